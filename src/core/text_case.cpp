@@ -1,0 +1,116 @@
+#include "core/text_case.h"
+
+#include <cstdint>
+
+namespace zorv {
+namespace {
+
+// Decodes one UTF-8 code point at text[pos] and advances pos. Malformed bytes
+// are taken one at a time as themselves, so any byte string compares sanely.
+char32_t NextCodePoint(std::string_view text, std::size_t& pos)
+{
+    const auto byte = [&](std::size_t i) { return static_cast<std::uint8_t>(text[i]); };
+    const std::uint8_t lead = byte(pos);
+    int length = 1;
+    char32_t value = lead;
+    if (lead >= 0xC0 && lead < 0xE0) {
+        length = 2;
+        value = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead < 0xF0) {
+        length = 3;
+        value = lead & 0x0F;
+    } else if (lead >= 0xF0 && lead < 0xF8) {
+        length = 4;
+        value = lead & 0x07;
+    }
+    if (length > 1) {
+        if (pos + length > text.size()) {
+            length = 1;
+        } else {
+            for (int i = 1; i < length; ++i) {
+                if ((byte(pos + i) & 0xC0) != 0x80) {
+                    length = 1;
+                    break;
+                }
+                value = (value << 6) | (byte(pos + i) & 0x3F);
+            }
+        }
+        if (length == 1)
+            value = lead;
+    }
+    pos += length;
+    return value;
+}
+
+char32_t FoldCodePoint(char32_t c)
+{
+    if (c >= U'A' && c <= U'Z')
+        return c + 0x20;
+    if (c >= 0xC0 && c <= 0xDE && c != 0xD7)
+        return c + 0x20;
+    switch (c) {
+    case 0x160: return 0x161; // S caron
+    case 0x152: return 0x153; // OE
+    case 0x17D: return 0x17E; // Z caron
+    case 0x178: return 0xFF;  // Y diaeresis
+    default: return c;
+    }
+}
+
+void AppendUtf8(std::string& out, char32_t c)
+{
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+} // namespace
+
+bool EqualsNoCase(std::string_view a, std::string_view b)
+{
+    std::size_t i = 0, j = 0;
+    while (i < a.size() && j < b.size()) {
+        // Plain ASCII needs no decoding: the common case for names.
+        const unsigned char ca = a[i], cb = b[j];
+        if (ca < 0x80 && cb < 0x80) {
+            if (FoldCodePoint(ca) != FoldCodePoint(cb))
+                return false;
+            ++i;
+            ++j;
+            continue;
+        }
+        if (FoldCodePoint(NextCodePoint(a, i)) != FoldCodePoint(NextCodePoint(b, j)))
+            return false;
+    }
+    return i == a.size() && j == b.size();
+}
+
+std::string FoldCase(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t pos = 0; pos < text.size();) {
+        const std::size_t start = pos;
+        const char32_t c = NextCodePoint(text, pos);
+        const char32_t folded = FoldCodePoint(c);
+        if (folded == c)
+            out.append(text.substr(start, pos - start));
+        else
+            AppendUtf8(out, folded);
+    }
+    return out;
+}
+
+} // namespace zorv

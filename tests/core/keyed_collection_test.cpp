@@ -1,0 +1,136 @@
+#include "core/keyed_collection.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace zorv {
+namespace {
+
+std::vector<std::string> Keys(const KeyedCollection<int>& c)
+{
+    std::vector<std::string> keys;
+    for (const auto& e : c.entries())
+        keys.push_back(e.key);
+    return keys;
+}
+
+KeyedCollection<int> Abc()
+{
+    KeyedCollection<int> c;
+    c.add("Alfalfa", 1);
+    c.add("Barley", 2);
+    c.add("Corn", 3);
+    return c;
+}
+
+TEST(KeyedCollection, KeepsInsertionOrderAndCountsPositionsFromOne)
+{
+    const auto c = Abc();
+    EXPECT_EQ(c.size(), 3);
+    EXPECT_EQ(Keys(c), (std::vector<std::string>{"Alfalfa", "Barley", "Corn"}));
+    EXPECT_EQ(c.at(1), 1);
+    EXPECT_EQ(c.at(3), 3);
+    EXPECT_EQ(c.keyAt(2), "Barley");
+    std::vector<int> values(c.begin(), c.end());
+    EXPECT_EQ(values, (std::vector<int>{1, 2, 3}));
+}
+
+TEST(KeyedCollection, KeysIgnoreLetterCase)
+{
+    auto c = Abc();
+    struct Case {
+        const char* key;
+        int position;
+    };
+    for (const Case& k : {Case{"corn", 3}, Case{"CORN", 3}, Case{"bArLeY", 2}, Case{"Corn ", 0}, Case{"Cor", 0}}) {
+        SCOPED_TRACE(k.key);
+        EXPECT_EQ(c.indexOf(k.key), k.position);
+        EXPECT_EQ(c.contains(k.key), k.position != 0);
+    }
+    c.at("ALFALFA") = 10;
+    EXPECT_EQ(c.at(1), 10);
+}
+
+TEST(KeyedCollection, CaseBlindBeyondAscii)
+{
+    KeyedCollection<int> c;
+    c.add("Épeautre", 1);
+    c.add("Œillette", 2);
+    EXPECT_TRUE(c.contains("épeautre"));
+    EXPECT_TRUE(c.contains("œILLETTE"));
+    EXPECT_FALSE(c.contains("epeautre"));
+}
+
+TEST(KeyedCollection, InsertsBeforeAndAfterByKeyOrPosition)
+{
+    struct Case {
+        const char* name;
+        void (*insert)(KeyedCollection<int>&);
+        std::vector<std::string> expected;
+    };
+    const std::vector<Case> cases = {
+        {"before first by key", [](auto& c) { c.addBefore("Oats", 9, "alfalfa"); },
+         {"Oats", "Alfalfa", "Barley", "Corn"}},
+        {"after last by key", [](auto& c) { c.addAfter("Oats", 9, "CORN"); }, {"Alfalfa", "Barley", "Corn", "Oats"}},
+        {"before position 2", [](auto& c) { c.addBefore("Oats", 9, 2); }, {"Alfalfa", "Oats", "Barley", "Corn"}},
+        {"after position 2", [](auto& c) { c.addAfter("Oats", 9, 2); }, {"Alfalfa", "Barley", "Oats", "Corn"}},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        auto c = Abc();
+        k.insert(c);
+        EXPECT_EQ(Keys(c), k.expected);
+        EXPECT_EQ(c.at("oats"), 9);
+    }
+}
+
+TEST(KeyedCollection, ErrorsReachTheCallerWithTheirNumbers)
+{
+    struct Case {
+        const char* name;
+        void (*action)(KeyedCollection<int>&);
+        int number;
+    };
+    const std::vector<Case> cases = {
+        {"add existing key in other case", [](auto& c) { c.add("corn", 4); }, ErrorNumber::KeyAlreadyExists},
+        {"insert existing key", [](auto& c) { c.addBefore("BARLEY", 4, 1); }, ErrorNumber::KeyAlreadyExists},
+        {"get missing key", [](auto& c) { (void)c.at("Oats"); }, ErrorNumber::InvalidProcedureCall},
+        {"remove missing key", [](auto& c) { c.remove("Oats"); }, ErrorNumber::InvalidProcedureCall},
+        {"insert before missing key", [](auto& c) { c.addBefore("Oats", 4, "Rye"); },
+         ErrorNumber::InvalidProcedureCall},
+        {"position 0", [](auto& c) { (void)c.at(0); }, ErrorNumber::SubscriptOutOfRange},
+        {"position past the end", [](auto& c) { (void)c.at(4); }, ErrorNumber::SubscriptOutOfRange},
+        {"remove position past the end", [](auto& c) { c.remove(4); }, ErrorNumber::SubscriptOutOfRange},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        auto c = Abc();
+        try {
+            k.action(c);
+            ADD_FAILURE() << "no error";
+        } catch (const ProgramError& e) {
+            EXPECT_EQ(e.number(), k.number);
+        }
+        // A failed call leaves the collection as it was.
+        EXPECT_EQ(Keys(c), (std::vector<std::string>{"Alfalfa", "Barley", "Corn"}));
+    }
+}
+
+TEST(KeyedCollection, RemovesByKeyAndPositionAndFindsWithoutThrowing)
+{
+    auto c = Abc();
+    c.remove("BARLEY");
+    EXPECT_EQ(Keys(c), (std::vector<std::string>{"Alfalfa", "Corn"}));
+    c.remove(1);
+    EXPECT_EQ(Keys(c), (std::vector<std::string>{"Corn"}));
+    EXPECT_EQ(c.find("oats"), nullptr);
+    ASSERT_NE(c.find("corn"), nullptr);
+    EXPECT_EQ(*c.find("corn"), 3);
+    // The key keeps the spelling it was added with.
+    EXPECT_EQ(c.keyAt(1), "Corn");
+}
+
+} // namespace
+} // namespace zorv
