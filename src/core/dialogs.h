@@ -1,0 +1,63 @@
+// What the program asks of the user: message boxes, input boxes and file
+// dialogs. The core talks to this interface only; the desktop implements it
+// with Qt and tests answer it from a script.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zorv {
+
+enum class MessageIcon { None, Critical, Question, Exclamation, Information };
+enum class MessageButtons { OK, OKCancel, YesNo, YesNoCancel, RetryCancel, AbortRetryIgnore };
+enum class Answer { OK, Cancel, Yes, No, Retry, Abort, Ignore };
+
+struct MessageRequest {
+    std::string text;  // shown as plain text; lines separated by CR LF or LF
+    std::string title;
+    MessageIcon icon = MessageIcon::None;
+    MessageButtons buttons = MessageButtons::OK;
+    int defaultButton = 1; // 1 = first button, 2 = second, 3 = third
+};
+
+struct InputRequest {
+    std::string prompt;
+    std::string title;
+    std::string defaultText;
+};
+
+struct FileFilter {
+    std::string name;    // "ZORV Animal Simulation Data Files"
+    std::string pattern; // "*.zsim"; several patterns separated by ";"
+};
+
+struct FileRequest {
+    std::string title;
+    std::vector<FileFilter> filters;
+    int filterIndex = 1; // 1-based filter shown first
+    std::string initialFolder;
+    std::string fileName;         // proposed name
+    std::string defaultExtension; // without the point; appended when the user gives none
+    bool overwritePrompt = true;  // save dialogs: ask before replacing a file
+    bool fileMustExist = true;    // open dialogs
+};
+
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    virtual Answer message(const MessageRequest& request) = 0;
+    // The text entered, or no value when the user cancelled.
+    virtual std::optional<std::string> input(const InputRequest& request) = 0;
+    // The full path chosen, or no value when the user cancelled.
+    virtual std::optional<std::string> openFile(const FileRequest& request) = 0;
+    virtual std::optional<std::string> saveFile(const FileRequest& request) = 0;
+
+    // Shorthand for a message with an OK button.
+    void inform(const std::string& text, const std::string& title, MessageIcon icon = MessageIcon::None)
+    {
+        message(MessageRequest{text, title, icon, MessageButtons::OK, 1});
+    }
+};
+
+} // namespace zorv

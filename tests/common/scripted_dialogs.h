@@ -1,0 +1,96 @@
+// Dialogs answered from a script, recording every question asked: what tests
+// hand to code that talks to the user.
+#pragma once
+
+#include "core/dialogs.h"
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zorv::testing {
+
+class ScriptedDialogs : public Dialogs {
+public:
+    struct Asked {
+        enum class Kind { Message, Input, OpenFile, SaveFile } kind;
+        MessageRequest message;
+        InputRequest input;
+        FileRequest file;
+    };
+
+    // Answers are taken in order, each by the kind of question that comes.
+    void answerMessage(Answer a) { messages_.push_back(a); }
+    void answerInput(std::optional<std::string> text) { inputs_.push_back(std::move(text)); }
+    void answerOpen(std::optional<std::string> path) { opens_.push_back(std::move(path)); }
+    void answerSave(std::optional<std::string> path) { saves_.push_back(std::move(path)); }
+
+    Answer message(const MessageRequest& request) override
+    {
+        asked.push_back({Asked::Kind::Message, request, {}, {}});
+        if (messages_.empty())
+            return FirstButton(request.buttons);
+        const Answer a = messages_.front();
+        messages_.pop_front();
+        return a;
+    }
+    std::optional<std::string> input(const InputRequest& request) override
+    {
+        asked.push_back({Asked::Kind::Input, {}, request, {}});
+        return take(inputs_);
+    }
+    std::optional<std::string> openFile(const FileRequest& request) override
+    {
+        asked.push_back({Asked::Kind::OpenFile, {}, {}, request});
+        return take(opens_);
+    }
+    std::optional<std::string> saveFile(const FileRequest& request) override
+    {
+        asked.push_back({Asked::Kind::SaveFile, {}, {}, request});
+        return take(saves_);
+    }
+
+    // The messages shown so far, in order.
+    std::vector<MessageRequest> messages() const
+    {
+        std::vector<MessageRequest> out;
+        for (const auto& a : asked)
+            if (a.kind == Asked::Kind::Message)
+                out.push_back(a.message);
+        return out;
+    }
+    bool allAnswersUsed() const
+    {
+        return messages_.empty() && inputs_.empty() && opens_.empty() && saves_.empty();
+    }
+
+    std::vector<Asked> asked;
+
+private:
+    static Answer FirstButton(MessageButtons b)
+    {
+        switch (b) {
+        case MessageButtons::YesNo:
+        case MessageButtons::YesNoCancel: return Answer::Yes;
+        case MessageButtons::RetryCancel: return Answer::Retry;
+        case MessageButtons::AbortRetryIgnore: return Answer::Abort;
+        default: return Answer::OK;
+        }
+    }
+    static std::optional<std::string> take(std::deque<std::optional<std::string>>& q)
+    {
+        if (q.empty())
+            return std::nullopt;
+        auto v = std::move(q.front());
+        q.pop_front();
+        return v;
+    }
+
+    std::deque<Answer> messages_;
+    std::deque<std::optional<std::string>> inputs_;
+    std::deque<std::optional<std::string>> opens_;
+    std::deque<std::optional<std::string>> saves_;
+};
+
+} // namespace zorv::testing
