@@ -68,16 +68,21 @@ ModelProcedure PublishingProcedure(ResultId id, bool levelOne)
     return ModelProcedure::BalancesAndAllowables;
 }
 
-bool IsResultExpected(ResultId id, bool levelOne)
+bool IsCopiedOnLevel(ResultId id, bool levelOne)
 {
     const ResultField& field = ResultFieldOf(id);
     if (field.fill == ResultFill::Unwritten)
         return false;
-    if (field.family == ResultFamily::TotalDigestibleNutrients && levelOne)
-        return false;
-    if (field.family == ResultFamily::LevelOneDigestibility && !levelOne)
-        return false;
-    return IsProcedureBuilt(PublishingProcedure(id, levelOne));
+    if (field.family == ResultFamily::TotalDigestibleNutrients)
+        return !levelOne;
+    if (field.family == ResultFamily::LevelOneDigestibility)
+        return levelOne;
+    return true;
+}
+
+bool IsResultExpected(ResultId id, bool levelOne)
+{
+    return IsCopiedOnLevel(id, levelOne) && IsProcedureBuilt(PublishingProcedure(id, levelOne));
 }
 
 } // namespace zorv

@@ -71,7 +71,13 @@ constexpr bool IsProcedureBuilt(ModelProcedure procedure)
     return false;
 }
 
-// True when the copy into the group expects the field's key on this level.
+// True when the copy into the group takes the field from its key on this
+// level: Level 1 leaves the apparent and true TDN, Level 2 the discounted TDN
+// and digestible energy, as the group's last run on that level left them.
+bool IsCopiedOnLevel(ResultId id, bool levelOne);
+
+// True when the copy expects the field's key on this level: it is copied on
+// the level and its publishing procedure is built.
 bool IsResultExpected(ResultId id, bool levelOne);
 
 } // namespace zorv
