@@ -2,52 +2,37 @@
 
 #include "core/text_case.h"
 
+#include <type_traits>
 #include <unordered_map>
 
 namespace zorv {
 namespace {
 
-// One constructor per member type, so the kind always matches the member.
+// The field of a member; its kind follows the member's type.
+template <class T>
 constexpr ResultField Field(ResultId id, const char* name, ResultFamily family, ResultIndexRange range,
-                            ResultFill fill, result_type::Single AnimalGroupResults::*member)
+                            ResultFill fill, T AnimalGroupResults::*member)
 {
     ResultField f{id, name, family, ResultKind::Single, range, fill};
-    f.single = member;
-    return f;
-}
-constexpr ResultField Field(ResultId id, const char* name, ResultFamily family, ResultIndexRange range,
-                            ResultFill fill, result_type::Long AnimalGroupResults::*member)
-{
-    ResultField f{id, name, family, ResultKind::Long, range, fill};
-    f.longValue = member;
-    return f;
-}
-constexpr ResultField Field(ResultId id, const char* name, ResultFamily family, ResultIndexRange range,
-                            ResultFill fill, result_type::Boolean AnimalGroupResults::*member)
-{
-    ResultField f{id, name, family, ResultKind::Boolean, range, fill};
-    f.boolean = member;
-    return f;
-}
-constexpr ResultField Field(ResultId id, const char* name, ResultFamily family, ResultIndexRange range,
-                            ResultFill fill, result_type::Text AnimalGroupResults::*member)
-{
-    ResultField f{id, name, family, ResultKind::Text, range, fill};
-    f.text = member;
-    return f;
-}
-constexpr ResultField Field(ResultId id, const char* name, ResultFamily family, ResultIndexRange range,
-                            ResultFill fill, result_type::SingleArray AnimalGroupResults::*member)
-{
-    ResultField f{id, name, family, ResultKind::SingleArray, range, fill};
-    f.singles = member;
-    return f;
-}
-constexpr ResultField Field(ResultId id, const char* name, ResultFamily family, ResultIndexRange range,
-                            ResultFill fill, result_type::TextArray AnimalGroupResults::*member)
-{
-    ResultField f{id, name, family, ResultKind::TextArray, range, fill};
-    f.texts = member;
+    if constexpr (std::is_same_v<T, result_type::Single>) {
+        f.single = member;
+    } else if constexpr (std::is_same_v<T, result_type::Long>) {
+        f.kind = ResultKind::Long;
+        f.longValue = member;
+    } else if constexpr (std::is_same_v<T, result_type::Boolean>) {
+        f.kind = ResultKind::Boolean;
+        f.boolean = member;
+    } else if constexpr (std::is_same_v<T, result_type::Text>) {
+        f.kind = ResultKind::Text;
+        f.text = member;
+    } else if constexpr (std::is_same_v<T, result_type::SingleArray>) {
+        f.kind = ResultKind::SingleArray;
+        f.singles = member;
+    } else {
+        static_assert(std::is_same_v<T, result_type::TextArray>);
+        f.kind = ResultKind::TextArray;
+        f.texts = member;
+    }
     return f;
 }
 
