@@ -334,3 +334,31 @@ TEST(LayoutDocument, FreshPageReusesABlankPageAndDropsItsEmptyLines)
 
 } // namespace
 } // namespace zorv
+
+namespace zorv {
+namespace {
+
+TEST(LayoutDocument, CellsWrapAtBlanksButNeverSplitANumber)
+{
+    testing::FixedPitchDocument doc;
+    doc.startDoc();
+    doc.startTable();
+    doc.setColumns(2);
+    doc.setRows(1);
+    doc.setColumnWidth(1, 300); // three characters
+    doc.setColumnWidth(2, 500);
+    doc.setCellText(1, 1, "12.34");
+    doc.setCellText(1, 2, "Dry Matter");
+    doc.endTable();
+    const LaidOutTable& table = doc.laidOut().tables[0];
+    EXPECT_EQ(table.cells[0].lines, (std::vector<std::string>{"12.34"}));
+    EXPECT_EQ(table.cells[1].lines, (std::vector<std::string>{"Dry", "Matter"}));
+    // A paragraph word wider than the page is broken to stay between the margins.
+    doc.paragraph(std::string(120, 'x'));
+    const auto& pieces = doc.laidOut().pages[0].items;
+    EXPECT_EQ(std::get<PlacedLine>(pieces[1]).text, std::string(108, 'x'));
+    EXPECT_EQ(std::get<PlacedLine>(pieces[2]).text, std::string(12, 'x'));
+}
+
+} // namespace
+} // namespace zorv

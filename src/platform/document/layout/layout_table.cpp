@@ -92,7 +92,7 @@ LaidOutTable LayoutDocument::layOutTable(const TableDraft& draft, const FontSpec
             cell.alignment = d.alignment;
             cell.lineHeight = measurer_->lineHeight(cell.font);
             const int width = table.columnOffset(c + columnSpan) - table.columnOffset(c);
-            cell.lines = WrapText(*measurer_, cell.font, cell.text, std::max(1, width));
+            cell.lines = WrapText(*measurer_, cell.font, cell.text, std::max(1, width), LongWords::KeepWhole);
             table.cells.push_back(std::move(cell));
         }
     }

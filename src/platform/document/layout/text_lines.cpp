@@ -52,7 +52,7 @@ bool IsBlankText(std::string_view text)
 }
 
 std::vector<std::string> WrapLine(const TextMeasurer& measurer, const FontSpec& font, const std::string& line,
-                                  double room)
+                                  double room, LongWords longWords)
 {
     if (measurer.width(font, line) <= room || line.empty())
         return {line};
@@ -75,6 +75,10 @@ std::vector<std::string> WrapLine(const TextMeasurer& measurer, const FontSpec& 
         std::size_t take = 0;
         if (breakAt != std::string_view::npos && breakAt > 0 && rest.find_first_not_of(' ') < breakAt) {
             take = breakAt;
+        } else if (longWords == LongWords::KeepWhole) {
+            // No blank to break at: the first word stays whole.
+            const std::size_t blank = rest.find(' ', rest.find_first_not_of(' '));
+            take = blank == std::string_view::npos ? rest.size() : blank;
         } else {
             // No blank to break at: as many characters as fit, at least one.
             std::size_t i = CharLength(rest, 0);
@@ -101,11 +105,11 @@ std::vector<std::string> WrapLine(const TextMeasurer& measurer, const FontSpec& 
 }
 
 std::vector<std::string> WrapText(const TextMeasurer& measurer, const FontSpec& font, std::string_view text,
-                                  double room)
+                                  double room, LongWords longWords)
 {
     std::vector<std::string> out;
     for (const std::string& line : SplitLines(text)) {
-        auto wrapped = WrapLine(measurer, font, line, room);
+        auto wrapped = WrapLine(measurer, font, line, room, longWords);
         out.insert(out.end(), std::make_move_iterator(wrapped.begin()), std::make_move_iterator(wrapped.end()));
     }
     return out;

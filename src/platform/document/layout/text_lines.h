@@ -15,16 +15,20 @@ namespace zorv {
 // line.
 std::vector<std::string> SplitLines(std::string_view text);
 
-// One line wrapped into `room` twips: breaks after the last blank that fits,
-// inside a word only when the word alone is wider than the room. Blanks at a
-// break are dropped; a line that fits comes back whole, trailing blanks
-// included.
+// Whether a word wider than the room is broken between its characters
+// (paragraphs, which must stay between the margins) or kept whole (table
+// cells, where a number must never be split over lines).
+enum class LongWords { Break, KeepWhole };
+
+// One line wrapped into `room` twips: breaks after the last blank that fits.
+// Blanks at a break are dropped; a line that fits comes back whole, trailing
+// blanks included.
 std::vector<std::string> WrapLine(const TextMeasurer& measurer, const FontSpec& font, const std::string& line,
-                                  double room);
+                                  double room, LongWords longWords = LongWords::Break);
 
 // Every line of a text, wrapped.
 std::vector<std::string> WrapText(const TextMeasurer& measurer, const FontSpec& font, std::string_view text,
-                                  double room);
+                                  double room, LongWords longWords = LongWords::Break);
 
 // True when the text has no visible character (blanks and breaks only).
 bool IsBlankText(std::string_view text);
