@@ -31,9 +31,14 @@ std::vector<std::string> SplitLines(std::string_view bytes)
     return lines;
 }
 
+// Data files never group digits, so a thousands separator is not skipped:
+// a number written under another decimal separator ("0.5" where the comma is
+// the separator) fails to convert instead of reading as another value.
 double NumberOrThrow(std::string_view text, const RegionalSettings& regional)
 {
-    const NumberParse parse = ParseNumberText(text, regional);
+    RegionalSettings ungrouped = regional;
+    ungrouped.thousandsSeparator.clear();
+    const NumberParse parse = ParseNumberText(text, ungrouped);
     switch (parse.status) {
     case NumberParse::Status::Ok: return parse.value;
     case NumberParse::Status::OutOfRange: throw ProgramError(ErrorNumber::Overflow);

@@ -99,6 +99,9 @@ TEST(LineReader, TheUsersDecimalSeparator)
     EXPECT_FLOAT_EQ(TextToSingle("0,5", CommaRegional()), 0.5f);
     EXPECT_FLOAT_EQ(TextToSingle("-1,5E-05", CommaRegional()), -1.5e-5f);
     EXPECT_EQ(TextToInteger("2,5", CommaRegional()), 2);
+    // Written where the point is the separator: not read as five.
+    EXPECT_EQ(ErrorOf([] { TextToSingle("0.5", CommaRegional()); }), ErrorNumber::TypeMismatch);
+    EXPECT_EQ(ErrorOf([] { TextToSingle("1,234", PointRegional()); }), ErrorNumber::TypeMismatch);
 }
 
 TEST(LineReader, CountsAreCheckedAgainstTheLinesLeft)
