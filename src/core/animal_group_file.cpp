@@ -166,12 +166,13 @@ ReadResult<AnimalGroupPtr> ReadAnimalGroupSection(LineReader& in, const FeedColl
     });
 }
 
-void ShowAnimalGroupReadError(Dialogs& dialogs, const ReadError& error)
+bool ShowAnimalGroupReadError(Dialogs& dialogs, const ReadError& error)
 {
     if (error.kind == ReadError::Kind::WrongFirstLine)
         dialogs.inform(kNotAnAnimalGroupFileText, kIncorrectFileFormatTitle);
     else if (error.kind == ReadError::Kind::WrongLastLine)
         ShowCorruptedDataFile(dialogs);
+    return error.kind != ReadError::Kind::Damaged;
 }
 
 void MakeLoadedGroupNameUnique(AnimalGroupClass& group, const AnimalGroupCollection& groups, Dialogs& dialogs)
@@ -185,25 +186,15 @@ void MakeLoadedGroupNameUnique(AnimalGroupClass& group, const AnimalGroupCollect
 
 bool LoadAnimalGroupFile(Simulation& sim, const std::filesystem::path& path, Dialogs& dialogs)
 {
-    try {
-        LineReader in = LineReader::open(path, sim.Regional);
-        auto read = ReadAnimalGroupSection(in, sim.FeedsCollection);
-        if (!read) {
-            if (read.error().kind == ReadError::Kind::Damaged)
-                ShowUnreadableFile(dialogs, path, read.error().description);
-            else
-                ShowAnimalGroupReadError(dialogs, read.error());
-            return false;
-        }
-        AnimalGroupPtr group = std::move(read.value());
-        MakeLoadedGroupNameUnique(*group, sim.AnimalGroupsCollection, dialogs);
-        sim.AnimalGroupsCollection.add(group->Name, group);
-        sim.CurrentGroupName = group->Name;
-        return true;
-    } catch (const ProgramError& e) {
-        ShowUnreadableFile(dialogs, path, e.description());
-        return false;
-    }
+    return LoadFileOnItsOwn(
+        path, sim.Regional, dialogs, [&](LineReader& in) { return ReadAnimalGroupSection(in, sim.FeedsCollection); },
+        [&](const ReadError& error) { return ShowAnimalGroupReadError(dialogs, error); },
+        [&](AnimalGroupPtr group) {
+            MakeLoadedGroupNameUnique(*group, sim.AnimalGroupsCollection, dialogs);
+            sim.AnimalGroupsCollection.add(group->Name, group);
+            sim.CurrentGroupName = group->Name;
+            return true;
+        });
 }
 
 SaveResult SaveAnimalGroupFile(const Simulation& sim, const std::string& groupName,

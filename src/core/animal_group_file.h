@@ -25,8 +25,8 @@ void WriteAnimalGroupSection(LineWriter& out, const AnimalGroupClass& group);
 ReadResult<AnimalGroupPtr> ReadAnimalGroupSection(LineReader& in, const FeedCollection& feeds);
 
 // The reader's messages for a wrong first or last line; none for a damaged
-// section.
-void ShowAnimalGroupReadError(Dialogs& dialogs, const ReadError& error);
+// section (the answer is then false).
+bool ShowAnimalGroupReadError(Dialogs& dialogs, const ReadError& error);
 
 // Gives group a name that no group of groups bears and, when that changed
 // its name, tells the user.

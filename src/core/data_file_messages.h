@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/dialogs.h"
+#include "core/line_reader.h"
 #include "core/read_result.h"
 
 #include <filesystem>
@@ -27,5 +28,28 @@ void ShowCorruptedDataFile(Dialogs& dialogs);
 // message names the file, and nothing has been loaded.
 void ShowUnreadableFile(Dialogs& dialogs, const std::filesystem::path& path, const std::string& description);
 std::string UnreadableFileText(const std::filesystem::path& path, const std::string& description);
+
+// Loads a file that holds one section alone: reads it with read(LineReader&)
+// and hands what was read to install, whose answer it returns. A failure
+// shows the reader's own message (showError answers false when it has none)
+// or names the file as unreadable; nothing is installed then.
+template <class Read, class ShowError, class Install>
+bool LoadFileOnItsOwn(const std::filesystem::path& path, const RegionalSettings& regional, Dialogs& dialogs,
+                      Read&& read, ShowError&& showError, Install&& install)
+{
+    try {
+        LineReader in = LineReader::open(path, regional);
+        auto result = read(in);
+        if (!result) {
+            if (!showError(result.error()))
+                ShowUnreadableFile(dialogs, path, result.error().description);
+            return false;
+        }
+        return install(std::move(result.value()));
+    } catch (const ProgramError& e) {
+        ShowUnreadableFile(dialogs, path, e.description());
+        return false;
+    }
+}
 
 } // namespace zorv

@@ -37,12 +37,13 @@ ReadResult<FeedCollection> ReadFeedsCollectionSection(LineReader& in)
     });
 }
 
-void ShowFeedsCollectionReadError(Dialogs& dialogs, const ReadError& error)
+bool ShowFeedsCollectionReadError(Dialogs& dialogs, const ReadError& error)
 {
     if (error.kind == ReadError::Kind::WrongFirstLine)
         dialogs.inform(kNotAFeedsCollectionFileText, kIncorrectFileFormatTitle);
     else if (error.kind == ReadError::Kind::WrongLastLine)
         ShowCorruptedDataFile(dialogs);
+    return error.kind != ReadError::Kind::Damaged;
 }
 
 void InstallFeedsCollection(Simulation& sim, FeedCollection feeds)
@@ -58,22 +59,13 @@ void InstallFeedsCollection(Simulation& sim, FeedCollection feeds)
 
 bool LoadFeedsCollectionFile(Simulation& sim, const std::filesystem::path& path, Dialogs& dialogs)
 {
-    try {
-        LineReader in = LineReader::open(path, sim.Regional);
-        auto read = ReadFeedsCollectionSection(in);
-        if (!read) {
-            if (read.error().kind == ReadError::Kind::Damaged)
-                ShowUnreadableFile(dialogs, path, read.error().description);
-            else
-                ShowFeedsCollectionReadError(dialogs, read.error());
-            return false;
-        }
-        InstallFeedsCollection(sim, std::move(read.value()));
-        return true;
-    } catch (const ProgramError& e) {
-        ShowUnreadableFile(dialogs, path, e.description());
-        return false;
-    }
+    return LoadFileOnItsOwn(
+        path, sim.Regional, dialogs, [](LineReader& in) { return ReadFeedsCollectionSection(in); },
+        [&](const ReadError& error) { return ShowFeedsCollectionReadError(dialogs, error); },
+        [&](FeedCollection feeds) {
+            InstallFeedsCollection(sim, std::move(feeds));
+            return true;
+        });
 }
 
 SaveResult SaveFeedsCollectionFile(const Simulation& sim, const std::filesystem::path& path, Dialogs& dialogs)

@@ -28,8 +28,9 @@ void WriteFeedsCollectionSection(LineWriter& out, const FeedCollection& feeds);
 ReadResult<FeedCollection> ReadFeedsCollectionSection(LineReader& in);
 
 // The message the section's reader gives for a failure, where it has one:
-// the wrong first line and the wrong last line. A damaged section has none.
-void ShowFeedsCollectionReadError(Dialogs& dialogs, const ReadError& error);
+// the wrong first line and the wrong last line. A damaged section has none:
+// the answer is then false.
+bool ShowFeedsCollectionReadError(Dialogs& dialogs, const ReadError& error);
 
 // Replaces the feeds collection by feeds, gives every group a ration of 0
 // for each of them (so every group can still be run and saved), and makes

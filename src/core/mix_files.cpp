@@ -110,10 +110,12 @@ ReadResult<MixPtr> ReadFeedsMixFile(LineReader& in)
     });
 }
 
-void ShowMixReadError(Dialogs& dialogs, const ReadError& error)
+bool ShowMixReadError(Dialogs& dialogs, const ReadError& error)
 {
-    if (error.kind == ReadError::Kind::WrongLastLine)
-        ShowCorruptedDataFile(dialogs);
+    if (error.kind != ReadError::Kind::WrongLastLine)
+        return false;
+    ShowCorruptedDataFile(dialogs);
+    return true;
 }
 
 bool AddLoadedMix(Simulation& sim, MixPtr mix, Dialogs& dialogs)
@@ -146,23 +148,16 @@ bool AddLoadedMix(Simulation& sim, MixPtr mix, Dialogs& dialogs)
 
 bool LoadMixFile(Simulation& sim, const std::filesystem::path& path, Dialogs& dialogs)
 {
-    try {
-        LineReader in = LineReader::open(path, sim.Regional);
-        auto read = ReadFeedsMixFile(in);
-        if (!read) {
-            if (read.error().kind == ReadError::Kind::WrongLastLine)
-                ShowMixReadError(dialogs, read.error());
-            else if (read.error().kind == ReadError::Kind::WrongFirstLine)
-                dialogs.inform(kNotAFeedsMixFileText, kIncorrectFileFormatTitle);
-            else
-                ShowUnreadableFile(dialogs, path, read.error().description);
-            return false;
-        }
-        return AddLoadedMix(sim, std::move(read.value()), dialogs);
-    } catch (const ProgramError& e) {
-        ShowUnreadableFile(dialogs, path, e.description());
-        return false;
-    }
+    // A file loaded on its own also says when it is not a feeds-mix file.
+    auto showError = [&](const ReadError& error) {
+        if (error.kind != ReadError::Kind::WrongFirstLine)
+            return ShowMixReadError(dialogs, error);
+        dialogs.inform(kNotAFeedsMixFileText, kIncorrectFileFormatTitle);
+        return true;
+    };
+    return LoadFileOnItsOwn(
+        path, sim.Regional, dialogs, [](LineReader& in) { return ReadFeedsMixFile(in); }, showError,
+        [&](MixPtr mix) { return AddLoadedMix(sim, std::move(mix), dialogs); });
 }
 
 SaveResult SaveMixFile(const Simulation& sim, const std::string& mixName, const std::filesystem::path& path,

@@ -32,8 +32,9 @@ void WriteFeedsMixFile(LineWriter& out, const MixClass& mix);
 // An older-generation file (VARNO first line) may end with either last line.
 ReadResult<MixPtr> ReadFeedsMixFile(LineReader& in);
 
-// The reader's message for a wrong last line; the other failures have none.
-void ShowMixReadError(Dialogs& dialogs, const ReadError& error);
+// The reader's message for a wrong last line; the other failures have none
+// (the answer is then false).
+bool ShowMixReadError(Dialogs& dialogs, const ReadError& error);
 
 // Adds a mix read from a file to the simulation: its feeds go to the end of
 // the feeds collection, sharing the mix's records, and every group gets a 0

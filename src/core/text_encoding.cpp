@@ -1,5 +1,7 @@
 #include "core/text_encoding.h"
 
+#include "core/utf8.h"
+
 #include <array>
 #include <cstdint>
 
@@ -30,55 +32,6 @@ std::optional<unsigned char> ByteOfCodePoint(char32_t c)
             return static_cast<unsigned char>(0x80 + i);
     }
     return std::nullopt;
-}
-
-void AppendUtf8(std::string& out, char32_t c)
-{
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
-// Decodes the code point at text[pos]; no value for malformed UTF-8.
-std::optional<char32_t> DecodeUtf8(std::string_view text, std::size_t& pos)
-{
-    const auto byte = [&](std::size_t i) { return static_cast<std::uint8_t>(text[i]); };
-    const std::uint8_t lead = byte(pos);
-    if (lead < 0x80) {
-        ++pos;
-        return lead;
-    }
-    int length = 0;
-    char32_t value = 0;
-    if (lead >= 0xC2 && lead < 0xE0) {
-        length = 2;
-        value = lead & 0x1F;
-    } else if (lead >= 0xE0 && lead < 0xF0) {
-        length = 3;
-        value = lead & 0x0F;
-    } else if (lead >= 0xF0 && lead < 0xF5) {
-        length = 4;
-        value = lead & 0x07;
-    } else {
-        return std::nullopt;
-    }
-    if (pos + static_cast<std::size_t>(length) > text.size())
-        return std::nullopt;
-    for (int i = 1; i < length; ++i) {
-        const std::uint8_t next = byte(pos + static_cast<std::size_t>(i));
-        if ((next & 0xC0) != 0x80)
-            return std::nullopt;
-        value = (value << 6) | (next & 0x3F);
-    }
-    pos += static_cast<std::size_t>(length);
-    return value;
 }
 
 } // namespace
