@@ -2,24 +2,22 @@
 // systems and sex. The model tests them exactly, letter case included.
 #pragma once
 
-#include <string_view>
-
 namespace zorv {
 
-inline constexpr std::string_view kLactatingDairyCow = "Lactating Dairy Cow";
-inline constexpr std::string_view kLactatingBeefCow = "Lactating Beef Cow";
-inline constexpr std::string_view kDryCow = "Dry Cow";
-inline constexpr std::string_view kReplacementHeifer = "Replacement Heifer";
-inline constexpr std::string_view kGrowingFinishing = "Growing/Finishing";
+inline constexpr const char* kLactatingDairyCow = "Lactating Dairy Cow";
+inline constexpr const char* kLactatingBeefCow = "Lactating Beef Cow";
+inline constexpr const char* kDryCow = "Dry Cow";
+inline constexpr const char* kReplacementHeifer = "Replacement Heifer";
+inline constexpr const char* kGrowingFinishing = "Growing/Finishing";
 
-inline constexpr std::string_view kBreedTypeDairy = "Dairy";
-inline constexpr std::string_view kBreedTypeBeef = "Beef";
-inline constexpr std::string_view kBreedTypeBeefXDairy = "Beef x Dairy";
+inline constexpr const char* kBreedTypeDairy = "Dairy";
+inline constexpr const char* kBreedTypeBeef = "Beef";
+inline constexpr const char* kBreedTypeBeefXDairy = "Beef x Dairy";
 
-inline constexpr std::string_view kStraightbred = "Straightbred";
-inline constexpr std::string_view kTwoWayCross = "2-Way Cross";
-inline constexpr std::string_view kThreeWayCross = "3-Way Cross";
+inline constexpr const char* kStraightbred = "Straightbred";
+inline constexpr const char* kTwoWayCross = "2-Way Cross";
+inline constexpr const char* kThreeWayCross = "3-Way Cross";
 
-inline constexpr std::string_view kSexCow = "Cow";
+inline constexpr const char* kSexCow = "Cow";
 
 } // namespace zorv
