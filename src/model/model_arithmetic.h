@@ -4,6 +4,8 @@
 // an error instead of passing a NaN or an infinity on to later stages.
 #pragma once
 
+#include "core/rounding.h"
+
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -37,12 +39,6 @@ inline double Exp(double x)
     if (!std::isfinite(e)) [[unlikely]]
         RaiseOverflow();
     return e;
-}
-
-// The nearest whole number, a value halfway between two going to the even one.
-inline double RoundHalfEven(double value)
-{
-    return std::nearbyint(value);
 }
 
 // A whole number for an index or count: rounded half to even, and an
