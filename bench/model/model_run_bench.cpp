@@ -1,4 +1,5 @@
 // One model call for a lactating cow on a ration of 20 feeds, on each level.
+#include "core/default_simulation.h"
 #include "core/simulation.h"
 #include "model/group_output_computations.h"
 
@@ -31,26 +32,10 @@ void AddLactatingCowOnTwentyFeeds(Simulation& sim)
         feed->Cost = 100.0f + 10 * i;
         sim.FeedsCollection.add(feed->FeedName, feed);
     }
-    auto cow = std::make_shared<AnimalGroupClass>();
+    // The default group: a lactating Holstein cow.
+    AnimalGroupPtr cow = DefaultAnimalGroup(sim.FeedsCollection);
     cow->Name = "Cows";
-    cow->AnimalType = "Lactating Dairy Cow";
-    cow->BreedType = "Dairy";
-    cow->Sex = "Cow";
-    cow->BreedingSystem = "Straightbred";
-    cow->Breed = "Holstein";
-    cow->SBW = 650;
-    cow->MW = 650;
-    cow->Age = 48;
-    cow->CS9 = 5;
-    cow->NumberInGroup = 100;
-    cow->CalvingInterval = 13;
-    cow->AgeAtFirstCalving = 24;
-    cow->DaysPregnant = 60;
-    cow->DaysSinceCalving = 120;
-    cow->CBW = 43;
-    cow->MilkProduction = 35;
-    cow->MilkFat = 3.5f;
-    cow->MilkProtein = 3.0f;
+    cow->QtyFed.clear();
     for (const auto& entry : sim.FeedsCollection.entries())
         cow->QtyFed.add(entry.key, 1.1f);
     sim.AnimalGroupsCollection.add("Cows", cow);
@@ -62,6 +47,10 @@ void ModelRun(benchmark::State& st, bool levelOne)
     sim.LevelOne = levelOne;
     AddLactatingCowOnTwentyFeeds(sim);
     ModelState state;
+    if (GroupOutputComputations(sim, state, "Cows", "", nullptr) != kModelRunOK) {
+        st.SkipWithError("the model run failed");
+        return;
+    }
     for (auto _ : st) {
         const std::string status = GroupOutputComputations(sim, state, "Cows", "", nullptr);
         benchmark::DoNotOptimize(status);
