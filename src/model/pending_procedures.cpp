@@ -7,11 +7,9 @@
 namespace zorv {
 
 void ComputeRuminalDegradation(ModelState&, AnimalGroupClass&, const FeedCollection&, bool) {}
-void ComputeMineralsAndVitamins(ModelState&, AnimalGroupClass&, const FeedCollection&) {}
 void ComputePhosphorusPotassium(ModelState&, AnimalGroupClass&, const FeedCollection&) {}
 void ComputeIntestinalDigestion(ModelState&, AnimalGroupClass&, const FeedCollection&) {}
 void ComputeEnergyValues(ModelState&, AnimalGroupClass&, const FeedCollection&) {}
-void ComputeLevelOneEnergy(ModelState&, AnimalGroupClass&, const FeedCollection&, bool) {}
 void ComputeMaintenanceRequirements(ModelState&, AnimalGroupClass&, const FeedCollection&, const ModelEnvironment&,
                                     bool)
 {
@@ -19,11 +17,6 @@ void ComputeMaintenanceRequirements(ModelState&, AnimalGroupClass&, const FeedCo
 void ComputeAminoAcidSupply(ModelState&, AnimalGroupClass&, const FeedCollection&) {}
 void ComputeFecalNitrogen(ModelState&, AnimalGroupClass&, const FeedCollection&) {}
 void ComputeGrowthRequirements(ModelState&, AnimalGroupClass&, bool) {}
-void ComputeProteinBalance(ModelState&, AnimalGroupClass&, const FeedCollection&, const ModelEnvironment&, bool) {}
-void PredictDryMatterIntake(ModelState&, AnimalGroupClass&, const ModelEnvironment&, bool) {}
-void ComputeNitrogenExcretion(ModelState&, AnimalGroupClass&, const FeedCollection&, bool) {}
-void ComputeAminoAcidRequirements(ModelState&, AnimalGroupClass&, bool) {}
-void ComputeTotalNitrogenExcretion(ModelState&, bool) {}
 void ComputeBalancesAndAllowables(ModelState&, AnimalGroupClass&, const FeedCollection&, bool) {}
 
 } // namespace zorv

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -224,20 +225,23 @@ TEST_F(ModelDriver, ModuleVariablesKeepTheirValuesBetweenRunsAndGroups)
 
 TEST_F(ModelDriver, TwoRunsCanDifferThroughTheGroupsPreviousResults)
 {
-    // A later stage reads the conceptus weight that the group's previous run
-    // stored, as the intake prediction does.
-    ModelProcedures p;
-    p.DryMatterIntake = [](ModelState& m, AnimalGroupClass& g, const ModelEnvironment&, bool) { m.ADTV = g.CW; };
+    // The intake of a pregnant heifer counts her weight less the conceptus
+    // weight that the group's previous run stored: none on the first run.
     AddFeed(feeds, "Hay");
     MakeLactatingHolstein(group);
+    group.AnimalType = "Replacement Heifer";
+    group.SBW = 500;
     group.DaysPregnant = 250;
-    SetRation(group, feeds, {20});
+    group.CBW = 45;
+    SetRation(group, feeds, {10});
 
-    CopyResultsIntoGroup(Run(false, p), group, false);
-    EXPECT_EQ(m.ADTV, 0); // the group had no results yet
-    ASSERT_GT(group.CW, 0);
-    CopyResultsIntoGroup(Run(false, p), group, false);
-    EXPECT_EQ(m.ADTV, group.CW);
+    CopyResultsIntoGroup(Run(false, ModelProcedures{}), group, false);
+    const float first = m.PredDMI;
+    // Dairy conceptus on day 250: (250 - 190) x 0.665 + 18 = 57.9 kg.
+    ASSERT_FLOAT_EQ(group.CW, 57.9f);
+    CopyResultsIntoGroup(Run(false, ModelProcedures{}), group, false);
+    EXPECT_NE(m.PredDMI, first);
+    EXPECT_NEAR(m.PredDMI / first, std::pow((500 - 57.9) / 500, 0.75), 1e-6);
 }
 
 TEST(ResultSources, WhatTheCopyTakesOnEachLevel)

@@ -1,0 +1,80 @@
+// The ten essential amino acids: how much of each escapes the rumen and is
+// absorbed, from bacteria and from the feeds' undegraded protein, and how much
+// the animal needs for maintenance, pregnancy, lactation and growth. Arrays
+// run 0 to 9: Met, Lys, Arg, Thr, Leu, Ile, Val, His, Phe, Trp.
+#include "core/animal_group_texts.h"
+#include "model/model_arithmetic.h"
+#include "model/model_procedures.h"
+
+#include <array>
+
+namespace zorv {
+namespace {
+
+constexpr int kAminoAcids = 10;
+
+struct AminoAcidConstants {
+    float bacterialNonCellWall; // g per 100 g protein
+    float bacterialCellWall;    // g per 100 g protein
+    float tissue;               // g per 100 g protein
+    float milk;                 // g per 100 g protein
+    float maintenanceEfficiency;
+    float pregnancyEfficiency;
+    float lactationEfficiency;
+};
+
+constexpr std::array<AminoAcidConstants, kAminoAcids> kConstants = {{
+    {2.68f, 2.4f, 1.97f, 2.71f, 0.85f, 0.35f, 1.0f},   // Met
+    {8.2f, 5.6f, 6.37f, 7.62f, 0.85f, 0.53f, 0.82f},   // Lys
+    {6.96f, 3.82f, 3.3f, 3.4f, 0.85f, 0.38f, 0.35f},   // Arg
+    {5.59f, 3.3f, 3.9f, 3.72f, 0.85f, 0.57f, 0.78f},   // Thr
+    {7.51f, 5.9f, 6.7f, 9.18f, 0.66f, 0.42f, 0.72f},   // Leu
+    {5.88f, 4.0f, 2.84f, 5.79f, 0.66f, 0.32f, 0.66f},  // Ile
+    {6.16f, 4.7f, 4.03f, 5.89f, 0.66f, 0.32f, 0.62f},  // Val
+    {2.69f, 1.74f, 2.47f, 2.74f, 0.85f, 0.32f, 0.96f}, // His
+    {5.16f, 4.2f, 3.53f, 4.75f, 0.85f, 0.48f, 0.98f},  // Phe
+    {1.63f, 1.63f, 0.49f, 1.51f, 0.85f, 0.85f, 0.85f}, // Trp
+}};
+
+const AminoAcidConstants& ConstantsOf(int a)
+{
+    return kConstants[static_cast<std::size_t>(a)];
+}
+
+void NewAminoAcidArrays(std::initializer_list<SingleArray*> arrays)
+{
+    for (SingleArray* a : arrays)
+        a->reset(0, kAminoAcids);
+}
+
+} // namespace
+
+void ComputeAminoAcidRequirements(ModelState& m, AnimalGroupClass& group, bool computeOnly)
+{
+    NewAminoAcidArrays({&m.AATISS_x, &m.AALACT_x, &m.EAAM_x, &m.EAAP_x, &m.EAAL_x, &m.EAAG_x, &m.MPAA_x, &m.PPAA_x,
+                        &m.LPAA_x, &m.GPAA_x, &m.AAReq_x});
+    const double pregnancyShare = group.BreedType == kBreedTypeBeef ? 0.5 : 0.33;
+    const double milkProtein = double(m.Settings.MPUtilMilkFactor) * m.MPLact;
+    const double proteinForGrowth = double(m.ProteinInGain) * m.SWG * 10 + m.MPMammogenesis * 0.28908;
+    for (int a = 0; a < kAminoAcids; ++a) {
+        const AminoAcidConstants& c = ConstantsOf(a);
+        m.AATISS_x(a) = c.tissue;
+        m.AALACT_x(a) = c.milk;
+        m.EAAM_x(a) = c.maintenanceEfficiency;
+        m.EAAP_x(a) = c.pregnancyEfficiency;
+        m.EAAL_x(a) = c.lactationEfficiency;
+        m.EAAG_x(a) = m.ProteinInGainToMPg;
+        const double tissue = m.AATISS_x(a) * 0.01;
+        m.MPAA_x(a) = ToSingle(((double(m.UPA) + m.SPA) * 0.67 / m.EAAM_x(a) + m.FPN) * tissue);
+        m.PPAA_x(a) = ToSingle(m.MPPreg * pregnancyShare * tissue / m.EAAP_x(a));
+        m.LPAA_x(a) = ToSingle(m.AALACT_x(a) * 0.01 * milkProtein / m.EAAL_x(a));
+        m.GPAA_x(a) = m.EAAG_x(a) > 0 ? ToSingle(proteinForGrowth * tissue / m.EAAG_x(a)) : 0.0f;
+        m.AAReq_x(a) = ToSingle(double(m.PPAA_x(a)) + m.MPAA_x(a) + m.LPAA_x(a) + m.GPAA_x(a));
+    }
+    using R = ResultId;
+    if (!computeOnly)
+        m.Publish({R::AATISS_x, R::AALACT_x, R::EAAM_x, R::EAAP_x, R::EAAL_x, R::EAAG_x, R::MPAA_x, R::PPAA_x,
+                   R::LPAA_x, R::GPAA_x, R::AAReq_x});
+}
+
+} // namespace zorv

@@ -1,0 +1,149 @@
+// Nitrogen through the animal: the N that each function requires and
+// retains, the metabolic urinary losses, plasma urea and milk non-protein N,
+// the urinary N (from the parts, or as the N balance with the advanced
+// method) and the total N excreted. All quantities in g N per head per day.
+#include "model/array_sum.h"
+#include "model/model_arithmetic.h"
+#include "model/model_procedures.h"
+
+namespace zorv {
+namespace {
+
+using R = ResultId;
+
+// Protein to N, and milk true protein to N.
+constexpr double kNPerProtein = 0.16;
+constexpr double kMilkProteinPerN = 6.38;
+
+// Efficiency of use of MP for the conceptus after day 190 and before it.
+float PregnancyEfficiency(std::int16_t daysPregnant)
+{
+    return daysPregnant > 190 ? 0.5f : 0.33f;
+}
+
+void ComputeMaintenanceAndFunctionN(ModelState& m)
+{
+    m.Scurf_N = ToSingle(m.SPA * kNPerProtein);
+    m.Tissue_N = ToSingle(m.UPA * kNPerProtein);
+    m.MFN_N = ToSingle(m.TotalIDM * 0.09 * kNPerProtein);
+    m.Maintenance_N = ToSingle(double(m.Tissue_N) + m.Scurf_N + m.MFN_N);
+    m.Pregnancy_N = ToSingle(m.MPPreg * kNPerProtein);
+    m.MilkProtein_N = ToSingle(m.MPLact / kMilkProteinPerN);
+}
+
+// Plasma urea N from the MP supply (less what ammonia-short fibre bacteria
+// take) over the net protein the animal uses, and the milk's non-protein N.
+void ComputePlasmaUrea(ModelState& m, const AnimalGroupClass& group)
+{
+    m.Bact_N_Balance_Correction = m.SC_Rum_Diff_NH3 < 0 ? ToSingle(-m.SC_Rum_Diff_NH3 * 6.25 * 0.375) : 0.0f;
+    m.MPSupply_Corrected = ToSingle(double(SumOf(m.DIGFP_x)) - m.Bact_N_Balance_Correction);
+    m.Maint_NP = ToSingle((double(m.UPA) + m.SPA) * 0.67);
+    m.Growth_NP = ToSingle(m.ProteinInGain / 100.0 * m.SWG);
+    m.PregEff = PregnancyEfficiency(group.DaysPregnant);
+    m.Pregnancy_NP = ToSingle(double(m.PregEff) * m.MPPreg);
+    m.Lactation_NP = group.MilkProduction > 0 ? ToSingle(group.MilkProtein / 100.0 * m.MPLact) : 0.0f;
+    m.Total_NP = ToSingle(double(m.Growth_NP) + m.Maint_NP + m.Pregnancy_NP + m.Lactation_NP);
+    m.Predicted_PUN = ToSingle((double(m.MPSupply_Corrected) - m.Total_NP) * 0.004442756 + 6.106961252 +
+                               m.SC_Rum_Diff_NH3 * 0.066671352);
+    m.Milk_NonProtein_N =
+        group.MilkProduction > 0
+            ? ToSingle((m.Predicted_PUN * 0.00124 + 0.0111 + group.MilkProduction * 0.0018) * 1000 * kNPerProtein)
+            : 0.0f;
+}
+
+// N required and retained by function. Growth retains its MP at the
+// efficiency of use for gain, which is fixed for animals of 478 kg
+// equivalent weight and more.
+void ComputeRetainedN(ModelState& m)
+{
+    m.Lactation_N = m.MilkProtein_N;
+    m.Maintenance_N_Retained = m.Maintenance_N;
+    m.Growth_N = ToSingle(m.MPGrowth * kNPerProtein);
+    m.Total_N = ToSingle(double(m.Pregnancy_N) + m.Maintenance_N + m.MilkProtein_N + m.Growth_N);
+
+    m.Pregnancy_N_Retained = ToSingle(m.Pregnancy_N * 0.5);
+    m.MilkProtein_N_Retained = ToSingle(double(m.MilkProtein_N) * m.Settings.MPUtilMilkFactor);
+    m.Lactation_N_Retained = m.MilkProtein_N_Retained;
+    m.Growth_N_Retained = ToSingle(double(m.Growth_N) * m.ProteinInGainToMPg);
+    m.Total_N_Retained = ToSingle(double(m.Maintenance_N_Retained) + m.Pregnancy_N_Retained +
+                                  m.MilkProtein_N_Retained + m.Growth_N_Retained);
+    // The milk's non-protein N leaves the animal in the milk, all of it.
+    m.Milk_NonProtein_N_Retained = m.Milk_NonProtein_N;
+
+    m.Metabolic_Maintenance_Urinary_N = 0;
+    m.Metabolic_Pregnancy_Urinary_N = ToSingle(double(m.Pregnancy_N) - m.Pregnancy_N_Retained);
+    m.Metabolic_Lactation_Urinary_N = ToSingle(double(m.MilkProtein_N) - m.MilkProtein_N_Retained);
+    m.Metabolic_Growth_Urinary_N = ToSingle(double(m.Growth_N) - m.Growth_N_Retained);
+    m.Metabolic_Total_Urinary_N =
+        ToSingle(double(m.Metabolic_Maintenance_Urinary_N) + m.Metabolic_Pregnancy_Urinary_N +
+                 m.Metabolic_Lactation_Urinary_N + m.Metabolic_Growth_Urinary_N);
+}
+
+// Urinary N: the losses added up, or, with the advanced method, the N eaten
+// less every other output (milk, scurf, conceptus, gain and fecal N).
+float UrinaryN(const ModelState& m, const AnimalGroupClass& group)
+{
+    if (!m.Settings.AdvancedUrinaryN)
+        return ToSingle(double(m.Bact_Urinary_N_Excess) + m.Total_BNA_N + m.Metabolic_Total_Urinary_N + m.Tissue_N +
+                        m.ExcessMP_N);
+    const double milkN = group.MilkProtein / 100.0 / 0.93 * (group.MilkProduction * 1000.0) / 6.25;
+    return ToSingle(m.N_Feed_Total - (milkN + m.Scurf_N + m.Pregnancy_N + m.Growth_N + m.N_Feed_Fecal_Total +
+                                      m.MFN_N + m.Total_Fecal_Bact_N));
+}
+
+} // namespace
+
+void ComputeNitrogenExcretion(ModelState& m, AnimalGroupClass& group, const FeedCollection&, bool computeOnly)
+{
+    m.NewPerFeedArray(m.BNA_N_x);
+    m.Total_BNA_N = ToSingle(m.TotalREBNA * kNPerProtein);
+    ComputeMaintenanceAndFunctionN(m);
+    ComputePlasmaUrea(m, group);
+    ComputeRetainedN(m);
+    m.Total_Urinary_N = UrinaryN(m, group);
+
+    if (!computeOnly)
+        m.Publish({R::BNA_N_x,
+                   R::Total_BNA_N,
+                   R::Scurf_N,
+                   R::Tissue_N,
+                   R::MFN_N,
+                   R::Maintenance_N,
+                   R::Pregnancy_N,
+                   R::MilkProtein_N,
+                   R::Bact_N_Balance_Correction,
+                   R::MPSupply_Corrected,
+                   R::Maint_NP,
+                   R::Growth_NP,
+                   R::PregEff,
+                   R::Pregnancy_NP,
+                   R::Lactation_NP,
+                   R::Total_NP,
+                   R::Predicted_PUN,
+                   R::Milk_NonProtein_N,
+                   R::Lactation_N,
+                   R::Growth_N,
+                   R::Total_N,
+                   R::Maintenance_N_Retained,
+                   R::Pregnancy_N_Retained,
+                   R::MilkProtein_N_Retained,
+                   R::Milk_NonProtein_N_Retained,
+                   R::Lactation_N_Retained,
+                   R::Growth_N_Retained,
+                   R::Total_N_Retained,
+                   R::Metabolic_Maintenance_Urinary_N,
+                   R::Metabolic_Pregnancy_Urinary_N,
+                   R::Metabolic_Lactation_Urinary_N,
+                   R::Metabolic_Growth_Urinary_N,
+                   R::Metabolic_Total_Urinary_N,
+                   R::Total_Urinary_N});
+}
+
+void ComputeTotalNitrogenExcretion(ModelState& m, bool computeOnly)
+{
+    m.Total_N_Excretion = ToSingle(double(m.Total_Urinary_N) + m.Total_Fecal_N);
+    if (!computeOnly)
+        m.Publish(ResultId::Total_N_Excretion);
+}
+
+} // namespace zorv
