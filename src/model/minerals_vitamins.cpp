@@ -93,19 +93,27 @@ void ResetRecords(ModelState& m)
         a->reset(0, kNutrientCount);
 }
 
-void ComputeSupply(const NutrientRecord& r, const AnimalGroupClass& group, const FeedCollection& feeds)
+// What each feed gives of every nutrient, eaten and bioavailable, summed in
+// feed order; then the concentrations in the ration.
+void ComputeSupply(ModelState& m, const AnimalGroupClass& group, const FeedCollection& feeds)
 {
-    for (int i = 1; i <= r.m.NumFeeds; ++i) {
+    for (int i = 1; i <= m.NumFeeds; ++i) {
         const FeedClass& feed = FeedAt(feeds, i);
         const float q = QuantityFedByName(group.QtyFed, i, feed.FeedName);
-        const double concentration = FeedConcentration(feed, r.n);
-        const double eaten = IsMacroMineral(r.n) ? concentration / 100 * q * 1000 : concentration * q;
-        AddTo(r.Intake(), eaten);
-        AddTo(r.Supplied(), FeedBioavailability(feed, r.n) * eaten);
+        for (int n = 0; n < kNutrientCount; ++n) {
+            const double concentration = FeedConcentration(feed, n);
+            const double eaten = IsMacroMineral(n) ? concentration / 100 * q * 1000 : concentration * q;
+            AddTo(m.MinIntake_x(n), eaten);
+            AddTo(m.MinSupplied_x(n), FeedBioavailability(feed, n) * eaten);
+        }
     }
-    const float dm = group.TotalDMFed;
-    if (dm > 0)
-        r.DietConc() = ToSingle(IsMacroMineral(r.n) ? r.Intake() / (dm * 1000.0) * 100 : r.Intake() / double(dm));
+    const double dm = group.TotalDMFed;
+    if (dm <= 0)
+        return;
+    for (int n = 0; n < kNutrientCount; ++n) {
+        const double intake = m.MinIntake_x(n);
+        m.MinDietConc_x(n) = ToSingle(IsMacroMineral(n) ? intake / (dm * 1000) * 100 : intake / dm);
+    }
 }
 
 // --- Beef scheme ---
@@ -402,9 +410,9 @@ void ComputeMineralsAndVitamins(ModelState& m, AnimalGroupClass& group, const Fe
     const bool beefScheme = group.BreedType != kBreedTypeBeefXDairy && group.BreedType != kBreedTypeDairy;
     const bool againstSupplied = group.BreedType == kBreedTypeDairy && group.AnimalType != kGrowingFinishing;
 
+    ComputeSupply(m, group, feeds);
     for (int n = 0; n < kNutrientCount; ++n) {
         const NutrientRecord r{m, n};
-        ComputeSupply(r, group, feeds);
         m.MinUnits_x(n) = kUnits[static_cast<std::size_t>(n)];
         if (beefScheme)
             BeefRequirement(r, group);
