@@ -54,8 +54,8 @@ void AddLactatingCow(Simulation& sim)
 
 void AddHerd(Simulation& sim)
 {
-    const std::array<const char*, 5> types = {kLactatingDairyCow, kDryCow, kReplacementHeifer, kGrowingFinishing,
-                                              kLactatingBeefCow};
+    const std::array<const char*, 5> types = {kLactatingDairyCow, kDryCow, kReplacementHeifer,
+                                              kGrowingFinishing, kLactatingBeefCow};
     for (int i = 0; i < kHerdGroups; ++i) {
         auto group = std::make_shared<AnimalGroupClass>();
         group->Name = "Group " + std::to_string(i + 1);
@@ -101,8 +101,8 @@ void HundredGroupsInARow(benchmark::State& st, bool levelOne)
             }
         }
     }
-    st.counters["groups"] = benchmark::Counter(kHerdGroups * static_cast<double>(st.iterations()),
-                                               benchmark::Counter::kIsRate);
+    st.counters["groups"] =
+        benchmark::Counter(kHerdGroups * static_cast<double>(st.iterations()), benchmark::Counter::kIsRate);
 }
 
 void LevelTwoLactatingCowTwentyFeeds(benchmark::State& st)

@@ -51,8 +51,8 @@ void NewAminoAcidArrays(std::initializer_list<SingleArray*> arrays)
 
 void ComputeAminoAcidRequirements(ModelState& m, AnimalGroupClass& group, bool computeOnly)
 {
-    NewAminoAcidArrays({&m.AATISS_x, &m.AALACT_x, &m.EAAM_x, &m.EAAP_x, &m.EAAL_x, &m.EAAG_x, &m.MPAA_x, &m.PPAA_x,
-                        &m.LPAA_x, &m.GPAA_x, &m.AAReq_x});
+    NewAminoAcidArrays({&m.AATISS_x, &m.AALACT_x, &m.EAAM_x, &m.EAAP_x, &m.EAAL_x, &m.EAAG_x, &m.MPAA_x,
+                        &m.PPAA_x, &m.LPAA_x, &m.GPAA_x, &m.AAReq_x});
     const double pregnancyShare = group.BreedType == kBreedTypeBeef ? 0.5 : 0.33;
     const double milkProtein = double(m.Settings.MPUtilMilkFactor) * m.MPLact;
     const double proteinForGrowth = double(m.ProteinInGain) * m.SWG * 10 + m.MPMammogenesis * 0.28908;

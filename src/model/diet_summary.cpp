@@ -37,7 +37,8 @@ float MilliEquivalents(float intake, double totalDMFed, double perPercent)
 
 } // namespace
 
-void ComputeForageSummary(ModelState& m, const AnimalGroupClass& group, const FeedCollection& feeds, bool computeOnly)
+void ComputeForageSummary(ModelState& m, const AnimalGroupClass& group, const FeedCollection& feeds,
+                          bool computeOnly)
 {
     m.ForageSum = 0;
     for (int i = 1; i <= m.NumFeeds; ++i)
@@ -69,7 +70,8 @@ void ComputeFibreAndEnergySummary(ModelState& m, const AnimalGroupClass& group, 
     else if (group.AnimalType == kReplacementHeifer)
         m.NDFReq = ToSingle(dm * 0.25);
     else // the eNDF share of the ration's NDF over the eNDF requirement
-        m.NDFReq = m.TotalNDF > 0 && m.eNDFReq > 0 ? ToSingle(m.TotaleNDF / double(m.TotalNDF) / m.eNDFReq) : 0.0f;
+        m.NDFReq =
+            m.TotalNDF > 0 && m.eNDFReq > 0 ? ToSingle(m.TotaleNDF / double(m.TotalNDF) / m.eNDFReq) : 0.0f;
     m.eNDFSupp = m.TotaleNDF;
     m.eNDFDiff = ToSingle(double(m.eNDFSupp) - m.eNDFReq);
     m.NDFinRation = dm > 0 ? ToSingle(m.TotalNDF / dm) : 0.0f;
@@ -78,8 +80,8 @@ void ComputeFibreAndEnergySummary(ModelState& m, const AnimalGroupClass& group, 
     m.DietNEm = m.TotalNEmConc;
     m.DietNEg = m.TotalNEgConc;
     if (!computeOnly)
-        m.Publish({R::eNDFReq, R::eNDFSupp, R::eNDFDiff, R::NDFReq, R::NDFinRation, R::DietME, R::DietNEl, R::DietNEm,
-                   R::DietNEg});
+        m.Publish({R::eNDFReq, R::eNDFSupp, R::eNDFDiff, R::NDFReq, R::NDFinRation, R::DietME, R::DietNEl,
+                   R::DietNEm, R::DietNEg});
 }
 
 void ComputeRumenAndProteinSummary(ModelState& m, const AnimalGroupClass& group, bool computeOnly)
@@ -95,7 +97,8 @@ void ComputeRumenAndProteinSummary(ModelState& m, const AnimalGroupClass& group,
     }
     m.DietCP = m.pTotalProtein;
     if (levelTwo)
-        m.TotalDIP = m.TotalProtein > 0 ? ToSingle((double(m.TotalRDPEP) + m.TotalRDPA) / m.TotalProtein) : 0.0f;
+        m.TotalDIP =
+            m.TotalProtein > 0 ? ToSingle((double(m.TotalRDPEP) + m.TotalRDPA) / m.TotalProtein) : 0.0f;
     const float solubleProtein = ToSingle(double(SumOf(m.PA_x)) + SumOf(m.PB1_x));
     m.SolProtein = m.TotalProtein > 0 ? ToSingle(solubleProtein / double(m.TotalProtein)) : 0.0f;
     if (dm > 0) {
@@ -126,8 +129,8 @@ void ComputeRumenAndProteinSummary(ModelState& m, const AnimalGroupClass& group,
     m.Publish({R::SolProtein, R::TotalNFCinRation, R::TotalFatinRation});
     if (levelTwo)
         m.Publish({R::RuminalNBal, R::perRuminalNBal});
-    m.Publish({R::PeptideBal, R::perPeptideBal, R::UreaCost, R::DMIvsDMIMaint, R::perForageinRation, R::PredictedPUN,
-               R::TotalNBalance});
+    m.Publish({R::PeptideBal, R::perPeptideBal, R::UreaCost, R::DMIvsDMIMaint, R::perForageinRation,
+               R::PredictedPUN, R::TotalNBalance});
 }
 
 void ComputeManure(ModelState& m, AnimalGroupClass& group, bool computeOnly)

@@ -60,12 +60,14 @@ void PredictDryMatterIntake(ModelState& m, AnimalGroupClass& group, const ModelE
 {
     const float temp = environment.Temp;
     m.BFAF = BodyFatFactor(group, m.EQSBW);
-    m.BI = group.Breed == "Holstein" && group.BreedingSystem == kStraightbred && group.AnimalType == kGrowingFinishing
+    m.BI = group.Breed == "Holstein" && group.BreedingSystem == kStraightbred &&
+                   group.AnimalType == kGrowingFinishing
                ? 1.08f
                : 1.0f;
     const float ionophoreFactor = HasIonophore(group) ? 0.96f : 1.0f;
-    m.ADTV = group.AnimalType != kGrowingFinishing || group.Additive.find(kImplant) != std::string::npos ? 1.0f
-                                                                                                          : 0.94f;
+    m.ADTV = group.AnimalType != kGrowingFinishing || group.Additive.find(kImplant) != std::string::npos
+                 ? 1.0f
+                 : 0.94f;
     m.MUD = ToSingle(1 - group.MudDepth * 0.01);
     m.TEMP1 = TemperatureFactor(group, temp, m.CETI);
     m.lag = ToSingle(1 - Exp(-0.316 * (group.DaysSinceCalving / 7.0 + 2.36)));
@@ -86,8 +88,8 @@ void PredictDryMatterIntake(ModelState& m, AnimalGroupClass& group, const ModelE
               0.2 * m.MilkYield;
     } else if (group.AnimalType == kGrowingFinishing || group.AnimalType == kReplacementHeifer) {
         const double c = group.Age <= 12 ? 0.1128 : 0.0869;
-        dmi = std::pow(double(group.SBW) - group.CW, 0.75) * (0.2435 * nem - 0.0466 * std::pow(nem, 2) - c) / divisor *
-              m.BFAF * m.BI * m.ADTV * m.TEMP1 * m.MUD * latePregnancy;
+        dmi = std::pow(double(group.SBW) - group.CW, 0.75) * (0.2435 * nem - 0.0466 * std::pow(nem, 2) - c) /
+              divisor * m.BFAF * m.BI * m.ADTV * m.TEMP1 * m.MUD * latePregnancy;
     } else if (group.AnimalType == kLactatingDairyCow) {
         dmi = (MilkIntake(group, m.MilkYield) + 0.0185 * group.FBW) * m.TEMP1 * m.MUD * m.lag;
     } else if (group.AnimalType == kDryCow) {
@@ -96,8 +98,8 @@ void PredictDryMatterIntake(ModelState& m, AnimalGroupClass& group, const ModelE
     m.PredDMI = ToSingle(ToSingle(dmi) * double(ionophoreFactor));
 
     if (!computeOnly)
-        m.Publish({ResultId::BFAF, ResultId::BI, ResultId::ADTV, ResultId::MUD, ResultId::TEMP1, ResultId::lag,
-                   ResultId::NEm_F, ResultId::NEm_F_D, ResultId::PredDMI});
+        m.Publish({ResultId::BFAF, ResultId::BI, ResultId::ADTV, ResultId::MUD, ResultId::TEMP1,
+                   ResultId::lag, ResultId::NEm_F, ResultId::NEm_F_D, ResultId::PredDMI});
 }
 
 } // namespace zorv

@@ -120,14 +120,15 @@ double SummativeTDN(const FeedClass& feed, FeedFibre& fibre)
 {
     const double fat = feed.Fat;
     if (feed.Category == kByProductFeed && fibre.NDFn <= 0)
-        return 2.7 * (fat - 1) + double(fibre.CPDigestFactor) * feed.CP + 0.98 * (100.0 - feed.CP - feed.Ash - fat) - 7;
+        return 2.7 * (fat - 1) + double(fibre.CPDigestFactor) * feed.CP +
+               0.98 * (100.0 - feed.CP - feed.Ash - fat) - 7;
     if (fibre.NDFn <= 0)
         fibre.NDFn = kNDFnFloor;
     const double ndfn = fibre.NDFn;
     const double lignin = fibre.LigninDM;
     return 0.75 * (ndfn - lignin) * (1 - std::pow(lignin / ndfn, 0.667)) +
-           0.98 * (100 - ndfn - feed.CP - feed.Ash - fat + fibre.ADICPReturn) + double(fibre.CPDigestFactor) * feed.CP +
-           2.7 * (fat - 1) - 7;
+           0.98 * (100 - ndfn - feed.CP - feed.Ash - fat + fibre.ADICPReturn) +
+           double(fibre.CPDigestFactor) * feed.CP + 2.7 * (fat - 1) - 7;
 }
 
 // TDN (% of DM) by Detmann's equations, lactating or not. A feed without
@@ -156,8 +157,8 @@ float EffectiveFibreYieldFactor(const ModelState& m, const AnimalGroupClass& gro
 
 void NewArrays(ModelState& m)
 {
-    for (SingleArray* a : {&m.TDN_x, &m.DiscTDN_x, &m.DE_x, &m.MEng_x, &m.MEng_Conc_x, &m.NEl_Conc_x, &m.NEm_Conc_x,
-                           &m.NEg_Conc_x, &m.NEl_x, &m.NEg_x, &m.NEm_x, &m.MP_x})
+    for (SingleArray* a : {&m.TDN_x, &m.DiscTDN_x, &m.DE_x, &m.MEng_x, &m.MEng_Conc_x, &m.NEl_Conc_x,
+                           &m.NEm_Conc_x, &m.NEg_Conc_x, &m.NEl_x, &m.NEg_x, &m.NEm_x, &m.MP_x})
         m.NewPerFeedArray(*a);
     for (float* v : {&m.TotalTDN, &m.TotalDiscTDN, &m.TotalDE, &m.MEI, &m.TotalNEmConc, &m.TotalNEgConc,
                      &m.TotalNElConc, &m.TotalDietMP, &m.MPFromBact, &m.MPFromUndigFeed})
@@ -166,7 +167,8 @@ void NewArrays(ModelState& m)
 
 } // namespace
 
-void ComputeLevelOneEnergy(ModelState& m, AnimalGroupClass& group, const FeedCollection& feeds, bool computeOnly)
+void ComputeLevelOneEnergy(ModelState& m, AnimalGroupClass& group, const FeedCollection& feeds,
+                           bool computeOnly)
 {
     NewArrays(m);
     const float dm = group.TotalDMFed;
@@ -195,9 +197,10 @@ void ComputeLevelOneEnergy(ModelState& m, AnimalGroupClass& group, const FeedCol
             const DiscountCoefficients& c = DiscountCoefficientsFor(group, feed);
             const double L = intakeAboveMaint;
             const double t = m.TDN_x(i);
-            const float discount = t > 0 ? ToSingle(c[0] + c[1] * L + c[2] * t * L + c[3] * double(feed.NDF) * L +
-                                                    c[4] * t * double(feed.NDF) * L)
-                                         : 0.0f;
+            const float discount =
+                t > 0 ? ToSingle(c[0] + c[1] * L + c[2] * t * L + c[3] * double(feed.NDF) * L +
+                                 c[4] * t * double(feed.NDF) * L)
+                      : 0.0f;
             m.DiscTDN_x(i) = ToSingle((1 - discount / 100.0) * t);
         }
         m.DE_x(i) = ToSingle(m.DiscTDN_x(i) / 100.0 * 4.409);
@@ -250,16 +253,16 @@ void ComputeLevelOneEnergy(ModelState& m, AnimalGroupClass& group, const FeedCol
 
     // Ruminal N balance: degraded feed N and recycled N less microbial N.
     const double microbialN = m.TotalDiscTDN / 100.0 * dm * 1000 * 0.13 * yieldFactor * 0.16;
-    m.RuminalNBal = ToSingle((1 - uipSum / 100.0) * dm * 1000 * (m.pTotalProtein / 100.0) / 6.25 + m.RecycledN -
-                             microbialN);
+    m.RuminalNBal = ToSingle((1 - uipSum / 100.0) * dm * 1000 * (m.pTotalProtein / 100.0) / 6.25 +
+                             m.RecycledN - microbialN);
     m.perRuminalNBal = microbialN > 0 ? ToSingle(m.RumenNBal / microbialN + 1) : 0.0f;
 
     if (!computeOnly && m.LevelOneRun)
-        m.Publish({R::TDN_x,        R::DiscTDN_x,    R::DE_x,        R::MEng_x,       R::MEng_Conc_x,
-                   R::MEI,          R::TotalMEConc,  R::NEl_Conc_x,  R::NEm_Conc_x,   R::NEg_Conc_x,
-                   R::NEl_x,        R::NEg_x,        R::NEm_x,       R::TotalTDN,     R::TotalDiscTDN,
-                   R::TotalDE,      R::TotalNEmConc, R::TotalNEgConc, R::TotalNElConc, R::MP_x,
-                   R::TotalDietMP,  R::RuminalNBal,  R::perRuminalNBal, R::TotalDIP});
+        m.Publish({R::TDN_x,       R::DiscTDN_x,    R::DE_x,           R::MEng_x,       R::MEng_Conc_x,
+                   R::MEI,         R::TotalMEConc,  R::NEl_Conc_x,     R::NEm_Conc_x,   R::NEg_Conc_x,
+                   R::NEl_x,       R::NEg_x,        R::NEm_x,          R::TotalTDN,     R::TotalDiscTDN,
+                   R::TotalDE,     R::TotalNEmConc, R::TotalNEgConc,   R::TotalNElConc, R::MP_x,
+                   R::TotalDietMP, R::RuminalNBal,  R::perRuminalNBal, R::TotalDIP});
 }
 
 } // namespace zorv

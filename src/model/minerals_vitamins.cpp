@@ -31,8 +31,8 @@ bool IsMacroMineral(int n)
 float FeedConcentration(const FeedClass& f, int n)
 {
     constexpr std::array<float FeedClass::*, kNutrientCount> kFields = {
-        &FeedClass::Ca, &FeedClass::P,  &FeedClass::Mg, &FeedClass::K,  &FeedClass::Na,   &FeedClass::Cl,
-        &FeedClass::s,  &FeedClass::Co, &FeedClass::Cu, &FeedClass::i,  &FeedClass::Fe,   &FeedClass::Mn,
+        &FeedClass::Ca, &FeedClass::P,  &FeedClass::Mg,   &FeedClass::K,    &FeedClass::Na,  &FeedClass::Cl,
+        &FeedClass::s,  &FeedClass::Co, &FeedClass::Cu,   &FeedClass::i,    &FeedClass::Fe,  &FeedClass::Mn,
         &FeedClass::Se, &FeedClass::Zn, &FeedClass::VitA, &FeedClass::VitD, &FeedClass::VitE};
     return f.*kFields[static_cast<std::size_t>(n)];
 }
@@ -40,9 +40,9 @@ float FeedConcentration(const FeedClass& f, int n)
 float FeedBioavailability(const FeedClass& f, int n)
 {
     constexpr std::array<float FeedClass::*, kNutrientCount> kFields = {
-        &FeedClass::CaBio, &FeedClass::PBio,  &FeedClass::MgBio, &FeedClass::KBio,    &FeedClass::NaBio,
-        &FeedClass::ClBio, &FeedClass::SBio,  &FeedClass::CoBio, &FeedClass::CuBio,   &FeedClass::IBio,
-        &FeedClass::FeBio, &FeedClass::MnBio, &FeedClass::SeBio, &FeedClass::ZnBio,   &FeedClass::VitABio,
+        &FeedClass::CaBio,   &FeedClass::PBio,   &FeedClass::MgBio, &FeedClass::KBio,  &FeedClass::NaBio,
+        &FeedClass::ClBio,   &FeedClass::SBio,   &FeedClass::CoBio, &FeedClass::CuBio, &FeedClass::IBio,
+        &FeedClass::FeBio,   &FeedClass::MnBio,  &FeedClass::SeBio, &FeedClass::ZnBio, &FeedClass::VitABio,
         &FeedClass::VitDBio, &FeedClass::VitEBio};
     return f.*kFields[static_cast<std::size_t>(n)];
 }
@@ -51,13 +51,13 @@ float FeedBioavailability(const FeedClass& f, int n)
 constexpr std::string_view kCowInAnimalType = "Cow";
 
 constexpr std::array<const char*, kNutrientCount> kUnits = {
-    "(g/d)",  "(g/d)",  "(g/d)",  "(g/d)",  "(g/d)",  "(g/d)",        "(g/d)",        "(mg/d)", "(mg/d)",
+    "(g/d)",  "(g/d)",  "(g/d)",  "(g/d)",  "(g/d)",  "(g/d)",       "(g/d)",       "(mg/d)", "(mg/d)",
     "(mg/d)", "(mg/d)", "(mg/d)", "(mg/d)", "(mg/d)", "(1000 IU/d)", "(1000 IU/d)", "(IU/d)"};
 
 // Maximum tolerable concentration in the ration (the DietConc unit); Mg has
 // one only under the beef scheme.
-constexpr std::array<float, kNutrientCount> kMaxTolerable = {0, 0, 0.4f, 0, 0,    0,    0.4f, 10,   100,
-                                                            50, 1000, 1000, 2, 500, 66, 9.9f, 1984.5f};
+constexpr std::array<float, kNutrientCount> kMaxTolerable = {0,  0,    0.4f, 0, 0,   0,  0.4f, 10,     100,
+                                                             50, 1000, 1000, 2, 500, 66, 9.9f, 1984.5f};
 
 // The record of one nutrient: element n of each Min*_x array.
 struct NutrientRecord {
@@ -86,10 +86,10 @@ struct NutrientRecord {
 void ResetRecords(ModelState& m)
 {
     m.MinUnits_x.reset(0, kNutrientCount);
-    for (SingleArray* a : {&m.MinIntake_x, &m.MinSupplied_x, &m.MinDietConc_x, &m.MinFecal_x, &m.MinUrinary_x,
-                           &m.MinMaint_x, &m.MinLactation_x, &m.MinGrowth_x, &m.MinPregnancy_x, &m.MinTAC_x,
-                           &m.MinNetReq_x, &m.MinRequired_x, &m.MinExcess_x, &m.MinFeedFecal_x,
-                           &m.MinExcessUrinary_x, &m.MinExcretion_x, &m.MinMaxTol_x})
+    for (SingleArray* a :
+         {&m.MinIntake_x, &m.MinSupplied_x, &m.MinDietConc_x, &m.MinFecal_x, &m.MinUrinary_x, &m.MinMaint_x,
+          &m.MinLactation_x, &m.MinGrowth_x, &m.MinPregnancy_x, &m.MinTAC_x, &m.MinNetReq_x, &m.MinRequired_x,
+          &m.MinExcess_x, &m.MinFeedFecal_x, &m.MinExcessUrinary_x, &m.MinExcretion_x, &m.MinMaxTol_x})
         a->reset(0, kNutrientCount);
 }
 
@@ -147,20 +147,34 @@ struct BeefConcentration {
 BeefConcentration BeefConcentrationOf(int n)
 {
     switch (n) {
-    case K: return {0.6, 0.6, 0.7};
-    case Na: return {0.07, 0.07, 0.1};
-    case Mg: return {0.1, 0.12, 0.2};
-    case S: return {0.15, 0.15, 0.15};
-    case Co: return {0.1, 0.1, 0.1};
-    case Cu: return {10, 10, 10};
-    case I: return {0.5, 0.5, 0.5};
-    case Fe: return {50, 50, 50};
-    case Mn: return {20, 40, 40};
-    case Se: return {0.1, 0.1, 0.1};
-    case Zn: return {30, 30, 30};
-    case VitA: return {2.2, 2.8, 3.9};
-    case VitD: return {0.275, 0.275, 0.275};
-    default: return {0, 0, 0};
+    case K:
+        return {0.6, 0.6, 0.7};
+    case Na:
+        return {0.07, 0.07, 0.1};
+    case Mg:
+        return {0.1, 0.12, 0.2};
+    case S:
+        return {0.15, 0.15, 0.15};
+    case Co:
+        return {0.1, 0.1, 0.1};
+    case Cu:
+        return {10, 10, 10};
+    case I:
+        return {0.5, 0.5, 0.5};
+    case Fe:
+        return {50, 50, 50};
+    case Mn:
+        return {20, 40, 40};
+    case Se:
+        return {0.1, 0.1, 0.1};
+    case Zn:
+        return {30, 30, 30};
+    case VitA:
+        return {2.2, 2.8, 3.9};
+    case VitD:
+        return {0.275, 0.275, 0.275};
+    default:
+        return {0, 0, 0};
     }
 }
 
@@ -190,11 +204,20 @@ void VitaminERequirement(const NutrientRecord& r, const AnimalGroupClass& group)
 void BeefRequirement(const NutrientRecord& r, const AnimalGroupClass& group)
 {
     switch (r.n) {
-    case Ca: BeefFactorialRequirement(r, group, kBeefCa); break;
-    case P: BeefFactorialRequirement(r, group, kBeefP); break;
-    case Cl: break; // no requirement: NetReq, TAC and Required stay 0
-    case VitE: VitaminERequirement(r, group); break;
-    default: BeefConcentrationRequirement(r, group); break;
+    case Ca:
+        BeefFactorialRequirement(r, group, kBeefCa);
+        break;
+    case P:
+        BeefFactorialRequirement(r, group, kBeefP);
+        break;
+    case Cl:
+        break; // no requirement: NetReq, TAC and Required stay 0
+    case VitE:
+        VitaminERequirement(r, group);
+        break;
+    default:
+        BeefConcentrationRequirement(r, group);
+        break;
     }
 }
 
@@ -326,8 +349,19 @@ DairyParts DairyFactorialParts(int n, const AnimalGroupClass& group)
 bool IsDairyFactorial(int n)
 {
     switch (n) {
-    case Ca: case P: case K: case Na: case Cl: case Mg: case Cu: case Fe: case Mn: case Zn: return true;
-    default: return false;
+    case Ca:
+    case P:
+    case K:
+    case Na:
+    case Cl:
+    case Mg:
+    case Cu:
+    case Fe:
+    case Mn:
+    case Zn:
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -347,16 +381,30 @@ void DairyRequirement(const NutrientRecord& r, const AnimalGroupClass& group)
     const double sbw = group.SBW;
     const double dm = group.TotalDMFed;
     switch (r.n) {
-    case S: r.NetReq() = ToSingle(dm * 2); break;
-    case Co: r.NetReq() = ToSingle(dm * 0.11); break;
-    case I: r.NetReq() = ToSingle(sbw / 100 * (group.DaysSinceCalving > 0 ? 1.5 : 0.6)); break;
-    case Se: r.NetReq() = ToSingle(dm * 0.3); break;
-    case VitA:
-        r.NetReq() = ToSingle(sbw * (group.AnimalType == kReplacementHeifer && group.DaysPregnant < 260 ? 0.08 : 0.11));
+    case S:
+        r.NetReq() = ToSingle(dm * 2);
         break;
-    case VitD: r.NetReq() = ToSingle(sbw * 0.03); break;
-    case VitE: VitaminERequirement(r, group); return;
-    default: break;
+    case Co:
+        r.NetReq() = ToSingle(dm * 0.11);
+        break;
+    case I:
+        r.NetReq() = ToSingle(sbw / 100 * (group.DaysSinceCalving > 0 ? 1.5 : 0.6));
+        break;
+    case Se:
+        r.NetReq() = ToSingle(dm * 0.3);
+        break;
+    case VitA:
+        r.NetReq() = ToSingle(
+            sbw * (group.AnimalType == kReplacementHeifer && group.DaysPregnant < 260 ? 0.08 : 0.11));
+        break;
+    case VitD:
+        r.NetReq() = ToSingle(sbw * 0.03);
+        break;
+    case VitE:
+        VitaminERequirement(r, group);
+        return;
+    default:
+        break;
     }
     r.TAC() = 1;
 }
@@ -367,11 +415,16 @@ void DairyRequirement(const NutrientRecord& r, const AnimalGroupClass& group)
 double FecalShareOfSurplus(int n)
 {
     switch (n) {
-    case Ca: return 0.9;
-    case P: return 0.99;
-    case Mg: return 0.75;
-    case K: return 0;
-    default: return 0.5; // Na, Cl
+    case Ca:
+        return 0.9;
+    case P:
+        return 0.99;
+    case Mg:
+        return 0.75;
+    case K:
+        return 0;
+    default:
+        return 0.5; // Na, Cl
     }
 }
 
@@ -398,9 +451,9 @@ void ComputeExcretion(const NutrientRecord& r, const AnimalGroupClass& group, bo
 }
 
 constexpr MineralQuantity kPublicationOrder[] = {
-    Q::Units,     Q::Intake, Q::Supplied, Q::DietConc, Q::Fecal,    Q::Urinary,       Q::Maint,
-    Q::Lactation, Q::Growth, Q::Pregnancy, Q::TAC,     Q::NetReq,   Q::Required,      Q::Excess,
-    Q::FeedFecal, Q::ExcessUrinary, Q::Excretion, Q::MaxTol};
+    Q::Units,    Q::Intake,    Q::Supplied,  Q::DietConc,      Q::Fecal,     Q::Urinary,
+    Q::Maint,    Q::Lactation, Q::Growth,    Q::Pregnancy,     Q::TAC,       Q::NetReq,
+    Q::Required, Q::Excess,    Q::FeedFecal, Q::ExcessUrinary, Q::Excretion, Q::MaxTol};
 
 } // namespace
 

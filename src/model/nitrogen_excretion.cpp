@@ -47,7 +47,8 @@ void ComputePlasmaUrea(ModelState& m, const AnimalGroupClass& group)
                                m.SC_Rum_Diff_NH3 * 0.066671352);
     m.Milk_NonProtein_N =
         group.MilkProduction > 0
-            ? ToSingle((m.Predicted_PUN * 0.00124 + 0.0111 + group.MilkProduction * 0.0018) * 1000 * kNPerProtein)
+            ? ToSingle((m.Predicted_PUN * 0.00124 + 0.0111 + group.MilkProduction * 0.0018) * 1000 *
+                       kNPerProtein)
             : 0.0f;
 }
 
@@ -84,8 +85,8 @@ void ComputeRetainedN(ModelState& m)
 float UrinaryN(const ModelState& m, const AnimalGroupClass& group)
 {
     if (!m.Settings.AdvancedUrinaryN)
-        return ToSingle(double(m.Bact_Urinary_N_Excess) + m.Total_BNA_N + m.Metabolic_Total_Urinary_N + m.Tissue_N +
-                        m.ExcessMP_N);
+        return ToSingle(double(m.Bact_Urinary_N_Excess) + m.Total_BNA_N + m.Metabolic_Total_Urinary_N +
+                        m.Tissue_N + m.ExcessMP_N);
     const double milkN = group.MilkProtein / 100.0 / 0.93 * (group.MilkProduction * 1000.0) / 6.25;
     return ToSingle(m.N_Feed_Total - (milkN + m.Scurf_N + m.Pregnancy_N + m.Growth_N + m.N_Feed_Fecal_Total +
                                       m.MFN_N + m.Total_Fecal_Bact_N));

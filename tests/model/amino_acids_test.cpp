@@ -8,7 +8,7 @@ namespace {
 enum { Met, Lys, Arg, Thr, Leu, Ile, Val, His, Phe, Trp };
 
 class AminoAcidRequirements : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override
     {
         group.BreedType = "Beef";

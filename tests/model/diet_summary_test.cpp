@@ -11,7 +11,7 @@ using testing::AddFeed;
 using testing::SetRation;
 
 class DietSummary : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override
     {
         FeedPtr hay = AddFeed(feeds, "Hay");
@@ -74,7 +74,9 @@ TEST_F(DietSummary, FibreRequirementByAnimalType)
         const char* animalType;
         float endfReq, ndfReq;
     } cases[] = {
-        {"Lactating Dairy Cow", 4.6f, 5.6f}, {"Lactating Beef Cow", 4.6f, 5.6f}, {"Dry Cow", 4.6f, 7},
+        {"Lactating Dairy Cow", 4.6f, 5.6f},
+        {"Lactating Beef Cow", 4.6f, 5.6f},
+        {"Dry Cow", 4.6f, 7},
         {"Replacement Heifer", 4.6f, 5},
         // The eNDF share of the NDF over the eNDF requirement: 0.75 / 2.
         {"Growing/Finishing", 2, 0.375f},

@@ -9,7 +9,7 @@ namespace zorv {
 namespace {
 
 class DryMatterIntake : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override
     {
         group.Breed = "Angus";
@@ -68,7 +68,7 @@ TEST_F(DryMatterIntake, BodyFatFactorByEquivalentWeight)
     group.AnimalType = "Growing/Finishing";
     const struct {
         float eqsbw, bfaf;
-    } cases[] = {{350, 1.0f}, {351, 0.97f}, {399, 0.97f}, {400, 0.90f}, {449, 0.90f},
+    } cases[] = {{350, 1.0f},  {351, 0.97f}, {399, 0.97f},    {400, 0.90f}, {449, 0.90f},
                  {450, 0.82f}, {499, 0.82f}, {499.5f, 0.73f}, {600, 0.73f}};
     for (const auto& c : cases) {
         m.EQSBW = c.eqsbw;

@@ -29,7 +29,7 @@ void MakeHay(FeedClass& f)
 }
 
 class LevelOneEnergy : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override
     {
         group.AnimalType = "Lactating Dairy Cow";
@@ -227,10 +227,8 @@ TEST_F(LevelOneEnergy, MetabolizableAndNetEnergyByAnimal)
         bool dairyME;
         bool cubics;
     } cases[] = {
-        {"Lactating Dairy Cow", "Dairy", true, false},
-        {"Dry Cow", "Dairy", true, true},
-        {"Replacement Heifer", "Dairy", false, true},
-        {"Lactating Dairy Cow", "Beef x Dairy", false, true},
+        {"Lactating Dairy Cow", "Dairy", true, false}, {"Dry Cow", "Dairy", true, true},
+        {"Replacement Heifer", "Dairy", false, true},  {"Lactating Dairy Cow", "Beef x Dairy", false, true},
         {"Lactating Beef Cow", "Beef", false, true},
     };
     for (const auto& c : cases) {
@@ -243,15 +241,18 @@ TEST_F(LevelOneEnergy, MetabolizableAndNetEnergyByAnimal)
         EXPECT_FLOAT_EQ(m.MEng_x(1), me);
         const double conc = m.MEng_Conc_x(1);
         if (c.cubics) {
-            EXPECT_FLOAT_EQ(m.NEm_Conc_x(1), float(0.0105 * conc * conc * conc + 1.37 * conc - 0.138 * conc * conc - 1.12));
-            EXPECT_FLOAT_EQ(m.NEg_Conc_x(1), float(0.0122 * conc * conc * conc + 1.42 * conc - 0.174 * conc * conc - 1.65));
+            EXPECT_FLOAT_EQ(m.NEm_Conc_x(1),
+                            float(0.0105 * conc * conc * conc + 1.37 * conc - 0.138 * conc * conc - 1.12));
+            EXPECT_FLOAT_EQ(m.NEg_Conc_x(1),
+                            float(0.0122 * conc * conc * conc + 1.42 * conc - 0.174 * conc * conc - 1.65));
             EXPECT_FLOAT_EQ(m.TotalNEmConc, m.NEm_Conc_x(1));
         } else {
             EXPECT_EQ(m.NEm_Conc_x(1), m.NEl_Conc_x(1));
             EXPECT_EQ(m.NEg_Conc_x(1), 0);
             EXPECT_EQ(m.TotalNEmConc, m.TotalNElConc);
         }
-        EXPECT_FLOAT_EQ(m.TotalNEgConc, float(0.0122 * conc * conc * conc + 1.42 * conc - 0.174 * conc * conc - 1.65));
+        EXPECT_FLOAT_EQ(m.TotalNEgConc,
+                        float(0.0122 * conc * conc * conc + 1.42 * conc - 0.174 * conc * conc - 1.65));
     }
 }
 
@@ -300,8 +301,9 @@ TEST_F(LevelOneEnergy, PublishesOnlyOnTheLastPassOfALevelOneRun)
     m.LevelOneRun = true;
     Run({20}, false);
     EXPECT_EQ(m.ModelResults.size(), 24);
-    for (ResultId id : {ResultId::TDN_x, ResultId::MEng_x, ResultId::TotalNElConc, ResultId::MP_x,
-                        ResultId::TotalDietMP, ResultId::RuminalNBal, ResultId::perRuminalNBal, ResultId::TotalDIP})
+    for (ResultId id :
+         {ResultId::TDN_x, ResultId::MEng_x, ResultId::TotalNElConc, ResultId::MP_x, ResultId::TotalDietMP,
+          ResultId::RuminalNBal, ResultId::perRuminalNBal, ResultId::TotalDIP})
         EXPECT_TRUE(m.ModelResults.contains(id)) << ResultFieldOf(id).name;
     EXPECT_FALSE(m.ModelResults.contains(ResultId::MPFromBact));
 }

@@ -13,7 +13,7 @@ using testing::SetRation;
 enum { Ca, P, Mg, K, Na, Cl, S, Co, Cu, I, Fe, Mn, Se, Zn, VitA, VitD, VitE };
 
 class Minerals : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override
     {
         feed = AddFeed(feeds, "Mix");
@@ -292,7 +292,8 @@ TEST_F(Minerals, HeatRaisesUrinaryPotassiumAndSodium)
     MakeDairyCow();
     const struct {
         float temp, k, na;
-    } cases[] = {{24.9f, 22.8f, 0}, {25, 22.8f + 0.24f, 0.6f}, {30, 22.8f + 0.24f, 0.6f}, {30.1f, 22.8f + 2.4f, 3}};
+    } cases[] = {
+        {24.9f, 22.8f, 0}, {25, 22.8f + 0.24f, 0.6f}, {30, 22.8f + 0.24f, 0.6f}, {30.1f, 22.8f + 2.4f, 3}};
     for (const auto& c : cases) {
         group.Temp = c.temp;
         Run();

@@ -6,7 +6,7 @@ namespace zorv {
 namespace {
 
 class NitrogenExcretion : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override
     {
         group.DaysPregnant = 200;
@@ -107,8 +107,9 @@ TEST_F(NitrogenExcretion, TheAdvancedMethodBalancesTheNitrogenEaten)
     EXPECT_EQ(m.Predicted_PUN, pun);
     // The intake less every output is what leaves in the urine.
     const double milkN = 3 / 100.0 / 0.93 * 35000 / 6.25;
-    EXPECT_NEAR(m.N_Feed_Total, m.Total_Urinary_N + milkN + m.Scurf_N + m.Pregnancy_N + m.Growth_N +
-                                    m.N_Feed_Fecal_Total + m.MFN_N + m.Total_Fecal_Bact_N,
+    EXPECT_NEAR(m.N_Feed_Total,
+                m.Total_Urinary_N + milkN + m.Scurf_N + m.Pregnancy_N + m.Growth_N + m.N_Feed_Fecal_Total +
+                    m.MFN_N + m.Total_Fecal_Bact_N,
                 1e-3);
 }
 

@@ -6,7 +6,7 @@ namespace zorv {
 namespace {
 
 class ProteinBalance : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override
     {
         m.MPLact = 1000;
@@ -62,11 +62,11 @@ TEST_F(ProteinBalance, UreaCostCases)
     const struct {
         float dietMP, rumenBalance, urea;
     } cases[] = {
-        {1900, 30, 20 * 0.0073f},   // MP exactly met: no MP surplus
-        {1800, 30, 20 * 0.0073f},   // MP deficit: only the rumen surplus
-        {2150, 10, 40 * 0.0073f},   // rumen balance equal to the recycled N
-        {2150, -20, 40 * 0.0073f},  // rumen deficit: only the MP surplus
-        {1800, -20, 0},             // neither
+        {1900, 30, 20 * 0.0073f},  // MP exactly met: no MP surplus
+        {1800, 30, 20 * 0.0073f},  // MP deficit: only the rumen surplus
+        {2150, 10, 40 * 0.0073f},  // rumen balance equal to the recycled N
+        {2150, -20, 40 * 0.0073f}, // rumen deficit: only the MP surplus
+        {1800, -20, 0},            // neither
     };
     for (const auto& c : cases) {
         m.TotalDietMP = c.dietMP;
