@@ -33,6 +33,16 @@ int StartingItem(const QStringList& items, const QString& text, bool typed)
     return -1;
 }
 
+// True when inner is outer or lies inside it, also in a window of its own
+// such as a drop-down's list.
+bool IsPartOf(const QWidget* inner, const QWidget* outer)
+{
+    for (const QWidget* w = inner; w != nullptr; w = w->parentWidget())
+        if (w == outer)
+            return true;
+    return false;
+}
+
 // A drop-down editor that knows whether an item was chosen from its open
 // list (which ends the edit) rather than stepped to with the arrow keys.
 class ListEditor : public QComboBox {
@@ -198,8 +208,7 @@ void Grid::closeEditor()
         combo->hidePopup();
     // Take the focus back before the editor goes, so it does not wander off
     // to the next control of the window.
-    const QWidget* focus = QApplication::focusWidget();
-    if (focus != nullptr && (focus == widget || widget->isAncestorOf(focus)))
+    if (IsPartOf(QApplication::focusWidget(), widget))
         setFocus(Qt::OtherFocusReason);
     widget->hide();
     widget->deleteLater();
@@ -278,7 +287,7 @@ void Grid::editorLostFocus(QFocusEvent* event)
         event->reason() == Qt::PopupFocusReason || QApplication::activeModalWidget() != nullptr)
         return;
     const QWidget* focus = QApplication::focusWidget();
-    if (focus == nullptr || focus == this || editor_.widget->isAncestorOf(focus))
+    if (focus == nullptr || focus == this || IsPartOf(focus, editor_.widget))
         return;
     QMetaObject::invokeMethod(this, &Grid::commitAfterFocusLoss, Qt::QueuedConnection);
 }
