@@ -11,8 +11,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
-#include <algorithm>
-
 namespace zorv {
 namespace {
 
@@ -283,8 +281,9 @@ void Grid::editorLostFocus(QFocusEvent* event)
     // A message box or a window switch takes the focus for a while; the
     // drop-down's own list takes it while it is open; a click on the grid
     // ends the edit in the grid's mouse handling.
+    const QWidget* modal = QApplication::activeModalWidget();
     if (editor_.validating || event->reason() == Qt::ActiveWindowFocusReason ||
-        event->reason() == Qt::PopupFocusReason || QApplication::activeModalWidget() != nullptr)
+        event->reason() == Qt::PopupFocusReason || (modal != nullptr && modal != window()))
         return;
     const QWidget* focus = QApplication::focusWidget();
     if (focus == nullptr || focus == this || IsPartOf(focus, editor_.widget))

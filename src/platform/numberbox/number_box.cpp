@@ -22,7 +22,8 @@ bool LeavesTheWindow(const QFocusEvent* event)
     return event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason;
 }
 
-// The number at the start of a box's text and what follows it.
+// The number at the start of a box's text and what follows it, blanks
+// included ("12.5" and " kg/d").
 struct BoxText {
     std::string number;
     QString rest;
@@ -34,7 +35,7 @@ BoxText SplitBoxText(const QString& text)
     BoxText parts{ExtractNumberText(all), QString()};
     const auto at = all.find(parts.number);
     if (!parts.number.empty() && at != std::string::npos)
-        parts.rest = QString::fromStdString(all.substr(at + parts.number.size())).trimmed();
+        parts.rest = QString::fromStdString(all.substr(at + parts.number.size()));
     return parts;
 }
 
@@ -78,10 +79,9 @@ QString NumberBox::numberText(double number) const
 
 QString NumberBox::withUnits(const QString& number) const
 {
-    QString suffix = units_;
-    if (suffix.isEmpty())
-        suffix = SplitBoxText(acceptedText_).rest; // a fixed suffix the screen wrote
-    return suffix.isEmpty() ? number : number + QLatin1Char(' ') + suffix;
+    if (!units_.isEmpty())
+        return number + QLatin1Char(' ') + units_;
+    return number + SplitBoxText(acceptedText_).rest; // a fixed suffix the screen wrote
 }
 
 std::optional<NumberBox::Problem> NumberBox::problemWith(const std::optional<double>& number) const

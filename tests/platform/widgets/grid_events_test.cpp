@@ -197,6 +197,19 @@ TEST_F(GridEvents, LeavingTheGridDuringAnEditCommitsItOnceEvenWithAMessage)
     EXPECT_FALSE(grid->isEditing());
 }
 
+TEST_F(GridEvents, LeavingTheGridCommitsInAModalWindowToo)
+{
+    // The Edit Inputs window is modal when the toolbar opens it.
+    window->hide();
+    window->setWindowModality(Qt::ApplicationModal);
+    ASSERT_TRUE(testing::ShowActive(*window));
+    grid->setFocus();
+    Type("7");
+    QTest::mouseClick(other, Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return count("after") == 1; }, 2000));
+    EXPECT_EQ(grid->text(1, 1), "7");
+}
+
 TEST_F(GridEvents, ClickingAnotherCellEndsTheEditBeforeMoving)
 {
     Type("7");

@@ -166,6 +166,10 @@ TEST_F(NumberBoxTest, AFixedSuffixWrittenByTheScreenStaysAfterAnEntry)
     box->setText("50.0 (%)");
     enter("60");
     EXPECT_EQ(box->text(), "60.0 (%)");
+    box->setDecFormat(QString());
+    box->setText("12  per day");
+    enter("14");
+    EXPECT_EQ(box->text(), "14  per day");
 }
 
 TEST_F(NumberBoxTest, EscapePutsBackTheTextBeforeTheTyping)
