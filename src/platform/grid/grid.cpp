@@ -23,6 +23,11 @@ QColor ToQColor(GridColor color)
                   static_cast<int>((color >> 16) & 0xFF));
 }
 
+GridColor FromQColor(const QColor& color)
+{
+    return GridRgb(color.red(), color.green(), color.blue());
+}
+
 Qt::Alignment ToQt(GridAlignment alignment)
 {
     switch (alignment) {
@@ -225,6 +230,26 @@ void Grid::setCellBackColor(int row1, int col1, int row2, int col2, GridColor co
     changeRange(row1, col1, row2, col2, [color](GridCell& cell) { cell.backColor = color; });
 }
 
+QColor Grid::fixedColor() const
+{
+    return fixedBackColor_ != 0 ? ToQColor(fixedBackColor_) : palette().color(QPalette::Button);
+}
+
+QColor Grid::emptyColor() const
+{
+    return emptyAreaColor_ != 0 ? ToQColor(emptyAreaColor_) : palette().color(QPalette::Window);
+}
+
+GridColor Grid::fixedBackColor() const
+{
+    return FromQColor(fixedColor());
+}
+
+GridColor Grid::emptyAreaColor() const
+{
+    return FromQColor(emptyColor());
+}
+
 void Grid::setFixedBackColor(GridColor color)
 {
     fixedBackColor_ = color;
@@ -409,7 +434,7 @@ QColor Grid::cellBackground(int row, int col) const
     if (own != 0)
         return ToQColor(own);
     if (data_.isFixed(row, col))
-        return fixedBackColor_ != 0 ? ToQColor(fixedBackColor_) : palette().color(QPalette::Button);
+        return fixedColor();
     return palette().color(QPalette::Base);
 }
 
@@ -443,8 +468,7 @@ void Grid::paintCell(QPainter& painter, int row, int col, const QRect& rect) con
 void Grid::paintEvent(QPaintEvent* event)
 {
     QPainter painter(viewport());
-    const QColor empty = emptyAreaColor_ != 0 ? ToQColor(emptyAreaColor_) : palette().color(QPalette::Window);
-    painter.fillRect(event->rect(), empty);
+    painter.fillRect(event->rect(), emptyColor());
 
     const GridGeometry geo = geometry();
     const QRect area = viewport()->rect();

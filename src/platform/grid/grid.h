@@ -17,6 +17,8 @@
 // move finishes (validateEdit, afterEdit) before the move's leaveCell.
 // Check boxes raise beforeEdit and afterEdit only. Nothing that the program
 // does through this interface raises an event: events come from the user.
+// Handlers run inside Qt's event handling and must not let an exception out:
+// a screen catches ProgramError there and hands it to the error routine.
 #pragma once
 
 #include "platform/grid/drag_label.h"
@@ -131,10 +133,13 @@ public:
     void setCellFontSize(int row1, int col1, int row2, int col2, double points);
     GridColor cellBackColor(int row, int col) const; // 0 when the cell has the default
     void setCellBackColor(int row1, int col1, int row2, int col2, GridColor color);
-    GridColor fixedBackColor() const { return fixedBackColor_; }
-    void setFixedBackColor(GridColor color); // 0: the default
-    GridColor emptyAreaColor() const { return emptyAreaColor_; }
-    void setEmptyAreaColor(GridColor color); // the area beyond the last cells; 0: the default
+    // The colour of fixed cells, and of the area beyond the last cells: the
+    // colour in use, which a cell can be given to look fixed. Setting 0
+    // restores the default.
+    GridColor fixedBackColor() const;
+    void setFixedBackColor(GridColor color);
+    GridColor emptyAreaColor() const;
+    void setEmptyAreaColor(GridColor color);
     void setScrollBars(GridScrollBars bars);
     bool allowUserResizing() const { return allowUserResizing_; }
     void setAllowUserResizing(bool allow) { allowUserResizing_ = allow; }
@@ -214,6 +219,8 @@ private:
     // Drawing.
     void paintCell(QPainter& painter, int row, int col, const QRect& rect) const;
     QColor cellBackground(int row, int col) const;
+    QColor fixedColor() const;
+    QColor emptyColor() const;
 
     // The current cell and moving it.
     bool isSelectable(int row, int col) const;
