@@ -25,14 +25,52 @@ GridAlignment GridData::alignment(int row, int col) const
     return c.hasAlignment ? c.alignment : column(col).alignment;
 }
 
-int GridGeometry::fixedCols() const
+// Positions along one axis: the first `fixed` items stand still from 0 on,
+// the others follow them moved back by the scroll offset.
+GridGeometry::Axis GridGeometry::columns() const
 {
-    return std::min(data_.fixedCols(), data_.cols());
+    return Axis{data_.cols(), std::min(data_.fixedCols(), data_.cols()), scrollX_,
+                [this](int col) { return colWidth(col); }};
 }
 
-int GridGeometry::fixedRows() const
+GridGeometry::Axis GridGeometry::rows() const
 {
-    return std::min(data_.fixedRows(), data_.rows());
+    return Axis{data_.rows(), std::min(data_.fixedRows(), data_.rows()), scrollY_,
+                [this](int row) { return rowHeight(row); }};
+}
+
+int GridGeometry::Axis::length(int from, int to) const
+{
+    int total = 0;
+    for (int i = from; i < to; ++i)
+        total += size(i);
+    return total;
+}
+
+int GridGeometry::Axis::position(int index) const
+{
+    if (index < fixed)
+        return length(0, index);
+    return length(0, fixed) - scroll + length(fixed, index);
+}
+
+int GridGeometry::Axis::indexAt(int pos) const
+{
+    if (pos < 0)
+        return -1;
+    int end = 0;
+    for (int i = 0; i < fixed; ++i) {
+        end += size(i);
+        if (pos < end)
+            return i;
+    }
+    end -= scroll;
+    for (int i = fixed; i < count; ++i) {
+        end += size(i);
+        if (pos < end)
+            return i;
+    }
+    return -1;
 }
 
 int GridGeometry::colWidth(int col) const
@@ -49,100 +87,46 @@ int GridGeometry::rowHeight(int row) const
 
 int GridGeometry::fixedWidth() const
 {
-    int width = 0;
-    for (int c = 0; c < fixedCols(); ++c)
-        width += colWidth(c);
-    return width;
+    const Axis axis = columns();
+    return axis.length(0, axis.fixed);
 }
 
 int GridGeometry::fixedHeight() const
 {
-    int height = 0;
-    for (int r = 0; r < fixedRows(); ++r)
-        height += rowHeight(r);
-    return height;
+    const Axis axis = rows();
+    return axis.length(0, axis.fixed);
 }
 
 int GridGeometry::scrollingWidth() const
 {
-    int width = 0;
-    for (int c = fixedCols(); c < data_.cols(); ++c)
-        width += colWidth(c);
-    return width;
+    const Axis axis = columns();
+    return axis.length(axis.fixed, axis.count);
 }
 
 int GridGeometry::scrollingHeight() const
 {
-    int height = 0;
-    for (int r = fixedRows(); r < data_.rows(); ++r)
-        height += rowHeight(r);
-    return height;
+    const Axis axis = rows();
+    return axis.length(axis.fixed, axis.count);
 }
 
 int GridGeometry::colX(int col) const
 {
-    int x = 0;
-    if (col < fixedCols()) {
-        for (int c = 0; c < col; ++c)
-            x += colWidth(c);
-        return x;
-    }
-    x = fixedWidth() - scrollX_;
-    for (int c = fixedCols(); c < col; ++c)
-        x += colWidth(c);
-    return x;
+    return columns().position(col);
 }
 
 int GridGeometry::rowY(int row) const
 {
-    int y = 0;
-    if (row < fixedRows()) {
-        for (int r = 0; r < row; ++r)
-            y += rowHeight(r);
-        return y;
-    }
-    y = fixedHeight() - scrollY_;
-    for (int r = fixedRows(); r < row; ++r)
-        y += rowHeight(r);
-    return y;
+    return rows().position(row);
 }
 
 int GridGeometry::colAt(int x) const
 {
-    if (x < 0)
-        return -1;
-    int left = 0;
-    for (int c = 0; c < fixedCols(); ++c) {
-        left += colWidth(c);
-        if (x < left)
-            return c;
-    }
-    left -= scrollX_;
-    for (int c = fixedCols(); c < data_.cols(); ++c) {
-        left += colWidth(c);
-        if (x < left)
-            return c;
-    }
-    return -1;
+    return columns().indexAt(x);
 }
 
 int GridGeometry::rowAt(int y) const
 {
-    if (y < 0)
-        return -1;
-    int top = 0;
-    for (int r = 0; r < fixedRows(); ++r) {
-        top += rowHeight(r);
-        if (y < top)
-            return r;
-    }
-    top -= scrollY_;
-    for (int r = fixedRows(); r < data_.rows(); ++r) {
-        top += rowHeight(r);
-        if (y < top)
-            return r;
-    }
-    return -1;
+    return rows().indexAt(y);
 }
 
 } // namespace zorv

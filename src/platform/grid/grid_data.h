@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace zorv {
@@ -99,8 +100,18 @@ public:
     int rowAt(int y) const;
 
 private:
-    int fixedCols() const;
-    int fixedRows() const;
+    struct Axis {
+        int count;
+        int fixed;
+        int scroll;
+        std::function<int(int)> size;
+
+        int length(int from, int to) const;
+        int position(int index) const;
+        int indexAt(int pos) const;
+    };
+    Axis columns() const;
+    Axis rows() const;
 
     const GridData& data_;
     int defaultColWidth_;

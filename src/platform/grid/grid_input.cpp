@@ -111,25 +111,22 @@ void Grid::ensureVisible(int row, int col)
 {
     if (!data_.contains(row, col))
         return;
+    // Scrolls bar so that the span from `from` to `to` lies between the
+    // fixed part, which ends at `start`, and the end of the drawing area.
+    const auto bringIn = [](QScrollBar* bar, int from, int to, int start, int end) {
+        if (from < start)
+            bar->setValue(bar->value() - (start - from));
+        else if (to > end)
+            bar->setValue(bar->value() + std::min(to - end, from - start));
+    };
     const GridGeometry geo = geometry();
-    const QSize area = viewport()->size();
     if (row >= data_.fixedRows()) {
         const int y = geo.rowY(row);
-        const int top = geo.fixedHeight();
-        QScrollBar* bar = verticalScrollBar();
-        if (y < top)
-            bar->setValue(bar->value() - (top - y));
-        else if (y + geo.rowHeight(row) > area.height())
-            bar->setValue(bar->value() + std::min(y + geo.rowHeight(row) - area.height(), y - top));
+        bringIn(verticalScrollBar(), y, y + geo.rowHeight(row), geo.fixedHeight(), viewport()->height());
     }
     if (col >= data_.fixedCols()) {
         const int x = geo.colX(col);
-        const int left = geo.fixedWidth();
-        QScrollBar* bar = horizontalScrollBar();
-        if (x < left)
-            bar->setValue(bar->value() - (left - x));
-        else if (x + geo.colWidth(col) > area.width())
-            bar->setValue(bar->value() + std::min(x + geo.colWidth(col) - area.width(), x - left));
+        bringIn(horizontalScrollBar(), x, x + geo.colWidth(col), geo.fixedWidth(), viewport()->width());
     }
 }
 
@@ -303,12 +300,7 @@ void Grid::mouseReleaseEvent(QMouseEvent* event)
 
 void Grid::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (DragLabelFrom(event->mimeData())) {
-        event->setDropAction(Qt::MoveAction);
-        event->accept();
-    } else {
-        event->ignore();
-    }
+    dragMoveEvent(event);
 }
 
 void Grid::dragMoveEvent(QDragMoveEvent* event)
