@@ -178,13 +178,21 @@ FeedClass LibraryFeed(const SourceRow& row)
     TakeIfGiven(feed, &FeedClass::Starch_DM, row.number("Fd_St"));
     TakeIfGiven(feed, &FeedClass::Sugar, row.number("Fd_WSC"));
 
-    // Lignin and the insoluble proteins are given as % of DM.
+    // Lignin and the insoluble proteins are given as % of DM. A row whose
+    // insoluble protein exceeds its crude protein cannot hold it so: its two
+    // values are taken as % of CP already.
     if (const auto lignin = row.number("Fd_Lg"))
         feed.Lignin = static_cast<float>(PercentOf(*lignin, feed.NDF));
-    if (const auto ndfip = row.number("Fd_NDFIP"))
-        feed.NDFIP = static_cast<float>(PercentOf(*ndfip, feed.CP));
-    if (const auto adfip = row.number("Fd_ADFIP"))
-        feed.ADFIP = static_cast<float>(PercentOf(*adfip, feed.CP));
+    const auto ndfip = row.number("Fd_NDFIP");
+    const auto adfip = row.number("Fd_ADFIP");
+    const bool insolubleAsShareOfCp = (ndfip && *ndfip > feed.CP) || (adfip && *adfip > feed.CP);
+    const auto shareOfCp = [&](double value) {
+        return static_cast<float>(insolubleAsShareOfCp ? Clamp(value, 0.0, 100.0) : PercentOf(value, feed.CP));
+    };
+    if (ndfip)
+        feed.NDFIP = shareOfCp(*ndfip);
+    if (adfip)
+        feed.ADFIP = shareOfCp(*adfip);
 
     // Starch as a share of the non-structural carbohydrates.
     if (const auto starch = row.number("Fd_St")) {

@@ -167,6 +167,16 @@ TEST(LibraryFeed, NpnSourcesAndMissingProfiles)
     EXPECT_FLOAT_EQ(meal.UIP1X, 0); // no protein fractions: the composition's 0
 }
 
+TEST(LibraryFeed, InsolubleProteinAboveTheCrudeProteinIsAShareOfIt)
+{
+    // 12.844 and 9.301 cannot be % of DM in a feed of 8.225 % CP.
+    const FeedClass silage = Feed({{"Fd_Name", "Grain sorghum silage, mature"}, {"Fd_Category", "Grain Crop Forage"},
+                                   {"Fd_Type", "Forage"}, {"Fd_CP", "8.225"}, {"Fd_NDFIP", "12.844"},
+                                   {"Fd_ADFIP", "9.301"}});
+    EXPECT_FLOAT_EQ(silage.NDFIP, 12.844f);
+    EXPECT_FLOAT_EQ(silage.ADFIP, 9.301f);
+}
+
 TEST(LibraryFeed, ByProductTakesTheNearerConcentrate)
 {
     const FeedClass hulls = Feed({{"Fd_Name", "Hulls"}, {"Fd_Category", "By-Product/Other"}, {"Fd_Type", "Concentrate"},
