@@ -96,6 +96,14 @@ FeedClass CreatedFeed(const std::string& category)
     for (const auto& row : kCompositions)
         feed.*row.field = row.values[static_cast<std::size_t>(index)];
     feed.Protein_A = 100000;
+    SetStandardIntestinalDigestibilities(feed);
+    feed.VitE = 0;
+    SetBioavailabilities(feed, 1);
+    return feed;
+}
+
+void SetStandardIntestinalDigestibilities(FeedClass& feed)
+{
     feed.ID_CHO_A = 100;
     feed.ID_CHO_B1 = 75;
     feed.ID_CHO_B2 = 20;
@@ -105,9 +113,6 @@ FeedClass CreatedFeed(const std::string& category)
     feed.ID_Protein_B3 = 80;
     feed.ID_Fat = 95;
     feed.ID_Ash = 50;
-    feed.VitE = 0;
-    SetBioavailabilities(feed, 1);
-    return feed;
 }
 
 void SetBioavailabilities(FeedClass& feed, float value)

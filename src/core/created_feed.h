@@ -33,4 +33,9 @@ inline constexpr std::array<float FeedClass::*, 17> kBioavailabilityFields = {
 // Gives all seventeen bioavailabilities one value.
 void SetBioavailabilities(FeedClass& feed, float value);
 
+// The intestinal digestibilities (%) that built-in feeds share: carbohydrate
+// A, B1, B2 100, 75, 20; protein A, B1, B2, B3 100, 100, 100, 80; fat 95;
+// ash 50.
+void SetStandardIntestinalDigestibilities(FeedClass& feed);
+
 } // namespace zorv

@@ -321,15 +321,7 @@ FeedClass BuiltInDefaultFeed()
     feed.Protein_B1 = 300;
     feed.Protein_B2 = 15;
     feed.Protein_B3 = 0.25f;
-    feed.ID_CHO_A = 100;
-    feed.ID_CHO_B1 = 75;
-    feed.ID_CHO_B2 = 20;
-    feed.ID_Protein_A = 100;
-    feed.ID_Protein_B1 = 100;
-    feed.ID_Protein_B2 = 100;
-    feed.ID_Protein_B3 = 80;
-    feed.ID_Fat = 95;
-    feed.ID_Ash = 50;
+    SetStandardIntestinalDigestibilities(feed);
     feed.Met = 0.8f;
     feed.Lys = 2.13f;
     feed.Arg = 1.87f;
