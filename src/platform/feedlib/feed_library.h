@@ -86,7 +86,8 @@ public:
     void cancelUpdate();
     void deleteCurrent();
 
-    // Adds records at the end of the table in one transaction.
+    // Adds records at the end of the table in one transaction, then reads the
+    // table again, positioned on its first record.
     void appendRecords(const std::vector<LibraryRecord>& records);
 
 private:

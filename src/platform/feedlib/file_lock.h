@@ -1,7 +1,11 @@
 // Exclusive use of a library file: an operating-system lock on the file
 // itself, held while this object lives. The system drops it when the process
 // ends, however it ends, so a crash leaves no stale lock and no lock file.
-// The lock is advisory and independent of the database engine's own locks.
+// The lock (flock) is advisory and independent of the database engine's own
+// record locks (fcntl). Closing this descriptor would drop the engine's fcntl
+// locks on the file too, so a lock is released only after the database is
+// closed, and a refused lock is given up while no statement of another
+// connection to the file is running (the program has one thread).
 #pragma once
 
 #include <filesystem>
