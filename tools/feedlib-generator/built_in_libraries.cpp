@@ -5,7 +5,7 @@
 #include "core/text_case.h"
 #include "feedlib-generator/library_feeds.h"
 #include "platform/feedlib/feed_library.h"
-#include "platform/feedlib/feed_record.h"
+#include "platform/feedlib/record_rules.h"
 #include "platform/feedlib/library_fields.h"
 
 #include <stdexcept>
@@ -66,7 +66,7 @@ void WriteLibraryFile(const std::filesystem::path& file, const std::vector<FeedC
     std::vector<feedlib::LibraryRecord> records;
     records.reserve(feeds.size());
     for (FeedClass feed : feeds) {
-        feedlib::LibraryRecord record = feedlib::WriteFeedRecord(feed);
+        feedlib::LibraryRecord record = feedlib::WriteLibraryRecord(feed);
         record.set(feedlib::kReadOnlyField, true); // built-in records are protected
         records.push_back(std::move(record));
     }

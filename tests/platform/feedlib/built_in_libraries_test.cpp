@@ -4,7 +4,7 @@
 #include "core/feed_library_entry.h"
 #include "core/text_case.h"
 #include "library_fixture.h"
-#include "platform/feedlib/feed_record.h"
+#include "platform/feedlib/record_rules.h"
 #include "platform/feedlib/library_fields.h"
 #include "platform/feedlib/library_install.h"
 
@@ -30,7 +30,7 @@ std::vector<FeedClass> ReadAll(const std::filesystem::path& file)
             }
         }
         FeedClass feed;
-        ReadFeedRecord(library->currentRecord(), feed);
+        ReadLibraryRecord(library->currentRecord(), feed);
         feeds.push_back(feed);
     }
     return feeds;

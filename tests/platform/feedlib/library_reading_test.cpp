@@ -3,7 +3,7 @@
 #include "library_fixture.h"
 
 #include "core/feed_categories.h"
-#include "platform/feedlib/feed_record.h"
+#include "platform/feedlib/record_rules.h"
 #include "platform/feedlib/library_fields.h"
 
 namespace zorv::feedlib {
@@ -41,7 +41,7 @@ TEST_F(LibraryReading, EveryRecordByTheReadingRules)
     std::vector<FeedClass> feeds;
     for (library->moveFirst(); !library->eof(); library->moveNext()) {
         FeedClass feed;
-        ReadFeedRecord(library->currentRecord(), feed);
+        ReadLibraryRecord(library->currentRecord(), feed);
         feeds.push_back(feed);
     }
     ASSERT_EQ(feeds.size(), 5u);

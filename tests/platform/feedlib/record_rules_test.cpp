@@ -1,4 +1,4 @@
-#include "platform/feedlib/feed_record.h"
+#include "platform/feedlib/record_rules.h"
 
 #include "core/program_error.h"
 #include "platform/feedlib/library_fields.h"
@@ -11,7 +11,7 @@ namespace {
 FeedClass Read(const LibraryRecord& record)
 {
     FeedClass feed;
-    ReadFeedRecord(record, feed);
+    ReadLibraryRecord(record, feed);
     return feed;
 }
 
@@ -23,7 +23,7 @@ LibraryRecord WithCaBio(FieldValue value)
     return record;
 }
 
-TEST(ReadFeedRecord, Bioavailabilities)
+TEST(ReadLibraryRecord, Bioavailabilities)
 {
     struct Case {
         const char* what;
@@ -45,7 +45,7 @@ TEST(ReadFeedRecord, Bioavailabilities)
     }
 }
 
-TEST(ReadFeedRecord, ReferenceNumber)
+TEST(ReadLibraryRecord, ReferenceNumber)
 {
     struct Case {
         const char* what;
@@ -67,7 +67,7 @@ TEST(ReadFeedRecord, ReferenceNumber)
     }
 }
 
-TEST(ReadFeedRecord, MissingOrNullFieldsKeepTheFeedsValues)
+TEST(ReadLibraryRecord, MissingOrNullFieldsKeepTheFeedsValues)
 {
     FeedClass feed;
     feed.FeedName = "Before";
@@ -79,7 +79,7 @@ TEST(ReadFeedRecord, MissingOrNullFieldsKeepTheFeedsValues)
     record.set("CP (%DM)", std::monostate{});
     record.set(kCategoryField, std::monostate{});
     record.set("NDF (%DM)", 42.0);
-    ReadFeedRecord(record, feed);
+    ReadLibraryRecord(record, feed);
     EXPECT_EQ(feed.FeedName, "Before");
     EXPECT_FLOAT_EQ(feed.CP, 17);
     EXPECT_EQ(feed.Category, "Grass Forage");
@@ -88,7 +88,7 @@ TEST(ReadFeedRecord, MissingOrNullFieldsKeepTheFeedsValues)
     EXPECT_FLOAT_EQ(feed.NDF, 42);
 }
 
-TEST(ReadFeedRecord, LibraryWithoutTheOptionalFieldsGivesZeros)
+TEST(ReadLibraryRecord, LibraryWithoutTheOptionalFieldsGivesZeros)
 {
     // Every field but the eight a library may lack, each with a value.
     LibraryRecord record;
@@ -109,7 +109,7 @@ TEST(ReadFeedRecord, LibraryWithoutTheOptionalFieldsGivesZeros)
     EXPECT_TRUE(feed.ReadOnly);
 }
 
-TEST(ReadFeedRecord, ReadOnlyValues)
+TEST(ReadLibraryRecord, ReadOnlyValues)
 {
     LibraryRecord record;
     record.set(kReadOnlyField, std::monostate{});
@@ -120,7 +120,7 @@ TEST(ReadFeedRecord, ReadOnlyValues)
     EXPECT_FALSE(Read(record).ReadOnly);
 }
 
-TEST(ReadFeedRecord, ValuesThatDoNotConvertAreErrors)
+TEST(ReadLibraryRecord, ValuesThatDoNotConvertAreErrors)
 {
     LibraryRecord record;
     record.set("CP (%DM)", std::string("high"));
@@ -141,7 +141,7 @@ TEST(ReadFeedRecord, ValuesThatDoNotConvertAreErrors)
     EXPECT_FLOAT_EQ(Read(record).CP, 12.5f);
 }
 
-TEST(WriteFeedRecord, WritesAllFieldsAndUnprotects)
+TEST(WriteLibraryRecord, WritesAllFieldsAndUnprotects)
 {
     FeedClass feed;
     feed.FeedName = "Corn (M)";
@@ -152,7 +152,7 @@ TEST(WriteFeedRecord, WritesAllFieldsAndUnprotects)
     feed.Starch_DM = 65;
     feed.Propionic = 0.5f;
     feed.CaBio = 0;
-    const LibraryRecord record = WriteFeedRecord(feed);
+    const LibraryRecord record = WriteLibraryRecord(feed);
     EXPECT_FALSE(feed.ReadOnly); // the feed in memory changes too
     EXPECT_EQ(record.fields().size(), kLibraryFieldCount);
     EXPECT_EQ(std::get<bool>(*record.find(kReadOnlyField)), false);
@@ -164,7 +164,7 @@ TEST(WriteFeedRecord, WritesAllFieldsAndUnprotects)
     EXPECT_DOUBLE_EQ(std::get<double>(*record.find("Ca-Bio")), 0); // written as it stands
 }
 
-TEST(WriteFeedRecord, ReadBackGivesTheSameLibraryFields)
+TEST(WriteLibraryRecord, ReadBackGivesTheSameLibraryFields)
 {
     FeedClass feed;
     int n = 0;
@@ -177,7 +177,7 @@ TEST(WriteFeedRecord, ReadBackGivesTheSameLibraryFields)
     feed.Category = "Mineral";
     feed.IntRefNum = "6-01-069";
     FeedClass copy = feed;
-    const FeedClass back = Read(WriteFeedRecord(copy));
+    const FeedClass back = Read(WriteLibraryRecord(copy));
     for (const LibraryField& field : LibraryFields()) {
         if (field.kind == FieldKind::Number) {
             EXPECT_EQ(back.*field.number, feed.*field.number) << field.name;
@@ -189,7 +189,7 @@ TEST(WriteFeedRecord, ReadBackGivesTheSameLibraryFields)
     EXPECT_FALSE(back.ReadOnly);
 }
 
-TEST(WriteFeedRecord, ImportedNullReferenceIsSavedAsNone)
+TEST(WriteLibraryRecord, ImportedNullReferenceIsSavedAsNone)
 {
     LibraryRecord imported;
     imported.set(kFeedNameField, std::string("Hay"));
@@ -197,7 +197,7 @@ TEST(WriteFeedRecord, ImportedNullReferenceIsSavedAsNone)
     imported.set(kIfnField, std::monostate{});
     FeedClass feed = Read(imported);
     ASSERT_TRUE(feed.ReadOnly);
-    const LibraryRecord saved = WriteFeedRecord(feed);
+    const LibraryRecord saved = WriteLibraryRecord(feed);
     EXPECT_EQ(std::get<std::string>(*saved.find(kIfnField)), "None");
     EXPECT_FALSE(std::get<bool>(*saved.find(kReadOnlyField)));
 }

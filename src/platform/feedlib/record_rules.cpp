@@ -1,4 +1,4 @@
-#include "platform/feedlib/feed_record.h"
+#include "platform/feedlib/record_rules.h"
 
 #include "core/number_text.h"
 #include "core/program_error.h"
@@ -78,7 +78,7 @@ bool ValueAsYesNo(const FieldValue& value)
     throw ProgramError(ErrorNumber::TypeMismatch);
 }
 
-void ReadFeedRecord(const LibraryRecord& record, FeedClass& feed)
+void ReadLibraryRecord(const LibraryRecord& record, FeedClass& feed)
 {
     for (const LibraryField& field : LibraryFields()) {
         const FieldValue* value = record.find(field.name);
@@ -104,7 +104,7 @@ void ReadFeedRecord(const LibraryRecord& record, FeedClass& feed)
     }
 }
 
-LibraryRecord WriteFeedRecord(FeedClass& feed)
+LibraryRecord WriteLibraryRecord(FeedClass& feed)
 {
     feed.ReadOnly = false;
     std::vector<LibraryRecord::Field> fields;

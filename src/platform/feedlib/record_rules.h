@@ -18,12 +18,12 @@ namespace zorv::feedlib {
 // "Feed Name" is read like the rest; an import into a mix renames the feed
 // afterwards. A value that does not convert to its field's type throws
 // ProgramError (13 type mismatch, 6 overflow).
-void ReadFeedRecord(const LibraryRecord& record, FeedClass& feed);
+void ReadLibraryRecord(const LibraryRecord& record, FeedClass& feed);
 
 // The record of a feed for the user-created library: all 88 fields from the
 // feed as it stands ("IFN" "None" stays that text), with "Read Only" False.
 // The feed itself becomes not read-only as well.
-LibraryRecord WriteFeedRecord(FeedClass& feed);
+LibraryRecord WriteLibraryRecord(FeedClass& feed);
 
 // Conversions of a field's value, as the reader makes them. Null is the
 // caller's case; these throw ProgramError for a value of the wrong kind.
