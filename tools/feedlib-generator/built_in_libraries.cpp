@@ -1,6 +1,7 @@
 #include "feedlib-generator/built_in_libraries.h"
 
 #include "core/feed_categories.h"
+#include "core/default_simulation.h"
 #include "core/feed_library_entry.h"
 #include "core/text_case.h"
 #include "feedlib-generator/library_feeds.h"
@@ -38,7 +39,7 @@ std::vector<BuiltInLibrary> BuiltInLibraryContents(const SourceTable& table)
     for (const FeedLibraryEntry& entry : entries)
         libraries.push_back({entry.FileName, {}});
 
-    const FeedClass defaultFeed = BuiltInDefaultFeed();
+    const FeedClass defaultFeed = *DefaultFeed();
     std::vector<std::string> taken = {defaultFeed.FeedName};
     for (const SourceRow& row : table.rows()) {
         FeedClass feed = LibraryFeed(row);

@@ -46,7 +46,4 @@ std::string LibraryFeedName(const std::string& name, const std::vector<std::stri
 // Warm-season and tropical forages and the feeds grown with them.
 bool GrownInWarmClimates(const std::string& name);
 
-// The corn silage every new simulation starts with.
-FeedClass BuiltInDefaultFeed();
-
 } // namespace zorv::feedlibgen
