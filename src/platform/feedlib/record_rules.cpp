@@ -32,6 +32,11 @@ double ParseNumberText(const std::string& text)
     return value;
 }
 
+[[noreturn]] void ThrowIfNullElseMismatch(const FieldValue& value)
+{
+    throw ProgramError(IsNull(value) ? ErrorNumber::InvalidUseOfNull : ErrorNumber::TypeMismatch);
+}
+
 } // namespace
 
 std::string ValueAsText(const FieldValue& value)
@@ -42,7 +47,7 @@ std::string ValueAsText(const FieldValue& value)
         return DoubleText(*number);
     if (const auto* flag = std::get_if<bool>(&value))
         return *flag ? "True" : "False";
-    throw ProgramError(ErrorNumber::TypeMismatch);
+    ThrowIfNullElseMismatch(value);
 }
 
 float ValueAsSingle(const FieldValue& value)
@@ -55,7 +60,7 @@ float ValueAsSingle(const FieldValue& value)
     else if (const auto* flag = std::get_if<bool>(&value))
         number = *flag ? -1.0 : 0.0;
     else
-        throw ProgramError(ErrorNumber::TypeMismatch);
+        ThrowIfNullElseMismatch(value);
     if (!std::isfinite(number) || std::fabs(number) > std::numeric_limits<float>::max())
         throw ProgramError(ErrorNumber::Overflow);
     return static_cast<float>(number);
@@ -75,7 +80,7 @@ bool ValueAsYesNo(const FieldValue& value)
             return false;
         return ParseNumberText(*text) != 0;
     }
-    throw ProgramError(ErrorNumber::TypeMismatch);
+    ThrowIfNullElseMismatch(value);
 }
 
 void ReadLibraryRecord(const LibraryRecord& record, FeedClass& feed)

@@ -25,8 +25,9 @@ void ReadLibraryRecord(const LibraryRecord& record, FeedClass& feed);
 // The feed itself becomes not read-only as well.
 LibraryRecord WriteLibraryRecord(FeedClass& feed);
 
-// Conversions of a field's value, as the reader makes them. Null is the
-// caller's case; these throw ProgramError for a value of the wrong kind.
+// Conversions of a field's value, as the reader makes them. They throw
+// ProgramError: 94 (invalid use of Null) for Null, 13 for a value of the
+// wrong kind, 6 for a number beyond a Single.
 std::string ValueAsText(const FieldValue& value);
 float ValueAsSingle(const FieldValue& value);
 bool ValueAsYesNo(const FieldValue& value);

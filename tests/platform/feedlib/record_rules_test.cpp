@@ -141,6 +141,22 @@ TEST(ReadLibraryRecord, ValuesThatDoNotConvertAreErrors)
     EXPECT_FLOAT_EQ(Read(record).CP, 12.5f);
 }
 
+TEST(ValueConversions, NullIsInvalidUseOfNull)
+{
+    // What a caller meets when it reads a Null "Feed Name" as text.
+    for (auto convert : {+[](const FieldValue& v) { (void)ValueAsText(v); },
+                         +[](const FieldValue& v) { (void)ValueAsSingle(v); },
+                         +[](const FieldValue& v) { (void)ValueAsYesNo(v); }}) {
+        try {
+            convert(std::monostate{});
+            ADD_FAILURE() << "no error";
+        } catch (const ProgramError& error) {
+            EXPECT_EQ(error.number(), ErrorNumber::InvalidUseOfNull);
+            EXPECT_EQ(error.description(), "Invalid use of Null");
+        }
+    }
+}
+
 TEST(WriteLibraryRecord, WritesAllFieldsAndUnprotects)
 {
     FeedClass feed;
