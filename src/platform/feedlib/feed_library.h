@@ -11,6 +11,7 @@
 #pragma once
 
 #include "platform/feedlib/file_lock.h"
+#include "platform/feedlib/library_error.h"
 #include "platform/feedlib/library_record.h"
 #include "platform/feedlib/password_verifier.h"
 
