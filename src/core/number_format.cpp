@@ -254,6 +254,15 @@ float CelsiusToFahrenheit(float temperature)
 
 std::optional<double> ParseNumber(std::string_view text, const RegionalSettings& regional)
 {
+    const NumberParse parse = ParseNumberText(text, regional);
+    if (parse.status != NumberParse::Status::Ok)
+        return std::nullopt;
+    return parse.value;
+}
+
+NumberParse ParseNumberText(std::string_view text, const RegionalSettings& regional)
+{
+    constexpr NumberParse kNotANumber{NumberParse::Status::NotANumber, 0};
     std::string_view s = Trim(text);
     std::string ascii;
     std::size_t pos = 0;
@@ -282,7 +291,7 @@ std::optional<double> ParseNumber(std::string_view text, const RegionalSettings&
         }
     }
     if (!digits)
-        return std::nullopt;
+        return kNotANumber;
     if (pos < s.size() && (s[pos] == 'e' || s[pos] == 'E')) {
         ascii += 'e';
         ++pos;
@@ -292,15 +301,21 @@ std::optional<double> ParseNumber(std::string_view text, const RegionalSettings&
         while (pos < s.size() && s[pos] >= '0' && s[pos] <= '9')
             ascii += s[pos++];
         if (pos == start)
-            return std::nullopt;
+            return kNotANumber;
     }
     if (pos != s.size())
-        return std::nullopt;
+        return kNotANumber;
     double value = 0;
     const auto result = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
+    if (result.ec == std::errc::result_out_of_range) {
+        // A tiny magnitude reads as zero; a huge one is an overflow.
+        if (ascii.find("e-") != std::string::npos)
+            return {NumberParse::Status::Ok, 0};
+        return {NumberParse::Status::OutOfRange, 0};
+    }
     if (result.ec != std::errc() || result.ptr != ascii.data() + ascii.size() || !std::isfinite(value))
-        return std::nullopt;
-    return value;
+        return kNotANumber;
+    return {NumberParse::Status::Ok, value};
 }
 
 } // namespace zorv

@@ -43,4 +43,12 @@ float CelsiusToFahrenheit(float temperature);
 // is not a number.
 std::optional<double> ParseNumber(std::string_view text, const RegionalSettings& regional);
 
+// The same reading, telling a text that is no number from one whose value is
+// beyond the range of a double.
+struct NumberParse {
+    enum class Status { Ok, NotANumber, OutOfRange } status = Status::NotANumber;
+    double value = 0;
+};
+NumberParse ParseNumberText(std::string_view text, const RegionalSettings& regional);
+
 } // namespace zorv

@@ -17,10 +17,14 @@ inline constexpr int SubscriptOutOfRange = 9;
 inline constexpr int DivisionByZero = 11;
 inline constexpr int TypeMismatch = 13; // a line or cell that does not convert
 inline constexpr int FileNotFound = 53;
+inline constexpr int DeviceIOError = 57;
+inline constexpr int DiskFull = 61;
 inline constexpr int InputPastEndOfFile = 62;
 inline constexpr int PermissionDenied = 70;
 inline constexpr int DiskNotReady = 71;
+inline constexpr int PathFileAccessError = 75;
 inline constexpr int PathNotFound = 76;
+inline constexpr int InvalidUseOfNull = 94; // a Null database value read as text or number
 inline constexpr int KeyAlreadyExists = 457;
 } // namespace ErrorNumber
 

@@ -1,5 +1,7 @@
 #include "core/text_case.h"
 
+#include "core/utf8.h"
+
 #include <cstdint>
 
 namespace zorv {
@@ -9,37 +11,9 @@ namespace {
 // are taken one at a time as themselves, so any byte string compares sanely.
 char32_t NextCodePoint(std::string_view text, std::size_t& pos)
 {
-    const auto byte = [&](std::size_t i) { return static_cast<std::uint8_t>(text[i]); };
-    const std::uint8_t lead = byte(pos);
-    int length = 1;
-    char32_t value = lead;
-    if (lead >= 0xC0 && lead < 0xE0) {
-        length = 2;
-        value = lead & 0x1F;
-    } else if (lead >= 0xE0 && lead < 0xF0) {
-        length = 3;
-        value = lead & 0x0F;
-    } else if (lead >= 0xF0 && lead < 0xF8) {
-        length = 4;
-        value = lead & 0x07;
-    }
-    if (length > 1) {
-        if (pos + length > text.size()) {
-            length = 1;
-        } else {
-            for (int i = 1; i < length; ++i) {
-                if ((byte(pos + i) & 0xC0) != 0x80) {
-                    length = 1;
-                    break;
-                }
-                value = (value << 6) | (byte(pos + i) & 0x3F);
-            }
-        }
-        if (length == 1)
-            value = lead;
-    }
-    pos += length;
-    return value;
+    if (const auto c = DecodeUtf8(text, pos))
+        return *c;
+    return static_cast<std::uint8_t>(text[pos++]);
 }
 
 char32_t FoldCodePoint(char32_t c)
@@ -54,25 +28,6 @@ char32_t FoldCodePoint(char32_t c)
     case 0x17D: return 0x17E; // Z caron
     case 0x178: return 0xFF;  // Y diaeresis
     default: return c;
-    }
-}
-
-void AppendUtf8(std::string& out, char32_t c)
-{
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
     }
 }
 

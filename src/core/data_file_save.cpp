@@ -1,0 +1,66 @@
+#include "core/data_file_save.h"
+
+#include "core/atomic_file.h"
+#include "core/program_error.h"
+
+namespace zorv {
+namespace {
+
+constexpr const char* kCrLf = "\r\n";
+
+std::string UnwritableTextMessage(const UnwritableText& e)
+{
+    return "The text '" + e.text() + "' cannot be stored in a ZORV data file: it holds characters " +
+           "or line breaks that the file cannot hold." + kCrLf + kCrLf +
+           "Please change the text and save again.  The file on disk has not been changed.";
+}
+
+std::string FailureMessage(const std::filesystem::path& path, int number, const std::string& description)
+{
+    return "The file " + path.string() + " could not be saved." + kCrLf + kCrLf + "Error Number :  " +
+           std::to_string(number) + kCrLf + "Error Description :  " + description + kCrLf + kCrLf +
+           "The file on disk has not been changed.";
+}
+
+} // namespace
+
+SaveResult WriteDataFile(const std::filesystem::path& path, const LineProducer& produce,
+                         const RegionalSettings& regional)
+{
+    LineWriter writer(regional);
+    try {
+        produce(writer);
+    } catch (const UnwritableText& e) {
+        return {SaveStatus::Failed, ErrorNumber::TypeMismatch, UnwritableTextMessage(e)};
+    } catch (const ProgramError& e) {
+        return {SaveStatus::Failed, e.number(), FailureMessage(path, e.number(), e.description())};
+    }
+    if (const auto error = WriteFileAtomically(path, writer.bytes()))
+        return {SaveStatus::Failed, error->number, FailureMessage(path, error->number, error->description)};
+    return {SaveStatus::Written, 0, {}};
+}
+
+SaveResult SaveDataFile(const std::filesystem::path& path, const LineProducer& produce,
+                        const RegionalSettings& regional, Dialogs& dialogs, SaveRetry retry)
+{
+    for (;;) {
+        SaveResult result = WriteDataFile(path, produce, regional);
+        if (result.written())
+            return result;
+        const bool missingFolder = result.errorNumber == ErrorNumber::PathNotFound;
+        const bool notReady = result.errorNumber == ErrorNumber::DiskNotReady;
+        if (retry == SaveRetry::Offer && (missingFolder || notReady)) {
+            const Answer answer = dialogs.message({missingFolder ? kSavePathNotFoundText : kSaveDiskNotReadyText,
+                                                   missingFolder ? kSavePathNotFoundTitle : kSaveDiskNotReadyTitle,
+                                                   MessageIcon::Critical, MessageButtons::OKCancel, 1});
+            if (answer == Answer::OK)
+                continue;
+            result.status = SaveStatus::GivenUp;
+            return result;
+        }
+        dialogs.inform(result.message, kCannotSaveTitle, MessageIcon::Critical);
+        return result;
+    }
+}
+
+} // namespace zorv

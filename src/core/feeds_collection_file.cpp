@@ -1,0 +1,78 @@
+#include "core/feeds_collection_file.h"
+
+#include "core/data_file_messages.h"
+#include "core/feed_record.h"
+#include "core/section_marks.h"
+
+namespace zorv {
+
+void WriteFeedsCollectionSection(LineWriter& out, const FeedCollection& feeds)
+{
+    out.text(kFeedsCollectionHeader);
+    out.integerText(feeds.size());
+    for (const FeedPtr& feed : feeds)
+        WriteFeedRecord(out, *feed);
+    out.text(kFeedsCollectionTrailer);
+}
+
+ReadResult<FeedCollection> ReadFeedsCollectionSection(LineReader& in)
+{
+    return ReadGuarded<FeedCollection>([&]() -> ReadResult<FeedCollection> {
+        if (!IsEitherGeneration(in.readLine(), kFeedsCollectionHeader))
+            return ReadError::wrongFirstLine();
+        const std::int16_t count = in.readInteger();
+        // The collection never stands empty, so a section without feeds is
+        // as damaged as one that ends before its count is reached.
+        if (count < 1)
+            throw ProgramError(ErrorNumber::InputPastEndOfFile, "The file holds no feeds");
+        in.requireLines(std::int64_t{count} * kFeedRecordLines + 1);
+        FeedCollection feeds;
+        for (int n = 0; n < count; ++n) {
+            FeedPtr feed = ReadFeedRecord(in);
+            feeds.add(feed->FeedName, feed);
+        }
+        if (!IsEitherGeneration(in.readLine(), kFeedsCollectionTrailer))
+            return ReadError::wrongLastLine();
+        return feeds;
+    });
+}
+
+bool ShowFeedsCollectionReadError(Dialogs& dialogs, const ReadError& error)
+{
+    if (error.kind == ReadError::Kind::WrongFirstLine)
+        dialogs.inform(kNotAFeedsCollectionFileText, kIncorrectFileFormatTitle);
+    else if (error.kind == ReadError::Kind::WrongLastLine)
+        ShowCorruptedDataFile(dialogs);
+    return error.kind != ReadError::Kind::Damaged;
+}
+
+void InstallFeedsCollection(Simulation& sim, FeedCollection feeds)
+{
+    for (const AnimalGroupPtr& group : sim.AnimalGroupsCollection) {
+        group->QtyFed.clear();
+        for (const auto& entry : feeds.entries())
+            group->QtyFed.add(entry.key, 0.0f);
+    }
+    sim.CurrentFeedName = feeds.keyAt(1);
+    sim.FeedsCollection = std::move(feeds);
+}
+
+bool LoadFeedsCollectionFile(Simulation& sim, const std::filesystem::path& path, Dialogs& dialogs)
+{
+    return LoadFileOnItsOwn(
+        path, sim.Regional, dialogs, [](LineReader& in) { return ReadFeedsCollectionSection(in); },
+        [&](const ReadError& error) { return ShowFeedsCollectionReadError(dialogs, error); },
+        [&](FeedCollection feeds) {
+            InstallFeedsCollection(sim, std::move(feeds));
+            return true;
+        });
+}
+
+SaveResult SaveFeedsCollectionFile(const Simulation& sim, const std::filesystem::path& path, Dialogs& dialogs)
+{
+    return SaveDataFile(
+        path, [&](LineWriter& out) { WriteFeedsCollectionSection(out, sim.FeedsCollection); }, sim.Regional, dialogs,
+        SaveRetry::DoNotOffer);
+}
+
+} // namespace zorv

@@ -1,0 +1,64 @@
+// Builds a data file in memory, one value per line, each line ended by CR LF
+// and held as Windows-1252 bytes. The six line encodings:
+//   text line        the text unchanged
+//   number text      the standard text of the number (7 digits for a Single)
+//   Boolean text     True or False
+//   printed number   the number text behind one blank when not negative,
+//                    followed by one blank
+//   printed Boolean  the same bytes as Boolean text
+//   empty line       nothing
+// A text that Windows-1252 cannot hold, or that holds a CR (which would end
+// the line early), throws UnwritableText; a number that is not finite throws
+// ProgramError 6. Nothing is written to disk here: see atomic_file.h.
+#pragma once
+
+#include "core/regional_settings.h"
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace zorv {
+
+class UnwritableText : public std::runtime_error {
+public:
+    explicit UnwritableText(std::string text)
+        : std::runtime_error("text cannot be written to a data file"), text_(std::move(text))
+    {
+    }
+    const std::string& text() const { return text_; }
+
+private:
+    std::string text_;
+};
+
+class LineWriter {
+public:
+    explicit LineWriter(RegionalSettings regional) : regional_(std::move(regional)) {}
+
+    void text(std::string_view value);
+    void singleText(float value);
+    void integerText(std::int64_t value);
+    void booleanText(bool value);
+    void printedSingle(float value);
+    void printedInteger(std::int64_t value);
+    void printedBoolean(bool value) { booleanText(value); }
+    void emptyLine() { text({}); }
+
+    const std::string& bytes() const { return bytes_; }
+    int lineCount() const { return lines_; }
+
+private:
+    void rawLine(std::string_view ascii);
+
+    RegionalSettings regional_;
+    std::string bytes_;
+    int lines_ = 0;
+};
+
+// The standard texts of the data files.
+std::string NumberText(float value, const RegionalSettings& regional);
+std::string BooleanText(bool value);
+
+} // namespace zorv

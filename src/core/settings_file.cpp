@@ -1,0 +1,205 @@
+#include "core/settings_file.h"
+
+#include "core/data_file_names.h"
+#include "core/program_version.h"
+
+#include <string_view>
+
+namespace zorv {
+namespace {
+
+constexpr int kEmptyLinesBeforePlacement = 8;
+
+// The version on the first line, from its 38th character: three whole
+// numbers separated by points. They are checked, not used.
+void CheckVersionLine(const std::string& line, const RegionalSettings& regional)
+{
+    const std::size_t prefix = std::string_view(kSettingsHeaderPrefix).size();
+    const std::string version = line.size() > prefix ? line.substr(prefix) : std::string();
+    const auto first = version.find('.');
+    const auto second = first == std::string::npos ? std::string::npos : version.find('.', first + 1);
+    if (second == std::string::npos)
+        throw ProgramError(ErrorNumber::TypeMismatch, "The first line holds no version");
+    TextToInteger(version.substr(0, first), regional);
+    TextToInteger(version.substr(first + 1, second - first - 1), regional);
+    TextToInteger(version.substr(second + 1), regional);
+}
+
+std::string StartScreenName(const Simulation& sim)
+{
+    if (sim.OnParametersScreen)
+        return "Parameters";
+    if (sim.OnFeedsScreen)
+        return "Feeds";
+    if (sim.OnGroupsScreen)
+        return "Groups";
+    return "Parameters";
+}
+
+} // namespace
+
+void ReadSettings(LineReader& in, Simulation& sim)
+{
+    CheckVersionLine(in.readLine(), in.regional());
+    sim.SimulationFolder = in.readLine();
+    sim.SimulationFileName = in.readLine();
+    sim.SimulationName = sim.SimulationFileName;
+    sim.AutoSaveOnExit = in.readBoolean();
+    sim.ShowTree = in.readBoolean();
+    sim.CurrentScreenName = in.readLine();
+    sim.GroupInputTab = in.readInteger();
+    in.skipLines(2);
+    sim.PrinterDeviceName = in.readLine();
+    sim.SpareSettingText1 = in.readLine();
+    for (std::string& item : sim.SummaryResultItems)
+        item = in.readLine();
+    sim.DefaultSummaryResults = in.readBoolean();
+    sim.GroupReportComponents = in.readLong();
+    sim.HerdReportComponents = in.readLong();
+    sim.HeaderFont = in.readLine();
+    sim.HeaderFontSize = in.readSingle();
+    sim.BodyFont = in.readLine();
+    sim.BodyFontSize = in.readSingle();
+    for (int k = 1; k <= 3; ++k)
+        sim.HeaderItems[k] = in.readLine();
+    for (int k = 1; k <= 3; ++k)
+        sim.FooterItems[k] = in.readLine();
+    sim.DefaultZoom = in.readInteger();
+    sim.DefaultZoomMode = in.readInteger();
+    sim.ShowReportOptions = in.readBoolean();
+    const std::int16_t libraries = in.readInteger();
+    if (libraries > 0) {
+        in.requireLines(std::int64_t{libraries} * 3);
+        sim.FeedLibraries.assign(static_cast<std::size_t>(libraries), FeedLibraryEntry{});
+        for (FeedLibraryEntry& entry : sim.FeedLibraries) {
+            entry.LibraryName = in.readLine();
+            entry.FileName = in.readLine();
+            entry.FilePath = in.readLine();
+        }
+    }
+    sim.DefaultLibraryName = in.readLine();
+    sim.DefaultLibraryFileName = in.readLine();
+    sim.DefaultLibraryFilePath = in.readLine();
+    sim.ShowToolbarText = in.readBoolean();
+    sim.RunCompOnChange = in.readBoolean();
+    sim.ShowIterativeOptimizer = in.readBoolean();
+    sim.EuropeSettings = in.readInteger() != 0 ? 1 : 0;
+    sim.ShowAdvancedOptions = in.readBoolean();
+    sim.NegRumBalAdj = in.readBoolean();
+    sim.PrtB3Adjust = in.readBoolean();
+    sim.AdjustPeptideDeg = in.readBoolean();
+    sim.IonoForAll = in.readBoolean();
+    sim.CopyLPMatrix = in.readBoolean();
+    sim.UseBeefNRC = in.readBoolean();
+    sim.UseTraxler = in.readBoolean();
+    sim.YG_FC = in.readSingle();
+    sim.YG_NFC = in.readSingle();
+    sim.AdvancedUrinaryN = in.readBoolean();
+    sim.MicrobialAsh = in.readBoolean();
+    sim.UseCB2ForPB3 = in.readBoolean();
+    sim.SpareSettingText2 = in.readLine();
+    in.skipLines(kEmptyLinesBeforePlacement);
+    sim.MainWindowState = in.readLong();
+    sim.MainWindowLeft = in.readLong();
+    sim.MainWindowTop = in.readLong();
+    sim.MainWindowWidth = in.readLong();
+    sim.MainWindowHeight = in.readLong();
+    in.readLine(); // the last line, read but not compared
+}
+
+bool LoadDefaultDataFile(Simulation& sim, Dialogs& dialogs, MainWindowServices& window)
+{
+    try {
+        LineReader in = LineReader::open(SettingsFilePath(sim.AppDataFolder), sim.Regional);
+        ReadSettings(in, sim);
+    } catch (const ProgramError& e) {
+        if (e.number() != ErrorNumber::FileNotFound)
+            dialogs.inform(kCannotLoadSettingsText, kCannotLoadSettingsTitle, MessageIcon::Critical);
+        SetStandardSettings(sim);
+        return false;
+    }
+    sim.CurrentScreenName = "Parameters";
+    window.SetAutoSaveChecked(sim.AutoSaveOnExit);
+    sim.OnParametersScreen = true;
+    return true;
+}
+
+void WriteSettings(LineWriter& out, Simulation& sim, const WindowPlacement& placement)
+{
+    out.text(kSettingsHeaderPrefix + ProgramVersionText());
+    out.text(sim.SimulationFolder);
+    out.text(sim.SimulationFileName);
+    out.booleanText(sim.AutoSaveOnExit);
+    out.booleanText(sim.ShowTree);
+    sim.CurrentScreenName = StartScreenName(sim);
+    out.text(sim.CurrentScreenName);
+    out.integerText(sim.GroupInputTab);
+    out.printedInteger(0);
+    out.printedInteger(0);
+    out.text(sim.PrinterDeviceName);
+    out.text(sim.SpareSettingText1);
+    for (const std::string& item : sim.SummaryResultItems)
+        out.text(item);
+    out.booleanText(sim.DefaultSummaryResults);
+    out.integerText(sim.GroupReportComponents);
+    out.integerText(sim.HerdReportComponents);
+    out.text(sim.HeaderFont);
+    out.singleText(sim.HeaderFontSize);
+    out.text(sim.BodyFont);
+    out.singleText(sim.BodyFontSize);
+    for (int k = 1; k <= 3; ++k)
+        out.text(sim.HeaderItems[k]);
+    for (int k = 1; k <= 3; ++k)
+        out.text(sim.FooterItems[k]);
+    out.printedInteger(sim.DefaultZoom);
+    out.printedInteger(sim.DefaultZoomMode);
+    out.printedBoolean(sim.ShowReportOptions);
+    out.integerText(sim.NumberOfFeedLibraries());
+    for (const FeedLibraryEntry& entry : sim.FeedLibraries) {
+        out.text(entry.LibraryName);
+        out.text(entry.FileName);
+        out.text(entry.FilePath);
+    }
+    out.text(sim.DefaultLibraryName);
+    out.text(sim.DefaultLibraryFileName);
+    out.text(sim.DefaultLibraryFilePath);
+    out.booleanText(sim.ShowToolbarText);
+    out.booleanText(sim.RunCompOnChange);
+    out.booleanText(sim.ShowIterativeOptimizer);
+    out.integerText(sim.EuropeSettings);
+    out.booleanText(sim.ShowAdvancedOptions);
+    out.booleanText(sim.NegRumBalAdj);
+    out.booleanText(sim.PrtB3Adjust);
+    out.booleanText(sim.AdjustPeptideDeg);
+    out.booleanText(sim.IonoForAll);
+    out.booleanText(sim.CopyLPMatrix);
+    out.booleanText(sim.UseBeefNRC);
+    out.booleanText(sim.UseTraxler);
+    out.singleText(sim.YG_FC);
+    out.singleText(sim.YG_NFC);
+    out.booleanText(sim.AdvancedUrinaryN);
+    out.booleanText(sim.MicrobialAsh);
+    out.booleanText(sim.UseCB2ForPB3);
+    out.text(sim.SpareSettingText2);
+    for (int k = 0; k < kEmptyLinesBeforePlacement; ++k)
+        out.emptyLine();
+    out.printedInteger(placement.state);
+    out.printedInteger(placement.left);
+    out.printedInteger(placement.top);
+    out.printedInteger(placement.width);
+    out.printedInteger(placement.height);
+    out.text(kSettingsTrailer);
+}
+
+SaveResult SaveDefaultDataFile(Simulation& sim, Dialogs& dialogs, MainWindowServices& window)
+{
+    window.SetStatusBar("", "Saving Program Settings...");
+    const WindowPlacement placement = window.Placement();
+    SaveResult result = SaveDataFile(
+        SettingsFilePath(sim.AppDataFolder), [&](LineWriter& out) { WriteSettings(out, sim, placement); },
+        sim.Regional, dialogs, SaveRetry::DoNotOffer);
+    window.SetStatusBar("", "");
+    return result;
+}
+
+} // namespace zorv

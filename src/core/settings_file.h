@@ -1,0 +1,37 @@
+// The default settings file, "ZORV Default Settings File.def" in the
+// application-data folder: the user's display, report and model settings,
+// the feed-library list (never a password) and the main window's placement,
+// read once at start and written once at exit.
+#pragma once
+
+#include "core/data_file_save.h"
+#include "core/dialogs.h"
+#include "core/line_reader.h"
+#include "core/line_writer.h"
+#include "core/main_window_services.h"
+#include "core/simulation.h"
+
+namespace zorv {
+
+inline constexpr const char* kSettingsHeaderPrefix = "ZORV Default Settings File - Version ";
+inline constexpr const char* kSettingsTrailer = "End of ZORV Default Settings File";
+
+// Reads the settings file. False when it is missing (no message) or cannot be
+// read (a message): the standard settings then apply.
+bool LoadDefaultDataFile(Simulation& sim, Dialogs& dialogs, MainWindowServices& window);
+
+// Reads the settings from in into sim, line by line; throws ProgramError at
+// the first line that fails. The values read before it stay stored.
+void ReadSettings(LineReader& in, Simulation& sim);
+
+// Writes the settings file with the main window's placement of the moment.
+// Sets CurrentScreenName to the start screen it writes.
+SaveResult SaveDefaultDataFile(Simulation& sim, Dialogs& dialogs, MainWindowServices& window);
+void WriteSettings(LineWriter& out, Simulation& sim, const WindowPlacement& placement);
+
+inline constexpr const char* kCannotLoadSettingsTitle = "Cannot Load Default Settings Data File";
+inline constexpr const char* kCannotLoadSettingsText =
+    "Your Default Settings file is either corrupted or invalid.\r\nTherefore, standard settings will be used, "
+    "instead, and a new Default Settings File will be created.";
+
+} // namespace zorv

@@ -1,0 +1,16 @@
+// Reading and writing single UTF-8 code points.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zorv {
+
+// Decodes the code point at text[pos] and advances pos past it; no value
+// (and pos unchanged) for malformed UTF-8.
+std::optional<char32_t> DecodeUtf8(std::string_view text, std::size_t& pos);
+
+void AppendUtf8(std::string& out, char32_t c);
+
+} // namespace zorv

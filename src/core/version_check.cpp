@@ -1,0 +1,79 @@
+#include "core/version_check.h"
+
+#include "core/line_reader.h"
+#include "core/number_format.h"
+#include "core/number_text.h"
+#include "core/paths.h"
+#include "core/program_error.h"
+#include "core/program_info.h"
+#include "core/text_case.h"
+
+#include <optional>
+
+namespace zorv {
+namespace {
+
+std::optional<float> VersionNumber(const std::string& piece)
+{
+    RegionalSettings plain;
+    plain.thousandsSeparator.clear();
+    const auto value = ParseNumber(piece, plain);
+    if (!value)
+        return std::nullopt;
+    return static_cast<float>(*value);
+}
+
+bool IsNewer(const ProgramVersion& listed, const ProgramVersion& running)
+{
+    if (listed.major != running.major)
+        return listed.major > running.major;
+    if (listed.minor != running.minor)
+        return listed.minor > running.minor;
+    return listed.revision > running.revision;
+}
+
+} // namespace
+
+ProgramVersion RunningVersion()
+{
+    return {static_cast<float>(kVersionMajor), static_cast<float>(kVersionMinor),
+            static_cast<float>(kVersionRevision)};
+}
+
+bool CheckForNewerVersion(const std::filesystem::path& listPath, const std::string& programName,
+                          std::string& versionText, const ProgramVersion& running)
+{
+    std::string ignored;
+    if (!FileExists(listPath.string(), ignored))
+        return false;
+    LineReader list = [&] {
+        try {
+            return LineReader::open(listPath, RegionalSettings{});
+        } catch (const ProgramError&) {
+            return LineReader({}, RegionalSettings{});
+        }
+    }();
+    while (list.linesLeft() > 0) {
+        std::string line = list.readLine();
+        if (!line.empty())
+            line.pop_back();
+        const std::vector<std::string> fields = SplitText(line, ",");
+        if (fields.size() < 2 || !EqualsNoCase(fields[0], programName))
+            continue;
+        const std::vector<std::string> parts = SplitText(fields[1], ".");
+        const std::vector<std::string>& numbers = parts.empty() ? std::vector<std::string>{fields[1]} : parts;
+        float values[3] = {0, 0, 0};
+        for (std::size_t k = 0; k < 3 && k < numbers.size(); ++k) {
+            const auto value = VersionNumber(numbers[k]);
+            if (!value)
+                return false;
+            values[k] = *value;
+        }
+        const ProgramVersion listed{values[0], values[1], values[2]};
+        versionText = SingleText(listed.major) + "." + SingleText(listed.minor) + "." + SingleText(listed.revision);
+        return IsNewer(listed, running);
+    }
+    return false;
+}
+
+} // namespace zorv

@@ -1,0 +1,98 @@
+// A finished report as pages of placed lines and table slices: what the
+// preview, the printer, the PDF and the RTF writer draw, and what the text
+// dump shows. Plain records; positions are twips from the page's top-left
+// corner.
+#pragma once
+
+#include "platform/document/layout/text_measurer.h"
+#include "platform/document/report_document.h"
+
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace zorv {
+
+// One line of a paragraph as placed.
+struct PlacedLine {
+    int x = 0;
+    int y = 0; // top of the line
+    int width = 0;
+    int height = 0;
+    std::string text;
+    FontSpec font;
+    int paragraph = 0; // which paragraph of the document the line belongs to
+};
+
+struct LaidOutCell {
+    int row = 1; // from 1
+    int column = 1;
+    int rowSpan = 1;
+    int columnSpan = 1;
+    std::string text;             // as given
+    std::vector<std::string> lines; // as wrapped into the cell's width
+    FontSpec font;
+    TextColor color = kBlack;
+    CellAlignment alignment = CellAlignment::Default;
+    double lineHeight = 0;
+};
+
+// A table after layout: its columns, rows and cells (covered cells left out).
+struct LaidOutTable {
+    int rows = 0;
+    int columns = 0;
+    std::vector<int> columnWidths; // twips, one per column
+    std::vector<int> rowHeights;   // twips, one per row
+    std::vector<LaidOutCell> cells; // in row order, then column order
+    TableBorder border = TableBorder::None;
+
+    int width() const;
+    // Left edge of a column (from 1) relative to the table's left edge.
+    int columnOffset(int column) const;
+};
+
+// The rows first to last (from 1) of one table placed on one page.
+struct PlacedTableSlice {
+    int table = 0; // index into LaidOutDocument::tables
+    int x = 0;
+    int firstRow = 1;
+    int lastRow = 0;
+    std::vector<int> rowTops; // page position of each row of the slice
+    int top() const { return rowTops.empty() ? 0 : rowTops.front(); }
+};
+
+using PageItem = std::variant<PlacedLine, PlacedTableSlice>;
+
+struct LaidOutPage {
+    Orientation orientation = Orientation::Portrait;
+    int width = 0;
+    int height = 0;
+    int marginLeft = 0;
+    int marginTop = 0;
+    int marginRight = 0;
+    int marginBottom = 0;
+    int headerDistance = 0;
+    int footerDistance = 0;
+    HeaderLine header;
+    HeaderLine footer;
+    FontSpec headerFont;
+    // Started by a new page, a fresh page or the start of the document rather
+    // than by text running over the end of the page before.
+    bool startedByCommand = true;
+    std::vector<PageItem> items; // in the order they were written
+};
+
+// A paragraph as it was written, before wrapping.
+struct WrittenParagraph {
+    std::string text;
+    FontSpec font;
+};
+
+struct LaidOutDocument {
+    std::string name;
+    std::vector<LaidOutPage> pages;
+    std::vector<LaidOutTable> tables;
+    std::vector<WrittenParagraph> paragraphs; // PlacedLine::paragraph indexes it
+};
+
+} // namespace zorv

@@ -1,0 +1,338 @@
+#include "platform/document/layout/layout_document.h"
+
+#include "core/number_text.h"
+#include "core/program_error.h"
+#include "platform/document/layout/text_lines.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zorv {
+
+LayoutDocument::LayoutDocument(std::shared_ptr<const TextMeasurer> measurer) : measurer_(std::move(measurer))
+{
+    y_ = marginTop_;
+}
+
+void LayoutDocument::requireOpen() const
+{
+    if (!open_)
+        throw ProgramError(ErrorNumber::InvalidProcedureCall, "The report document has not been started");
+}
+
+// --- Document and pages ---
+
+void LayoutDocument::startDoc()
+{
+    discardDoc();
+    open_ = true;
+    addPage(true);
+}
+
+void LayoutDocument::endDoc()
+{
+    if (!open_)
+        return;
+    table_.reset();
+    open_ = false;
+}
+
+void LayoutDocument::discardDoc()
+{
+    doc_.pages.clear();
+    doc_.tables.clear();
+    doc_.paragraphs.clear();
+    table_.reset();
+    open_ = false;
+    y_ = marginTop_;
+}
+
+void LayoutDocument::setPaperSize(int width, int height)
+{
+    if (width <= 0 || height <= 0)
+        throw ProgramError(ErrorNumber::InvalidProcedureCall, "Invalid paper size");
+    paperWidth_ = std::min(width, height);
+    paperHeight_ = std::max(width, height);
+}
+
+int LayoutDocument::pageWidth() const
+{
+    const Orientation o = pageOrientation();
+    return o == Orientation::Portrait ? paperWidth_ : paperHeight_;
+}
+
+int LayoutDocument::pageHeight() const
+{
+    const Orientation o = pageOrientation();
+    return o == Orientation::Portrait ? paperHeight_ : paperWidth_;
+}
+
+Orientation LayoutDocument::pageOrientation() const
+{
+    return doc_.pages.empty() ? orientation_ : page().orientation;
+}
+
+void LayoutDocument::addPage(bool byCommand)
+{
+    LaidOutPage p;
+    p.orientation = orientation_;
+    p.width = orientation_ == Orientation::Portrait ? paperWidth_ : paperHeight_;
+    p.height = orientation_ == Orientation::Portrait ? paperHeight_ : paperWidth_;
+    p.marginLeft = marginLeft_;
+    p.marginTop = marginTop_;
+    p.marginRight = marginRight_;
+    p.marginBottom = marginBottom_;
+    p.headerDistance = headerDistance_;
+    p.footerDistance = footerDistance_;
+    p.header = header_;
+    p.footer = footer_;
+    p.headerFont = headerFont_;
+    p.startedByCommand = byCommand;
+    doc_.pages.push_back(std::move(p));
+    y_ = marginTop_;
+}
+
+void LayoutDocument::newPage()
+{
+    requireOpen();
+    addPage(true);
+}
+
+bool LayoutDocument::pageIsBlank() const
+{
+    if (doc_.pages.empty())
+        return true;
+    return std::all_of(page().items.begin(), page().items.end(), [](const PageItem& item) {
+        const auto* line = std::get_if<PlacedLine>(&item);
+        return line != nullptr && IsBlankText(line->text);
+    });
+}
+
+void LayoutDocument::freshPage()
+{
+    requireOpen();
+    if (!pageIsBlank()) {
+        addPage(true);
+        return;
+    }
+    // The blank page starts over as if it had just been started.
+    doc_.pages.pop_back();
+    addPage(true);
+}
+
+// --- Text ---
+
+void LayoutDocument::setFontSize(float points)
+{
+    if (!(points >= kMinimumFontSize) || !std::isfinite(points))
+        return;
+    font_.size = points;
+}
+
+double LayoutDocument::textWidth(std::string_view text) const
+{
+    double widest = 0;
+    for (const std::string& line : SplitLines(text))
+        widest = std::max(widest, measurer_->width(font_, line));
+    return widest;
+}
+
+double LayoutDocument::textHeight(std::string_view text) const
+{
+    return static_cast<double>(SplitLines(text).size()) * measurer_->lineHeight(font_);
+}
+
+void LayoutDocument::paragraph(std::string_view text)
+{
+    requireOpen();
+    const int paragraph = static_cast<int>(doc_.paragraphs.size());
+    doc_.paragraphs.push_back(WrittenParagraph{std::string(text), font_});
+    const double room = std::max(1, pageWidth() - marginLeft_ - marginRight_);
+    const int height = static_cast<int>(std::lround(measurer_->lineHeight(font_)));
+    for (std::string& line : WrapText(*measurer_, font_, text, room)) {
+        if (y_ + height > pageBottom() && !atTopOfPage())
+            addPage(false);
+        PlacedLine placed;
+        placed.x = marginLeft_;
+        placed.y = y_;
+        placed.width = static_cast<int>(std::lround(measurer_->width(font_, line)));
+        placed.height = height;
+        placed.text = std::move(line);
+        placed.font = font_;
+        placed.paragraph = paragraph;
+        page().items.emplace_back(std::move(placed));
+        y_ += height;
+    }
+}
+
+// --- Header and footer ---
+
+void LayoutDocument::setHeader(HeaderLine header)
+{
+    header_ = std::move(header);
+    if (open_ && pageIsBlank())
+        page().header = header_;
+}
+
+void LayoutDocument::setFooter(HeaderLine footer)
+{
+    footer_ = std::move(footer);
+    if (open_ && pageIsBlank())
+        page().footer = footer_;
+}
+
+void LayoutDocument::setHeaderFont(std::string name, float points)
+{
+    headerFont_.name = std::move(name);
+    if (points >= kMinimumFontSize && std::isfinite(points))
+        headerFont_.size = points;
+    if (open_ && pageIsBlank())
+        page().headerFont = headerFont_;
+}
+
+// --- Tables ---
+
+TableDraft& LayoutDocument::draft()
+{
+    if (!table_)
+        throw ProgramError(ErrorNumber::InvalidProcedureCall, "No table has been started");
+    return *table_;
+}
+
+const TableDraft& LayoutDocument::draft() const
+{
+    if (!table_)
+        throw ProgramError(ErrorNumber::InvalidProcedureCall, "No table has been started");
+    return *table_;
+}
+
+void LayoutDocument::startTable()
+{
+    requireOpen();
+    table_.emplace();
+}
+
+void LayoutDocument::endTable()
+{
+    requireOpen();
+    TableDraft finished = std::move(draft());
+    table_.reset();
+    placeTable(layOutTable(finished, font_));
+}
+
+int LayoutDocument::rows() const { return draft().rows(); }
+void LayoutDocument::setRows(int rows) { draft().setRows(rows); }
+int LayoutDocument::columns() const { return draft().columns(); }
+void LayoutDocument::setColumns(int columns) { draft().setColumns(columns); }
+
+void LayoutDocument::setCellText(int row, int column, std::string_view text)
+{
+    draft().cell(row, column).text = std::string(text);
+}
+
+void LayoutDocument::setCellNumber(int row, int column, float value)
+{
+    draft().cell(row, column).text = SingleText(value, decimalSeparator_);
+}
+
+void LayoutDocument::setCellBool(int row, int column, bool value)
+{
+    draft().cell(row, column).text = value ? "True" : "False";
+}
+
+const std::string& LayoutDocument::cellText(int row, int column) const
+{
+    return draft().cell(row, column).text;
+}
+
+void LayoutDocument::setColumnWidth(int column, int twips)
+{
+    draft().setColumnWidth(column, twips);
+}
+
+void LayoutDocument::setColumnWidth(int column, std::string_view measure)
+{
+    const auto twips = ParseMeasure(measure);
+    if (!twips)
+        throw ProgramError(ErrorNumber::InvalidProcedureCall, "Invalid column width \"" + std::string(measure) + "\"");
+    draft().setColumnWidth(column, *twips);
+}
+
+void LayoutDocument::setColumnSpan(int row, int column, int span)
+{
+    draft().cell(row, column).columnSpan = std::max(1, span);
+}
+
+void LayoutDocument::setRowSpan(const CellRange& range, int span)
+{
+    draft().forRange(range, [span](DraftCell& cell) { cell.rowSpan = std::max(1, span); });
+}
+
+void LayoutDocument::setAlignment(const CellRange& range, CellAlignment alignment)
+{
+    draft().forRange(range, [alignment](DraftCell& cell) { cell.alignment = alignment; });
+}
+
+void LayoutDocument::setCellBold(const CellRange& range, bool on)
+{
+    draft().forRange(range, [on](DraftCell& cell) { cell.bold = on; });
+}
+
+void LayoutDocument::setCellItalic(const CellRange& range, bool on)
+{
+    draft().forRange(range, [on](DraftCell& cell) { cell.italic = on; });
+}
+
+void LayoutDocument::setCellUnderline(const CellRange& range, bool on)
+{
+    draft().forRange(range, [on](DraftCell& cell) { cell.underline = on; });
+}
+
+void LayoutDocument::setCellFontSize(const CellRange& range, float points)
+{
+    if (!(points >= kMinimumFontSize) || !std::isfinite(points))
+        return;
+    draft().forRange(range, [points](DraftCell& cell) { cell.fontSize = points; });
+}
+
+void LayoutDocument::setCellTextColor(const CellRange& range, TextColor color)
+{
+    draft().forRange(range, [color](DraftCell& cell) { cell.color = color; });
+}
+
+void LayoutDocument::setRowHeight(int row, int twips)
+{
+    draft().setRowHeight(row, twips);
+}
+
+void LayoutDocument::addTable(std::string_view format, std::string_view headers,
+                              const std::vector<std::vector<std::string>>& body)
+{
+    TableDraft& table = draft();
+    const std::vector<ColumnFormat> formats = ParseColumnFormats(format);
+    const int columns = static_cast<int>(formats.size());
+    const std::vector<std::string> headings = headers.empty() ? std::vector<std::string>{} : SplitAtBars(headers);
+    int bodyRows = 0;
+    for (int c = 0; c < columns && c < static_cast<int>(body.size()); ++c)
+        bodyRows = std::max(bodyRows, static_cast<int>(body[c].size()));
+    const int first = table.rows() + 1;
+    const int headingRows = headings.empty() ? 0 : 1;
+    table.setColumns(std::max(columns, table.columns()));
+    table.setRows(table.rows() + headingRows + bodyRows);
+    for (int c = 1; c <= columns; ++c) {
+        if (headingRows == 1 && c <= static_cast<int>(headings.size()))
+            table.cell(first, c).text = headings[c - 1];
+        if (c <= static_cast<int>(body.size())) {
+            const auto& column = body[c - 1];
+            for (int r = 0; r < static_cast<int>(column.size()); ++r)
+                table.cell(first + headingRows + r, c).text = column[r];
+        }
+        const ColumnFormat& f = formats[c - 1];
+        if (f.width)
+            table.setColumnWidth(c, *f.width);
+        if (f.alignment != CellAlignment::Default && table.rows() >= first)
+            table.forRange({first, c, table.rows(), c}, [&f](DraftCell& cell) { cell.alignment = f.alignment; });
+    }
+}
+
+} // namespace zorv

@@ -1,0 +1,155 @@
+// The report document laid out as it is written, with the metrics of a
+// TextMeasurer. Holds no Qt: the Qt document gives it the printer's metrics
+// and an event pump; tests give it fixed-pitch metrics.
+#pragma once
+
+#include "platform/document/layout/laid_out_document.h"
+#include "platform/document/layout/table_draft.h"
+#include "platform/document/layout/text_measurer.h"
+#include "platform/document/report_document.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace zorv {
+
+// US Letter in twips.
+inline constexpr int kLetterWidth = 12240;
+inline constexpr int kLetterHeight = 15840;
+
+class LayoutDocument : public ReportDocument {
+public:
+    explicit LayoutDocument(std::shared_ptr<const TextMeasurer> measurer);
+
+    // The pages written so far (the whole report once it has ended).
+    const LaidOutDocument& laidOut() const { return doc_; }
+    const TextMeasurer& measurer() const { return *measurer_; }
+
+    // What processPendingEvents runs; nothing by default.
+    void setEventPump(std::function<void()> pump) { pump_ = std::move(pump); }
+
+    // --- ReportDocument ---
+    void startDoc() override;
+    void endDoc() override;
+    void discardDoc() override;
+    bool isOpen() const override { return open_; }
+    void setDocName(std::string name) override { doc_.name = std::move(name); }
+    const std::string& docName() const override { return doc_.name; }
+    Orientation orientation() const override { return orientation_; }
+    void setOrientation(Orientation orientation) override { orientation_ = orientation; }
+    void setPaperSize(int width, int height) override;
+    void newPage() override;
+    int pageNumber() const override { return static_cast<int>(doc_.pages.size()); }
+    int pageCount() const override { return static_cast<int>(doc_.pages.size()); }
+    int currentY() const override { return y_; }
+    void setCurrentY(int y) override { y_ = y; }
+    int pageWidth() const override;
+    int pageHeight() const override;
+    int marginLeft() const override { return marginLeft_; }
+    int marginTop() const override { return marginTop_; }
+    int marginRight() const override { return marginRight_; }
+    int marginBottom() const override { return marginBottom_; }
+    void setMarginLeft(int twips) override { marginLeft_ = twips; }
+    void setMarginTop(int twips) override { marginTop_ = twips; }
+    void setMarginRight(int twips) override { marginRight_ = twips; }
+    void setMarginBottom(int twips) override { marginBottom_ = twips; }
+    void setHeaderDistance(int twips) override { headerDistance_ = twips; }
+    void setFooterDistance(int twips) override { footerDistance_ = twips; }
+    bool pageIsBlank() const override;
+    void freshPage() override;
+    Orientation pageOrientation() const override;
+
+    const std::string& fontName() const override { return font_.name; }
+    void setFontName(std::string name) override { font_.name = std::move(name); }
+    float fontSize() const override { return font_.size; }
+    void setFontSize(float points) override;
+    bool bold() const override { return font_.bold; }
+    void setBold(bool on) override { font_.bold = on; }
+    bool italic() const override { return font_.italic; }
+    void setItalic(bool on) override { font_.italic = on; }
+    bool underline() const override { return font_.underline; }
+    void setUnderline(bool on) override { font_.underline = on; }
+    void paragraph(std::string_view text) override;
+    double textWidth(std::string_view text) const override;
+    double textHeight(std::string_view text) const override;
+
+    void setHeader(HeaderLine header) override;
+    void setFooter(HeaderLine footer) override;
+    const HeaderLine& header() const override { return header_; }
+    const HeaderLine& footer() const override { return footer_; }
+    void setHeaderFont(std::string name, float points) override;
+
+    void startTable() override;
+    void endTable() override;
+    TableBorder tableBorder() const override { return border_; }
+    void setTableBorder(TableBorder border) override { border_ = border; }
+    int rows() const override;
+    void setRows(int rows) override;
+    int columns() const override;
+    void setColumns(int columns) override;
+    void setCellText(int row, int column, std::string_view text) override;
+    void setCellNumber(int row, int column, float value) override;
+    void setCellBool(int row, int column, bool value) override;
+    const std::string& cellText(int row, int column) const override;
+    void setNumberDecimalSeparator(std::string separator) override { decimalSeparator_ = std::move(separator); }
+    void setColumnWidth(int column, int twips) override;
+    void setColumnWidth(int column, std::string_view measure) override;
+    void setColumnSpan(int row, int column, int span) override;
+    void setRowSpan(const CellRange& range, int span) override;
+    void setAlignment(const CellRange& range, CellAlignment alignment) override;
+    void setCellBold(const CellRange& range, bool on) override;
+    void setCellItalic(const CellRange& range, bool on) override;
+    void setCellUnderline(const CellRange& range, bool on) override;
+    void setCellFontSize(const CellRange& range, float points) override;
+    void setCellTextColor(const CellRange& range, TextColor color) override;
+    void setRowHeight(int row, int twips) override;
+    void addTable(std::string_view format, std::string_view headers,
+                  const std::vector<std::vector<std::string>>& body) override;
+
+    void processPendingEvents() override
+    {
+        if (pump_)
+            pump_();
+    }
+
+private:
+    void requireOpen() const;
+    TableDraft& draft();
+    const TableDraft& draft() const;
+    LaidOutPage& page() { return doc_.pages.back(); }
+    const LaidOutPage& page() const { return doc_.pages.back(); }
+    void addPage(bool byCommand);
+    // Room left below the position before the bottom margin.
+    int pageBottom() const { return pageHeight() - marginBottom_; }
+    bool atTopOfPage() const { return y_ <= marginTop_; }
+    LaidOutTable layOutTable(const TableDraft& draft, const FontSpec& font) const;
+    void placeTable(LaidOutTable table);
+
+    std::shared_ptr<const TextMeasurer> measurer_;
+    std::function<void()> pump_;
+    LaidOutDocument doc_;
+    bool open_ = false;
+
+    Orientation orientation_ = Orientation::Portrait;
+    int paperWidth_ = kLetterWidth;
+    int paperHeight_ = kLetterHeight;
+    int marginLeft_ = 1440;
+    int marginTop_ = 1440;
+    int marginRight_ = 1440;
+    int marginBottom_ = 1440;
+    int headerDistance_ = 720;
+    int footerDistance_ = 720;
+    int y_ = 0;
+
+    FontSpec font_;
+    FontSpec headerFont_;
+    HeaderLine header_;
+    HeaderLine footer_;
+
+    std::optional<TableDraft> table_;
+    TableBorder border_ = TableBorder::Grid;
+    std::string decimalSeparator_ = ".";
+};
+
+} // namespace zorv

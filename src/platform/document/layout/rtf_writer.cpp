@@ -1,0 +1,379 @@
+#include "platform/document/layout/rtf_writer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <system_error>
+
+namespace zorv {
+
+namespace {
+
+// Next code point of a UTF-8 text; an invalid byte stands for itself as Latin-1.
+char32_t NextCodePoint(std::string_view s, std::size_t& i)
+{
+    const auto b0 = static_cast<unsigned char>(s[i]);
+    auto cont = [&](std::size_t k) {
+        return i + k < s.size() && (static_cast<unsigned char>(s[i + k]) & 0xC0) == 0x80;
+    };
+    if (b0 < 0x80) {
+        ++i;
+        return b0;
+    }
+    if (b0 >= 0xC2 && b0 < 0xE0 && cont(1)) {
+        const char32_t cp = ((b0 & 0x1Fu) << 6) | (static_cast<unsigned char>(s[i + 1]) & 0x3Fu);
+        i += 2;
+        return cp;
+    }
+    if (b0 >= 0xE0 && b0 < 0xF0 && cont(1) && cont(2)) {
+        const char32_t cp = ((b0 & 0x0Fu) << 12) | ((static_cast<unsigned char>(s[i + 1]) & 0x3Fu) << 6) |
+                            (static_cast<unsigned char>(s[i + 2]) & 0x3Fu);
+        i += 3;
+        return cp;
+    }
+    if (b0 >= 0xF0 && b0 < 0xF5 && cont(1) && cont(2) && cont(3)) {
+        const char32_t cp = ((b0 & 0x07u) << 18) | ((static_cast<unsigned char>(s[i + 1]) & 0x3Fu) << 12) |
+                            ((static_cast<unsigned char>(s[i + 2]) & 0x3Fu) << 6) |
+                            (static_cast<unsigned char>(s[i + 3]) & 0x3Fu);
+        i += 4;
+        return cp;
+    }
+    ++i;
+    return b0;
+}
+
+void AppendUnicode(std::string& out, char32_t cp)
+{
+    auto unit = [&out](unsigned value) {
+        out += "\\u";
+        out += std::to_string(static_cast<int>(static_cast<std::int16_t>(value)));
+        out += '?';
+    };
+    if (cp > 0xFFFF) {
+        const char32_t v = cp - 0x10000;
+        unit(0xD800 + (v >> 10));
+        unit(0xDC00 + (v & 0x3FF));
+    } else {
+        unit(cp);
+    }
+}
+
+int HalfPoints(float size)
+{
+    return static_cast<int>(std::lround(size * 2.0f));
+}
+
+// The fonts and colours a document uses, numbered for the RTF tables.
+class Tables {
+public:
+    explicit Tables(const LaidOutDocument& doc)
+    {
+        colors_[kBlack] = 1;
+        for (const LaidOutPage& page : doc.pages) {
+            font(page.headerFont.name);
+            for (const PageItem& item : page.items) {
+                if (const auto* line = std::get_if<PlacedLine>(&item))
+                    font(line->font.name);
+            }
+        }
+        for (const LaidOutTable& table : doc.tables) {
+            for (const LaidOutCell& cell : table.cells) {
+                font(cell.font.name);
+                if (!colors_.contains(cell.color))
+                    colors_.emplace(cell.color, static_cast<int>(colors_.size()) + 1);
+            }
+        }
+    }
+
+    int font(const std::string& name)
+    {
+        auto it = std::find(fonts_.begin(), fonts_.end(), name);
+        if (it != fonts_.end())
+            return static_cast<int>(it - fonts_.begin());
+        fonts_.push_back(name);
+        return static_cast<int>(fonts_.size()) - 1;
+    }
+    int fontIndex(const std::string& name) const
+    {
+        auto it = std::find(fonts_.begin(), fonts_.end(), name);
+        return it == fonts_.end() ? 0 : static_cast<int>(it - fonts_.begin());
+    }
+    int color(TextColor c) const
+    {
+        auto it = colors_.find(c);
+        return it == colors_.end() ? 1 : it->second;
+    }
+
+    std::string fontTable() const
+    {
+        std::string out = "{\\fonttbl";
+        for (std::size_t i = 0; i < fonts_.size(); ++i)
+            out += "{\\f" + std::to_string(i) + "\\fnil " + RtfEscape(fonts_[i]) + ";}";
+        return out + "}\n";
+    }
+    std::string colorTable() const
+    {
+        std::vector<std::pair<int, TextColor>> byIndex;
+        for (const auto& [c, index] : colors_)
+            byIndex.emplace_back(index, c);
+        std::sort(byIndex.begin(), byIndex.end());
+        std::string out = "{\\colortbl;";
+        for (const auto& [index, c] : byIndex)
+            out += "\\red" + std::to_string(c & 0xFF) + "\\green" + std::to_string((c >> 8) & 0xFF) + "\\blue" +
+                   std::to_string((c >> 16) & 0xFF) + ";";
+        return out + "}\n";
+    }
+
+private:
+    std::vector<std::string> fonts_;
+    std::map<TextColor, int> colors_;
+};
+
+std::string CharacterFormat(const Tables& tables, const FontSpec& font, TextColor color = kBlack)
+{
+    std::string out = "\\f" + std::to_string(tables.fontIndex(font.name)) + "\\fs" +
+                      std::to_string(HalfPoints(font.size));
+    if (font.bold)
+        out += "\\b";
+    if (font.italic)
+        out += "\\i";
+    if (font.underline)
+        out += "\\ul";
+    out += "\\cf" + std::to_string(tables.color(color));
+    return out + ' ';
+}
+
+std::string PartText(const HeaderPart& part)
+{
+    std::string out = RtfEscape(part.before);
+    if (part.pageNumber)
+        out += "{\\field{\\*\\fldinst PAGE }{\\fldrslt 1}}" + RtfEscape(part.after);
+    return out;
+}
+
+std::string HeaderGroup(const char* destination, const HeaderLine& line, const LaidOutPage& page,
+                        const Tables& tables)
+{
+    const int room = page.width - page.marginLeft - page.marginRight;
+    return std::string("{\\") + destination + "\\pard\\plain\\tqc\\tx" + std::to_string(room / 2) + "\\tqr\\tx" +
+           std::to_string(room) + CharacterFormat(tables, page.headerFont) + PartText(line.left) + "\\tab " +
+           PartText(line.centre) + "\\tab " + PartText(line.right) + "\\par}\n";
+}
+
+std::string SectionFormat(const LaidOutPage& page, const Tables& tables)
+{
+    std::ostringstream out;
+    out << "\\sectd\\sbkpage";
+    if (page.orientation == Orientation::Landscape)
+        out << "\\lndscpsxn";
+    out << "\\pgwsxn" << page.width << "\\pghsxn" << page.height << "\\marglsxn" << page.marginLeft << "\\margrsxn"
+        << page.marginRight << "\\margtsxn" << page.marginTop << "\\margbsxn" << page.marginBottom << "\\headery"
+        << page.headerDistance << "\\footery" << page.footerDistance << '\n';
+    out << HeaderGroup("header", page.header, page, tables);
+    out << HeaderGroup("footer", page.footer, page, tables);
+    return out.str();
+}
+
+// A new section starts where the page set-up, header or footer changes.
+bool NeedsNewSection(const LaidOutPage& before, const LaidOutPage& page)
+{
+    return before.orientation != page.orientation || before.width != page.width || before.height != page.height ||
+           before.header != page.header || before.footer != page.footer || before.headerFont != page.headerFont ||
+           before.marginLeft != page.marginLeft || before.marginRight != page.marginRight ||
+           before.marginTop != page.marginTop || before.marginBottom != page.marginBottom;
+}
+
+const char* AlignmentWord(CellAlignment a)
+{
+    switch (a) {
+    case CellAlignment::Center:
+        return "\\qc";
+    case CellAlignment::Right:
+        return "\\qr";
+    default:
+        return "\\ql";
+    }
+}
+
+std::string CellBorders(const LaidOutTable& table, const LaidOutCell& cell, int row)
+{
+    const char* rule = "\\brdrs\\brdrw10 ";
+    switch (table.border) {
+    case TableBorder::None:
+        return {};
+    case TableBorder::Grid:
+        return std::string("\\clbrdrt") + rule + "\\clbrdrl" + rule + "\\clbrdrb" + rule + "\\clbrdrr" + rule;
+    case TableBorder::Box: {
+        std::string out;
+        const int lastRow = cell.row + cell.rowSpan - 1;
+        if (row == 1)
+            out += std::string("\\clbrdrt") + rule;
+        if (row == 1 || lastRow == table.rows)
+            out += std::string("\\clbrdrb") + rule;
+        if (cell.column == 1)
+            out += std::string("\\clbrdrl") + rule;
+        if (cell.column + cell.columnSpan - 1 == table.columns)
+            out += std::string("\\clbrdrr") + rule;
+        return out;
+    }
+    }
+    return {};
+}
+
+void WriteTable(std::string& out, const LaidOutTable& table, int left, const Tables& tables)
+{
+    for (int r = 1; r <= table.rows; ++r) {
+        // The cells of the row: those anchored in it and those a row span from
+        // above covers, in column order.
+        struct RowCell {
+            const LaidOutCell* cell;
+            bool continued;
+        };
+        std::vector<RowCell> cells;
+        for (const LaidOutCell& cell : table.cells) {
+            if (r >= cell.row && r < cell.row + cell.rowSpan)
+                cells.push_back({&cell, cell.row != r});
+        }
+        std::sort(cells.begin(), cells.end(),
+                  [](const RowCell& a, const RowCell& b) { return a.cell->column < b.cell->column; });
+
+        out += "\\trowd\\trgaph60\\trleft" + std::to_string(left) + "\\trrh" +
+               std::to_string(table.rowHeights[r - 1]) + '\n';
+        for (const RowCell& rc : cells) {
+            const LaidOutCell& cell = *rc.cell;
+            if (cell.rowSpan > 1)
+                out += rc.continued ? "\\clvmrg" : "\\clvmgf";
+            out += "\\clvertalc" + CellBorders(table, cell, r);
+            out += "\\cellx" + std::to_string(left + table.columnOffset(cell.column + cell.columnSpan)) + '\n';
+        }
+        for (const RowCell& rc : cells) {
+            const LaidOutCell& cell = *rc.cell;
+            out += "\\pard\\intbl";
+            out += AlignmentWord(cell.alignment);
+            out += '{' + CharacterFormat(tables, cell.font, cell.color);
+            if (!rc.continued)
+                out += RtfEscape(cell.text);
+            out += "}\\cell\n";
+        }
+        out += "\\row\n";
+    }
+    out += "\\pard\\plain\n";
+}
+
+} // namespace
+
+std::string RtfEscape(std::string_view utf8)
+{
+    std::string out;
+    out.reserve(utf8.size());
+    std::size_t i = 0;
+    while (i < utf8.size()) {
+        const char32_t cp = NextCodePoint(utf8, i);
+        if (cp == '\\' || cp == '{' || cp == '}') {
+            out += '\\';
+            out += static_cast<char>(cp);
+        } else if (cp == '\t') {
+            out += "\\tab ";
+        } else if (cp == '\r' || cp == '\n') {
+            if (cp == '\r' && i < utf8.size() && utf8[i] == '\n')
+                ++i;
+            out += "\\line ";
+        } else if (cp < 0x20 || cp == 0x7F) {
+            // other control characters are dropped
+        } else if (cp < 0x80) {
+            out += static_cast<char>(cp);
+        } else {
+            AppendUnicode(out, cp);
+        }
+    }
+    return out;
+}
+
+std::string RtfWriter::toRtf(const LaidOutDocument& doc)
+{
+    Tables tables(doc);
+    std::string out = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\n";
+    out += tables.fontTable();
+    out += tables.colorTable();
+    out += "{\\info{\\title " + RtfEscape(doc.name) + "}}\n";
+    if (!doc.pages.empty()) {
+        const LaidOutPage& first = doc.pages.front();
+        const int paperWidth = std::min(first.width, first.height);
+        const int paperHeight = std::max(first.width, first.height);
+        out += "\\paperw" + std::to_string(paperWidth) + "\\paperh" + std::to_string(paperHeight) + '\n';
+    }
+
+    std::set<int> writtenParagraphs;
+    std::set<int> writtenTables;
+    bool breakBefore = false;
+    for (std::size_t p = 0; p < doc.pages.size(); ++p) {
+        const LaidOutPage& page = doc.pages[p];
+        if (p == 0) {
+            out += SectionFormat(page, tables);
+        } else if (NeedsNewSection(doc.pages[p - 1], page)) {
+            out += "\\pard\\plain\\fs2\\par\\sect\n" + SectionFormat(page, tables);
+            breakBefore = false;
+        } else if (page.startedByCommand) {
+            breakBefore = true;
+        }
+        for (const PageItem& item : page.items) {
+            if (const auto* line = std::get_if<PlacedLine>(&item)) {
+                if (!writtenParagraphs.insert(line->paragraph).second)
+                    continue;
+                const WrittenParagraph& para = doc.paragraphs[line->paragraph];
+                out += "\\pard\\plain\\ql";
+                if (breakBefore)
+                    out += "\\pagebb";
+                breakBefore = false;
+                out += '{' + CharacterFormat(tables, para.font) + RtfEscape(para.text) + "}\\par\n";
+            } else {
+                const auto& slice = std::get<PlacedTableSlice>(item);
+                if (!writtenTables.insert(slice.table).second)
+                    continue;
+                if (breakBefore)
+                    out += "\\pard\\plain\\fs2\\page\\par\n";
+                breakBefore = false;
+                WriteTable(out, doc.tables[slice.table], slice.x - page.marginLeft, tables);
+            }
+        }
+    }
+    out += "}\n";
+    return out;
+}
+
+bool RtfWriter::write(const LaidOutDocument& doc, const std::filesystem::path& path)
+{
+    error_.clear();
+    std::filesystem::path temporary = path;
+    temporary += ".tmp";
+    {
+        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
+        if (!file) {
+            error_ = "Cannot create " + temporary.string();
+            return false;
+        }
+        file << toRtf(doc);
+        file.flush();
+        if (!file) {
+            error_ = "Cannot write " + temporary.string();
+            file.close();
+            std::error_code ignored;
+            std::filesystem::remove(temporary, ignored);
+            return false;
+        }
+    }
+    std::error_code ec;
+    std::filesystem::rename(temporary, path, ec);
+    if (ec) {
+        error_ = "Cannot replace " + path.string() + ": " + ec.message();
+        std::error_code ignored;
+        std::filesystem::remove(temporary, ignored);
+        return false;
+    }
+    return true;
+}
+
+} // namespace zorv

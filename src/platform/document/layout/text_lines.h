@@ -1,0 +1,36 @@
+// Breaking paragraph and cell texts into lines: at each line break, then at
+// blanks where a line is wider than its room.
+#pragma once
+
+#include "platform/document/layout/text_measurer.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zorv {
+
+// The lines of a text: CR LF ends a line, and so does a lone CR or LF; a
+// leading or trailing break gives an empty line. An empty text is one empty
+// line.
+std::vector<std::string> SplitLines(std::string_view text);
+
+// Whether a word wider than the room is broken between its characters
+// (paragraphs, which must stay between the margins) or kept whole (table
+// cells, where a number must never be split over lines).
+enum class LongWords { Break, KeepWhole };
+
+// One line wrapped into `room` twips: breaks after the last blank that fits.
+// Blanks at a break are dropped; a line that fits comes back whole, trailing
+// blanks included.
+std::vector<std::string> WrapLine(const TextMeasurer& measurer, const FontSpec& font, const std::string& line,
+                                  double room, LongWords longWords = LongWords::Break);
+
+// Every line of a text, wrapped.
+std::vector<std::string> WrapText(const TextMeasurer& measurer, const FontSpec& font, std::string_view text,
+                                  double room, LongWords longWords = LongWords::Break);
+
+// True when the text has no visible character (blanks and breaks only).
+bool IsBlankText(std::string_view text);
+
+} // namespace zorv

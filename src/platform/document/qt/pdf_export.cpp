@@ -1,0 +1,69 @@
+#include "platform/document/qt/pdf_export.h"
+
+#include "platform/document/qt/page_painter.h"
+
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+
+namespace zorv {
+
+namespace {
+
+// The page layout of a laid-out page: its paper in portrait, its orientation, no margins.
+QPageLayout LayoutOf(const LaidOutPage& page)
+{
+    const int shortSide = std::min(page.width, page.height);
+    const int longSide = std::max(page.width, page.height);
+    const QPageSize size(QSizeF(shortSide / 20.0, longSide / 20.0), QPageSize::Point, QString(),
+                         QPageSize::ExactMatch);
+    return QPageLayout(size,
+                       page.orientation == Orientation::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+                       QMarginsF(0, 0, 0, 0));
+}
+
+} // namespace
+
+bool PdfExport::write(const LaidOutDocument& doc, const QString& path)
+{
+    error_.clear();
+    if (doc.pages.empty()) {
+        error_ = QStringLiteral("The report has no pages");
+        return false;
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        error_ = file.errorString();
+        return false;
+    }
+    {
+        QPdfWriter writer(&file);
+        writer.setResolution(1440); // one device unit is one twip
+        writer.setTitle(QString::fromStdString(doc.name));
+        writer.setCreator(QStringLiteral("ZORV"));
+        writer.setPageLayout(LayoutOf(doc.pages.front()));
+        QPainter painter;
+        if (!painter.begin(&writer)) {
+            error_ = QStringLiteral("Cannot start the PDF file");
+            file.cancelWriting();
+            return false;
+        }
+        for (int i = 0; i < static_cast<int>(doc.pages.size()); ++i) {
+            if (i > 0) {
+                writer.setPageLayout(LayoutOf(doc.pages[static_cast<std::size_t>(i)]));
+                writer.newPage();
+            }
+            PaintPage(painter, doc, i);
+        }
+        painter.end();
+    }
+    if (!file.commit()) {
+        error_ = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+} // namespace zorv

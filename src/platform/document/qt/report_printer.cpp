@@ -1,0 +1,75 @@
+#include "platform/document/qt/report_printer.h"
+
+#include "platform/document/qt/page_painter.h"
+#include "platform/document/report_document.h"
+
+#include <QPageSetupDialog>
+#include <QPainter>
+#include <QPrintDialog>
+
+#include <cmath>
+
+namespace zorv {
+
+ReportPrinter::ReportPrinter() : printer_(QPrinter::HighResolution)
+{
+    printer_.setFullPage(true);
+}
+
+void ReportPrinter::setPrinterName(const QString& name)
+{
+    if (!name.isEmpty())
+        printer_.setPrinterName(name);
+}
+
+bool ReportPrinter::pageSetupDialog(QWidget* parent)
+{
+    QPageSetupDialog dialog(&printer_, parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool ReportPrinter::printDialog(QWidget* parent)
+{
+    QPrintDialog dialog(&printer_, parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void ReportPrinter::applyPageSetup(ReportDocument& doc) const
+{
+    const QSizeF size = printer_.pageLayout().pageSize().size(QPageSize::Point);
+    doc.setPaperSize(static_cast<int>(std::lround(size.width() * 20)), static_cast<int>(std::lround(size.height() * 20)));
+    doc.setOrientation(printer_.pageLayout().orientation() == QPageLayout::Landscape ? Orientation::Landscape
+                                                                                      : Orientation::Portrait);
+}
+
+bool ReportPrinter::print(const LaidOutDocument& doc)
+{
+    error_.clear();
+    if (doc.pages.empty())
+        return true;
+    printer_.setDocName(QString::fromStdString(doc.name));
+    auto orient = [this](const LaidOutPage& page) {
+        printer_.setPageOrientation(page.orientation == Orientation::Landscape ? QPageLayout::Landscape
+                                                                                : QPageLayout::Portrait);
+    };
+    orient(doc.pages.front());
+    QPainter painter;
+    if (!painter.begin(&printer_)) {
+        error_ = QStringLiteral("The printer could not be started");
+        return false;
+    }
+    for (int i = 0; i < static_cast<int>(doc.pages.size()); ++i) {
+        if (i > 0) {
+            orient(doc.pages[static_cast<std::size_t>(i)]);
+            printer_.newPage();
+        }
+        painter.resetTransform();
+        const double scale = printer_.resolution() / 1440.0;
+        painter.scale(scale, scale);
+        PaintPage(painter, doc, i);
+    }
+    painter.end();
+    return true;
+}
+
+} // namespace zorv

@@ -1,0 +1,182 @@
+#include "reports/section_frame.h"
+
+#include "core/number_format.h"
+#include "core/program_error.h"
+#include "reports/page_fit.h"
+
+#include <cmath>
+
+namespace zorv {
+
+namespace {
+
+// Characters (code points) of a UTF-8 text.
+int CharacterLength(std::string_view utf8)
+{
+    int count = 0;
+    for (const char ch : utf8)
+        if ((static_cast<unsigned char>(ch) & 0xC0) != 0x80)
+            ++count;
+    return count;
+}
+
+} // namespace
+
+std::string LineBreaks(int n)
+{
+    std::string text;
+    for (int i = 0; i < n; ++i)
+        text += "\r\n";
+    return text;
+}
+
+void WriteLineBreaks(ReportDocument& doc, int n)
+{
+    doc.paragraph(LineBreaks(n));
+}
+
+void RestoreSavedOrientation(ReportContext& report)
+{
+    if (!report.state.RestoreOrientation)
+        return;
+    report.doc.useOrientation(static_cast<Orientation>(report.state.SavedOrientation));
+    report.state.RestoreOrientation = false;
+}
+
+void EnterLandscape(ReportContext& report)
+{
+    if (report.state.SavedOrientation == 0)
+        report.doc.useOrientation(Orientation::Landscape);
+}
+
+void LeaveLandscape(ReportContext& report)
+{
+    if (report.state.SavedOrientation != 1)
+        report.state.RestoreOrientation = true;
+}
+
+void WriteSectionTitle(ReportContext& report, std::string_view title, TitleBreaks breaks)
+{
+    ReportDocument& doc = report.doc;
+    doc.setBold(true);
+    doc.setFontSize(report.sim.BodyFontSize + 4);
+    if (breaks == TitleBreaks::InParagraph) {
+        doc.paragraph(std::string(title) + LineBreaks(2));
+        doc.setBold(false);
+        doc.setFontSize(report.sim.BodyFontSize);
+    } else {
+        doc.paragraph(title);
+        doc.setBold(false);
+        doc.setFontSize(report.sim.BodyFontSize);
+        WriteLineBreaks(doc, 2);
+    }
+}
+
+void OpenSection(ReportContext& report, int lines, std::string_view title, TitleBreaks breaks)
+{
+    RestoreSavedOrientation(report);
+    CheckSpace(report.doc, lines, true);
+    WriteSectionTitle(report, title, breaks);
+}
+
+void WriteSubHeading(ReportContext& report, std::string_view heading, int breaks, bool bodySize)
+{
+    ReportDocument& doc = report.doc;
+    if (bodySize)
+        doc.setFontSize(report.sim.BodyFontSize);
+    doc.setBold(true);
+    doc.paragraph(heading);
+    doc.setBold(false);
+    if (breaks > 0)
+        WriteLineBreaks(doc, breaks);
+}
+
+void SetHeadingEmphasis(ReportDocument& doc, bool on)
+{
+    doc.setUnderline(on);
+}
+
+void SetCellHeadingEmphasis(ReportDocument& doc, const CellRange& range, bool on)
+{
+    doc.setCellUnderline(range, on);
+}
+
+void SetLabelEmphasis(ReportDocument& doc, const CellRange& range, bool on)
+{
+    doc.setCellItalic(range, on);
+}
+
+std::vector<FedFeed> FedFeeds(const Simulation& sim, const AnimalGroupClass& group)
+{
+    std::vector<FedFeed> fed;
+    int index = 0;
+    for (const FeedPtr& feed : sim.FeedsCollection) {
+        ++index;
+        const float* qty = group.QtyFed.find(feed->FeedName);
+        if (qty != nullptr && *qty > 0)
+            fed.push_back(FedFeed{index, feed.get(), *qty});
+    }
+    return fed;
+}
+
+std::string LongestFeedName(const FeedCollection& feeds)
+{
+    std::string longest;
+    int longestLength = -1;
+    for (const FeedPtr& feed : feeds) {
+        const int length = CharacterLength(feed->FeedName);
+        if (length > longestLength) {
+            longest = feed->FeedName;
+            longestLength = length;
+        }
+    }
+    return longest;
+}
+
+void FitSamples(ReportDocument& doc, const SampleRow& samples)
+{
+    CheckSpace(doc, 0, samples, false);
+}
+
+void SetColumnWidthsFromSamples(ReportDocument& doc, const SampleRow& samples)
+{
+    for (std::size_t c = 0; c < samples.size() && static_cast<int>(c) < doc.columns(); ++c)
+        doc.setColumnWidth(static_cast<int>(c) + 1, static_cast<int>(std::lround(doc.textWidth(samples[c]))));
+}
+
+std::string Blanks(int count)
+{
+    return std::string(static_cast<std::size_t>(std::max(0, count)), ' ');
+}
+
+void SetNumberCell(ReportContext& report, int row, int column, float value, std::string_view pattern)
+{
+    const NumberStyle style = report.sim.numberStyle();
+    const std::string text = FormatValue(value, pattern, style);
+    // Read the formatted text back as a number; the decimal-comma option
+    // gives "," as the decimal point.
+    RegionalSettings plain;
+    plain.thousandsSeparator = style.decimalComma ? "." : style.regional.thousandsSeparator;
+    plain.decimalSeparator = style.decimalComma ? "," : style.regional.decimalSeparator;
+    const auto number = ParseNumber(text, plain);
+    if (!number)
+        throw ProgramError(ErrorNumber::TypeMismatch);
+    report.doc.setCellNumber(row, column, static_cast<float>(*number));
+}
+
+float MassFactor(const Simulation& sim)
+{
+    return sim.Metric ? 1.0f : kLbPerKg;
+}
+
+float PerMassDivisor(const Simulation& sim)
+{
+    return sim.Metric ? 1.0f : kLbPerKg;
+}
+
+float EnergyFactor(const Simulation& sim)
+{
+    return sim.CalorieUnits ? 1.0f : kMJPerMcal;
+}
+
+} // namespace zorv

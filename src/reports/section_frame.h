@@ -1,0 +1,112 @@
+// The frame every group report section is built on: the orientation
+// hand-over, the opening (page fit and title), sub-headings, line breaks,
+// the fed feeds and the longest feed name, width samples and column widths,
+// number cells, emphasis styles and unit factors. A section is one function
+// `void XxxReport(ReportContext& report, const AnimalGroupClass& group)`
+// whose body runs inside Trapped(kReportsModule, "XxxReport", ...).
+#pragma once
+
+#include "core/animal_group.h"
+#include "core/feed.h"
+#include "reports/page_fit.h"
+#include "reports/report_context.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zorv {
+
+// --- Texts and line breaks ---
+
+// n CR LF pairs: a paragraph of n line breaks.
+std::string LineBreaks(int n);
+void WriteLineBreaks(ReportDocument& doc, int n);
+
+// --- Orientation hand-over ---
+
+// A section's first step: when RestoreOrientation is set, the saved
+// orientation comes back on a fresh page and the flag is cleared.
+void RestoreSavedOrientation(ReportContext& report);
+// A landscape section's entry, right after the step above: with a portrait
+// saved orientation the section goes to a landscape page (a blank page is
+// turned, a written page is followed by a new one; never an empty page).
+void EnterLandscape(ReportContext& report);
+// A landscape section's end: unless the saved orientation is landscape, the
+// next section hands the orientation back.
+void LeaveLandscape(ReportContext& report);
+
+// --- Opening, titles and headings ---
+
+enum class TitleBreaks {
+    InParagraph,      // "Title\r\n\r\n" as one paragraph
+    SeparateParagraph // "Title", then a paragraph of two line breaks
+};
+
+// Bold at BodyFontSize + 4, the title, then bold off at BodyFontSize.
+void WriteSectionTitle(ReportContext& report, std::string_view title,
+                       TitleBreaks breaks = TitleBreaks::InParagraph);
+
+// The opening of a section: orientation hand-back, the page fit of `lines`
+// lines at the top of a page, the title.
+void OpenSection(ReportContext& report, int lines, std::string_view title,
+                 TitleBreaks breaks = TitleBreaks::InParagraph);
+
+// Bold heading as its own paragraph, then a paragraph of `breaks` line
+// breaks (none for 0). With `bodySize` the font size returns to
+// BodyFontSize first.
+void WriteSubHeading(ReportContext& report, std::string_view heading, int breaks = 2, bool bodySize = false);
+
+// The two text styles besides bold: the heading emphasis of paragraphs
+// (underline) and the label emphasis of table cells (italic).
+void SetHeadingEmphasis(ReportDocument& doc, bool on);
+void SetCellHeadingEmphasis(ReportDocument& doc, const CellRange& range, bool on);
+void SetLabelEmphasis(ReportDocument& doc, const CellRange& range, bool on);
+
+// The alignment of number grids (what the sections call code 7) and of
+// label-and-value tables.
+inline constexpr CellAlignment kGridAlignment = CellAlignment::Center;
+inline constexpr CellAlignment kLabelAlignment = CellAlignment::Left;
+
+// --- Feeds of the ration ---
+
+struct FedFeed {
+    int index = 0;               // position in FeedsCollection, from 1: indexes the per-feed results
+    const FeedClass* feed = nullptr;
+    float qtyFed = 0;            // kg DM per head per day
+};
+
+// The feeds of the collection whose QtyFed in the group is above 0, in
+// collection order.
+std::vector<FedFeed> FedFeeds(const Simulation& sim, const AnimalGroupClass& group);
+
+// The FeedName of feed 1, replaced by each later name with strictly more
+// characters; every feed counts, fed or not. Empty for an empty collection.
+std::string LongestFeedName(const FeedCollection& feeds);
+
+// --- Width samples and tables ---
+
+// The width fit before a table: CheckSpace(doc, 0, samples, false).
+void FitSamples(ReportDocument& doc, const SampleRow& samples);
+// Column c + 1 gets the width of samples[c] in the current font.
+void SetColumnWidthsFromSamples(ReportDocument& doc, const SampleRow& samples);
+// The text of `count` blanks.
+std::string Blanks(int count);
+
+// A number cell: the value formatted with the pattern, shown as a number in
+// the document's own number form.
+void SetNumberCell(ReportContext& report, int row, int column, float value, std::string_view pattern);
+
+// --- Units ---
+
+inline constexpr float kLbPerKg = 2.20462f;
+inline constexpr float kMJPerMcal = 4.1868f;
+
+// kg → lb with English units: masses and masses per day.
+float MassFactor(const Simulation& sim);
+// per kg → per lb with English units: concentrations are divided by it.
+float PerMassDivisor(const Simulation& sim);
+// Mcal → MJ when energy is shown in MJ.
+float EnergyFactor(const Simulation& sim);
+
+} // namespace zorv

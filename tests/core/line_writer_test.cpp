@@ -1,0 +1,62 @@
+#include "core/line_writer.h"
+
+#include "core/program_error.h"
+#include "data_file_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace zorv {
+namespace {
+
+using testing::CommaRegional;
+using testing::PointRegional;
+
+TEST(LineWriter, TheSixEncodings)
+{
+    LineWriter out(PointRegional());
+    out.text("Heifers");
+    out.singleText(3);
+    out.booleanText(true);
+    out.printedSingle(3);
+    out.printedSingle(-2.5f);
+    out.printedInteger(25);
+    out.printedBoolean(false);
+    out.emptyLine();
+    out.singleText(0.4f);
+    out.singleText(12345678);
+    out.singleText(0.00001f);
+    out.integerText(-32768);
+    EXPECT_EQ(out.bytes(), "Heifers\r\n3\r\nTrue\r\n 3 \r\n-2.5 \r\n 25 \r\nFalse\r\n\r\n0.4\r\n1.234568E+07\r\n"
+                           "1E-05\r\n-32768\r\n");
+    EXPECT_EQ(out.lineCount(), 12);
+}
+
+TEST(LineWriter, TheUsersDecimalSeparator)
+{
+    LineWriter out(CommaRegional());
+    out.singleText(0.5f);
+    out.printedSingle(1.25f);
+    EXPECT_EQ(out.bytes(), "0,5\r\n 1,25 \r\n");
+}
+
+TEST(LineWriter, TextGoesToWindows1252)
+{
+    LineWriter out(PointRegional());
+    out.text("Müller €");
+    EXPECT_EQ(out.bytes(), std::string("M\xFCller \x80\r\n"));
+}
+
+TEST(LineWriter, RefusesWhatCannotBeReadBack)
+{
+    LineWriter out(PointRegional());
+    EXPECT_THROW(out.text("Корова"), UnwritableText);
+    EXPECT_THROW(out.text("two\rlines"), UnwritableText);
+    EXPECT_THROW(out.singleText(std::numeric_limits<float>::infinity()), ProgramError);
+    EXPECT_THROW(out.printedSingle(std::numeric_limits<float>::quiet_NaN()), ProgramError);
+    EXPECT_EQ(out.bytes(), "");
+}
+
+} // namespace
+} // namespace zorv

@@ -1,0 +1,131 @@
+#include "core/paths.h"
+#include "core/unique_names.h"
+#include "core/version_check.h"
+
+#include "data_file_test_support.h"
+
+#include <gtest/gtest.h>
+
+namespace zorv {
+namespace {
+
+AnimalGroupCollection Groups(std::initializer_list<const char*> names)
+{
+    AnimalGroupCollection groups;
+    for (const char* name : names) {
+        auto g = std::make_shared<AnimalGroupClass>();
+        g->Name = name;
+        groups.add(name, g);
+    }
+    return groups;
+}
+
+TEST(UniqueNames, Groups)
+{
+    EXPECT_EQ(CreateUniqueAnimalGroupName(Groups({"Heifers", "Heifers #2"}), "Heifers", "Heifers"), "Heifers #3");
+    EXPECT_EQ(CreateUniqueAnimalGroupName(Groups({"Heifers", "Heifers #3"}), "Heifers", "Heifers"), "Heifers #2");
+    EXPECT_EQ(CreateUniqueAnimalGroupName(Groups({"Cows"}), "Heifers", "Heifers"), "Heifers");
+    // The collection ignores letter case, and so does the check.
+    EXPECT_EQ(CreateUniqueAnimalGroupName(Groups({"heifers"}), "Heifers", "Heifers"), "Heifers #2");
+    EXPECT_EQ(CreateUniqueAnimalGroupName(Groups({"Heifers", "HEIFERS #2", "Heifers #3"}), "Heifers", "Heifers"),
+              "Heifers #4");
+}
+
+TEST(UniqueNames, Mixes)
+{
+    MixCollection mixes;
+    mixes.add("TMR", std::make_shared<MixClass>());
+    EXPECT_EQ(CreateUniqueMixName(mixes, "tmr", "tmr"), "tmr #2");
+    EXPECT_EQ(CreateUniqueMixName(mixes, "Dry", "Dry"), "Dry");
+}
+
+std::string P(std::initializer_list<const char*> parts)
+{
+    std::string out;
+    for (const char* part : parts) {
+        if (!out.empty() || part[0] == '\0')
+            out += FolderSeparator();
+        out += part;
+    }
+    return out;
+}
+
+TEST(Paths, FileNameAndFolder)
+{
+    const std::string herd = P({"", "Data", "Herd.zsim"}); // "/Data/Herd.zsim" or "\Data\Herd.zsim"
+    EXPECT_EQ(GetFileNameFromPath(herd), "Herd.zsim");
+    EXPECT_EQ(GetFolderFromPath(herd), P({"", "Data", ""}));
+    EXPECT_EQ(GetFileNameFromPath(""), "");
+    EXPECT_EQ(GetFileNameFromPath("Herd.zsim"), "");
+    EXPECT_EQ(GetFileNameFromPath(P({"", "Data", ""})), "");
+    EXPECT_EQ(GetFolderFromPath("Herd.zsim"), std::string("Herd.zsim") + FolderSeparator());
+    EXPECT_EQ(GetFolderFromPath(""), std::string(1, FolderSeparator()));
+}
+
+TEST(Paths, FileExists)
+{
+    testing::ScratchFolder folder;
+    testing::WriteBytes(folder / "Herd.zsim", "x");
+    std::filesystem::create_directories(folder / "Sub.zsim");
+    std::string error;
+    EXPECT_TRUE(FileExists((folder / "Herd.zsim").string(), error));
+    EXPECT_TRUE(FileExists((folder / "*.zsim").string(), error));
+    EXPECT_TRUE(FileExists((folder / "H?rd.*").string(), error));
+    EXPECT_FALSE(FileExists((folder / "Sub.zsim").string(), error)); // a folder does not count
+    EXPECT_FALSE(FileExists((folder / "*.zmix").string(), error));
+    EXPECT_FALSE(FileExists((folder / "none.zsim").string(), error));
+    EXPECT_FALSE(FileExists("", error));
+    EXPECT_EQ(error, "");
+}
+
+TEST(Paths, SplitText)
+{
+    using V = std::vector<std::string>;
+    EXPECT_EQ(SplitText("1.0.19", "."), (V{"1", "0", "19"}));
+    EXPECT_EQ(SplitText("abc", ","), (V{"abc"}));
+    EXPECT_EQ(SplitText("a", ","), V{});
+    EXPECT_EQ(SplitText("a,,b", ","), (V{"a", "", "b"}));
+    EXPECT_EQ(SplitText("a,b,", ","), (V{"a", "b", ""}));
+    EXPECT_EQ(SplitText(",a", ","), (V{"", "a"}));
+    EXPECT_EQ(SplitText("", ","), V{});
+}
+
+TEST(VersionCheck, VersionLists)
+{
+    testing::ScratchFolder folder;
+    const ProgramVersion running{1, 0, 18};
+    struct Case {
+        std::vector<std::string> lines;
+        bool newer;
+        std::string text; // "" when left alone
+    };
+    const Case cases[] = {
+        {{"OTHER,9.9.9x", "ZORV,1.0.19x"}, true, "1.0.19"},
+        {{"ZORV,1.0.18x"}, false, "1.0.18"},
+        {{"zorv,1.1x"}, true, "1.1.0"},
+        {{"ZORV,0.9.99x"}, false, "0.9.99"},
+        {{"ZORV,1.10x"}, true, "1.10.0"},
+        {{"ZORV,2,setup.exe,x"}, true, "2.0.0"},
+        {{"ZORVAN,5.0.0x", "VARNO,3.0.0x"}, false, ""},
+        {{"", "ZORV,x"}, false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lines.back());
+        const auto path = folder / "versions.txt";
+        testing::WriteBytes(path, testing::JoinLines(c.lines));
+        std::string text;
+        EXPECT_EQ(CheckForNewerVersion(path, "ZORV", text, running), c.newer);
+        EXPECT_EQ(text, c.text);
+    }
+    // 1.10 is newer than 1.9.5: the numbers compare, not the texts.
+    const auto path = folder / "versions.txt";
+    testing::WriteBytes(path, "ZORV,1.10x\r\n");
+    std::string text;
+    EXPECT_TRUE(CheckForNewerVersion(path, "ZORV", text, ProgramVersion{1, 9, 5}));
+    std::string untouched = "before";
+    EXPECT_FALSE(CheckForNewerVersion(folder / "missing.txt", "ZORV", untouched, running));
+    EXPECT_EQ(untouched, "before");
+}
+
+} // namespace
+} // namespace zorv

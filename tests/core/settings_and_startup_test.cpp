@@ -1,0 +1,236 @@
+#include "core/settings_file.h"
+#include "core/startup.h"
+
+#include "common/recording_main_window.h"
+#include "common/scripted_dialogs.h"
+#include "core/data_file_names.h"
+#include "core/default_simulation.h"
+#include "core/simulation_file.h"
+#include "data_file_test_support.h"
+
+#include <gtest/gtest.h>
+
+namespace zorv {
+namespace {
+
+using testing::ReadBytes;
+using testing::SplitCrLf;
+using testing::WriteBytes;
+
+class SettingsTest : public ::testing::Test {
+protected:
+    SettingsTest()
+    {
+        prepare(sim);
+        std::filesystem::create_directories(ProgramDataFolder(sim.AppDataFolder));
+    }
+    void prepare(Simulation& s)
+    {
+        s.AppDataFolder = (folder / "AppData").string();
+        s.DocumentsFolder = (folder / "Documents").string();
+    }
+    std::vector<std::string> settingsLines() { return SplitCrLf(ReadBytes(SettingsFilePath(sim.AppDataFolder))); }
+
+    testing::ScratchFolder folder;
+    Simulation sim;
+    testing::RecordingMainWindow window;
+    testing::ScriptedDialogs dialogs;
+};
+
+TEST_F(SettingsTest, WrittenAtExitAndReadBackToTheSameSettings)
+{
+    SetStandardSettings(sim);
+    sim.SimulationFolder = "/farm/herds";
+    sim.SimulationFileName = "Spring.zsim";
+    sim.AutoSaveOnExit = false;
+    sim.OnParametersScreen = false;
+    sim.OnFeedsScreen = true;
+    sim.GroupInputTab = 3;
+    sim.SummaryResultItems[4] = "ME Allowable Gain";
+    sim.GroupReportComponents = 1 << 20;
+    sim.HeaderFontSize = 8;
+    sim.YG_FC = 0.4f;
+    sim.YG_NFC = 0.35f;
+    sim.EuropeSettings = 1;
+    sim.UseTraxler = true;
+    sim.FeedLibraries.push_back({"Farm", "farm.mdb", "/farm/libs", "secret"});
+    sim.FeedLibraries.push_back({"Co-op", "coop.mdb", "/co-op", ""});
+    sim.SpareSettingText2 = "spare";
+    window.placement = {2, 120, 240, 15000, 11000};
+
+    ASSERT_TRUE(SaveDefaultDataFile(sim, dialogs, window).written());
+    const auto lines = settingsLines();
+    ASSERT_EQ(lines.size(), 90u);
+    EXPECT_EQ(lines[0], "ZORV Default Settings File - Version 1.0.18");
+    EXPECT_EQ(lines[5], "Feeds");
+    EXPECT_EQ(sim.CurrentScreenName, "Feeds");
+    EXPECT_EQ(lines[7], " 0 ");
+    EXPECT_EQ(lines[24], "8");
+    EXPECT_EQ(lines[33], " 100 ");
+    EXPECT_EQ(lines[36], "6");
+    EXPECT_EQ(lines[55], "VARNO Feed Library"); // the default-library lines
+    EXPECT_EQ(lines[57], sim.DefaultLibraryFilePath);
+    EXPECT_EQ(lines[55 + 6], "1"); // EuropeSettings at line L + 6, L = 56
+    EXPECT_EQ(lines[55 + 15], "0.4");
+    EXPECT_EQ(lines[55 + 29], " 2 ");
+    EXPECT_EQ(lines.back(), "End of ZORV Default Settings File");
+    // No password is ever written.
+    const std::string bytes = ReadBytes(SettingsFilePath(sim.AppDataFolder));
+    EXPECT_EQ(bytes.find(sim.BuiltInLibraryPassword), std::string::npos);
+    EXPECT_EQ(bytes.find("secret"), std::string::npos);
+
+    Simulation back;
+    prepare(back);
+    ASSERT_TRUE(LoadDefaultDataFile(back, dialogs, window));
+    EXPECT_TRUE(dialogs.messages().empty());
+    EXPECT_EQ(back.SimulationFolder, "/farm/herds");
+    EXPECT_EQ(back.SimulationFileName, "Spring.zsim");
+    EXPECT_EQ(back.SimulationName, "Spring.zsim");
+    EXPECT_FALSE(back.AutoSaveOnExit);
+    EXPECT_FALSE(window.autoSaveChecked);
+    EXPECT_EQ(back.CurrentScreenName, "Parameters");
+    EXPECT_TRUE(back.OnParametersScreen);
+    EXPECT_EQ(back.GroupInputTab, 3);
+    EXPECT_EQ(back.SummaryResultItems, sim.SummaryResultItems);
+    EXPECT_EQ(back.GroupReportComponents, 1 << 20);
+    EXPECT_EQ(back.HeaderItems, sim.HeaderItems);
+    EXPECT_EQ(back.FooterItems, sim.FooterItems);
+    EXPECT_EQ(back.DefaultZoom, 100);
+    EXPECT_EQ(back.YG_NFC, 0.35f);
+    EXPECT_EQ(back.EuropeSettings, 1);
+    EXPECT_TRUE(back.UseTraxler);
+    EXPECT_EQ(back.SpareSettingText2, "spare");
+    ASSERT_EQ(back.NumberOfFeedLibraries(), 6);
+    EXPECT_EQ(back.FeedLibraries[4].FilePath, "/farm/libs");
+    for (const auto& entry : back.FeedLibraries)
+        EXPECT_EQ(entry.Password, "");
+    EXPECT_EQ(back.MainWindowState, 2);
+    EXPECT_EQ(back.MainWindowHeight, 11000);
+}
+
+TEST_F(SettingsTest, MissingOrDamagedFilesGiveTheStandardSettings)
+{
+    SetStandardSettings(sim);
+    window.placement = {0, 10, 20, 30, 40};
+    ASSERT_TRUE(SaveDefaultDataFile(sim, dialogs, window).written());
+    const auto good = settingsLines();
+    ASSERT_EQ(good.size(), 84u);
+    struct Case {
+        const char* what;
+        std::optional<std::vector<std::string>> lines;
+        bool message;
+    };
+    auto with = [&](std::size_t line, std::string text) {
+        auto lines = good;
+        lines[line - 1] = std::move(text);
+        return lines;
+    };
+    const Case cases[] = {
+        {"missing", std::nullopt, false},
+        {"no version", with(1, "End of ZORV Default Settings File"), true},
+        {"version with two parts", with(1, "ZORV Default Settings File - Version 1.0"), true},
+        {"Boolean that is not one", with(4, "Maybe"), true},
+        {"library count beyond the file", with(37, "900"), true},
+        {"ends before its last line", std::vector<std::string>(good.begin(), good.end() - 1), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto path = SettingsFilePath(sim.AppDataFolder);
+        std::filesystem::remove(path);
+        if (c.lines)
+            WriteBytes(path, testing::JoinLines(*c.lines));
+        Simulation s;
+        prepare(s);
+        s.UseTraxler = true;
+        testing::ScriptedDialogs caseDialogs;
+        EXPECT_FALSE(LoadDefaultDataFile(s, caseDialogs, window));
+        ASSERT_EQ(caseDialogs.messages().size(), c.message ? 1u : 0u);
+        if (c.message) {
+            EXPECT_EQ(caseDialogs.messages()[0].title, "Cannot Load Default Settings Data File");
+            EXPECT_EQ(caseDialogs.messages()[0].text, kCannotLoadSettingsText);
+        }
+        EXPECT_FALSE(s.UseTraxler);
+        EXPECT_EQ(s.NumberOfFeedLibraries(), 4);
+        EXPECT_EQ(s.SimulationFolder, SimulationsFolder(s.DocumentsFolder));
+    }
+    // A file that ends just before its last line keeps the placement it read.
+    Simulation s;
+    prepare(s);
+    WriteBytes(SettingsFilePath(sim.AppDataFolder), testing::JoinLines({good.begin(), good.end() - 1}));
+    LoadDefaultDataFile(s, dialogs, window);
+    EXPECT_EQ(s.MainWindowHeight, 40);
+}
+
+TEST_F(SettingsTest, FirstStart)
+{
+    ASSERT_TRUE(InitializeProgram(sim, dialogs, window));
+    EXPECT_TRUE(dialogs.messages().empty());
+    EXPECT_EQ(window.caption, "Zorvan -  ZORV Default Simulation Data File.zsim");
+    EXPECT_EQ(sim.SimulationFolder, "");
+    ASSERT_EQ(sim.AnimalGroupsCollection.size(), 1);
+    EXPECT_EQ(sim.FeedsCollection.keyAt(1), kDefaultFeedName);
+    EXPECT_TRUE(sim.ShowAdvancedOptions);
+    EXPECT_FALSE(sim.ShowReportOptions);
+    EXPECT_FALSE(sim.StartingUp);
+    EXPECT_TRUE(sim.ProgramStarted);
+    EXPECT_TRUE(window.autoSaveChecked);
+    EXPECT_FLOAT_EQ(sim.MPUtilMilkFactor, 0.65f);
+    ASSERT_EQ(sim.NumberOfFeedLibraries(), 4);
+    EXPECT_EQ(sim.FeedLibraries[3].LibraryName, "User-Created Feeds Library");
+    EXPECT_EQ(sim.FeedLibraries[3].Password, sim.BuiltInLibraryPassword);
+    // StartUp runs twice: from the new simulation and to show the start screen.
+    EXPECT_EQ(window.count("StartUp"), 2);
+    const std::vector<std::string> tail(window.calls.end() - 7, window.calls.end());
+    EXPECT_EQ(tail, (std::vector<std::string>{"SetViewMenuCaptions", "StartUp", "ProcessPendingEvents",
+                                               "SetCaption(Zorvan -  ZORV Default Simulation Data File.zsim)",
+                                               "LoadScreens", "SetStatusBar(|)", "PositionTree"}));
+}
+
+TEST_F(SettingsTest, TheSimulationSavedAtExitIsTheOneTheNextStartLoads)
+{
+    ASSERT_TRUE(InitializeProgram(sim, dialogs, window));
+    sim.SimulationComments = "Saved at exit";
+    sim.AnimalGroupsCollection.at(1)->QtyFed.at(1) = 18.5f;
+    ASSERT_TRUE(SaveDefaultDataFile(sim, dialogs, window).written());
+    ASSERT_TRUE(SaveDefaultSimulation(sim, dialogs, window).written());
+
+    Simulation next;
+    prepare(next);
+    testing::RecordingMainWindow nextWindow;
+    ASSERT_TRUE(InitializeProgram(next, dialogs, nextWindow));
+    EXPECT_TRUE(dialogs.messages().empty());
+    EXPECT_EQ(next.SimulationComments, "Saved at exit");
+    EXPECT_EQ(next.AnimalGroupsCollection.at(1)->QtyFed.at(1), 18.5f);
+    EXPECT_EQ(nextWindow.caption, "Zorvan -  ZORV Default Simulation Data File.zsim");
+}
+
+TEST_F(SettingsTest, TheSettingsNameTheLastSimulation)
+{
+    // A simulation file of its own, named by the settings file.
+    Simulation herd;
+    prepare(herd);
+    CreateDefaultSimulation(herd, window);
+    herd.SimulationComments = "Herd H";
+    std::filesystem::create_directories(folder / "F");
+    ASSERT_TRUE(SaveSimulationFile(herd, folder / "F" / "H.zsim").written());
+    SetStandardSettings(herd);
+    herd.SimulationFolder = (folder / "F").string();
+    herd.SimulationFileName = "H.zsim";
+    ASSERT_TRUE(SaveDefaultDataFile(herd, dialogs, window).written());
+
+    ASSERT_TRUE(InitializeProgram(sim, dialogs, window));
+    EXPECT_EQ(sim.SimulationComments, "Herd H");
+    EXPECT_EQ(window.caption, "Zorvan -  H.zsim");
+
+    // An empty folder with another file name: a new simulation.
+    herd.SimulationFolder.clear();
+    ASSERT_TRUE(SaveDefaultDataFile(herd, dialogs, window).written());
+    Simulation fresh;
+    prepare(fresh);
+    ASSERT_TRUE(InitializeProgram(fresh, dialogs, window));
+    EXPECT_EQ(fresh.SimulationComments, "");
+    EXPECT_EQ(fresh.SimulationFileName, kDefaultSimulationFileName);
+}
+
+} // namespace
+} // namespace zorv

@@ -1,0 +1,364 @@
+// The document layout with fixed-pitch metrics: Letter paper, 720-twip
+// margins, so a portrait page holds 108 characters of 100 twips across and
+// 60 lines of 240 twips from y 720 down to 15120.
+#include "common/fixed_pitch_document.h"
+#include "core/program_error.h"
+#include "platform/document/layout/text_dump.h"
+
+#include <gtest/gtest.h>
+
+namespace zorv {
+namespace {
+
+using testing::FixedPitchDocument;
+
+std::string Dump(const LayoutDocument& doc, bool positions = true)
+{
+    TextDumpOptions options;
+    options.positions = positions;
+    options.fonts = false;
+    options.headers = false;
+    return TextDump(doc.laidOut(), options);
+}
+
+TEST(LayoutDocument, StartsAtTopMarginAndBreaksLinesAtEveryCrLf)
+{
+    FixedPitchDocument doc;
+    doc.startDoc();
+    EXPECT_EQ(doc.currentY(), 720);
+    EXPECT_EQ(doc.pageNumber(), 1);
+    EXPECT_TRUE(doc.pageIsBlank());
+
+    // A trailing pair gives an empty line: three lines, 3 × 240 twips.
+    doc.paragraph("Title\r\n\r\n");
+    EXPECT_EQ(doc.currentY(), 720 + 3 * 240);
+    doc.paragraph("\r\nafter");
+    EXPECT_EQ(Dump(doc), "Page 1 portrait 12240x15840\n"
+                         "  @720 \"Title\"\n"
+                         "  @960 \"\"\n"
+                         "  @1200 \"\"\n"
+                         "  @1440 \"\"\n"
+                         "  @1680 \"after\"\n");
+    EXPECT_FALSE(doc.pageIsBlank());
+}
+
+TEST(LayoutDocument, MeasuresTrailingBlanksAndOneLineOfA)
+{
+    FixedPitchDocument doc;
+    EXPECT_DOUBLE_EQ(doc.textWidth("ab  "), 400);
+    EXPECT_DOUBLE_EQ(doc.textHeight("A"), 240);
+    EXPECT_DOUBLE_EQ(doc.textHeight("A\r\nB"), 480);
+    doc.setFontSize(12);
+    EXPECT_DOUBLE_EQ(doc.textHeight("A"), 288);
+}
+
+TEST(LayoutDocument, RefusesFontSizesBelowTheMinimum)
+{
+    FixedPitchDocument doc;
+    doc.setFontSize(ReportDocument::kMinimumFontSize);
+    doc.setFontSize(ReportDocument::kMinimumFontSize - 1);
+    EXPECT_EQ(doc.fontSize(), ReportDocument::kMinimumFontSize);
+}
+
+TEST(LayoutDocument, WrapsAtBlanksAndFlowsOntoNewPages)
+{
+    FixedPitchDocument doc;
+    doc.startDoc();
+    // 60 words of 8 characters and a blank: 12 words (107 characters without
+    // the last blank) fit in 108 characters per line, so five lines.
+    std::string text;
+    for (int i = 0; i < 60; ++i)
+        text += "abcdefgh ";
+    doc.paragraph(text);
+    EXPECT_EQ(doc.currentY(), 720 + 5 * 240);
+    const auto& line = std::get<PlacedLine>(doc.laidOut().pages[0].items[0]);
+    EXPECT_EQ(line.text, "abcdefgh abcdefgh abcdefgh abcdefgh abcdefgh abcdefgh abcdefgh abcdefgh abcdefgh abcdefgh abcdefgh "
+                         "abcdefgh");
+
+    // 60 lines fill the page exactly; the 61st line opens page 2 by itself.
+    doc.setCurrentY(720);
+    doc.freshPage();
+    for (int i = 0; i < 61; ++i)
+        doc.paragraph("line " + std::to_string(i + 1));
+    ASSERT_EQ(doc.pageCount(), 3);
+    EXPECT_FALSE(doc.laidOut().pages[2].startedByCommand);
+    EXPECT_EQ(std::get<PlacedLine>(doc.laidOut().pages[2].items[0]).text, "line 61");
+    EXPECT_EQ(doc.currentY(), 720 + 240);
+}
+
+TEST(LayoutDocument, OrientationAppliesToPagesStartedAfterTheChange)
+{
+    FixedPitchDocument doc;
+    doc.startDoc();
+    doc.paragraph("portrait text");
+    doc.setOrientation(Orientation::Landscape);
+    EXPECT_EQ(doc.pageOrientation(), Orientation::Portrait);
+    EXPECT_EQ(doc.pageWidth(), 12240);
+    doc.newPage();
+    EXPECT_EQ(doc.pageOrientation(), Orientation::Landscape);
+    EXPECT_EQ(doc.pageWidth(), 15840);
+    EXPECT_EQ(doc.pageHeight(), 12240);
+}
+
+TEST(LayoutDocument, UseOrientationTurnsABlankPageAndNeverLeavesAnEmptyOne)
+{
+    FixedPitchDocument doc;
+    doc.startDoc();
+    doc.paragraph("\r\n\r\n"); // only empty lines: the page is still blank
+    doc.useOrientation(Orientation::Landscape);
+    EXPECT_EQ(doc.pageCount(), 1);
+    EXPECT_EQ(doc.pageOrientation(), Orientation::Landscape);
+    EXPECT_EQ(doc.currentY(), 720);
+
+    doc.paragraph("landscape text");
+    doc.useOrientation(Orientation::Portrait);
+    EXPECT_EQ(doc.pageCount(), 2);
+    doc.useOrientation(Orientation::Landscape); // page 2 is blank: turned back
+    EXPECT_EQ(doc.pageCount(), 2);
+    doc.paragraph("more");
+    doc.useOrientation(Orientation::Landscape); // same orientation: nothing to do
+    EXPECT_EQ(doc.pageCount(), 2);
+    EXPECT_EQ(Dump(doc, false), "Page 1 landscape 15840x12240\n"
+                                "  \"landscape text\"\n"
+                                "Page 2 landscape 15840x12240\n"
+                                "  \"more\"\n");
+}
+
+TEST(LayoutDocument, DiscardKeepsSettingsAndASecondEndChangesNothing)
+{
+    FixedPitchDocument doc;
+    doc.setOrientation(Orientation::Landscape);
+    doc.setMarginTop(1000);
+    doc.setHeader({HeaderPart::text("L"), HeaderPart::text("C"), HeaderPart::withPageNumber("Page ")});
+    doc.setFontSize(14);
+    doc.startDoc();
+    doc.paragraph("to be dropped");
+    doc.discardDoc();
+    EXPECT_EQ(doc.pageCount(), 0);
+    doc.startDoc();
+    EXPECT_EQ(doc.currentY(), 1000);
+    EXPECT_EQ(doc.pageOrientation(), Orientation::Landscape);
+    EXPECT_EQ(doc.fontSize(), 14);
+    EXPECT_EQ(doc.laidOut().pages[0].header.right.textOnPage(1), "Page 1");
+    doc.paragraph("kept");
+    doc.endDoc();
+    const std::string before = Dump(doc);
+    doc.endDoc();
+    EXPECT_EQ(Dump(doc), before);
+    EXPECT_THROW(doc.paragraph("after the end"), ProgramError);
+}
+
+TEST(LayoutDocument, HeaderAndFooterOnEveryPageWithItsOwnNumber)
+{
+    FixedPitchDocument doc;
+    doc.startDoc();
+    // Set while page 1 is blank: applies to page 1 too.
+    doc.setHeader({HeaderPart::text("A|B"), HeaderPart::text("50%d"), HeaderPart::withPageNumber("Page ")});
+    doc.setFooter({HeaderPart{}, HeaderPart::withPageNumber("- ", " -"), HeaderPart{}});
+    for (int i = 0; i < 130; ++i)
+        doc.paragraph("x");
+    doc.paragraph("written on page 3");
+    doc.setHeader({HeaderPart::text("new"), HeaderPart{}, HeaderPart{}}); // page 3 has text: from page 4 on
+    doc.newPage();
+    TextDumpOptions options;
+    options.positions = false;
+    std::string headers;
+    const auto& pages = doc.laidOut().pages;
+    ASSERT_EQ(pages.size(), 4u);
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+        const int number = static_cast<int>(p) + 1;
+        headers += pages[p].header.left.textOnPage(number) + " / " + pages[p].header.centre.textOnPage(number) +
+                   " / " + pages[p].header.right.textOnPage(number) + " / " +
+                   pages[p].footer.centre.textOnPage(number) + "\n";
+    }
+    EXPECT_EQ(headers, "A|B / 50%d / Page 1 / - 1 -\n"
+                       "A|B / 50%d / Page 2 / - 2 -\n"
+                       "A|B / 50%d / Page 3 / - 3 -\n"
+                       "new /  /  / - 4 -\n");
+}
+
+TEST(LayoutDocument, TableCellsSpansStylesAndNumbers)
+{
+    FixedPitchDocument doc;
+    doc.startDoc();
+    doc.startTable();
+    doc.setColumns(3);
+    doc.setRows(3);
+    doc.setCellText(1, 1, "Feed Name");
+    doc.setCellText(1, 2, "Rates");
+    doc.setColumnSpan(1, 2, 2);
+    doc.setCellText(1, 3, "hidden by the span");
+    doc.setCellText(2, 1, "Corn\r\nSilage");
+    doc.setCellNumber(2, 2, 4.5f);
+    doc.setCellBool(2, 3, true);
+    doc.setCellNumber(3, 2, 1.0f / 3.0f);
+    doc.setCellBold({1, 1, 1, 3}, true);
+    doc.setCellTextColor({3, 2, 3, 2}, kRed);
+    doc.setAlignment({1, 1, 3, 3}, CellAlignment::Center);
+    doc.setColumnWidth(1, "1.5in");
+    doc.setColumnWidth(2, 1000);
+    doc.endTable();
+    // Column 3 takes the rest of the 10800 twips: 10800 − 2160 − 1000.
+    // Rows: one line + 2 × 30 padding = 300; the two-line cell 540.
+    TextDumpOptions options;
+    options.headers = false;
+    EXPECT_EQ(TextDump(doc.laidOut(), options),
+              "Page 1 portrait 12240x15840\n"
+              "  @720 table 1 border grid widths 2160,1000,7640\n"
+              "    @720 row 1: \"Feed Name\" {bold center} | \"Rates\" {span 2} {bold center} | -\n"
+              "    @1020 row 2: \"Corn\\nSilage\" {center} | \"4.5\" {center} | \"True\" {center}\n"
+              "    @1560 row 3: \"\" {center} | \"0.3333333\" {color 255 center} | \"\" {center}\n");
+    EXPECT_EQ(doc.currentY(), 1860);
+}
+
+TEST(LayoutDocument, BorderPersistsToTheNextTableAndSetAfterTheCellsStillApplies)
+{
+    FixedPitchDocument doc;
+    doc.startDoc();
+    doc.startTable();
+    doc.setColumns(1);
+    doc.setRows(1);
+    doc.setCellText(1, 1, "a");
+    doc.setTableBorder(TableBorder::None);
+    doc.endTable();
+    doc.startTable(); // sets no border: keeps None
+    doc.setColumns(1);
+    doc.setRows(1);
+    doc.endTable();
+    ASSERT_EQ(doc.laidOut().tables.size(), 2u);
+    EXPECT_EQ(doc.laidOut().tables[0].border, TableBorder::None);
+    EXPECT_EQ(doc.laidOut().tables[1].border, TableBorder::None);
+}
+
+TEST(LayoutDocument, LongTableSplitsAcrossPagesKeepingRowSpansTogether)
+{
+    FixedPitchDocument doc;
+    doc.startDoc();
+    for (int i = 0; i < 51; ++i)
+        doc.paragraph("filler");
+    // 51 lines end at 720 + 12240 = 12960; 300-twip rows fit while y + 300 <= 15120:
+    // rows 1 to 7 would, but rows 7 and 8 together end at 15360.
+    doc.startTable();
+    doc.setColumns(2);
+    doc.setRows(20);
+    for (int r = 1; r <= 20; ++r)
+        doc.setCellText(r, 1, "row " + std::to_string(r));
+    doc.setRowSpan({7, 2, 7, 2}, 2); // rows 7 and 8 stay together: the break comes before row 7
+    doc.setCellText(7, 2, "two rows");
+    doc.endTable();
+    const auto& pages = doc.laidOut().pages;
+    ASSERT_EQ(pages.size(), 2u);
+    const auto& first = std::get<PlacedTableSlice>(pages[0].items.back());
+    const auto& second = std::get<PlacedTableSlice>(pages[1].items.front());
+    EXPECT_EQ(first.firstRow, 1);
+    EXPECT_EQ(first.lastRow, 6);
+    EXPECT_EQ(second.firstRow, 7);
+    EXPECT_EQ(second.lastRow, 20);
+    EXPECT_EQ(second.top(), 720);
+    EXPECT_FALSE(pages[1].startedByCommand);
+    EXPECT_EQ(doc.currentY(), 720 + 14 * 300);
+    TextDumpOptions options;
+    options.headers = false;
+    options.fonts = false;
+    const std::string dump = TextDump(doc.laidOut(), options);
+    EXPECT_NE(dump.find("@720 row 7: \"row 7\" | \"two rows\" {rows 2}\n"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("@1020 row 8: \"row 8\" | -\n"), std::string::npos) << dump;
+}
+
+TEST(LayoutDocument, WholeTableFromFormatHeadingsAndColumnRowBody)
+{
+    FixedPitchDocument doc;
+    doc.startDoc();
+    doc.startTable();
+    // The body is indexed [column][row]; its sixth column is beyond the format.
+    std::vector<std::vector<std::string>> body(6, std::vector<std::string>(2));
+    body[0] = {"Hay", "Totals"};
+    body[1] = {"1.5", "1.5"};
+    body[5] = {"ignored", "ignored"};
+    doc.addTable("^+1.5in|>1in", "Feed Name|Qty. Fed (kg/d)", body);
+    EXPECT_EQ(doc.columns(), 2);
+    EXPECT_EQ(doc.rows(), 3);
+    EXPECT_EQ(doc.cellText(2, 1), "Hay");
+    EXPECT_EQ(doc.cellText(3, 2), "1.5");
+    doc.endTable();
+    const LaidOutTable& table = doc.laidOut().tables[0];
+    EXPECT_EQ(table.columnWidths, (std::vector<int>{2160, 1440}));
+    EXPECT_EQ(table.cells[0].alignment, CellAlignment::Center);
+    EXPECT_EQ(table.cells[1].alignment, CellAlignment::Right);
+}
+
+TEST(LayoutDocument, BadCellAddressesAndTablesWithoutStartAreProgramErrors)
+{
+    FixedPitchDocument doc;
+    doc.startDoc();
+    EXPECT_THROW(doc.setCellText(1, 1, "x"), ProgramError);
+    doc.startTable();
+    doc.setColumns(2);
+    doc.setRows(2);
+    try {
+        doc.setCellText(3, 1, "x");
+        FAIL();
+    } catch (const ProgramError& e) {
+        EXPECT_EQ(e.number(), ErrorNumber::SubscriptOutOfRange);
+    }
+    EXPECT_THROW(doc.setColumnWidth(1, "wide"), ProgramError);
+}
+
+TEST(LayoutDocument, ColumnMeasures)
+{
+    EXPECT_EQ(ParseMeasure("3.5in"), 5040);
+    EXPECT_EQ(ParseMeasure("2.54cm"), 1440);
+    EXPECT_EQ(ParseMeasure("72pt"), 1440);
+    EXPECT_EQ(ParseMeasure("3000"), 3000);
+    EXPECT_EQ(ParseMeasure(" 1440tw "), 1440);
+    EXPECT_FALSE(ParseMeasure("in"));
+    EXPECT_FALSE(ParseMeasure("3furlongs"));
+}
+
+TEST(LayoutDocument, FreshPageReusesABlankPageAndDropsItsEmptyLines)
+{
+    FixedPitchDocument doc;
+    doc.startDoc();
+    doc.paragraph("text");
+    doc.newPage();
+    doc.paragraph("\r\n\r\n\r\n");
+    EXPECT_TRUE(doc.pageIsBlank());
+    doc.freshPage();
+    EXPECT_EQ(doc.pageCount(), 2);
+    EXPECT_EQ(doc.currentY(), 720);
+    EXPECT_TRUE(doc.laidOut().pages[1].items.empty());
+    doc.paragraph("page two");
+    doc.freshPage();
+    EXPECT_EQ(doc.pageCount(), 3);
+}
+
+} // namespace
+} // namespace zorv
+
+namespace zorv {
+namespace {
+
+TEST(LayoutDocument, CellsWrapAtBlanksButNeverSplitANumber)
+{
+    testing::FixedPitchDocument doc;
+    doc.startDoc();
+    doc.startTable();
+    doc.setColumns(2);
+    doc.setRows(1);
+    doc.setColumnWidth(1, 300); // three characters
+    doc.setColumnWidth(2, 500);
+    doc.setCellText(1, 1, "12.34");
+    doc.setCellText(1, 2, "Dry Matter");
+    doc.endTable();
+    const LaidOutTable& table = doc.laidOut().tables[0];
+    EXPECT_EQ(table.cells[0].lines, (std::vector<std::string>{"12.34"}));
+    EXPECT_EQ(table.cells[1].lines, (std::vector<std::string>{"Dry", "Matter"}));
+    // A paragraph word wider than the page is broken to stay between the margins.
+    doc.paragraph(std::string(120, 'x'));
+    const auto& pieces = doc.laidOut().pages[0].items;
+    EXPECT_EQ(std::get<PlacedLine>(pieces[1]).text, std::string(108, 'x'));
+    EXPECT_EQ(std::get<PlacedLine>(pieces[2]).text, std::string(12, 'x'));
+}
+
+} // namespace
+} // namespace zorv

@@ -1,0 +1,133 @@
+// The Qt side: printer metrics, PDF export read back with pdftotext, and the
+// preview widget.
+#include "platform/document/qt/pdf_export.h"
+#include "platform/document/qt/qt_report_document.h"
+#include "platform/document/qt/report_preview.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace zorv {
+namespace {
+
+TEST(QtTextMeasurer, MeasuresInTwipsIndependentlyOfTheScreen)
+{
+    QtTextMeasurer measurer;
+    const FontSpec arial{"Arial", 10, false, false, false};
+    // Liberation Sans (metric-compatible with Arial): "0" is 0.556 em; a
+    // 10-point em is 200 twips.
+    EXPECT_NEAR(measurer.width(arial, "0"), 111.2, 1.0);
+    EXPECT_NEAR(measurer.width(arial, "00 "), measurer.width(arial, "00") + 55.6, 1.0);
+    EXPECT_GT(measurer.lineHeight(arial), 200);
+    EXPECT_LT(measurer.lineHeight(arial), 260);
+    FontSpec bold = arial;
+    bold.bold = true;
+    EXPECT_GT(measurer.width(bold, "Methionine"), measurer.width(arial, "Methionine"));
+}
+
+QString Tool(const char* name)
+{
+    return QStandardPaths::findExecutable(QString::fromLatin1(name));
+}
+
+TEST(PdfExport, TwoOrientationReportReadsBackAsText)
+{
+    if (Tool("pdftotext").isEmpty() || Tool("pdfinfo").isEmpty())
+        GTEST_SKIP() << "poppler-utils are not installed";
+    QtReportDocument doc;
+    doc.setDocName("ZORV Report");
+    doc.setMarginLeft(720);
+    doc.setMarginRight(720);
+    doc.setMarginTop(720);
+    doc.setMarginBottom(720);
+    doc.setHeaderDistance(360);
+    doc.setFooterDistance(360);
+    doc.startDoc();
+    doc.setHeader({HeaderPart::text("Group Name :  Heifers"), HeaderPart{}, HeaderPart::withPageNumber("Page ")});
+    doc.paragraph("Summary Report");
+    doc.useOrientation(Orientation::Landscape);
+    doc.startTable();
+    doc.setColumns(2);
+    doc.setRows(2);
+    doc.setCellText(1, 1, "Feed Name");
+    doc.setCellText(1, 2, "Qty Fed");
+    doc.setCellText(2, 1, "Corn Silage");
+    doc.setCellNumber(2, 2, 12.5f);
+    doc.setColumnWidth(1, "2in");
+    doc.setColumnWidth(2, "1in");
+    doc.endTable();
+    doc.endDoc();
+
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("report.pdf");
+    PdfExport exporter;
+    ASSERT_TRUE(exporter.write(doc.laidOut(), pdf)) << exporter.errorString().toStdString();
+
+    QProcess text;
+    text.start(Tool("pdftotext"), {"-layout", pdf, "-"});
+    ASSERT_TRUE(text.waitForFinished(20000));
+    const QString out = QString::fromUtf8(text.readAllStandardOutput());
+    const QStringList pages = out.split(QChar('\f'), Qt::SkipEmptyParts);
+    ASSERT_GE(pages.size(), 2);
+    EXPECT_TRUE(pages[0].contains("Summary Report")) << out.toStdString();
+    EXPECT_TRUE(pages[0].contains("Page 1"));
+    EXPECT_TRUE(pages[1].contains("Corn Silage")) << out.toStdString();
+    EXPECT_TRUE(pages[1].contains("12.5"));
+    EXPECT_TRUE(pages[1].contains("Page 2"));
+    // pdftotext closes up runs of blanks.
+    EXPECT_TRUE(pages[1].contains("Group Name : Heifers")) << out.toStdString();
+
+    QProcess info;
+    info.start(Tool("pdfinfo"), {"-f", "1", "-l", "2", pdf});
+    ASSERT_TRUE(info.waitForFinished(20000));
+    const QString details = QString::fromUtf8(info.readAllStandardOutput());
+    EXPECT_TRUE(details.contains(QRegularExpression("Page\\s+1 size:\\s+612 x 792"))) << details.toStdString();
+    EXPECT_TRUE(details.contains(QRegularExpression("Page\\s+2 size:\\s+792 x 612"))) << details.toStdString();
+}
+
+TEST(PdfExport, AReportWithoutPagesIsRefused)
+{
+    QTemporaryDir dir;
+    PdfExport exporter;
+    EXPECT_FALSE(exporter.write(LaidOutDocument{}, dir.filePath("empty.pdf")));
+    EXPECT_FALSE(QFile::exists(dir.filePath("empty.pdf")));
+}
+
+TEST(ReportPreview, NavigatesPagesAndZooms)
+{
+    QtReportDocument doc;
+    doc.startDoc();
+    for (int page = 1; page <= 3; ++page) {
+        if (page > 1)
+            doc.newPage();
+        doc.paragraph("Page text " + std::to_string(page));
+    }
+    doc.useOrientation(Orientation::Landscape);
+    doc.paragraph("wide");
+    doc.endDoc();
+    auto laidOut = std::make_shared<LaidOutDocument>(doc.laidOut());
+
+    ReportPreview preview;
+    preview.resize(800, 600);
+    preview.show();
+    preview.setDocument(laidOut);
+    EXPECT_EQ(preview.currentPage(), 1);
+    preview.setZoomMode(ZoomMode::WholePage);
+    preview.showPage(3);
+    EXPECT_EQ(preview.currentPage(), 3);
+    preview.setZoomPercent(150);
+    EXPECT_EQ(preview.currentPage(), 3);
+    EXPECT_EQ(preview.view()->zoomMode(), ZoomMode::Percentage);
+    preview.showPage(99);
+    EXPECT_EQ(preview.currentPage(), 4);
+    const QImage shot = preview.grab().toImage();
+    EXPECT_FALSE(shot.isNull());
+}
+
+} // namespace
+} // namespace zorv

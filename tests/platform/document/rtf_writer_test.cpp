@@ -1,0 +1,160 @@
+// The RTF writer, checked for structure: balanced groups, one section per
+// orientation with its page size, table rows whose cell definitions match
+// their cells, merged cells, colours, and text that cannot break out of its
+// group.
+#include "common/fixed_pitch_document.h"
+#include "platform/document/layout/rtf_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+
+namespace zorv {
+namespace {
+
+using testing::FixedPitchDocument;
+
+int Count(const std::string& text, const std::string& word)
+{
+    // A control word counts when no letter follows it.
+    int n = 0;
+    for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
+        const std::size_t end = at + word.size();
+        if (end >= text.size() || !std::isalpha(static_cast<unsigned char>(text[end])))
+            ++n;
+    }
+    return n;
+}
+
+// Groups open and close in balance, ignoring escaped braces, and the file is
+// one group.
+bool GroupsBalance(const std::string& rtf)
+{
+    int depth = 0;
+    for (std::size_t i = 0; i < rtf.size(); ++i) {
+        if (rtf[i] == '\\') {
+            ++i;
+            continue;
+        }
+        if (rtf[i] == '{')
+            ++depth;
+        if (rtf[i] == '}' && --depth == 0 && rtf.find_first_not_of("\r\n", i + 1) != std::string::npos)
+            return false;
+        if (depth < 0)
+            return false;
+    }
+    return depth == 0;
+}
+
+// Every table row defines as many cells (\cellx) as it fills (\cell).
+bool RowsAreWhole(const std::string& rtf)
+{
+    std::size_t at = 0;
+    int rows = 0;
+    while ((at = rtf.find("\\trowd", at)) != std::string::npos) {
+        const std::size_t end = rtf.find("\\row", at + 6);
+        if (end == std::string::npos)
+            return false;
+        const std::string row = rtf.substr(at, end - at);
+        if (Count(row, "\\cellx") != Count(row, "\\cell") || Count(row, "\\cellx") == 0)
+            return false;
+        at = end;
+        ++rows;
+    }
+    return rows > 0;
+}
+
+LaidOutDocument TwoOrientationReport()
+{
+    FixedPitchDocument doc;
+    doc.setDocName("ZORV Report");
+    doc.startDoc();
+    doc.setHeader({HeaderPart::text("Group Name :  }{\\rtf1 evil"), HeaderPart::text("50%d"),
+                   HeaderPart::withPageNumber("Page ")});
+    doc.setFooter({HeaderPart{}, HeaderPart::text("*** The ZORV v. 1.0.18 was used in this evaluation ***"),
+                   HeaderPart{}});
+    doc.setBold(true);
+    doc.paragraph("Summary Report\r\n\r\n");
+    doc.setBold(false);
+    doc.paragraph("Comment with \\par and {braces} and caf\xC3\xA9 \xE2\x82\xAC");
+    doc.useOrientation(Orientation::Landscape);
+    doc.startTable();
+    doc.setColumns(3);
+    doc.setRows(3);
+    doc.setCellText(1, 1, "Feed Name");
+    doc.setCellText(1, 2, "Rates");
+    doc.setColumnSpan(1, 2, 2);
+    doc.setCellText(2, 1, "Hay");
+    doc.setRowSpan({2, 1, 2, 1}, 2);
+    doc.setCellText(2, 2, "-1");
+    doc.setCellTextColor({2, 2, 2, 2}, kRed);
+    doc.setColumnWidth(1, 2000);
+    doc.endTable();
+    doc.useOrientation(Orientation::Portrait);
+    doc.paragraph("Back in portrait");
+    doc.newPage();
+    doc.paragraph("Same section, new page");
+    doc.endDoc();
+    return doc.laidOut();
+}
+
+TEST(RtfWriter, TwoOrientationDocumentIsStructurallySound)
+{
+    const std::string rtf = RtfWriter::toRtf(TwoOrientationReport());
+    ASSERT_EQ(rtf.rfind("{\\rtf1\\ansi", 0), 0u);
+    EXPECT_TRUE(GroupsBalance(rtf)) << rtf;
+    EXPECT_TRUE(RowsAreWhole(rtf)) << rtf;
+    // Portrait, landscape, portrait: three sections, two breaks between them.
+    EXPECT_EQ(Count(rtf, "\\sectd"), 3);
+    EXPECT_EQ(Count(rtf, "\\sect"), 2);
+    EXPECT_EQ(Count(rtf, "\\lndscpsxn"), 1);
+    EXPECT_NE(rtf.find("\\lndscpsxn\\pgwsxn15840\\pghsxn12240"), std::string::npos);
+    EXPECT_NE(rtf.find("\\pgwsxn12240\\pghsxn15840"), std::string::npos);
+    // The page the report started itself within a section.
+    EXPECT_EQ(Count(rtf, "\\pagebb"), 1);
+    // Merged cells: the span is one cell as wide as both columns; the row span
+    // starts and continues a vertical merge.
+    EXPECT_EQ(Count(rtf, "\\clvmgf"), 1);
+    EXPECT_EQ(Count(rtf, "\\clvmrg"), 1);
+    EXPECT_NE(rtf.find("{\\colortbl;\\red0\\green0\\blue0;\\red255\\green0\\blue0;}"), std::string::npos);
+    EXPECT_NE(rtf.find("\\cf2 -1}"), std::string::npos);
+    EXPECT_NE(rtf.find("\\clbrdrt\\brdrs"), std::string::npos);
+    // Font sizes in half points: the body at 10 points.
+    EXPECT_NE(rtf.find("\\fs20"), std::string::npos);
+    // The page number is a field; everything the user typed is plain text.
+    EXPECT_NE(rtf.find("Page {\\field{\\*\\fldinst PAGE }{\\fldrslt 1}}"), std::string::npos);
+    EXPECT_NE(rtf.find("Group Name :  \\}\\{\\\\rtf1 evil"), std::string::npos);
+    EXPECT_NE(rtf.find("50%d"), std::string::npos);
+    EXPECT_NE(rtf.find("Comment with \\\\par and \\{braces\\} and caf\\u233?"), std::string::npos);
+    EXPECT_NE(rtf.find("\\u8364?"), std::string::npos);
+    EXPECT_NE(rtf.find("Summary Report\\line \\line "), std::string::npos);
+}
+
+TEST(RtfWriter, EscapesEveryControlCharacter)
+{
+    EXPECT_EQ(RtfEscape("a\\b{c}d"), "a\\\\b\\{c\\}d");
+    EXPECT_EQ(RtfEscape("x\r\ny\tz"), "x\\line y\\tab z");
+    EXPECT_EQ(RtfEscape(std::string("bell\x07", 5)), "bell");
+    EXPECT_EQ(RtfEscape("\xF0\x9F\x90\x84"), "\\u-10179?\\u-9212?"); // a cow, as a surrogate pair
+}
+
+TEST(RtfWriter, WritesThroughATemporaryFile)
+{
+    const auto folder = std::filesystem::temp_directory_path() / "zorv_rtf_test";
+    std::filesystem::create_directories(folder);
+    const auto path = folder / "report.rtf";
+    RtfWriter writer;
+    ASSERT_TRUE(writer.write(TwoOrientationReport(), path)) << writer.errorString();
+    std::ifstream in(path, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text.rfind("{\\rtf1", 0), 0u);
+    EXPECT_FALSE(std::filesystem::exists(folder / "report.rtf.tmp"));
+    EXPECT_FALSE(writer.write(TwoOrientationReport(), folder / "missing" / "report.rtf"));
+    EXPECT_FALSE(writer.errorString().empty());
+    std::filesystem::remove_all(folder);
+}
+
+} // namespace
+} // namespace zorv

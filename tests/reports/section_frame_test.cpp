@@ -1,0 +1,217 @@
+#include "reports/section_frame.h"
+
+#include "report_fixture.h"
+#include "reports/report_setup.h"
+#include "reports/report_texts.h"
+
+#include <gtest/gtest.h>
+
+namespace zorv {
+namespace {
+
+using testing::ReportFixture;
+
+FeedPtr Feed(const std::string& name)
+{
+    auto feed = std::make_shared<FeedClass>();
+    feed->FeedName = name;
+    return feed;
+}
+
+struct FrameFixture : ReportFixture {
+    FrameFixture()
+    {
+        SetUpDoc(report);
+        BeginRendering(report);
+    }
+    // A portrait section with one line of text.
+    void portraitSection(const std::string& title)
+    {
+        OpenSection(report, 5, title);
+        doc.paragraph("body of " + title + LineBreaks(3));
+    }
+    // A landscape section as the frame builds one.
+    void landscapeSection(const std::string& title)
+    {
+        RestoreSavedOrientation(report);
+        EnterLandscape(report);
+        CheckSpace(doc, 5, true);
+        WriteSectionTitle(report, title);
+        doc.paragraph("wide body of " + title + LineBreaks(3));
+        LeaveLandscape(report);
+    }
+    std::string pages() const
+    {
+        std::string out;
+        for (const LaidOutPage& page : doc.laidOut().pages) {
+            out += page.orientation == Orientation::Portrait ? "P:" : "L:";
+            for (const PageItem& item : page.items)
+                if (const auto* line = std::get_if<PlacedLine>(&item); line && !line->text.empty())
+                    out += " " + line->text;
+            out += "\n";
+        }
+        return out;
+    }
+};
+
+TEST(SectionFrame, LandscapeSectionFirstInAPortraitDocumentTurnsPageOne)
+{
+    FrameFixture f;
+    f.landscapeSection("Mineral Requirements");
+    f.portraitSection("Pregnancy Requirements");
+    EXPECT_EQ(f.pages(), "L: Mineral Requirements wide body of Mineral Requirements\n"
+                         "P: Pregnancy Requirements body of Pregnancy Requirements\n");
+    EXPECT_FALSE(f.report.state.RestoreOrientation);
+}
+
+TEST(SectionFrame, OrientationChangesLeaveNoEmptyPages)
+{
+    FrameFixture f;
+    f.portraitSection("Summary Report");
+    f.landscapeSection("Mineral Requirements");
+    f.landscapeSection("Mineral Balances"); // hands back to portrait, then needs landscape again
+    f.portraitSection("Target Weights");
+    f.portraitSection("Body Reserves");
+    EXPECT_EQ(f.pages(), "P: Summary Report body of Summary Report\n"
+                         "L: Mineral Requirements wide body of Mineral Requirements\n"
+                         "L: Mineral Balances wide body of Mineral Balances\n"
+                         "P: Target Weights body of Target Weights\n"
+                         "P: Body Reserves body of Body Reserves\n");
+}
+
+TEST(SectionFrame, SavedLandscapeIsNeverHandedBack)
+{
+    FrameFixture f;
+    f.doc.discardDoc();
+    f.doc.setOrientation(Orientation::Landscape);
+    f.doc.startDoc();
+    BeginRendering(f.report);
+    f.landscapeSection("Mineral Balances");
+    EXPECT_FALSE(f.report.state.RestoreOrientation);
+    f.portraitSection("Growth Requirements");
+    EXPECT_EQ(f.pages(), "L: Mineral Balances wide body of Mineral Balances\n"
+                         "L: Growth Requirements body of Growth Requirements\n");
+}
+
+TEST(SectionFrame, OpeningAtTheTopStartsNoPageAndTitleRestoresTheBodyFont)
+{
+    FrameFixture f;
+    f.doc.setFontSize(7); // lowered by an earlier width fit
+    OpenSection(f.report, 12, "Growth Requirements");
+    EXPECT_EQ(f.doc.pageCount(), 1);
+    EXPECT_EQ(f.doc.fontSize(), 10);
+    EXPECT_FALSE(f.doc.bold());
+    const auto& title = std::get<PlacedLine>(f.doc.laidOut().pages[0].items[0]);
+    EXPECT_TRUE(title.font.bold);
+    EXPECT_EQ(title.font.size, 14);
+    // Title and two breaks in one paragraph: three lines of 14 points (336 twips).
+    EXPECT_EQ(f.doc.currentY(), 720 + 3 * 336);
+}
+
+TEST(SectionFrame, SubHeadingAndSeparateTitleBreaks)
+{
+    FrameFixture f;
+    WriteSectionTitle(f.report, "Title", TitleBreaks::SeparateParagraph);
+    WriteSubHeading(f.report, "Heading");
+    EXPECT_EQ(f.dump(), "Page 1 portrait 12240x15840\n"
+                        "  @720 \"Title\"\n"
+                        "  @1056 \"\"\n"
+                        "  @1296 \"\"\n"
+                        "  @1536 \"\"\n"
+                        "  @1776 \"Heading\"\n"
+                        "  @2016 \"\"\n"
+                        "  @2256 \"\"\n"
+                        "  @2496 \"\"\n");
+}
+
+TEST(SectionFrame, FedFeedsKeepCollectionIndexes)
+{
+    FrameFixture f;
+    for (const char* name : {"Corn Silage", "Hay", "Soybean Meal", "Minerals"})
+        f.sim.FeedsCollection.add(name, Feed(name));
+    f.group.QtyFed.add("Corn Silage", 8.0f);
+    f.group.QtyFed.add("Hay", 0.0f);
+    f.group.QtyFed.add("Soybean Meal", 1.5f);
+    f.group.QtyFed.add("Minerals", -1.0f);
+    const auto fed = FedFeeds(f.sim, f.group);
+    ASSERT_EQ(fed.size(), 2u);
+    EXPECT_EQ(fed[0].index, 1);
+    EXPECT_EQ(fed[1].index, 3);
+    EXPECT_EQ(fed[1].feed->FeedName, "Soybean Meal");
+    EXPECT_FLOAT_EQ(fed[1].qtyFed, 1.5f);
+}
+
+TEST(SectionFrame, LongestFeedNameKeepsTheEarliestOfEqualLength)
+{
+    FeedCollection feeds;
+    EXPECT_EQ(LongestFeedName(feeds), "");
+    for (const char* name : {"Hay", "Barley", "Canola", "Oats"})
+        feeds.add(name, Feed(name));
+    EXPECT_EQ(LongestFeedName(feeds), "Barley");
+    feeds.add("Caf\xC3\xA9 Mix", Feed("Caf\xC3\xA9 Mix")); // 8 characters, 9 bytes
+    feeds.add("Corn Mix", Feed("Corn Mix"));                // 8 characters
+    EXPECT_EQ(LongestFeedName(feeds), "Caf\xC3\xA9 Mix");
+}
+
+TEST(SectionFrame, ColumnWidthsFromSamplesAndNumberCells)
+{
+    FrameFixture f;
+    f.sim.EuropeSettings = 1;
+    SetUpDoc(f.report);
+    f.doc.startTable();
+    f.doc.setColumns(2);
+    f.doc.setRows(1);
+    SetNumberCell(f.report, 1, 1, 1234.5f, "0.00");
+    SetNumberCell(f.report, 1, 2, 1234.5f, "#,##0");
+    const SampleRow samples{Blanks(20), "Qty" + Blanks(5)};
+    SetColumnWidthsFromSamples(f.doc, samples);
+    EXPECT_EQ(f.doc.cellText(1, 1), "1234,5"); // the number form drops the trailing zero
+    EXPECT_EQ(f.doc.cellText(1, 2), "1235");
+    f.doc.endTable();
+    EXPECT_EQ(f.doc.laidOut().tables[0].columnWidths, (std::vector<int>{2000, 800}));
+}
+
+TEST(SectionFrame, UnitFactors)
+{
+    FrameFixture f;
+    f.sim.Metric = false;
+    f.sim.CalorieUnits = false;
+    EXPECT_EQ(MassFactor(f.sim), kLbPerKg);
+    EXPECT_EQ(PerMassDivisor(f.sim), kLbPerKg);
+    EXPECT_EQ(EnergyFactor(f.sim), kMJPerMcal);
+    f.sim.Metric = true;
+    f.sim.CalorieUnits = true;
+    EXPECT_EQ(MassFactor(f.sim), 1.0f);
+    EXPECT_EQ(EnergyFactor(f.sim), 1.0f);
+}
+
+TEST(ReportTexts, AminoAcidNames)
+{
+    EXPECT_EQ(AminoAcidName(0), "Methionine");
+    EXPECT_EQ(AminoAcidName(8), "Phenylalanine");
+    EXPECT_EQ(AminoAcidName(9), "Tryptophan");
+    EXPECT_EQ(AminoAcidName(10), "");
+    EXPECT_EQ(AminoAcidName(-1), "");
+}
+
+TEST(ReportTexts, RatioTexts)
+{
+    const NumberStyle style;
+    AnimalGroupClass group;
+    group.TotalDMFed = 9.0f;
+    group.MilkProduction = 30.0f;
+    // 9 / 1.2 = 7.5; 1.2 / 9 = 0.1333 → "0.13"; 30 / 9 = 3.333 → "3.3".
+    EXPECT_EQ(FeedGainRatioText(group, 1.2f, style), "Feed/Gain:  7.50");
+    EXPECT_EQ(GainFeedRatioText(group, 1.2f, style), "Gain/Feed:  0.13");
+    EXPECT_EQ(MilkFeedRatioText(group, style), "Milk/Feed:  3.3");
+    // No gain: Feed/Gain is N/A while Gain/Feed shows 0.00.
+    EXPECT_EQ(FeedGainRatioText(group, 0.0f, style), "Feed/Gain:  N/A");
+    EXPECT_EQ(GainFeedRatioText(group, 0.0f, style), "Gain/Feed:  0.00");
+    // No ration.
+    group.TotalDMFed = 0;
+    EXPECT_EQ(GainFeedRatioText(group, 1.2f, style), "Gain/Feed:  N/A");
+    EXPECT_EQ(MilkFeedRatioText(group, style), "Milk/Feed:  N/A");
+}
+
+} // namespace
+} // namespace zorv
