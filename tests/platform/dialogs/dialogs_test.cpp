@@ -4,7 +4,7 @@
 #include "platform/dialogs/qt_dialogs.h"
 
 #include "common/scripted_dialogs.h"
-#include "widget_test_support.h"
+#include "common/widget_test_support.h"
 
 #include <QAbstractButton>
 #include <QDialog>

@@ -3,7 +3,7 @@
 // build for a person to look at. Only a few colours are checked here.
 #include "platform/grid/grid.h"
 
-#include "widget_test_support.h"
+#include "common/widget_test_support.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

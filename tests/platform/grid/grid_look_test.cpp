@@ -1,7 +1,7 @@
 // The grid's look and sizes as the screens' fills use them.
 #include "platform/grid/grid.h"
 
-#include "widget_test_support.h"
+#include "common/widget_test_support.h"
 
 #include <QFontMetrics>
 #include <QScrollBar>

@@ -4,7 +4,7 @@
 
 #include "core/program_error.h"
 #include "platform/dialogs/qt_dialogs.h"
-#include "widget_test_support.h"
+#include "common/widget_test_support.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

@@ -3,7 +3,7 @@
 #include "platform/numberbox/number_box.h"
 
 #include "common/scripted_dialogs.h"
-#include "widget_test_support.h"
+#include "common/widget_test_support.h"
 
 #include <QVBoxLayout>
 
