@@ -48,17 +48,17 @@ void ComputeRuminalEscape(ModelState& m, const FeedCollection& feeds)
                          &m.TotalRECB2, &m.TotalRECC})
         *total = 0;
     const bool peptideShare = m.AdjPepDegEscpRun && m.TotalRDPEP > 0;
-    const auto passingPeptides = [&m, peptideShare](float degraded) {
-        return peptideShare ? Quotient(degraded, m.TotalRDPEP) * m.PepPassage : 0.0;
+    const auto passingPeptides = [&m, peptideShare](const SingleArray& degraded, int i) {
+        return peptideShare ? Quotient(degraded(i), m.TotalRDPEP) * m.PepPassage : 0.0;
     };
 
     for (int i = 1; i <= m.NumFeeds; ++i) {
         const FeedClass& f = FeedAt(feeds, i);
         const double kp = m.Kp_x(i);
         const float b3Rate = m.Settings.UseCB2ForPB3 ? f.CHO_B2 : f.Protein_B3;
-        m.REPB1_x(i) = ToSingle(EscapedShare(f.Protein_B1, kp) * m.PB1_x(i) + passingPeptides(m.RDPB1_x(i)));
-        m.REPB2_x(i) = ToSingle(EscapedShare(f.Protein_B2, kp) * m.PB2_x(i) + passingPeptides(m.RDPB2_x(i)));
-        m.REPB3_x(i) = ToSingle(EscapedShare(b3Rate, kp) * m.PB3_x(i) + passingPeptides(m.RDPB3_x(i)) +
+        m.REPB1_x(i) = ToSingle(EscapedShare(f.Protein_B1, kp) * m.PB1_x(i) + passingPeptides(m.RDPB1_x, i));
+        m.REPB2_x(i) = ToSingle(EscapedShare(f.Protein_B2, kp) * m.PB2_x(i) + passingPeptides(m.RDPB2_x, i));
+        m.REPB3_x(i) = ToSingle(EscapedShare(b3Rate, kp) * m.PB3_x(i) + passingPeptides(m.RDPB3_x, i) +
                                 (m.PrtB3AdjustRun ? m.PRT_B3_Undegraded_x(i) : 0.0));
         m.REPC_x(i) = m.PC_x(i);
         AddTo(m.TotalREPB1, m.REPB1_x(i));
