@@ -313,6 +313,22 @@ TEST_F(RuminalDegradation, TheCutBackReachesTheBacteriaAndWhatLeavesTheRumen)
     EXPECT_LT(m.RDCB2_x(1), 1790.1328f);
 }
 
+TEST_F(RuminalDegradation, WithoutTheSlowFractionsTheLastValuesStay)
+{
+    Run();
+    const SingleArray rdpb3 = m.RDPB3_x, rdcb2 = m.RDCB2_x;
+    const float totalRdpb3 = m.TotalRDPB3, totalRdcb2 = m.TotalRDCB2;
+    hay->Protein_B3 = 5;
+    hay->CHO_B2 = 3;
+    m.ModelResults.clear();
+    ComputeRuminalDegradation(m, group, feeds, /*includeB3CB2=*/false);
+    EXPECT_EQ(m.RDPB3_x, rdpb3);
+    EXPECT_EQ(m.RDCB2_x, rdcb2);
+    EXPECT_EQ(m.TotalRDPB3, totalRdpb3);
+    EXPECT_EQ(m.TotalRDCB2, totalRdcb2);
+    EXPECT_FLOAT_EQ(m.Kd_Adj_x(1), 3); // the rest follows the feed
+}
+
 // Every published total is the sum of its per-feed array, over several feeds
 // and with each option that changes the arrays.
 TEST_F(RuminalDegradation, TotalsAreTheSumsOfTheirArrays)
