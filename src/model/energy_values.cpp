@@ -19,10 +19,11 @@ constexpr double kFatEnergyFactor = 2.25;
 // (a non-protein nitrogen source) has no TDN.
 constexpr float kWholeDryMatter = 100;
 
-// Step 1: apparent TDN (eaten less all fecal output) and true TDN (eaten less
+// Apparent TDN (eaten less all fecal output) and true TDN (eaten less
 // the undigested feed) of each feed fed, and of the diet. With the
 // microbial-ash setting the diet's apparent TDN is intestinal digestion's.
-void ComputeTotalDigestibleNutrients(ModelState& m, const AnimalGroupClass& group, const FeedCollection& feeds)
+void ComputeTotalDigestibleNutrients(ModelState& m, const AnimalGroupClass& group,
+                                     const FeedCollection& feeds)
 {
     for (SingleArray* a : {&m.TDN_App_x, &m.Frac_TDN_App_x, &m.TDN_True_x, &m.Frac_TDN_True_x})
         m.NewPerFeedArray(*a);
@@ -38,11 +39,13 @@ void ComputeTotalDigestibleNutrients(ModelState& m, const AnimalGroupClass& grou
         const float proteinShare =
             ToSingle(double(m.pPA_x(i)) + m.pPB1_x(i) + m.pPB2_x(i) + m.pPB3_x(i) + m.pPC_x(i));
         if (proteinShare < kWholeDryMatter) {
-            m.TDN_App_x(i) = ToSingle((double(m.CHO_x(i)) - m.FECHO_x(i)) + (double(m.Protein_x(i)) - m.FEPROT_x(i)) +
-                                      (double(m.Fat_x(i)) - m.FEFAT_x(i)) * kFatEnergyFactor);
+            m.TDN_App_x(i) =
+                ToSingle((double(m.CHO_x(i)) - m.FECHO_x(i)) + (double(m.Protein_x(i)) - m.FEPROT_x(i)) +
+                         (double(m.Fat_x(i)) - m.FEFAT_x(i)) * kFatEnergyFactor);
             m.Frac_TDN_App_x(i) = ToSingle(m.TDN_App_x(i) / (q * 1000.0));
-            m.TDN_True_x(i) = ToSingle((double(m.Protein_x(i)) - m.FEFP_x(i)) + (double(m.CHO_x(i)) - m.FEFC_x(i)) +
-                                       (double(m.Fat_x(i)) - m.FEFF_x(i)) * kFatEnergyFactor);
+            m.TDN_True_x(i) =
+                ToSingle((double(m.Protein_x(i)) - m.FEFP_x(i)) + (double(m.CHO_x(i)) - m.FEFC_x(i)) +
+                         (double(m.Fat_x(i)) - m.FEFF_x(i)) * kFatEnergyFactor);
             m.Frac_TDN_True_x(i) = ToSingle(m.TDN_True_x(i) / (q * 1000.0));
         }
         if (!dietApparentTDNSet)
@@ -57,7 +60,7 @@ void ComputeTotalDigestibleNutrients(ModelState& m, const AnimalGroupClass& grou
                    R::TotalFracAppTDN, R::TotalTrueTDN, R::TotalFracTrueTDN});
 }
 
-// Step 2: ME eaten from each feed (fed or not) and the diet's ME intake and
+// ME eaten from each feed (fed or not) and the diet's ME intake and
 // concentration. With the microbial-ash setting the ME intake is intestinal
 // digestion's.
 void ComputeMetabolizableEnergy(ModelState& m, const AnimalGroupClass& group, const FeedCollection& feeds,
@@ -83,7 +86,7 @@ void ComputeMetabolizableEnergy(ModelState& m, const AnimalGroupClass& group, co
         m.Publish({R::MEng_x, R::MEng_Conc_x, R::MEI, R::TotalMEConc});
 }
 
-// Step 3: NE concentrations and NE eaten per feed; the diet's values come from
+// NE concentrations and NE eaten per feed; the diet's values come from
 // its ME concentration. A lactating dairy cow's NEm is her NEl, and her feeds
 // have no NEg (the diet's NEg follows the cubic all the same).
 void ComputeNetEnergy(ModelState& m, const AnimalGroupClass& group, const FeedCollection& feeds,

@@ -85,16 +85,17 @@ void ComputeGrowthRequirements(ModelState& m, AnimalGroupClass& group, bool comp
     // Protein in gain (% of gain) and the efficiency of MP use for it.
     m.ProteinInGain =
         m.SWG != 0 ? NotBelowZero(m.SWG * (268 - 29.4 * m.NEGrowth / m.SWG) / (m.SWG * 1000.0) * 100) : 0.0f;
-    m.ProteinInGainToMPg =
-        m.EQSBW >= kStandardReferenceWeight ? ToSingle(kHeavyGainEfficiency) : ToSingle((83.4 - 0.114 * m.EQSBW) / 100);
+    m.ProteinInGainToMPg = m.EQSBW >= kStandardReferenceWeight ? ToSingle(kHeavyGainEfficiency)
+                                                               : ToSingle((83.4 - 0.114 * m.EQSBW) / 100);
     m.MPGrowth = m.ProteinInGainToMPg > 0
                      ? ToSingle(m.ProteinInGain / 100.0 * (m.LWG * 1000.0) / m.ProteinInGainToMPg)
                      : 0.0f;
     m.MPGrowth = ToSingle(double(m.MPGrowth) + m.MPMammogenesis);
 
     if (!computeOnly)
-        m.Publish({R::SRW, R::FSBW, R::EQSBW, R::SWG, R::EBG, R::EQEBW, R::NEGrowth, R::MEGrowth, R::ProteinInGain,
-                   R::ProteinInGainToMPg, R::LWG, R::MEMammogenesis, R::MPMammogenesis, R::MPGrowth});
+        m.Publish({R::SRW, R::FSBW, R::EQSBW, R::SWG, R::EBG, R::EQEBW, R::NEGrowth, R::MEGrowth,
+                   R::ProteinInGain, R::ProteinInGainToMPg, R::LWG, R::MEMammogenesis, R::MPMammogenesis,
+                   R::MPGrowth});
 }
 
 } // namespace zorv

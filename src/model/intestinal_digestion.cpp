@@ -37,15 +37,15 @@ double EscapedShare(double rate, double kp)
     return Quotient(kp, rate / 100 + kp);
 }
 
-// Pass 1: feed protein and carbohydrate escaping the rumen. Degraded peptides
+// Feed protein and carbohydrate escaping the rumen. Degraded peptides
 // that pass out untaken add their share when the run adjusts for them.
 void ComputeRuminalEscape(ModelState& m, const FeedCollection& feeds)
 {
     for (SingleArray* a :
          {&m.REPB1_x, &m.REPB2_x, &m.REPB3_x, &m.REPC_x, &m.RECA_x, &m.RECB1_x, &m.RECB2_x, &m.RECC_x})
         m.NewPerFeedArray(*a);
-    for (float* total : {&m.TotalREPB1, &m.TotalREPB2, &m.TotalREPB3, &m.TotalREPC, &m.TotalRECA, &m.TotalRECB1,
-                         &m.TotalRECB2, &m.TotalRECC})
+    for (float* total : {&m.TotalREPB1, &m.TotalREPB2, &m.TotalREPB3, &m.TotalREPC, &m.TotalRECA,
+                         &m.TotalRECB1, &m.TotalRECB2, &m.TotalRECC})
         *total = 0;
     const bool peptideShare = m.AdjPepDegEscpRun && m.TotalRDPEP > 0;
     const auto passingPeptides = [&m, peptideShare](const SingleArray& degraded, int i) {
@@ -80,12 +80,13 @@ void ComputeRuminalEscape(ModelState& m, const FeedCollection& feeds)
                R::TotalRECB2, R::TotalRECC});
 }
 
-// Pass 2: digestion in the intestine. Bacterial true protein and nucleic
+// Digestion in the intestine. Bacterial true protein and nucleic
 // acids are digested whole; all fat eaten passes the rumen.
 void ComputeIntestinalDigestibility(ModelState& m, const FeedCollection& feeds)
 {
-    for (SingleArray* a : {&m.DIGPB1_x, &m.DIGPB2_x, &m.DIGPB3_x, &m.DIGFP_x, &m.DIGBTP_x, &m.DIGBNA_x, &m.DIGP_x,
-                           &m.DIGFC_x, &m.DIGBC_x, &m.DIGC_x, &m.REFAT_x, &m.DIGFF_x, &m.DIGBF_x, &m.DIGF_x})
+    for (SingleArray* a :
+         {&m.DIGPB1_x, &m.DIGPB2_x, &m.DIGPB3_x, &m.DIGFP_x, &m.DIGBTP_x, &m.DIGBNA_x, &m.DIGP_x, &m.DIGFC_x,
+          &m.DIGBC_x, &m.DIGC_x, &m.REFAT_x, &m.DIGFF_x, &m.DIGBF_x, &m.DIGF_x})
         m.NewPerFeedArray(*a);
     for (int i = 1; i <= m.NumFeeds; ++i) {
         const FeedClass& f = FeedAt(feeds, i);
@@ -105,11 +106,11 @@ void ComputeIntestinalDigestibility(ModelState& m, const FeedCollection& feeds)
         m.DIGBF_x(i) = ToSingle(m.REBFAT_x(i) * kBacterialDigestibility);
         m.DIGF_x(i) = ToSingle(double(m.DIGFF_x(i)) + m.DIGBF_x(i));
     }
-    m.Publish({R::DIGPB1_x, R::DIGPB2_x, R::DIGPB3_x, R::DIGFP_x, R::DIGBTP_x, R::DIGBNA_x, R::DIGP_x, R::DIGFC_x,
-               R::DIGBC_x, R::DIGC_x, R::REFAT_x, R::DIGFF_x, R::DIGBF_x, R::DIGF_x});
+    m.Publish({R::DIGPB1_x, R::DIGPB2_x, R::DIGPB3_x, R::DIGFP_x, R::DIGBTP_x, R::DIGBNA_x, R::DIGP_x,
+               R::DIGFC_x, R::DIGBC_x, R::DIGC_x, R::REFAT_x, R::DIGFF_x, R::DIGBF_x, R::DIGF_x});
 }
 
-// Pass 3: undigested feed in the feces. Escaped protein B1 and B2 and
+// Undigested feed in the feces. Escaped protein B1 and B2 and
 // carbohydrate A add nothing; fractions C pass whole. Returns the ash eaten.
 float ComputeFecalFeedResidues(ModelState& m, const FeedCollection& feeds)
 {
@@ -130,11 +131,12 @@ float ComputeFecalFeedResidues(ModelState& m, const FeedCollection& feeds)
         m.FEFF_x(i) = ToSingle((1 - f.ID_Fat / 100.0) * m.REFAT_x(i));
         AddTo(ashEaten, m.Ash_x(i));
     }
-    m.Publish({R::FEPB3_x, R::FEPC_x, R::FEFP_x, R::FECB1_x, R::FECB2_x, R::FECC_x, R::FEFC_x, R::FEFA_x, R::FEFF_x});
+    m.Publish({R::FEPB3_x, R::FEPC_x, R::FEFP_x, R::FECB1_x, R::FECB2_x, R::FECC_x, R::FEFC_x, R::FEFA_x,
+               R::FEFF_x});
     return ashEaten;
 }
 
-// Pass 4: bacteria in the feces; their protein is the cell-wall protein.
+// Bacteria in the feces; their protein is the cell-wall protein.
 void ComputeFecalBacteria(ModelState& m)
 {
     for (SingleArray* a : {&m.FEBCW_x, &m.FEBCP_x, &m.FEBC_x, &m.FEBF_x, &m.FEBASH_x, &m.FEBACT_x})
@@ -152,7 +154,7 @@ void ComputeFecalBacteria(ModelState& m)
     m.Publish({R::FEBCW_x, R::FEBCP_x, R::FEBC_x, R::FEBF_x, R::FEBASH_x, R::FEBACT_x, R::TotalFEBCP});
 }
 
-// Diet sums of pass 5 that the microbial-ash balance uses.
+// Diet sums of the indigestible dry matter that the microbial-ash balance uses.
 struct FecalSums {
     float feedProtein = 0;  // FEFP
     float carbohydrate = 0; // FECHO
@@ -165,23 +167,25 @@ struct FecalSums {
 // The microbial-ash balance: half of the ash eaten beyond the bacterial ash
 // is absorbed, so the diet's indigestible dry matter moves with the bacterial
 // ash; the diet's apparent TDN and ME intake follow from it.
-void ApplyMicrobialAshBalance(ModelState& m, const AnimalGroupClass& group, const FecalSums& s, float ashEaten)
+void ApplyMicrobialAshBalance(ModelState& m, const AnimalGroupClass& group, const FecalSums& s,
+                              float ashEaten)
 {
     const float a = ToSingle(double(ashEaten) - m.TotalREBASH);
     const float h = ToSingle(a * 0.5);
     const float d = ToSingle(double(a) - h);
     const float e = ToSingle(double(m.TotalREBASH) - h);
-    m.TotalIDM = ToSingle((double(s.feedProtein) + m.TotalFEBCP + s.carbohydrate + s.feedFat + s.bacterialFat +
-                           s.endogenousFat + s.endogenousAsh + d + e) /
+    m.TotalIDM = ToSingle((double(s.feedProtein) + m.TotalFEBCP + s.carbohydrate + s.feedFat +
+                           s.bacterialFat + s.endogenousFat + s.endogenousAsh + d + e) /
                           kIndigestibleShare);
     m.TotalAppTDN =
         ToSingle(m.TotalProtein - (double(s.feedProtein) + m.TotalFEBCP + m.TotalIDM * kEndogenousProtein) +
                  m.TotalCHO - s.carbohydrate + (double(m.TotalFat) - s.feedFat) * kFatEnergyFactor);
     const float t = ToSingle(Quotient(m.TotalAppTDN, group.TotalDMFed * 1000.0));
-    m.MEI = ToSingle(MetabolizableEnergyConcentration(group.AnimalType == kLactatingDairyCow, t) * group.TotalDMFed);
+    m.MEI = ToSingle(MetabolizableEnergyConcentration(group.AnimalType == kLactatingDairyCow, t) *
+                     group.TotalDMFed);
 }
 
-// Pass 5: endogenous fat and ash, fecal carbohydrate and indigestible dry
+// Endogenous fat and ash, fecal carbohydrate and indigestible dry
 // matter, then the microbial-ash balance when the setting asks for it.
 void ComputeIndigestibleDryMatter(ModelState& m, const AnimalGroupClass& group, const FeedCollection& feeds,
                                   float ashEaten)
@@ -212,7 +216,7 @@ void ComputeIndigestibleDryMatter(ModelState& m, const AnimalGroupClass& group, 
     m.Publish({R::FECHO_x, R::IDM_x, R::TotalIDM});
 }
 
-// Pass 6: endogenous protein (9 % of the indigestible dry matter) and the
+// Endogenous protein (9 % of the indigestible dry matter) and the
 // fecal protein, fat, ash and total output of each feed.
 void ComputeFecalOutput(ModelState& m)
 {
@@ -231,7 +235,7 @@ void ComputeFecalOutput(ModelState& m)
                R::FFA_FecalOutput});
 }
 
-// Pass 7: metabolizable protein, the digested feed protein and bacterial
+// Metabolizable protein, the digested feed protein and bacterial
 // true protein. On Level 1 the Level 1 energy stage publishes it.
 void ComputeMetabolizableProtein(ModelState& m)
 {

@@ -26,7 +26,7 @@ double EffectiveTemperatureIndex(double T, double H, double W, double S)
            0.126447 * (W * W) + 0.019876 * T * H - 0.046313 * T * W + 0.4167 * S;
 }
 
-// Step 2: MP for maintenance: urinary, scurf and metabolic fecal protein, or
+// MP for maintenance: urinary, scurf and metabolic fecal protein, or
 // the whole-body equation of the beef system.
 void ComputeProteinForMaintenance(ModelState& m, const AnimalGroupClass& group, bool computeOnly)
 {
@@ -59,10 +59,10 @@ double BreedTypeFactor(const std::string& breedType)
     return 1.068;
 }
 
-// Steps 3 to 7: breed coefficients, the basal coefficient, the previous
+// Breed coefficients, the basal coefficient, the previous
 // temperature's adjustment, activity and NEm without stress.
-void ComputeEnergyWithoutStress(ModelState& m, const AnimalGroupClass& group, const ModelEnvironment& environment,
-                                float wind, bool computeOnly)
+void ComputeEnergyWithoutStress(ModelState& m, const AnimalGroupClass& group,
+                                const ModelEnvironment& environment, float wind, bool computeOnly)
 {
     m.DryNEmMult = ToSingle(BreedValue(group, BreedNEmCoefficient).value_or(0));
     m.LactNEmMult = ToSingle(BreedValue(group, BreedLactatingNEmCoefficient).value_or(0));
@@ -90,8 +90,8 @@ void ComputeEnergyWithoutStress(ModelState& m, const AnimalGroupClass& group, co
     m.ACT = ToSingle((double(m.PSCHANGE) + m.STAND + m.FLATDISTANCE + m.SLOPEDDISTANCE) / 1000);
     m.NEm_NS = ToSingle(Power(group.SBW, 0.75) * (double(m.L) * m.a1 * m.COMP + m.a2) + m.ACT);
     if (!computeOnly)
-        m.Publish({R::DryNEmMult, R::LactNEmMult, R::a1, R::L, R::COMP, R::TpAdj, R::a2, R::STAND, R::PSCHANGE,
-                   R::FLATDISTANCE, R::SLOPEDDISTANCE, R::ACT, R::NEm_NS});
+        m.Publish({R::DryNEmMult, R::LactNEmMult, R::a1, R::L, R::COMP, R::TpAdj, R::a2, R::STAND,
+                   R::PSCHANGE, R::FLATDISTANCE, R::SLOPEDDISTANCE, R::ACT, R::NEm_NS});
 }
 
 // Mud code of the hair coat: 1 clean to 4 heavily covered, 0 for another text.
@@ -136,7 +136,7 @@ double TissueInsulation(float ageInMonths, float cs9)
     return 5.25 + 0.75 * cs9;
 }
 
-// Steps 10 to 13: surface, heat production, insulation, the lower critical
+// Surface, heat production, insulation, the lower critical
 // temperature and the energy needed against cold.
 void ComputeColdStress(ModelState& m, AnimalGroupClass& group, const ModelEnvironment& environment)
 {
@@ -185,7 +185,7 @@ float PantingFactor(const std::string& heatStress)
     return 1;
 }
 
-// Step 16: the heat-stress multiplier, 1 below 20 deg C.
+// The heat-stress multiplier, 1 below 20 deg C.
 float HeatStressFactor(const ModelState& m, const AnimalGroupClass& group, float temp)
 {
     float factor = 1;
@@ -207,11 +207,11 @@ void ComputeMaintenanceRequirements(ModelState& m, AnimalGroupClass& group, cons
     ComputeProteinForMaintenance(m, group, computeOnly);
     ComputeEnergyWithoutStress(m, group, environment, wind, computeOnly);
 
-    // Step 8: an ionophore raises the diet's NEm value unless fat is added.
+    // An ionophore raises the diet's NEm value unless fat is added.
     m.NEmAdditive = IsIonophoreAdditive(group.Additive) && !group.AddedFat ? 1.12f : 1.0f;
     m.NEm_CS = 1;
 
-    // Step 9: intake for maintenance without stress and energy for production.
+    // Intake for maintenance without stress and energy for production.
     m.NEma = m.TotalNEmConc;
     m.NEga = m.TotalNEgConc;
     m.Im_NS = m.NEma > 0 ? ToSingle(m.NEm_NS / (double(m.NEma) * m.NEmAdditive)) : 0.0f;
@@ -219,21 +219,24 @@ void ComputeMaintenanceRequirements(ModelState& m, AnimalGroupClass& group, cons
     m.NEFP = ToSingle((double(group.TotalDMFed) - m.Im_NS) * (growing ? m.NEga : m.NEma));
 
     ComputeColdStress(m, group, environment);
-    m.CETI = ToSingle(EffectiveTemperatureIndex(environment.Temp, environment.RH, wind, group.HoursOfSunlight));
+    m.CETI =
+        ToSingle(EffectiveTemperatureIndex(environment.Temp, environment.RH, wind, group.HoursOfSunlight));
     m.BosIndicus = HasBosIndicusBlood(group);
     m.NEmhs = HeatStressFactor(m, group, environment.Temp);
 
-    // Step 17: totals.
+    // Totals.
     m.NEMaint = ToSingle((double(m.NEmcs) + m.NEm_NS) * m.NEmhs);
     m.Im = m.NEma > 0 ? ToSingle(m.NEMaint / (double(m.NEma) * m.NEmAdditive)) : 0.0f;
     m.Ip = m.TotalMEConc > 0 ? NotBelowZero(m.MEPreg / double(m.TotalMEConc)) : 0.0f;
-    const double pregnancyHeatShare = group.BreedType == kBreedTypeDairy && group.DaysPregnant > 190 ? 0.14 : 0.13;
+    const double pregnancyHeatShare =
+        group.BreedType == kBreedTypeDairy && group.DaysPregnant > 190 ? 0.14 : 0.13;
     m.RE = ToSingle((double(group.TotalDMFed) - m.Im - m.Ip) * m.NEga - m.MEPreg * pregnancyHeatShare);
     m.MEm_WO_Urea = m.km > 0 ? ToSingle(m.NEMaint / double(m.km)) : 0.0f;
     if (!computeOnly)
-        m.Publish({R::NEmAdditive, R::NEm_CS, R::NEma, R::Im_NS, R::NEga, R::NEFP, R::SA, R::HE, R::MudAdj,
-                   R::HideAdj, R::EI, R::TI, R::INSUL, R::LCT, R::MEcs, R::km, R::NEmcs, R::CETI, R::BosIndicus,
-                   R::NEmhs, R::NEMaint, R::Im, R::Ip, R::MEm_WO_Urea});
+        m.Publish({R::NEmAdditive, R::NEm_CS, R::NEma,    R::Im_NS,   R::NEga,  R::NEFP,
+                   R::SA,          R::HE,     R::MudAdj,  R::HideAdj, R::EI,    R::TI,
+                   R::INSUL,       R::LCT,    R::MEcs,    R::km,      R::NEmcs, R::CETI,
+                   R::BosIndicus,  R::NEmhs,  R::NEMaint, R::Im,      R::Ip,    R::MEm_WO_Urea});
 }
 
 } // namespace zorv

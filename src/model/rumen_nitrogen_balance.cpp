@@ -35,7 +35,7 @@ double Positive(double value)
     return value > 0 ? value : 0;
 }
 
-// Steps 2 to 12: liquid passage, the non-fibre bacteria's pool and peptide
+// Liquid passage, the non-fibre bacteria's pool and peptide
 // uptake, and the degraded peptides taken up and passing out (g per day).
 void ComputePeptideUptake(ModelState& m, const AnimalGroupClass& group)
 {
@@ -63,7 +63,7 @@ void ComputePeptideUptake(ModelState& m, const AnimalGroupClass& group)
     m.PepPassage = ToSingle(m.PepPassage * kHoursPerDay);
 }
 
-// Steps 13 to 27: nitrogen available to and required by the bacteria (g N per day).
+// Nitrogen available to and required by the bacteria (g N per day).
 void ComputeNitrogenBalance(ModelState& m)
 {
     const double nitrogenPerBacteria = kBacterialProtein / kProteinPerNitrogen;
@@ -74,7 +74,8 @@ void ComputeNitrogenBalance(ModelState& m)
     // Urea recycled: a share of the protein N eaten that falls with the
     // ration's protein percentage p (0.3235 p^2 - 12.01 p + 121.7 %).
     const double p = m.pTotalProtein;
-    m.RecycledN = ToSingle((p * p * 0.3235 + (121.7 - p * 12.01)) / 100 * (m.TotalProtein / kProteinPerNitrogen));
+    m.RecycledN =
+        ToSingle((p * p * 0.3235 + (121.7 - p * 12.01)) / 100 * (m.TotalProtein / kProteinPerNitrogen));
     m.NSC_Diet_NH3 = ToSingle(m.TotalRDPA / kProteinPerNitrogen);
     m.NSC_Rum_Avail_NH3 = ToSingle(double(m.NSC_Diet_NH3) + m.NSC_Bact_NH3 + m.RecycledN);
     m.NSC_Rum_Req_NH3 = ToSingle(m.Total_NFCBACT * kAmmoniaNitrogenShare * nitrogenPerBacteria);
@@ -87,7 +88,7 @@ void ComputeNitrogenBalance(ModelState& m)
     m.Total_Bact_N_Diff = ToSingle(double(m.Total_Bact_N_Avail) - m.Total_Bact_N_Req);
 }
 
-// Step 29: each feed's bacteria cut back to its share of the yield the
+// Each feed's bacteria cut back to its share of the yield the
 // available nitrogen allows, split between fibre and non-fibre bacteria in
 // the feed's own proportion. The fibre bacteria that cannot grow leave their
 // CHO B2 undegraded, and with it, when the run asks, its share of protein B3.
@@ -139,14 +140,14 @@ void AllowAllBacteria(ModelState& m)
         AddTo(m.TotalNAllowableBact, m.NAllowableBact_x(i));
 }
 
-// Step 30: each feed's degraded protein B1, B2 and B3 lowered by its share of
+// Each feed's degraded protein B1, B2 and B3 lowered by its share of
 // the degraded peptides that leave the rumen without being taken up.
 void LowerDegradedProteinByPeptidePassage(ModelState& m)
 {
     struct Fraction {
         SingleArray& degraded;
         float& total;
-        bool anyDegraded; // the total before this step is above 0
+        bool anyDegraded; // the total before the lowering is above 0
         float sum;
     };
     Fraction fractions[] = {{m.RDPB1_x, m.TotalRDPB1, m.TotalRDPB1 > 0, 0},
@@ -176,8 +177,8 @@ void ComputeRumenNitrogenBalance(ModelState& m, AnimalGroupClass& group, const F
     ComputePeptideUptake(m, group);
     ComputeNitrogenBalance(m);
 
-    for (SingleArray* a :
-         {&m.EFCBACT_Ratio_x, &m.EBACT_Ratio_x, &m.BactRed_x, &m.FCBactRed_x, &m.FCRed_x, &m.PRT_B3_Undegraded_x})
+    for (SingleArray* a : {&m.EFCBACT_Ratio_x, &m.EBACT_Ratio_x, &m.BactRed_x, &m.FCBactRed_x, &m.FCRed_x,
+                           &m.PRT_B3_Undegraded_x})
         m.NewPerFeedArray(*a);
     if (m.Total_Bact_N_Diff < 0 && m.NegRumBalAdjRun)
         CutBackBacteria(m, group, feeds);

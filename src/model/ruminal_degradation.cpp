@@ -63,8 +63,9 @@ float RelativeYield(float pH)
 // to 0.6, else 0.4.
 float WorkingYieldCoefficient(float setting)
 {
-    return setting >= kLowestYieldCoefficient && setting <= kHighestYieldCoefficient ? setting
-                                                                                      : kStandardYieldCoefficient;
+    return setting >= kLowestYieldCoefficient && setting <= kHighestYieldCoefficient
+               ? setting
+               : kStandardYieldCoefficient;
 }
 
 // Bacterial yield (g bacteria per g carbohydrate) at a degradation rate in %
@@ -78,7 +79,8 @@ double BacterialYield(double rate, double maintenance, double yieldCoefficient)
 // rate (% per hour), before the pH adjustment.
 double FibreBacteriaYield(double choB2Rate, double yieldCoefficient)
 {
-    return Quotient(1, Quotient(kFibreBacteriaMaintenance, choB2Rate / 100 - kFibreBacteriaMaintenance * yieldCoefficient) +
+    return Quotient(1, Quotient(kFibreBacteriaMaintenance,
+                                choB2Rate / 100 - kFibreBacteriaMaintenance * yieldCoefficient) +
                            Quotient(1, yieldCoefficient));
 }
 
@@ -102,9 +104,10 @@ FibreBacteriaAtpH FibreBacteriaAt(float pH)
     return {ToSingle(0.1409 - 0.0135 * pH), ToSingle(0.0752 * pH - 0.1058)};
 }
 
-// Steps 1 to 4: pH, relative yield, working yield coefficients, and per feed
+// The pH, relative yield, working yield coefficients, and per feed
 // the fibre bacteria's yield and the pH-adjusted degradation rate of CHO B2.
-FibreBacteriaAtpH ComputepHAndFibreYield(ModelState& m, const AnimalGroupClass& group, const FeedCollection& feeds)
+FibreBacteriaAtpH ComputepHAndFibreYield(ModelState& m, const AnimalGroupClass& group,
+                                         const FeedCollection& feeds)
 {
     m.pH = RuminalpH(m, group.TotalDMFed);
     for (SingleArray* a : {&m.Yld_x, &m.Yld_Adj_x, &m.Kd_Adj_x})
@@ -132,7 +135,7 @@ FibreBacteriaAtpH ComputepHAndFibreYield(ModelState& m, const AnimalGroupClass& 
     return atpH;
 }
 
-// Step 5: passage rates of forages and concentrates and of each feed. Any
+// Passage rates of forages and concentrates and of each feed. Any
 // forage content makes a feed a forage here.
 void ComputePassageRates(ModelState& m, AnimalGroupClass& group, const FeedCollection& feeds)
 {
@@ -141,9 +144,9 @@ void ComputePassageRates(ModelState& m, AnimalGroupClass& group, const FeedColle
     if (group.SBW == 0)
         group.SBW = 1;
     const double forageShare = m.ForageConc;
-    m.KpForage = ToSingle(
-        (0.38 + Quotient(0.022 * 1000 * group.TotalDMFed, Power(group.FBW, 0.75)) + 2 * (forageShare * forageShare)) /
-        100);
+    m.KpForage = ToSingle((0.38 + Quotient(0.022 * 1000 * group.TotalDMFed, Power(group.FBW, 0.75)) +
+                           2 * (forageShare * forageShare)) /
+                          100);
     m.KpConc = ToSingle((1.45 * 100 * m.KpForage - 0.424) / 100);
     for (int i = 1; i <= m.NumFeeds; ++i) {
         const FeedClass& f = FeedAt(feeds, i);
@@ -153,7 +156,7 @@ void ComputePassageRates(ModelState& m, AnimalGroupClass& group, const FeedColle
     }
 }
 
-// Step 6: protein A, B1, B2, B3 and peptides degraded in the rumen, and the
+// Protein A, B1, B2, B3 and peptides degraded in the rumen, and the
 // degraded intake protein. Protein B3 degrades at the feed's CHO B2 rate when
 // the setting says so.
 void ComputeProteinDegradation(ModelState& m, const FeedCollection& feeds, bool includeB3CB2)
@@ -176,7 +179,8 @@ void ComputeProteinDegradation(ModelState& m, const FeedCollection& feeds, bool 
             m.RDPB3_x(i) = NotBelowZero(DegradedShare(b3Rate, P) * m.PB3_x(i));
         }
         m.RDPEP_x(i) = NotBelowZero(double(m.RDPB2_x(i)) + m.RDPB1_x(i) + m.RDPB3_x(i));
-        m.DIP_x(i) = m.Protein_x(i) > 0 ? ToSingle((double(m.RDPA_x(i)) + m.RDPEP_x(i)) / m.Protein_x(i)) : 0.0f;
+        m.DIP_x(i) =
+            m.Protein_x(i) > 0 ? ToSingle((double(m.RDPA_x(i)) + m.RDPEP_x(i)) / m.Protein_x(i)) : 0.0f;
         AddTo(m.TotalRDPA, m.RDPA_x(i));
         AddTo(m.TotalRDPB1, m.RDPB1_x(i));
         AddTo(m.TotalRDPB2, m.RDPB2_x(i));
@@ -186,7 +190,7 @@ void ComputeProteinDegradation(ModelState& m, const FeedCollection& feeds, bool 
     }
 }
 
-// Step 7: carbohydrate A, B1 and B2 degraded in the rumen; B2 at the
+// Carbohydrate A, B1 and B2 degraded in the rumen; B2 at the
 // pH-adjusted rate.
 void ComputeCarbohydrateDegradation(ModelState& m, const FeedCollection& feeds, bool includeB3CB2)
 {
@@ -211,7 +215,7 @@ void ComputeCarbohydrateDegradation(ModelState& m, const FeedCollection& feeds, 
     }
 }
 
-// Step 8: the working yield coefficients fall by 2.5 % for each point of
+// The working yield coefficients fall by 2.5 % for each point of
 // effective fibre below 20 % of the ration; the fibre bacteria's coefficient
 // follows the pH when the setting says so.
 void AdjustYieldCoefficients(ModelState& m, float dmFed, const FibreBacteriaAtpH& atpH)
@@ -233,7 +237,7 @@ void AdjustYieldCoefficients(ModelState& m, float dmFed, const FibreBacteriaAtpH
     m.YG_NFC = NotBelowZero(m.YG_NFC);
 }
 
-// Step 9: the peptides' share of the peptides and sugars and starch degraded,
+// The peptides' share of the peptides and sugars and starch degraded,
 // at most 0.18, and the improvement of the non-fibre bacteria's yield it gives.
 void ComputePeptideImprovement(ModelState& m)
 {
@@ -244,7 +248,7 @@ void ComputePeptideImprovement(ModelState& m)
     m.perIMP = m.RATIO > 0 ? ToSingle(Exp(0.404 * Log(100.0 * m.RATIO) + 1.942)) : 0.0f;
 }
 
-// Step 10: yields of non-fibre bacteria on CHO A and B1, improved by the
+// Yields of non-fibre bacteria on CHO A and B1, improved by the
 // peptides, and of fibre bacteria on CHO B2 at the adjusted rate.
 void ComputeBacterialYields(ModelState& m, const FeedCollection& feeds)
 {
@@ -264,55 +268,9 @@ void ComputeBacterialYields(ModelState& m, const FeedCollection& feeds)
     }
 }
 
-// Step 11: non-fibre, fibre and all bacteria grown on each feed with their
-// nitrogen, and the peptides taken up.
-void ComputeBacteria(ModelState& m)
-{
-    for (SingleArray* a : {&m.NFCBACT_x, &m.NFCBACT_N_x, &m.FCBACT_x, &m.FCBACT_N_x, &m.BACT_x, &m.BACT_N_x,
-                           &m.NAllowableBact_x, &m.PEPUP_x, &m.PEPUP_N_x})
-        m.NewPerFeedArray(*a);
-    m.Total_NFCBACT = m.Total_NFCBACT_N = m.Total_FCBACT = m.Total_FCBACT_N = 0;
-    m.Total_BACT = m.Total_BACT_N = m.Total_PEPUP = m.Total_PEPUP_N = m.RationBactYd = 0;
-    for (int i = 1; i <= m.NumFeeds; ++i) {
-        m.NFCBACT_x(i) = ToSingle(double(m.Y_CB1_x(i)) * m.RDCB1_x(i) + double(m.Y_CA_x(i)) * m.RDCA_x(i));
-        m.NFCBACT_N_x(i) = ToSingle(kBacterialNitrogen * m.NFCBACT_x(i));
-        m.FCBACT_x(i) = ToSingle(double(m.RDCB2_x(i)) * m.Y_CB2_x(i));
-        m.FCBACT_N_x(i) = ToSingle(kBacterialNitrogen * m.FCBACT_x(i));
-        m.BACT_x(i) = ToSingle(double(m.FCBACT_x(i)) + m.NFCBACT_x(i));
-        m.BACT_N_x(i) = ToSingle(kBacterialNitrogen * m.BACT_x(i));
-        m.NAllowableBact_x(i) = m.BACT_x(i);
-        m.PEPUP_x(i) = m.RDPEP_x(i);
-        m.PEPUP_N_x(i) = ToSingle(m.PEPUP_x(i) / kProteinPerNitrogen);
-        AddTo(m.Total_NFCBACT, m.NFCBACT_x(i));
-        AddTo(m.Total_NFCBACT_N, m.NFCBACT_N_x(i));
-        AddTo(m.Total_FCBACT, m.FCBACT_x(i));
-        AddTo(m.Total_FCBACT_N, m.FCBACT_N_x(i));
-        AddTo(m.Total_BACT, m.BACT_x(i));
-        AddTo(m.Total_BACT_N, m.BACT_N_x(i));
-        AddTo(m.Total_PEPUP, m.PEPUP_x(i));
-        AddTo(m.Total_PEPUP_N, m.PEPUP_N_x(i));
-        AddTo(m.RationBactYd, m.BACT_x(i));
-    }
-}
-
-// Step 12: bacterial composition, fractions of bacterial dry matter.
-void SetBacterialComposition(ModelState& m)
-{
-    m.MicroPA = 0.09375f;  // nucleic acids
-    m.MicroPB1 = 0.375f;   // true protein
-    m.MicroPB2 = 0;
-    m.MicroPB3 = 0;
-    m.MicroPC = 0.15625f;  // cell-wall protein
-    m.MicroCA = 0.1688f;   // carbohydrate
-    m.MicroCB1 = 0.0422f;  // carbohydrate
-    m.MicroCB2 = 0;
-    m.MicroCC = 0;
-}
-
-// Step 14: the bacteria again, from the amounts the nitrogen balance left
-// (lowered when nitrogen fell short). The non-fibre bacteria's nitrogen
-// follows the lowered amounts too.
-void ComputeBacteriaAfterNitrogenBalance(ModelState& m)
+// The nitrogen of the non-fibre and fibre bacteria of each feed, all its
+// bacteria (all of them allowed) with their nitrogen, and the totals.
+void SumBacteria(ModelState& m)
 {
     m.Total_NFCBACT = m.Total_NFCBACT_N = m.Total_FCBACT = m.Total_FCBACT_N = 0;
     m.Total_BACT = m.Total_BACT_N = m.RationBactYd = 0;
@@ -332,7 +290,40 @@ void ComputeBacteriaAfterNitrogenBalance(ModelState& m)
     }
 }
 
-// Step 15: bacterial true protein, cell-wall protein, nucleic acids,
+// Non-fibre and fibre bacteria grown on each feed, and the peptides
+// taken up.
+void ComputeBacteria(ModelState& m)
+{
+    for (SingleArray* a : {&m.NFCBACT_x, &m.NFCBACT_N_x, &m.FCBACT_x, &m.FCBACT_N_x, &m.BACT_x, &m.BACT_N_x,
+                           &m.NAllowableBact_x, &m.PEPUP_x, &m.PEPUP_N_x})
+        m.NewPerFeedArray(*a);
+    m.Total_PEPUP = m.Total_PEPUP_N = 0;
+    for (int i = 1; i <= m.NumFeeds; ++i) {
+        m.NFCBACT_x(i) = ToSingle(double(m.Y_CB1_x(i)) * m.RDCB1_x(i) + double(m.Y_CA_x(i)) * m.RDCA_x(i));
+        m.FCBACT_x(i) = ToSingle(double(m.RDCB2_x(i)) * m.Y_CB2_x(i));
+        m.PEPUP_x(i) = m.RDPEP_x(i);
+        m.PEPUP_N_x(i) = ToSingle(m.PEPUP_x(i) / kProteinPerNitrogen);
+        AddTo(m.Total_PEPUP, m.PEPUP_x(i));
+        AddTo(m.Total_PEPUP_N, m.PEPUP_N_x(i));
+    }
+    SumBacteria(m);
+}
+
+// Bacterial composition, fractions of bacterial dry matter.
+void SetBacterialComposition(ModelState& m)
+{
+    m.MicroPA = 0.09375f; // nucleic acids
+    m.MicroPB1 = 0.375f;  // true protein
+    m.MicroPB2 = 0;
+    m.MicroPB3 = 0;
+    m.MicroPC = 0.15625f; // cell-wall protein
+    m.MicroCA = 0.1688f;  // carbohydrate
+    m.MicroCB1 = 0.0422f; // carbohydrate
+    m.MicroCB2 = 0;
+    m.MicroCC = 0;
+}
+
+// Bacterial true protein, cell-wall protein, nucleic acids,
 // carbohydrate, fat and ash that leave the rumen.
 void ComputeEscapedBacteria(ModelState& m)
 {
@@ -358,20 +349,20 @@ void ComputeEscapedBacteria(ModelState& m)
 
 void StoreRuminalResults(ModelState& m)
 {
-    m.Publish({R::pH,           R::relY,          R::Yld_x,         R::Yld_Adj_x,     R::Kd_Adj_x,
-               R::KpForage,     R::KpConc,        R::Adj_Fact_x,    R::Kp_x,          R::RDPA_x,
-               R::RDPB1_x,      R::RDPB2_x,       R::RDPB3_x,       R::RDPEP_x,       R::DIP_x,
-               R::TotalRDPA,    R::TotalRDPB1,    R::TotalRDPB2,    R::TotalRDPB3,    R::TotalRDPEP,
-               R::RDCA_x,       R::RDCB1_x,       R::RDCB2_x,       R::TotalRDCA,     R::TotalRDCB1,
-               R::TotalRDCB2,   R::YG_FC,         R::YG_NFC,        R::RATIO,         R::perIMP,
-               R::Y_CA_x,       R::Y_CB1_x,       R::Y_CB2_x,       R::NFCBACT_x,     R::NFCBACT_N_x,
-               R::FCBACT_x,     R::FCBACT_N_x,    R::BACT_x,        R::BACT_N_x,      R::PEPUP_x,
-               R::PEPUP_N_x,    R::Total_NFCBACT, R::Total_NFCBACT_N, R::Total_FCBACT, R::Total_FCBACT_N,
-               R::Total_BACT,   R::Total_BACT_N,  R::Total_PEPUP,   R::Total_PEPUP_N, R::RationBactYd,
-               R::MicroPA,      R::MicroPB1,      R::MicroPB2,      R::MicroPB3,      R::MicroCA,
-               R::MicroCB1,     R::MicroCB2,      R::MicroCC,       R::REBTP_x,       R::REBCW_x,
-               R::REBNA_x,      R::REBCHO_x,      R::REBFAT_x,      R::REBASH_x,      R::TotalREBTP,
-               R::TotalREBCW,   R::TotalREBNA,    R::TotalREBCHO,   R::TotalREBFAT,   R::TotalREBASH});
+    m.Publish({R::pH,         R::relY,          R::Yld_x,           R::Yld_Adj_x,     R::Kd_Adj_x,
+               R::KpForage,   R::KpConc,        R::Adj_Fact_x,      R::Kp_x,          R::RDPA_x,
+               R::RDPB1_x,    R::RDPB2_x,       R::RDPB3_x,         R::RDPEP_x,       R::DIP_x,
+               R::TotalRDPA,  R::TotalRDPB1,    R::TotalRDPB2,      R::TotalRDPB3,    R::TotalRDPEP,
+               R::RDCA_x,     R::RDCB1_x,       R::RDCB2_x,         R::TotalRDCA,     R::TotalRDCB1,
+               R::TotalRDCB2, R::YG_FC,         R::YG_NFC,          R::RATIO,         R::perIMP,
+               R::Y_CA_x,     R::Y_CB1_x,       R::Y_CB2_x,         R::NFCBACT_x,     R::NFCBACT_N_x,
+               R::FCBACT_x,   R::FCBACT_N_x,    R::BACT_x,          R::BACT_N_x,      R::PEPUP_x,
+               R::PEPUP_N_x,  R::Total_NFCBACT, R::Total_NFCBACT_N, R::Total_FCBACT,  R::Total_FCBACT_N,
+               R::Total_BACT, R::Total_BACT_N,  R::Total_PEPUP,     R::Total_PEPUP_N, R::RationBactYd,
+               R::MicroPA,    R::MicroPB1,      R::MicroPB2,        R::MicroPB3,      R::MicroCA,
+               R::MicroCB1,   R::MicroCB2,      R::MicroCC,         R::REBTP_x,       R::REBCW_x,
+               R::REBNA_x,    R::REBCHO_x,      R::REBFAT_x,        R::REBASH_x,      R::TotalREBTP,
+               R::TotalREBCW, R::TotalREBNA,    R::TotalREBCHO,     R::TotalREBFAT,   R::TotalREBASH});
 }
 
 } // namespace
@@ -389,7 +380,10 @@ void ComputeRuminalDegradation(ModelState& m, AnimalGroupClass& group, const Fee
     ComputeBacteria(m);
     SetBacterialComposition(m);
     StoreRumenNitrogenResults(m, group, feeds);
-    ComputeBacteriaAfterNitrogenBalance(m);
+    // The bacteria again, from the amounts the nitrogen balance left
+    // (lowered when nitrogen fell short); the non-fibre bacteria's nitrogen
+    // follows the lowered amounts too.
+    SumBacteria(m);
     ComputeEscapedBacteria(m);
     StoreRuminalResults(m);
 }

@@ -18,7 +18,7 @@ using testing::Sum;
 // feed), silage not fed, and a urea mix fed at 0.2 kg whose protein fractions
 // make 281 % of its dry matter.
 class EnergyValues : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override
     {
         for (const char* name : {"Hay", "Silage", "Urea mix"})

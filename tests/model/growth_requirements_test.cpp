@@ -8,7 +8,7 @@ namespace {
 // A growing steer of 300 kg, 550 kg mature, finishing at 25 % body fat, with
 // 5 Mcal of net energy for gain on a diet of 2.8 Mcal ME and 1.2 Mcal NEg a kg.
 class GrowthRequirements : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override
     {
         group.AnimalType = "Growing/Finishing";
@@ -67,10 +67,14 @@ TEST_F(GrowthRequirements, StandardReferenceWeightByGrade)
         const char* grade;
         float srw;
     } cases[] = {
-        {"Growing/Finishing", "28% Body Fat", 478},       {"Growing/Finishing", "Replacement Heifer", 478},
-        {"Growing/Finishing", "27% Body Fat", 462},       {"Growing/Finishing", "25% Body Fat", 435},
-        {"Growing/Finishing", "22% Body Fat", 400},       {"Growing/Finishing", "Small Marbling, 28% Body Fat", 478},
-        {"Replacement Heifer", "22% Body Fat", 478},      {"Dry Cow", "25% Body Fat", 478},
+        {"Growing/Finishing", "28% Body Fat", 478},
+        {"Growing/Finishing", "Replacement Heifer", 478},
+        {"Growing/Finishing", "27% Body Fat", 462},
+        {"Growing/Finishing", "25% Body Fat", 435},
+        {"Growing/Finishing", "22% Body Fat", 400},
+        {"Growing/Finishing", "Small Marbling, 28% Body Fat", 478},
+        {"Replacement Heifer", "22% Body Fat", 478},
+        {"Dry Cow", "25% Body Fat", 478},
     };
     for (const auto& c : cases) {
         group.AnimalType = c.animalType;

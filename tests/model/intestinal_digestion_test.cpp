@@ -13,10 +13,10 @@ using testing::Fill;
 using testing::SetRation;
 using testing::Sum;
 
-// The worked example: one feed fed at 20 kg, passage 0.06 an hour, CHO B2
+// One feed fed at 20 kg, passage 0.06 an hour, CHO B2
 // degraded at 5 % an hour, every option off.
 class IntestinalDigestion : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override
     {
         feed = AddFeed(feeds, "Feed");
@@ -86,13 +86,13 @@ TEST_F(IntestinalDigestion, WorkedExample)
         const SingleArray& result;
         float value;
     } table[] = {
-        {m.REPB1_x, 21.276596f},  {m.REPB2_x, 529.41174f},  {m.REPB3_x, 290.32257f},  {m.RECA_x, 19.607843f},
-        {m.RECB1_x, 666.66663f},  {m.RECB2_x, 2727.2727f},  {m.DIGPB3_x, 232.25806f}, {m.DIGFP_x, 782.94641f},
-        {m.DIGP_x, 1907.9464f},   {m.DIGFC_x, 1065.0624f},  {m.DIGC_x, 1540.0624f},   {m.DIGF_x, 940.5f},
-        {m.FEPB3_x, 58.064514f},  {m.FEFP_x, 158.06451f},   {m.FEFC_x, 3848.4849f},   {m.FEFA_x, 700},
-        {m.FEFF_x, 35},           {m.FEBACT_x, 467.5f},     {m.FEENGF_x, 238},        {m.FEENGA_x, 340},
-        {m.FECHO_x, 3873.4849f},  {m.IDM_x, 6359.395f},     {m.FEENGP_x, 572.34558f}, {m.FEPROT_x, 1105.4102f},
-        {m.FEFAT_x, 287.5f},      {m.FEASH_x, 1093},        {m.FETOTAL_x, 6359.395f}, {m.MP_x, 1682.9464f},
+        {m.REPB1_x, 21.276596f}, {m.REPB2_x, 529.41174f}, {m.REPB3_x, 290.32257f},  {m.RECA_x, 19.607843f},
+        {m.RECB1_x, 666.66663f}, {m.RECB2_x, 2727.2727f}, {m.DIGPB3_x, 232.25806f}, {m.DIGFP_x, 782.94641f},
+        {m.DIGP_x, 1907.9464f},  {m.DIGFC_x, 1065.0624f}, {m.DIGC_x, 1540.0624f},   {m.DIGF_x, 940.5f},
+        {m.FEPB3_x, 58.064514f}, {m.FEFP_x, 158.06451f},  {m.FEFC_x, 3848.4849f},   {m.FEFA_x, 700},
+        {m.FEFF_x, 35},          {m.FEBACT_x, 467.5f},    {m.FEENGF_x, 238},        {m.FEENGA_x, 340},
+        {m.FECHO_x, 3873.4849f}, {m.IDM_x, 6359.395f},    {m.FEENGP_x, 572.34558f}, {m.FEPROT_x, 1105.4102f},
+        {m.FEFAT_x, 287.5f},     {m.FEASH_x, 1093},       {m.FETOTAL_x, 6359.395f}, {m.MP_x, 1682.9464f},
     };
     for (const auto& row : table)
         EXPECT_FLOAT_EQ(row.result(1), row.value) << &row - table;
@@ -246,9 +246,11 @@ TEST_F(IntestinalDigestion, TotalsAreTheSumsOfTheirArrays)
     second->ID_CHO_B1 = 90;
     SetRation(group, feeds, {12, 8});
     m.NumFeeds = 2;
-    for (SingleArray* a : {&m.Kp_x, &m.Kd_Adj_x, &m.PB1_x, &m.PB2_x, &m.PB3_x, &m.PC_x, &m.CA_x, &m.CB1_x, &m.CB2_x,
-                           &m.CC_x, &m.Fat_x, &m.Ash_x, &m.REBTP_x, &m.REBCW_x, &m.REBNA_x, &m.REBCHO_x, &m.REBFAT_x,
-                           &m.REBASH_x, &m.FCRed_x, &m.PRT_B3_Undegraded_x, &m.RDPB1_x, &m.RDPB2_x, &m.RDPB3_x})
+    for (SingleArray* a : {&m.Kp_x,     &m.Kd_Adj_x, &m.PB1_x,    &m.PB2_x,   &m.PB3_x,
+                           &m.PC_x,     &m.CA_x,     &m.CB1_x,    &m.CB2_x,   &m.CC_x,
+                           &m.Fat_x,    &m.Ash_x,    &m.REBTP_x,  &m.REBCW_x, &m.REBNA_x,
+                           &m.REBCHO_x, &m.REBFAT_x, &m.REBASH_x, &m.FCRed_x, &m.PRT_B3_Undegraded_x,
+                           &m.RDPB1_x,  &m.RDPB2_x,  &m.RDPB3_x})
         Fill(*a, {(*a)(1), (*a)(1) * 0.5f});
     m.AdjPepDegEscpRun = true;
     m.TotalRDPEP = 525;
@@ -257,9 +259,9 @@ TEST_F(IntestinalDigestion, TotalsAreTheSumsOfTheirArrays)
     const struct {
         const SingleArray& array;
         float total;
-    } sums[] = {{m.REPB1_x, m.TotalREPB1}, {m.REPB2_x, m.TotalREPB2}, {m.REPB3_x, m.TotalREPB3},
-                {m.REPC_x, m.TotalREPC},   {m.RECA_x, m.TotalRECA},   {m.RECB1_x, m.TotalRECB1},
-                {m.RECB2_x, m.TotalRECB2}, {m.RECC_x, m.TotalRECC},   {m.FEBCP_x, m.TotalFEBCP},
+    } sums[] = {{m.REPB1_x, m.TotalREPB1}, {m.REPB2_x, m.TotalREPB2},        {m.REPB3_x, m.TotalREPB3},
+                {m.REPC_x, m.TotalREPC},   {m.RECA_x, m.TotalRECA},          {m.RECB1_x, m.TotalRECB1},
+                {m.RECB2_x, m.TotalRECB2}, {m.RECC_x, m.TotalRECC},          {m.FEBCP_x, m.TotalFEBCP},
                 {m.IDM_x, m.TotalIDM},     {m.FETOTAL_x, m.FFA_FecalOutput}, {m.MP_x, m.TotalDietMP}};
     for (const auto& s : sums)
         EXPECT_EQ(Sum(s.array), s.total) << &s - sums;

@@ -11,7 +11,7 @@ namespace {
 // of 10 km/h after a month at 25 deg C. Diet: 22 Mcal ME, 2.4444 Mcal ME,
 // 1.55 NEm and 0.95 NEg a kg; 2500 g of indigestible dry matter.
 class MaintenanceRequirements : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override
     {
         group.AnimalType = "Growing/Finishing";
@@ -151,11 +151,11 @@ TEST_F(MaintenanceRequirements, BasalCoefficientByBreedTypeAnimalAndCondition)
         {"Growing/Finishing", "Beef", "Straightbred", 5, 0.07f},
         {"Growing/Finishing", "Beef x Dairy", "Straightbred", 1, 0.07f * 0.8f * 1.034f},
         {"Replacement Heifer", "Dairy", "Straightbred", 9, 0.07f * 1.2f * 1.068f},
-        {"Dry Cow", "Beef", "Straightbred", 9, 0.07f},               // whatever its condition
-        {"Lactating Beef Cow", "Beef", "Straightbred", 5, 0.084f},   // the lactating table
-        {"Lactating Dairy Cow", "Beef", "Straightbred", 3, 0.084f},  //
-        {"Dry Cow", "Beef", "", 5, 0},                               // no breeding system
-        {"Lactating Dairy Cow", "Beef", "4-Way Cross", 5, 0},        //
+        {"Dry Cow", "Beef", "Straightbred", 9, 0.07f},              // whatever its condition
+        {"Lactating Beef Cow", "Beef", "Straightbred", 5, 0.084f},  // the lactating table
+        {"Lactating Dairy Cow", "Beef", "Straightbred", 3, 0.084f}, //
+        {"Dry Cow", "Beef", "", 5, 0},                              // no breeding system
+        {"Lactating Dairy Cow", "Beef", "4-Way Cross", 5, 0},       //
     };
     for (const auto& c : cases) {
         group.AnimalType = c.animalType;
@@ -193,12 +193,18 @@ TEST_F(MaintenanceRequirements, BreedTables)
         float dry, lactating;
         bool indicus;
     } cases[] = {
-        {"Angus", 0.07f, 0.084f, false},      {"Tarentaise", 0.07f, 0.084f, false},
-        {"Ayrshire", 0.073f, 0.073f, false},  {"Jersey", 0.073f, 0.073f, false},
-        {"S. Gertudis", 0.067f, 0.08f, true}, {"Braford", 0.067f, 0.08f, true},
-        {"Nellore", 0.064f, 0.077f, true},    {"Braunvieh", 0.084f, 0.084f, false},
-        {"Gelbvieh", 0.074f, 0.089f, false},  {"Aryshire", 0, 0, false},
-        {"angus", 0, 0, false},               {"", 0, 0, false},
+        {"Angus", 0.07f, 0.084f, false},
+        {"Tarentaise", 0.07f, 0.084f, false},
+        {"Ayrshire", 0.073f, 0.073f, false},
+        {"Jersey", 0.073f, 0.073f, false},
+        {"S. Gertudis", 0.067f, 0.08f, true},
+        {"Braford", 0.067f, 0.08f, true},
+        {"Nellore", 0.064f, 0.077f, true},
+        {"Braunvieh", 0.084f, 0.084f, false},
+        {"Gelbvieh", 0.074f, 0.089f, false},
+        {"Aryshire", 0, 0, false},
+        {"angus", 0, 0, false},
+        {"", 0, 0, false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(BreedNEmCoefficient(c.breed), c.dry) << c.breed;
@@ -299,8 +305,8 @@ TEST_F(MaintenanceRequirements, HeatStress)
     const struct {
         const char* heatStress;
         float temp, factor;
-    } indicus[] = {{"Open Mouth", 25, 1.18f}, {"Open Mouth", 20, 1.18f}, {"Open Mouth", 15, 1},
-                   {"Rapid/Shallow", 25, 1.07f}, {"None", 25, 1}, {"Panting", 25, 1}};
+    } indicus[] = {{"Open Mouth", 25, 1.18f},    {"Open Mouth", 20, 1.18f}, {"Open Mouth", 15, 1},
+                   {"Rapid/Shallow", 25, 1.07f}, {"None", 25, 1},           {"Panting", 25, 1}};
     for (const auto& c : indicus) {
         group.HeatStress = c.heatStress;
         environment.Temp = c.temp;
@@ -346,7 +352,7 @@ TEST_F(MaintenanceRequirements, ShrunkWeightZeroBecomesOneAfterTheProtein)
     group.SBW = 0;
     Run();
     EXPECT_EQ(group.SBW, 1);
-    EXPECT_EQ(m.UPA, 0);       // computed with 0
+    EXPECT_EQ(m.UPA, 0);          // computed with 0
     EXPECT_FLOAT_EQ(m.SA, 0.09f); // with 1
 }
 

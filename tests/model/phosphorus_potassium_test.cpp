@@ -11,7 +11,7 @@ using testing::AddFeed;
 using testing::SetRation;
 
 class PhosphorusPotassium : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override
     {
         // Corn bought in, hay home grown, a mineral not fed.

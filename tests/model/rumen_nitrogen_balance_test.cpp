@@ -18,7 +18,7 @@ using testing::Sum;
 // degraded protein B3. 15 kg DM, SBW 500 kg, 400 g protein eaten at 4 % of
 // DM, 120 g peptides and 10 g protein A degraded.
 class RumenNitrogenBalance : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override
     {
         AddFeed(feeds, "Hay");
@@ -159,7 +159,7 @@ TEST_F(RumenNitrogenBalance, WithoutTheCutBackTheBacteriaAreAllowedAsTheyGrew)
         ResetInputs();
         m.NegRumBalAdjRun = surplus;
         if (surplus)
-            m.TotalRDPA = 1000; // 160 g of ammonia N
+            m.TotalRDPA = 1000;       // 160 g of ammonia N
         m.TotalNAllowableBact = 9999; // left by an earlier run with a cut-back
         Run();
         EXPECT_EQ(m.Total_Bact_N_Diff >= 0, surplus);
@@ -168,8 +168,8 @@ TEST_F(RumenNitrogenBalance, WithoutTheCutBackTheBacteriaAreAllowedAsTheyGrew)
         EXPECT_EQ(m.NAllowableBact_x(1), 1000);
         EXPECT_EQ(m.NAllowableBact_x(2), 500);
         EXPECT_EQ(m.FC_RED_Ratio, 0);
-        for (const SingleArray* a : {&m.EFCBACT_Ratio_x, &m.EBACT_Ratio_x, &m.BactRed_x, &m.FCBactRed_x, &m.FCRed_x,
-                                     &m.PRT_B3_Undegraded_x}) {
+        for (const SingleArray* a : {&m.EFCBACT_Ratio_x, &m.EBACT_Ratio_x, &m.BactRed_x, &m.FCBactRed_x,
+                                     &m.FCRed_x, &m.PRT_B3_Undegraded_x}) {
             EXPECT_EQ(a->size(), 3);
             EXPECT_EQ(Sum(*a), 0);
         }

@@ -20,7 +20,7 @@ using testing::Sum;
 // B3 0.5 % an hour. Eaten (g/d): CHO A 500, B1 1500, B2 3000; protein A 100,
 // B1 200, B2 600, B3 200, 1200 in all (12 % of DM); 4 kg of eNDF.
 class RuminalDegradation : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override
     {
         hay = AddFeed(feeds, "Hay");
@@ -149,11 +149,11 @@ TEST_F(RuminalDegradation, pHFollowsTheEffectiveFibreShare)
         float endf; // kg of 10 kg DM
         float pH;
     } cases[] = {
-        {2.45f, 6.46f},   // share 0.245 and above
-        {5, 6.46f},       //
-        {2, 6.2708f},     // 5.425 + 4.229 x 0.2
-        {1, 5.8479f},     // 5.425 + 0.4229
-        {0, 5.425f},      //
+        {2.45f, 6.46f}, // share 0.245 and above
+        {5, 6.46f},     //
+        {2, 6.2708f},   // 5.425 + 4.229 x 0.2
+        {1, 5.8479f},   // 5.425 + 0.4229
+        {0, 5.425f},    //
     };
     for (const auto& c : cases) {
         RunWitheNDF(c.endf);
@@ -366,23 +366,34 @@ TEST_F(RuminalDegradation, TotalsAreTheSumsOfTheirArrays)
             const SingleArray& array;
             float total;
         } sums[] = {
-            {m.RDPA_x, m.TotalRDPA},         {m.RDPB1_x, m.TotalRDPB1},
-            {m.RDPB2_x, m.TotalRDPB2},       {m.RDPB3_x, m.TotalRDPB3},
-            {m.RDCA_x, m.TotalRDCA},         {m.RDCB1_x, m.TotalRDCB1},
-            {m.RDCB2_x, m.TotalRDCB2},       {m.NFCBACT_x, m.Total_NFCBACT},
-            {m.NFCBACT_N_x, m.Total_NFCBACT_N}, {m.FCBACT_x, m.Total_FCBACT},
-            {m.FCBACT_N_x, m.Total_FCBACT_N}, {m.BACT_x, m.Total_BACT},
-            {m.BACT_N_x, m.Total_BACT_N},    {m.PEPUP_x, m.Total_PEPUP},
-            {m.PEPUP_N_x, m.Total_PEPUP_N},  {m.BACT_x, m.RationBactYd},
-            {m.REBTP_x, m.TotalREBTP},       {m.REBCW_x, m.TotalREBCW},
-            {m.REBNA_x, m.TotalREBNA},       {m.REBCHO_x, m.TotalREBCHO},
-            {m.REBFAT_x, m.TotalREBFAT},     {m.REBASH_x, m.TotalREBASH},
+            {m.RDPA_x, m.TotalRDPA},
+            {m.RDPB1_x, m.TotalRDPB1},
+            {m.RDPB2_x, m.TotalRDPB2},
+            {m.RDPB3_x, m.TotalRDPB3},
+            {m.RDCA_x, m.TotalRDCA},
+            {m.RDCB1_x, m.TotalRDCB1},
+            {m.RDCB2_x, m.TotalRDCB2},
+            {m.NFCBACT_x, m.Total_NFCBACT},
+            {m.NFCBACT_N_x, m.Total_NFCBACT_N},
+            {m.FCBACT_x, m.Total_FCBACT},
+            {m.FCBACT_N_x, m.Total_FCBACT_N},
+            {m.BACT_x, m.Total_BACT},
+            {m.BACT_N_x, m.Total_BACT_N},
+            {m.PEPUP_x, m.Total_PEPUP},
+            {m.PEPUP_N_x, m.Total_PEPUP_N},
+            {m.BACT_x, m.RationBactYd},
+            {m.REBTP_x, m.TotalREBTP},
+            {m.REBCW_x, m.TotalREBCW},
+            {m.REBNA_x, m.TotalREBNA},
+            {m.REBCHO_x, m.TotalREBCHO},
+            {m.REBFAT_x, m.TotalREBFAT},
+            {m.REBASH_x, m.TotalREBASH},
             {m.NAllowableBact_x, m.ModelResults.values().TotalNAllowableBact},
         };
         for (const auto& s : sums)
             EXPECT_NEAR(Sum(s.array), s.total, 1e-6 * s.total + 1e-6);
-        EXPECT_NEAR(Sum(m.ModelResults.values().NAllowableBact_x), m.ModelResults.values().TotalNAllowableBact,
-                    1e-3);
+        EXPECT_NEAR(Sum(m.ModelResults.values().NAllowableBact_x),
+                    m.ModelResults.values().TotalNAllowableBact, 1e-3);
         // Protein degraded before the peptide adjustment stays in the peptides.
         EXPECT_EQ(Sum(m.RDPEP_x), m.TotalRDPEP);
     }
