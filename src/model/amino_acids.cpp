@@ -5,6 +5,7 @@
 #include "core/animal_group_texts.h"
 #include "model/model_arithmetic.h"
 #include "model/model_procedures.h"
+#include "model/ration.h"
 
 #include <array>
 
@@ -36,6 +37,15 @@ constexpr std::array<AminoAcidConstants, kAminoAcids> kConstants = {{
     {1.63f, 1.63f, 0.49f, 1.51f, 0.85f, 0.85f, 0.85f}, // Trp
 }};
 
+// A feed's content of amino acid `a`, % of its insoluble protein.
+float FeedAminoAcid(const FeedClass& feed, int a)
+{
+    constexpr std::array<float FeedClass::*, kAminoAcids> kFields = {
+        &FeedClass::Met, &FeedClass::Lys,    &FeedClass::Arg, &FeedClass::Thr, &FeedClass::Leu,
+        &FeedClass::Ile, &FeedClass::Valine, &FeedClass::His, &FeedClass::Phe, &FeedClass::Trp};
+    return feed.*kFields[static_cast<std::size_t>(a)];
+}
+
 const AminoAcidConstants& ConstantsOf(int a)
 {
     return kConstants[static_cast<std::size_t>(a)];
@@ -48,6 +58,36 @@ void NewAminoAcidArrays(std::initializer_list<SingleArray*> arrays)
 }
 
 } // namespace
+
+void ComputeAminoAcidSupply(ModelState& m, AnimalGroupClass&, const FeedCollection& feeds)
+{
+    NewAminoAcidArrays(
+        {&m.AABNCW_x, &m.AABCW_x, &m.REBAA_x, &m.DIGBAA_x, &m.REFAA_x, &m.REAA_x, &m.DIGFAA_x, &m.AAA_x});
+    for (int a = 0; a < kAminoAcids; ++a) {
+        m.AABNCW_x(a) = ConstantsOf(a).bacterialNonCellWall;
+        m.AABCW_x(a) = ConstantsOf(a).bacterialCellWall;
+        const double nonCellWall = m.AABNCW_x(a) * 0.01;
+        const double cellWall = m.AABCW_x(a) * 0.01;
+        for (int i = 1; i <= m.NumFeeds; ++i) {
+            const FeedClass& feed = FeedAt(feeds, i);
+            const double content = FeedAminoAcid(feed, a) * 0.01;
+            AddTo(m.REBAA_x(a), nonCellWall * m.REBTP_x(i) + cellWall * m.REBCW_x(i));
+            AddTo(m.DIGBAA_x(a), nonCellWall * m.DIGBTP_x(i));
+            // Escaped: the insoluble fractions B2, B3 and C; absorbed: the
+            // digested parts of B1, B2 and B3.
+            AddTo(m.REFAA_x(a), (double(m.REPB2_x(i)) + m.REPB3_x(i) + m.REPC_x(i)) * content);
+            AddTo(m.DIGFAA_x(a),
+                  (feed.ID_Protein_B1 / 100.0 * m.REPB1_x(i) + feed.ID_Protein_B2 / 100.0 * m.REPB2_x(i) +
+                   feed.ID_Protein_B3 / 100.0 * m.REPB3_x(i)) *
+                      content);
+        }
+        m.REAA_x(a) = ToSingle(double(m.REFAA_x(a)) + m.REBAA_x(a));
+        m.AAA_x(a) = ToSingle(double(m.DIGFAA_x(a)) + m.DIGBAA_x(a));
+    }
+    using R = ResultId;
+    m.Publish(
+        {R::AABNCW_x, R::AABCW_x, R::REBAA_x, R::DIGBAA_x, R::REFAA_x, R::REAA_x, R::DIGFAA_x, R::AAA_x});
+}
 
 void ComputeAminoAcidRequirements(ModelState& m, AnimalGroupClass& group, bool computeOnly)
 {

@@ -5,7 +5,6 @@
 #include "model/model_arithmetic.h"
 #include "model/model_procedures.h"
 
-#include <cmath>
 #include <string_view>
 
 namespace zorv {
@@ -81,14 +80,14 @@ void PredictDryMatterIntake(ModelState& m, AnimalGroupClass& group, const ModelE
     if (group.AnimalType == kLactatingDairyCow && (m.Settings.UseTraxler || group.BosIndicus)) {
         const float milkAddition = group.MilkProduction > 15 ? 1.7f : 0.0f;
         dmi = MilkIntake(group, m.MilkYield) +
-              std::pow(group.FBW, 0.75) * (0.1462 * nem - 0.0517 * std::pow(nem, 2) - 0.0074) + milkAddition;
+              Power(group.FBW, 0.75) * (0.1462 * nem - 0.0517 * Power(nem, 2) - 0.0074) + milkAddition;
     } else if (group.AnimalType == kLactatingBeefCow) {
         const double c = group.DaysPregnant >= 259 ? 0.04631 : 0.0384;
-        dmi = std::pow(group.SBW, 0.75) * (0.04997 * std::pow(nem, 2) + c) / divisor * m.TEMP1 * m.MUD +
+        dmi = Power(group.SBW, 0.75) * (0.04997 * Power(nem, 2) + c) / divisor * m.TEMP1 * m.MUD +
               0.2 * m.MilkYield;
     } else if (group.AnimalType == kGrowingFinishing || group.AnimalType == kReplacementHeifer) {
         const double c = group.Age <= 12 ? 0.1128 : 0.0869;
-        dmi = std::pow(double(group.SBW) - group.CW, 0.75) * (0.2435 * nem - 0.0466 * std::pow(nem, 2) - c) /
+        dmi = Power(double(group.SBW) - group.CW, 0.75) * (0.2435 * nem - 0.0466 * Power(nem, 2) - c) /
               divisor * m.BFAF * m.BI * m.ADTV * m.TEMP1 * m.MUD * latePregnancy;
     } else if (group.AnimalType == kLactatingDairyCow) {
         dmi = (MilkIntake(group, m.MilkYield) + 0.0185 * group.FBW) * m.TEMP1 * m.MUD * m.lag;

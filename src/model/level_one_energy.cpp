@@ -5,12 +5,12 @@
 // and from undegraded feed protein, the ruminal N balance and the ration's
 // degradable protein. It overwrites the energy values of the Level 2 stage.
 #include "core/animal_group_texts.h"
+#include "model/energy_equations.h"
 #include "model/model_arithmetic.h"
 #include "model/model_procedures.h"
 #include "model/ration.h"
 
 #include <array>
-#include <cmath>
 #include <string_view>
 
 namespace zorv {
@@ -39,16 +39,6 @@ bool IsLactatingDairyCowOfDairyBreed(const AnimalGroupClass& group)
 bool IsLactating(const AnimalGroupClass& group)
 {
     return group.AnimalType == kLactatingBeefCow || group.AnimalType == kLactatingDairyCow;
-}
-
-// Net energy for maintenance and for gain from ME (Mcal/kg DM).
-double NEmFromME(double me)
-{
-    return 0.0105 * std::pow(me, 3) + 1.37 * me - 0.138 * std::pow(me, 2) - 1.12;
-}
-double NEgFromME(double me)
-{
-    return 0.0122 * std::pow(me, 3) + 1.42 * me - 0.174 * std::pow(me, 2) - 1.65;
 }
 
 // The offsets of the undegraded-protein equation and the intake-discount
@@ -126,7 +116,7 @@ double SummativeTDN(const FeedClass& feed, FeedFibre& fibre)
         fibre.NDFn = kNDFnFloor;
     const double ndfn = fibre.NDFn;
     const double lignin = fibre.LigninDM;
-    return 0.75 * (ndfn - lignin) * (1 - std::pow(lignin / ndfn, 0.667)) +
+    return 0.75 * (ndfn - lignin) * (1 - Power(lignin / ndfn, 0.667)) +
            0.98 * (100 - ndfn - feed.CP - feed.Ash - fat + fibre.ADICPReturn) +
            double(fibre.CPDigestFactor) * feed.CP + 2.7 * (fat - 1) - 7;
 }
@@ -143,7 +133,7 @@ double DetmannTDN(const FeedClass& feed, const FeedFibre& fibre, bool lactating)
     double tdNDF = 0;
     if (ndfn > 0) {
         const double k = lactating ? 0.67 : 0.835;
-        tdNDF = (ndfn - fibre.LigninDM) * k * (1 - std::pow(fibre.LigninDM / ndfn, 0.85));
+        tdNDF = (ndfn - fibre.LigninDM) * k * (1 - Power(fibre.LigninDM / ndfn, 0.85));
     }
     return tdNFC + tdCP + tdNDF + 2.25 * tdEE;
 }
@@ -203,7 +193,7 @@ void ComputeLevelOneEnergy(ModelState& m, AnimalGroupClass& group, const FeedCol
                       : 0.0f;
             m.DiscTDN_x(i) = ToSingle((1 - discount / 100.0) * t);
         }
-        m.DE_x(i) = ToSingle(m.DiscTDN_x(i) / 100.0 * 4.409);
+        m.DE_x(i) = ToSingle(m.DiscTDN_x(i) / 100.0 * kMcalPerKgTDN);
         AddTo(m.TotalTDN, double(q) * m.TDN_x(i));
         AddTo(m.TotalDiscTDN, double(q) * m.DiscTDN_x(i));
         AddTo(m.TotalDE, double(q) * m.DE_x(i));
@@ -213,12 +203,12 @@ void ComputeLevelOneEnergy(ModelState& m, AnimalGroupClass& group, const FeedCol
         m.MEng_Conc_x(i) = q > 0 ? NotBelowZero(m.MEng_x(i) / double(q)) : 0.0f;
         AddTo(m.MEI, m.MEng_x(i));
         const double me = m.MEng_Conc_x(i);
-        m.NEl_Conc_x(i) = NotBelowZero(me * 0.644);
+        m.NEl_Conc_x(i) = NotBelowZero(NetEnergyForLactation(me));
         if (lactatingDairyCow) {
             m.NEm_Conc_x(i) = m.NEl_Conc_x(i);
         } else if (me != 0) {
-            m.NEm_Conc_x(i) = NotBelowZero(NEmFromME(me));
-            m.NEg_Conc_x(i) = NotBelowZero(NEgFromME(me));
+            m.NEm_Conc_x(i) = NotBelowZero(NetEnergyForMaintenance(me));
+            m.NEg_Conc_x(i) = NotBelowZero(NetEnergyForGain(me));
         }
         m.NEl_x(i) = ToSingle(double(q) * m.NEl_Conc_x(i));
         m.NEg_x(i) = ToSingle(double(q) * m.NEg_Conc_x(i));
@@ -245,11 +235,11 @@ void ComputeLevelOneEnergy(ModelState& m, AnimalGroupClass& group, const FeedCol
         m.TotalTDN = m.TotalDiscTDN = m.TotalDE = uipSum = m.TotalDIP = 0;
     }
     m.TotalMEConc = dm > 0 ? ToSingle(m.MEI / double(dm)) : 0.0f;
-    m.TotalNElConc = ToSingle(m.TotalMEConc * 0.644);
-    m.TotalNEmConc = lactatingDairyCow ? m.TotalNElConc : ToSingle(NEmFromME(m.TotalMEConc));
+    m.TotalNElConc = ToSingle(NetEnergyForLactation(m.TotalMEConc));
+    m.TotalNEmConc = lactatingDairyCow ? m.TotalNElConc : ToSingle(NetEnergyForMaintenance(m.TotalMEConc));
     if (group.Additive.find(kIonophore) != std::string::npos && !group.AddedFat)
         m.TotalNEmConc = ToSingle(m.TotalNEmConc * 1.12);
-    m.TotalNEgConc = ToSingle(NEgFromME(m.TotalMEConc));
+    m.TotalNEgConc = ToSingle(NetEnergyForGain(m.TotalMEConc));
 
     // Ruminal N balance: degraded feed N and recycled N less microbial N.
     const double microbialN = m.TotalDiscTDN / 100.0 * dm * 1000 * 0.13 * yieldFactor * 0.16;

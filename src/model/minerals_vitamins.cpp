@@ -12,7 +12,6 @@
 #include "model/ration.h"
 
 #include <array>
-#include <cmath>
 #include <string_view>
 
 namespace zorv {
@@ -270,7 +269,7 @@ DairyParts DairyFactorialParts(int n, const AnimalGroupClass& group)
     const bool latePregnancy = dp > 190;
     const auto fixedPregnancy = [&](double value) { return latePregnancy ? value : 0.0; };
     const bool growsWithWeight = sbw > 0 && swg > 0;
-    const auto weightRatio = [&] { return std::pow(double(group.MW), 0.22) * std::pow(sbw, -0.22); };
+    const auto weightRatio = [&] { return Power(double(group.MW), 0.22) * Power(sbw, -0.22); };
     DairyParts p;
     switch (n) {
     case Ca:

@@ -1,10 +1,12 @@
-// Nitrogen through the animal: the N that each function requires and
+// Nitrogen through the animal: feed, bacterial and endogenous N in the feces
+// (also for the purchased feeds alone), the N that each function requires and
 // retains, the metabolic urinary losses, plasma urea and milk non-protein N,
 // the urinary N (from the parts, or as the N balance with the advanced
 // method) and the total N excreted. All quantities in g N per head per day.
 #include "model/array_sum.h"
 #include "model/model_arithmetic.h"
 #include "model/model_procedures.h"
+#include "model/ration.h"
 
 namespace zorv {
 namespace {
@@ -93,6 +95,50 @@ float UrinaryN(const ModelState& m, const AnimalGroupClass& group)
 }
 
 } // namespace
+
+void ComputeFecalNitrogen(ModelState& m, AnimalGroupClass&, const FeedCollection& feeds)
+{
+    for (SingleArray* a : {&m.N_Feed_x, &m.N_Feed_Fecal_x, &m.N_Feed_Absorbed_x, &m.Purchased_N_Feed_x,
+                           &m.Purchased_N_Feed_Fecal_x, &m.Purchased_N_Feed_Absorbed_x})
+        m.NewPerFeedArray(*a);
+    for (float* total :
+         {&m.N_Feed_Total, &m.N_Feed_Fecal_Total, &m.N_Feed_Absorbed_Total, &m.Purchased_N_Feed_Total,
+          &m.Purchased_N_Feed_Fecal_Total, &m.Purchased_N_Feed_Absorbed_Total})
+        *total = 0;
+
+    for (int i = 1; i <= m.NumFeeds; ++i) {
+        m.N_Feed_x(i) =
+            ToSingle((double(m.PA_x(i)) + m.PB1_x(i) + m.PB2_x(i) + m.PB3_x(i) + m.PC_x(i)) * kNPerProtein);
+        m.N_Feed_Fecal_x(i) = ToSingle((double(m.FEPC_x(i)) + m.FEPB3_x(i)) * kNPerProtein);
+        m.N_Feed_Absorbed_x(i) = ToSingle(double(m.N_Feed_x(i)) - m.N_Feed_Fecal_x(i));
+        AddTo(m.N_Feed_Total, m.N_Feed_x(i));
+        AddTo(m.N_Feed_Fecal_Total, m.N_Feed_Fecal_x(i));
+        AddTo(m.N_Feed_Absorbed_Total, m.N_Feed_Absorbed_x(i));
+    }
+    for (int i = 1; i <= m.NumFeeds; ++i) {
+        if (FeedAt(feeds, i).HomeGrown)
+            continue; // the purchased arrays keep their 0
+        m.Purchased_N_Feed_x(i) = m.N_Feed_x(i);
+        m.Purchased_N_Feed_Fecal_x(i) = m.N_Feed_Fecal_x(i);
+        m.Purchased_N_Feed_Absorbed_x(i) = m.N_Feed_Absorbed_x(i);
+        AddTo(m.Purchased_N_Feed_Total, m.Purchased_N_Feed_x(i));
+        AddTo(m.Purchased_N_Feed_Fecal_Total, m.Purchased_N_Feed_Fecal_x(i));
+        AddTo(m.Purchased_N_Feed_Absorbed_Total, m.Purchased_N_Feed_Absorbed_x(i));
+    }
+
+    m.Bact_N_Total = ToSingle((double(m.TotalREBTP) + m.TotalREBNA + m.TotalREBCW) * kNPerProtein);
+    m.Total_Fecal_Bact_N = ToSingle(m.TotalFEBCP * kNPerProtein);
+    m.Total_Absorbed_Bact_N = ToSingle(double(m.Bact_N_Total) - m.Total_Fecal_Bact_N);
+    m.Endogenous_Fecal_N = ToSingle(m.TotalIDM * 0.09 * kNPerProtein);
+    m.Total_Fecal_N = ToSingle(double(m.Total_Fecal_Bact_N) + m.N_Feed_Fecal_Total + m.Endogenous_Fecal_N);
+    m.Feces_N_Over_Total_N = m.N_Feed_Total > 0 ? ToSingle(m.Total_Fecal_N / double(m.N_Feed_Total)) : 0.0f;
+
+    m.Publish({R::N_Feed_x, R::N_Feed_Fecal_x, R::N_Feed_Absorbed_x, R::N_Feed_Total, R::N_Feed_Fecal_Total,
+               R::N_Feed_Absorbed_Total, R::Purchased_N_Feed_x, R::Purchased_N_Feed_Fecal_x,
+               R::Purchased_N_Feed_Absorbed_x, R::Purchased_N_Feed_Total, R::Purchased_N_Feed_Fecal_Total,
+               R::Purchased_N_Feed_Absorbed_Total, R::Bact_N_Total, R::Total_Fecal_Bact_N,
+               R::Total_Absorbed_Bact_N, R::Endogenous_Fecal_N, R::Total_Fecal_N, R::Feces_N_Over_Total_N});
+}
 
 void ComputeNitrogenExcretion(ModelState& m, AnimalGroupClass& group, const FeedCollection&, bool computeOnly)
 {

@@ -2,15 +2,13 @@
 
 #include "core/text_case.h"
 
-#include <string>
-
 namespace zorv {
 
 float QuantityFedByName(const QuantityCollection& ration, int position, std::string_view feedName)
 {
     if (position >= 1 && position <= ration.size()) {
-        // The ration's keys are the feeds' names as written: the plain
-        // comparison almost always decides.
+        // The ration follows the feeds collection, so the key at the feed's
+        // position is nearly always the very same text.
         const std::string& key = ration.keyAt(position);
         if (key == feedName || EqualsNoCase(key, feedName))
             return ration.at(position);

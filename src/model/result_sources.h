@@ -48,25 +48,24 @@ constexpr bool IsProcedureBuilt(ModelProcedure procedure)
     case ModelProcedure::LactationRequirements:
     case ModelProcedure::TargetWeights:
     case ModelProcedure::BodyReserves:
-    case ModelProcedure::MineralsAndVitamins:
-    case ModelProcedure::LevelOneEnergy:
-    case ModelProcedure::ProteinBalance:
-    case ModelProcedure::DryMatterIntake:
-    case ModelProcedure::NitrogenExcretion:
-    case ModelProcedure::AminoAcidRequirements:
-    case ModelProcedure::TotalNitrogenExcretion:
-        return true;
     case ModelProcedure::RuminalDegradation:
     case ModelProcedure::RumenNitrogenResults:
     case ModelProcedure::PhosphorusPotassium:
     case ModelProcedure::IntestinalDigestion:
     case ModelProcedure::EnergyValues:
     case ModelProcedure::MaintenanceRequirements:
+    case ModelProcedure::GrowthRequirements:
+    case ModelProcedure::MineralsAndVitamins:
+    case ModelProcedure::LevelOneEnergy:
     case ModelProcedure::AminoAcidSupply:
     case ModelProcedure::FecalNitrogen:
-    case ModelProcedure::GrowthRequirements:
+    case ModelProcedure::ProteinBalance:
+    case ModelProcedure::DryMatterIntake:
+    case ModelProcedure::NitrogenExcretion:
+    case ModelProcedure::AminoAcidRequirements:
+    case ModelProcedure::TotalNitrogenExcretion:
     case ModelProcedure::BalancesAndAllowables:
-        return false;
+        return true;
     }
     return false;
 }

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+
 namespace zorv {
 namespace {
 
@@ -87,6 +90,62 @@ TEST_F(AminoAcidRequirements, PublishesElevenArraysOnTheSecondPass)
     EXPECT_EQ(m.ModelResults.size(), 11);
     EXPECT_EQ(m.ModelResults.values().AAReq_x.lowerBound(), 0);
     EXPECT_EQ(m.ModelResults.values().AAReq_x.size(), 10);
+}
+
+// Two feeds' escaped and digested protein, g/d: bacteria escaping 100 and 200 (true protein)
+// with cell walls 10 and 20, digested 80 and 160; feed B1 10 / 0, B2 50 / 100, B3 20 / 40, C 5 / 10.
+// Methionine, 2 % and 1.5 % of the feeds' protein; digestibilities B1 100 %, B2 90 / 100 %, B3 80 %:
+// escaped bacterial 0.0268 x 300 + 0.024 x 30 = 8.76, digested 0.0268 x 240 = 6.432;
+// escaped feed 75 x 0.02 + 150 x 0.015 = 3.75, digested (10 + 45 + 16) x 0.02 + (100 + 32) x 0.015 = 3.4;
+// escaped 12.51, absorbed 9.832.
+TEST(AminoAcidSupply, WorkedMethionine)
+{
+    FeedCollection feeds;
+    ModelState m;
+    AnimalGroupClass group;
+    for (const char* name : {"First", "Second"}) {
+        auto feed = std::make_shared<FeedClass>();
+        feed->FeedName = name;
+        feed->ID_Protein_B1 = 100;
+        feed->ID_Protein_B2 = name == std::string("First") ? 90 : 100;
+        feed->ID_Protein_B3 = 80;
+        feed->Met = name == std::string("First") ? 2 : 1.5f;
+        feeds.add(name, feed);
+    }
+    m.NumFeeds = 2;
+    const auto set = [](SingleArray& a, float first, float second) {
+        a.reset(1, 2);
+        a(1) = first;
+        a(2) = second;
+    };
+    set(m.REBTP_x, 100, 200);
+    set(m.REBCW_x, 10, 20);
+    set(m.DIGBTP_x, 80, 160);
+    set(m.REPB1_x, 10, 0);
+    set(m.REPB2_x, 50, 100);
+    set(m.REPB3_x, 20, 40);
+    set(m.REPC_x, 5, 10);
+    ComputeAminoAcidSupply(m, group, feeds);
+    EXPECT_FLOAT_EQ(m.AABNCW_x(Met), 2.68f);
+    EXPECT_FLOAT_EQ(m.AABCW_x(Trp), 1.63f);
+    EXPECT_FLOAT_EQ(m.REBAA_x(Met), 8.76f);
+    EXPECT_FLOAT_EQ(m.DIGBAA_x(Met), 6.432f);
+    EXPECT_FLOAT_EQ(m.REFAA_x(Met), 3.75f);
+    EXPECT_FLOAT_EQ(m.REAA_x(Met), 12.51f);
+    EXPECT_FLOAT_EQ(m.DIGFAA_x(Met), 3.4f);
+    EXPECT_FLOAT_EQ(m.AAA_x(Met), 9.832f);
+    // Feeds without lysine: bacteria only.
+    EXPECT_EQ(m.REFAA_x(Lys), 0);
+    EXPECT_FLOAT_EQ(m.AAA_x(Lys), m.DIGBAA_x(Lys));
+    EXPECT_EQ(m.ModelResults.size(), 8);
+    // Only B1 escaping: no escaped feed amino acids, but digested ones.
+    set(m.REPB2_x, 0, 0);
+    set(m.REPB3_x, 0, 0);
+    set(m.REPC_x, 0, 0);
+    m.ModelResults.clear();
+    ComputeAminoAcidSupply(m, group, feeds);
+    EXPECT_EQ(m.REFAA_x(Met), 0);
+    EXPECT_FLOAT_EQ(m.DIGFAA_x(Met), 0.2f);
 }
 
 } // namespace

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+
 namespace zorv {
 namespace {
 
@@ -159,6 +162,74 @@ TEST_F(NitrogenExcretion, Publishing)
     EXPECT_EQ(m.ModelResults.size(), 35);
     EXPECT_TRUE(m.ModelResults.contains("Total_N_Excretion"));
     EXPECT_TRUE(m.ModelResults.contains("BNA_N(x)"));
+}
+
+// Two feeds, the second home-grown, eating 1000 and 500 g of protein, of which B3 and C
+// 140 and 70 g reach the feces: N 160 and 80, fecal 22.4 and 11.2, absorbed 137.6 and 68.8.
+// Bacteria escaping 1000 + 200 + 100 g: 208 g N, 40 of it fecal (250 g of bacterial CP);
+// endogenous 5000 x 0.09 x 0.16 = 72; fecal N 40 + 33.6 + 72 = 145.6, 0.606667 of the N eaten.
+TEST(FecalNitrogen, WorkedExample)
+{
+    FeedCollection feeds;
+    ModelState m;
+    AnimalGroupClass group;
+    for (const char* name : {"Bought", "Home"}) {
+        auto feed = std::make_shared<FeedClass>();
+        feed->FeedName = name;
+        feed->HomeGrown = name == std::string("Home");
+        feeds.add(name, feed);
+    }
+    m.NumFeeds = 2;
+    const auto set = [](SingleArray& a, float first, float second) {
+        a.reset(1, 2);
+        a(1) = first;
+        a(2) = second;
+    };
+    set(m.PA_x, 200, 100);
+    set(m.PB1_x, 100, 50);
+    set(m.PB2_x, 400, 200);
+    set(m.PB3_x, 200, 100);
+    set(m.PC_x, 100, 50);
+    set(m.FEPB3_x, 40, 20);
+    set(m.FEPC_x, 100, 50);
+    m.TotalREBTP = 1000;
+    m.TotalREBNA = 200;
+    m.TotalREBCW = 100;
+    m.TotalFEBCP = 250;
+    m.TotalIDM = 5000;
+    ComputeFecalNitrogen(m, group, feeds);
+    EXPECT_FLOAT_EQ(m.N_Feed_x(1), 160);
+    EXPECT_FLOAT_EQ(m.N_Feed_Fecal_x(2), 11.2f);
+    EXPECT_FLOAT_EQ(m.N_Feed_Absorbed_x(1), 137.6f);
+    EXPECT_FLOAT_EQ(m.N_Feed_Total, 240);
+    EXPECT_FLOAT_EQ(m.N_Feed_Fecal_Total, 33.6f);
+    EXPECT_FLOAT_EQ(m.N_Feed_Absorbed_Total, 206.4f);
+    EXPECT_FLOAT_EQ(m.Purchased_N_Feed_x(1), 160);
+    EXPECT_EQ(m.Purchased_N_Feed_x(2), 0);
+    EXPECT_FLOAT_EQ(m.Purchased_N_Feed_Total, 160);
+    EXPECT_FLOAT_EQ(m.Purchased_N_Feed_Fecal_Total, 22.4f);
+    EXPECT_FLOAT_EQ(m.Purchased_N_Feed_Absorbed_Total, 137.6f);
+    EXPECT_FLOAT_EQ(m.Bact_N_Total, 208);
+    EXPECT_FLOAT_EQ(m.Total_Fecal_Bact_N, 40);
+    EXPECT_FLOAT_EQ(m.Total_Absorbed_Bact_N, 168);
+    EXPECT_FLOAT_EQ(m.Endogenous_Fecal_N, 72);
+    EXPECT_FLOAT_EQ(m.Total_Fecal_N, 145.6f);
+    EXPECT_FLOAT_EQ(m.Feces_N_Over_Total_N, 145.6f / 240);
+    EXPECT_EQ(m.ModelResults.size(), 18);
+
+    // All home-grown: no purchased N, the rest unchanged.
+    feeds.at("Bought")->HomeGrown = true;
+    m.ModelResults.clear();
+    ComputeFecalNitrogen(m, group, feeds);
+    EXPECT_EQ(m.Purchased_N_Feed_Total, 0);
+    EXPECT_EQ(m.Purchased_N_Feed_Fecal_Total, 0);
+    EXPECT_FLOAT_EQ(m.N_Feed_Total, 240);
+    // No protein: no ratio.
+    for (SingleArray* a : {&m.PA_x, &m.PB1_x, &m.PB2_x, &m.PB3_x, &m.PC_x})
+        set(*a, 0, 0);
+    m.ModelResults.clear();
+    ComputeFecalNitrogen(m, group, feeds);
+    EXPECT_EQ(m.Feces_N_Over_Total_N, 0);
 }
 
 } // namespace
