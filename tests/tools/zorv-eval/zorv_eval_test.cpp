@@ -2,7 +2,9 @@
 
 #include "common/recording_main_window.h"
 #include "core/default_simulation.h"
+#include "core/result_fields.h"
 #include "core/simulation_file.h"
+#include "model/result_sources.h"
 
 #include <gtest/gtest.h>
 
@@ -285,6 +287,165 @@ TEST_F(ZorvEval, TheProgram)
     EXPECT_EQ(ReadFile(out), "");
     EXPECT_NE(ReadFile(err), "");
 }
+
+// The five animal types, each on a ration of several of six feeds, once on each
+// solution level (five_types_level1.zsim and five_types_level2.zsim differ only
+// in the level). Feeds: corn silage (the built-in default feed) and alfalfa hay
+// (20 % CP, 42 % NDF with 17 % lignin), both home-grown; ground corn, soybean
+// meal, wheat middlings (a by-product) and a mineral premix (95 % ash). Groups,
+// kg DM of silage, hay, corn, meal, middlings, premix:
+//   Holstein Cows: lactating, 650 kg, 40 kg of 3.6 % fat and 3.1 % protein milk,
+//     100 days in milk, 30 days pregnant; 10, 5, 6, 3, 0, 0.3.
+//   Dry Cows: Holstein, 700 kg, day 265 of pregnancy, score 6; 6, 5, 0, 0.5, 0, 0.2.
+//   Holstein Heifers: 380 kg, 14 months, open, 25 deg C, 5 cm of mud; 4, 3, 1.5, 0.5, 0.5, 0.1.
+//   Angus Steers: 450 kg of 600 mature, 16 months, 25 % body fat grade, implant and
+//     ionophore, -5 deg C; 2, 0, 7, 0.8, 1, 0.1.
+//   Angus Cows: lactating beef cows, 550 kg, 60 days in milk, grazing; 6, 4, 1.5, 0, 0, 0.1.
+// Every group runs and every result field of the level is printed; the expected
+// files agree with values worked out from the model's equations below, each
+// taking the earlier stages' values from the same output.
+class FiveAnimalTypes : public ZorvEval, public ::testing::WithParamInterface<bool> {
+  protected:
+    std::string Fixture() const { return GetParam() ? "five_types_level1" : "five_types_level2"; }
+    std::map<std::string, std::string> Run()
+    {
+        EXPECT_EQ(Eval({(kData / (Fixture() + ".zsim")).string()}), kEvalExitOK) << err_.str();
+        EXPECT_EQ(err_.str(), "");
+        return Values(out_.str());
+    }
+};
+
+const char* const kFiveGroups[] = {"Holstein Cows", "Dry Cows", "Holstein Heifers", "Angus Steers",
+                                   "Angus Cows"};
+
+TEST_P(FiveAnimalTypes, PrintsEveryResultFieldOfEveryGroup)
+{
+    const auto v = Run();
+    EXPECT_EQ(out_.str(), ReadFile(kData / (Fixture() + ".expected.txt")));
+    for (const char* group : kFiveGroups) {
+        const std::string g = std::string(group) + "\t";
+        ASSERT_EQ(v.at(g + "#status"), "OK") << group;
+        for (const ResultField& field : ResultFields()) {
+            const bool array = field.range != ResultIndexRange::Scalar;
+            if (array && (field.fill == ResultFill::Unwritten || !IsCopiedOnLevel(field.id, GetParam())))
+                continue; // never written, or kept from a run on the other level
+            std::string key = g + field.name;
+            if (array)
+                key = g + std::string(field.name) + "(" + std::to_string(IndexLowerBound(field.range)) + ")";
+            EXPECT_TRUE(v.contains(key)) << key;
+        }
+        // Six feeds, 17 nutrients, 10 amino acids, 6 functions.
+        EXPECT_TRUE(v.contains(g + "MP_x(6)"));
+        EXPECT_TRUE(v.contains(g + "MinMaxTol_x(16)"));
+        EXPECT_TRUE(v.contains(g + "AAReq_x(9)"));
+        EXPECT_TRUE(v.contains(g + "MEDiff_x(5)"));
+    }
+}
+
+TEST_P(FiveAnimalTypes, IntakeAndRetainedEnergyWorkedOut)
+{
+    const auto v = Run();
+    const auto n = [&v](const char* group, const std::string& field) {
+        return Number(v, std::string(group) + "\t" + field);
+    };
+    // 15.56 deg C: TEMP1 = 1.0433 - 0.068464 + 0.024211 = 0.9990473.
+    // Holstein cows, 40 kg of 3.6 % milk, 677 kg full weight, 100 days in milk (lag 0.9948049):
+    // (0.305 x 0.94 x 40 + 0.0185 x 677) x 0.9990473 x 0.9948049 = 23.84512 kg on either level.
+    EXPECT_FLOAT_EQ(n("Holstein Cows", "TEMP1"), 0.99904734f);
+    EXPECT_FLOAT_EQ(n("Holstein Cows", "PredDMI"), 23.845119f);
+    // Dry cows of 700 kg on day 265: 700 x 0.02 x 0.9990473 x 0.8 = 11.18933.
+    EXPECT_FLOAT_EQ(n("Dry Cows", "PredDMI"), 11.18933f);
+    // Heifers at 25 deg C, 5 cm of mud, no night cooling: TEMP1 = (119.62 - 0.9708 x CETI) / 100,
+    // then 380^0.75 x (0.2435 NEm - 0.0466 NEm^2 - 0.0869) / NEm x TEMP1 x 0.95 (14 months old).
+    {
+        const double ceti = n("Holstein Heifers", "CETI");
+        const double temp1 = float((119.62 - 0.9708 * ceti) / 100);
+        EXPECT_FLOAT_EQ(n("Holstein Heifers", "TEMP1"), float(temp1));
+        const double nem = n("Holstein Heifers", "TotalNEmConc");
+        EXPECT_FLOAT_EQ(
+            n("Holstein Heifers", "PredDMI"),
+            float(std::pow(380, 0.75) * (0.2435 * nem - 0.0466 * nem * nem - 0.0869) / nem * temp1 * 0.95f));
+    }
+    // Steers at -5 deg C: TEMP1 = 1.0433 + 0.022 + 0.0025 = 1.0678; implanted, so ADTV 1;
+    // EQSBW 435 / 600 x 450 = 326.25, so BFAF 1; the ionophore takes 4 % off.
+    {
+        EXPECT_FLOAT_EQ(n("Angus Steers", "TEMP1"), 1.0678f);
+        EXPECT_FLOAT_EQ(n("Angus Steers", "EQSBW"), 326.25f);
+        const double nem = n("Angus Steers", "TotalNEmConc");
+        const float dmi =
+            float(std::pow(450, 0.75) * (0.2435 * nem - 0.0466 * nem * nem - 0.0869) / nem * 1.0678f);
+        EXPECT_FLOAT_EQ(n("Angus Steers", "PredDMI"), dmi * 0.96f);
+    }
+    // Beef cows of 550 kg, open: 550^0.75 x (0.04997 NEm^2 + 0.0384) / NEm x 0.9990473 + 0.2 x milk.
+    {
+        const double nem = n("Angus Cows", "TotalNEmConc");
+        EXPECT_FLOAT_EQ(n("Angus Cows", "PredDMI"),
+                        float(std::pow(550, 0.75) * (0.04997 * nem * nem + 0.0384) / nem * 0.99904734f +
+                              0.2 * n("Angus Cows", "MilkYield")));
+    }
+    // Retained energy at the end of the run: Im = km x MEm / (NEmAdditive x NEm value),
+    // RE = (DM fed - Im - Ip) x NEg value, less a Mcal after day 259 when above 1, less
+    // MEPreg x 0.14 (dairy past day 190) or x 0.13. The dry cows on day 265 are in deficit.
+    const struct {
+        const char* group;
+        float dmFed;
+        int daysPregnant;
+        bool dairy;
+    } groups[] = {{"Holstein Cows", 24.3f, 30, true},
+                  {"Dry Cows", 11.7f, 265, true},
+                  {"Holstein Heifers", 9.6f, 0, true},
+                  {"Angus Steers", 10.9f, 0, false},
+                  {"Angus Cows", 11.6f, 0, false}};
+    for (const auto& c : groups) {
+        SCOPED_TRACE(c.group);
+        EXPECT_FLOAT_EQ(n(c.group, "ActualDMI"), c.dmFed);
+        const float im = float(double(n(c.group, "km")) * n(c.group, "MEm") /
+                               (double(n(c.group, "NEmAdditive")) * n(c.group, "TotalNEmConc")));
+        float re = float((double(c.dmFed) - im - n(c.group, "Ip")) * n(c.group, "TotalNEgConc"));
+        if (re > 1 && c.daysPregnant > 259)
+            re = float(re - 1.0);
+        re = float(re - n(c.group, "MEPreg") * (c.dairy && c.daysPregnant > 190 ? 0.14 : 0.13));
+        EXPECT_FLOAT_EQ(n(c.group, "RE"), re);
+        // Total N excretion: urinary and fecal.
+        EXPECT_FLOAT_EQ(n(c.group, "Total_N_Excretion"),
+                        n(c.group, "Total_Urinary_N") + n(c.group, "Total_Fecal_N"));
+    }
+    // Minerals: vitamin E of grazing beef cows 550 x 0.26 = 143 IU; of the Holstein cows
+    // 650 x 0.8 = 520. Their Ca: feces 6.5 x 3.1 = 20.15, urine 0.52, milk 40 x 1.22 = 48.8,
+    // no pregnancy yet (day 30) and no gain on a first run: 69.47 g.
+    EXPECT_FLOAT_EQ(n("Angus Cows", "MinNetReq_x(16)"), 143);
+    EXPECT_FLOAT_EQ(n("Holstein Cows", "MinNetReq_x(16)"), 520);
+    EXPECT_FLOAT_EQ(n("Holstein Cows", "MinNetReq_x(0)"), 69.47f);
+}
+
+// Level 1: the alfalfa hay's TDN for the Holstein cows. CP 20 % (8 % of it ADF-insoluble,
+// 18 % NDF-insoluble), NDF 42 % with 17 % lignin, fat 2.5, ash 10, a forage:
+// ADICP 1.6, NDICP 3.6, ADICPReturn 1.12, CPDigestFactor e^-0.096 = 0.908464,
+// NDFn = 42 - 3.6 + 1.12 = 39.52, LigninDM 7.14;
+// TDN = 0.75 x 32.38 x (1 - (7.14 / 39.52)^0.667) + 0.98 x 29.1 + 18.16928 + 4.05 - 7 = 60.26556.
+// The last Level 1 call discounts it at the intake the run's DMIvsDMIMaint shows:
+// Im = 24.3 / 3.543291 = 6.858031, L = 2.543291; discount 0.209 - 20.37 L + 0.249 x 60.26556 L
+// + 0.398 x 42 L - 0.0036 x 60.26556 x 42 L = 5.905900 %; DiscTDN = 56.70634.
+// The steers' diet NEm value carries the ionophore's 12 %.
+TEST_F(ZorvEval, FiveAnimalTypesLevelOneEnergyWorkedOut)
+{
+    ASSERT_EQ(Eval({(kData / "five_types_level1.zsim").string()}), kEvalExitOK) << err_.str();
+    const auto v = Values(out_.str());
+    EXPECT_FLOAT_EQ(Number(v, "Holstein Cows\tTDN_x(2)"), 60.265564f);
+    EXPECT_FLOAT_EQ(Number(v, "Holstein Cows\tDMIvsDMIMaint"), 3.5432911f);
+    EXPECT_FLOAT_EQ(Number(v, "Holstein Cows\tDiscTDN_x(2)"), 56.706341f);
+    const double me = Number(v, "Angus Steers\tTotalMEConc");
+    EXPECT_FLOAT_EQ(Number(v, "Angus Steers\tTotalNEmConc"),
+                    float(float(1.37 * me - 0.138 * me * me + 0.0105 * me * me * me - 1.12) * 1.12));
+    // The mineral premix has no TDN: no ME, whatever the intake.
+    EXPECT_EQ(v.at("Holstein Cows\tTDN_x(6)"), "0");
+    EXPECT_EQ(v.at("Holstein Cows\tMEng_Conc_x(6)"), "0");
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLevels, FiveAnimalTypes, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "LevelOne" : "LevelTwo";
+                         });
 
 } // namespace
 } // namespace zorv
