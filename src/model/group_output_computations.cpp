@@ -50,7 +50,7 @@ const std::vector<ResultId>& ExpectedKeyedResults(bool levelOne)
     static const auto list = [](bool one) {
         std::vector<ResultId> ids;
         for (const ResultField& f : ResultFields()) {
-            if (f.fill == ResultFill::Keyed && IsResultExpected(f.id, one))
+            if (f.fill == ResultFill::Keyed && IsCopiedOnLevel(f.id, one))
                 ids.push_back(f.id);
         }
         return ids;
@@ -74,27 +74,21 @@ ProgramError AsProgramError(const std::exception& e)
 void CopyResultsIntoGroup(const ResultsCollection& results, AnimalGroupResults& group, bool levelOne)
 {
     const std::vector<ResultId>& expected = ExpectedKeyedResults(levelOne);
-    const bool minerals = IsProcedureBuilt(ModelProcedure::MineralsAndVitamins);
     for (ResultId id : expected) {
         if (!results.contains(id))
             throw ProgramError(ErrorNumber::InvalidProcedureCall);
     }
-    if (minerals) {
-        for (int n = 0; n < kNutrientCount; ++n) {
-            for (int q = 0; q < kMineralQuantityCount; ++q) {
-                if (!results.containsMineral(n, static_cast<MineralQuantity>(q)))
-                    throw ProgramError(ErrorNumber::InvalidProcedureCall);
-            }
+    for (int n = 0; n < kNutrientCount; ++n) {
+        for (int q = 0; q < kMineralQuantityCount; ++q) {
+            if (!results.containsMineral(n, static_cast<MineralQuantity>(q)))
+                throw ProgramError(ErrorNumber::InvalidProcedureCall);
         }
     }
 
     for (ResultId id : expected)
         CopyResultField(ResultFieldOf(id), results.values(), group);
-    if (minerals) {
-        for (int q = 0; q < kMineralQuantityCount; ++q)
-            CopyResultField(ResultFieldOf(MineralQuantityField(static_cast<MineralQuantity>(q))), results.values(),
-                            group);
-    }
+    for (int q = 0; q < kMineralQuantityCount; ++q)
+        CopyResultField(ResultFieldOf(MineralQuantityField(static_cast<MineralQuantity>(q))), results.values(), group);
 }
 
 ModelErrorReport ReportModelErrorsTo(ErrorTrap& trap)

@@ -80,9 +80,4 @@ bool IsCopiedOnLevel(ResultId id, bool levelOne)
     return true;
 }
 
-bool IsResultExpected(ResultId id, bool levelOne)
-{
-    return IsCopiedOnLevel(id, levelOne) && IsProcedureBuilt(PublishingProcedure(id, levelOne));
-}
-
 } // namespace zorv

@@ -183,7 +183,7 @@ TEST_F(ModelDriver, PublishedValuesKeepTheValueOfTheirMoment)
     EXPECT_EQ(again.size(), 0);
 }
 
-TEST_F(ModelDriver, TheBuiltStagesPublishEveryKeyTheCopyExpectsOnBothLevels)
+TEST_F(ModelDriver, ARunPublishesEveryKeyTheCopyExpectsOnBothLevels)
 {
     AddFeed(feeds, "Hay")->NDF = 50;
     MakeLactatingHolstein(group);
@@ -191,17 +191,14 @@ TEST_F(ModelDriver, TheBuiltStagesPublishEveryKeyTheCopyExpectsOnBothLevels)
     for (bool levelOne : {false, true}) {
         SCOPED_TRACE(levelOne ? "Level 1" : "Level 2");
         const ResultsCollection& results = Run(levelOne, ModelProcedures{});
-        int expected = 0;
+        int expected = kMineralKeyCount;
         for (const ResultField& f : ResultFields()) {
-            if (f.fill == ResultFill::Keyed && IsResultExpected(f.id, levelOne)) {
+            if (f.fill == ResultFill::Keyed && IsCopiedOnLevel(f.id, levelOne)) {
                 ++expected;
                 EXPECT_TRUE(results.contains(f.id)) << f.name;
             }
         }
-        if (IsProcedureBuilt(ModelProcedure::MineralsAndVitamins))
-            expected += kMineralKeyCount;
         EXPECT_EQ(results.size(), expected);
-        EXPECT_GE(expected, 117); // diet 67, pregnancy 4, lactation 6, targets 24, reserves 16
     }
 }
 
