@@ -41,11 +41,6 @@ float TemperatureFactor(const AnimalGroupClass& group, float temp, float ceti)
     return ToSingle(1.0433 - 0.0044 * temp + 0.0001 * (double(temp) * temp));
 }
 
-bool HasIonophore(const AnimalGroupClass& group)
-{
-    return group.Additive == "Ionophore" || group.Additive == "Implant + Ionophore";
-}
-
 // kg DM per day of 4 % fat-corrected milk, times 0.305.
 double MilkIntake(const AnimalGroupClass& group, float milkYield)
 {
@@ -63,7 +58,7 @@ void PredictDryMatterIntake(ModelState& m, AnimalGroupClass& group, const ModelE
                    group.AnimalType == kGrowingFinishing
                ? 1.08f
                : 1.0f;
-    const float ionophoreFactor = HasIonophore(group) ? 0.96f : 1.0f;
+    const float ionophoreFactor = IsIonophoreAdditive(group.Additive) ? 0.96f : 1.0f;
     m.ADTV = group.AnimalType != kGrowingFinishing || group.Additive.find(kImplant) != std::string::npos
                  ? 1.0f
                  : 0.94f;

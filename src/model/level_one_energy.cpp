@@ -19,7 +19,6 @@ namespace {
 using R = ResultId;
 
 constexpr std::string_view kByProductFeed = "By-Product Feed";
-constexpr std::string_view kIonophore = "Ionophore";
 
 // NDF of a feed's N-corrected fibre below which the summative equation would
 // divide by nothing; the feed is computed with this floor instead.
@@ -237,7 +236,7 @@ void ComputeLevelOneEnergy(ModelState& m, AnimalGroupClass& group, const FeedCol
     m.TotalMEConc = dm > 0 ? ToSingle(m.MEI / double(dm)) : 0.0f;
     m.TotalNElConc = ToSingle(NetEnergyForLactation(m.TotalMEConc));
     m.TotalNEmConc = lactatingDairyCow ? m.TotalNElConc : ToSingle(NetEnergyForMaintenance(m.TotalMEConc));
-    if (group.Additive.find(kIonophore) != std::string::npos && !group.AddedFat)
+    if (group.Additive.find(kAdditiveIonophore) != std::string::npos && !group.AddedFat)
         m.TotalNEmConc = ToSingle(m.TotalNEmConc * 1.12);
     m.TotalNEgConc = ToSingle(NetEnergyForGain(m.TotalMEConc));
 
