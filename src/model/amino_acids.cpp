@@ -66,21 +66,27 @@ void ComputeAminoAcidSupply(ModelState& m, AnimalGroupClass&, const FeedCollecti
     for (int a = 0; a < kAminoAcids; ++a) {
         m.AABNCW_x(a) = ConstantsOf(a).bacterialNonCellWall;
         m.AABCW_x(a) = ConstantsOf(a).bacterialCellWall;
-        const double nonCellWall = m.AABNCW_x(a) * 0.01;
-        const double cellWall = m.AABCW_x(a) * 0.01;
-        for (int i = 1; i <= m.NumFeeds; ++i) {
-            const FeedClass& feed = FeedAt(feeds, i);
+    }
+    // Each amino acid summed over the feeds in their order.
+    for (int i = 1; i <= m.NumFeeds; ++i) {
+        const FeedClass& feed = FeedAt(feeds, i);
+        // Escaped: the insoluble fractions B2, B3 and C; absorbed: the
+        // digested parts of B1, B2 and B3.
+        const double escaped = double(m.REPB2_x(i)) + m.REPB3_x(i) + m.REPC_x(i);
+        const double digested = feed.ID_Protein_B1 / 100.0 * m.REPB1_x(i) +
+                                feed.ID_Protein_B2 / 100.0 * m.REPB2_x(i) +
+                                feed.ID_Protein_B3 / 100.0 * m.REPB3_x(i);
+        for (int a = 0; a < kAminoAcids; ++a) {
+            const double nonCellWall = m.AABNCW_x(a) * 0.01;
+            const double cellWall = m.AABCW_x(a) * 0.01;
             const double content = FeedAminoAcid(feed, a) * 0.01;
             AddTo(m.REBAA_x(a), nonCellWall * m.REBTP_x(i) + cellWall * m.REBCW_x(i));
             AddTo(m.DIGBAA_x(a), nonCellWall * m.DIGBTP_x(i));
-            // Escaped: the insoluble fractions B2, B3 and C; absorbed: the
-            // digested parts of B1, B2 and B3.
-            AddTo(m.REFAA_x(a), (double(m.REPB2_x(i)) + m.REPB3_x(i) + m.REPC_x(i)) * content);
-            AddTo(m.DIGFAA_x(a),
-                  (feed.ID_Protein_B1 / 100.0 * m.REPB1_x(i) + feed.ID_Protein_B2 / 100.0 * m.REPB2_x(i) +
-                   feed.ID_Protein_B3 / 100.0 * m.REPB3_x(i)) *
-                      content);
+            AddTo(m.REFAA_x(a), escaped * content);
+            AddTo(m.DIGFAA_x(a), digested * content);
         }
+    }
+    for (int a = 0; a < kAminoAcids; ++a) {
         m.REAA_x(a) = ToSingle(double(m.REFAA_x(a)) + m.REBAA_x(a));
         m.AAA_x(a) = ToSingle(double(m.DIGFAA_x(a)) + m.DIGBAA_x(a));
     }
