@@ -3,11 +3,14 @@
 // keep their storage from run to run.
 #include "model/group_output_computations.h"
 
+#include "core/simulation_file.h"
+
 #include "model_test_support.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <new>
 #include <string>
 
@@ -67,6 +70,28 @@ TEST(ModelAllocation, ARepeatedRunAllocatesNothing)
         const std::string status = GroupOutputComputations(sim, state, cow->Name, "", nullptr);
         gCounting = false;
         EXPECT_EQ(status, "OK");
+        EXPECT_EQ(gAllocations, 0);
+    }
+}
+
+TEST(ModelAllocation, RepeatedRunsOfTheFiveAnimalTypesAllocateNothing)
+{
+    for (const char* fixture : {"five_types_level2.zsim", "five_types_level1.zsim"}) {
+        SCOPED_TRACE(fixture);
+        Simulation sim;
+        SetStandardSettings(sim);
+        ASSERT_TRUE(LoadSimulationFile(sim, std::filesystem::path(ZORV_TEST_DATA_DIR) / fixture).loaded);
+        ModelState state;
+        for (const auto& entry : sim.AnimalGroupsCollection.entries())
+            ASSERT_EQ(GroupOutputComputations(sim, state, entry.key, "", nullptr), "OK");
+
+        gAllocations = 0;
+        gCounting = true;
+        int failed = 0;
+        for (const auto& entry : sim.AnimalGroupsCollection.entries())
+            failed += GroupOutputComputations(sim, state, entry.key, "", nullptr) != kModelRunOK;
+        gCounting = false;
+        EXPECT_EQ(failed, 0);
         EXPECT_EQ(gAllocations, 0);
     }
 }
