@@ -3,16 +3,11 @@
 #pragma once
 
 #include "core/animal_group.h"
+#include "core/animal_group_texts.h"
 
 #include <string>
 
 namespace zorv {
-
-inline constexpr const char* kLactatingDairyCow = "Lactating Dairy Cow";
-inline constexpr const char* kDryCow = "Dry Cow";
-inline constexpr const char* kReplacementHeifer = "Replacement Heifer";
-inline constexpr const char* kLactatingBeefCow = "Lactating Beef Cow";
-inline constexpr const char* kGrowingFinishing = "Growing/Finishing";
 
 // Sets the inputs of animalType (compared exactly) on group; any other text
 // leaves the group unchanged. Name, head count, FBW, NightCooling, the

@@ -108,11 +108,14 @@ ErrorTrap::ErrorTrap(TraceLog log, ShowMessage show, ExitProgram exit)
 }
 
 void ErrorTrap::ReportError(int number, const std::string& description, const std::string& module,
-                            const std::string& procedure)
+                            const std::string& procedure, const std::string& subject)
 {
     if (show_)
         show_(UnrecoverableErrorMessage(number, description, module, procedure), kUnrecoverableErrorTitle);
-    log_.write("Un-Recoverable Error in " + module + "." + procedure);
+    std::string line = "Un-Recoverable Error in " + module + "." + procedure;
+    if (!subject.empty())
+        line += " (" + subject + ")";
+    log_.write(line);
 }
 
 void ErrorTrap::HandleUnrecoverableError(int number, const std::string& description, const std::string& module,

@@ -65,9 +65,11 @@ public:
     [[noreturn]] void HandleUnrecoverableError(const ProgramError& error);
 
     // Shows and logs like the routine above but lets the program go on: for a
-    // failure the user's inputs can cause, such as a model run.
+    // failure the user's inputs can cause, such as a model run. A non-empty
+    // `subject` (what failed, e.g. `group "Dry Cows"`) follows the log line's
+    // procedure name in parentheses.
     void ReportError(int number, const std::string& description, const std::string& module,
-                     const std::string& procedure);
+                     const std::string& procedure, const std::string& subject = {});
 
     bool WriteTraceLog(const std::string& text) { return log_.write(text); }
     const TraceLog& log() const { return log_; }

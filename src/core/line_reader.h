@@ -8,6 +8,7 @@
 #pragma once
 
 #include "core/regional_settings.h"
+#include "core/rounding.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -54,8 +55,5 @@ float TextToSingle(std::string_view text, const RegionalSettings& regional);
 std::int16_t TextToInteger(std::string_view text, const RegionalSettings& regional);
 std::int32_t TextToLong(std::string_view text, const RegionalSettings& regional);
 bool TextToBoolean(std::string_view text, const RegionalSettings& regional);
-
-// Rounds to the nearest whole number, a half to the even neighbour.
-double RoundHalfEven(double value);
 
 } // namespace zorv

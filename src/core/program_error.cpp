@@ -19,6 +19,7 @@ std::string ErrorDescription(int number)
     case ErrorNumber::DiskNotReady: return "Disk not ready";
     case ErrorNumber::PathFileAccessError: return "Path/File access error";
     case ErrorNumber::PathNotFound: return "Path not found";
+    case ErrorNumber::InvalidUseOfNull: return "Invalid use of Null";
     case ErrorNumber::KeyAlreadyExists: return "This key is already associated with an element of this collection";
     default: return "Application-defined or object-defined error";
     }

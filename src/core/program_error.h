@@ -24,6 +24,7 @@ inline constexpr int PermissionDenied = 70;
 inline constexpr int DiskNotReady = 71;
 inline constexpr int PathFileAccessError = 75;
 inline constexpr int PathNotFound = 76;
+inline constexpr int InvalidUseOfNull = 94; // a Null database value read as text or number
 inline constexpr int KeyAlreadyExists = 457;
 } // namespace ErrorNumber
 

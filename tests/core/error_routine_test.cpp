@@ -131,7 +131,13 @@ TEST_F(ErrorRoutineTest, ReportedErrorsShowAndLogButDoNotEndTheProgram)
     trap.ReportError(11, "Division by zero", "ReportsCode", "GroupOutputComputations");
     EXPECT_EQ(exits_, 0);
     ASSERT_EQ(shown_.size(), 1u);
-    EXPECT_NE(logText().find("Un-Recoverable Error in ReportsCode.GroupOutputComputations"), std::string::npos);
+    EXPECT_NE(logText().find("Un-Recoverable Error in ReportsCode.GroupOutputComputations\r\n"), std::string::npos);
+
+    // A subject names what failed at the end of the log line.
+    trap.ReportError(6, "Overflow", "ReportsCode", "GroupOutputComputations", "group \"Dry Cows\"");
+    EXPECT_NE(logText().find("] Un-Recoverable Error in ReportsCode.GroupOutputComputations (group \"Dry Cows\")\r\n"),
+              std::string::npos);
+    EXPECT_EQ(exits_, 0);
 }
 
 TEST_F(ErrorRoutineTest, TrappedGivesTheInnermostLocation)

@@ -1,0 +1,67 @@
+// The model's arithmetic: formulas are evaluated in double precision from
+// their Single operands and stored as Single. A result that a Single cannot
+// hold, a division by zero or a value that is not a number ends the run with
+// an error instead of passing a NaN or an infinity on to later stages.
+#pragma once
+
+#include "core/rounding.h"
+
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+
+namespace zorv {
+
+[[noreturn]] void RaiseOverflow();             // error 6
+[[noreturn]] void RaiseDivisionByZero();       // error 11
+[[noreturn]] void RaiseSubscriptOutOfRange(); // error 9
+
+// A value computed in double precision, rounded to the Single it is stored as.
+inline float ToSingle(double value)
+{
+    if (!(std::fabs(value) <= FLT_MAX)) [[unlikely]]
+        RaiseOverflow();
+    return static_cast<float>(value);
+}
+
+// numerator / denominator; a zero denominator is error 11.
+inline double Quotient(double numerator, double denominator)
+{
+    if (denominator == 0) [[unlikely]]
+        RaiseDivisionByZero();
+    return numerator / denominator;
+}
+
+// e to the power x; a result beyond the double range is an overflow.
+inline double Exp(double x)
+{
+    const double e = std::exp(x);
+    if (!std::isfinite(e)) [[unlikely]]
+        RaiseOverflow();
+    return e;
+}
+
+// A whole number for an index or count: rounded half to even, and an
+// overflow when it does not fit a 16-bit Integer.
+inline std::int16_t ToInteger(double value)
+{
+    const double r = RoundHalfEven(value);
+    if (!(r >= INT16_MIN && r <= INT16_MAX)) [[unlikely]]
+        RaiseOverflow();
+    return static_cast<std::int16_t>(r);
+}
+
+// Adds a Single term to a Single running total, as the stages sum over feeds.
+inline void AddTo(float& total, double term)
+{
+    total = ToSingle(total + term);
+}
+
+// A Single result marked "not below 0": stored as 0 when it comes out negative.
+inline float NotBelowZero(double value)
+{
+    const float v = ToSingle(value);
+    return v > 0 ? v : 0.0f;
+}
+
+} // namespace zorv

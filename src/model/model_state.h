@@ -1,0 +1,100 @@
+// The model's working state. It lives as long as the program (one object,
+// owned beside the Simulation and passed to every model call) and keeps its
+// values between runs and between groups: at the start of a run every
+// variable holds what the previous run left in it, and each stage assigns, or
+// re-creates, what it computes before it publishes it.
+//
+// A variable that a stage publishes bears the name of the group's result
+// field that receives it, so ModelState is an AnimalGroupResults: the stages
+// write m.TotalNDF or m.NDF_x(i) and publish with m.Publish(ResultId::TotalNDF).
+// The group's own fields of the same names hold the group's previous results,
+// which some stages read back (group.CW, group.SWG).
+#pragma once
+
+#include "core/animal_group_results.h"
+#include "core/result_fields.h"
+#include "model/results_collection.h"
+
+#include <cstdint>
+#include <initializer_list>
+
+namespace zorv {
+
+struct Simulation;
+struct AnimalGroupClass;
+
+// The group's environment for one run (stored units of the group record).
+struct ModelEnvironment {
+    float WindSpeed = 0; // km/h
+    float PrevTemp = 0;  // deg C
+    float Temp = 0;      // deg C
+    float PrevRH = 0;    // %
+    float RH = 0;        // %
+};
+ModelEnvironment EnvironmentOf(const AnimalGroupClass& group);
+
+// The model options for one run, from the simulation's settings at the call.
+struct ModelOptions {
+    bool NegRumBalAdj = false;
+    bool PrtB3Adjust = false;
+    bool AdjPepDegEscp = false; // the AdjustPeptideDeg setting
+    bool LevelOne = false;
+    bool Metric = false; // passed to the model and used by no stage
+};
+ModelOptions ModelOptionsOf(const Simulation& sim);
+
+// The settings variables that stages read, copied at the start of a run.
+struct ModelSettings {
+    bool pHYldAdjFC = false;
+    float YG_FC = 0;
+    float YG_NFC = 0;
+    bool UseCB2ForPB3 = false;
+    bool MicrobialAsh = false;
+    float MPUtilMilkFactor = 0.65f;
+    bool UseBeefNRC = false;
+    bool UseTraxler = false;
+    bool AdvancedUrinaryN = false;
+    bool UseDetmann = false;
+};
+ModelSettings ModelSettingsOf(const Simulation& sim);
+
+struct ModelState : AnimalGroupResults {
+    ModelState() = default;
+    ModelState(const ModelState&) = delete;
+    ModelState& operator=(const ModelState&) = delete;
+
+    // --- Run state, set by RunNutritionModel at the start of every run ---
+    ResultsCollection ModelResults; // emptied at the start of each run
+    bool NegRumBalAdjRun = false;
+    bool PrtB3AdjustRun = false;
+    bool AdjPepDegEscpRun = false;
+    bool LevelOneRun = false; // true: Level 1 (empirical energy); false: Level 2
+    std::int16_t NumFeeds = 0; // upper bound of every per-feed array (1 to NumFeeds)
+    ModelSettings Settings;
+
+    // Im (maintenance intake) and RE (retained energy) are fields of the
+    // record: the Level 1 loop seeds Im, the maintenance stage computes both
+    // and the balances stage recomputes them.
+
+    // --- Working values that no key publishes, stage by stage ---
+    // Diet composition: sums read by intestinal digestion, and the per-feed
+    // share of the ration cost.
+    float TotalCHO = 0; // g/d
+    float TotalFat = 0; // g/d
+    SingleArray FeedCostPerTon_x;
+
+    // --- Publishing ---
+    void Publish(ResultId id) { ModelResults.add(id, *this); }
+    void Publish(std::initializer_list<ResultId> ids)
+    {
+        for (ResultId id : ids)
+            ModelResults.add(id, *this);
+    }
+    // Publishes element `nutrient` of the Min*_x array of `quantity`.
+    void PublishMineral(int nutrient, MineralQuantity quantity) { ModelResults.addMineral(nutrient, quantity, *this); }
+
+    // Re-creates a per-feed array zero-filled, indexed 1 to NumFeeds.
+    void NewPerFeedArray(SingleArray& array) const { array.reset(1, NumFeeds); }
+};
+
+} // namespace zorv

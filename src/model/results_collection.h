@@ -1,0 +1,51 @@
+// The results of one model run, as the stages publish them: each key at most
+// once, each item a copy of the value at the moment it was published. Keys are
+// result fields (see core/result_fields.h) and the 306 mineral keys. The
+// storage is kept from run to run, so publishing allocates nothing once the
+// arrays have reached their size.
+#pragma once
+
+#include "core/animal_group_results.h"
+#include "core/result_fields.h"
+
+#include <bitset>
+#include <string_view>
+
+namespace zorv {
+
+class ResultsCollection {
+public:
+    // Makes the collection empty for a new run (the storage stays).
+    void clear();
+
+    // Adds a copy of `from`'s field under the field's key. Adding a key that
+    // is already there is error 457.
+    void add(ResultId id, const AnimalGroupResults& from);
+
+    // Adds element `nutrient` of `from`'s array for `quantity` under the
+    // mineral key ("Ca.Intake" for nutrient 0 and Intake).
+    void addMineral(int nutrient, MineralQuantity quantity, const AnimalGroupResults& from);
+
+    bool contains(ResultId id) const { return published_[static_cast<std::size_t>(ResultIndex(id))]; }
+    bool containsMineral(int nutrient, MineralQuantity quantity) const
+    {
+        return mineralPublished_[static_cast<std::size_t>(MineralKeyIndex(nutrient, quantity))];
+    }
+    // By key text, without regard to letter case ("PKYDadj" finds "PKYDAdj").
+    bool contains(std::string_view key) const;
+
+    // Number of keys added in this run.
+    int size() const { return static_cast<int>(published_.count() + mineralPublished_.count()); }
+
+    // The published values: a field holds its published copy when contains()
+    // says so, and whatever an earlier run left otherwise. The mineral arrays
+    // hold the published elements at their nutrient's index.
+    const AnimalGroupResults& values() const { return values_; }
+
+private:
+    AnimalGroupResults values_;
+    std::bitset<kResultFieldCount> published_;
+    std::bitset<kMineralKeyCount> mineralPublished_;
+};
+
+} // namespace zorv

@@ -1,0 +1,23 @@
+// The file dialogs' filters and the default extension, as plain functions.
+#pragma once
+
+#include "core/dialogs.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <string>
+#include <vector>
+
+namespace zorv {
+
+// Each filter as the dialog lists it: its name and, in parentheses, its
+// patterns ("ZORV Animal Simulation Data Files (*.zsim)"). A name that already
+// ends in its patterns keeps them once, and "*.*" stands for every file, also
+// for a name without a point.
+QStringList DialogNameFilters(const std::vector<FileFilter>& filters);
+
+// The path with "." and extension added when its file name has none.
+QString WithDefaultExtension(const QString& path, const std::string& extension);
+
+} // namespace zorv

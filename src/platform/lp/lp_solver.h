@@ -1,0 +1,32 @@
+// The LP solver the least-cost optimizer calls: it minimises the cost of a
+// ration, sum of costs[j] x amount[j], under linear rows, every amount >= 0.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace zorv::lp {
+
+// The two failure texts the optimizer knows.
+inline constexpr const char* kNoFeasibleSolution = "No feasible solution";
+inline constexpr const char* kUnlimitedSolution = "Unlimited solution";
+
+// matrix holds R rows of N coefficients: matrix[r][j] is the coefficient of
+// feed j in row r (both from 0). The rows stand in the order "<=" rows, "="
+// rows, ">=" rows, as many of each as rowCounts gives; rightSides[r] is row
+// r's limit; costs[j] is feed j's cost. The 32-bit number is not used.
+//
+// On success, success is true, solution[j] is the amount of feed j (N values,
+// none below 0) and objective the least cost. Otherwise success is false,
+// solution is empty and firstMessage says why: kNoFeasibleSolution,
+// kUnlimitedSolution, or another text (inputs that do not fit together, or a
+// number that is not finite, are refused before the solver sees them).
+// secondMessage tells the solver's final status in a few words.
+void Solve(const std::vector<std::vector<double>>& matrix, const std::vector<double>& costs,
+           const std::vector<double>& rightSides, const std::array<std::int16_t, 3>& rowCounts,
+           std::int32_t unused, std::string& firstMessage, std::string& secondMessage, std::vector<double>& solution,
+           double& objective, bool& success);
+
+} // namespace zorv::lp

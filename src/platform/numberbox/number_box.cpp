@@ -1,0 +1,166 @@
+#include "platform/numberbox/number_box.h"
+
+#include "core/dialogs.h"
+#include "core/number_format.h"
+#include "platform/dialogs/qt_dialogs.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+
+#include <cmath>
+
+namespace zorv {
+namespace {
+
+const QString kInvalidEntryTitle = QStringLiteral("Invalid Entry");
+const QString kOutOfRangeTitle = QStringLiteral("Out of Range");
+
+// Focus that goes to another window or to a menu and comes back is no visit
+// of the box.
+bool LeavesTheWindow(const QFocusEvent* event)
+{
+    return event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason;
+}
+
+// The number at the start of a box's text and what follows it, blanks
+// included ("12.5" and " kg/d").
+struct BoxText {
+    std::string number;
+    QString rest;
+};
+
+BoxText SplitBoxText(const QString& text)
+{
+    const std::string all = text.toStdString();
+    BoxText parts{ExtractNumberText(all), QString()};
+    const auto at = all.find(parts.number);
+    if (!parts.number.empty() && at != std::string::npos)
+        parts.rest = QString::fromStdString(all.substr(at + parts.number.size()));
+    return parts;
+}
+
+std::optional<double> ReadNumber(const std::string& numberText, const NumberStyle& style)
+{
+    return ParseNumber(NormalizeDecimalPoint(numberText, style.decimalComma), style.regional);
+}
+
+} // namespace
+
+NumberBox::NumberBox(QWidget* parent) : QLineEdit(parent)
+{
+    // Text written by the program is what a refused entry falls back to.
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        if (!isModified())
+            acceptedText_ = text();
+    });
+}
+
+NumberBox::~NumberBox() = default;
+
+std::optional<double> NumberBox::number() const
+{
+    return ReadNumber(SplitBoxText(text()).number, style_);
+}
+
+float NumberBox::value() const
+{
+    return static_cast<float>(number().value_or(0.0));
+}
+
+void NumberBox::setNumber(float value, std::string_view pattern)
+{
+    setText(withUnits(QString::fromStdString(FormatValue(value, pattern, style_))));
+}
+
+QString NumberBox::numberText(double number) const
+{
+    return QString::fromStdString(FormatValue(static_cast<float>(number), "0.######", style_));
+}
+
+QString NumberBox::withUnits(const QString& number) const
+{
+    if (!units_.isEmpty())
+        return number + QLatin1Char(' ') + units_;
+    return number + SplitBoxText(acceptedText_).rest; // a fixed suffix the screen wrote
+}
+
+std::optional<NumberBox::Problem> NumberBox::problemWith(const std::optional<double>& number) const
+{
+    const QString name = textBoxName_.isEmpty() ? QStringLiteral("The value") : textBoxName_;
+    if (!number)
+        return Problem{name + QStringLiteral(" must be a number."), kInvalidEntryTitle};
+    if (natural_ && (*number < 0 || std::floor(*number) != *number))
+        return Problem{name + QStringLiteral(" must be a whole number of 0 or more."), kInvalidEntryTitle};
+    const double low = minValue_;
+    const double high = maxValue_;
+    if (*number >= low && *number <= high)
+        return std::nullopt;
+    const QString units = units_.isEmpty() ? QString() : QLatin1Char(' ') + units_;
+    QString text;
+    if (high >= std::numeric_limits<float>::max())
+        text = name + QStringLiteral(" cannot be less than ") + numberText(low) + units + QLatin1Char('.');
+    else if (low <= std::numeric_limits<float>::lowest())
+        text = name + QStringLiteral(" cannot be greater than ") + numberText(high) + units + QLatin1Char('.');
+    else
+        text = name + QStringLiteral(" must be between ") + numberText(low) + QStringLiteral(" and ") +
+               numberText(high) + units + QLatin1Char('.');
+    return Problem{text, kOutOfRangeTitle};
+}
+
+void NumberBox::report(const Problem& problem)
+{
+    const MessageRequest request{problem.text.toStdString(), problem.title.toStdString(), MessageIcon::Exclamation,
+                                 MessageButtons::OK, 1};
+    if (dialogs_ != nullptr)
+        dialogs_->message(request);
+    else
+        QtDialogs(window()).message(request);
+}
+
+bool NumberBox::check()
+{
+    if (!isModified())
+        return true;
+    const BoxText typed = SplitBoxText(text());
+    const auto number = ReadNumber(typed.number, style_);
+    if (const auto problem = problemWith(number)) {
+        const QString earlier = acceptedText_;
+        report(*problem);
+        setText(earlier);
+        return false;
+    }
+    const std::string shown =
+        decFormat_.isEmpty() ? typed.number : FormatValue(static_cast<float>(*number), decFormat_.toStdString(), style_);
+    setText(withUnits(QString::fromStdString(shown)));
+    return true;
+}
+
+void NumberBox::focusInEvent(QFocusEvent* event)
+{
+    QLineEdit::focusInEvent(event);
+    if (!LeavesTheWindow(event))
+        emit gotFocus();
+}
+
+void NumberBox::focusOutEvent(QFocusEvent* event)
+{
+    QLineEdit::focusOutEvent(event);
+    if (LeavesTheWindow(event))
+        return;
+    check();
+    emit lostFocus();
+}
+
+void NumberBox::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        check();
+    } else if (event->key() == Qt::Key_Escape && isModified()) {
+        setText(acceptedText_);
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+} // namespace zorv

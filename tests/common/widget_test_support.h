@@ -1,0 +1,65 @@
+// Helpers for the widget tests: a shown and active window, keys to whatever
+// has the focus, and answers to the modal windows the code under test opens.
+#pragma once
+
+#include <QApplication>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+
+namespace zorv::testing {
+
+inline bool ShowActive(QWidget& window)
+{
+    window.show();
+    QApplication::setActiveWindow(&window);
+    return QTest::qWaitForWindowActive(&window);
+}
+
+// The widget with the focus, once there is one again (a closed modal window
+// hands the focus back a moment later).
+inline QWidget* Focused()
+{
+    (void)QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }, 1000);
+    return QApplication::focusWidget();
+}
+
+// Each character goes to the widget that has the focus at that moment: the
+// first may open an editor that takes the rest.
+inline void Type(const QString& text)
+{
+    for (const QChar c : text)
+        QTest::keyClicks(Focused(), QString(c));
+}
+
+inline void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(Focused(), key, modifiers);
+}
+
+// Runs act on the next modal window as soon as it is open. The window that
+// was active is made active again afterwards, as a desktop does (the
+// offscreen platform leaves no window active once a modal one closes).
+inline void WhenModalOpens(std::function<void(QWidget*)> act)
+{
+    QPointer<QWidget> owner = QApplication::activeWindow();
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, act, owner] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            timer->stop();
+            timer->deleteLater();
+            act(modal);
+            QTimer::singleShot(0, [owner] {
+                if (owner != nullptr)
+                    QApplication::setActiveWindow(owner);
+            });
+        }
+    });
+    timer->start();
+}
+
+} // namespace zorv::testing

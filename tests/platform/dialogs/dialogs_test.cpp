@@ -1,0 +1,201 @@
+// The program's questions: answered from a script in tests, and shown by the
+// Qt windows with their titles, icons, buttons and plain text.
+#include "platform/dialogs/file_filters.h"
+#include "platform/dialogs/qt_dialogs.h"
+
+#include "common/scripted_dialogs.h"
+#include "common/widget_test_support.h"
+
+#include <QAbstractButton>
+#include <QDialog>
+#include <QDir>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace zorv {
+namespace {
+
+using testing::ScriptedDialogs;
+using testing::WhenModalOpens;
+
+// What closing the program asks when auto-save is off: save first, leave
+// without saving, or stay.
+enum class ExitChoice { SaveThenExit, Exit, Stay };
+
+ExitChoice AskBeforeExit(Dialogs& dialogs, const std::string& simulation)
+{
+    const Answer answer = dialogs.message({"Save changes to " + simulation + " before exiting?", "Exit ZORV",
+                                           MessageIcon::Question, MessageButtons::YesNoCancel, 1});
+    return answer == Answer::Yes ? ExitChoice::SaveThenExit : answer == Answer::No ? ExitChoice::Exit : ExitChoice::Stay;
+}
+
+TEST(ScriptedDialogs, AnswersAYesNoCancelQuestionAndRecordsIt)
+{
+    ScriptedDialogs dialogs;
+    dialogs.answerMessage(Answer::No);
+    dialogs.answerMessage(Answer::Cancel);
+    EXPECT_EQ(AskBeforeExit(dialogs, "Herd.zsim"), ExitChoice::Exit);
+    EXPECT_EQ(AskBeforeExit(dialogs, "Herd.zsim"), ExitChoice::Stay);
+    EXPECT_TRUE(dialogs.allAnswersUsed());
+    ASSERT_EQ(dialogs.messages().size(), 2u);
+    const MessageRequest asked = dialogs.messages()[0];
+    EXPECT_EQ(asked.text, "Save changes to Herd.zsim before exiting?");
+    EXPECT_EQ(asked.title, "Exit ZORV");
+    EXPECT_EQ(asked.icon, MessageIcon::Question);
+    EXPECT_EQ(asked.buttons, MessageButtons::YesNoCancel);
+    // Without a scripted answer the first button answers.
+    EXPECT_EQ(AskBeforeExit(dialogs, "Herd.zsim"), ExitChoice::SaveThenExit);
+}
+
+QMessageBox* Box(QWidget* modal)
+{
+    return qobject_cast<QMessageBox*>(modal);
+}
+
+TEST(QtDialogs, AMessageBoxShowsPlainTextTitleIconAndTheButtonsAsked)
+{
+    QtDialogs dialogs;
+    QString title, text;
+    Qt::TextFormat format = Qt::RichText;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    bool noIsDefault = false;
+    int buttons = 0;
+    WhenModalOpens([&](QWidget* modal) {
+        QMessageBox* box = Box(modal);
+        title = box->windowTitle();
+        text = box->text();
+        format = box->textFormat();
+        icon = box->icon();
+        buttons = static_cast<int>(box->buttons().size());
+        noIsDefault = static_cast<QAbstractButton*>(box->defaultButton()) == box->button(QMessageBox::No);
+        box->button(QMessageBox::Cancel)->click();
+    });
+    const Answer answer = dialogs.message({"Feed <b>Corn</b> & Hay\r\nline two\rline three", "Cannot Rename",
+                                           MessageIcon::Critical, MessageButtons::YesNoCancel, 2});
+    EXPECT_EQ(answer, Answer::Cancel);
+    EXPECT_EQ(title, "Cannot Rename");
+    EXPECT_EQ(text, "Feed <b>Corn</b> & Hay\nline two\nline three");
+    EXPECT_EQ(format, Qt::PlainText);
+    EXPECT_EQ(icon, QMessageBox::Critical);
+    EXPECT_EQ(buttons, 3);
+    EXPECT_TRUE(noIsDefault) << "the second button of Yes, No, Cancel";
+}
+
+TEST(QtDialogs, EscapeAnswersCancelOrNoWhereThereIsNoCancel)
+{
+    struct Case {
+        MessageButtons buttons;
+        Answer escaped;
+    };
+    const Case cases[] = {
+        {MessageButtons::YesNoCancel, Answer::Cancel},
+        {MessageButtons::YesNo, Answer::No},
+        {MessageButtons::OKCancel, Answer::Cancel},
+        {MessageButtons::OK, Answer::OK},
+        {MessageButtons::RetryCancel, Answer::Cancel},
+    };
+    QtDialogs dialogs;
+    for (const Case& c : cases) {
+        WhenModalOpens([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); });
+        EXPECT_EQ(dialogs.message({"Continue?", "Update Data", MessageIcon::Question, c.buttons, 1}), c.escaped);
+    }
+    // A click answers with its own button.
+    WhenModalOpens([](QWidget* modal) { Box(modal)->button(QMessageBox::Retry)->click(); });
+    EXPECT_EQ(dialogs.message({"Again?", "Disk", MessageIcon::Exclamation, MessageButtons::AbortRetryIgnore, 1}),
+              Answer::Retry);
+}
+
+TEST(QtDialogs, TheInputBoxReturnsTheAnswerOrNothingOnCancel)
+{
+    QtDialogs dialogs;
+    QString prompt;
+    Qt::TextFormat format = Qt::RichText;
+    WhenModalOpens([&](QWidget* modal) {
+        auto* label = modal->findChild<QLabel*>("prompt");
+        prompt = label->text();
+        format = label->textFormat();
+        auto* answer = modal->findChild<QLineEdit*>("answer");
+        answer->setText("Dairy <Mix>");
+        qobject_cast<QDialog*>(modal)->accept();
+    });
+    EXPECT_EQ(dialogs.input({"Enter the name of the mix you wish to create.", "Define New Mix", ""}), "Dairy <Mix>");
+    EXPECT_EQ(prompt, "Enter the name of the mix you wish to create.");
+    EXPECT_EQ(format, Qt::PlainText);
+
+    WhenModalOpens([](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); });
+    EXPECT_EQ(dialogs.input({"How many kg?", "Create Min/Vit Feed", "1"}), std::nullopt);
+}
+
+TEST(QtDialogs, TheSaveDialogStartsWhereAskedAndAddsTheDefaultExtension)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QtDialogs dialogs;
+    QStringList filters;
+    QString selectedFilter;
+    QString directory;
+    WhenModalOpens([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        filters = dialog->nameFilters();
+        selectedFilter = dialog->selectedNameFilter();
+        directory = dialog->directory().absolutePath();
+        dialog->selectFile("Herd");
+        static_cast<QDialog*>(dialog)->accept(); // as the Save button does
+    });
+    FileRequest request;
+    request.filters = {{"All Files (*.*)", "*.*"}, {"ZORV Animal Simulation Data Files", "*.zsim"}};
+    request.filterIndex = 2;
+    request.initialFolder = folder.path().toStdString();
+    request.defaultExtension = "zsim";
+    const auto chosen = dialogs.saveFile(request);
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(QString::fromStdString(*chosen), QDir(folder.path()).filePath("Herd.zsim"));
+    EXPECT_EQ(filters, (QStringList{"All Files (*)", "ZORV Animal Simulation Data Files (*.zsim)"}));
+    EXPECT_EQ(selectedFilter, "ZORV Animal Simulation Data Files (*.zsim)");
+    EXPECT_EQ(directory, QDir(folder.path()).absolutePath());
+
+    WhenModalOpens([](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); });
+    EXPECT_EQ(dialogs.openFile(request), std::nullopt);
+}
+
+TEST(FileFilters, NamesCarryTheirPatternsOnce)
+{
+    const std::vector<FileFilter> filters = {
+        {"All Files (*.*)", "*.*"},
+        {"Rich Text Format", "*.rtf"},
+        {"Feed Libraries (*.mdb)", "*.mdb"},
+        {"ZORV or VARNO Simulations", "*.zsim;*.vsm"},
+        {"Anything", ""},
+    };
+    EXPECT_EQ(DialogNameFilters(filters), (QStringList{"All Files (*)", "Rich Text Format (*.rtf)",
+                                                        "Feed Libraries (*.mdb)",
+                                                        "ZORV or VARNO Simulations (*.zsim *.vsm)", "Anything (*)"}));
+}
+
+TEST(FileFilters, TheDefaultExtensionGoesOnlyOnANameWithoutOne)
+{
+    struct Case {
+        const char* path;
+        const char* extension;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"/home/u/Herd", "zsim", "/home/u/Herd.zsim"},
+        {"/home/u/Herd.zsim", "zsim", "/home/u/Herd.zsim"},
+        {"/home/u/Herd.txt", "zsim", "/home/u/Herd.txt"},
+        {"/home/u.d/Herd", "zfed", "/home/u.d/Herd.zfed"},
+        {"/home/u/Herd", "", "/home/u/Herd"},
+        {"", "zsim", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(WithDefaultExtension(c.path, c.extension), c.expected) << c.path;
+}
+
+} // namespace
+} // namespace zorv

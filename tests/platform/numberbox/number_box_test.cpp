@@ -1,0 +1,206 @@
+// The numeric box: its range message, both decimal notations, and what it
+// shows after an entry is accepted or refused.
+#include "platform/numberbox/number_box.h"
+
+#include "common/scripted_dialogs.h"
+#include "common/widget_test_support.h"
+
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace zorv {
+namespace {
+
+using zorv::testing::ScriptedDialogs;
+
+// The Total Intake box of the Ration tab beside another box to move to.
+class NumberBoxTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        window = std::make_unique<QWidget>();
+        auto* layout = new QVBoxLayout(window.get());
+        box = new NumberBox(window.get());
+        next = new QLineEdit(window.get());
+        layout->addWidget(box);
+        layout->addWidget(next);
+        box->setDialogs(&dialogs);
+        box->setUnits("kg/d");
+        box->setMinValue(0);
+        box->setMaxValue(150);
+        box->setDecFormat("0.000");
+        box->setTextBoxName("Observed DMI");
+        box->setNatural(false);
+        box->setNumber(12.345f, "0.000");
+        QObject::connect(box, &NumberBox::lostFocus, [this] { seenOnLeaving = box->text(); });
+        ASSERT_TRUE(testing::ShowActive(*window));
+    }
+
+    // The user replaces the box's text and tabs away.
+    void enter(const QString& typed)
+    {
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, typed);
+        QTest::keyClick(box, Qt::Key_Tab);
+    }
+
+    std::unique_ptr<QWidget> window;
+    NumberBox* box = nullptr;
+    QLineEdit* next = nullptr;
+    ScriptedDialogs dialogs;
+    QString seenOnLeaving;
+};
+
+TEST_F(NumberBoxTest, AValueOutOfRangeIsReportedByNameAndTheEarlierTextComesBack)
+{
+    enter("150.5");
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    const MessageRequest message = dialogs.messages()[0];
+    EXPECT_EQ(message.text, "Observed DMI must be between 0 and 150 kg/d.");
+    EXPECT_EQ(message.title, "Out of Range");
+    EXPECT_EQ(message.icon, MessageIcon::Exclamation);
+    EXPECT_EQ(message.buttons, MessageButtons::OK);
+    EXPECT_EQ(box->text(), "12.345 kg/d");
+    EXPECT_FLOAT_EQ(box->value(), 12.345f);
+    EXPECT_EQ(seenOnLeaving, "12.345 kg/d") << "LostFocus comes after the check";
+    EXPECT_EQ(QApplication::focusWidget(), next);
+
+    // Both bounds are allowed; an accepted number is shown in the box's format.
+    enter("150");
+    EXPECT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_EQ(box->text(), "150.000 kg/d");
+    EXPECT_FLOAT_EQ(box->value(), 150.0f);
+    enter("-0.001");
+    EXPECT_EQ(dialogs.messages().size(), 2u);
+    EXPECT_EQ(box->text(), "150.000 kg/d");
+}
+
+TEST_F(NumberBoxTest, ItShowsAndReadsBothDecimalNotations)
+{
+    struct Case {
+        bool decimalComma;
+        const char* shown;
+        const char* typed;
+        const char* accepted;
+    };
+    const Case cases[] = {
+        {false, "12.50 kg/d", "7.25", "7.250 kg/d"},
+        {true, "12,50 kg/d", "7,25", "7,250 kg/d"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.decimalComma ? "decimal comma" : "decimal point");
+        box->setDecimalComma(c.decimalComma);
+        box->setNumber(12.5f, "0.00");
+        EXPECT_EQ(box->text(), c.shown);
+        EXPECT_FLOAT_EQ(box->value(), 12.5f);
+        enter(c.typed);
+        EXPECT_EQ(box->text(), c.accepted);
+        EXPECT_FLOAT_EQ(box->value(), 7.25f);
+    }
+    // With the option on, a number written with a point still reads.
+    box->setText("3.5 kg/d");
+    EXPECT_FLOAT_EQ(box->value(), 3.5f);
+    EXPECT_TRUE(dialogs.messages().empty());
+}
+
+TEST_F(NumberBoxTest, TextThatIsNoNumberOrNoWholeNumberIsRefused)
+{
+    auto* days = new NumberBox(window.get());
+    days->setDialogs(&dialogs);
+    days->setUnits("days");
+    days->setMaxValue(300);
+    days->setTextBoxName("Days Pregnant");
+    days->setText("120 days");
+    EXPECT_TRUE(days->natural()) << "whole numbers only, unless a screen says otherwise";
+
+    struct Case {
+        const char* typed;
+        const char* message; // empty: accepted
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"12.5", "Days Pregnant must be a whole number of 0 or more.", "120 days"},
+        {"abc", "Days Pregnant must be a number.", "120 days"},
+        {"", "Days Pregnant must be a number.", "120 days"},
+        {"301", "Days Pregnant must be between 0 and 300 days.", "120 days"},
+        {"45", "", "45 days"},
+        {"280 days", "", "280 days"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        dialogs.asked.clear();
+        days->setFocus();
+        days->selectAll();
+        QTest::keyClick(days, Qt::Key_Delete);
+        QTest::keyClicks(days, c.typed);
+        QTest::keyClick(days, Qt::Key_Return); // Enter checks without leaving
+        if (*c.message == '\0') {
+            EXPECT_TRUE(dialogs.messages().empty());
+        } else {
+            ASSERT_EQ(dialogs.messages().size(), 1u);
+            EXPECT_EQ(dialogs.messages()[0].text, c.message);
+        }
+        EXPECT_EQ(days->text(), c.shown);
+    }
+}
+
+TEST_F(NumberBoxTest, TextTheProgramWroteIsNotCheckedWhenTheUserChangesNothing)
+{
+    box->setText("200.000 kg/d"); // beyond the range, but not the user's entry
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Tab);
+    EXPECT_TRUE(dialogs.messages().empty());
+    EXPECT_EQ(box->text(), "200.000 kg/d");
+    EXPECT_FLOAT_EQ(box->value(), 200.0f);
+}
+
+TEST_F(NumberBoxTest, AFixedSuffixWrittenByTheScreenStaysAfterAnEntry)
+{
+    box->setUnits(QString());
+    box->setDecFormat("0.0");
+    box->setMaxValue(100);
+    box->setText("50.0 (%)");
+    enter("60");
+    EXPECT_EQ(box->text(), "60.0 (%)");
+    box->setDecFormat(QString());
+    box->setText("12  per day");
+    enter("14");
+    EXPECT_EQ(box->text(), "14  per day");
+}
+
+TEST_F(NumberBoxTest, EscapePutsBackTheTextBeforeTheTyping)
+{
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, "99");
+    QTest::keyClick(box, Qt::Key_Escape);
+    EXPECT_EQ(box->text(), "12.345 kg/d");
+    QTest::keyClick(box, Qt::Key_Tab);
+    EXPECT_TRUE(dialogs.messages().empty());
+}
+
+TEST_F(NumberBoxTest, FocusComingBackFromAnotherWindowRaisesNothing)
+{
+    next->setFocus(Qt::TabFocusReason);
+    int got = 0;
+    int lost = 0;
+    QObject::connect(box, &NumberBox::gotFocus, [&] { ++got; });
+    QObject::connect(box, &NumberBox::lostFocus, [&] { ++lost; });
+    box->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(got, 1);
+    QFocusEvent out(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(box, &out);
+    QFocusEvent in(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(box, &in);
+    EXPECT_EQ(got, 1);
+    EXPECT_EQ(lost, 0);
+    next->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(lost, 1);
+}
+
+} // namespace
+} // namespace zorv

@@ -1,0 +1,21 @@
+// zorv-eval [--settings FILE.def] [--save OUT.zsim] FILE.zsim
+// Loads the simulation with the program's reader, runs the model for every
+// group in order and prints every result (see eval_output.h). Exit status:
+// 0 when the file was read (whatever the runs gave), 2 when the simulation or
+// settings file cannot be read, 1 for a wrong command line or a failed save.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace zorv {
+
+inline constexpr int kEvalExitOK = 0;
+inline constexpr int kEvalExitUsage = 1;
+inline constexpr int kEvalExitUnreadable = 2;
+
+// `args` are the arguments after the program name.
+int ZorvEvalMain(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+} // namespace zorv
