@@ -161,7 +161,12 @@ void MainWindow::LoadScreens()
 
 void MainWindow::PositionTree()
 {
-    Trapped("General", "PositionTree", [&] { workArea_->PositionTree(); });
+    Trapped("General", "PositionTree", [&] {
+        workArea_->PositionTree();
+        // The tree's first placement builds it.
+        if (context_.sim.ShowTree && !context_.sim.StartingUp && tree_->topLevelItemCount() == 0)
+            tree_->SetUpTree();
+    });
 }
 
 // --- ShellServices ---------------------------------------------------------

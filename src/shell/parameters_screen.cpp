@@ -7,6 +7,7 @@
 #include "core/paths.h"
 #include "core/text_encoding.h"
 #include "core/unique_names.h"
+#include "platform/numberbox/number_box.h"
 #include "shell/create_group_dialog.h"
 #include "shell/event_handler.h"
 #include "shell/program_icons.h"
@@ -20,7 +21,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -52,17 +52,33 @@ std::string CommentsFromBox(const QString& text)
 }
 
 // A count box's value when its text is a number within its range, rounded
-// to the nearest whole number (a half to the even one).
-std::optional<std::int16_t> ReadCount(const QLineEdit* box, int minimum, int maximum, const Simulation& sim)
+// to the nearest whole number (a half to the even one). A typed entry the
+// box has not checked yet is checked first, with the box's own message.
+std::optional<std::int16_t> ReadCount(NumberBox* box)
 {
-    const std::string text = NormalizeDecimalPoint(box->text().toStdString(), sim.EuropeSettings == 1);
-    const auto value = ParseNumber(text, sim.Regional);
+    box->check();
+    const auto value = box->number();
     if (!value)
         return std::nullopt;
     const double whole = RoundHalfEven(*value);
-    if (whole < minimum || whole > maximum)
+    if (whole < box->minValue() || whole > box->maxValue())
         return std::nullopt;
     return static_cast<std::int16_t>(whole);
+}
+
+NumberBox* CountBox(QWidget* parent, const char* objectName, const QString& name, int maximum, Dialogs& dialogs)
+{
+    auto* box = new NumberBox(parent);
+    box->setObjectName(QString::fromLatin1(objectName));
+    box->setTextBoxName(name);
+    box->setMinValue(1);
+    box->setMaxValue(static_cast<float>(maximum));
+    box->setNatural(true);
+    box->setDecFormat(QStringLiteral("0"));
+    box->setDialogs(&dialogs);
+    box->setText(QStringLiteral("1"));
+    box->setAlignment(Qt::AlignRight);
+    return box;
 }
 
 QRadioButton* AddOption(QGroupBox* frame, const char* objectName, const QString& caption)
@@ -146,14 +162,10 @@ void ParametersScreen::buildControls()
 
     auto* counts = new QFormLayout;
     counts->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    numberInGroup_ = new QLineEdit(QStringLiteral("1"), groupFrame);
-    numberInGroup_->setObjectName(QStringLiteral("txtNumberInGroup"));
-    daysToFeed_ = new QLineEdit(QStringLiteral("1"), groupFrame);
-    daysToFeed_->setObjectName(QStringLiteral("txtDaysToFeed"));
-    for (QLineEdit* box : {numberInGroup_, daysToFeed_}) {
-        box->setAlignment(Qt::AlignRight);
+    numberInGroup_ = CountBox(groupFrame, "txtNumberInGroup", tr("Number In Group"), 5000, context_.dialogs);
+    daysToFeed_ = CountBox(groupFrame, "txtDaysToFeed", tr("Days To Feed"), 365, context_.dialogs);
+    for (NumberBox* box : {numberInGroup_, daysToFeed_})
         box->setMaximumWidth(TwipsSize(1200, 0, this).width());
-    }
     auto* numberLabel = new QLabel(tr("Number In Group"), groupFrame);
     numberLabel->setObjectName(QStringLiteral("lblNumberInGroup"));
     auto* daysLabel = new QLabel(tr("Days To Feed"), groupFrame);
@@ -298,6 +310,8 @@ void ParametersScreen::SetUp()
         (sim.LevelOne ? levelOne_ : levelTwo_)->setChecked(true);
         (sim.CalorieUnits ? mcal_ : mj_)->setChecked(true);
         comments_->setPlainText(CommentsForBox(sim.SimulationComments));
+        for (NumberBox* box : {numberInGroup_, daysToFeed_})
+            box->setNumberStyle(sim.numberStyle());
         showCounts();
         if (sim.ShowTree)
             shell_.SelectCurrentTreeNode();
@@ -331,9 +345,9 @@ void ParametersScreen::RetrieveData()
         AnimalGroupPtr* group = sim.AnimalGroupsCollection.find(sim.CurrentGroupName);
         if (!group)
             return;
-        if (const auto count = ReadCount(numberInGroup_, 1, 5000, sim))
+        if (const auto count = ReadCount(numberInGroup_))
             (*group)->NumberInGroup = *count;
-        if (const auto days = ReadCount(daysToFeed_, 1, 365, sim))
+        if (const auto days = ReadCount(daysToFeed_))
             (*group)->DaysToFeed = *days;
     });
 }

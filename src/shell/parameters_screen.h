@@ -9,7 +9,6 @@
 
 #include <functional>
 
-class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
@@ -18,6 +17,7 @@ class QToolButton;
 
 namespace zorv {
 
+class NumberBox;
 class ShellServices;
 
 class ParametersScreen : public Screen {
@@ -64,8 +64,8 @@ private:
     QListWidget* groups_ = nullptr;
     QToolButton* moveUp_ = nullptr;
     QToolButton* moveDown_ = nullptr;
-    QLineEdit* numberInGroup_ = nullptr;
-    QLineEdit* daysToFeed_ = nullptr;
+    NumberBox* numberInGroup_ = nullptr;
+    NumberBox* daysToFeed_ = nullptr;
     QPushButton* create_ = nullptr;
     QPushButton* rename_ = nullptr;
     QPushButton* copy_ = nullptr;
