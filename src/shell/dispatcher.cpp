@@ -159,6 +159,7 @@ std::string Dispatcher::moveToScreen(ScreenKind kind)
     ScreenFlag(sim, kind) = true;
     screen(kind).activate();
     host_.ShowScreen(kind);
+    shell_.SelectCurrentTreeNode(); // the tree points at what the screen shows
     shell_.SetUpButtons(ScreenName(kind));
     return closing(false);
 }
