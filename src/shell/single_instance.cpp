@@ -48,12 +48,14 @@ bool SingleInstance::listen()
 {
     if (server_)
         return true;
+    // The running instance keeps its socket.
+    if (anotherIsRunning())
+        return false;
     server_ = new QLocalServer(this);
     server_->setSocketOptions(QLocalServer::UserAccessOption);
     if (!server_->listen(name_)) {
-        // The running instance keeps its socket; one left behind by a
-        // program that ended abnormally is taken over.
-        if (anotherIsRunning() || !QLocalServer::removeServer(name_) || !server_->listen(name_)) {
+        // A socket left behind by a program that ended abnormally.
+        if (!QLocalServer::removeServer(name_) || !server_->listen(name_)) {
             delete server_;
             server_ = nullptr;
             return false;
