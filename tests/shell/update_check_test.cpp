@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace zorv::testing {
@@ -176,6 +177,24 @@ TEST(WebUpdateTexts, ProgressIsCountedIn64Bits)
     comma.decimalSeparator = ",";
     comma.thousandsSeparator = ".";
     EXPECT_EQ(WebUpdateWindow::FormatKb(1'234'567'890LL, comma), QStringLiteral("1.205.632,71 Kb"));
+}
+
+} // namespace
+} // namespace zorv::testing
+
+namespace zorv::testing {
+namespace {
+
+TEST(UpdateCheckServer, TheStandardAddressFailsAtOnceAndQuietly)
+{
+    QTemporaryDir folder;
+    QSettings store(folder.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat);
+    EXPECT_EQ(UpdateServer(store), QUrl(QString::fromLatin1(kStandardUpdateServer)));
+    VersionListFetch fetch(UpdateServer(store));
+    QSignalSpy done(&fetch, &VersionListFetch::done);
+    fetch.start();
+    EXPECT_EQ(done.count(), 1); // before any event has run: nothing was looked up
+    EXPECT_TRUE(fetch.localFile().isEmpty());
 }
 
 } // namespace

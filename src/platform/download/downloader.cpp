@@ -55,6 +55,10 @@ bool Downloader::IsAllowedServer(const QUrl& server, QString* reason)
     };
     if (!server.isValid() || server.host().isEmpty())
         return refuse(QStringLiteral("The update server's address is not set."));
+    // The reserved domain names no server: nothing to look up.
+    const QString host = server.host().toLower();
+    if (host == QLatin1String("invalid") || host.endsWith(QLatin1String(".invalid")))
+        return refuse(QStringLiteral("No update server has been set (%1).").arg(server.host()));
     const QString scheme = server.scheme().toLower();
     if (scheme == QLatin1String("https"))
         return true;

@@ -75,7 +75,9 @@ public:
 
     // The text after the last "/" of a remote path.
     static QString FileNamePart(const QString& remotePath);
-    // Whether the program may fetch from server; why not in reason.
+    // Whether the program may fetch from server (HTTPS, or HTTP on the
+    // loopback address; never a host of the reserved ".invalid" domain);
+    // why not in reason.
     static bool IsAllowedServer(const QUrl& server, QString* reason = nullptr);
     static bool IsLoopbackHost(const QString& host);
 

@@ -141,7 +141,8 @@ TEST(DownloaderServer, OnlyHttpsOrTheLoopbackAddress)
         bool allowed;
     } cases[] = {
         {"https://updates.example.org", true},
-        {"https://updates.zorvan.invalid", true},
+        {"https://updates.zorvan.invalid", false},
+        {"https://INVALID", false},
         {"http://127.0.0.1:8080", true},
         {"http://[::1]:8080", true},
         {"http://updates.example.org", false},
