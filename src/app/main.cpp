@@ -64,7 +64,8 @@ int main(int argc, char** argv)
     QApplication::setApplicationDisplayName(QString::fromLatin1(zorv::kProgramName));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Ration evaluation and formulation for beef and dairy cattle"));
+    parser.setApplicationDescription(
+        QStringLiteral("Ration evaluation and formulation for beef and dairy cattle"));
     parser.addHelpOption();
     parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("A simulation file to open."));
     parser.process(app);
@@ -82,8 +83,9 @@ int main(int argc, char** argv)
 
     zorv::QtDialogs dialogs;
     zorv::ErrorTrap errorTrap(
-        zorv::TraceLog(zorv::ChooseLogPath(QCoreApplication::applicationFilePath().toStdString(), sim.AppDataFolder),
-                       sim.Regional),
+        zorv::TraceLog(
+            zorv::ChooseLogPath(QCoreApplication::applicationFilePath().toStdString(), sim.AppDataFolder),
+            sim.Regional),
         [](const std::string& text, const std::string& title) {
             QMessageBox::critical(nullptr, QString::fromStdString(title), QString::fromStdString(text));
         },

@@ -100,7 +100,8 @@ bool CheckForNewerVersion(const std::filesystem::path& listPath, const std::stri
         values[k] = *value;
     }
     const ProgramVersion listed{values[0], values[1], values[2]};
-    versionText = SingleText(listed.major) + "." + SingleText(listed.minor) + "." + SingleText(listed.revision);
+    versionText =
+        SingleText(listed.major) + "." + SingleText(listed.minor) + "." + SingleText(listed.revision);
     return IsNewer(listed, running);
 }
 

@@ -23,21 +23,6 @@
 namespace zorv {
 namespace {
 
-QToolButton* PictureButton(QWidget* parent, const char* objectName, const QString& caption, const QString& tooltip,
-                           const QString& icon)
-{
-    auto* button = new QToolButton(parent);
-    button->setObjectName(QString::fromLatin1(objectName));
-    button->setText(caption);
-    button->setToolTip(tooltip);
-    button->setIcon(ProgramIcon(icon));
-    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    const QSize size = TwipsSize(800, 800, parent);
-    button->setMinimumSize(size);
-    button->setIconSize(size * 0.5);
-    return button;
-}
-
 } // namespace
 
 QString SystemInformationProgram()
@@ -63,7 +48,8 @@ AboutBox::AboutBox(ShellContext& context, std::function<void(QWidget*)> checkFor
 {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("Zorvan"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
     auto* layout = new QVBoxLayout(this);
 
     auto* header = new QHBoxLayout;
@@ -109,9 +95,11 @@ AboutBox::AboutBox(ShellContext& context, std::function<void(QWidget*)> checkFor
     layout->addWidget(notice);
 
     auto* buttons = new QHBoxLayout;
-    QToolButton* update = PictureButton(this, "Command1", tr("Update"), tr("Download newer version"), QStringLiteral("Update"));
+    QToolButton* update =
+        PictureButton(this, "Command1", tr("Update"), tr("Download newer version"), QStringLiteral("Update"));
     QToolButton* web = PictureButton(this, "Command2", tr("Web"), tr("ZORV web page"), QStringLiteral("Web"));
-    QToolButton* sysinfo = PictureButton(this, "cmdSysInfo", tr("Sysinfo"), tr("System information"), QStringLiteral("Sysinfo"));
+    QToolButton* sysinfo =
+        PictureButton(this, "cmdSysInfo", tr("Sysinfo"), tr("System information"), QStringLiteral("Sysinfo"));
     QToolButton* help = PictureButton(this, "Command3", tr("Help"), tr("Help"), QStringLiteral("Help"));
     QToolButton* ok = PictureButton(this, "cmdOK", tr("Return"), tr("Return"), QStringLiteral("Return"));
     buttons->addWidget(update);
@@ -137,7 +125,8 @@ AboutBox::AboutBox(ShellContext& context, std::function<void(QWidget*)> checkFor
             [this] { IgnoringErrors([&] { context_.openUrl(ProgramWebPage(context_.store)); }); });
     connect(help, &QToolButton::clicked, this, [this] {
         IgnoringErrors([&] {
-            context_.openUrl(QUrl::fromLocalFile(QDir(context_.programFolder).filePath(QString::fromLatin1(kHelpDocument))));
+            context_.openUrl(QUrl::fromLocalFile(
+                QDir(context_.programFolder).filePath(QString::fromLatin1(kHelpDocument))));
         });
     });
     connect(sysinfo, &QToolButton::clicked, this, [this] { StartSysInfo(); });

@@ -14,14 +14,14 @@ namespace zorv {
 class AboutBox : public QDialog {
     Q_OBJECT
 
-public:
+  public:
     // checkForUpdate runs the update check of the about box.
     AboutBox(ShellContext& context, std::function<void(QWidget*)> checkForUpdate, QWidget* parent = nullptr);
 
     // Starts the system-information tool, or says it is not available.
     void StartSysInfo();
 
-private:
+  private:
     ShellContext& context_;
 };
 

@@ -39,13 +39,14 @@ const TypeOption kTypeOptions[] = {
 
 } // namespace
 
-CreateGroupDialog::CreateGroupDialog(ShellContext& context, ShellServices& shell, ParametersScreen& parameters,
-                                     QWidget* parent)
+CreateGroupDialog::CreateGroupDialog(ShellContext& context, ShellServices& shell,
+                                     ParametersScreen& parameters, QWidget* parent)
     : QDialog(parent), context_(context), shell_(shell), parameters_(parameters)
 {
     setObjectName(QStringLiteral("frmCreateGroup"));
     setWindowTitle(QStringLiteral("Create Animal Group"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
 
     auto* layout = new QVBoxLayout(this);
     auto* types = new QGroupBox(tr("Animal Type"), this);
@@ -71,8 +72,9 @@ CreateGroupDialog::CreateGroupDialog(ShellContext& context, ShellServices& shell
     layout->addLayout(buttons);
     resize(TwipsSize(6915, 4380, this));
 
-    connect(create, &QPushButton::clicked, this,
-            [this] { RunHandler(context_.errorTrap, kModule, "cmdCreateGroup_Click", [&] { CreateGroup(); }); });
+    connect(create, &QPushButton::clicked, this, [this] {
+        RunHandler(context_.errorTrap, kModule, "cmdCreateGroup_Click", [&] { CreateGroup(); });
+    });
     connect(cancel, &QPushButton::clicked, this,
             [this] { RunHandler(context_.errorTrap, kModule, "cmdCancel_Click", [&] { reject(); }); });
 }
@@ -100,8 +102,8 @@ void CreateGroupDialog::CreateGroup()
     const std::string type = animalType();
     parameters_.RetrieveData();
     AnimalGroupPtr group = DefaultAnimalGroup(sim.FeedsCollection);
-    const std::string name =
-        CreateUniqueAnimalGroupName(sim.AnimalGroupsCollection, kDefaultAnimalGroupName, kDefaultAnimalGroupName);
+    const std::string name = CreateUniqueAnimalGroupName(sim.AnimalGroupsCollection, kDefaultAnimalGroupName,
+                                                         kDefaultAnimalGroupName);
     SetDefaultsByAnimalType(*group, type);
     group->Name = name;
     sim.AnimalGroupsCollection.add(name, group);

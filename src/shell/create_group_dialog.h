@@ -18,7 +18,7 @@ class ShellServices;
 class CreateGroupDialog : public QDialog {
     Q_OBJECT
 
-public:
+  public:
     CreateGroupDialog(ShellContext& context, ShellServices& shell, ParametersScreen& parameters,
                       QWidget* parent = nullptr);
 
@@ -30,7 +30,7 @@ public:
     // The Create Group button's command; the dialog closes after it.
     void CreateGroup();
 
-private:
+  private:
     ShellContext& context_;
     ShellServices& shell_;
     ParametersScreen& parameters_;

@@ -40,12 +40,18 @@ std::optional<ScreenKind> ScreenNamed(const std::string& name)
 bool& ScreenFlag(Simulation& sim, ScreenKind kind)
 {
     switch (kind) {
-    case ScreenKind::Parameters: return sim.OnParametersScreen;
-    case ScreenKind::Feeds: return sim.OnFeedsScreen;
-    case ScreenKind::Groups: return sim.OnGroupsScreen;
-    case ScreenKind::Options: return sim.OnOptionsScreen;
-    case ScreenKind::Optimizer: return sim.OnOptimizerScreen;
-    case ScreenKind::Reports: break;
+    case ScreenKind::Parameters:
+        return sim.OnParametersScreen;
+    case ScreenKind::Feeds:
+        return sim.OnFeedsScreen;
+    case ScreenKind::Groups:
+        return sim.OnGroupsScreen;
+    case ScreenKind::Options:
+        return sim.OnOptionsScreen;
+    case ScreenKind::Optimizer:
+        return sim.OnOptimizerScreen;
+    case ScreenKind::Reports:
+        break;
     }
     return sim.OnReportsScreen;
 }
@@ -70,11 +76,13 @@ std::string CurrentLocation(const Simulation& sim, int groupsTab)
     if (!current)
         return {};
     switch (*current) {
-    case ScreenKind::Parameters: return "Simulation Parameters";
+    case ScreenKind::Parameters:
+        return "Simulation Parameters";
     case ScreenKind::Groups:
         return groupsTab >= 0 && groupsTab <= 3 ? sim.CurrentGroupName + kGroupTabLocations[groupsTab]
                                                 : sim.CurrentGroupName;
-    default: return ScreenName(*current);
+    default:
+        return ScreenName(*current);
     }
 }
 
@@ -299,20 +307,35 @@ void Dispatcher::TreeNodeClicked(const TreeNode& node)
         switch (node.kind) {
         case TreeNodeKind::Root:
         case TreeNodeKind::Mixes:
-        case TreeNodeKind::Mix: return;
-        case TreeNodeKind::Parameters: MoveTo("Parameters"); return;
-        case TreeNodeKind::UnitsSwitch: MoveTo("Units"); break;
-        case TreeNodeKind::BasisSwitch: MoveTo("Basis"); break;
-        case TreeNodeKind::LevelSwitch: MoveTo("Solution Level"); break;
-        case TreeNodeKind::EnergySwitch: MoveTo("EnergyUnits"); break;
+        case TreeNodeKind::Mix:
+            return;
+        case TreeNodeKind::Parameters:
+            MoveTo("Parameters");
+            return;
+        case TreeNodeKind::UnitsSwitch:
+            MoveTo("Units");
+            break;
+        case TreeNodeKind::BasisSwitch:
+            MoveTo("Basis");
+            break;
+        case TreeNodeKind::LevelSwitch:
+            MoveTo("Solution Level");
+            break;
+        case TreeNodeKind::EnergySwitch:
+            MoveTo("EnergyUnits");
+            break;
         case TreeNodeKind::Feeds:
             if (!sim.FeedsCollection.empty()) {
                 showFeed(sim.FeedsCollection.keyAt(1));
                 shell_.SelectCurrentTreeNode();
             }
             return;
-        case TreeNodeKind::Feed: showFeed(node.name); break;
-        case TreeNodeKind::MixFeed: showFeed(node.name); return;
+        case TreeNodeKind::Feed:
+            showFeed(node.name);
+            break;
+        case TreeNodeKind::MixFeed:
+            showFeed(node.name);
+            return;
         case TreeNodeKind::Groups:
             MoveTo("Groups");
             screen(ScreenKind::Groups).selectTab(0);

@@ -21,7 +21,7 @@ class ShellServices;
 
 // What the dispatcher asks of the window that holds the screens.
 class ScreenHost {
-public:
+  public:
     virtual ~ScreenHost() = default;
     // Brings the screen's window to the front.
     virtual void ShowScreen(ScreenKind kind) = 0;
@@ -45,7 +45,7 @@ std::optional<ScreenKind> CurrentScreen(const Simulation& sim);
 std::string CurrentLocation(const Simulation& sim, int groupsTab);
 
 class Dispatcher {
-public:
+  public:
     Dispatcher(ShellContext& context, ShellServices& shell, ScreenHost& host);
 
     // Answers "OK", "NEW", "OPEN", "SAVE", "SAVEAS", the current screen's name
@@ -60,7 +60,7 @@ public:
     // The user clicked a node of the program tree.
     void TreeNodeClicked(const TreeNode& node);
 
-private:
+  private:
     std::string moveToScreen(ScreenKind kind);
     void leaveCurrentScreen();
     std::string flipUnitsOrBasis(ViewSwitch which);
@@ -75,9 +75,11 @@ private:
     ScreenHost& host_;
 };
 
-inline constexpr const char* kMixFeedsLockText = "The Toolbar and Tree are not accessible from the Mix Feeds screen.";
+inline constexpr const char* kMixFeedsLockText =
+    "The Toolbar and Tree are not accessible from the Mix Feeds screen.";
 inline constexpr const char* kCannotAccessTreeTitle = "Cannot Access Tree";
-inline constexpr const char* kTreeLockedText = "The Program Tree is not accessible from the Mix Feeds screen.";
+inline constexpr const char* kTreeLockedText =
+    "The Program Tree is not accessible from the Mix Feeds screen.";
 inline constexpr const char* kWorkingStatus = "Working...";
 
 } // namespace zorv

@@ -11,8 +11,7 @@
 
 namespace zorv {
 
-template <class Body>
-void RunHandler(ErrorTrap& trap, const char* module, const char* procedure, Body&& body)
+template <class Body> void RunHandler(ErrorTrap& trap, const char* module, const char* procedure, Body&& body)
 {
     try {
         Trapped(module, procedure, std::forward<Body>(body));
@@ -23,8 +22,7 @@ void RunHandler(ErrorTrap& trap, const char* module, const char* procedure, Body
 
 // A handler whose failures are passed over: the step is skipped and the
 // program goes on (the quiet version check, the help documents).
-template <class Body>
-void IgnoringErrors(Body&& body)
+template <class Body> void IgnoringErrors(Body&& body)
 {
     try {
         std::forward<Body>(body)();

@@ -17,13 +17,14 @@ namespace {
 bool EndsWithExtension(const std::string& text)
 {
     const std::string extension = kSimulationExtension;
-    return text.size() >= extension.size() && text.compare(text.size() - extension.size(), extension.size(), extension) == 0;
+    return text.size() >= extension.size() &&
+           text.compare(text.size() - extension.size(), extension.size(), extension) == 0;
 }
 
 std::string FileErrorText(const ProgramError& error)
 {
-    return "Error Number :   " + std::to_string(error.number()) + "\rError Description :  " + error.description() +
-           "\r";
+    return "Error Number :   " + std::to_string(error.number()) +
+           "\rError Description :  " + error.description() + "\r";
 }
 
 } // namespace
@@ -40,7 +41,8 @@ std::string WithSimulationExtension(const std::string& pathOrTitle)
 
 std::string WithoutSimulationExtension(const std::string& title)
 {
-    return EndsWithExtension(title) ? title.substr(0, title.size() - std::string(kSimulationExtension).size()) : title;
+    return EndsWithExtension(title) ? title.substr(0, title.size() - std::string(kSimulationExtension).size())
+                                    : title;
 }
 
 FileCommands::FileCommands(ShellContext& context, ShellServices& shell, RecentFilesMenu& recent,
@@ -127,7 +129,8 @@ void FileCommands::NewSimulation()
     if (answer == Answer::Cancel)
         return;
     if (answer == Answer::Yes) {
-        const std::string chosen = askSavePath(SimulationsFolder(sim.DocumentsFolder), sim.SimulationFileName);
+        const std::string chosen =
+            askSavePath(SimulationsFolder(sim.DocumentsFolder), sim.SimulationFileName);
         if (chosen.empty())
             return;
         // The current simulation is replaced only once it is safe on disk.
@@ -165,8 +168,9 @@ void FileCommands::Save()
         saveTo(DefaultSimulationFilePath(sim.AppDataFolder).string());
         return;
     }
-    const std::string title =
-        EndsWithExtension(sim.SimulationFileName) ? sim.SimulationFileName : WithSimulationExtension(sim.SimulationFileName);
+    const std::string title = EndsWithExtension(sim.SimulationFileName)
+                                  ? sim.SimulationFileName
+                                  : WithSimulationExtension(sim.SimulationFileName);
     const std::string path = (std::filesystem::path(sim.SimulationFolder) / title).string();
     if (!saveTo(path).written())
         return;
@@ -225,7 +229,8 @@ void FileCommands::RecentFileChosen(int index)
     if (FileExists(sim.CommandLineFile, ignored))
         LoadSimulation();
     else
-        context_.dialogs.inform(RecentFileNotFoundText(sim.CommandLineFile), kShortProgramName, MessageIcon::Critical);
+        context_.dialogs.inform(RecentFileNotFoundText(sim.CommandLineFile), kShortProgramName,
+                                MessageIcon::Critical);
 }
 
 void FileCommands::ClearRecent()

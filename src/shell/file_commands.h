@@ -21,7 +21,7 @@ class RecentFilesMenu;
 class ShellServices;
 
 class FileCommands {
-public:
+  public:
     // toolbarClick runs the toolbar's click handler for a button key.
     FileCommands(ShellContext& context, ShellServices& shell, RecentFilesMenu& recent,
                  std::function<void(const std::string&)> toolbarClick);
@@ -34,7 +34,7 @@ public:
     void RecentFileChosen(int index);
     void ClearRecent();
 
-private:
+  private:
     std::string askSavePath(const std::string& folder, const std::string& proposedName);
     SaveResult saveTo(const std::string& path);
     void takeFileOf(const std::string& path);

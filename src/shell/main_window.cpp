@@ -42,7 +42,8 @@ MainWindow::MainWindow(ShellContext& context, const ScreenFactories& screens, QW
     updates_ = new UpdateCheck(context_, this);
 
     connect(tree_, &ProgramTree::nodeClicked, this, [this](const TreeNode& node) {
-        RunHandler(context_.errorTrap, "frmTree", "Tree_NodeClick", [&] { dispatcher_->TreeNodeClicked(node); });
+        RunHandler(context_.errorTrap, "frmTree", "Tree_NodeClick",
+                   [&] { dispatcher_->TreeNodeClicked(node); });
     });
 }
 
@@ -62,7 +63,8 @@ void MainWindow::createScreens(const ScreenFactories& factories)
     for (ScreenKind kind : {ScreenKind::Parameters, ScreenKind::Feeds}) // the stacking order of the windows
         stack->addWidget(screens_[kind]);
     stack->addWidget(mixFeeds_);
-    for (ScreenKind kind : {ScreenKind::Groups, ScreenKind::Optimizer, ScreenKind::Reports, ScreenKind::Options})
+    for (ScreenKind kind :
+         {ScreenKind::Groups, ScreenKind::Optimizer, ScreenKind::Reports, ScreenKind::Options})
         stack->addWidget(screens_[kind]);
 }
 
@@ -71,7 +73,8 @@ void MainWindow::createScreens(const ScreenFactories& factories)
 void MainWindow::SetStatusBar(const std::string& location, const std::string& status)
 {
     const std::string shownLocation =
-        location.empty() ? CurrentLocation(context_.sim, ScreenOf(ScreenKind::Groups).currentTab()) : location;
+        location.empty() ? CurrentLocation(context_.sim, ScreenOf(ScreenKind::Groups).currentTab())
+                         : location;
     statusBar_->setLocation(QString::fromStdString(shownLocation));
     statusBar_->setStatus(status.empty() ? QStringLiteral("Ready") : QString::fromStdString(status));
 }

@@ -42,7 +42,7 @@ struct StartOptions {
 class MainWindow : public QMainWindow, public ShellServices, private ScreenHost {
     Q_OBJECT
 
-public:
+  public:
     explicit MainWindow(ShellContext& context, const ScreenFactories& screens = PlaceholderScreens(),
                         QWidget* parent = nullptr);
     ~MainWindow() override;
@@ -97,14 +97,14 @@ public:
     // The screen in front.
     QWidget* shownScreen() const;
 
-signals:
+  signals:
     // The user closed the window and the program may end.
     void programEnding();
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     // --- ScreenHost ---
     void ShowScreen(ScreenKind kind) override;
     void ShowTreeWindow(bool shown) override;

@@ -31,7 +31,8 @@ constexpr int kStandardHeight = 10500;
 
 // The folders the program keeps its files in under the user's documents
 // and application-data folders.
-const char* const kDocumentSubfolders[] = {"", "Simulations", "Feed Libraries", "Feed Collections", "Feed Mixes"};
+const char* const kDocumentSubfolders[] = {"", "Simulations", "Feed Libraries", "Feed Collections",
+                                           "Feed Mixes"};
 
 } // namespace
 

@@ -26,17 +26,18 @@ struct ToolbarButton {
 
 // Null keys stand for a pair of separators.
 const ToolbarButton kToolbarButtons[] = {
-    {"New", "New", false},       {"Open", "Open", false},          {"Save", "Save", false},
-    {"SaveAs", "Save as", false}, {nullptr, nullptr, false},        {"Parameters", "Parameters", true},
-    {"Feeds", "Feeds", true},    {"Groups", "Groups", true},       {nullptr, nullptr, false},
-    {"Inputs", "Inputs", false}, {"Reports", "Reports", true},     {"Optimizer", "Optimizer", true},
-    {"Options", "Options", true}, {nullptr, nullptr, false},        {"Help", "Help", false},
+    {"New", "New", false},        {"Open", "Open", false},      {"Save", "Save", false},
+    {"SaveAs", "Save as", false}, {nullptr, nullptr, false},    {"Parameters", "Parameters", true},
+    {"Feeds", "Feeds", true},     {"Groups", "Groups", true},   {nullptr, nullptr, false},
+    {"Inputs", "Inputs", false},  {"Reports", "Reports", true}, {"Optimizer", "Optimizer", true},
+    {"Options", "Options", true}, {nullptr, nullptr, false},    {"Help", "Help", false},
 };
 
 } // namespace
 
-QAction* MainWindow::addMenuItem(QMenu* menu, const char* objectName, const QString& caption, const char* procedure,
-                                 std::function<void()> handler, const QKeySequence& shortcut)
+QAction* MainWindow::addMenuItem(QMenu* menu, const char* objectName, const QString& caption,
+                                 const char* procedure, std::function<void()> handler,
+                                 const QKeySequence& shortcut)
 {
     QAction* item = menu->addAction(caption);
     item->setObjectName(QString::fromLatin1(objectName));
@@ -60,15 +61,19 @@ void MainWindow::createMenus()
 {
     QMenu* file = menuBar()->addMenu(tr("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
-    addMenuItem(file, "mnuNewSimulation", tr("&New Simulation"), "mnuNewSimulation_Click",
-                [this] { files_->NewSimulation(); }, QKeySequence(Qt::CTRL | Qt::Key_N));
-    addMenuItem(file, "mnuLoadSimulation", tr("&Load Simulation..."), "mnuLoadSimulation_Click",
-                [this] { files_->LoadSimulation(); }, QKeySequence(Qt::CTRL | Qt::Key_L));
+    addMenuItem(
+        file, "mnuNewSimulation", tr("&New Simulation"), "mnuNewSimulation_Click",
+        [this] { files_->NewSimulation(); }, QKeySequence(Qt::CTRL | Qt::Key_N));
+    addMenuItem(
+        file, "mnuLoadSimulation", tr("&Load Simulation..."), "mnuLoadSimulation_Click",
+        [this] { files_->LoadSimulation(); }, QKeySequence(Qt::CTRL | Qt::Key_L));
     file->addSeparator();
-    addMenuItem(file, "mnuSave", tr("&Save Simulation"), "mnuSave_Click", [this] { files_->Save(); },
-                QKeySequence(Qt::CTRL | Qt::Key_S));
-    addMenuItem(file, "mnuSaveAs", tr("Save Simulation &As..."), "mnuSaveAs_Click", [this] { files_->SaveAs(); },
-                QKeySequence(Qt::CTRL | Qt::Key_A));
+    addMenuItem(
+        file, "mnuSave", tr("&Save Simulation"), "mnuSave_Click", [this] { files_->Save(); },
+        QKeySequence(Qt::CTRL | Qt::Key_S));
+    addMenuItem(
+        file, "mnuSaveAs", tr("Save Simulation &As..."), "mnuSaveAs_Click", [this] { files_->SaveAs(); },
+        QKeySequence(Qt::CTRL | Qt::Key_A));
     file->addSeparator();
     autoSave_ = addMenuItem(file, "mnuAutoSave", tr("Auto-Save Simulation on Exit"), "mnuAutoSave_Click",
                             [this] { files_->SetAutoSave(autoSave_->isChecked()); });
@@ -83,7 +88,8 @@ void MainWindow::createMenus()
     recentMenu->setObjectName(QStringLiteral("mnuRecentFiles"));
     recent_ = new RecentFilesMenu(context_.store, recentMenu);
     connect(recent_, &RecentFilesMenu::chosen, this, [this](int index) {
-        RunHandler(context_.errorTrap, kModule, "mnuRecentFileName_Click", [&] { files_->RecentFileChosen(index); });
+        RunHandler(context_.errorTrap, kModule, "mnuRecentFileName_Click",
+                   [&] { files_->RecentFileChosen(index); });
     });
     file->addSeparator();
     addMenuItem(file, "mnuExit", tr("E&xit"), "mnuExit_Click", [this] { close(); });
@@ -97,13 +103,15 @@ void MainWindow::createMenus()
         const std::string result = MoveTo(destination);
         SetUpButtons(result == "OK" ? std::string(destination) : result);
     };
-    treeItem_ = addMenuItem(view, "mnuTree", tr("&Tree"), "mnuTree_Click", [moveAndPress] { moveAndPress("Tree"); });
+    treeItem_ =
+        addMenuItem(view, "mnuTree", tr("&Tree"), "mnuTree_Click", [moveAndPress] { moveAndPress("Tree"); });
     treeItem_->setCheckable(true);
     treeItem_->setChecked(true);
     addMenuItem(view, "mnuParameters", tr("&Parameters"), "mnuParameters_Click",
                 [moveAndPress] { moveAndPress("Parameters"); });
     addMenuItem(view, "mnuFeeds", tr("&Feeds"), "mnuFeeds_Click", [moveAndPress] { moveAndPress("Feeds"); });
-    addMenuItem(view, "mnuGroups", tr("&Groups"), "mnuGroups_Click", [moveAndPress] { moveAndPress("Groups"); });
+    addMenuItem(view, "mnuGroups", tr("&Groups"), "mnuGroups_Click",
+                [moveAndPress] { moveAndPress("Groups"); });
     addMenuItem(view, "mnuLP", tr("&Optimizer"), "mnuLP_Click",
                 [this] { selectTabAfterMove("Optimizer", ScreenKind::Optimizer, 0, false); });
     view->addSeparator();
@@ -159,7 +167,8 @@ void MainWindow::createMenus()
 
 void MainWindow::showAbout()
 {
-    AboutBox about(context_, [this](QWidget* box) { updates_->CheckFromAboutBox(box); }, this);
+    AboutBox about(
+        context_, [this](QWidget* box) { updates_->CheckFromAboutBox(box); }, this);
     about.exec();
 }
 
@@ -185,7 +194,8 @@ void MainWindow::createToolbar()
         buttons_[button.key] = item;
         const std::string keyText = button.key;
         connect(item, &QAction::triggered, this, [this, keyText] {
-            RunHandler(context_.errorTrap, kModule, "Toolbar_ButtonClick", [&] { ToolbarButtonClick(keyText); });
+            RunHandler(context_.errorTrap, kModule, "Toolbar_ButtonClick",
+                       [&] { ToolbarButtonClick(keyText); });
         });
     }
 }

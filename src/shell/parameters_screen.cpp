@@ -66,7 +66,8 @@ std::optional<std::int16_t> ReadCount(NumberBox* box)
     return static_cast<std::int16_t>(whole);
 }
 
-NumberBox* CountBox(QWidget* parent, const char* objectName, const QString& name, int maximum, Dialogs& dialogs)
+NumberBox* CountBox(QWidget* parent, const char* objectName, const QString& name, int maximum,
+                    Dialogs& dialogs)
 {
     auto* box = new NumberBox(parent);
     box->setObjectName(QString::fromLatin1(objectName));
@@ -97,6 +98,16 @@ QGroupBox* Frame(QWidget* parent, const char* objectName, const QString& caption
     return frame;
 }
 
+QFrame* Panel(QWidget* parent, const char* objectName, const QSize& size)
+{
+    auto* frame = new QFrame(parent);
+    frame->setObjectName(QString::fromLatin1(objectName));
+    frame->setFrameShape(QFrame::StyledPanel);
+    frame->setFixedWidth(size.width());
+    frame->setMinimumHeight(size.height());
+    return frame;
+}
+
 QPushButton* CommandButton(QWidget* parent, const char* objectName, const QString& caption)
 {
     auto* button = new QPushButton(caption, parent);
@@ -117,16 +128,9 @@ ParametersScreen::ParametersScreen(ShellContext& context, ShellServices& shell, 
 
 void ParametersScreen::buildControls()
 {
-    const QSize groupPanel = TwipsSize(3735, 6735, this);
-    const QSize simulationPanel = TwipsSize(4335, 6735, this);
-
     // The group panel: the list with its move buttons, the two counts and
     // the four group commands.
-    auto* groupFrame = new QFrame(this);
-    groupFrame->setObjectName(QStringLiteral("fraAnimalGroups"));
-    groupFrame->setFrameShape(QFrame::StyledPanel);
-    groupFrame->setFixedWidth(groupPanel.width());
-    groupFrame->setMinimumHeight(groupPanel.height());
+    QFrame* groupFrame = Panel(this, "fraAnimalGroups", TwipsSize(3735, 6735, this));
     auto* groupLayout = new QVBoxLayout(groupFrame);
     auto* title = new QLabel(tr("Animal Group"), groupFrame);
     title->setObjectName(QStringLiteral("lblAnimalGroup"));
@@ -182,11 +186,7 @@ void ParametersScreen::buildControls()
         groupLayout->addWidget(button);
 
     // The simulation panel: the four switches and the comments.
-    auto* simulationFrame = new QFrame(this);
-    simulationFrame->setObjectName(QStringLiteral("fraSimulation"));
-    simulationFrame->setFrameShape(QFrame::StyledPanel);
-    simulationFrame->setFixedWidth(simulationPanel.width());
-    simulationFrame->setMinimumHeight(simulationPanel.height());
+    QFrame* simulationFrame = Panel(this, "fraSimulation", TwipsSize(4335, 6735, this));
     auto* simulationLayout = new QVBoxLayout(simulationFrame);
     auto* switches = new QGridLayout;
     QGroupBox* units = Frame(simulationFrame, "fraUnits", tr("Units"));
@@ -241,8 +241,7 @@ void ParametersScreen::buildControls()
     page->addStretch();
 }
 
-template <class Body>
-void ParametersScreen::handle(const char* procedure, Body&& body)
+template <class Body> void ParametersScreen::handle(const char* procedure, Body&& body)
 {
     RunHandler(context_.errorTrap, kModule, procedure, std::forward<Body>(body));
 }
@@ -252,7 +251,8 @@ void ParametersScreen::connectHandlers()
     connect(groups_, &QListWidget::currentRowChanged, this,
             [this](int row) { handle("lstAnimalGroup_Click", [&] { groupChosen(row); }); });
     connect(create_, &QPushButton::clicked, this, [this] {
-        handle("cmdCreateAnimalGroup_Click", [&] { createGroup_ ? createGroup_() : showCreateGroupDialog(); });
+        handle("cmdCreateAnimalGroup_Click",
+               [&] { createGroup_ ? createGroup_() : showCreateGroupDialog(); });
     });
     connect(copy_, &QPushButton::clicked, this,
             [this] { handle("cmdCopyAnimalGroup_Click", [&] { CopySelectedGroup(); }); });
@@ -264,7 +264,8 @@ void ParametersScreen::connectHandlers()
             [this] { handle("cmdMoveUp_Click", [&] { MoveSelectedGroup(true); }); });
     connect(moveDown_, &QToolButton::clicked, this,
             [this] { handle("cmdMoveDown_Click", [&] { MoveSelectedGroup(false); }); });
-    connect(editor_, &QToolButton::clicked, this, [this] { IgnoringErrors([&] { EditCommentsInEditor(); }); });
+    connect(editor_, &QToolButton::clicked, this,
+            [this] { IgnoringErrors([&] { EditCommentsInEditor(); }); });
 
     Simulation& sim = context_.sim;
     const struct {
@@ -282,9 +283,8 @@ void ParametersScreen::connectHandlers()
         {levelTwo_, "optLevelTwo_Click", &sim.LevelOne, false, true},
     };
     for (const auto& s : switches) {
-        connect(s.option, &QRadioButton::clicked, this, [this, s] {
-            handle(s.procedure, [&] { switchClicked(*s.setting, s.value, s.level); });
-        });
+        connect(s.option, &QRadioButton::clicked, this,
+                [this, s] { handle(s.procedure, [&] { switchClicked(*s.setting, s.value, s.level); }); });
     }
 }
 
@@ -399,8 +399,8 @@ void ParametersScreen::DeleteSelectedGroup()
     RetrieveData();
     AnimalGroupCollection& groups = sim.AnimalGroupsCollection;
     if (groups.size() >= 2) {
-        const Answer answer = context_.dialogs.message(
-            {kConfirmDeleteGroupText, kConfirmDeleteTitle, MessageIcon::Question, MessageButtons::OKCancel, 1});
+        const Answer answer = context_.dialogs.message({kConfirmDeleteGroupText, kConfirmDeleteTitle,
+                                                        MessageIcon::Question, MessageButtons::OKCancel, 1});
         if (answer != Answer::OK)
             return;
         const std::string removed = sim.CurrentGroupName;
@@ -409,8 +409,8 @@ void ParametersScreen::DeleteSelectedGroup()
         sim.CurrentGroupName = groups.at(1)->Name;
         SetUp();
     } else {
-        const Answer answer = context_.dialogs.message(
-            {kRemoveLastGroupText, kRemoveLastGroupTitle, MessageIcon::Question, MessageButtons::OKCancel, 1});
+        const Answer answer = context_.dialogs.message({kRemoveLastGroupText, kRemoveLastGroupTitle,
+                                                        MessageIcon::Question, MessageButtons::OKCancel, 1});
         if (answer != Answer::OK)
             return;
         const std::string removed = sim.CurrentGroupName;
@@ -420,7 +420,8 @@ void ParametersScreen::DeleteSelectedGroup()
         AnimalGroupPtr group = DefaultAnimalGroup(sim.FeedsCollection);
         groups.add(group->Name, group);
         sim.CurrentGroupName = group->Name;
-        context_.dialogs.inform(kDefaultGroupCreatedText, kDefaultGroupCreatedTitle, MessageIcon::Information);
+        context_.dialogs.inform(kDefaultGroupCreatedText, kDefaultGroupCreatedTitle,
+                                MessageIcon::Information);
         SetUp();
     }
     shell_.SetViewMenuCaptions();

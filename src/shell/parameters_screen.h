@@ -23,7 +23,7 @@ class ShellServices;
 class ParametersScreen : public Screen {
     Q_OBJECT
 
-public:
+  public:
     ParametersScreen(ShellContext& context, ShellServices& shell, QWidget* parent = nullptr);
 
     // Fills every control from the simulation.
@@ -46,15 +46,14 @@ public:
     // How "Create Animal Group" shows its dialog; tests replace it.
     void setCreateGroupHandler(std::function<void()> handler) { createGroup_ = std::move(handler); }
 
-private:
+  private:
     void buildControls();
     void connectHandlers();
     void groupChosen(int row);
     void showCounts();
     void switchClicked(bool& setting, bool value, bool levelSwitch);
     void showCreateGroupDialog();
-    template <class Body>
-    void handle(const char* procedure, Body&& body);
+    template <class Body> void handle(const char* procedure, Body&& body);
 
     ShellContext& context_;
     ShellServices& shell_;
@@ -83,7 +82,8 @@ private:
 };
 
 // The group-list messages.
-inline constexpr const char* kConfirmDeleteGroupText = "Once deleted, this group cannot be retrieved.  Continue?";
+inline constexpr const char* kConfirmDeleteGroupText =
+    "Once deleted, this group cannot be retrieved.  Continue?";
 inline constexpr const char* kConfirmDeleteTitle = "Confirm Delete";
 inline constexpr const char* kRemoveLastGroupText =
     "This is the only Animal Group loaded for this simulation.  Are you sure you want to remove it?";

@@ -1,8 +1,11 @@
 #include "shell/program_icons.h"
 
+#include "shell/twips.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QToolButton>
 #include <QtMath>
 
 #include <functional>
@@ -63,7 +66,8 @@ void Disk(QPainter& p, const QRectF& r)
     p.setBrush(kBlue);
     p.drawPath(body);
     p.setBrush(kPaper);
-    p.drawRect(QRectF(r.left() + r.width() * 0.2, r.top() + r.height() * 0.5, r.width() * 0.6, r.height() * 0.42));
+    p.drawRect(
+        QRectF(r.left() + r.width() * 0.2, r.top() + r.height() * 0.5, r.width() * 0.6, r.height() * 0.42));
     p.setBrush(QColor(0xc9, 0xd3, 0xde));
     p.drawRect(QRectF(r.left() + r.width() * 0.28, r.top() + 1.5, r.width() * 0.44, r.height() * 0.3));
     p.setBrush(kOutline);
@@ -419,12 +423,24 @@ void PaintNotepad(QPainter& p)
 Painter PainterFor(const QString& key)
 {
     static const std::pair<const char*, void (*)(QPainter&)> painters[] = {
-        {"New", PaintNew},         {"Open", PaintOpen},       {"Save", PaintSave},
-        {"SaveAs", PaintSaveAs},   {"Parameters", PaintParameters}, {"Feeds", PaintFeeds},
-        {"Groups", PaintGroups},   {"Inputs", PaintInputs},   {"Reports", PaintReports},
-        {"Optimizer", PaintOptimizer}, {"Options", PaintOptions}, {"Help", PaintHelp},
-        {"Update", PaintUpdate},   {"Web", PaintWeb},         {"Sysinfo", PaintSysinfo},
-        {"Return", PaintReturn},   {"Start", PaintStart},     {"Stop", PaintStop},
+        {"New", PaintNew},
+        {"Open", PaintOpen},
+        {"Save", PaintSave},
+        {"SaveAs", PaintSaveAs},
+        {"Parameters", PaintParameters},
+        {"Feeds", PaintFeeds},
+        {"Groups", PaintGroups},
+        {"Inputs", PaintInputs},
+        {"Reports", PaintReports},
+        {"Optimizer", PaintOptimizer},
+        {"Options", PaintOptions},
+        {"Help", PaintHelp},
+        {"Update", PaintUpdate},
+        {"Web", PaintWeb},
+        {"Sysinfo", PaintSysinfo},
+        {"Return", PaintReturn},
+        {"Start", PaintStart},
+        {"Stop", PaintStop},
         {"Notepad", PaintNotepad},
     };
     for (const auto& [name, paint] : painters) {
@@ -483,6 +499,21 @@ QIcon ProgramIcon(const QString& key)
 {
     const Painter paint = PainterFor(key);
     return paint ? IconFrom(paint) : QIcon();
+}
+
+QToolButton* PictureButton(QWidget* parent, const char* objectName, const QString& caption,
+                           const QString& tooltip, const QString& icon)
+{
+    auto* button = new QToolButton(parent);
+    button->setObjectName(QString::fromLatin1(objectName));
+    button->setText(caption);
+    button->setToolTip(tooltip);
+    button->setIcon(ProgramIcon(icon));
+    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    const QSize size = TwipsSize(800, 800, parent);
+    button->setMinimumSize(size);
+    button->setIconSize(size * 0.5);
+    return button;
 }
 
 QIcon ProgramEmblem()

@@ -7,6 +7,9 @@
 #include <QPixmap>
 #include <QString>
 
+class QToolButton;
+class QWidget;
+
 namespace zorv {
 
 // The picture of a toolbar button or picture button, by its key: "New",
@@ -14,6 +17,11 @@ namespace zorv {
 // "Reports", "Optimizer", "Options", "Help", "Update", "Web", "Sysinfo",
 // "Return", "Start", "Stop", "Notepad". An unknown key gives an empty icon.
 QIcon ProgramIcon(const QString& key);
+
+// A picture button of the small windows: the picture keyed icon above its
+// caption, 800 twips square at the least.
+QToolButton* PictureButton(QWidget* parent, const char* objectName, const QString& caption,
+                           const QString& tooltip, const QString& icon);
 
 // The program's emblem (window icon, splash and about box).
 QIcon ProgramEmblem();

@@ -25,14 +25,14 @@ bool NamesMatch(const QTreeWidgetItem* item, const std::string& name)
 
 // Repaints once at the end of a rebuild rather than node by node.
 class PaintingPaused {
-public:
+  public:
     explicit PaintingPaused(QWidget& widget) : widget_(widget), was_(widget.updatesEnabled())
     {
         widget_.setUpdatesEnabled(false);
     }
     ~PaintingPaused() { widget_.setUpdatesEnabled(was_); }
 
-private:
+  private:
     QWidget& widget_;
     bool was_;
 };
@@ -42,11 +42,16 @@ private:
 std::string SwitchNodeText(const Simulation& sim, TreeNodeKind kind)
 {
     switch (kind) {
-    case TreeNodeKind::UnitsSwitch: return sim.Metric ? "Metric Units" : "English Units";
-    case TreeNodeKind::BasisSwitch: return sim.DryMatterBasis ? "Dry Matter Basis" : "As-Fed Basis";
-    case TreeNodeKind::LevelSwitch: return sim.LevelOne ? "Level 1 Solution" : "Level 2 Solution";
-    case TreeNodeKind::EnergySwitch: return sim.CalorieUnits ? "Calorie Units" : "Joules Units";
-    default: return {};
+    case TreeNodeKind::UnitsSwitch:
+        return sim.Metric ? "Metric Units" : "English Units";
+    case TreeNodeKind::BasisSwitch:
+        return sim.DryMatterBasis ? "Dry Matter Basis" : "As-Fed Basis";
+    case TreeNodeKind::LevelSwitch:
+        return sim.LevelOne ? "Level 1 Solution" : "Level 2 Solution";
+    case TreeNodeKind::EnergySwitch:
+        return sim.CalorieUnits ? "Calorie Units" : "Joules Units";
+    default:
+        return {};
     }
 }
 
@@ -99,7 +104,8 @@ QTreeWidgetItem* ProgramTree::find(TreeNodeKind kind, const std::string& name, i
     return nullptr;
 }
 
-QTreeWidgetItem* ProgramTree::addNode(QTreeWidgetItem* parent, int index, const TreeNode& node, const std::string& text)
+QTreeWidgetItem* ProgramTree::addNode(QTreeWidgetItem* parent, int index, const TreeNode& node,
+                                      const std::string& text)
 {
     auto* item = new QTreeWidgetItem;
     item->setText(0, Text(text));
@@ -140,8 +146,8 @@ void ProgramTree::SetUpTree()
             clear();
             QTreeWidgetItem* root = addNode(nullptr, -1, {TreeNodeKind::Root, {}, -1}, sim_.SimulationName);
             QTreeWidgetItem* parameters = addNode(root, -1, {TreeNodeKind::Parameters, {}, -1}, "Parameters");
-            for (TreeNodeKind kind : {TreeNodeKind::UnitsSwitch, TreeNodeKind::BasisSwitch, TreeNodeKind::LevelSwitch,
-                                      TreeNodeKind::EnergySwitch})
+            for (TreeNodeKind kind : {TreeNodeKind::UnitsSwitch, TreeNodeKind::BasisSwitch,
+                                      TreeNodeKind::LevelSwitch, TreeNodeKind::EnergySwitch})
                 addNode(parameters, -1, {kind, {}, -1}, SwitchNodeText(sim_, kind));
             QTreeWidgetItem* feeds = addNode(root, -1, {TreeNodeKind::Feeds, {}, -1}, "Feeds");
             for (const FeedPtr& feed : sim_.FeedsCollection) {
@@ -150,7 +156,8 @@ void ProgramTree::SetUpTree()
             }
             QTreeWidgetItem* mixes = addNode(root, -1, {TreeNodeKind::Mixes, {}, -1}, "Mixes");
             for (const MixPtr& mix : sim_.MixesCollection) {
-                QTreeWidgetItem* mixNode = addNode(mixes, -1, {TreeNodeKind::Mix, mix->MixName, -1}, mix->MixName);
+                QTreeWidgetItem* mixNode =
+                    addNode(mixes, -1, {TreeNodeKind::Mix, mix->MixName, -1}, mix->MixName);
                 for (const FeedPtr& feed : mix->MixFeeds)
                     addNode(mixNode, -1, {TreeNodeKind::MixFeed, feed->FeedName, -1}, mixFeedText(feed));
             }
@@ -179,8 +186,7 @@ int ProgramTree::placement(QTreeWidgetItem* parent, TreeNodeKind kind, const std
     return !before.empty() ? index : index + 1;
 }
 
-template <class Patch>
-void ProgramTree::patchOrRebuild(Patch&& patch)
+template <class Patch> void ProgramTree::patchOrRebuild(Patch&& patch)
 {
     try {
         patch();
@@ -194,7 +200,8 @@ bool ProgramTree::shownOnScreen() const
     return isVisible();
 }
 
-void ProgramTree::AddFeedNode(const std::string& feedName, const std::string& after, const std::string& before)
+void ProgramTree::AddFeedNode(const std::string& feedName, const std::string& after,
+                              const std::string& before)
 {
     if (!active() || sim_.StartingUp || !shownOnScreen())
         return;
@@ -202,8 +209,8 @@ void ProgramTree::AddFeedNode(const std::string& feedName, const std::string& af
         QTreeWidgetItem* feeds = find(TreeNodeKind::Feeds);
         if (!feeds || find(TreeNodeKind::Feed, feedName))
             throw ProgramError(ErrorNumber::KeyAlreadyExists);
-        addNode(feeds, placement(feeds, TreeNodeKind::Feed, after, before), {TreeNodeKind::Feed, feedName, -1},
-                feedName);
+        addNode(feeds, placement(feeds, TreeNodeKind::Feed, after, before),
+                {TreeNodeKind::Feed, feedName, -1}, feedName);
     });
 }
 
@@ -234,7 +241,8 @@ void ProgramTree::RenameFeedNode(const std::string& oldName, const std::string& 
     });
 }
 
-void ProgramTree::AddGroupNode(const std::string& groupName, const std::string& after, const std::string& before)
+void ProgramTree::AddGroupNode(const std::string& groupName, const std::string& after,
+                               const std::string& before)
 {
     if (!active())
         return;
@@ -313,7 +321,8 @@ void ProgramTree::SelectCurrentTreeNode()
         expandAndSelect(parameters, parameters);
     } else if (sim_.OnFeedsScreen) {
         const FeedPtr* feed = sim_.FeedsCollection.find(sim_.CurrentFeedName);
-        QTreeWidgetItem* select = feed && !(*feed)->MixFeed ? find(TreeNodeKind::Feed, sim_.CurrentFeedName) : nullptr;
+        QTreeWidgetItem* select =
+            feed && !(*feed)->MixFeed ? find(TreeNodeKind::Feed, sim_.CurrentFeedName) : nullptr;
         expandAndSelect(find(TreeNodeKind::Feeds), select);
     } else if (sim_.OnGroupsScreen) {
         const int tab = groupsTab_ ? groupsTab_() : -1;

@@ -46,13 +46,14 @@ struct TreeNode {
 };
 
 // Texts of the fixed nodes and the group tab nodes.
-inline constexpr const char* kGroupTabTexts[] = {"Description", "Production", "Management & Environment", "Ration"};
+inline constexpr const char* kGroupTabTexts[] = {"Description", "Production", "Management & Environment",
+                                                 "Ration"};
 std::string SwitchNodeText(const Simulation& sim, TreeNodeKind kind);
 
 class ProgramTree : public QTreeWidget {
     Q_OBJECT
 
-public:
+  public:
     // groupsTab tells the tab the Groups screen shows.
     ProgramTree(const Simulation& sim, std::function<int()> groupsTab, QWidget* parent = nullptr);
 
@@ -77,21 +78,22 @@ public:
     static TreeNode NodeOf(const QTreeWidgetItem* item);
     QTreeWidgetItem* find(TreeNodeKind kind, const std::string& name = {}, int tab = -1) const;
 
-signals:
+  signals:
     // The user clicked (or pressed Enter on) a node.
     void nodeClicked(const zorv::TreeNode& node);
 
-private:
+  private:
     bool active() const { return sim_.ShowTree; }
     bool shownOnScreen() const;
-    QTreeWidgetItem* addNode(QTreeWidgetItem* parent, int index, const TreeNode& node, const std::string& text);
+    QTreeWidgetItem* addNode(QTreeWidgetItem* parent, int index, const TreeNode& node,
+                             const std::string& text);
     QTreeWidgetItem* addGroupWithTabs(QTreeWidgetItem* groups, int index, const std::string& name);
-    int placement(QTreeWidgetItem* parent, TreeNodeKind kind, const std::string& after, const std::string& before) const;
+    int placement(QTreeWidgetItem* parent, TreeNodeKind kind, const std::string& after,
+                  const std::string& before) const;
     std::string mixFeedText(const FeedPtr& feed) const;
     // A patch that cannot be made (a neighbour or node that is not there)
     // gives way to a rebuild from the data.
-    template <class Patch>
-    void patchOrRebuild(Patch&& patch);
+    template <class Patch> void patchOrRebuild(Patch&& patch);
 
     const Simulation& sim_;
     std::function<int()> groupsTab_;

@@ -28,7 +28,7 @@ void ClearRecentFiles(QSettings& store);
 class RecentFilesMenu : public QObject {
     Q_OBJECT
 
-public:
+  public:
     RecentFilesMenu(QSettings& store, QMenu* submenu);
 
     // Fills the items from the store; an empty store changes nothing.
@@ -44,11 +44,11 @@ public:
     bool isItemVisible(int index) const;
     QAction* item(int index) const { return items_[static_cast<std::size_t>(index)]; }
 
-signals:
+  signals:
     // The user chose item index (0 to 9).
     void chosen(int index);
 
-private:
+  private:
     void setCaption(int index, const std::string& caption);
 
     QSettings& store_;

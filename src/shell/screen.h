@@ -14,8 +14,9 @@ namespace zorv {
 // The six screens the dispatcher moves between, in the order the program
 // tests their flags.
 enum class ScreenKind { Parameters, Feeds, Groups, Options, Optimizer, Reports };
-inline constexpr ScreenKind kScreenOrder[] = {ScreenKind::Parameters, ScreenKind::Feeds,     ScreenKind::Groups,
-                                              ScreenKind::Options,    ScreenKind::Optimizer, ScreenKind::Reports};
+inline constexpr ScreenKind kScreenOrder[] = {ScreenKind::Parameters, ScreenKind::Feeds,
+                                              ScreenKind::Groups,     ScreenKind::Options,
+                                              ScreenKind::Optimizer,  ScreenKind::Reports};
 
 // The screen's name: its toolbar button's key and the dispatcher's
 // destination ("Parameters", "Feeds", ...).
@@ -27,7 +28,7 @@ enum class ViewSwitch { Units, Basis, SolutionLevel, EnergyUnits };
 class Screen : public QWidget {
     Q_OBJECT
 
-public:
+  public:
     explicit Screen(ScreenKind kind, QWidget* parent = nullptr) : QWidget(parent), kind_(kind) {}
 
     ScreenKind kind() const { return kind_; }
@@ -57,7 +58,7 @@ public:
     // work on a sub-screen (the Feeds screen's mix quantities).
     virtual void storeBeforeExit() { storeInputs(); }
 
-private:
+  private:
     ScreenKind kind_;
 };
 

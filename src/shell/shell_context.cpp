@@ -11,7 +11,8 @@ bool OpenWithSystem(const QUrl& url)
 
 QUrl UpdateServer(const QSettings& store)
 {
-    const QString address = store.value(kUpdateServerSetting, QString::fromLatin1(kStandardUpdateServer)).toString();
+    const QString address =
+        store.value(kUpdateServerSetting, QString::fromLatin1(kStandardUpdateServer)).toString();
     return QUrl(address.trimmed());
 }
 

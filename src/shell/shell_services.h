@@ -13,7 +13,7 @@ namespace zorv {
 class ProgramTree;
 
 class ShellServices : public MainWindowServices {
-public:
+  public:
     // Presses the toolbar button keyed name and releases the others; "Tree"
     // changes nothing, an empty name releases every button.
     virtual void SetUpButtons(const std::string& name) = 0;

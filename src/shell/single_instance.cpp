@@ -75,8 +75,8 @@ bool SingleInstance::listen()
 
 bool ConfirmSecondInstance(Dialogs& dialogs)
 {
-    return dialogs.message({kSecondInstanceText, kSecondInstanceTitle, MessageIcon::Question, MessageButtons::YesNo,
-                            2}) == Answer::Yes;
+    return dialogs.message({kSecondInstanceText, kSecondInstanceTitle, MessageIcon::Question,
+                            MessageButtons::YesNo, 2}) == Answer::Yes;
 }
 
 } // namespace zorv

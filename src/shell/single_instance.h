@@ -15,7 +15,7 @@ namespace zorv {
 class SingleInstance : public QObject {
     Q_OBJECT
 
-public:
+  public:
     // name: the socket's name; by default one per user and program.
     explicit SingleInstance(QString name = DefaultName(), QObject* parent = nullptr);
     ~SingleInstance() override;
@@ -29,11 +29,11 @@ public:
     // Starts listening, so later instances find this one.
     bool listen();
 
-signals:
+  signals:
     // Another instance asked this one to come to the front.
     void activationRequested();
 
-private:
+  private:
     QString name_;
     QLocalServer* server_ = nullptr;
 };

@@ -87,9 +87,9 @@ SplashScreen::SplashScreen(const QString& aboutText, QWidget* parent) : QDialog(
     layout->addWidget(countdown_);
 
     // Every part but the countdown closes the splash when clicked.
-    for (QWidget* part : {static_cast<QWidget*>(frame), static_cast<QWidget*>(emblem), static_cast<QWidget*>(banner),
-                          static_cast<QWidget*>(version), static_cast<QWidget*>(platform),
-                          static_cast<QWidget*>(description)})
+    for (QWidget* part : {static_cast<QWidget*>(frame), static_cast<QWidget*>(emblem),
+                          static_cast<QWidget*>(banner), static_cast<QWidget*>(version),
+                          static_cast<QWidget*>(platform), static_cast<QWidget*>(description)})
         part->installEventFilter(this);
 
     resize(TwipsSize(9100, 5450, this));

@@ -16,7 +16,7 @@ namespace zorv {
 class SplashScreen : public QDialog {
     Q_OBJECT
 
-public:
+  public:
     explicit SplashScreen(const QString& aboutText, QWidget* parent = nullptr);
 
     static constexpr int kSeconds = 20;
@@ -29,12 +29,12 @@ public:
     // Restarts the countdown (a click on the progress bar).
     void restartCountdown();
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     QProgressBar* countdown_;
     QTimer* timer_;
     QElapsedTimer elapsed_;

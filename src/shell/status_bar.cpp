@@ -27,7 +27,8 @@ ProgramStatusBar::ProgramStatusBar(QWidget* parent) : QStatusBar(parent)
     setSizeGripEnabled(true);
     location_ = Panel(this, "Location");
     status_ = Panel(this, "Status");
-    status_->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("Loading Simulation Data File...")) + 12);
+    status_->setMinimumWidth(
+        fontMetrics().horizontalAdvance(QStringLiteral("Loading Simulation Data File...")) + 12);
     time_ = Panel(this, "Time");
     date_ = Panel(this, "Date");
     addWidget(location_, 3);

@@ -12,7 +12,7 @@ namespace zorv {
 class ProgramStatusBar : public QStatusBar {
     Q_OBJECT
 
-public:
+  public:
     explicit ProgramStatusBar(QWidget* parent = nullptr);
 
     void setLocation(const QString& text);
@@ -20,7 +20,7 @@ public:
     QString location() const;
     QString status() const;
 
-private:
+  private:
     void showClock();
 
     QLabel* location_;

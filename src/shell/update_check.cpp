@@ -82,13 +82,15 @@ QString VersionListFetch::localFile() const
     return download_->localFile();
 }
 
-UpdateCheck::UpdateCheck(ShellContext& context, QWidget* windows) : QObject(windows), context_(context), windows_(windows)
+UpdateCheck::UpdateCheck(ShellContext& context, QWidget* windows)
+    : QObject(windows), context_(context), windows_(windows)
 {
 }
 
 QString UpdateCheck::updateFolder() const
 {
-    return QDir(QString::fromStdString(context_.sim.DocumentsFolder)).filePath(QString::fromLatin1(kDataFolderName) + QStringLiteral("/Update"));
+    return QDir(QString::fromStdString(context_.sim.DocumentsFolder))
+        .filePath(QString::fromLatin1(kDataFolderName) + QStringLiteral("/Update"));
 }
 
 void UpdateCheck::StartQuietCheck()

@@ -26,7 +26,7 @@ inline constexpr const char* kSetupArchivePath = "/download/zorv_setup.zip";
 class VersionListFetch : public QObject {
     Q_OBJECT
 
-public:
+  public:
     VersionListFetch(const QUrl& server, QObject* parent = nullptr);
     ~VersionListFetch() override;
 
@@ -38,10 +38,10 @@ public:
     // The fetched list; empty when nothing could be fetched.
     QString localFile() const;
 
-signals:
+  signals:
     void done();
 
-private:
+  private:
     QTemporaryDir folder_;
     Downloader* download_;
 };
@@ -49,7 +49,7 @@ private:
 class UpdateCheck : public QObject {
     Q_OBJECT
 
-public:
+  public:
     // windows is the parent of the download windows.
     UpdateCheck(ShellContext& context, QWidget* windows);
 
@@ -70,10 +70,10 @@ public:
     // A quiet check still running (tests wait for it).
     bool quietCheckRunning() const { return quiet_ != nullptr; }
 
-signals:
+  signals:
     void quietCheckFinished();
 
-private:
+  private:
     enum class Opening { Modeless, Modal };
     void checkInteractively(Opening opening, QWidget* parent);
     QString updateFolder() const;
@@ -85,7 +85,8 @@ private:
     int waitMs_ = 120000;
 };
 
-inline constexpr const char* kNoUpdateInformationText = "Could not retrieve update information from the web server";
+inline constexpr const char* kNoUpdateInformationText =
+    "Could not retrieve update information from the web server";
 inline constexpr const char* kNoNewerVersionText = "There is no newer version available";
 // "Newer version " version " available. Click on 'Help/About' to download it."
 std::string NewerVersionText(const std::string& version);

@@ -34,21 +34,6 @@ QLabel* BoldLabel(QWidget* parent, const char* objectName)
     return label;
 }
 
-QToolButton* PictureButton(QWidget* parent, const char* objectName, const QString& caption, const QString& tooltip,
-                           const QString& icon)
-{
-    auto* button = new QToolButton(parent);
-    button->setObjectName(QString::fromLatin1(objectName));
-    button->setText(caption);
-    button->setToolTip(tooltip);
-    button->setIcon(ProgramIcon(icon));
-    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    const QSize size = TwipsSize(800, 800, parent);
-    button->setMinimumSize(size);
-    button->setIconSize(size * 0.5);
-    return button;
-}
-
 } // namespace
 
 QString WebUpdateWindow::FormatKb(qint64 bytes, const RegionalSettings& regional)
@@ -61,9 +46,9 @@ QString WebUpdateWindow::ProgressText(qint64 received, qint64 remaining, const R
     const qint64 total = received + remaining;
     if (total < 1)
         return {};
-    return QStringLiteral("Downloading Data...") + Formatted(static_cast<double>(received) / 1024.0, "0.00", regional) +
-           QStringLiteral("Kb / ") + Formatted(static_cast<double>(total) / 1024.0, "0.00", regional) +
-           QStringLiteral("Kb (") +
+    return QStringLiteral("Downloading Data...") +
+           Formatted(static_cast<double>(received) / 1024.0, "0.00", regional) + QStringLiteral("Kb / ") +
+           Formatted(static_cast<double>(total) / 1024.0, "0.00", regional) + QStringLiteral("Kb (") +
            Formatted(static_cast<double>(received) / static_cast<double>(total), "###.0%", regional) +
            QStringLiteral(")");
 }
@@ -150,7 +135,8 @@ void WebUpdateWindow::connectEvents()
     const RegionalSettings& regional = context_.sim.Regional;
     connect(d, &Downloader::connected, this, [this] { showStatus(tr("Connected")); });
     connect(d, &Downloader::contactingServer, this, [this] { showStatus(tr("Contacting Server...")); });
-    connect(d, &Downloader::sendingServerRequest, this, [this] { showStatus(tr("Sending Server Request...")); });
+    connect(d, &Downloader::sendingServerRequest, this,
+            [this] { showStatus(tr("Sending Server Request...")); });
     connect(d, &Downloader::sendProgress, this, [this, &regional](qint64 sent, qint64 remaining) {
         showStatus(tr("Sending Data...") + FormatKb(sent, regional) + QStringLiteral(" / ") +
                    FormatKb(sent + remaining, regional));

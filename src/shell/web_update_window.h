@@ -31,10 +31,11 @@ struct WebUpdateParameters {
 class WebUpdateWindow : public QDialog {
     Q_OBJECT
 
-public:
+  public:
     // With autoStart the first showing starts the download; otherwise it asks
     // for the archive's size and waits for Start.
-    WebUpdateWindow(ShellContext& context, WebUpdateParameters parameters, bool autoStart, QWidget* parent = nullptr);
+    WebUpdateWindow(ShellContext& context, WebUpdateParameters parameters, bool autoStart,
+                    QWidget* parent = nullptr);
     ~WebUpdateWindow() override;
 
     void StartDownload();
@@ -51,10 +52,10 @@ public:
     // The progress bar's value, 0 to 100, counted in 64 bits.
     static int ProgressPercent(qint64 received, qint64 remaining);
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
 
-private:
+  private:
     void configure();
     void showStatus(const QString& text);
     void connectEvents();

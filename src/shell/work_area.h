@@ -14,7 +14,7 @@ inline constexpr double kTreeWidthShare = 0.27;
 class WorkArea : public QWidget {
     Q_OBJECT
 
-public:
+  public:
     explicit WorkArea(QWidget* parent = nullptr);
 
     void setTree(QWidget* tree);
@@ -23,10 +23,10 @@ public:
     void PositionTree();
     int treeWidth() const;
 
-protected:
+  protected:
     void resizeEvent(QResizeEvent* event) override;
 
-private:
+  private:
     QWidget* tree_ = nullptr;
     QStackedWidget* screens_;
 };

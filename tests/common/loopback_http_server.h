@@ -14,7 +14,7 @@
 namespace zorv::testing {
 
 class LoopbackHttpServer : public QObject {
-public:
+  public:
     LoopbackHttpServer()
     {
         connect(&server_, &QTcpServer::newConnection, this, [this] {
@@ -31,7 +31,7 @@ public:
     void setFile(const QString& path, const QByteArray& content) { files_[path] = content; }
     const QStringList& requests() const { return requests_; }
 
-private:
+  private:
     void serve(QTcpSocket* socket)
     {
         QByteArray& buffer = pending_[socket];

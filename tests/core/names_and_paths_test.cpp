@@ -22,13 +22,16 @@ AnimalGroupCollection Groups(std::initializer_list<const char*> names)
 
 TEST(UniqueNames, Groups)
 {
-    EXPECT_EQ(CreateUniqueAnimalGroupName(Groups({"Heifers", "Heifers #2"}), "Heifers", "Heifers"), "Heifers #3");
-    EXPECT_EQ(CreateUniqueAnimalGroupName(Groups({"Heifers", "Heifers #3"}), "Heifers", "Heifers"), "Heifers #2");
+    EXPECT_EQ(CreateUniqueAnimalGroupName(Groups({"Heifers", "Heifers #2"}), "Heifers", "Heifers"),
+              "Heifers #3");
+    EXPECT_EQ(CreateUniqueAnimalGroupName(Groups({"Heifers", "Heifers #3"}), "Heifers", "Heifers"),
+              "Heifers #2");
     EXPECT_EQ(CreateUniqueAnimalGroupName(Groups({"Cows"}), "Heifers", "Heifers"), "Heifers");
     // The collection ignores letter case, and so does the check.
     EXPECT_EQ(CreateUniqueAnimalGroupName(Groups({"heifers"}), "Heifers", "Heifers"), "Heifers #2");
-    EXPECT_EQ(CreateUniqueAnimalGroupName(Groups({"Heifers", "HEIFERS #2", "Heifers #3"}), "Heifers", "Heifers"),
-              "Heifers #4");
+    EXPECT_EQ(
+        CreateUniqueAnimalGroupName(Groups({"Heifers", "HEIFERS #2", "Heifers #3"}), "Heifers", "Heifers"),
+        "Heifers #4");
 }
 
 TEST(UniqueNames, Mixes)
@@ -141,8 +144,8 @@ TEST(VersionCheck, ArchiveDigestIsTheThirdFieldOfTheProgramsLine)
         {{"OTHER,1.0.0," + upper + ",", "ZORV,1.0.19," + digest + ","}, digest},
         {{"zorv,2.0," + upper + ","}, upper},
         {{"ZORV,1.0.19," + digest + ",", "ZORV,1.0.20," + upper + ","}, digest}, // the first line counts
-        {{"ZORV,1.0.19x"}, ""},                                                   // no digest
-        {{"ZORV,1.0.19," + digest}, ""}, // the dropped last character cut it short
+        {{"ZORV,1.0.19x"}, ""},                                                  // no digest
+        {{"ZORV,1.0.19," + digest}, ""},                      // the dropped last character cut it short
         {{"ZORV,1.0.19," + digest.substr(0, 63) + "g,"}, ""}, // not hexadecimal
         {{"OTHER,1.0.0," + digest + ","}, ""},
     };

@@ -15,14 +15,8 @@
 namespace zorv::testing {
 namespace {
 
-QByteArray Contents(const std::string& path)
-{
-    QFile file(QString::fromStdString(path));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 class ExitTest : public ShellTest {
-protected:
+  protected:
     void startWithUserFile(bool autoSave)
     {
         WriteSimulationFile(file, {"Heifers"});
@@ -31,15 +25,16 @@ protected:
         start(options);
         if (sim.AutoSaveOnExit != autoSave)
             window->action(QStringLiteral("mnuAutoSave"))->trigger();
-        window->parameters().findChild<QPlainTextEdit*>(QStringLiteral("txtComments"))
+        window->parameters()
+            .findChild<QPlainTextEdit*>(QStringLiteral("txtComments"))
             ->setPlainText(QStringLiteral("edited before exit"));
-        before = Contents(file);
+        before = FileContents(file);
     }
     bool closes() { return window->close(); }
     std::string settingsFile() const { return SettingsFilePath(sim.AppDataFolder).string(); }
     std::string defaultFile() const { return DefaultSimulationFilePath(sim.AppDataFolder).string(); }
-    bool userFileSaved() const { return Contents(file).contains("edited before exit"); }
-    bool defaultFileHasEdits() const { return Contents(defaultFile()).contains("edited before exit"); }
+    bool userFileSaved() const { return FileContents(file).contains("edited before exit"); }
+    bool defaultFileHasEdits() const { return FileContents(defaultFile()).contains("edited before exit"); }
 
     std::string file = path(QStringLiteral("herd.zsim"));
     QByteArray before;
@@ -64,7 +59,7 @@ TEST_F(ExitTest, AutoSaveOnConfirmsThenSaves)
     startWithUserFile(true);
     dialogs.answerMessage(Answer::Cancel);
     EXPECT_FALSE(closes());
-    EXPECT_EQ(Contents(file), before);
+    EXPECT_EQ(FileContents(file), before);
     EXPECT_TRUE(defaultFileHasEdits());
     dialogs.answerMessage(Answer::OK);
     EXPECT_TRUE(closes());
@@ -90,10 +85,10 @@ TEST_F(ExitTest, AnsweredNoLeavesTheUserFileButKeepsTheDefaultFile)
     startWithUserFile(false);
     dialogs.answerMessage(Answer::No);
     EXPECT_TRUE(closes());
-    EXPECT_EQ(Contents(file), before);
+    EXPECT_EQ(FileContents(file), before);
     EXPECT_TRUE(defaultFileHasEdits());
     // The settings file names the user's file for the next start.
-    EXPECT_TRUE(Contents(settingsFile()).contains("herd.zsim"));
+    EXPECT_TRUE(FileContents(settingsFile()).contains("herd.zsim"));
 }
 
 TEST_F(ExitTest, ASaveGivenUpKeepsTheProgramOpen)

@@ -15,14 +15,8 @@
 namespace zorv::testing {
 namespace {
 
-QByteArray Contents(const std::string& path)
-{
-    QFile file(QString::fromStdString(path));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 class FileCommandsTest : public ShellTest {
-protected:
+  protected:
     void typeComments(const QString& text)
     {
         window->parameters().findChild<QPlainTextEdit*>(QStringLiteral("txtComments"))->setPlainText(text);
@@ -58,12 +52,12 @@ TEST_F(FileCommandsTest, SaveAsWithABareNameWritesTheZsimFile)
     EXPECT_EQ(caption(), QStringLiteral("Zorvan - herd"));
     EXPECT_EQ(recentCaptions(), std::vector<std::string>{written});
     // The file is named after the simulation's new name.
-    EXPECT_TRUE(Contents(written).contains("\r\nherd\r\n"));
+    EXPECT_TRUE(FileContents(written).contains("\r\nherd\r\n"));
 
     // A later Save writes the same file again, with the screen's edits.
     typeComments(QStringLiteral("Winter ration"));
     window->action(QStringLiteral("mnuSave"))->trigger();
-    EXPECT_TRUE(Contents(written).contains("Winter ration"));
+    EXPECT_TRUE(FileContents(written).contains("Winter ration"));
     EXPECT_EQ(recentCaptions(), std::vector<std::string>{written});
 }
 
@@ -98,7 +92,8 @@ TEST_F(FileCommandsTest, SaveWithTheDefaultSimulationRewritesTheDefaultFile)
     typeComments(QStringLiteral("kept in the default file"));
     const QString before = caption();
     window->action(QStringLiteral("mnuSave"))->trigger();
-    EXPECT_TRUE(Contents(DefaultSimulationFilePath(sim.AppDataFolder).string()).contains("kept in the default file"));
+    EXPECT_TRUE(FileContents(DefaultSimulationFilePath(sim.AppDataFolder).string())
+                    .contains("kept in the default file"));
     EXPECT_EQ(caption(), before);
     EXPECT_TRUE(recentCaptions().empty());
 }
@@ -143,9 +138,9 @@ TEST_F(FileCommandsTest, NewAnsweredYesSavesTheCurrentOneThenNamesTheNewOne)
     window->action(QStringLiteral("mnuNewSimulation"))->trigger();
 
     EXPECT_TRUE(sim.OnParametersScreen);
-    EXPECT_TRUE(Contents(path(QStringLiteral("old herd.zsim"))).contains("Heifers"));
+    EXPECT_TRUE(FileContents(path(QStringLiteral("old herd.zsim"))).contains("Heifers"));
     EXPECT_TRUE(wasShown(kCurrentSavedText));
-    EXPECT_TRUE(Contents(path(QStringLiteral("spring.zsim"))).contains("Default Animal Group"));
+    EXPECT_TRUE(FileContents(path(QStringLiteral("spring.zsim"))).contains("Default Animal Group"));
     EXPECT_EQ(sim.SimulationFileName, "spring");
     EXPECT_EQ(caption(), QStringLiteral("Zorvan - spring"));
     EXPECT_EQ(groupNames(), std::vector<std::string>{"Default Animal Group"});

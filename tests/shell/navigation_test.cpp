@@ -19,7 +19,7 @@ namespace zorv::testing {
 namespace {
 
 class NavigationTest : public ShellTest {
-protected:
+  protected:
     void addFeed(const std::string& name)
     {
         auto feed = std::make_shared<FeedClass>();
@@ -40,10 +40,7 @@ protected:
         ASSERT_NE(item, nullptr) << name;
         emit window->Tree().itemClicked(item, 0);
     }
-    std::string selectedNodeName() const
-    {
-        return ProgramTree::NodeOf(window->Tree().currentItem()).name;
-    }
+    std::string selectedNodeName() const { return ProgramTree::NodeOf(window->Tree().currentItem()).name; }
     TreeNodeKind selectedNodeKind() const { return ProgramTree::NodeOf(window->Tree().currentItem()).kind; }
     QString viewCaption(const char* item) const { return window->action(QString::fromLatin1(item))->text(); }
 };
@@ -121,7 +118,8 @@ TEST_F(NavigationTest, HelpOpensTheGuideAndPressesTheCurrentScreenAgain)
     window->MoveTo("Groups");
     window->action(QStringLiteral("tbrHelp"))->trigger();
     ASSERT_EQ(opened.size(), 1u);
-    EXPECT_EQ(opened.front().toLocalFile(), QDir(context.programFolder).filePath(QStringLiteral("ZORV_help.pdf")));
+    EXPECT_EQ(opened.front().toLocalFile(),
+              QDir(context.programFolder).filePath(QStringLiteral("ZORV_help.pdf")));
     EXPECT_TRUE(window->isButtonPressed("Groups"));
     EXPECT_EQ(window->MoveTo("Help"), "Groups");
 }
@@ -160,7 +158,9 @@ TEST_F(NavigationTest, SwitchesFlipAndEverythingThatNamesThemFollows)
     start();
     ASSERT_TRUE(sim.Metric);
     // A comment typed on the Parameters screen survives its refill.
-    window->parameters().findChild<QPlainTextEdit*>(QStringLiteral("txtComments"))->setPlainText(QStringLiteral("typed"));
+    window->parameters()
+        .findChild<QPlainTextEdit*>(QStringLiteral("txtComments"))
+        ->setPlainText(QStringLiteral("typed"));
     window->action(QStringLiteral("mnuUnits"))->trigger();
     EXPECT_FALSE(sim.Metric);
     EXPECT_EQ(viewCaption("mnuUnits"), QStringLiteral("English Units"));
@@ -229,8 +229,8 @@ TEST_F(NavigationTest, TheMixFeedsScreenLocksToolbarTreeAndDispatcher)
     window->ToolbarButtonClick("Groups");
     click(TreeNodeKind::Groups);
     EXPECT_TRUE(sim.OnFeedsScreen);
-    EXPECT_EQ(messageTitles(),
-              (std::vector<std::string>{"Cannot Access Tree", "Cannot Access Toolbar", "Cannot Access Tree"}));
+    EXPECT_EQ(messageTitles(), (std::vector<std::string>{"Cannot Access Tree", "Cannot Access Toolbar",
+                                                         "Cannot Access Tree"}));
     EXPECT_EQ(dialogs.messages()[0].text, kMixFeedsLockText);
     EXPECT_EQ(dialogs.messages()[2].text, kTreeLockedText);
     window->ShowMixFeedsScreen(false);

@@ -12,15 +12,15 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTest>
 #include <QRadioButton>
+#include <QTest>
 #include <QToolButton>
 
 namespace zorv::testing {
 namespace {
 
 class ParametersScreenTest : public ShellTest {
-protected:
+  protected:
     void SetUp() override
     {
         start();
@@ -40,8 +40,7 @@ protected:
         sim.AnimalGroupsCollection.add(name, group);
     }
     ParametersScreen& screen() { return window->parameters(); }
-    template <class T>
-    T* control(const char* name)
+    template <class T> T* control(const char* name)
     {
         T* widget = screen().findChild<T*>(QString::fromLatin1(name));
         EXPECT_NE(widget, nullptr) << name;
@@ -263,7 +262,7 @@ TEST_F(ParametersScreenTest, TheEditorCommandWritesTheNextFreeCommentsFile)
 }
 
 class CreateGroupTest : public ParametersScreenTest {
-protected:
+  protected:
     // The dialog's Create Group button, with the rename prompt cancelled.
     void create(const std::string& animalType = kLactatingDairyCow)
     {
@@ -302,7 +301,8 @@ TEST_F(CreateGroupTest, TheNewGroupHasItsTypesDefaultsAndItsOwnCounts)
     EXPECT_EQ(control<NumberBox>("txtNumberInGroup")->text(), QStringLiteral("1"));
     for (float quantity : created.QtyFed)
         EXPECT_EQ(quantity, 0.0f);
-    EXPECT_EQ(control<QListWidget>("lstAnimalGroup")->currentItem()->text().toStdString(), sim.CurrentGroupName);
+    EXPECT_EQ(control<QListWidget>("lstAnimalGroup")->currentItem()->text().toStdString(),
+              sim.CurrentGroupName);
 }
 
 TEST_F(CreateGroupTest, TheNewGroupCanBeRenamedAtOnce)

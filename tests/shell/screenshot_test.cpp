@@ -44,7 +44,8 @@ TEST_F(ScreenshotTest, MainWindowWithTreeAndParameters)
     sim.MixesCollection.add(mix->MixName, mix);
     sim.CurrentGroupName = "High producers";
     sim.SimulationName = "Maple Ridge Dairy";
-    sim.SimulationComments = "Spring rations for the milking herd.\r\nForage analyses from the March samples.";
+    sim.SimulationComments =
+        "Spring rations for the milking herd.\r\nForage analyses from the March samples.";
     window->SetCaption("Zorvan - Maple Ridge Dairy.zsim");
     window->resize(1100, 760);
     window->SetUpTree();

@@ -26,12 +26,13 @@ struct ProgramEnded {
 };
 
 class ShellTest : public ::testing::Test {
-protected:
+  protected:
     ShellTest()
         : store(folder.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat),
-          trap(TraceLog((folder.path() + QStringLiteral("/ZORV.LOG")).toStdString(), RegionalSettings{}),
-               [this](const std::string& text, const std::string&) { errorShown = text; },
-               [this] { throw ProgramEnded{errorShown}; }),
+          trap(
+              TraceLog((folder.path() + QStringLiteral("/ZORV.LOG")).toStdString(), RegionalSettings{}),
+              [this](const std::string& text, const std::string&) { errorShown = text; },
+              [this] { throw ProgramEnded{errorShown}; }),
           context{sim, dialogs, trap, store, folder.filePath(QStringLiteral("program"))}
     {
         sim.DocumentsFolder = folder.filePath(QStringLiteral("documents")).toStdString();

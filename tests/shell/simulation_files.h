@@ -6,6 +6,8 @@
 #include "core/simulation.h"
 #include "core/simulation_file.h"
 
+#include <QByteArray>
+#include <QFile>
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -29,6 +31,13 @@ inline void WriteSimulationFile(const std::string& path, std::initializer_list<c
     s.SimulationComments = comments;
     s.SimulationName = "test";
     ASSERT_TRUE(SaveSimulationFile(s, path).written());
+}
+
+// The bytes of a file; empty when it cannot be read.
+inline QByteArray FileContents(const std::string& path)
+{
+    QFile file(QString::fromStdString(path));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace zorv::testing

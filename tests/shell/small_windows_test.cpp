@@ -43,8 +43,11 @@ TEST(Splash, ShowsVersionPlatformAndDescription)
 {
     SplashScreen splash(QStringLiteral("What the program is."));
     EXPECT_EQ(splash.findChild<QLabel*>(QStringLiteral("lblVersion"))->text(), VersionCaption());
-    EXPECT_EQ(splash.findChild<QLabel*>(QStringLiteral("lblDisclaimer"))->text(), QStringLiteral("What the program is."));
-    EXPECT_TRUE(splash.findChild<QLabel*>(QStringLiteral("Label2"))->text().contains(QStringLiteral("bit processor")));
+    EXPECT_EQ(splash.findChild<QLabel*>(QStringLiteral("lblDisclaimer"))->text(),
+              QStringLiteral("What the program is."));
+    EXPECT_TRUE(splash.findChild<QLabel*>(QStringLiteral("Label2"))
+                    ->text()
+                    .contains(QStringLiteral("bit processor")));
 }
 
 using AboutBoxTest = ShellTest;

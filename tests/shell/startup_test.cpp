@@ -2,11 +2,11 @@
 // placement.
 #include "shell/dispatcher.h"
 #include "shell/parameters_screen.h"
+#include "shell/program_texts.h"
 #include "shell/program_tree.h"
 #include "shell/recent_files.h"
 #include "shell/shell_fixture.h"
 #include "shell/simulation_files.h"
-#include "shell/program_texts.h"
 #include "shell/twips.h"
 
 #include <QFileInfo>
@@ -31,7 +31,8 @@ TEST_F(StartUpTest, FirstStartShowsTheParametersScreenOfANewSimulation)
     EXPECT_FALSE(sim.StartingUp);
     // The data folders exist, "ZORV Files" spelt one way.
     for (const char* sub : {"", "Simulations", "Feed Libraries", "Feed Collections", "Feed Mixes"})
-        EXPECT_TRUE(QFileInfo(folder.filePath(QStringLiteral("documents/PEXO/ZORV Files/") + sub)).isDir()) << sub;
+        EXPECT_TRUE(QFileInfo(folder.filePath(QStringLiteral("documents/PEXO/ZORV Files/") + sub)).isDir())
+            << sub;
     EXPECT_TRUE(QFileInfo(folder.filePath(QStringLiteral("appdata/PEXO/ZORV Files"))).isDir());
     // The tree shows the simulation; the Parameters node is selected.
     ProgramTree& tree = window->Tree();

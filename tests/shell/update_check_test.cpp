@@ -26,7 +26,7 @@ QByteArray Sha256Hex(const QByteArray& data)
 }
 
 class UpdateCheckTest : public ShellTest {
-protected:
+  protected:
     void SetUp() override
     {
         for (int i = 0; i < 50000; ++i)
@@ -42,7 +42,10 @@ protected:
         server.setFile(QString::fromLatin1(kVersionListPath),
                        "OTHER,9.9.9,x\r\nzorv," + version + "," + digest + ",\r\nZORV,0.0.1,\r\n");
     }
-    QString updateFolder() const { return folder.filePath(QStringLiteral("documents/PEXO/ZORV Files/Update")); }
+    QString updateFolder() const
+    {
+        return folder.filePath(QStringLiteral("documents/PEXO/ZORV Files/Update"));
+    }
     QString savedArchive() const { return updateFolder() + QStringLiteral("/zorv_setup.zip"); }
     bool waitForTransfer(WebUpdateWindow* updateWindow)
     {
@@ -88,7 +91,9 @@ TEST_F(UpdateCheckTest, AnArchiveWhoseChecksumDiffersIsRefused)
     EXPECT_TRUE(QDir(updateFolder()).entryList(QDir::Files | QDir::Hidden).isEmpty());
     ASSERT_EQ(dialogs.messages().size(), 1u);
     EXPECT_EQ(dialogs.messages().front().title, kWebUpdateTitle);
-    EXPECT_EQ(dialogs.messages().front().text.rfind("ERROR: " + std::to_string(Downloader::kChecksumMismatch), 0), 0u);
+    EXPECT_EQ(
+        dialogs.messages().front().text.rfind("ERROR: " + std::to_string(Downloader::kChecksumMismatch), 0),
+        0u);
     EXPECT_TRUE(opened.empty());
 }
 
@@ -100,7 +105,9 @@ TEST_F(UpdateCheckTest, AListWithoutAChecksumDownloadsNothing)
     ASSERT_NE(updateWindow, nullptr);
     EXPECT_FALSE(server.requests().contains(QStringLiteral("GET /download/zorv_setup.zip")));
     ASSERT_EQ(dialogs.messages().size(), 1u);
-    EXPECT_EQ(dialogs.messages().front().text.rfind("ERROR: " + std::to_string(Downloader::kChecksumMissing), 0), 0u);
+    EXPECT_EQ(
+        dialogs.messages().front().text.rfind("ERROR: " + std::to_string(Downloader::kChecksumMissing), 0),
+        0u);
 }
 
 TEST_F(UpdateCheckTest, TheRunningVersionIsNoNewerVersion)

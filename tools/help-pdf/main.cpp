@@ -46,8 +46,9 @@ int main(int argc, char** argv)
     QFont body(QStringLiteral("Liberation Serif"));
     body.setPointSizeF(11);
     document.setDefaultFont(body);
-    document.setDefaultStyleSheet(QStringLiteral("h1, h2, h3 { font-family: 'Liberation Sans'; color: #2c6a2a; }"
-                                                 "code { font-family: 'Liberation Mono'; }"));
+    document.setDefaultStyleSheet(
+        QStringLiteral("h1, h2, h3 { font-family: 'Liberation Sans'; color: #2c6a2a; }"
+                       "code { font-family: 'Liberation Mono'; }"));
     document.setMarkdown(markdown);
     document.setMetaInformation(QTextDocument::DocumentTitle, TitleOf(markdown));
 
@@ -55,8 +56,8 @@ int main(int argc, char** argv)
     writer.setTitle(TitleOf(markdown));
     writer.setCreator(QStringLiteral("Zorvan"));
     writer.setResolution(300);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(20, 20, 20, 20),
-                                     QPageLayout::Millimeter));
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                     QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter));
     document.print(&writer);
     if (!QFileInfo(args.at(2)).isFile() || QFileInfo(args.at(2)).size() == 0) {
         std::fprintf(stderr, "zorv-help-pdf: cannot write %s\n", qPrintable(args.at(2)));

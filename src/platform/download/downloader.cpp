@@ -64,7 +64,8 @@ bool Downloader::IsAllowedServer(const QUrl& server, QString* reason)
         return true;
     if (scheme == QLatin1String("http") && IsLoopbackHost(server.host()))
         return true;
-    return refuse(QStringLiteral("The update server must be reached over HTTPS (%1).").arg(server.toString()));
+    return refuse(
+        QStringLiteral("The update server must be reached over HTTPS (%1).").arg(server.toString()));
 }
 
 QString Downloader::localFile() const
@@ -127,8 +128,8 @@ void Downloader::start()
     }
     if (checksumRequired_ && expectedSha256_.size() != 64) {
         refuse(kChecksumMissing,
-             QStringLiteral("The update list gives no valid SHA-256 checksum for this file, so it is not "
-                            "downloaded."));
+               QStringLiteral("The update list gives no valid SHA-256 checksum for this file, so it is not "
+                              "downloaded."));
         return;
     }
     QDir().mkpath(localFolder_);
@@ -136,7 +137,8 @@ void Downloader::start()
     if (!file_->open(QIODevice::WriteOnly)) {
         const QString why = file_->errorString();
         file_.reset();
-        refuse(kCannotWriteFile, QStringLiteral("The file cannot be written in %1: %2").arg(localFolder_, why));
+        refuse(kCannotWriteFile,
+               QStringLiteral("The file cannot be written in %1: %2").arg(localFolder_, why));
         return;
     }
     hash_ = std::make_unique<QCryptographicHash>(QCryptographicHash::Sha256);
@@ -220,7 +222,8 @@ void Downloader::onDownloadFinished()
     } else if (reply->error() != QNetworkReply::NoError && status == 0) {
         fail(static_cast<int>(reply->error()), reply->errorString());
     } else if (status != 200) {
-        fail(status, HttpFailureText(status, reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString()));
+        fail(status, HttpFailureText(
+                         status, reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString()));
     } else if (reply->error() != QNetworkReply::NoError) {
         fail(static_cast<int>(reply->error()), reply->errorString());
     } else if (!expectedSha256_.isEmpty() && hash_->result().toHex() != expectedSha256_) {
@@ -292,7 +295,8 @@ void Downloader::onInfoFinished()
             emit error(static_cast<int>(reply->error()), kSource, reply->errorString());
         else
             emit error(status, kSource,
-                       HttpFailureText(status, reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString()));
+                       HttpFailureText(
+                           status, reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString()));
         return;
     }
     const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);

@@ -28,7 +28,7 @@ namespace zorv {
 class Downloader : public QObject {
     Q_OBJECT
 
-public:
+  public:
     // Error numbers of failures that are not the network's own (those carry
     // QNetworkReply's error code; a refusing server its HTTP status).
     static constexpr int kServerNotAllowed = 1001;
@@ -81,7 +81,7 @@ public:
     static bool IsAllowedServer(const QUrl& server, QString* reason = nullptr);
     static bool IsLoopbackHost(const QString& host);
 
-signals:
+  signals:
     void connected();
     void contactingServer();
     void sendingServerRequest();
@@ -96,7 +96,7 @@ signals:
     // After the last event of a started transfer, however it ended.
     void transferFinished();
 
-private:
+  private:
     QUrl fileUrl() const;
     bool prepare(QString* reason, int* number) const;
     QNetworkReply* send(bool headOnly);

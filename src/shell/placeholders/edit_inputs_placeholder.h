@@ -14,7 +14,7 @@ class ShellServices;
 class EditInputsPlaceholder : public QDialog {
     Q_OBJECT
 
-public:
+  public:
     EditInputsPlaceholder(ShellContext& context, ShellServices& shell, QWidget* parent = nullptr);
 };
 

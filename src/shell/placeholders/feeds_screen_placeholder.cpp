@@ -16,7 +16,8 @@ FeedsScreenPlaceholder::FeedsScreenPlaceholder(ShellContext& context, ShellServi
 {
     setObjectName(QStringLiteral("frmFeeds"));
     QVBoxLayout* layout = AddPlaceholderPanel(
-        this, tr("Feeds"), tr("The feeds collection and its feed components are edited here in a later version."));
+        this, tr("Feeds"),
+        tr("The feeds collection and its feed components are edited here in a later version."));
     feed_ = new QLabel(this);
     feed_->setObjectName(QStringLiteral("currentFeed"));
     feed_->setAlignment(Qt::AlignCenter);
@@ -26,7 +27,8 @@ FeedsScreenPlaceholder::FeedsScreenPlaceholder(ShellContext& context, ShellServi
     mixes->setObjectName(QStringLiteral("cmdMixFeeds"));
     layout->insertWidget(4, mixes, 0, Qt::AlignCenter);
     connect(mixes, &QPushButton::clicked, this, [this] {
-        RunHandler(context_.errorTrap, "frmFeeds", "cmdMixFeeds_Click", [&] { shell_.ShowMixFeedsScreen(true); });
+        RunHandler(context_.errorTrap, "frmFeeds", "cmdMixFeeds_Click",
+                   [&] { shell_.ShowMixFeedsScreen(true); });
     });
 }
 

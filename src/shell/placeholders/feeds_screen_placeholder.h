@@ -14,14 +14,14 @@ class ShellServices;
 class FeedsScreenPlaceholder : public Screen {
     Q_OBJECT
 
-public:
+  public:
     FeedsScreenPlaceholder(ShellContext& context, ShellServices& shell, QWidget* parent = nullptr);
 
     // Shows the feed CurrentFeedName, as the Feeds screen's set-up does.
     void activate() override;
     void refill(ViewSwitch) override {}
 
-private:
+  private:
     ShellContext& context_;
     ShellServices& shell_;
     QLabel* feed_;

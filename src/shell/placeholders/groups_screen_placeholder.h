@@ -16,7 +16,7 @@ class ShellServices;
 class GroupsScreenPlaceholder : public Screen {
     Q_OBJECT
 
-public:
+  public:
     GroupsScreenPlaceholder(ShellContext& context, ShellServices& shell, QWidget* parent = nullptr);
 
     // Fills the group selector, shows CurrentGroupName and the tab last used.
@@ -26,7 +26,7 @@ public:
     void selectTab(int tab) override;
     void showItem(const std::string& groupName) override;
 
-private:
+  private:
     void tabChosen(int tab);
     void groupChosen(int index);
 

@@ -9,7 +9,8 @@
 
 namespace zorv {
 
-MixFeedsScreenPlaceholder::MixFeedsScreenPlaceholder(ShellContext& context, ShellServices& shell, QWidget* parent)
+MixFeedsScreenPlaceholder::MixFeedsScreenPlaceholder(ShellContext& context, ShellServices& shell,
+                                                     QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmMixFeeds"));
@@ -19,7 +20,8 @@ MixFeedsScreenPlaceholder::MixFeedsScreenPlaceholder(ShellContext& context, Shel
     back->setObjectName(QStringLiteral("cmdReturnToFeeds"));
     layout->insertWidget(3, back, 0, Qt::AlignCenter);
     connect(back, &QPushButton::clicked, this, [&context, &shell] {
-        RunHandler(context.errorTrap, "frmMixFeeds", "cmdReturn_Click", [&] { shell.ShowMixFeedsScreen(false); });
+        RunHandler(context.errorTrap, "frmMixFeeds", "cmdReturn_Click",
+                   [&] { shell.ShowMixFeedsScreen(false); });
     });
 }
 

@@ -13,7 +13,7 @@ class ShellServices;
 class MixFeedsScreenPlaceholder : public QWidget {
     Q_OBJECT
 
-public:
+  public:
     MixFeedsScreenPlaceholder(ShellContext& context, ShellServices& shell, QWidget* parent = nullptr);
 };
 

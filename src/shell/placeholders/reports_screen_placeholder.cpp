@@ -7,9 +7,10 @@ namespace zorv {
 ReportsScreenPlaceholder::ReportsScreenPlaceholder(QWidget* parent) : Screen(ScreenKind::Reports, parent)
 {
     setObjectName(QStringLiteral("frmReports"));
-    AddPlaceholderPanel(this, tr("Reports"),
-                        tr("Reports for one group or the whole herd are chosen, previewed and printed here in a "
-                           "later version."));
+    AddPlaceholderPanel(
+        this, tr("Reports"),
+        tr("Reports for one group or the whole herd are chosen, previewed and printed here in a "
+           "later version."));
 }
 
 } // namespace zorv

@@ -8,7 +8,7 @@ namespace zorv {
 class ReportsScreenPlaceholder : public Screen {
     Q_OBJECT
 
-public:
+  public:
     explicit ReportsScreenPlaceholder(QWidget* parent = nullptr);
 
     void refill(ViewSwitch) override {}

@@ -7,8 +7,9 @@
 
 namespace zorv {
 
-TabbedScreenPlaceholder::TabbedScreenPlaceholder(ScreenKind kind, const QString& objectName, const QString& tabsName,
-                                                 const QStringList& tabs, const QString& note, QWidget* parent)
+TabbedScreenPlaceholder::TabbedScreenPlaceholder(ScreenKind kind, const QString& objectName,
+                                                 const QString& tabsName, const QStringList& tabs,
+                                                 const QString& note, QWidget* parent)
     : Screen(kind, parent)
 {
     setObjectName(objectName);
@@ -34,15 +35,16 @@ void TabbedScreenPlaceholder::selectTab(int tab)
 }
 
 OptionsScreenPlaceholder::OptionsScreenPlaceholder(QWidget* parent)
-    : TabbedScreenPlaceholder(ScreenKind::Options, QStringLiteral("frmOptions"), QStringLiteral("OptionTabs"),
-                              {tr("Summary Results"), tr("Reports"), tr("Feed Libraries"), tr("Miscellaneous")},
-                              tr("These options are set here in a later version."), parent)
+    : TabbedScreenPlaceholder(
+          ScreenKind::Options, QStringLiteral("frmOptions"), QStringLiteral("OptionTabs"),
+          {tr("Summary Results"), tr("Reports"), tr("Feed Libraries"), tr("Miscellaneous")},
+          tr("These options are set here in a later version."), parent)
 {
 }
 
 OptimizerScreenPlaceholder::OptimizerScreenPlaceholder(QWidget* parent)
-    : TabbedScreenPlaceholder(ScreenKind::Optimizer, QStringLiteral("frmOptimizer"), QStringLiteral("OptTabs"),
-                              {tr("Least-Cost Optimizer")},
+    : TabbedScreenPlaceholder(ScreenKind::Optimizer, QStringLiteral("frmOptimizer"),
+                              QStringLiteral("OptTabs"), {tr("Least-Cost Optimizer")},
                               tr("Rations are formulated here in a later version."), parent)
 {
 }

@@ -13,7 +13,7 @@ namespace zorv {
 class TabbedScreenPlaceholder : public Screen {
     Q_OBJECT
 
-public:
+  public:
     TabbedScreenPlaceholder(ScreenKind kind, const QString& objectName, const QString& tabsName,
                             const QStringList& tabs, const QString& note, QWidget* parent = nullptr);
 
@@ -21,7 +21,7 @@ public:
     int currentTab() const override;
     void selectTab(int tab) override;
 
-private:
+  private:
     QTabWidget* tabs_;
 };
 
@@ -30,7 +30,7 @@ private:
 class OptionsScreenPlaceholder : public TabbedScreenPlaceholder {
     Q_OBJECT
 
-public:
+  public:
     explicit OptionsScreenPlaceholder(QWidget* parent = nullptr);
 };
 
@@ -38,7 +38,7 @@ public:
 class OptimizerScreenPlaceholder : public TabbedScreenPlaceholder {
     Q_OBJECT
 
-public:
+  public:
     explicit OptimizerScreenPlaceholder(QWidget* parent = nullptr);
 };
 

@@ -42,7 +42,7 @@ struct Events {
 };
 
 class DownloaderTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override
     {
         server.setFile(QStringLiteral("/download/zorv_setup.zip"), archive);
