@@ -2,6 +2,8 @@
 // systems and sex. The model tests them exactly, letter case included.
 #pragma once
 
+#include <string_view>
+
 namespace zorv {
 
 inline constexpr const char* kLactatingDairyCow = "Lactating Dairy Cow";
@@ -19,5 +21,14 @@ inline constexpr const char* kTwoWayCross = "2-Way Cross";
 inline constexpr const char* kThreeWayCross = "3-Way Cross";
 
 inline constexpr const char* kSexCow = "Cow";
+
+inline constexpr const char* kAdditiveIonophore = "Ionophore";
+inline constexpr const char* kAdditiveImplantAndIonophore = "Implant + Ionophore";
+
+// True when the group's feed additive holds an ionophore.
+inline bool IsIonophoreAdditive(std::string_view additive)
+{
+    return additive == kAdditiveIonophore || additive == kAdditiveImplantAndIonophore;
+}
 
 } // namespace zorv

@@ -46,9 +46,36 @@ constexpr std::array<BreedFactorRow, 33> kPubertyWeightFactor = {{
     {"Simmental", 0.57f},
 }};
 
-const BreedMilkRow* FindMilkRow(std::string_view breedName)
+struct BreedNEmRow {
+    std::string_view name;
+    float dry;       // not lactating
+    float lactating;
+};
+
+constexpr std::array<BreedNEmRow, 34> kBreedNEm = {{
+    {"Angus", 0.07f, 0.084f},       {"Charolais", 0.07f, 0.084f},   {"Chianina", 0.07f, 0.084f},
+    {"Galloway", 0.07f, 0.084f},    {"Hereford", 0.07f, 0.084f},    {"Limousin", 0.07f, 0.084f},
+    {"Longhorn", 0.07f, 0.084f},    {"Maine Anjou", 0.07f, 0.084f}, {"Piedmontese", 0.07f, 0.084f},
+    {"Pinzgauer", 0.07f, 0.084f},   {"Polled Hereford", 0.07f, 0.084f}, {"Red Poll", 0.07f, 0.084f},
+    {"Salers", 0.07f, 0.084f},      {"Shorthorn", 0.07f, 0.084f},   {"South Devon", 0.07f, 0.084f},
+    {"Tarentaise", 0.07f, 0.084f},  {"Ayrshire", 0.073f, 0.073f},   {"Brown Swiss", 0.073f, 0.073f},
+    {"Friesian", 0.073f, 0.073f},   {"Guernsey", 0.073f, 0.073f},   {"Holstein", 0.073f, 0.073f},
+    {"Jersey", 0.073f, 0.073f},     {"Braford", 0.067f, 0.08f},     {"Brangus", 0.067f, 0.08f},
+    {"S. Gertudis", 0.067f, 0.08f}, {"Brahman", 0.064f, 0.077f},    {"Canchin", 0.064f, 0.077f},
+    {"Gir", 0.064f, 0.077f},        {"Guzerat", 0.064f, 0.077f},    {"Nellore", 0.064f, 0.077f},
+    {"Sahiwal", 0.064f, 0.077f},    {"Braunvieh", 0.084f, 0.084f},  {"Simmental", 0.084f, 0.084f},
+    {"Gelbvieh", 0.074f, 0.089f},
+}};
+
+constexpr std::array<std::string_view, 9> kBosIndicusBreeds = {
+    "Braford", "Brahman", "Brangus", "Canchin", "Gir", "Guzerat", "Nellore", "Sahiwal", "S. Gertudis",
+};
+
+// The row of a breed table whose name equals the text exactly, or none.
+template <class Row, std::size_t N>
+const Row* FindRow(const std::array<Row, N>& table, std::string_view breedName)
 {
-    for (const BreedMilkRow& row : kBreedMilk) {
+    for (const Row& row : table) {
         if (row.name == breedName)
             return &row;
     }
@@ -59,29 +86,47 @@ const BreedMilkRow* FindMilkRow(std::string_view breedName)
 
 float BreedPeakMilk(std::string_view breedName)
 {
-    const BreedMilkRow* row = FindMilkRow(breedName);
+    const BreedMilkRow* row = FindRow(kBreedMilk, breedName);
     return row ? row->peakMilk : 0.0f;
 }
 
 float BreedMilkFat(std::string_view breedName)
 {
-    const BreedMilkRow* row = FindMilkRow(breedName);
+    const BreedMilkRow* row = FindRow(kBreedMilk, breedName);
     return row ? row->fat : 0.0f;
 }
 
 float BreedMilkProtein(std::string_view breedName)
 {
-    const BreedMilkRow* row = FindMilkRow(breedName);
+    const BreedMilkRow* row = FindRow(kBreedMilk, breedName);
     return row ? row->protein : 0.0f;
 }
 
 float BreedPubertyWeightFactor(std::string_view breedName)
 {
-    for (const BreedFactorRow& row : kPubertyWeightFactor) {
-        if (row.name == breedName)
-            return row.factor;
+    const BreedFactorRow* row = FindRow(kPubertyWeightFactor, breedName);
+    return row ? row->factor : 0.0f;
+}
+
+float BreedNEmCoefficient(std::string_view breedName)
+{
+    const BreedNEmRow* row = FindRow(kBreedNEm, breedName);
+    return row ? row->dry : 0.0f;
+}
+
+float BreedLactatingNEmCoefficient(std::string_view breedName)
+{
+    const BreedNEmRow* row = FindRow(kBreedNEm, breedName);
+    return row ? row->lactating : 0.0f;
+}
+
+bool IsBosIndicusBreed(std::string_view breedName)
+{
+    for (std::string_view breed : kBosIndicusBreeds) {
+        if (breed == breedName)
+            return true;
     }
-    return 0.0f;
+    return false;
 }
 
 std::optional<BreedingSystem> BreedingSystemOf(const AnimalGroupClass& group)

@@ -18,6 +18,14 @@ float BreedMilkProtein(std::string_view breedName);
 // Puberty weight as a fraction of mature weight.
 float BreedPubertyWeightFactor(std::string_view breedName);
 
+// Basal NEm coefficients (Mcal per day per kg SBW^0.75) of a breed, for
+// animals that are not lactating and for lactating cows.
+float BreedNEmCoefficient(std::string_view breedName);
+float BreedLactatingNEmCoefficient(std::string_view breedName);
+
+// True for the breeds of Bos indicus blood.
+bool IsBosIndicusBreed(std::string_view breedName);
+
 enum class BreedingSystem { Straightbred, TwoWayCross, ThreeWayCross };
 
 // The group's breeding system; none for a text other than the three.

@@ -14,6 +14,11 @@ void RaiseDivisionByZero()
     throw ProgramError(ErrorNumber::DivisionByZero);
 }
 
+void RaiseInvalidArgument()
+{
+    throw ProgramError(ErrorNumber::InvalidProcedureCall);
+}
+
 void RaiseSubscriptOutOfRange()
 {
     throw ProgramError(ErrorNumber::SubscriptOutOfRange);

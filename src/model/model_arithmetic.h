@@ -41,6 +41,31 @@ inline double Exp(double x)
     return e;
 }
 
+[[noreturn]] void RaiseInvalidArgument(); // error 5
+
+// base to the power exponent. A negative base with a fractional exponent is
+// error 5, zero to a negative power a division by zero, a result beyond the
+// double range an overflow.
+inline double Power(double base, double exponent)
+{
+    if (base < 0 && exponent != std::trunc(exponent)) [[unlikely]]
+        RaiseInvalidArgument();
+    if (base == 0 && exponent < 0) [[unlikely]]
+        RaiseDivisionByZero();
+    const double p = std::pow(base, exponent);
+    if (!std::isfinite(p)) [[unlikely]]
+        RaiseOverflow();
+    return p;
+}
+
+// The natural logarithm; a value that is not above 0 is error 5.
+inline double Log(double x)
+{
+    if (!(x > 0)) [[unlikely]]
+        RaiseInvalidArgument();
+    return std::log(x);
+}
+
 // A whole number for an index or count: rounded half to even, and an
 // overflow when it does not fit a 16-bit Integer.
 inline std::int16_t ToInteger(double value)

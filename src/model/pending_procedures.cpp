@@ -6,19 +6,10 @@
 
 namespace zorv {
 
-void ComputeRuminalDegradation(ModelState&, AnimalGroupClass&, const FeedCollection&, bool) {}
 void ComputeMineralsAndVitamins(ModelState&, AnimalGroupClass&, const FeedCollection&) {}
-void ComputePhosphorusPotassium(ModelState&, AnimalGroupClass&, const FeedCollection&) {}
-void ComputeIntestinalDigestion(ModelState&, AnimalGroupClass&, const FeedCollection&) {}
-void ComputeEnergyValues(ModelState&, AnimalGroupClass&, const FeedCollection&) {}
 void ComputeLevelOneEnergy(ModelState&, AnimalGroupClass&, const FeedCollection&, bool) {}
-void ComputeMaintenanceRequirements(ModelState&, AnimalGroupClass&, const FeedCollection&, const ModelEnvironment&,
-                                    bool)
-{
-}
 void ComputeAminoAcidSupply(ModelState&, AnimalGroupClass&, const FeedCollection&) {}
 void ComputeFecalNitrogen(ModelState&, AnimalGroupClass&, const FeedCollection&) {}
-void ComputeGrowthRequirements(ModelState&, AnimalGroupClass&, bool) {}
 void ComputeProteinBalance(ModelState&, AnimalGroupClass&, const FeedCollection&, const ModelEnvironment&, bool) {}
 void PredictDryMatterIntake(ModelState&, AnimalGroupClass&, const ModelEnvironment&, bool) {}
 void ComputeNitrogenExcretion(ModelState&, AnimalGroupClass&, const FeedCollection&, bool) {}

@@ -48,18 +48,18 @@ constexpr bool IsProcedureBuilt(ModelProcedure procedure)
     case ModelProcedure::LactationRequirements:
     case ModelProcedure::TargetWeights:
     case ModelProcedure::BodyReserves:
-        return true;
     case ModelProcedure::RuminalDegradation:
     case ModelProcedure::RumenNitrogenResults:
-    case ModelProcedure::MineralsAndVitamins:
     case ModelProcedure::PhosphorusPotassium:
     case ModelProcedure::IntestinalDigestion:
     case ModelProcedure::EnergyValues:
-    case ModelProcedure::LevelOneEnergy:
     case ModelProcedure::MaintenanceRequirements:
+    case ModelProcedure::GrowthRequirements:
+        return true;
+    case ModelProcedure::MineralsAndVitamins:
+    case ModelProcedure::LevelOneEnergy:
     case ModelProcedure::AminoAcidSupply:
     case ModelProcedure::FecalNitrogen:
-    case ModelProcedure::GrowthRequirements:
     case ModelProcedure::ProteinBalance:
     case ModelProcedure::DryMatterIntake:
     case ModelProcedure::NitrogenExcretion:

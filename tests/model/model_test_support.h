@@ -45,7 +45,7 @@ inline std::shared_ptr<AnimalGroupClass> AddGroup(Simulation& sim, const std::st
     return group;
 }
 
-// A mature lactating Holstein cow of 650 kg at condition score 5.
+// A mature lactating Holstein cow of 650 kg (677 kg full) at condition score 5.
 inline void MakeLactatingHolstein(AnimalGroupClass& g)
 {
     g.AnimalType = "Lactating Dairy Cow";
@@ -53,6 +53,7 @@ inline void MakeLactatingHolstein(AnimalGroupClass& g)
     g.Sex = "Cow";
     g.BreedingSystem = "Straightbred";
     g.Breed = "Holstein";
+    g.FBW = 677;
     g.SBW = 650;
     g.MW = 650;
     g.Age = 48;

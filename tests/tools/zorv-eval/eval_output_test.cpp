@@ -83,6 +83,7 @@ TEST(EvalOutput, EvaluatesEveryGroupInOrder)
         g->Name = name;
         g->AnimalType = "Dry Cow";
         g->CS9 = 5;
+        g->FBW = 625;
         g->SBW = 600;
         g->QtyFed.add("Hay", name == std::string("Fed") ? 10.0f : 0.0f);
         sim.AnimalGroupsCollection.add(name, g);

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -69,9 +70,13 @@ protected:
 };
 
 // The fixture: a herd of four groups on grass hay (90 % DM, 60 % NDF with 10 %
-// lignin, 10 % CP, 2 % fat, 8 % ash, $180 a ton) and ground corn (88 % DM,
-// 10 % NDF with 2 % lignin, 9 % CP, 4 % fat, 1.5 % ash, 80 % of NFC starch,
-// $250 a ton). Only the stages built so far publish; the others' fields are 0.
+// lignin, 10 % CP, 2 % fat, 8 % ash, $180 a ton; home grown) and ground corn
+// (88 % DM, 10 % NDF with 2 % lignin, 9 % CP, 4 % fat, 1.5 % ash, 80 % of NFC
+// starch, $250 a ton). Degradation rates (% an hour) of hay and corn: CHO A
+// 200 and 250, B1 25 and 20, B2 4 and 6; protein A 200, B1 130 and 135, B2 9
+// and 6, B3 0.5 and 0.15. Intestinal digestibilities 100 % but CHO B1 75 and
+// 90, CHO B2 20, protein B3 80, fat 95, ash 50. P 0.25 and 0.3 %, K 2.2 and
+// 0.4 %. Only the stages built so far publish; the others' fields are 0.
 TEST_F(ZorvEval, GoldenHerd)
 {
     ASSERT_EQ(Eval({(kData / "golden_herd.zsim").string()}), kEvalExitOK) << err_.str();
@@ -122,6 +127,59 @@ TEST_F(ZorvEval, GoldenHerd)
     // At the mature weight there is no weight left to gain.
     EXPECT_EQ(v.at("Holstein Cows\tADG"), "0");
 
+    // Rumen of the Holstein cows: eNDF 7.2 / 20 = 0.36, pH 6.46; passage
+    // (0.38 + 22 x 20 / 677^0.75 + 2 x 0.6^2) / 100 = 0.0441521, hay x 1 / 1.7, corn
+    // (1.45 x 4.41521 - 0.424) / 100 x 1 / 0.9 = 0.0664228.
+    EXPECT_FLOAT_EQ(Number(v, "Holstein Cows\tpH"), 6.46f);
+    EXPECT_FLOAT_EQ(Number(v, "Holstein Cows\tKpForage"), 0.044152111f);
+    EXPECT_FLOAT_EQ(Number(v, "Holstein Cows\tKp_x(2)"), 0.06642285f);
+    // Hay CHO B2 at its own 4 % an hour (the pH rate 6.7 is above it): 4 / (3.39632 + 4) x 5232
+    // = 2829.517 g before the cut-back; peptides 626.430 + 329.062 = 955.492 g, a ratio of
+    // 955.49 / (3670.56 + 3786.68 + 955.49) = 0.113577 and 18.6096 % more NFC bacteria.
+    EXPECT_FLOAT_EQ(Number(v, "Holstein Cows\tTotalRDPEP"), 955.49176f);
+    EXPECT_FLOAT_EQ(Number(v, "Holstein Cows\tRATIO"), 0.11357693f);
+    EXPECT_FLOAT_EQ(Number(v, "Holstein Cows\tperIMP"), 18.609602f);
+    // Bacteria grown 1950.27 + 1989.47 g need 396.03 g N; 30.55 g ammonia from protein A,
+    // 944.97 / 6.25 = 151.19 g from peptides and (9.6^2 x 0.3235 + 121.7 - 115.296) / 100 x
+    // 307.2 = 111.26 g recycled make 293.00 g: a deficit of 103.03 g. The bacteria are cut
+    // to 2930.05 g: hay 0.495025 of it, 1450.45 g (499.82 g less, 193.38 g of it fibre
+    // bacteria leaving 193.38 / 0.266667 = 725.16 g of CHO B2), corn 1479.60 g.
+    EXPECT_FLOAT_EQ(Number(v, "Holstein Cows\tRecycledN"), 111.26095f);
+    EXPECT_FLOAT_EQ(Number(v, "Holstein Cows\tTotal_Bact_N_Avail"), 293.00452f);
+    EXPECT_FLOAT_EQ(Number(v, "Holstein Cows\tTotal_Bact_N_Diff"), -103.02701f);
+    EXPECT_FLOAT_EQ(Number(v, "Holstein Cows\tTotalNAllowableBact"), 2930.0452f);
+    EXPECT_FLOAT_EQ(Number(v, "Holstein Cows\tNAllowableBact_x(1)"), 1450.4467f);
+    EXPECT_FLOAT_EQ(Number(v, "Holstein Cows\tFCRed_x(1)"), 725.159f);
+    EXPECT_FLOAT_EQ(Number(v, "Holstein Cows\tFC_RED_Ratio"), 25.62837f);
+    EXPECT_FLOAT_EQ(Number(v, "Holstein Cows\tBACT_x(1)"), 1450.4468f);
+    EXPECT_FLOAT_EQ(Number(v, "Holstein Cows\tNFCBACT_N_x(1)"), 88.928467f); // of the lowered bacteria
+    // 10.526 g of peptides pass: hay's B1 175.417 - 175.417 / 955.492 x 10.526 = 173.485 g.
+    EXPECT_FLOAT_EQ(Number(v, "Holstein Cows\tPepPassage"), 10.526093f);
+    EXPECT_FLOAT_EQ(Number(v, "Holstein Cows\tRDPB1_x(1)"), 173.48468f);
+    // Intestine: MP 803.359 + 891.930 g; indigestible DM 6035.62 + 1270.03 g.
+    EXPECT_FLOAT_EQ(Number(v, "Holstein Cows\tTotalDietMP"), 1695.2888f);
+    EXPECT_FLOAT_EQ(Number(v, "Holstein Cows\tTotalIDM"), 7305.6519f);
+    // Energy of a lactating cow: hay TDN 5815.91 g, (0.484659 x 4.409 x 1.01 - 0.45) x 12
+    // = 20.4988 Mcal; corn 27.9654; 48.4642 / 20 = 2.42321 Mcal a kg, NEl 1.56055.
+    EXPECT_FLOAT_EQ(Number(v, "Holstein Cows\tMEI"), 48.464161f);
+    EXPECT_FLOAT_EQ(Number(v, "Holstein Cows\tTotalNElConc"), 1.5605459f);
+    EXPECT_FLOAT_EQ(Number(v, "Holstein Cows\tTotalNEgConc"), 0.94283122f);
+    // Maintenance: 2.75 x 650^0.5 / 0.67 + 0.2 x 650^0.6 / 0.67 + 0.09 x 7305.65 = 776.697 g MP;
+    // 650^0.75 x (0.073 + 0.000366) + (9 x 0.062 + 12 x 0.1) x 677 / 1000 = 10.6347 Mcal, no
+    // cold (lower critical -16.2 deg C) nor heat at 20 deg C: 10.6347 / 1.56055 = 6.81472 kg.
+    EXPECT_FLOAT_EQ(Number(v, "Holstein Cows\tMPMaint"), 776.69739f);
+    EXPECT_FLOAT_EQ(Number(v, "Holstein Cows\tNEm_NS"), 10.634686f);
+    EXPECT_FLOAT_EQ(Number(v, "Holstein Cows\tIm"), 6.8147211f);
+    // P and K: hay (home grown) 0.25 % and 2.2 % of 12 kg, corn 0.3 % and 0.4 % of 8 kg.
+    EXPECT_FLOAT_EQ(Number(v, "Holstein Cows\tP_Feed_Total"), 0.054f);
+    EXPECT_FLOAT_EQ(Number(v, "Holstein Cows\tK_Feed_Total"), 0.296f);
+    EXPECT_FLOAT_EQ(Number(v, "Holstein Cows\tPurchased_K_Feed_Total"), 0.032f);
+    // Growth: a cow gains her target gain; heifers 478 / 650 x 300 = 220.615 kg equivalent,
+    // (83.4 - 0.114 x 220.615) / 100 = 0.582498.
+    EXPECT_EQ(v.at("Holstein Cows\tSWG"), "0");
+    EXPECT_FLOAT_EQ(Number(v, "Holstein Heifers\tEQSBW"), 220.61539f);
+    EXPECT_FLOAT_EQ(Number(v, "Holstein Heifers\tProteinInGainToMPg"), 0.58249843f);
+
     // Angus cows, 60 months, 60 days in milk, 250 days pregnant with a 40 kg calf,
     // 500 kg at score 5: the worked examples of the lactation, pregnancy and body-reserve stages.
     EXPECT_FLOAT_EQ(Number(v, "Angus Cows\tMilkYield"), 7.9997191f);
@@ -133,6 +191,40 @@ TEST_F(ZorvEval, GoldenHerd)
     // Holstein heifers open at 10 months and 300 kg: (357.5 - 300) / ((14.789474 - 10) x 30.4) = 0.3949.
     EXPECT_FLOAT_EQ(Number(v, "Holstein Heifers\tADG"), 0.39491761f);
     EXPECT_FLOAT_EQ(Number(v, "Holstein Heifers\tADG1stBred"), 0.90178573f);
+}
+
+// Identities of the golden herd's results: every published total is the sum of
+// its per-feed array, and after the cut-back of the bacteria the allowed
+// bacteria of the feeds add up to the total allowed.
+TEST_F(ZorvEval, GoldenHerdTotalsAreTheSumsOfTheirArrays)
+{
+    ASSERT_EQ(Eval({(kData / "golden_herd.zsim").string()}), kEvalExitOK) << err_.str();
+    const auto v = Values(out_.str());
+    const std::pair<const char*, const char*> sums[] = {
+        {"RDPA_x", "TotalRDPA"},         {"RDPB1_x", "TotalRDPB1"},       {"RDPB2_x", "TotalRDPB2"},
+        {"RDPB3_x", "TotalRDPB3"},       {"RDPEP_x", "TotalRDPEP"},       {"RDCA_x", "TotalRDCA"},
+        {"RDCB1_x", "TotalRDCB1"},       {"RDCB2_x", "TotalRDCB2"},       {"NFCBACT_x", "Total_NFCBACT"},
+        {"NFCBACT_N_x", "Total_NFCBACT_N"}, {"FCBACT_x", "Total_FCBACT"},  {"FCBACT_N_x", "Total_FCBACT_N"},
+        {"BACT_x", "Total_BACT"},        {"BACT_N_x", "Total_BACT_N"},    {"PEPUP_x", "Total_PEPUP"},
+        {"PEPUP_N_x", "Total_PEPUP_N"},  {"BACT_x", "RationBactYd"},      {"REBTP_x", "TotalREBTP"},
+        {"REBCW_x", "TotalREBCW"},       {"REBNA_x", "TotalREBNA"},       {"REBCHO_x", "TotalREBCHO"},
+        {"REBFAT_x", "TotalREBFAT"},     {"REBASH_x", "TotalREBASH"},     {"P_Feed_x", "P_Feed_Total"},
+        {"K_Feed_x", "K_Feed_Total"},    {"Purchased_P_Feed_x", "Purchased_P_Feed_Total"},
+        {"Purchased_K_Feed_x", "Purchased_K_Feed_Total"},                 {"REPB1_x", "TotalREPB1"},
+        {"REPB2_x", "TotalREPB2"},       {"REPB3_x", "TotalREPB3"},       {"REPC_x", "TotalREPC"},
+        {"RECA_x", "TotalRECA"},         {"RECB1_x", "TotalRECB1"},       {"RECB2_x", "TotalRECB2"},
+        {"RECC_x", "TotalRECC"},         {"FEBCP_x", "TotalFEBCP"},       {"IDM_x", "TotalIDM"},
+        {"FETOTAL_x", "FFA_FecalOutput"}, {"MP_x", "TotalDietMP"},        {"TDN_App_x", "TotalAppTDN"},
+        {"TDN_True_x", "TotalTrueTDN"},  {"MEng_x", "MEI"},               {"NAllowableBact_x", "TotalNAllowableBact"},
+    };
+    for (const char* group : {"Holstein Cows", "Angus Cows", "Holstein Heifers"}) {
+        const std::string g = std::string(group) + "\t";
+        ASSERT_LT(Number(v, g + "Total_Bact_N_Diff"), 0) << group; // every group is cut back
+        for (const auto& [array, total] : sums) {
+            const double sum = double(Number(v, g + array + "(1)")) + Number(v, g + array + "(2)");
+            EXPECT_NEAR(sum, Number(v, g + total), 2e-6 * std::abs(sum) + 1e-6) << group << " " << total;
+        }
+    }
 }
 
 TEST_F(ZorvEval, SavesTheLoadedSimulation)
