@@ -81,7 +81,7 @@ class MainWindow : public QMainWindow, public ShellServices, private ScreenHost 
     // The toolbar's click handler, for the button keyed key.
     void ToolbarButtonClick(const std::string& key);
 
-    // The parts, for the program's other windows and for tests.
+    // Its components, for the program's other windows and for tests.
     Dispatcher& dispatcher() { return *dispatcher_; }
     FileCommands& files() { return *files_; }
     RecentFilesMenu& recentFiles() { return *recent_; }
