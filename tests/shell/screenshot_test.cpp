@@ -1,7 +1,11 @@
 // A picture of the main window with the program tree and the Parameters
 // screen of a small herd, for the eye: build/screenshots/main_window.png.
 #include "core/default_simulation.h"
+#include "shell/about_box.h"
+#include "shell/create_group_dialog.h"
 #include "shell/parameters_screen.h"
+#include "shell/program_texts.h"
+#include "shell/web_update_window.h"
 #include "shell/shell_fixture.h"
 
 #include <QDir>
@@ -66,6 +70,34 @@ TEST_F(ScreenshotTest, MainWindowWithTreeAndParameters)
     QDir().mkpath(QStringLiteral(ZORV_SCREENSHOT_DIR));
     const QString file = QStringLiteral(ZORV_SCREENSHOT_DIR "/main_window.png");
     ASSERT_TRUE(picture.save(file));
+}
+
+// The small windows, for the eye as well.
+TEST_F(ScreenshotTest, SmallWindows)
+{
+    start();
+    QDir().mkpath(QStringLiteral(ZORV_SCREENSHOT_DIR));
+    sim.DisclaimerText = kDisclaimerText;
+    AboutBox about(context, {});
+    about.show();
+    QTest::qWait(20);
+    EXPECT_TRUE(about.grab().save(QStringLiteral(ZORV_SCREENSHOT_DIR "/about_box.png")));
+
+    CreateGroupDialog create(context, *window, window->parameters());
+    create.show();
+    QTest::qWait(20);
+    EXPECT_TRUE(create.grab().save(QStringLiteral(ZORV_SCREENSHOT_DIR "/create_group.png")));
+
+    WebUpdateParameters parameters;
+    parameters.server = QUrl(QString::fromLatin1(kStandardUpdateServer)); // asks no network
+    parameters.remoteFile = QStringLiteral("/download/zorv_setup.zip");
+    parameters.localFolder = folder.filePath(QStringLiteral("update"));
+    parameters.listedVersion = QStringLiteral("1.0.19");
+    parameters.installedVersion = QStringLiteral("1.0.18");
+    WebUpdateWindow update(context, parameters, false);
+    update.show();
+    QTest::qWait(20);
+    EXPECT_TRUE(update.grab().save(QStringLiteral(ZORV_SCREENSHOT_DIR "/web_update.png")));
 }
 
 } // namespace
