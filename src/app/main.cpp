@@ -7,17 +7,18 @@
 #include "core/program_info.h"
 #include "core/simulation.h"
 #include "platform/dialogs/qt_dialogs.h"
+#include "platform/feedlib/library_install.h"
 #include "shell/main_window.h"
 #include "shell/single_instance.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QLocale>
-#include <QMessageBox>
 #include <QSettings>
 #include <QStandardPaths>
 
 #include <cstdlib>
+#include <filesystem>
 
 namespace {
 
@@ -54,6 +55,24 @@ std::string Folder(QStandardPaths::StandardLocation location)
     return QStandardPaths::writableLocation(location).toStdString();
 }
 
+// Puts any built-in feed library the user's library folder lacks there from
+// the program's own copies; the user's files are never replaced.
+void InstallBuiltInLibraries(const zorv::Simulation& sim, zorv::Dialogs& dialogs)
+{
+    const std::filesystem::path programCopies =
+        std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) /
+        zorv::feedlib::kProgramFeedLibraryFolder;
+    const auto result =
+        zorv::feedlib::InstallMissingBuiltInLibraries(programCopies, zorv::FeedLibrariesFolder(sim.DocumentsFolder));
+    if (result.ok())
+        return;
+    std::string text = "Some of the built-in feed libraries could not be put in your feed-library folder";
+    text += result.error.empty() ? "." : ":\r\n" + result.error;
+    for (const auto& name : result.unavailable)
+        text += "\r\n" + name;
+    dialogs.inform(text, "Feed Libraries", zorv::MessageIcon::Exclamation);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -74,7 +93,9 @@ int main(int argc, char** argv)
     zorv::Simulation sim;
     sim.Regional = SystemRegionalSettings();
     sim.DocumentsFolder = Folder(QStandardPaths::DocumentsLocation);
-    sim.AppDataFolder = Folder(QStandardPaths::AppDataLocation);
+    // The user's application-data root (what Windows calls Roaming): the data
+    // folder "PEXO/ZORV Files" is made under it, as on every system.
+    sim.AppDataFolder = Folder(QStandardPaths::GenericDataLocation);
     QSettings store;
     sim.BuiltInLibraryPassword =
         store.value(zorv::kBuiltInPasswordSetting, QString::fromLatin1(zorv::kStandardBuiltInLibraryPassword))
@@ -86,8 +107,8 @@ int main(int argc, char** argv)
         zorv::TraceLog(
             zorv::ChooseLogPath(QCoreApplication::applicationFilePath().toStdString(), sim.AppDataFolder),
             sim.Regional),
-        [](const std::string& text, const std::string& title) {
-            QMessageBox::critical(nullptr, QString::fromStdString(title), QString::fromStdString(text));
+        [&dialogs](const std::string& text, const std::string& title) {
+            dialogs.inform(text, title, zorv::MessageIcon::Critical);
         },
         [] { std::_Exit(EXIT_FAILURE); });
 
@@ -110,6 +131,8 @@ int main(int argc, char** argv)
             window.activateWindow();
         });
     }
+
+    InstallBuiltInLibraries(sim, dialogs);
 
     zorv::StartOptions options;
     options.commandLineFile = files.isEmpty() ? QString() : files.front();
