@@ -1,17 +1,143 @@
-// Zorvan: start-up only.
+// Zorvan: start-up only. Reads what the program needs from the system (the
+// regional settings, the special folders, the settings store), sets up the
+// error routine, makes sure only one instance runs unless the user wants
+// another, and opens the main window.
+#include "core/error_routine.h"
+#include "core/feed_library_entry.h"
 #include "core/program_info.h"
+#include "core/simulation.h"
+#include "platform/dialogs/qt_dialogs.h"
+#include "platform/feedlib/library_install.h"
+#include "shell/main_window.h"
+#include "shell/single_instance.h"
 
 #include <QApplication>
-#include <QMainWindow>
+#include <QCommandLineParser>
+#include <QLocale>
+#include <QSettings>
+#include <QStandardPaths>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+
+zorv::RegionalSettings SystemRegionalSettings()
+{
+    const QLocale locale = QLocale::system();
+    zorv::RegionalSettings regional;
+    regional.decimalSeparator = locale.decimalPoint().toStdString();
+    regional.thousandsSeparator = locale.groupSeparator().toStdString();
+    const QString date = locale.dateFormat(QLocale::ShortFormat);
+    for (const QChar c : date) {
+        if (!c.isLetter()) {
+            regional.dateSeparator = QString(c).toStdString();
+            break;
+        }
+    }
+    const QString time = locale.timeFormat(QLocale::ShortFormat);
+    for (const QChar c : time) {
+        if (!c.isLetter()) {
+            regional.timeSeparator = QString(c).toStdString();
+            break;
+        }
+    }
+    regional.currency.symbol = locale.currencySymbol().toStdString();
+    const QString money = locale.toCurrencyString(1.0);
+    regional.currency.symbolBefore = money.startsWith(locale.currencySymbol());
+    regional.currency.spaceBetween = money.contains(QLatin1Char(' ')) || money.contains(QChar(0x00a0));
+    regional.currency.negativeInParentheses = locale.toCurrencyString(-1.0).startsWith(QLatin1Char('('));
+    return regional;
+}
+
+std::string Folder(QStandardPaths::StandardLocation location)
+{
+    return QStandardPaths::writableLocation(location).toStdString();
+}
+
+// Puts any built-in feed library the user's library folder lacks there from
+// the program's own copies; the user's files are never replaced.
+void InstallBuiltInLibraries(const zorv::Simulation& sim, zorv::Dialogs& dialogs)
+{
+    const std::filesystem::path programCopies =
+        std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) /
+        zorv::feedlib::kProgramFeedLibraryFolder;
+    const auto result =
+        zorv::feedlib::InstallMissingBuiltInLibraries(programCopies, zorv::FeedLibrariesFolder(sim.DocumentsFolder));
+    if (result.ok())
+        return;
+    std::string text = "Some of the built-in feed libraries could not be put in your feed-library folder";
+    text += result.error.empty() ? "." : ":\r\n" + result.error;
+    for (const auto& name : result.unavailable)
+        text += "\r\n" + name;
+    dialogs.inform(text, "Feed Libraries", zorv::MessageIcon::Exclamation);
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(zorv::kProgramName);
-    QApplication::setOrganizationName("PEXO");
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Zorvan -  "));
-    window.resize(1000, 750);
-    window.show();
+    QApplication::setOrganizationName(QStringLiteral("PEXO"));
+    QApplication::setApplicationName(QString::fromLatin1(zorv::kProgramTitle));
+    QApplication::setApplicationDisplayName(QString::fromLatin1(zorv::kProgramName));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Ration evaluation and formulation for beef and dairy cattle"));
+    parser.addHelpOption();
+    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("A simulation file to open."));
+    parser.process(app);
+    const QStringList files = parser.positionalArguments();
+
+    zorv::Simulation sim;
+    sim.Regional = SystemRegionalSettings();
+    sim.DocumentsFolder = Folder(QStandardPaths::DocumentsLocation);
+    // The user's application-data root (what Windows calls Roaming): the data
+    // folder "PEXO/ZORV Files" is made under it, as on every system.
+    sim.AppDataFolder = Folder(QStandardPaths::GenericDataLocation);
+    QSettings store;
+    sim.BuiltInLibraryPassword =
+        store.value(zorv::kBuiltInPasswordSetting, QString::fromLatin1(zorv::kStandardBuiltInLibraryPassword))
+            .toString()
+            .toStdString();
+
+    zorv::QtDialogs dialogs;
+    zorv::ErrorTrap errorTrap(
+        zorv::TraceLog(
+            zorv::ChooseLogPath(QCoreApplication::applicationFilePath().toStdString(), sim.AppDataFolder),
+            sim.Regional),
+        [&dialogs](const std::string& text, const std::string& title) {
+            dialogs.inform(text, title, zorv::MessageIcon::Critical);
+        },
+        [] { std::_Exit(EXIT_FAILURE); });
+
+    zorv::SingleInstance instance;
+    const bool another = instance.anotherIsRunning();
+    if (another && !zorv::ConfirmSecondInstance(dialogs)) {
+        // The running instance comes to the front; this one writes nothing.
+        instance.activateOther();
+        return EXIT_SUCCESS;
+    }
+
+    zorv::ShellContext context{sim, dialogs, errorTrap, store, QCoreApplication::applicationDirPath()};
+    zorv::MainWindow window(context);
+    if (!another) {
+        instance.listen();
+        QObject::connect(&instance, &zorv::SingleInstance::activationRequested, &window, [&window] {
+            if (window.isMinimized())
+                window.showNormal();
+            window.raise();
+            window.activateWindow();
+        });
+    }
+
+    InstallBuiltInLibraries(sim, dialogs);
+
+    zorv::StartOptions options;
+    options.commandLineFile = files.isEmpty() ? QString() : files.front();
+    options.secondInstance = another;
+    if (!window.Load(options))
+        return EXIT_FAILURE;
     return app.exec();
 }

@@ -1,7 +1,10 @@
 // Whether a downloaded version list names a newer version of the program.
 // Each line of the list holds a program name, a comma, a version of up to
-// three numbers separated by points, and one more character that is dropped;
-// further comma-separated fields are not read.
+// three numbers separated by points, and one more character that is dropped.
+// A third field, when there is one, is the SHA-256 digest of the setup
+// archive of that version:
+//   ZORV,1.0.19,<64 hexadecimal digits>,
+// (the closing comma is the character every line gives up).
 #pragma once
 
 #include <filesystem>
@@ -24,5 +27,9 @@ ProgramVersion RunningVersion();
 // names no such program, or its version is not made of numbers.
 bool CheckForNewerVersion(const std::filesystem::path& listPath, const std::string& programName,
                           std::string& versionText, const ProgramVersion& running = RunningVersion());
+
+// The setup archive's SHA-256 digest from the program's line (its third
+// field, 64 hexadecimal digits); empty when the line gives none.
+std::string ArchiveDigest(const std::filesystem::path& listPath, const std::string& programName);
 
 } // namespace zorv

@@ -16,16 +16,18 @@ std::string AminoAcidName(int index)
     return kNames[static_cast<std::size_t>(index)];
 }
 
-std::string FeedGainRatioText(const AnimalGroupClass& group, float swg, const NumberStyle& style)
+std::string FeedGainRatioText(const AnimalGroupClass& group, const NumberStyle& style)
 {
+    const float swg = group.SWG;
     if (!(swg > 0))
         return "Feed/Gain:  N/A";
     const float ratio = group.TotalDMFed / swg;
     return "Feed/Gain:  " + FormatValue(ratio, "0.00", style);
 }
 
-std::string GainFeedRatioText(const AnimalGroupClass& group, float swg, const NumberStyle& style)
+std::string GainFeedRatioText(const AnimalGroupClass& group, const NumberStyle& style)
 {
+    const float swg = group.SWG;
     if (!(group.TotalDMFed > 0))
         return "Gain/Feed:  N/A";
     const float ratio = swg / group.TotalDMFed;

@@ -13,11 +13,11 @@ namespace zorv {
 // empty text for any other index.
 std::string AminoAcidName(int index);
 
-// The ratio texts take the group's shrunk weight gain (kg/d) from the model
-// run; the group gives TotalDMFed and MilkProduction. Quotients are taken in
-// single precision; no unit conversion.
-std::string FeedGainRatioText(const AnimalGroupClass& group, float swg, const NumberStyle& style);
-std::string GainFeedRatioText(const AnimalGroupClass& group, float swg, const NumberStyle& style);
+// The ratio texts of the group's last model run: shrunk weight gain (SWG,
+// kg/d), TotalDMFed and MilkProduction. Quotients are taken in single
+// precision; no unit conversion.
+std::string FeedGainRatioText(const AnimalGroupClass& group, const NumberStyle& style);
+std::string GainFeedRatioText(const AnimalGroupClass& group, const NumberStyle& style);
 std::string MilkFeedRatioText(const AnimalGroupClass& group, const NumberStyle& style);
 
 } // namespace zorv

@@ -22,13 +22,16 @@ AnimalGroupCollection Groups(std::initializer_list<const char*> names)
 
 TEST(UniqueNames, Groups)
 {
-    EXPECT_EQ(CreateUniqueAnimalGroupName(Groups({"Heifers", "Heifers #2"}), "Heifers", "Heifers"), "Heifers #3");
-    EXPECT_EQ(CreateUniqueAnimalGroupName(Groups({"Heifers", "Heifers #3"}), "Heifers", "Heifers"), "Heifers #2");
+    EXPECT_EQ(CreateUniqueAnimalGroupName(Groups({"Heifers", "Heifers #2"}), "Heifers", "Heifers"),
+              "Heifers #3");
+    EXPECT_EQ(CreateUniqueAnimalGroupName(Groups({"Heifers", "Heifers #3"}), "Heifers", "Heifers"),
+              "Heifers #2");
     EXPECT_EQ(CreateUniqueAnimalGroupName(Groups({"Cows"}), "Heifers", "Heifers"), "Heifers");
     // The collection ignores letter case, and so does the check.
     EXPECT_EQ(CreateUniqueAnimalGroupName(Groups({"heifers"}), "Heifers", "Heifers"), "Heifers #2");
-    EXPECT_EQ(CreateUniqueAnimalGroupName(Groups({"Heifers", "HEIFERS #2", "Heifers #3"}), "Heifers", "Heifers"),
-              "Heifers #4");
+    EXPECT_EQ(
+        CreateUniqueAnimalGroupName(Groups({"Heifers", "HEIFERS #2", "Heifers #3"}), "Heifers", "Heifers"),
+        "Heifers #4");
 }
 
 TEST(UniqueNames, Mixes)
@@ -128,4 +131,31 @@ TEST(VersionCheck, VersionLists)
 }
 
 } // namespace
+TEST(VersionCheck, ArchiveDigestIsTheThirdFieldOfTheProgramsLine)
+{
+    testing::ScratchFolder folder;
+    const std::string digest(64, 'a');
+    const std::string upper = "0123456789ABCDEF0123456789abcdef0123456789ABCDEF0123456789abcdef";
+    struct Case {
+        std::vector<std::string> lines;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {{"OTHER,1.0.0," + upper + ",", "ZORV,1.0.19," + digest + ","}, digest},
+        {{"zorv,2.0," + upper + ","}, upper},
+        {{"ZORV,1.0.19," + digest + ",", "ZORV,1.0.20," + upper + ","}, digest}, // the first line counts
+        {{"ZORV,1.0.19x"}, ""},                                                  // no digest
+        {{"ZORV,1.0.19," + digest}, ""},                      // the dropped last character cut it short
+        {{"ZORV,1.0.19," + digest.substr(0, 63) + "g,"}, ""}, // not hexadecimal
+        {{"OTHER,1.0.0," + digest + ","}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lines.back());
+        const auto path = folder / "versions.txt";
+        testing::WriteBytes(path, testing::JoinLines(c.lines));
+        EXPECT_EQ(ArchiveDigest(path, "ZORV"), c.expected);
+    }
+    EXPECT_EQ(ArchiveDigest(folder / "missing.txt", "ZORV"), "");
+}
+
 } // namespace zorv

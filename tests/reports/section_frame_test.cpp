@@ -200,16 +200,19 @@ TEST(ReportTexts, RatioTexts)
     AnimalGroupClass group;
     group.TotalDMFed = 9.0f;
     group.MilkProduction = 30.0f;
+    group.SWG = 1.2f;
     // 9 / 1.2 = 7.5; 1.2 / 9 = 0.1333 → "0.13"; 30 / 9 = 3.333 → "3.3".
-    EXPECT_EQ(FeedGainRatioText(group, 1.2f, style), "Feed/Gain:  7.50");
-    EXPECT_EQ(GainFeedRatioText(group, 1.2f, style), "Gain/Feed:  0.13");
+    EXPECT_EQ(FeedGainRatioText(group, style), "Feed/Gain:  7.50");
+    EXPECT_EQ(GainFeedRatioText(group, style), "Gain/Feed:  0.13");
     EXPECT_EQ(MilkFeedRatioText(group, style), "Milk/Feed:  3.3");
     // No gain: Feed/Gain is N/A while Gain/Feed shows 0.00.
-    EXPECT_EQ(FeedGainRatioText(group, 0.0f, style), "Feed/Gain:  N/A");
-    EXPECT_EQ(GainFeedRatioText(group, 0.0f, style), "Gain/Feed:  0.00");
+    group.SWG = 0.0f;
+    EXPECT_EQ(FeedGainRatioText(group, style), "Feed/Gain:  N/A");
+    EXPECT_EQ(GainFeedRatioText(group, style), "Gain/Feed:  0.00");
     // No ration.
+    group.SWG = 1.2f;
     group.TotalDMFed = 0;
-    EXPECT_EQ(GainFeedRatioText(group, 1.2f, style), "Gain/Feed:  N/A");
+    EXPECT_EQ(GainFeedRatioText(group, style), "Gain/Feed:  N/A");
     EXPECT_EQ(MilkFeedRatioText(group, style), "Milk/Feed:  N/A");
 }
 

@@ -1,0 +1,375 @@
+#include "shell/dispatcher.h"
+
+#include "core/program_error.h"
+#include "shell/event_handler.h"
+#include "shell/shell_services.h"
+
+namespace zorv {
+namespace {
+
+struct SwitchTexts {
+    const char* optimizerRefusal;
+    const char* optimizerTitle;
+    const char* rationQuestion;
+};
+
+const SwitchTexts kUnitsTexts = {
+    "Units cannot be changed while you are on the Optimizer Screen.", "Cannot Change Units",
+    "Switching the program's units now will reset the Predicted Intake to the current specified intake.\r\r"
+    "Do you wish to continue?"};
+const SwitchTexts kBasisTexts = {
+    "Feed Basis cannot be changed while you are on the Optimizer Screen.", "Cannot Change Basis",
+    "Changing the Ration Basis now will reset the Predicted Intake to the current specified intake.\r\r"
+    "Do you wish to continue?"};
+constexpr int kRationTab = 3;
+
+const char* const kGroupTabLocations[] = {" - Description Inputs", " - Production Inputs",
+                                          " - Management & Environment Inputs", " - Ration Inputs"};
+
+std::optional<ScreenKind> ScreenNamed(const std::string& name)
+{
+    for (ScreenKind kind : kScreenOrder) {
+        if (name == ScreenName(kind))
+            return kind;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+bool& ScreenFlag(Simulation& sim, ScreenKind kind)
+{
+    switch (kind) {
+    case ScreenKind::Parameters:
+        return sim.OnParametersScreen;
+    case ScreenKind::Feeds:
+        return sim.OnFeedsScreen;
+    case ScreenKind::Groups:
+        return sim.OnGroupsScreen;
+    case ScreenKind::Options:
+        return sim.OnOptionsScreen;
+    case ScreenKind::Optimizer:
+        return sim.OnOptimizerScreen;
+    case ScreenKind::Reports:
+        break;
+    }
+    return sim.OnReportsScreen;
+}
+
+bool ScreenFlag(const Simulation& sim, ScreenKind kind)
+{
+    return ScreenFlag(const_cast<Simulation&>(sim), kind);
+}
+
+std::optional<ScreenKind> CurrentScreen(const Simulation& sim)
+{
+    for (ScreenKind kind : kScreenOrder) {
+        if (ScreenFlag(sim, kind))
+            return kind;
+    }
+    return std::nullopt;
+}
+
+std::string CurrentLocation(const Simulation& sim, int groupsTab)
+{
+    const auto current = CurrentScreen(sim);
+    if (!current)
+        return {};
+    switch (*current) {
+    case ScreenKind::Parameters:
+        return "Simulation Parameters";
+    case ScreenKind::Groups:
+        return groupsTab >= 0 && groupsTab <= 3 ? sim.CurrentGroupName + kGroupTabLocations[groupsTab]
+                                                : sim.CurrentGroupName;
+    default:
+        return ScreenName(*current);
+    }
+}
+
+Dispatcher::Dispatcher(ShellContext& context, ShellServices& shell, ScreenHost& host)
+    : context_(context), shell_(shell), host_(host)
+{
+}
+
+Screen& Dispatcher::screen(ScreenKind kind)
+{
+    return shell_.ScreenOf(kind);
+}
+
+std::string Dispatcher::MoveTo(const std::string& destination)
+{
+    return Trapped("General", "MoveTo", [&]() -> std::string {
+        Simulation& sim = context_.sim;
+        if (sim.OnMixFeedsScreen) {
+            context_.dialogs.inform(kMixFeedsLockText, kCannotAccessTreeTitle, MessageIcon::Information);
+            return {};
+        }
+        shell_.SetStatusBar("", kWorkingStatus);
+        if (destination == "New")
+            return "NEW";
+        if (destination == "Open")
+            return "OPEN";
+        if (destination == "Save")
+            return "SAVE";
+        if (destination == "SaveAs")
+            return "SAVEAS";
+        if (destination == "Tree") {
+            toggleTree();
+            return "OK";
+        }
+        if (const auto kind = ScreenNamed(destination))
+            return moveToScreen(*kind);
+        if (destination == "Units")
+            return flipUnitsOrBasis(ViewSwitch::Units);
+        if (destination == "Basis")
+            return flipUnitsOrBasis(ViewSwitch::Basis);
+        if (destination == "Solution Level")
+            return flipLevelOrEnergy(ViewSwitch::SolutionLevel);
+        if (destination == "EnergyUnits")
+            return flipLevelOrEnergy(ViewSwitch::EnergyUnits);
+        if (destination == "Inputs") {
+            RetrieveCurrentInputs();
+            host_.ShowEditInputs(true);
+            return closing(true);
+        }
+        if (destination == "Help") {
+            IgnoringErrors([&] { host_.OpenProgramDocument(QString::fromLatin1(kHelpDocument)); });
+            return closing(true);
+        }
+        return closing(false);
+    });
+}
+
+std::string Dispatcher::closing(bool currentName)
+{
+    shell_.SetStatusBar("", "");
+    if (!currentName)
+        return "OK";
+    const auto current = CurrentScreen(context_.sim);
+    return current ? ScreenName(*current) : std::string{};
+}
+
+void Dispatcher::leaveCurrentScreen()
+{
+    const auto current = CurrentScreen(context_.sim);
+    if (!current)
+        return;
+    screen(*current).leave();
+    ScreenFlag(context_.sim, *current) = false;
+}
+
+std::string Dispatcher::moveToScreen(ScreenKind kind)
+{
+    Simulation& sim = context_.sim;
+    if (ScreenFlag(sim, kind))
+        return {};
+    leaveCurrentScreen();
+    ScreenFlag(sim, kind) = true;
+    screen(kind).activate();
+    host_.ShowScreen(kind);
+    shell_.SelectCurrentTreeNode(); // the tree points at what the screen shows
+    shell_.SetUpButtons(ScreenName(kind));
+    return closing(false);
+}
+
+std::string Dispatcher::flipUnitsOrBasis(ViewSwitch which)
+{
+    Simulation& sim = context_.sim;
+    const bool units = which == ViewSwitch::Units;
+    const SwitchTexts& texts = units ? kUnitsTexts : kBasisTexts;
+    if (sim.OnOptimizerScreen) {
+        context_.dialogs.inform(texts.optimizerRefusal, texts.optimizerTitle, MessageIcon::Information);
+        return {};
+    }
+    if (sim.OnParametersScreen)
+        screen(ScreenKind::Parameters).storeInputs(); // the comments typed stay
+    if (units && sim.OnFeedsScreen)
+        screen(ScreenKind::Feeds).storeInputs();
+    if (sim.OnGroupsScreen) {
+        Screen& groups = screen(ScreenKind::Groups);
+        if (groups.currentTab() == kRationTab) {
+            const Answer answer = context_.dialogs.message(
+                {texts.rationQuestion, "Warning", MessageIcon::Question, MessageButtons::OKCancel, 1});
+            if (answer != Answer::OK)
+                return {};
+        }
+        groups.storeInputs();
+    }
+    bool& setting = units ? sim.Metric : sim.DryMatterBasis;
+    setting = !setting;
+    if (sim.ShowTree)
+        shell_.Tree().UpdateSwitchNode(units ? TreeNodeKind::UnitsSwitch : TreeNodeKind::BasisSwitch);
+    if (sim.OnParametersScreen)
+        screen(ScreenKind::Parameters).refill(which);
+    else if (units && sim.OnFeedsScreen)
+        screen(ScreenKind::Feeds).refill(which);
+    else if (sim.OnGroupsScreen)
+        screen(ScreenKind::Groups).refill(which);
+    return closing(false);
+}
+
+std::string Dispatcher::flipLevelOrEnergy(ViewSwitch which)
+{
+    Simulation& sim = context_.sim;
+    const bool level = which == ViewSwitch::SolutionLevel;
+    // The screen is filled again below: what it shows is stored first.
+    if (sim.OnParametersScreen)
+        screen(ScreenKind::Parameters).storeInputs();
+    else if (sim.OnGroupsScreen)
+        screen(ScreenKind::Groups).storeInputs();
+    bool& setting = level ? sim.LevelOne : sim.CalorieUnits;
+    setting = !setting;
+    if (sim.ShowTree)
+        shell_.Tree().UpdateSwitchNode(level ? TreeNodeKind::LevelSwitch : TreeNodeKind::EnergySwitch);
+    sim.GroupReportComponents = 0;
+    if (sim.OnParametersScreen)
+        screen(ScreenKind::Parameters).refill(which);
+    else if (sim.OnGroupsScreen)
+        screen(ScreenKind::Groups).refill(which);
+    else if (sim.OnReportsScreen)
+        screen(ScreenKind::Reports).refill(which);
+    return closing(false);
+}
+
+void Dispatcher::toggleTree()
+{
+    Simulation& sim = context_.sim;
+    sim.ShowTree = !sim.ShowTree;
+    host_.ShowTreeWindow(sim.ShowTree);
+    shell_.SetStatusBar("", "");
+    if (const auto current = CurrentScreen(sim))
+        screen(*current).setFocus();
+}
+
+void Dispatcher::SetUpCurrentScreen()
+{
+    Trapped("General", "SetUpCurrentScreen", [&] {
+        Simulation& sim = context_.sim;
+        if (sim.ShowTree)
+            shell_.SetUpTree();
+        const auto current = CurrentScreen(sim);
+        if (!current)
+            return;
+        if (*current == ScreenKind::Optimizer)
+            MoveTo("Parameters"); // the optimizer is left rather than refilled
+        else
+            screen(*current).refresh();
+        shell_.ProcessPendingEvents();
+    });
+}
+
+void Dispatcher::RetrieveCurrentInputs()
+{
+    Trapped("General", "RetrieveCurrentInputs", [&] {
+        const Simulation& sim = context_.sim;
+        if (sim.OnParametersScreen)
+            screen(ScreenKind::Parameters).storeInputs();
+        if (sim.OnFeedsScreen)
+            screen(ScreenKind::Feeds).storeInputs();
+        if (sim.OnGroupsScreen)
+            screen(ScreenKind::Groups).storeInputs();
+    });
+}
+
+void Dispatcher::StoreInputsBeforeExit()
+{
+    const Simulation& sim = context_.sim;
+    if (sim.OnParametersScreen)
+        screen(ScreenKind::Parameters).storeInputs();
+    if (sim.OnFeedsScreen)
+        screen(ScreenKind::Feeds).storeBeforeExit();
+    if (sim.OnGroupsScreen)
+        screen(ScreenKind::Groups).storeInputs();
+}
+
+void Dispatcher::showFeed(const std::string& feedName)
+{
+    Simulation& sim = context_.sim;
+    if (sim.OnFeedsScreen) {
+        Screen& feeds = screen(ScreenKind::Feeds);
+        feeds.storeInputs();
+        sim.CurrentFeedName = feedName;
+        feeds.refresh();
+    } else {
+        sim.CurrentFeedName = feedName;
+        MoveTo("Feeds");
+    }
+}
+
+void Dispatcher::TreeNodeClicked(const TreeNode& node)
+{
+    Simulation& sim = context_.sim;
+    if (sim.OnMixFeedsScreen) {
+        context_.dialogs.inform(kTreeLockedText, kCannotAccessTreeTitle, MessageIcon::Information);
+        return;
+    }
+    try {
+        switch (node.kind) {
+        case TreeNodeKind::Root:
+        case TreeNodeKind::Mixes:
+        case TreeNodeKind::Mix:
+            return;
+        case TreeNodeKind::Parameters:
+            MoveTo("Parameters");
+            return;
+        case TreeNodeKind::UnitsSwitch:
+            MoveTo("Units");
+            break;
+        case TreeNodeKind::BasisSwitch:
+            MoveTo("Basis");
+            break;
+        case TreeNodeKind::LevelSwitch:
+            MoveTo("Solution Level");
+            break;
+        case TreeNodeKind::EnergySwitch:
+            MoveTo("EnergyUnits");
+            break;
+        case TreeNodeKind::Feeds:
+            if (!sim.FeedsCollection.empty()) {
+                showFeed(sim.FeedsCollection.keyAt(1));
+                shell_.SelectCurrentTreeNode();
+            }
+            return;
+        case TreeNodeKind::Feed:
+            showFeed(node.name);
+            break;
+        case TreeNodeKind::MixFeed:
+            showFeed(node.name);
+            return;
+        case TreeNodeKind::Groups:
+            MoveTo("Groups");
+            screen(ScreenKind::Groups).selectTab(0);
+            return;
+        case TreeNodeKind::Group:
+            if (!sim.OnGroupsScreen) {
+                sim.CurrentGroupName = node.name;
+                sim.GroupInputTab = 0;
+                MoveTo("Groups");
+            } else {
+                screen(ScreenKind::Groups).showItem(node.name);
+            }
+            return;
+        case TreeNodeKind::GroupTab:
+            if (!sim.OnGroupsScreen) {
+                sim.CurrentGroupName = node.name;
+                sim.GroupInputTab = static_cast<std::int16_t>(node.tab);
+                MoveTo("Groups");
+            } else {
+                Screen& groups = screen(ScreenKind::Groups);
+                if (node.name != sim.CurrentGroupName)
+                    groups.showItem(node.name);
+                groups.selectTab(node.tab);
+            }
+            return;
+        }
+        // The switch nodes and the feed nodes also bring the View menu up
+        // to date.
+        shell_.SetViewMenuCaptions();
+    } catch (const ProgramError& error) {
+        if (error.hasLocation())
+            throw; // a procedure that failed on its own: the error routine's
+        shell_.Tree().SetUpTree();
+    }
+}
+
+} // namespace zorv

@@ -1,0 +1,85 @@
+// The screen dispatcher: the one place that changes the current screen and
+// flips the four display switches. Menus, toolbar, the program tree and a
+// few buttons of other screens pass it a destination; it stores what the
+// screen being left shows, sets the screen flags, sets up and shows the new
+// screen, keeps the tree's switch nodes and the status bar in step, and
+// answers which toolbar button to press or which File command to run.
+#pragma once
+
+#include "shell/program_tree.h"
+#include "shell/screen.h"
+#include "shell/shell_context.h"
+
+#include <QString>
+
+#include <optional>
+#include <string>
+
+namespace zorv {
+
+class ShellServices;
+
+// What the dispatcher asks of the window that holds the screens.
+class ScreenHost {
+  public:
+    virtual ~ScreenHost() = default;
+    // Brings the screen's window to the front.
+    virtual void ShowScreen(ScreenKind kind) = 0;
+    // Shows or hides the program tree (and ticks View, Tree).
+    virtual void ShowTreeWindow(bool shown) = 0;
+    // Shows the Edit Inputs window, waiting for it when modal.
+    virtual void ShowEditInputs(bool modal) = 0;
+    // Opens a document of the program's folder ("ZORV_help.pdf").
+    virtual void OpenProgramDocument(const QString& fileName) = 0;
+};
+
+inline constexpr const char* kHelpDocument = "ZORV_help.pdf";
+inline constexpr const char* kModelManual = "VARNO_manual.pdf";
+
+// The flag of a screen in the simulation state.
+bool& ScreenFlag(Simulation& sim, ScreenKind kind);
+bool ScreenFlag(const Simulation& sim, ScreenKind kind);
+// The current screen: the first flag that is set, in the program's order.
+std::optional<ScreenKind> CurrentScreen(const Simulation& sim);
+// The Location panel's text for the current screen.
+std::string CurrentLocation(const Simulation& sim, int groupsTab);
+
+class Dispatcher {
+  public:
+    Dispatcher(ShellContext& context, ShellServices& shell, ScreenHost& host);
+
+    // Answers "OK", "NEW", "OPEN", "SAVE", "SAVEAS", the current screen's name
+    // (after "Inputs" and "Help") or "" (refused, cancelled, already there).
+    std::string MoveTo(const std::string& destination);
+    void SetUpCurrentScreen();
+    // Stores the edits of the Parameters, Feeds or Groups screen.
+    void RetrieveCurrentInputs();
+    // As above when the program ends: a screen stores all it holds,
+    // including the Mix Feeds screen's quantities.
+    void StoreInputsBeforeExit();
+    // The user clicked a node of the program tree.
+    void TreeNodeClicked(const TreeNode& node);
+
+  private:
+    std::string moveToScreen(ScreenKind kind);
+    void leaveCurrentScreen();
+    std::string flipUnitsOrBasis(ViewSwitch which);
+    std::string flipLevelOrEnergy(ViewSwitch which);
+    void toggleTree();
+    std::string closing(bool currentName);
+    void showFeed(const std::string& feedName);
+    Screen& screen(ScreenKind kind);
+
+    ShellContext& context_;
+    ShellServices& shell_;
+    ScreenHost& host_;
+};
+
+inline constexpr const char* kMixFeedsLockText =
+    "The Toolbar and Tree are not accessible from the Mix Feeds screen.";
+inline constexpr const char* kCannotAccessTreeTitle = "Cannot Access Tree";
+inline constexpr const char* kTreeLockedText =
+    "The Program Tree is not accessible from the Mix Feeds screen.";
+inline constexpr const char* kWorkingStatus = "Working...";
+
+} // namespace zorv

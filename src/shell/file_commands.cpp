@@ -1,0 +1,241 @@
+#include "shell/file_commands.h"
+
+#include "core/data_file_messages.h"
+#include "core/data_file_names.h"
+#include "core/default_simulation.h"
+#include "core/paths.h"
+#include "core/program_error.h"
+#include "core/simulation_file.h"
+#include "shell/recent_files.h"
+#include "shell/shell_services.h"
+
+#include <filesystem>
+
+namespace zorv {
+namespace {
+
+bool EndsWithExtension(const std::string& text)
+{
+    const std::string extension = kSimulationExtension;
+    return text.size() >= extension.size() &&
+           text.compare(text.size() - extension.size(), extension.size(), extension) == 0;
+}
+
+std::string FileErrorText(const ProgramError& error)
+{
+    return "Error Number :   " + std::to_string(error.number()) +
+           "\rError Description :  " + error.description() + "\r";
+}
+
+} // namespace
+
+std::string RecentFileNotFoundText(const std::string& path)
+{
+    return "File '" + path + "' not found!";
+}
+
+std::string WithSimulationExtension(const std::string& pathOrTitle)
+{
+    return EndsWithExtension(pathOrTitle) ? pathOrTitle : pathOrTitle + kSimulationExtension;
+}
+
+std::string WithoutSimulationExtension(const std::string& title)
+{
+    return EndsWithExtension(title) ? title.substr(0, title.size() - std::string(kSimulationExtension).size())
+                                    : title;
+}
+
+FileCommands::FileCommands(ShellContext& context, ShellServices& shell, RecentFilesMenu& recent,
+                           std::function<void(const std::string&)> toolbarClick)
+    : context_(context), shell_(shell), recent_(recent), toolbarClick_(std::move(toolbarClick))
+{
+}
+
+void FileCommands::showCaption()
+{
+    shell_.SetCaption(kCaptionPrefix + context_.sim.SimulationFileName);
+}
+
+std::string FileCommands::askSavePath(const std::string& folder, const std::string& proposedName)
+{
+    FileRequest request;
+    request.title = "Save Simulation";
+    request.filters = SaveFilters(DataFileKind::Simulation);
+    request.initialFolder = folder;
+    request.fileName = proposedName;
+    // The dialog adds ".zsim" to a bare name, so its question before
+    // replacing a file is asked about the file that is written.
+    request.defaultExtension = std::string(kSimulationExtension).substr(1);
+    request.overwritePrompt = true;
+    request.fileMustExist = false;
+    return context_.dialogs.saveFile(request).value_or(std::string{});
+}
+
+SaveResult FileCommands::saveTo(const std::string& path)
+{
+    return SaveSimulationDataFile(context_.sim, path, context_.dialogs, shell_);
+}
+
+// The folder (with its closing separator) and title of a chosen file become
+// the current simulation file's.
+void FileCommands::takeFileOf(const std::string& path)
+{
+    Simulation& sim = context_.sim;
+    sim.SimulationFolder = GetFolderFromPath(path);
+    sim.SimulationFileName = GetFileNameFromPath(path);
+    sim.SimulationName = sim.SimulationFileName;
+}
+
+void FileCommands::LoadSimulation()
+{
+    Simulation& sim = context_.sim;
+    std::filesystem::path path;
+    if (!sim.CommandLineFile.empty()) {
+        path = sim.CommandLineFile;
+    } else {
+        FileRequest request;
+        request.title = "Load Simulation";
+        request.filters = OpenFilters(DataFileKind::Simulation);
+        request.initialFolder = sim.SimulationFolder;
+        request.fileMustExist = true;
+        request.overwritePrompt = false;
+        const std::optional<std::string> chosen = context_.dialogs.openFile(request);
+        if (!chosen)
+            return;
+        path = *chosen;
+    }
+    try {
+        takeFileOf(path.string());
+        recent_.UpdateFileMenu(path.string());
+        LoadSimulationDataFile(sim, path, context_.dialogs, shell_);
+        shell_.SetViewMenuCaptions();
+        showCaption();
+    } catch (const ProgramError& error) {
+        if (error.hasLocation())
+            throw; // a procedure's own failure: the error routine's
+        context_.dialogs.inform(FileErrorText(error), kErrorLoadingInputFileTitle, MessageIcon::Critical);
+    }
+}
+
+void FileCommands::NewSimulation()
+{
+    Simulation& sim = context_.sim;
+    if (!sim.OnParametersScreen) {
+        toolbarClick_("Parameters");
+        shell_.ProcessPendingEvents();
+    }
+    const Answer answer = context_.dialogs.message(
+        {kNewSimulationText, kNewSimulationTitle, MessageIcon::Question, MessageButtons::YesNoCancel, 1});
+    if (answer == Answer::Cancel)
+        return;
+    if (answer == Answer::Yes) {
+        const std::string chosen =
+            askSavePath(SimulationsFolder(sim.DocumentsFolder), sim.SimulationFileName);
+        if (chosen.empty())
+            return;
+        // The current simulation is replaced only once it is safe on disk.
+        if (!saveTo(WithSimulationExtension(chosen)).written())
+            return;
+        context_.dialogs.inform(kCurrentSavedText, kCurrentSavedTitle, MessageIcon::Information);
+        takeFileOf(chosen);
+    }
+    CreateDefaultSimulation(sim, shell_);
+    shell_.SetUpParameters();
+    sim.SimulationFileName = kDefaultSimulationFileName;
+    sim.SimulationName = kDefaultSimulationFileName;
+
+    const std::string chosen = askSavePath(sim.SimulationFolder, sim.SimulationFileName);
+    bool saved = false;
+    if (!chosen.empty()) {
+        sim.SimulationName = WithoutSimulationExtension(GetFileNameFromPath(chosen));
+        saved = saveTo(WithSimulationExtension(chosen)).written();
+        if (saved)
+            takeFileOf(chosen);
+        else
+            sim.SimulationName = kDefaultSimulationFileName;
+    }
+    if (!saved)
+        shell_.SetUpParameters();
+    showCaption();
+    shell_.SetUpTree();
+}
+
+void FileCommands::Save()
+{
+    Simulation& sim = context_.sim;
+    shell_.RetrieveCurrentInputs();
+    if (sim.SimulationFileName == kDefaultSimulationFileName) {
+        saveTo(DefaultSimulationFilePath(sim.AppDataFolder).string());
+        return;
+    }
+    const std::string title = EndsWithExtension(sim.SimulationFileName)
+                                  ? sim.SimulationFileName
+                                  : WithSimulationExtension(sim.SimulationFileName);
+    const std::string path = (std::filesystem::path(sim.SimulationFolder) / title).string();
+    if (!saveTo(path).written())
+        return;
+    showCaption();
+    recent_.UpdateFileMenu(path);
+}
+
+void FileCommands::SaveAs()
+{
+    Simulation& sim = context_.sim;
+    shell_.RetrieveCurrentInputs();
+    const std::string chosen = askSavePath(sim.SimulationFolder, sim.SimulationFileName);
+    if (chosen.empty()) {
+        showCaption();
+        shell_.SetUpTree();
+        return;
+    }
+    const std::string path = WithSimulationExtension(chosen);
+    const std::string previousName = sim.SimulationName;
+    sim.SimulationName = WithoutSimulationExtension(GetFileNameFromPath(chosen));
+    bool written = false;
+    try {
+        written = saveTo(path).written();
+    } catch (const ProgramError& error) {
+        if (error.hasLocation())
+            throw;
+        context_.dialogs.inform(FileErrorText(error), kErrorSavingInputFileTitle, MessageIcon::Critical);
+    }
+    if (!written) {
+        sim.SimulationName = previousName;
+        return;
+    }
+    context_.dialogs.inform(kSimulationSavedText, kSimulationSavedTitle, MessageIcon::Information);
+    takeFileOf(chosen);
+    showCaption();
+    recent_.UpdateFileMenu(path);
+    shell_.SetUpTree();
+}
+
+void FileCommands::SetAutoSave(bool on)
+{
+    context_.sim.AutoSaveOnExit = on;
+}
+
+void FileCommands::RecentFileChosen(int index)
+{
+    Simulation& sim = context_.sim;
+    sim.CommandLineFile = recent_.caption(index);
+    if (sim.CommandLineFile.empty())
+        return;
+    struct Clear {
+        std::string& file;
+        ~Clear() { file.clear(); }
+    } clear{sim.CommandLineFile};
+    std::string ignored;
+    if (FileExists(sim.CommandLineFile, ignored))
+        LoadSimulation();
+    else
+        context_.dialogs.inform(RecentFileNotFoundText(sim.CommandLineFile), kShortProgramName,
+                                MessageIcon::Critical);
+}
+
+void FileCommands::ClearRecent()
+{
+    recent_.Clear();
+}
+
+} // namespace zorv

@@ -1,0 +1,71 @@
+// The File menu's simulation commands: New, Load, Save, Save As, the
+// auto-save switch and the recent files. They decide which file is read or
+// written, keep the current file's folder and title, the window caption and
+// the recent-file list, and ask the user; reading and writing belong to the
+// simulation core.
+//
+// Only a file that was written changes the caption and the recent list: a
+// save the user gave up, or one that failed (the user has been told why),
+// leaves them as they were, and the commands say "saved" only when it was.
+#pragma once
+
+#include "core/data_file_save.h"
+#include "shell/shell_context.h"
+
+#include <functional>
+#include <string>
+
+namespace zorv {
+
+class RecentFilesMenu;
+class ShellServices;
+
+class FileCommands {
+  public:
+    // toolbarClick runs the toolbar's click handler for a button key.
+    FileCommands(ShellContext& context, ShellServices& shell, RecentFilesMenu& recent,
+                 std::function<void(const std::string&)> toolbarClick);
+
+    void NewSimulation();
+    void LoadSimulation();
+    void Save();
+    void SaveAs();
+    void SetAutoSave(bool on);
+    void RecentFileChosen(int index);
+    void ClearRecent();
+
+  private:
+    std::string askSavePath(const std::string& folder, const std::string& proposedName);
+    SaveResult saveTo(const std::string& path);
+    void takeFileOf(const std::string& path);
+    void showCaption();
+
+    ShellContext& context_;
+    ShellServices& shell_;
+    RecentFilesMenu& recent_;
+    std::function<void(const std::string&)> toolbarClick_;
+};
+
+inline constexpr const char* kCaptionPrefix = "Zorvan - ";
+
+inline constexpr const char* kNewSimulationText =
+    "Creating a new simulation will totally replace the current simulation data!\r\r"
+    "Do you wish to save the current simulation first?";
+inline constexpr const char* kNewSimulationTitle = "Create New Simulation?";
+inline constexpr const char* kCurrentSavedText =
+    "Your current simulation has been saved.  You will now be prompted to save your new simulation.";
+inline constexpr const char* kCurrentSavedTitle = "Simulation Saved";
+inline constexpr const char* kSimulationSavedText = "Simulation Data File Saved";
+inline constexpr const char* kSimulationSavedTitle = "Save File";
+inline constexpr const char* kErrorSavingInputFileTitle = "Error Saving Input File";
+
+// "File '" path "' not found!"
+std::string RecentFileNotFoundText(const std::string& path);
+
+// The path or title with ".zsim" appended unless it already ends so (letter
+// case counts).
+std::string WithSimulationExtension(const std::string& pathOrTitle);
+// The title without its ".zsim" ending.
+std::string WithoutSimulationExtension(const std::string& title);
+
+} // namespace zorv

@@ -1,0 +1,155 @@
+// The main window: menus, toolbar and status bar around the program tree and
+// the screens. It starts the program (the data folders, the simulation
+// core's start-up, its placement, the recent files, a file named on the
+// command line, the quiet version check) and ends it (the current screen's
+// edits, the settings and default simulation files, the exit questions,
+// saving the user's simulation). The simulation core and the screens reach
+// it through ShellServices.
+#pragma once
+
+#include "shell/dispatcher.h"
+#include "shell/screen_factories.h"
+#include "shell/shell_context.h"
+#include "shell/shell_services.h"
+
+#include <QMainWindow>
+
+#include <map>
+#include <memory>
+
+class QAction;
+class QMenu;
+class QToolBar;
+
+namespace zorv {
+
+class FileCommands;
+class ParametersScreen;
+class ProgramStatusBar;
+class RecentFilesMenu;
+class UpdateCheck;
+class WorkArea;
+
+struct StartOptions {
+    // The simulation file named on the command line, as given.
+    QString commandLineFile;
+    // Another instance runs and the user wanted this one all the same.
+    bool secondInstance = false;
+    bool showSplash = true;
+    bool quietUpdateCheck = true;
+};
+
+class MainWindow : public QMainWindow, public ShellServices, private ScreenHost {
+    Q_OBJECT
+
+  public:
+    explicit MainWindow(ShellContext& context, const ScreenFactories& screens = PlaceholderScreens(),
+                        QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // The start-up. False when the program cannot go on and must end.
+    bool Load(const StartOptions& options);
+    // The exit: true when the program may end, false when the user stays.
+    bool ExitProgram();
+
+    // --- MainWindowServices ---
+    void SetStatusBar(const std::string& location, const std::string& status) override;
+    void RetrieveCurrentInputs() override;
+    std::string MoveTo(const std::string& destination) override;
+    void SetUpParameters() override;
+    void RemoveGroupNode(const std::string& groupName) override;
+    void SetUpTree() override;
+    void StartUp() override;
+    bool IsVisible() const override;
+    void SetCaption(const std::string& caption) override;
+    void SetAutoSaveChecked(bool checked) override;
+    WindowPlacement Placement() const override;
+    void SetViewMenuCaptions() override;
+    void ProcessPendingEvents() override;
+    void LoadScreens() override;
+    void PositionTree() override;
+
+    // --- ShellServices ---
+    void SetUpButtons(const std::string& name) override;
+    void SetToolbarText(bool show) override;
+    void SetUpCurrentScreen() override;
+    ProgramTree& Tree() override;
+    void SelectCurrentTreeNode() override;
+    Screen& ScreenOf(ScreenKind kind) override;
+    void ShowMixFeedsScreen(bool shown) override;
+
+    // The toolbar's click handler, for the button keyed key.
+    void ToolbarButtonClick(const std::string& key);
+
+    // Its components, for the program's other windows and for tests.
+    Dispatcher& dispatcher() { return *dispatcher_; }
+    FileCommands& files() { return *files_; }
+    RecentFilesMenu& recentFiles() { return *recent_; }
+    UpdateCheck& updates() { return *updates_; }
+    ParametersScreen& parameters() { return *parameters_; }
+    WorkArea& workArea() { return *workArea_; }
+    // A menu item or toolbar button by its name ("mnuSave", "tbrFeeds").
+    QAction* action(const QString& objectName) const;
+    QString locationText() const;
+    QString statusText() const;
+    // Whether the toolbar button keyed key shows pressed.
+    bool isButtonPressed(const std::string& key) const;
+    // The screen in front.
+    QWidget* shownScreen() const;
+
+  signals:
+    // The user closed the window and the program may end.
+    void programEnding();
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    // --- ScreenHost ---
+    void ShowScreen(ScreenKind kind) override;
+    void ShowTreeWindow(bool shown) override;
+    void ShowEditInputs(bool modal) override;
+    void OpenProgramDocument(const QString& fileName) override;
+
+    void createScreens(const ScreenFactories& factories);
+    void createMenus();
+    void createToolbar();
+    QAction* addMenuItem(QMenu* menu, const char* objectName, const QString& caption, const char* procedure,
+                         std::function<void()> handler, const QKeySequence& shortcut = {});
+    void restorePlacement();
+    void createDataFolders();
+    void showAbout();
+    void selectTabAfterMove(const char* destination, ScreenKind kind, int tab, bool passEvents);
+    bool saveOnExit();
+
+    ShellContext& context_;
+    ScreenFactories factories_;
+    WorkArea* workArea_ = nullptr;
+    ProgramTree* tree_ = nullptr;
+    ParametersScreen* parameters_ = nullptr;
+    QWidget* mixFeeds_ = nullptr;
+    std::map<ScreenKind, Screen*> screens_;
+    ProgramStatusBar* statusBar_ = nullptr;
+    QToolBar* toolbar_ = nullptr;
+    std::map<std::string, QAction*> buttons_;
+    QAction* autoSave_ = nullptr;
+    QAction* treeItem_ = nullptr;
+    QAction* unitsItem_ = nullptr;
+    QAction* basisItem_ = nullptr;
+    QAction* levelItem_ = nullptr;
+    QAction* energyItem_ = nullptr;
+    RecentFilesMenu* recent_ = nullptr;
+    UpdateCheck* updates_ = nullptr;
+    std::unique_ptr<Dispatcher> dispatcher_;
+    std::unique_ptr<FileCommands> files_;
+};
+
+inline constexpr const char* kConfirmExitText = "Are you sure you wish to quit?";
+inline constexpr const char* kConfirmExitTitle = "Confirm Exit";
+inline constexpr const char* kSaveBeforeExitTitle = "Save Simulation Before Exiting?";
+// "Do you wish to save "name" before exiting the program?"
+std::string SaveBeforeExitText(const std::string& simulationFileName);
+inline constexpr const char* kToolbarLockedText = "The Toolbar cannot be accessed from this screen.";
+inline constexpr const char* kCannotAccessToolbarTitle = "Cannot Access Toolbar";
+
+} // namespace zorv

@@ -1,0 +1,193 @@
+// The main window's start-up, its placement and the end of the program.
+#include "core/data_file_names.h"
+#include "core/program_version.h"
+#include "core/settings_file.h"
+#include "core/simulation_file.h"
+#include "core/startup.h"
+#include "shell/event_handler.h"
+#include "shell/file_commands.h"
+#include "shell/main_window.h"
+#include "shell/program_texts.h"
+#include "shell/recent_files.h"
+#include "shell/splash_screen.h"
+#include "shell/twips.h"
+#include "shell/update_check.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <filesystem>
+
+namespace zorv {
+namespace {
+
+constexpr int kStandardLeft = 10;
+constexpr int kStandardTop = 10;
+constexpr int kStandardWidth = 14000;
+constexpr int kStandardHeight = 10500;
+
+// The folders the program keeps its files in under the user's documents
+// and application-data folders.
+const char* const kDocumentSubfolders[] = {"", "Simulations", "Feed Libraries", "Feed Collections",
+                                           "Feed Mixes"};
+
+} // namespace
+
+std::string SaveBeforeExitText(const std::string& simulationFileName)
+{
+    return "Do you wish to save \"" + simulationFileName + "\" before exiting the program?";
+}
+
+void MainWindow::createDataFolders()
+{
+    const Simulation& sim = context_.sim;
+    std::error_code ignored;
+    if (!sim.DocumentsFolder.empty()) {
+        const std::filesystem::path root = std::filesystem::path(sim.DocumentsFolder) / kDataFolderName;
+        for (const char* folder : kDocumentSubfolders)
+            std::filesystem::create_directories(root / folder, ignored);
+    }
+    if (!sim.AppDataFolder.empty())
+        std::filesystem::create_directories(ProgramDataFolder(sim.AppDataFolder), ignored);
+}
+
+bool MainWindow::Load(const StartOptions& options)
+{
+    bool goOn = true;
+    RunHandler(context_.errorTrap, "frmZORV", "MDIForm_Load", [&] {
+        Simulation& sim = context_.sim;
+        setWindowTitle(QStringLiteral("Zorvan v. ") + QString::fromStdString(ProgramVersionText()));
+        sim.DisclaimerText = kDisclaimerText;
+        sim.AboutText = kAboutText;
+        if (options.showSplash && !options.secondInstance) {
+            SplashScreen splash(QString::fromStdString(sim.AboutText));
+            splash.exec();
+        }
+        createDataFolders();
+        if (!InitializeProgram(sim, context_.dialogs, *this)) {
+            goOn = false;
+            return;
+        }
+        restorePlacement();
+        recent_->GetRecentFiles();
+        sim.CommandLineFile.clear();
+        if (!options.commandLineFile.isEmpty()) {
+            // A file named without a folder lies in the current folder.
+            sim.CommandLineFile = QFileInfo(options.commandLineFile).absoluteFilePath().toStdString();
+            files_->LoadSimulation();
+            sim.CommandLineFile.clear();
+        }
+        sim.ProgramStarted = true;
+    });
+    if (goOn && options.quietUpdateCheck)
+        IgnoringErrors([&] { updates_->StartQuietCheck(); });
+    return goOn;
+}
+
+void MainWindow::restorePlacement()
+{
+    Simulation& sim = context_.sim;
+    if (sim.MainWindowState == 1 || sim.MainWindowState == 2) {
+        // A window closed while minimised comes back maximised.
+        setWindowState(Qt::WindowMaximized);
+        return;
+    }
+    if (sim.MainWindowLeft < 1)
+        sim.MainWindowLeft = kStandardLeft;
+    if (sim.MainWindowTop < 1)
+        sim.MainWindowTop = kStandardTop;
+    if (sim.MainWindowWidth < 1)
+        sim.MainWindowWidth = kStandardWidth;
+    if (sim.MainWindowHeight < 1)
+        sim.MainWindowHeight = kStandardHeight;
+    const double dpi = LogicalDpi(this);
+    QRect wanted(TwipsToPixels(sim.MainWindowLeft, dpi), TwipsToPixels(sim.MainWindowTop, dpi),
+                 TwipsToPixels(sim.MainWindowWidth, dpi), TwipsToPixels(sim.MainWindowHeight, dpi));
+    // A window stored for a larger screen, or one that is gone, still
+    // opens where the user can reach it.
+    const QScreen* screen = QGuiApplication::screenAt(wanted.topLeft());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (screen) {
+        const QRect area = screen->availableGeometry();
+        wanted.setSize(wanted.size().boundedTo(area.size()));
+        if (!area.contains(wanted.topLeft()))
+            wanted.moveTopLeft(area.topLeft());
+    }
+    setWindowState(Qt::WindowNoState);
+    move(wanted.topLeft());
+    resize(wanted.size());
+}
+
+WindowPlacement MainWindow::Placement() const
+{
+    WindowPlacement placement;
+    placement.state = isMinimized() ? 1 : isMaximized() ? 2 : 0;
+    const QRect normal = placement.state == 0 ? QRect(pos(), size()) : normalGeometry();
+    const double dpi = LogicalDpi(this);
+    placement.left = PixelsToTwips(normal.x(), dpi);
+    placement.top = PixelsToTwips(normal.y(), dpi);
+    placement.width = PixelsToTwips(normal.width(), dpi);
+    placement.height = PixelsToTwips(normal.height(), dpi);
+    return placement;
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    bool mayEnd = true;
+    RunHandler(context_.errorTrap, "frmZORV", "MDIForm_QueryUnload", [&] {
+        if (!context_.sim.ClosingProgram)
+            mayEnd = ExitProgram();
+    });
+    if (!mayEnd) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    emit programEnding();
+}
+
+bool MainWindow::ExitProgram()
+{
+    return Trapped("General", "ExitProgram", [&] {
+        Simulation& sim = context_.sim;
+        dispatcher_->StoreInputsBeforeExit();
+        // Written whatever the user answers below.
+        SaveDefaultDataFile(sim, context_.dialogs, *this);
+        SaveDefaultSimulation(sim, context_.dialogs, *this);
+        if (sim.SimulationFileName == kDefaultSimulationFileName) {
+            // The current simulation is already in the default simulation file.
+            return context_.dialogs.message({kConfirmExitText, kConfirmExitTitle, MessageIcon::Question,
+                                             MessageButtons::OKCancel, 1}) == Answer::OK;
+        }
+        if (sim.AutoSaveOnExit) {
+            if (context_.dialogs.message({kConfirmExitText, kConfirmExitTitle, MessageIcon::Question,
+                                          MessageButtons::OKCancel, 1}) != Answer::OK)
+                return false;
+            return saveOnExit();
+        }
+        const Answer answer =
+            context_.dialogs.message({SaveBeforeExitText(sim.SimulationFileName), kSaveBeforeExitTitle,
+                                      MessageIcon::Question, MessageButtons::YesNoCancel, 1});
+        if (answer == Answer::Cancel)
+            return false;
+        if (answer == Answer::No)
+            return true;
+        return saveOnExit();
+    });
+}
+
+// Saves the user's simulation on the way out; a save the user gave up or
+// that failed keeps the program open, so nothing is lost.
+bool MainWindow::saveOnExit()
+{
+    const Simulation& sim = context_.sim;
+    const std::filesystem::path path =
+        std::filesystem::path(sim.SimulationFolder) / WithSimulationExtension(sim.SimulationFileName);
+    return SaveSimulationDataFile(context_.sim, path, context_.dialogs, *this).written();
+}
+
+} // namespace zorv

@@ -1,0 +1,51 @@
+// What every part of the main window works with: the simulation, the way to
+// ask the user, the error routine, the settings store, and the few services
+// of the system that tests replace (opening documents, folders and web
+// pages, the program's folder, the update server).
+#pragma once
+
+#include "core/dialogs.h"
+#include "core/error_routine.h"
+#include "core/simulation.h"
+
+#include <QSettings>
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+
+namespace zorv {
+
+// Opens a document, folder or web address with the program the system
+// associates with it; false when that failed.
+using UrlOpener = std::function<bool(const QUrl&)>;
+bool OpenWithSystem(const QUrl& url);
+
+struct ShellContext {
+    Simulation& sim;
+    Dialogs& dialogs;
+    ErrorTrap& errorTrap;
+    // The per-user settings store: recent files, the update server, the
+    // built-in library password.
+    QSettings& store;
+    // The folder of the program itself, where the help documents lie.
+    QString programFolder;
+    UrlOpener openUrl = OpenWithSystem;
+};
+
+// Keys and standard values of the settings store.
+inline constexpr const char* kUpdateServerSetting = "Update/ServerAddress";
+// Until the program has a server, the standard address names the reserved
+// ".invalid" domain: every check fails at once and quietly.
+inline constexpr const char* kStandardUpdateServer = "https://updates.zorvan.invalid";
+inline constexpr const char* kBuiltInPasswordSetting = "FeedLibraries/BuiltInPassword";
+
+// The update server's address from the store (its standard value when unset).
+QUrl UpdateServer(const QSettings& store);
+// The program's web page on the same server.
+QUrl ProgramWebPage(const QSettings& store);
+
+// The short name every untitled message box carries.
+inline constexpr const char* kShortProgramName = "ZORV";
+
+} // namespace zorv

@@ -1,0 +1,34 @@
+#include "shell/twips.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+#include <cmath>
+
+namespace zorv {
+
+int TwipsToPixels(int twips, double dpi)
+{
+    return static_cast<int>(std::lround(static_cast<double>(twips) * dpi / kTwipsPerInch));
+}
+
+int PixelsToTwips(int pixels, double dpi)
+{
+    return dpi > 0 ? static_cast<int>(std::lround(static_cast<double>(pixels) * kTwipsPerInch / dpi)) : 0;
+}
+
+double LogicalDpi(const QWidget* widget)
+{
+    const QScreen* screen = widget && widget->screen() ? widget->screen() : QGuiApplication::primaryScreen();
+    const double dpi = screen ? screen->logicalDotsPerInch() : 0.0;
+    return dpi > 0 ? dpi : 96.0;
+}
+
+QSize TwipsSize(int widthTwips, int heightTwips, const QWidget* widget)
+{
+    const double dpi = LogicalDpi(widget);
+    return QSize(TwipsToPixels(widthTwips, dpi), TwipsToPixels(heightTwips, dpi));
+}
+
+} // namespace zorv

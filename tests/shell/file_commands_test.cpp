@@ -1,0 +1,257 @@
+// New, Load, Save, Save As and the recent-file list.
+#include "core/data_file_names.h"
+#include "core/data_file_save.h"
+#include "shell/file_commands.h"
+#include "shell/parameters_screen.h"
+#include "shell/recent_files.h"
+#include "shell/shell_fixture.h"
+#include "shell/simulation_files.h"
+
+#include <QAction>
+#include <QFile>
+#include <QFileInfo>
+#include <QPlainTextEdit>
+
+namespace zorv::testing {
+namespace {
+
+class FileCommandsTest : public ShellTest {
+  protected:
+    void typeComments(const QString& text)
+    {
+        window->parameters().findChild<QPlainTextEdit*>(QStringLiteral("txtComments"))->setPlainText(text);
+    }
+    std::vector<std::string> recentCaptions() const
+    {
+        std::vector<std::string> captions;
+        for (int i = 0; i < kRecentFileCount; ++i) {
+            if (!window->recentFiles().caption(i).empty())
+                captions.push_back(window->recentFiles().caption(i));
+        }
+        return captions;
+    }
+    void load(const std::string& file)
+    {
+        dialogs.answerOpen(file);
+        window->action(QStringLiteral("mnuLoadSimulation"))->trigger();
+    }
+};
+
+TEST_F(FileCommandsTest, SaveAsWithABareNameWritesTheZsimFile)
+{
+    start();
+    QDir().mkpath(folder.filePath(QStringLiteral("Sims")));
+    dialogs.answerSave(path(QStringLiteral("Sims/herd")));
+    window->action(QStringLiteral("mnuSaveAs"))->trigger();
+
+    const std::string written = path(QStringLiteral("Sims/herd.zsim"));
+    EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(written)));
+    EXPECT_TRUE(wasShown(kSimulationSavedText));
+    EXPECT_EQ(sim.SimulationFolder, path(QStringLiteral("Sims")) + "/");
+    EXPECT_EQ(sim.SimulationFileName, "herd");
+    EXPECT_EQ(caption(), QStringLiteral("Zorvan - herd"));
+    EXPECT_EQ(recentCaptions(), std::vector<std::string>{written});
+    // The file is named after the simulation's new name.
+    EXPECT_TRUE(FileContents(written).contains("\r\nherd\r\n"));
+
+    // A later Save writes the same file again, with the screen's edits.
+    typeComments(QStringLiteral("Winter ration"));
+    window->action(QStringLiteral("mnuSave"))->trigger();
+    EXPECT_TRUE(FileContents(written).contains("Winter ration"));
+    EXPECT_EQ(recentCaptions(), std::vector<std::string>{written});
+}
+
+TEST_F(FileCommandsTest, ASaveAsGivenUpChangesNothing)
+{
+    start();
+    const QString before = caption();
+    const std::string name = sim.SimulationName;
+    dialogs.answerSave(path(QStringLiteral("missing/folder/herd.zsim")));
+    dialogs.answerMessage(Answer::Cancel); // "Path Not Found": give up
+    window->action(QStringLiteral("mnuSaveAs"))->trigger();
+
+    EXPECT_EQ(messageTitles(), std::vector<std::string>{kSavePathNotFoundTitle});
+    EXPECT_FALSE(wasShown(kSimulationSavedText));
+    EXPECT_EQ(caption(), before);
+    EXPECT_EQ(sim.SimulationName, name);
+    EXPECT_EQ(sim.SimulationFileName, kDefaultSimulationFileName);
+    EXPECT_TRUE(recentCaptions().empty());
+}
+
+TEST_F(FileCommandsTest, ACancelledSaveAsKeepsTheFile)
+{
+    start();
+    window->action(QStringLiteral("mnuSaveAs"))->trigger(); // no answer: cancelled
+    EXPECT_EQ(caption(), QStringLiteral("Zorvan - ZORV Default Simulation Data File.zsim"));
+    EXPECT_TRUE(dialogs.messages().empty());
+}
+
+TEST_F(FileCommandsTest, SaveWithTheDefaultSimulationRewritesTheDefaultFile)
+{
+    start();
+    typeComments(QStringLiteral("kept in the default file"));
+    const QString before = caption();
+    window->action(QStringLiteral("mnuSave"))->trigger();
+    EXPECT_TRUE(FileContents(DefaultSimulationFilePath(sim.AppDataFolder).string())
+                    .contains("kept in the default file"));
+    EXPECT_EQ(caption(), before);
+    EXPECT_TRUE(recentCaptions().empty());
+}
+
+TEST_F(FileCommandsTest, NewAnsweredNoThenCancelLeavesTheDefaultSimulationUnsaved)
+{
+    const std::string file = path(QStringLiteral("herd.zsim"));
+    WriteSimulationFile(file, {"Heifers", "Cows"});
+    start();
+    load(file);
+    dialogs.answerMessage(Answer::No);
+    window->action(QStringLiteral("mnuNewSimulation"))->trigger();
+    EXPECT_EQ(groupNames(), std::vector<std::string>{"Default Animal Group"});
+    EXPECT_EQ(sim.SimulationFileName, kDefaultSimulationFileName);
+    EXPECT_EQ(caption(), QStringLiteral("Zorvan - ZORV Default Simulation Data File.zsim"));
+    EXPECT_EQ(window->Tree().find(TreeNodeKind::Group, "Cows"), nullptr);
+}
+
+TEST_F(FileCommandsTest, NewAnsweredCancelChangesNothing)
+{
+    const std::string file = path(QStringLiteral("herd.zsim"));
+    WriteSimulationFile(file, {"Heifers"});
+    start();
+    load(file);
+    dialogs.answerMessage(Answer::Cancel);
+    window->action(QStringLiteral("mnuNewSimulation"))->trigger();
+    EXPECT_EQ(groupNames(), std::vector<std::string>{"Heifers"});
+    EXPECT_EQ(caption(), QStringLiteral("Zorvan - herd.zsim"));
+}
+
+TEST_F(FileCommandsTest, NewAnsweredYesSavesTheCurrentOneThenNamesTheNewOne)
+{
+    const std::string file = path(QStringLiteral("herd.zsim"));
+    WriteSimulationFile(file, {"Heifers"});
+    start();
+    load(file);
+    window->MoveTo("Feeds"); // New starts from the Parameters screen
+    typeComments(QString());
+    dialogs.answerMessage(Answer::Yes);
+    dialogs.answerSave(path(QStringLiteral("old herd.zsim")));
+    dialogs.answerSave(path(QStringLiteral("spring")));
+    window->action(QStringLiteral("mnuNewSimulation"))->trigger();
+
+    EXPECT_TRUE(sim.OnParametersScreen);
+    EXPECT_TRUE(FileContents(path(QStringLiteral("old herd.zsim"))).contains("Heifers"));
+    EXPECT_TRUE(wasShown(kCurrentSavedText));
+    EXPECT_TRUE(FileContents(path(QStringLiteral("spring.zsim"))).contains("Default Animal Group"));
+    EXPECT_EQ(sim.SimulationFileName, "spring");
+    EXPECT_EQ(caption(), QStringLiteral("Zorvan - spring"));
+    EXPECT_EQ(groupNames(), std::vector<std::string>{"Default Animal Group"});
+}
+
+TEST_F(FileCommandsTest, NewDoesNotReplaceASimulationThatCouldNotBeSaved)
+{
+    const std::string file = path(QStringLiteral("herd.zsim"));
+    WriteSimulationFile(file, {"Heifers"});
+    start();
+    load(file);
+    dialogs.answerMessage(Answer::Yes);
+    dialogs.answerSave(path(QStringLiteral("missing/old.zsim")));
+    dialogs.answerMessage(Answer::Cancel); // "Path Not Found": give up
+    window->action(QStringLiteral("mnuNewSimulation"))->trigger();
+    EXPECT_FALSE(wasShown(kCurrentSavedText));
+    EXPECT_EQ(groupNames(), std::vector<std::string>{"Heifers"});
+    EXPECT_EQ(caption(), QStringLiteral("Zorvan - herd.zsim"));
+}
+
+TEST_F(FileCommandsTest, TheRecentListKeepsTenNewestFirstAndItsOrderOnReload)
+{
+    start();
+    std::vector<std::string> files;
+    for (int i = 1; i <= 11; ++i) {
+        files.push_back(path(QStringLiteral("sim%1.zsim").arg(i)));
+        WriteSimulationFile(files.back(), {"Group"});
+        load(files.back());
+    }
+    // Newest first; the first file has dropped off.
+    std::vector<std::string> expected(files.rbegin(), files.rbegin() + 10);
+    EXPECT_EQ(recentCaptions(), expected);
+    EXPECT_EQ(StoredRecentFiles(store), expected);
+    EXPECT_EQ(caption(), QStringLiteral("Zorvan - sim11.zsim"));
+
+    // Loading a listed file, by the list or the dialog, keeps the order.
+    window->recentFiles().item(4)->trigger();
+    EXPECT_EQ(sim.SimulationFileName, "sim7.zsim");
+    load(files[2]);
+    EXPECT_EQ(recentCaptions(), expected);
+
+    // The next start shows the same list.
+    Simulation next;
+    next.DocumentsFolder = sim.DocumentsFolder;
+    next.AppDataFolder = sim.AppDataFolder;
+    ShellContext nextContext{next, dialogs, trap, store, context.programFolder, context.openUrl};
+    MainWindow again(nextContext);
+    again.recentFiles().GetRecentFiles();
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(again.recentFiles().caption(i), expected[static_cast<std::size_t>(i)]);
+}
+
+TEST_F(FileCommandsTest, ARecentFileThatIsGoneIsReportedAndStaysListed)
+{
+    const std::string file = path(QStringLiteral("herd.zsim"));
+    WriteSimulationFile(file, {"Heifers"});
+    start();
+    load(file);
+    QFile::remove(QString::fromStdString(file));
+    window->recentFiles().item(0)->trigger();
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_EQ(dialogs.messages().front().text, RecentFileNotFoundText(file));
+    EXPECT_EQ(dialogs.messages().front().title, kShortProgramName);
+    EXPECT_EQ(window->recentFiles().caption(0), file);
+    EXPECT_TRUE(sim.CommandLineFile.empty());
+    // The next Load asks for the file again.
+    window->action(QStringLiteral("mnuLoadSimulation"))->trigger();
+    EXPECT_EQ(dialogs.asked.back().kind, ScriptedDialogs::Asked::Kind::OpenFile);
+}
+
+TEST_F(FileCommandsTest, ClearRecentEmptiesStoreAndMenuThenASaveStartsAgain)
+{
+    const std::string one = path(QStringLiteral("one.zsim"));
+    const std::string two = path(QStringLiteral("two.zsim"));
+    WriteSimulationFile(one, {"A"});
+    WriteSimulationFile(two, {"B"});
+    start();
+    load(one);
+    load(two);
+    window->action(QStringLiteral("mnuClearRecent"))->trigger();
+    EXPECT_TRUE(StoredRecentFiles(store).empty());
+    EXPECT_TRUE(recentCaptions().empty());
+    EXPECT_TRUE(window->recentFiles().isItemVisible(0));
+    EXPECT_FALSE(window->recentFiles().isItemVisible(1));
+
+    window->action(QStringLiteral("mnuSave"))->trigger();
+    EXPECT_EQ(recentCaptions(), std::vector<std::string>{two});
+    EXPECT_FALSE(window->recentFiles().isItemVisible(1));
+}
+
+TEST_F(FileCommandsTest, AutoSaveFollowsItsMenuItem)
+{
+    start();
+    QAction* item = window->action(QStringLiteral("mnuAutoSave"));
+    EXPECT_TRUE(item->isChecked());
+    EXPECT_TRUE(sim.AutoSaveOnExit);
+    item->trigger();
+    EXPECT_FALSE(item->isChecked());
+    EXPECT_FALSE(sim.AutoSaveOnExit);
+    item->trigger();
+    EXPECT_TRUE(sim.AutoSaveOnExit);
+}
+
+TEST(SimulationExtension, AppendedOnlyWhenMissingInThatCase)
+{
+    EXPECT_EQ(WithSimulationExtension("herd"), "herd.zsim");
+    EXPECT_EQ(WithSimulationExtension("herd.zsim"), "herd.zsim");
+    EXPECT_EQ(WithSimulationExtension("herd.ZSIM"), "herd.ZSIM.zsim");
+    EXPECT_EQ(WithoutSimulationExtension("herd.zsim"), "herd");
+    EXPECT_EQ(WithoutSimulationExtension("herd"), "herd");
+}
+
+} // namespace
+} // namespace zorv::testing

@@ -1,0 +1,93 @@
+// A main window over a simulation of its own, in a scratch folder: scripted
+// dialogs, a settings store in a file, an error routine that throws instead
+// of ending the program, and documents "opened" into a list.
+#pragma once
+
+#include "common/scripted_dialogs.h"
+#include "core/error_routine.h"
+#include "core/simulation.h"
+#include "shell/main_window.h"
+#include "shell/shell_context.h"
+
+#include <QDir>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace zorv::testing {
+
+struct ProgramEnded {
+    std::string text;
+};
+
+class ShellTest : public ::testing::Test {
+  protected:
+    ShellTest()
+        : store(folder.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat),
+          trap(
+              TraceLog((folder.path() + QStringLiteral("/ZORV.LOG")).toStdString(), RegionalSettings{}),
+              [this](const std::string& text, const std::string&) { errorShown = text; },
+              [this] { throw ProgramEnded{errorShown}; }),
+          context{sim, dialogs, trap, store, folder.filePath(QStringLiteral("program"))}
+    {
+        sim.DocumentsFolder = folder.filePath(QStringLiteral("documents")).toStdString();
+        sim.AppDataFolder = folder.filePath(QStringLiteral("appdata")).toStdString();
+        store.setValue(kUpdateServerSetting, QString());
+        context.openUrl = [this](const QUrl& url) {
+            opened.push_back(url);
+            return true;
+        };
+    }
+
+    // Starts the program as the application does, without the splash and
+    // the quiet version check.
+    void start(StartOptions options = {})
+    {
+        options.showSplash = false;
+        options.quietUpdateCheck = false;
+        window = std::make_unique<MainWindow>(context);
+        ASSERT_TRUE(window->Load(options));
+    }
+
+    std::string path(const QString& name) const { return folder.filePath(name).toStdString(); }
+    QString caption() const { return window->windowTitle(); }
+    std::vector<std::string> groupNames() const
+    {
+        std::vector<std::string> names;
+        for (const AnimalGroupPtr& group : sim.AnimalGroupsCollection)
+            names.push_back(group->Name);
+        return names;
+    }
+    std::vector<std::string> messageTitles() const
+    {
+        std::vector<std::string> titles;
+        for (const MessageRequest& m : dialogs.messages())
+            titles.push_back(m.title);
+        return titles;
+    }
+    bool wasShown(const std::string& text) const
+    {
+        for (const MessageRequest& m : dialogs.messages()) {
+            if (m.text == text)
+                return true;
+        }
+        return false;
+    }
+
+    QTemporaryDir folder;
+    Simulation sim;
+    ScriptedDialogs dialogs;
+    QSettings store;
+    std::string errorShown;
+    ErrorTrap trap;
+    std::vector<QUrl> opened;
+    ShellContext context;
+    std::unique_ptr<MainWindow> window;
+};
+
+} // namespace zorv::testing

@@ -1,0 +1,129 @@
+// Start-up: the first start, a file named on the command line, the window's
+// placement.
+#include "shell/dispatcher.h"
+#include "shell/parameters_screen.h"
+#include "shell/program_texts.h"
+#include "shell/program_tree.h"
+#include "shell/recent_files.h"
+#include "shell/shell_fixture.h"
+#include "shell/simulation_files.h"
+#include "shell/twips.h"
+
+#include <QFileInfo>
+
+namespace zorv::testing {
+namespace {
+
+using StartUpTest = ShellTest;
+
+TEST_F(StartUpTest, FirstStartShowsTheParametersScreenOfANewSimulation)
+{
+    start();
+    EXPECT_EQ(caption(), QStringLiteral("Zorvan -  ZORV Default Simulation Data File.zsim"));
+    EXPECT_TRUE(sim.OnParametersScreen);
+    EXPECT_EQ(window->shownScreen(), &window->parameters());
+    EXPECT_TRUE(window->isButtonPressed("Parameters"));
+    EXPECT_EQ(window->locationText(), QStringLiteral("Simulation Parameters"));
+    EXPECT_EQ(window->statusText(), QStringLiteral("Ready"));
+    EXPECT_EQ(groupNames(), std::vector<std::string>{"Default Animal Group"});
+    EXPECT_TRUE(dialogs.messages().empty());
+    EXPECT_TRUE(sim.ProgramStarted);
+    EXPECT_FALSE(sim.StartingUp);
+    // The data folders exist, "ZORV Files" spelt one way.
+    for (const char* sub : {"", "Simulations", "Feed Libraries", "Feed Collections", "Feed Mixes"})
+        EXPECT_TRUE(QFileInfo(folder.filePath(QStringLiteral("documents/PEXO/ZORV Files/") + sub)).isDir())
+            << sub;
+    EXPECT_TRUE(QFileInfo(folder.filePath(QStringLiteral("appdata/PEXO/ZORV Files"))).isDir());
+    // The tree shows the simulation; the Parameters node is selected.
+    ProgramTree& tree = window->Tree();
+    ASSERT_EQ(tree.topLevelItemCount(), 1);
+    EXPECT_EQ(tree.topLevelItem(0)->text(0).toStdString(), sim.SimulationName);
+    EXPECT_EQ(ProgramTree::NodeOf(tree.currentItem()).kind, TreeNodeKind::Parameters);
+    EXPECT_NE(tree.find(TreeNodeKind::Group, "Default Animal Group"), nullptr);
+}
+
+TEST_F(StartUpTest, ANewWindowOpensAtTheStandardPlace)
+{
+    start();
+    const double dpi = LogicalDpi(window.get());
+    EXPECT_FALSE(window->isMaximized());
+    EXPECT_EQ(window->pos(), QPoint(TwipsToPixels(10, dpi), TwipsToPixels(10, dpi)));
+    EXPECT_EQ(sim.MainWindowWidth, 14000);
+    EXPECT_EQ(sim.MainWindowHeight, 10500);
+}
+
+TEST_F(StartUpTest, AFileOnTheCommandLineIsLoadedAndListed)
+{
+    const std::string file = path(QStringLiteral("herd.zsim"));
+    WriteSimulationFile(file, {"Heifers", "Cows"});
+    StartOptions options;
+    options.commandLineFile = QString::fromStdString(file);
+    start(options);
+    EXPECT_EQ(caption(), QStringLiteral("Zorvan - herd.zsim"));
+    EXPECT_EQ(groupNames(), (std::vector<std::string>{"Heifers", "Cows"}));
+    EXPECT_EQ(sim.SimulationFileName, "herd.zsim");
+    EXPECT_EQ(sim.SimulationFolder, folder.path().toStdString() + "/");
+    EXPECT_TRUE(sim.CommandLineFile.empty());
+    EXPECT_EQ(window->recentFiles().caption(0), file);
+    EXPECT_NE(window->Tree().find(TreeNodeKind::Group, "Cows"), nullptr);
+}
+
+TEST_F(StartUpTest, AFileNamedWithoutAFolderLiesInTheCurrentFolder)
+{
+    WriteSimulationFile(path(QStringLiteral("herd.zsim")), {"Steers"});
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(folder.path()));
+    StartOptions options;
+    options.commandLineFile = QStringLiteral("herd.zsim");
+    start(options);
+    QDir::setCurrent(before);
+    EXPECT_EQ(groupNames(), std::vector<std::string>{"Steers"});
+    EXPECT_EQ(window->recentFiles().caption(0), path(QStringLiteral("herd.zsim")));
+}
+
+TEST_F(StartUpTest, AMissingCommandLineFileFallsBackWithTheLoadersMessage)
+{
+    StartOptions options;
+    options.commandLineFile = QString::fromStdString(path(QStringLiteral("gone.zsim")));
+    start(options);
+    ASSERT_FALSE(dialogs.messages().empty());
+    EXPECT_EQ(dialogs.messages().front().title, "Simulation Data File Not Found");
+    EXPECT_EQ(groupNames(), std::vector<std::string>{"Default Animal Group"});
+    EXPECT_EQ(caption(), QStringLiteral("Zorvan - ZORV Default Simulation Data File.zsim"));
+}
+
+TEST_F(StartUpTest, TheNextStartComesBackToTheLastSimulationAndPlace)
+{
+    const std::string file = path(QStringLiteral("herd.zsim"));
+    WriteSimulationFile(file, {"Heifers"});
+    StartOptions options;
+    options.commandLineFile = QString::fromStdString(file);
+    start(options);
+    window->move(40, 30);
+    dialogs.answerMessage(Answer::OK); // "Are you sure you wish to quit?"
+    ASSERT_TRUE(window->close());
+
+    Simulation next;
+    next.DocumentsFolder = sim.DocumentsFolder;
+    next.AppDataFolder = sim.AppDataFolder;
+    ShellContext nextContext{next, dialogs, trap, store, context.programFolder, context.openUrl};
+    MainWindow again(nextContext);
+    StartOptions quiet;
+    quiet.showSplash = false;
+    quiet.quietUpdateCheck = false;
+    ASSERT_TRUE(again.Load(quiet));
+    EXPECT_EQ(next.SimulationFileName, "herd.zsim");
+    EXPECT_EQ(again.pos(), QPoint(40, 30));
+    EXPECT_EQ(again.recentFiles().caption(0), file);
+}
+
+TEST(StartUpTexts, PlatformTextNamesSystemVersionAndWordSize)
+{
+    EXPECT_EQ(PlatformText({QStringLiteral("Windows XP"), QStringLiteral("5.1.2600"), 32}),
+              QStringLiteral("Windows XP\nversion 5.1.2600\n32 bit processor"));
+    EXPECT_EQ(PlatformText({QString(), QStringLiteral("6.2.9200"), 64}),
+              QStringLiteral("version 6.2.9200\n64 bit processor"));
+}
+
+} // namespace
+} // namespace zorv::testing
