@@ -5,6 +5,7 @@
 // stage then overwrites the ME and NE values.
 #include "core/animal_group_texts.h"
 #include "model/energy_equations.h"
+#include "model/feed_net_energy.h"
 #include "model/model_arithmetic.h"
 #include "model/model_procedures.h"
 #include "model/ration.h"
@@ -97,17 +98,7 @@ void ComputeNetEnergy(ModelState& m, const AnimalGroupClass& group, const FeedCo
     m.TotalNEmConc = m.TotalNEgConc = m.TotalNElConc = 0;
     for (int i = 1; i <= m.NumFeeds; ++i) {
         const float q = QuantityFedByName(group.QtyFed, i, FeedAt(feeds, i).FeedName);
-        const double me = m.MEng_Conc_x(i);
-        m.NEl_Conc_x(i) = ToSingle(NetEnergyForLactation(me));
-        if (lactatingDairyCow) {
-            m.NEm_Conc_x(i) = m.NEl_Conc_x(i);
-        } else if (me != 0) {
-            m.NEm_Conc_x(i) = ToSingle(NetEnergyForMaintenance(me));
-            m.NEg_Conc_x(i) = ToSingle(NetEnergyForGain(me));
-        }
-        m.NEl_x(i) = ToSingle(double(q) * m.NEl_Conc_x(i));
-        m.NEg_x(i) = ToSingle(double(q) * m.NEg_Conc_x(i));
-        m.NEm_x(i) = ToSingle(double(q) * m.NEm_Conc_x(i));
+        StoreFeedNetEnergy(m, i, q, lactatingDairyCow, /*notBelowZero=*/false);
     }
     const double me = m.TotalMEConc;
     m.TotalNElConc = ToSingle(NetEnergyForLactation(me));

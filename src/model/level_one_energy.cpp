@@ -6,6 +6,7 @@
 // degradable protein. It overwrites the energy values of the Level 2 stage.
 #include "core/animal_group_texts.h"
 #include "model/energy_equations.h"
+#include "model/feed_net_energy.h"
 #include "model/model_arithmetic.h"
 #include "model/model_procedures.h"
 #include "model/ration.h"
@@ -201,17 +202,7 @@ void ComputeLevelOneEnergy(ModelState& m, AnimalGroupClass& group, const FeedCol
         m.MEng_x(i) = dairyCow ? ToSingle(q * (m.DE_x(i) * 1.01 - 0.45)) : ToSingle(m.DE_x(i) * 0.82 * q);
         m.MEng_Conc_x(i) = q > 0 ? NotBelowZero(m.MEng_x(i) / double(q)) : 0.0f;
         AddTo(m.MEI, m.MEng_x(i));
-        const double me = m.MEng_Conc_x(i);
-        m.NEl_Conc_x(i) = NotBelowZero(NetEnergyForLactation(me));
-        if (lactatingDairyCow) {
-            m.NEm_Conc_x(i) = m.NEl_Conc_x(i);
-        } else if (me != 0) {
-            m.NEm_Conc_x(i) = NotBelowZero(NetEnergyForMaintenance(me));
-            m.NEg_Conc_x(i) = NotBelowZero(NetEnergyForGain(me));
-        }
-        m.NEl_x(i) = ToSingle(double(q) * m.NEl_Conc_x(i));
-        m.NEg_x(i) = ToSingle(double(q) * m.NEg_Conc_x(i));
-        m.NEm_x(i) = ToSingle(double(q) * m.NEm_Conc_x(i));
+        StoreFeedNetEnergy(m, i, q, lactatingDairyCow, /*notBelowZero=*/true);
 
         // Metabolizable protein from microbes grown on the digested feed and
         // from the feed protein that escapes the rumen.
