@@ -1,5 +1,6 @@
 #include "core/default_simulation.h"
 
+#include "core/created_feed.h"
 #include "core/data_file_names.h"
 
 namespace zorv {
@@ -37,15 +38,7 @@ FeedPtr DefaultFeed()
     f->Protein_B1 = 300;
     f->Protein_B2 = 15;
     f->Protein_B3 = 0.25f;
-    f->ID_CHO_A = 100;
-    f->ID_CHO_B1 = 75;
-    f->ID_CHO_B2 = 20;
-    f->ID_Protein_A = 100;
-    f->ID_Protein_B1 = 100;
-    f->ID_Protein_B2 = 100;
-    f->ID_Protein_B3 = 80;
-    f->ID_Fat = 95;
-    f->ID_Ash = 50;
+    SetStandardIntestinalDigestibilities(*f);
     f->Met = 0.8f;
     f->Lys = 2.13f;
     f->Arg = 1.87f;
@@ -69,12 +62,7 @@ FeedPtr DefaultFeed()
     f->Mn = 41.1f;
     f->Zn = 21.2f;
     f->VitA = 58.1f;
-    for (float FeedClass::*bio : {&FeedClass::CaBio, &FeedClass::PBio, &FeedClass::MgBio, &FeedClass::ClBio,
-                                  &FeedClass::KBio, &FeedClass::NaBio, &FeedClass::SBio, &FeedClass::CoBio,
-                                  &FeedClass::CuBio, &FeedClass::IBio, &FeedClass::FeBio, &FeedClass::MnBio,
-                                  &FeedClass::SeBio, &FeedClass::ZnBio, &FeedClass::VitABio, &FeedClass::VitDBio,
-                                  &FeedClass::VitEBio})
-        (*f).*bio = 1;
+    SetBioavailabilities(*f, 1);
     return f;
 }
 
