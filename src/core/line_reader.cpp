@@ -4,6 +4,7 @@
 #include "core/program_error.h"
 #include "core/text_case.h"
 #include "core/text_encoding.h"
+#include "core/text_trim.h"
 
 #include <cmath>
 #include <fstream>
@@ -54,14 +55,6 @@ Int WholeNumber(std::string_view text, const RegionalSettings& regional)
         rounded > static_cast<double>(std::numeric_limits<Int>::max()))
         throw ProgramError(ErrorNumber::Overflow);
     return static_cast<Int>(rounded);
-}
-
-std::string_view TrimBlanks(std::string_view text)
-{
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 } // namespace

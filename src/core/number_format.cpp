@@ -1,6 +1,7 @@
 #include "core/number_format.h"
 
 #include "core/number_text.h"
+#include "core/text_trim.h"
 
 #include <algorithm>
 #include <cctype>
@@ -177,15 +178,6 @@ std::string FormatDecimal(DecimalDigits number, std::string_view patternText, co
     return text;
 }
 
-std::string_view Trim(std::string_view text)
-{
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
-    const auto last = text.find_last_not_of(' ');
-    return text.substr(first, last - first + 1);
-}
-
 } // namespace
 
 std::string FormatValue(float value, std::string_view pattern, const NumberStyle& style)
@@ -225,17 +217,17 @@ std::string NormalizeDecimalPoint(std::string_view text, bool decimalComma)
 
 std::string ExtractNumberText(std::string_view text)
 {
-    const std::string_view s = Trim(text);
+    const std::string_view s = TrimBlanks(text);
     bool pointSeen = false;
     for (std::size_t i = 0; i < s.size(); ++i) {
         const char c = s[i];
         if (c == ' ')
-            return std::string(Trim(s.substr(0, i)));
+            return std::string(TrimBlanks(s.substr(0, i)));
         if (c == '%')
             return std::string(s.substr(0, i));
         if (c == '.') {
             if (pointSeen)
-                return std::string(Trim(s.substr(0, i)));
+                return std::string(TrimBlanks(s.substr(0, i)));
             pointSeen = true;
         }
     }
@@ -263,7 +255,7 @@ std::optional<double> ParseNumber(std::string_view text, const RegionalSettings&
 NumberParse ParseNumberText(std::string_view text, const RegionalSettings& regional)
 {
     constexpr NumberParse kNotANumber{NumberParse::Status::NotANumber, 0};
-    std::string_view s = Trim(text);
+    std::string_view s = TrimBlanks(text);
     std::string ascii;
     std::size_t pos = 0;
     if (pos < s.size() && (s[pos] == '-' || s[pos] == '+')) {

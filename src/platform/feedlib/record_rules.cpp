@@ -3,6 +3,7 @@
 #include "core/number_text.h"
 #include "core/program_error.h"
 #include "core/text_case.h"
+#include "core/text_trim.h"
 #include "platform/feedlib/library_fields.h"
 
 #include <charconv>
@@ -12,19 +13,10 @@
 namespace zorv::feedlib {
 namespace {
 
-std::string_view Trimmed(std::string_view text)
-{
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return {};
-    const auto last = text.find_last_not_of(" \t");
-    return text.substr(first, last - first + 1);
-}
-
 // A number written in a text field: plain decimal or exponent form.
 double ParseNumberText(const std::string& text)
 {
-    const std::string_view trimmed = Trimmed(text);
+    const std::string_view trimmed = TrimBlanks(text, " \t");
     double value = 0;
     const auto [end, error] = std::from_chars(trimmed.data(), trimmed.data() + trimmed.size(), value);
     if (trimmed.empty() || error != std::errc() || end != trimmed.data() + trimmed.size())
@@ -73,7 +65,7 @@ bool ValueAsYesNo(const FieldValue& value)
     if (const auto* number = std::get_if<double>(&value))
         return *number != 0;
     if (const auto* text = std::get_if<std::string>(&value)) {
-        const std::string_view trimmed = Trimmed(*text);
+        const std::string_view trimmed = TrimBlanks(*text, " \t");
         if (EqualsNoCase(trimmed, "True"))
             return true;
         if (EqualsNoCase(trimmed, "False"))
