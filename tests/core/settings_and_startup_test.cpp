@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
+#include <string>
+
 namespace zorv {
 namespace {
 
@@ -230,6 +233,52 @@ TEST_F(SettingsTest, TheSettingsNameTheLastSimulation)
     ASSERT_TRUE(InitializeProgram(fresh, dialogs, window));
     EXPECT_EQ(fresh.SimulationComments, "");
     EXPECT_EQ(fresh.SimulationFileName, kDefaultSimulationFileName);
+}
+
+// A main window that runs out of memory the first time one of its steps is
+// asked for.
+class WindowOutOfMemoryAt : public testing::RecordingMainWindow {
+public:
+    explicit WindowOutOfMemoryAt(std::string step) : step_(std::move(step)) {}
+    void StartUp() override
+    {
+        failAt("StartUp");
+        RecordingMainWindow::StartUp();
+    }
+    void LoadScreens() override
+    {
+        failAt("LoadScreens");
+        RecordingMainWindow::LoadScreens();
+    }
+
+private:
+    void failAt(const std::string& step)
+    {
+        if (step == step_ && !failed_) {
+            failed_ = true;
+            throw std::bad_alloc();
+        }
+    }
+    std::string step_;
+    bool failed_ = false;
+};
+
+TEST_F(SettingsTest, RunningOutOfMemoryAtStartShowsItsMessageAndEndsTheProgram)
+{
+    // StartUp first runs inside the new simulation of a first start; LoadScreens
+    // is one of the window steps.
+    for (const char* step : {"StartUp", "LoadScreens"}) {
+        SCOPED_TRACE(step);
+        Simulation s;
+        prepare(s);
+        WindowOutOfMemoryAt failing(step);
+        testing::ScriptedDialogs caseDialogs;
+        EXPECT_FALSE(InitializeProgram(s, caseDialogs, failing));
+        ASSERT_EQ(caseDialogs.messages().size(), 1u);
+        EXPECT_EQ(caseDialogs.messages()[0].title, "Out of Memory");
+        EXPECT_EQ(caseDialogs.messages()[0].text, kOutOfMemoryText);
+        EXPECT_EQ(caseDialogs.messages()[0].icon, MessageIcon::Critical);
+    }
 }
 
 } // namespace
