@@ -351,6 +351,32 @@ TEST_F(SimulationFileTest, AMissingFolderAsksToTryAgain)
     EXPECT_EQ(creating.messages().size(), 1u);
 }
 
+TEST_F(SimulationFileTest, TheStatusTellsOfTheLoadOnceTheSecondLineIsRead)
+{
+    // The default simulation file is missing, so each case reads one file.
+    struct Case {
+        const char* what;
+        std::string bytes;
+        bool startingUp;
+        int statusTexts;
+    };
+    const Case cases[] = {
+        {"a simulation file", bytesOf(sim), false, 1},
+        {"another kind of file", JoinLines({"Version 1.0.18", "ZORV Feeds Collection Data File"}), false, 1},
+        {"a file of one line", JoinLines({"Version 1.0.18"}), false, 0},
+        {"a simulation file while starting up", bytesOf(sim), true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::path path = folder / "Herds" / "Herd.zsim";
+        WriteBytes(path, c.bytes);
+        window.calls.clear();
+        sim.StartingUp = c.startingUp;
+        load(path);
+        EXPECT_EQ(window.count("SetStatusBar(|Loading Simulation Data File...)"), c.statusTexts);
+    }
+}
+
 TEST_F(SimulationFileTest, TheDefaultSimulationKeepsItsOwnNameLine)
 {
     sim.SimulationName = "My Herd";
