@@ -30,9 +30,14 @@ std::string BooleanText(bool value)
     return value ? "True" : "False";
 }
 
+bool FitsDataFileLine(std::string_view text)
+{
+    return text.find('\r') == std::string_view::npos && FitsWindows1252(text);
+}
+
 void LineWriter::text(std::string_view value)
 {
-    if (value.find('\r') != std::string_view::npos)
+    if (!FitsDataFileLine(value))
         throw UnwritableText(std::string(value));
     line(value);
 }

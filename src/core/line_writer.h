@@ -59,6 +59,10 @@ private:
     int lines_ = 0;
 };
 
+// True when text can stand as a text line: Windows-1252 holds it and it
+// holds no CR.
+bool FitsDataFileLine(std::string_view text);
+
 // The standard texts of the data files; a number takes the data files'
 // decimal separator (DataFileDecimalSeparator).
 std::string NumberText(float value, const RegionalSettings& regional);

@@ -235,6 +235,33 @@ TEST_F(SettingsTest, TheSettingsNameTheLastSimulation)
     EXPECT_EQ(fresh.SimulationFileName, kDefaultSimulationFileName);
 }
 
+TEST_F(SettingsTest, FoldersWindows1252CannotHoldDoNotCostTheNextStartItsSimulation)
+{
+    // A documents folder in Cyrillic letters, as many desktops name it: the
+    // simulations and feed-library folders derive from it.
+    Simulation first;
+    first.AppDataFolder = sim.AppDataFolder;
+    first.DocumentsFolder = (folder / "Документы").string();
+    ASSERT_TRUE(InitializeProgram(first, dialogs, window));
+    first.SimulationComments = "The herd of the default simulation";
+    first.HeaderFont = "宋体";
+    EXPECT_TRUE(SaveDefaultDataFile(first, dialogs, window).written());
+    ASSERT_TRUE(SaveDefaultSimulation(first, dialogs, window).written());
+    EXPECT_TRUE(dialogs.messages().empty());
+
+    Simulation next;
+    next.AppDataFolder = first.AppDataFolder;
+    next.DocumentsFolder = first.DocumentsFolder;
+    testing::RecordingMainWindow nextWindow;
+    ASSERT_TRUE(InitializeProgram(next, dialogs, nextWindow));
+    EXPECT_TRUE(dialogs.messages().empty());
+    EXPECT_EQ(next.SimulationComments, "The herd of the default simulation");
+    // The lines the file could not hold come back empty; the built-in
+    // libraries are set again at every start.
+    EXPECT_EQ(next.HeaderFont, "");
+    EXPECT_EQ(next.FeedLibraries[0].FilePath, FeedLibrariesFolder(first.DocumentsFolder));
+}
+
 // A main window that runs out of memory the first time one of its steps is
 // asked for.
 class WindowOutOfMemoryAt : public testing::RecordingMainWindow {
