@@ -74,16 +74,18 @@ SimulationFileRead FailedAt(Failure failure, const ProgramError& e)
     return read;
 }
 
+// An empty first line is the whole block; otherwise the first line is a
+// comment whatever it says, and the block ends at the next end line.
 std::string ReadComments(LineReader& in)
 {
     std::string line = in.readLine();
     if (line.empty())
         return {};
     std::string comments;
-    while (line != kEndOfCommentsLine) {
+    do {
         comments += line + kCrLf;
         line = in.readLine();
-    }
+    } while (line != kEndOfCommentsLine);
     comments.resize(comments.size() - 2);
     return comments;
 }

@@ -166,6 +166,21 @@ TEST_F(SimulationFileTest, Comments)
     }
 }
 
+TEST_F(SimulationFileTest, TheFirstCommentLineIsACommentWhateverItSays)
+{
+    // Another writer leaves a first comment line "** End of Comments **" as
+    // it stands; the block goes on to the next such line.
+    sim.SimulationComments.clear();
+    auto lines = SplitCrLf(bytesOf(sim));
+    ASSERT_EQ(lines[7], "");
+    lines[7] = "** End of Comments **";
+    lines.insert(lines.begin() + 8, "** End of Comments **");
+    LineReader in(JoinLines(lines), sim.Regional);
+    const SimulationFileRead read = ReadSimulationFile(in);
+    ASSERT_TRUE(read.ok()) << read.message();
+    EXPECT_EQ(read.contents.Comments, "** End of Comments **");
+}
+
 TEST_F(SimulationFileTest, OlderGenerationAndRepeatedGroupNames)
 {
     auto second = DefaultAnimalGroup(sim.FeedsCollection);
