@@ -57,4 +57,14 @@ void AppendUtf8(std::string& out, char32_t c)
     }
 }
 
+void DropLastCharacter(std::string& text)
+{
+    if (text.empty())
+        return;
+    std::size_t at = text.size() - 1;
+    while (at > 0 && (static_cast<std::uint8_t>(text[at]) & 0xC0) == 0x80)
+        --at;
+    text.erase(at);
+}
+
 } // namespace zorv

@@ -13,4 +13,7 @@ std::optional<char32_t> DecodeUtf8(std::string_view text, std::size_t& pos);
 
 void AppendUtf8(std::string& out, char32_t c);
 
+// Removes the last character (code point, with all its bytes) of a text.
+void DropLastCharacter(std::string& text);
+
 } // namespace zorv

@@ -111,6 +111,8 @@ TEST(VersionCheck, VersionLists)
         {{"ZORV,2,setup.exe,x"}, true, "2.0.0"},
         {{"ZORVAN,5.0.0x", "VARNO,3.0.0x"}, false, ""},
         {{"", "ZORV,x"}, false, ""},
+        // The last character is dropped whatever it is (here an é on disk).
+        {{"ZORV,1.0.19\xE9"}, true, "1.0.19"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.lines.back());
