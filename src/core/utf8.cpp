@@ -57,6 +57,15 @@ void AppendUtf8(std::string& out, char32_t c)
     }
 }
 
+std::size_t CountCharacters(std::string_view text)
+{
+    std::size_t count = 0;
+    for (const char c : text)
+        if ((static_cast<std::uint8_t>(c) & 0xC0) != 0x80)
+            ++count;
+    return count;
+}
+
 void DropLastCharacter(std::string& text)
 {
     if (text.empty())

@@ -87,6 +87,10 @@ TEST(Paths, SplitText)
     EXPECT_EQ(SplitText("1.0.19", "."), (V{"1", "0", "19"}));
     EXPECT_EQ(SplitText("abc", ","), (V{"abc"}));
     EXPECT_EQ(SplitText("a", ","), V{});
+    // Lengths are counted in characters: one é is as short as one a.
+    EXPECT_EQ(SplitText("é", ","), V{});
+    EXPECT_EQ(SplitText("é", "¦"), V{});
+    EXPECT_EQ(SplitText("a¦b", "¦"), (V{"a", "b"}));
     EXPECT_EQ(SplitText("a,,b", ","), (V{"a", "", "b"}));
     EXPECT_EQ(SplitText("a,b,", ","), (V{"a", "b", ""}));
     EXPECT_EQ(SplitText(",a", ","), (V{"", "a"}));
