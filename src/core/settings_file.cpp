@@ -2,6 +2,7 @@
 
 #include "core/data_file_names.h"
 #include "core/program_version.h"
+#include "core/utf8.h"
 
 #include <string_view>
 
@@ -10,12 +11,13 @@ namespace {
 
 constexpr int kEmptyLinesBeforePlacement = 8;
 
-// The version on the first line, from its 38th character: three whole
-// numbers separated by points. They are checked, not used.
+// The version on the first line, from its 38th character (the first 37,
+// as many as the prefix has, are not compared): three whole numbers
+// separated by points. They are checked, not used.
 void CheckVersionLine(const std::string& line, const RegionalSettings& regional)
 {
     const std::size_t prefix = std::string_view(kSettingsHeaderPrefix).size();
-    const std::string version = line.size() > prefix ? line.substr(prefix) : std::string();
+    const std::string version(SkipCharacters(line, prefix));
     const auto first = version.find('.');
     const auto second = first == std::string::npos ? std::string::npos : version.find('.', first + 1);
     if (second == std::string::npos)

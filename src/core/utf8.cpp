@@ -66,6 +66,17 @@ std::size_t CountCharacters(std::string_view text)
     return count;
 }
 
+std::string_view SkipCharacters(std::string_view text, std::size_t characters)
+{
+    std::size_t at = 0;
+    for (std::size_t skipped = 0; skipped < characters && at < text.size(); ++skipped) {
+        ++at;
+        while (at < text.size() && (static_cast<std::uint8_t>(text[at]) & 0xC0) == 0x80)
+            ++at;
+    }
+    return text.substr(at);
+}
+
 void DropLastCharacter(std::string& text)
 {
     if (text.empty())

@@ -164,6 +164,26 @@ TEST_F(SettingsTest, MissingOrDamagedFilesGiveTheStandardSettings)
     EXPECT_EQ(s.MainWindowHeight, 40);
 }
 
+TEST_F(SettingsTest, TheFirst37CharactersOfTheVersionLineAreNotCompared)
+{
+    SetStandardSettings(sim);
+    ASSERT_TRUE(SaveDefaultDataFile(sim, dialogs, window).written());
+    const auto good = settingsLines();
+    // Characters, not bytes: the second line has two letters beyond ASCII
+    // (Windows-1252 bytes on disk, two bytes each in memory).
+    for (const std::string& first : {std::string(37, '#') + "2.0.0",
+                                    std::string("Z\xD6RV D\xE9" "fault Settings File - Version 1.0.18")}) {
+        SCOPED_TRACE(first);
+        auto lines = good;
+        lines[0] = first;
+        WriteBytes(SettingsFilePath(sim.AppDataFolder), testing::JoinLines(lines));
+        Simulation s;
+        prepare(s);
+        EXPECT_TRUE(LoadDefaultDataFile(s, dialogs, window));
+        EXPECT_TRUE(dialogs.messages().empty());
+    }
+}
+
 TEST_F(SettingsTest, FirstStart)
 {
     ASSERT_TRUE(InitializeProgram(sim, dialogs, window));
