@@ -101,6 +101,7 @@ bool TextToBoolean(std::string_view text, const RegionalSettings& regional)
 LineReader::LineReader(std::string_view bytes, RegionalSettings regional)
     : lines_(SplitLines(bytes)), regional_(std::move(regional))
 {
+    regional_.decimalSeparator = DataFileDecimalSeparator(regional_.decimalSeparator);
 }
 
 LineReader LineReader::open(const std::filesystem::path& path, const RegionalSettings& regional)

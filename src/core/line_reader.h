@@ -1,8 +1,9 @@
 // Reads a data file line by line. The whole file is read at once; a line ends
 // at CR LF or at a lone CR (a lone LF stays in the text), and each line is
 // turned from Windows-1252 into UTF-8. Conversions follow the data-file rules:
-// the user's decimal separator, blanks around numbers ignored, whole numbers
-// rounded half to even, Booleans as True/False in any case or as numbers.
+// the user's decimal separator as the writer uses it (DataFileDecimalSeparator),
+// blanks around numbers ignored, whole numbers rounded half to even, Booleans
+// as True/False in any case or as numbers.
 // A line that does not convert throws ProgramError 13, a value out of range
 // 6, and reading past the last line 62.
 #pragma once

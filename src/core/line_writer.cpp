@@ -22,7 +22,7 @@ std::string NumberText(float value, const RegionalSettings& regional)
 {
     if (!std::isfinite(value))
         throw ProgramError(ErrorNumber::Overflow);
-    return SingleText(value, regional.decimalSeparator);
+    return SingleText(value, DataFileDecimalSeparator(regional.decimalSeparator));
 }
 
 std::string BooleanText(bool value)
@@ -30,44 +30,49 @@ std::string BooleanText(bool value)
     return value ? "True" : "False";
 }
 
+bool FitsDataFileLine(std::string_view text)
+{
+    return text.find('\r') == std::string_view::npos && FitsWindows1252(text);
+}
+
 void LineWriter::text(std::string_view value)
 {
-    if (value.find('\r') != std::string_view::npos)
+    if (!FitsDataFileLine(value))
         throw UnwritableText(std::string(value));
-    const auto bytes = Utf8ToWindows1252(value);
-    if (!bytes)
-        throw UnwritableText(std::string(value));
-    rawLine(*bytes);
+    line(value);
 }
 
 void LineWriter::singleText(float value)
 {
-    rawLine(NumberText(value, regional_));
+    line(NumberText(value, regional_));
 }
 
 void LineWriter::integerText(std::int64_t value)
 {
-    rawLine(IntegerText(value));
+    line(IntegerText(value));
 }
 
 void LineWriter::booleanText(bool value)
 {
-    rawLine(BooleanText(value));
+    line(BooleanText(value));
 }
 
 void LineWriter::printedSingle(float value)
 {
-    rawLine(Printed(NumberText(value, regional_), value < 0));
+    line(Printed(NumberText(value, regional_), value < 0));
 }
 
 void LineWriter::printedInteger(std::int64_t value)
 {
-    rawLine(Printed(IntegerText(value), value < 0));
+    line(Printed(IntegerText(value), value < 0));
 }
 
-void LineWriter::rawLine(std::string_view ascii)
+void LineWriter::line(std::string_view utf8)
 {
-    bytes_.append(ascii);
+    const auto bytes = Utf8ToWindows1252(utf8);
+    if (!bytes)
+        throw UnwritableText(std::string(utf8));
+    bytes_.append(*bytes);
     bytes_.append(kLineEnd);
     ++lines_;
 }

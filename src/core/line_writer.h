@@ -9,7 +9,9 @@
 //   empty line       nothing
 // A text that Windows-1252 cannot hold, or that holds a CR (which would end
 // the line early), throws UnwritableText; a number that is not finite throws
-// ProgramError 6. Nothing is written to disk here: see atomic_file.h.
+// ProgramError 6. Numbers take the user's decimal separator where
+// Windows-1252 holds it (DataFileDecimalSeparator). Nothing is written to
+// disk here: see atomic_file.h.
 #pragma once
 
 #include "core/regional_settings.h"
@@ -50,14 +52,19 @@ public:
     int lineCount() const { return lines_; }
 
 private:
-    void rawLine(std::string_view ascii);
+    void line(std::string_view utf8);
 
     RegionalSettings regional_;
     std::string bytes_;
     int lines_ = 0;
 };
 
-// The standard texts of the data files.
+// True when text can stand as a text line: Windows-1252 holds it and it
+// holds no CR.
+bool FitsDataFileLine(std::string_view text);
+
+// The standard texts of the data files; a number takes the data files'
+// decimal separator (DataFileDecimalSeparator).
 std::string NumberText(float value, const RegionalSettings& regional);
 std::string BooleanText(bool value);
 

@@ -1,5 +1,7 @@
 #include "core/paths.h"
 
+#include "core/utf8.h"
+
 #include <filesystem>
 #include <system_error>
 
@@ -110,7 +112,7 @@ bool FileExists(std::string_view path, std::string& errorText)
 
 std::vector<std::string> SplitText(std::string_view text, std::string_view delimiter)
 {
-    if (text.empty() || delimiter.empty() || delimiter.size() >= text.size())
+    if (text.empty() || delimiter.empty() || CountCharacters(delimiter) >= CountCharacters(text))
         return {};
     std::vector<std::string> pieces;
     std::size_t start = 0;

@@ -29,7 +29,7 @@ bool FileExists(std::string_view path, std::string& errorText);
 
 // The pieces of text between the occurrences of delimiter, in order; the
 // last piece may be empty. No pieces when text or delimiter is empty or the
-// delimiter is at least as long as the text.
+// delimiter has at least as many characters as the text.
 std::vector<std::string> SplitText(std::string_view text, std::string_view delimiter);
 
 } // namespace zorv

@@ -2,6 +2,7 @@
 
 #include "core/data_file_names.h"
 #include "core/program_version.h"
+#include "core/utf8.h"
 
 #include <string_view>
 
@@ -10,12 +11,13 @@ namespace {
 
 constexpr int kEmptyLinesBeforePlacement = 8;
 
-// The version on the first line, from its 38th character: three whole
-// numbers separated by points. They are checked, not used.
+// The version on the first line, from its 38th character (the first 37,
+// as many as the prefix has, are not compared): three whole numbers
+// separated by points. They are checked, not used.
 void CheckVersionLine(const std::string& line, const RegionalSettings& regional)
 {
     const std::size_t prefix = std::string_view(kSettingsHeaderPrefix).size();
-    const std::string version = line.size() > prefix ? line.substr(prefix) : std::string();
+    const std::string version(SkipCharacters(line, prefix));
     const auto first = version.find('.');
     const auto second = first == std::string::npos ? std::string::npos : version.find('.', first + 1);
     if (second == std::string::npos)
@@ -23,6 +25,19 @@ void CheckVersionLine(const std::string& line, const RegionalSettings& regional)
     TextToInteger(version.substr(0, first), regional);
     TextToInteger(version.substr(first + 1, second - first - 1), regional);
     TextToInteger(version.substr(second + 1), regional);
+}
+
+// A setting's text that the file cannot hold (a folder, printer or font name
+// beyond Windows-1252, as many desktops name the documents folder) leaves its
+// line empty instead of the whole file unwritten: that setting alone starts
+// empty next time, and the folders of the built-in libraries are set again at
+// every start.
+void SettingText(LineWriter& out, const std::string& text)
+{
+    if (FitsDataFileLine(text))
+        out.text(text);
+    else
+        out.emptyLine();
 }
 
 std::string StartScreenName(const Simulation& sim)
@@ -127,8 +142,8 @@ bool LoadDefaultDataFile(Simulation& sim, Dialogs& dialogs, MainWindowServices& 
 void WriteSettings(LineWriter& out, Simulation& sim, const WindowPlacement& placement)
 {
     out.text(kSettingsHeaderPrefix + ProgramVersionText());
-    out.text(sim.SimulationFolder);
-    out.text(sim.SimulationFileName);
+    SettingText(out, sim.SimulationFolder);
+    SettingText(out, sim.SimulationFileName);
     out.booleanText(sim.AutoSaveOnExit);
     out.booleanText(sim.ShowTree);
     sim.CurrentScreenName = StartScreenName(sim);
@@ -136,33 +151,33 @@ void WriteSettings(LineWriter& out, Simulation& sim, const WindowPlacement& plac
     out.integerText(sim.GroupInputTab);
     out.printedInteger(0);
     out.printedInteger(0);
-    out.text(sim.PrinterDeviceName);
-    out.text(sim.SpareSettingText1);
+    SettingText(out, sim.PrinterDeviceName);
+    SettingText(out, sim.SpareSettingText1);
     for (const std::string& item : sim.SummaryResultItems)
-        out.text(item);
+        SettingText(out, item);
     out.booleanText(sim.DefaultSummaryResults);
     out.integerText(sim.GroupReportComponents);
     out.integerText(sim.HerdReportComponents);
-    out.text(sim.HeaderFont);
+    SettingText(out, sim.HeaderFont);
     out.singleText(sim.HeaderFontSize);
-    out.text(sim.BodyFont);
+    SettingText(out, sim.BodyFont);
     out.singleText(sim.BodyFontSize);
     for (int k = 1; k <= 3; ++k)
-        out.text(sim.HeaderItems[k]);
+        SettingText(out, sim.HeaderItems[k]);
     for (int k = 1; k <= 3; ++k)
-        out.text(sim.FooterItems[k]);
+        SettingText(out, sim.FooterItems[k]);
     out.printedInteger(sim.DefaultZoom);
     out.printedInteger(sim.DefaultZoomMode);
     out.printedBoolean(sim.ShowReportOptions);
     out.integerText(sim.NumberOfFeedLibraries());
     for (const FeedLibraryEntry& entry : sim.FeedLibraries) {
-        out.text(entry.LibraryName);
-        out.text(entry.FileName);
-        out.text(entry.FilePath);
+        SettingText(out, entry.LibraryName);
+        SettingText(out, entry.FileName);
+        SettingText(out, entry.FilePath);
     }
-    out.text(sim.DefaultLibraryName);
-    out.text(sim.DefaultLibraryFileName);
-    out.text(sim.DefaultLibraryFilePath);
+    SettingText(out, sim.DefaultLibraryName);
+    SettingText(out, sim.DefaultLibraryFileName);
+    SettingText(out, sim.DefaultLibraryFilePath);
     out.booleanText(sim.ShowToolbarText);
     out.booleanText(sim.RunCompOnChange);
     out.booleanText(sim.ShowIterativeOptimizer);
@@ -180,7 +195,7 @@ void WriteSettings(LineWriter& out, Simulation& sim, const WindowPlacement& plac
     out.booleanText(sim.AdvancedUrinaryN);
     out.booleanText(sim.MicrobialAsh);
     out.booleanText(sim.UseCB2ForPB3);
-    out.text(sim.SpareSettingText2);
+    SettingText(out, sim.SpareSettingText2);
     for (int k = 0; k < kEmptyLinesBeforePlacement; ++k)
         out.emptyLine();
     out.printedInteger(placement.state);

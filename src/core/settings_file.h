@@ -25,7 +25,9 @@ bool LoadDefaultDataFile(Simulation& sim, Dialogs& dialogs, MainWindowServices& 
 void ReadSettings(LineReader& in, Simulation& sim);
 
 // Writes the settings file with the main window's placement of the moment.
-// Sets CurrentScreenName to the start screen it writes.
+// Sets CurrentScreenName to the start screen it writes. A setting's text that
+// Windows-1252 cannot hold is written as an empty line, so the file is always
+// written.
 SaveResult SaveDefaultDataFile(Simulation& sim, Dialogs& dialogs, MainWindowServices& window);
 void WriteSettings(LineWriter& out, Simulation& sim, const WindowPlacement& placement);
 

@@ -74,16 +74,18 @@ SimulationFileRead FailedAt(Failure failure, const ProgramError& e)
     return read;
 }
 
+// An empty first line is the whole block; otherwise the first line is a
+// comment whatever it says, and the block ends at the next end line.
 std::string ReadComments(LineReader& in)
 {
     std::string line = in.readLine();
     if (line.empty())
         return {};
     std::string comments;
-    while (line != kEndOfCommentsLine) {
+    do {
         comments += line + kCrLf;
         line = in.readLine();
-    }
+    } while (line != kEndOfCommentsLine);
     comments.resize(comments.size() - 2);
     return comments;
 }
@@ -420,9 +422,10 @@ SimulationLoadOutcome LoadSimulationDataFile(Simulation& sim, std::filesystem::p
     // simulation, so this ends after at most three files.
     for (int attempt = 0;; ++attempt) {
         SimulationFileRead read = ReadSimulationFile(path, sim.Regional);
-        const bool headerAccepted = read.ok() || read.failure == Failure::OwnLine ||
-                                    read.failure == Failure::Section || read.failure == Failure::WrongLastLine;
-        if (headerAccepted && !sim.StartingUp)
+        // The status tells of the load once the second line has been read,
+        // whether or not it names a simulation file.
+        const bool secondLineRead = read.failure != Failure::CannotOpen && read.failure != Failure::BeforeHeader;
+        if (secondLineRead && !sim.StartingUp)
             window.SetStatusBar("", "Loading Simulation Data File...");
         for (std::size_t k = 0; k < read.renamedGroups.size(); ++k)
             dialogs.inform(kDuplicateGroupNameText, kDuplicateGroupNameTitle, MessageIcon::Information);

@@ -64,27 +64,38 @@ std::string StartUpErrorText(int number, const std::string& description)
 
 bool InitializeProgram(Simulation& sim, Dialogs& dialogs, MainWindowServices& window)
 {
+    // Running out of memory in any step ends the program, also where a
+    // procedure has turned the failed allocation into its error 7.
+    auto outOfMemory = [&] {
+        dialogs.inform(kOutOfMemoryText, kOutOfMemoryTitle, MessageIcon::Critical);
+        return false;
+    };
     try {
         try {
             LoadSettingsAndSimulation(sim, dialogs, window);
         } catch (const ProgramError& e) {
+            if (e.number() == ErrorNumber::OutOfMemory)
+                throw;
             dialogs.inform(StartUpErrorText(e.number(), e.description()), kStartUpErrorTitle, MessageIcon::Critical);
             sim.StartingUp = true;
             CreateDefaultSimulation(sim, window);
         }
+        window.SetViewMenuCaptions();
+        window.StartUp();
+        window.ProcessPendingEvents();
+        window.SetCaption("Zorvan -  " + sim.SimulationFileName);
+        window.LoadScreens();
+        sim.StartingUp = false;
+        window.SetStatusBar("", "");
+        window.PositionTree();
+        sim.ProgramStarted = true;
     } catch (const std::bad_alloc&) {
-        dialogs.inform(kOutOfMemoryText, kOutOfMemoryTitle, MessageIcon::Critical);
-        return false;
+        return outOfMemory();
+    } catch (const ProgramError& e) {
+        if (e.number() != ErrorNumber::OutOfMemory)
+            throw;
+        return outOfMemory();
     }
-    window.SetViewMenuCaptions();
-    window.StartUp();
-    window.ProcessPendingEvents();
-    window.SetCaption("Zorvan -  " + sim.SimulationFileName);
-    window.LoadScreens();
-    sim.StartingUp = false;
-    window.SetStatusBar("", "");
-    window.PositionTree();
-    sim.ProgramStarted = true;
     return true;
 }
 

@@ -66,4 +66,11 @@ bool FitsWindows1252(std::string_view text)
     return Utf8ToWindows1252(text).has_value();
 }
 
+std::string DataFileDecimalSeparator(std::string_view userSeparator)
+{
+    if (userSeparator.empty() || !FitsWindows1252(userSeparator))
+        return ".";
+    return std::string(userSeparator);
+}
+
 } // namespace zorv

@@ -21,6 +21,10 @@ std::optional<std::string> Utf8ToWindows1252(std::string_view text);
 // ask this of a name when it is typed.
 bool FitsWindows1252(std::string_view text);
 
+// The decimal separator of the data files' numbers: the user's when
+// Windows-1252 holds it, otherwise the point, on writing and reading alike.
+std::string DataFileDecimalSeparator(std::string_view userSeparator);
+
 // The message a screen shows for a text that does not fit.
 inline constexpr const char* kTextDoesNotFitMessage =
     "This text holds characters that cannot be stored in ZORV data files.  Please use other characters.";

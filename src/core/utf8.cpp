@@ -57,4 +57,34 @@ void AppendUtf8(std::string& out, char32_t c)
     }
 }
 
+std::size_t CountCharacters(std::string_view text)
+{
+    std::size_t count = 0;
+    for (const char c : text)
+        if ((static_cast<std::uint8_t>(c) & 0xC0) != 0x80)
+            ++count;
+    return count;
+}
+
+std::string_view SkipCharacters(std::string_view text, std::size_t characters)
+{
+    std::size_t at = 0;
+    for (std::size_t skipped = 0; skipped < characters && at < text.size(); ++skipped) {
+        ++at;
+        while (at < text.size() && (static_cast<std::uint8_t>(text[at]) & 0xC0) == 0x80)
+            ++at;
+    }
+    return text.substr(at);
+}
+
+void DropLastCharacter(std::string& text)
+{
+    if (text.empty())
+        return;
+    std::size_t at = text.size() - 1;
+    while (at > 0 && (static_cast<std::uint8_t>(text[at]) & 0xC0) == 0x80)
+        --at;
+    text.erase(at);
+}
+
 } // namespace zorv

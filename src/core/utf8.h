@@ -13,4 +13,14 @@ std::optional<char32_t> DecodeUtf8(std::string_view text, std::size_t& pos);
 
 void AppendUtf8(std::string& out, char32_t c);
 
+// The number of characters (code points) of a UTF-8 text.
+std::size_t CountCharacters(std::string_view text);
+
+// The text after its first `characters` characters (empty when it has no
+// more).
+std::string_view SkipCharacters(std::string_view text, std::size_t characters);
+
+// Removes the last character (code point, with all its bytes) of a text.
+void DropLastCharacter(std::string& text);
+
 } // namespace zorv

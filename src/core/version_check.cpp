@@ -7,6 +7,7 @@
 #include "core/program_error.h"
 #include "core/program_info.h"
 #include "core/text_case.h"
+#include "core/utf8.h"
 
 #include <optional>
 
@@ -60,8 +61,7 @@ std::optional<std::vector<std::string>> ProgramLine(const std::filesystem::path&
     }();
     while (list.linesLeft() > 0) {
         std::string line = list.readLine();
-        if (!line.empty())
-            line.pop_back();
+        DropLastCharacter(line);
         std::vector<std::string> fields = SplitText(line, ",");
         if (fields.size() >= 2 && EqualsNoCase(fields[0], programName))
             return fields;

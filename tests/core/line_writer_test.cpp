@@ -1,5 +1,7 @@
 #include "core/line_writer.h"
 
+#include "core/line_reader.h"
+
 #include "core/program_error.h"
 #include "data_file_test_support.h"
 
@@ -39,6 +41,34 @@ TEST(LineWriter, TheUsersDecimalSeparator)
     out.singleText(0.5f);
     out.printedSingle(1.25f);
     EXPECT_EQ(out.bytes(), "0,5\r\n 1,25 \r\n");
+}
+
+TEST(LineWriter, NumbersReadBackWhateverTheUsersDecimalSeparator)
+{
+    // A separator Windows-1252 holds is written as its byte; one it cannot
+    // hold (the Arabic decimal separator) leaves the point in the data files.
+    struct Case {
+        const char* separator;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {",", "0,5\r\n-1,25 \r\n"},
+        {"\u00B7", "0\xB7" "5\r\n-1\xB7" "25 \r\n"},
+        {"\u066B", "0.5\r\n-1.25 \r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.separator);
+        RegionalSettings regional;
+        regional.decimalSeparator = c.separator;
+        regional.thousandsSeparator.clear();
+        LineWriter out(regional);
+        out.singleText(0.5f);
+        out.printedSingle(-1.25f);
+        EXPECT_EQ(out.bytes(), c.bytes);
+        LineReader in(out.bytes(), regional);
+        EXPECT_EQ(in.readSingle(), 0.5f);
+        EXPECT_EQ(in.readSingle(), -1.25f);
+    }
 }
 
 TEST(LineWriter, TextGoesToWindows1252)

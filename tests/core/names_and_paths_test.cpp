@@ -87,6 +87,10 @@ TEST(Paths, SplitText)
     EXPECT_EQ(SplitText("1.0.19", "."), (V{"1", "0", "19"}));
     EXPECT_EQ(SplitText("abc", ","), (V{"abc"}));
     EXPECT_EQ(SplitText("a", ","), V{});
+    // Lengths are counted in characters: one é is as short as one a.
+    EXPECT_EQ(SplitText("é", ","), V{});
+    EXPECT_EQ(SplitText("é", "¦"), V{});
+    EXPECT_EQ(SplitText("a¦b", "¦"), (V{"a", "b"}));
     EXPECT_EQ(SplitText("a,,b", ","), (V{"a", "", "b"}));
     EXPECT_EQ(SplitText("a,b,", ","), (V{"a", "b", ""}));
     EXPECT_EQ(SplitText(",a", ","), (V{"", "a"}));
@@ -111,6 +115,8 @@ TEST(VersionCheck, VersionLists)
         {{"ZORV,2,setup.exe,x"}, true, "2.0.0"},
         {{"ZORVAN,5.0.0x", "VARNO,3.0.0x"}, false, ""},
         {{"", "ZORV,x"}, false, ""},
+        // The last character is dropped whatever it is (here an é on disk).
+        {{"ZORV,1.0.19\xE9"}, true, "1.0.19"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.lines.back());

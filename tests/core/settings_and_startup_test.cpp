@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
+#include <string>
+
 namespace zorv {
 namespace {
 
@@ -161,6 +164,26 @@ TEST_F(SettingsTest, MissingOrDamagedFilesGiveTheStandardSettings)
     EXPECT_EQ(s.MainWindowHeight, 40);
 }
 
+TEST_F(SettingsTest, TheFirst37CharactersOfTheVersionLineAreNotCompared)
+{
+    SetStandardSettings(sim);
+    ASSERT_TRUE(SaveDefaultDataFile(sim, dialogs, window).written());
+    const auto good = settingsLines();
+    // Characters, not bytes: the second line has two letters beyond ASCII
+    // (Windows-1252 bytes on disk, two bytes each in memory).
+    for (const std::string& first : {std::string(37, '#') + "2.0.0",
+                                    std::string("Z\xD6RV D\xE9" "fault Settings File - Version 1.0.18")}) {
+        SCOPED_TRACE(first);
+        auto lines = good;
+        lines[0] = first;
+        WriteBytes(SettingsFilePath(sim.AppDataFolder), testing::JoinLines(lines));
+        Simulation s;
+        prepare(s);
+        EXPECT_TRUE(LoadDefaultDataFile(s, dialogs, window));
+        EXPECT_TRUE(dialogs.messages().empty());
+    }
+}
+
 TEST_F(SettingsTest, FirstStart)
 {
     ASSERT_TRUE(InitializeProgram(sim, dialogs, window));
@@ -230,6 +253,79 @@ TEST_F(SettingsTest, TheSettingsNameTheLastSimulation)
     ASSERT_TRUE(InitializeProgram(fresh, dialogs, window));
     EXPECT_EQ(fresh.SimulationComments, "");
     EXPECT_EQ(fresh.SimulationFileName, kDefaultSimulationFileName);
+}
+
+TEST_F(SettingsTest, FoldersWindows1252CannotHoldDoNotCostTheNextStartItsSimulation)
+{
+    // A documents folder in Cyrillic letters, as many desktops name it: the
+    // simulations and feed-library folders derive from it.
+    Simulation first;
+    first.AppDataFolder = sim.AppDataFolder;
+    first.DocumentsFolder = (folder / "Документы").string();
+    ASSERT_TRUE(InitializeProgram(first, dialogs, window));
+    first.SimulationComments = "The herd of the default simulation";
+    first.HeaderFont = "宋体";
+    EXPECT_TRUE(SaveDefaultDataFile(first, dialogs, window).written());
+    ASSERT_TRUE(SaveDefaultSimulation(first, dialogs, window).written());
+    EXPECT_TRUE(dialogs.messages().empty());
+
+    Simulation next;
+    next.AppDataFolder = first.AppDataFolder;
+    next.DocumentsFolder = first.DocumentsFolder;
+    testing::RecordingMainWindow nextWindow;
+    ASSERT_TRUE(InitializeProgram(next, dialogs, nextWindow));
+    EXPECT_TRUE(dialogs.messages().empty());
+    EXPECT_EQ(next.SimulationComments, "The herd of the default simulation");
+    // The lines the file could not hold come back empty; the built-in
+    // libraries are set again at every start.
+    EXPECT_EQ(next.HeaderFont, "");
+    EXPECT_EQ(next.FeedLibraries[0].FilePath, FeedLibrariesFolder(first.DocumentsFolder));
+}
+
+// A main window that runs out of memory the first time one of its steps is
+// asked for.
+class WindowOutOfMemoryAt : public testing::RecordingMainWindow {
+public:
+    explicit WindowOutOfMemoryAt(std::string step) : step_(std::move(step)) {}
+    void StartUp() override
+    {
+        failAt("StartUp");
+        RecordingMainWindow::StartUp();
+    }
+    void LoadScreens() override
+    {
+        failAt("LoadScreens");
+        RecordingMainWindow::LoadScreens();
+    }
+
+private:
+    void failAt(const std::string& step)
+    {
+        if (step == step_ && !failed_) {
+            failed_ = true;
+            throw std::bad_alloc();
+        }
+    }
+    std::string step_;
+    bool failed_ = false;
+};
+
+TEST_F(SettingsTest, RunningOutOfMemoryAtStartShowsItsMessageAndEndsTheProgram)
+{
+    // StartUp first runs inside the new simulation of a first start; LoadScreens
+    // is one of the window steps.
+    for (const char* step : {"StartUp", "LoadScreens"}) {
+        SCOPED_TRACE(step);
+        Simulation s;
+        prepare(s);
+        WindowOutOfMemoryAt failing(step);
+        testing::ScriptedDialogs caseDialogs;
+        EXPECT_FALSE(InitializeProgram(s, caseDialogs, failing));
+        ASSERT_EQ(caseDialogs.messages().size(), 1u);
+        EXPECT_EQ(caseDialogs.messages()[0].title, "Out of Memory");
+        EXPECT_EQ(caseDialogs.messages()[0].text, kOutOfMemoryText);
+        EXPECT_EQ(caseDialogs.messages()[0].icon, MessageIcon::Critical);
+    }
 }
 
 } // namespace

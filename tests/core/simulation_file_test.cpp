@@ -166,6 +166,21 @@ TEST_F(SimulationFileTest, Comments)
     }
 }
 
+TEST_F(SimulationFileTest, TheFirstCommentLineIsACommentWhateverItSays)
+{
+    // Another writer leaves a first comment line "** End of Comments **" as
+    // it stands; the block goes on to the next such line.
+    sim.SimulationComments.clear();
+    auto lines = SplitCrLf(bytesOf(sim));
+    ASSERT_EQ(lines[7], "");
+    lines[7] = "** End of Comments **";
+    lines.insert(lines.begin() + 8, "** End of Comments **");
+    LineReader in(JoinLines(lines), sim.Regional);
+    const SimulationFileRead read = ReadSimulationFile(in);
+    ASSERT_TRUE(read.ok()) << read.message();
+    EXPECT_EQ(read.contents.Comments, "** End of Comments **");
+}
+
 TEST_F(SimulationFileTest, OlderGenerationAndRepeatedGroupNames)
 {
     auto second = DefaultAnimalGroup(sim.FeedsCollection);
@@ -349,6 +364,32 @@ TEST_F(SimulationFileTest, AMissingFolderAsksToTryAgain)
     creating.folder = path.parent_path();
     EXPECT_TRUE(SaveSimulationDataFile(sim, path, creating, window).written());
     EXPECT_EQ(creating.messages().size(), 1u);
+}
+
+TEST_F(SimulationFileTest, TheStatusTellsOfTheLoadOnceTheSecondLineIsRead)
+{
+    // The default simulation file is missing, so each case reads one file.
+    struct Case {
+        const char* what;
+        std::string bytes;
+        bool startingUp;
+        int statusTexts;
+    };
+    const Case cases[] = {
+        {"a simulation file", bytesOf(sim), false, 1},
+        {"another kind of file", JoinLines({"Version 1.0.18", "ZORV Feeds Collection Data File"}), false, 1},
+        {"a file of one line", JoinLines({"Version 1.0.18"}), false, 0},
+        {"a simulation file while starting up", bytesOf(sim), true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::path path = folder / "Herds" / "Herd.zsim";
+        WriteBytes(path, c.bytes);
+        window.calls.clear();
+        sim.StartingUp = c.startingUp;
+        load(path);
+        EXPECT_EQ(window.count("SetStatusBar(|Loading Simulation Data File...)"), c.statusTexts);
+    }
 }
 
 TEST_F(SimulationFileTest, TheDefaultSimulationKeepsItsOwnNameLine)
