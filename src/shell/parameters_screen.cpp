@@ -25,9 +25,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTextCursor>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <optional>
 
 namespace zorv {
@@ -220,6 +223,7 @@ void ParametersScreen::buildControls()
     comments_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     comments_->setMinimumHeight(TwipsSize(0, 2415, this).height());
     simulationLayout->addWidget(comments_, 1);
+    connect(comments_, &QPlainTextEdit::textChanged, this, [this] { refuseUnstorableComments(); });
     editor_ = new QToolButton(simulationFrame);
     editor_->setObjectName(QStringLiteral("Command20"));
     editor_->setIcon(ProgramIcon(QStringLiteral("Notepad")));
@@ -310,6 +314,7 @@ void ParametersScreen::SetUp()
         (sim.LevelOne ? levelOne_ : levelTwo_)->setChecked(true);
         (sim.CalorieUnits ? mcal_ : mj_)->setChecked(true);
         comments_->setPlainText(CommentsForBox(sim.SimulationComments));
+        storableComments_ = comments_->toPlainText();
         for (NumberBox* box : {numberInGroup_, daysToFeed_})
             box->setNumberStyle(sim.numberStyle());
         showCounts();
@@ -493,6 +498,27 @@ void ParametersScreen::MoveSelectedGroup(bool up)
     }
     SetUp();
     shell_.SetViewMenuCaptions();
+}
+
+// Comments are saved in the simulation file, which holds Windows-1252 text
+// only: a typed or pasted character it cannot hold is refused at once, with
+// a message, so a later save cannot fail on it.
+void ParametersScreen::refuseUnstorableComments()
+{
+    const QString text = comments_->toPlainText();
+    if (FitsWindows1252(CommentsFromBox(text))) {
+        storableComments_ = text;
+        return;
+    }
+    const int position = comments_->textCursor().position();
+    {
+        const QSignalBlocker block(comments_);
+        comments_->setPlainText(storableComments_);
+    }
+    QTextCursor cursor = comments_->textCursor();
+    cursor.setPosition(std::min<int>(position, static_cast<int>(storableComments_.size())));
+    comments_->setTextCursor(cursor);
+    context_.dialogs.inform(kTextDoesNotFitMessage, kTextDoesNotFitTitle, MessageIcon::Information);
 }
 
 void ParametersScreen::EditCommentsInEditor()

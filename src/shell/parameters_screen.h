@@ -47,6 +47,7 @@ class ParametersScreen : public Screen {
     void setCreateGroupHandler(std::function<void()> handler) { createGroup_ = std::move(handler); }
 
   private:
+    void refuseUnstorableComments();
     void buildControls();
     void connectHandlers();
     void groupChosen(int row);
@@ -78,6 +79,7 @@ class ParametersScreen : public Screen {
     QRadioButton* levelOne_ = nullptr;
     QRadioButton* levelTwo_ = nullptr;
     QPlainTextEdit* comments_ = nullptr;
+    QString storableComments_; // the box's last text the data files can hold
     QToolButton* editor_ = nullptr;
 };
 

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTextCursor>
 #include <QToolButton>
 
 namespace zorv::testing {
@@ -162,6 +163,24 @@ TEST_F(ParametersScreenTest, DeleteKeepsTheCommentsTyped)
     press("cmdDeleteAnimalGroup");
     EXPECT_EQ(sim.SimulationComments, "to keep");
     EXPECT_EQ(control<QPlainTextEdit>("txtComments")->toPlainText(), QStringLiteral("to keep"));
+}
+
+TEST_F(ParametersScreenTest, CommentsRefuseCharactersTheDataFilesCannotHold)
+{
+    auto* box = control<QPlainTextEdit>("txtComments");
+    box->setPlainText(QStringLiteral("pH above 6"));
+    box->moveCursor(QTextCursor::End);
+    // "≥" has no place in Windows-1252: typed or pasted, it is refused with a message.
+    box->insertPlainText(QStringLiteral(" \u2265 6.2"));
+    EXPECT_EQ(box->toPlainText(), QStringLiteral("pH above 6"));
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_EQ(dialogs.messages().front().title, "Invalid Characters");
+    // Letters the files hold, accents included, are taken as typed.
+    box->insertPlainText(QStringLiteral(" \u00e9t\u00e9"));
+    EXPECT_EQ(box->toPlainText(), QStringLiteral("pH above 6 \u00e9t\u00e9"));
+    EXPECT_EQ(dialogs.messages().size(), 1u);
+    screen().RetrieveData();
+    EXPECT_EQ(sim.SimulationComments, "pH above 6 \xC3\xA9t\xC3\xA9"); // UTF-8 in memory
 }
 
 TEST_F(ParametersScreenTest, MovingUpAndDownReordersListCollectionAndTree)
