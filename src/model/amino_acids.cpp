@@ -79,11 +79,11 @@ void ComputeAminoAcidSupply(ModelState& m, AnimalGroupClass&, const FeedCollecti
         for (int a = 0; a < kAminoAcids; ++a) {
             const double nonCellWall = m.AABNCW_x(a) * 0.01;
             const double cellWall = m.AABCW_x(a) * 0.01;
-            const double content = FeedAminoAcid(feed, a) * 0.01;
+            const double content = FeedAminoAcid(feed, a); // % of the protein
             AddTo(m.REBAA_x(a), nonCellWall * m.REBTP_x(i) + cellWall * m.REBCW_x(i));
             AddTo(m.DIGBAA_x(a), nonCellWall * m.DIGBTP_x(i));
-            AddTo(m.REFAA_x(a), escaped * content);
-            AddTo(m.DIGFAA_x(a), digested * content);
+            AddTo(m.REFAA_x(a), escaped * content * 0.01);
+            AddTo(m.DIGFAA_x(a), digested * content * 0.01);
         }
     }
     for (int a = 0; a < kAminoAcids; ++a) {
@@ -110,11 +110,11 @@ void ComputeAminoAcidRequirements(ModelState& m, AnimalGroupClass& group, bool c
         m.EAAP_x(a) = c.pregnancyEfficiency;
         m.EAAL_x(a) = c.lactationEfficiency;
         m.EAAG_x(a) = m.ProteinInGainToMPg;
-        const double tissue = m.AATISS_x(a) * 0.01;
-        m.MPAA_x(a) = ToSingle(((double(m.UPA) + m.SPA) * 0.67 / m.EAAM_x(a) + m.FPN) * tissue);
-        m.PPAA_x(a) = ToSingle(m.MPPreg * pregnancyShare * tissue / m.EAAP_x(a));
+        const double tissue = m.AATISS_x(a); // g per 100 g protein
+        m.MPAA_x(a) = ToSingle(((double(m.UPA) + m.SPA) * 0.67 / m.EAAM_x(a) + m.FPN) * tissue * 0.01);
+        m.PPAA_x(a) = ToSingle(m.MPPreg * pregnancyShare * tissue * 0.01 / m.EAAP_x(a));
         m.LPAA_x(a) = ToSingle(m.AALACT_x(a) * 0.01 * milkProtein / m.EAAL_x(a));
-        m.GPAA_x(a) = m.EAAG_x(a) > 0 ? ToSingle(proteinForGrowth * tissue / m.EAAG_x(a)) : 0.0f;
+        m.GPAA_x(a) = m.EAAG_x(a) > 0 ? ToSingle(proteinForGrowth * tissue * 0.01 / m.EAAG_x(a)) : 0.0f;
         m.AAReq_x(a) = ToSingle(double(m.PPAA_x(a)) + m.MPAA_x(a) + m.LPAA_x(a) + m.GPAA_x(a));
     }
     using R = ResultId;

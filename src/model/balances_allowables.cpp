@@ -140,7 +140,7 @@ void ComputeLimitingAminoAcids(ModelState& m, const AnimalGroupClass& group)
 
         // Gain: what is left for growth over the amino acid in the gain's protein.
         const float gainEfficiency = m.ProteinInGainToMPg;
-        const double forGrowth = double(m.GPAA_x(a)) + balance[a];
+        const float forGrowth = ToSingle(double(m.GPAA_x(a)) + balance[a]);
         if (m.ProteinInGain != 0 && m.AATISS_x(a) > 0 && gainEfficiency > 0)
             m.AAGainAllowed_x(a) = ToSingle(
                 forGrowth / (m.AATISS_x(a) / double(gainEfficiency) * (m.ProteinInGain / 100.0 * 10)) +
@@ -152,7 +152,7 @@ void ComputeLimitingAminoAcids(ModelState& m, const AnimalGroupClass& group)
         const float lactEfficiency = m.EAAL_x(a);
         const float milkNet = ToSingle(double(m.Settings.MPUtilMilkFactor) * m.MPLact * m.AALACT_x(a) * 0.01);
         const float lactReq = lactEfficiency > 0 ? ToSingle(milkNet / double(lactEfficiency)) : 0.0f;
-        const double forLact = double(lactReq) + balance[a];
+        const float forLact = ToSingle(double(lactReq) + balance[a]);
         if (group.MilkProtein != 0 && m.AALACT_x(a) != 0 && lactEfficiency != 0)
             m.AALactAllowed_x(a) =
                 ToSingle(forLact / (m.AALACT_x(a) / 100.0 / lactEfficiency * (group.MilkProtein * 10.0)));

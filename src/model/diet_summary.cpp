@@ -99,8 +99,8 @@ void ComputeRumenAndProteinSummary(ModelState& m, const AnimalGroupClass& group,
     if (levelTwo)
         m.TotalDIP =
             m.TotalProtein > 0 ? ToSingle((double(m.TotalRDPEP) + m.TotalRDPA) / m.TotalProtein) : 0.0f;
-    const float solubleProtein = ToSingle(double(SumOf(m.PA_x)) + SumOf(m.PB1_x));
-    m.SolProtein = m.TotalProtein > 0 ? ToSingle(solubleProtein / double(m.TotalProtein)) : 0.0f;
+    const double solubleProtein = double(SumOf(m.PA_x)) + SumOf(m.PB1_x);
+    m.SolProtein = m.TotalProtein > 0 ? ToSingle(solubleProtein / m.TotalProtein) : 0.0f;
     if (dm > 0) {
         m.TotalNFCinRation = ToSingle((double(SumOf(m.CA_x)) + SumOf(m.CB1_x)) / (dm * 1000.0));
         m.TotalFatinRation = ToSingle(SumOf(m.Fat_x) / (dm * 1000.0));

@@ -36,4 +36,17 @@ inline double NetEnergyForGain(double me)
     return 1.42 * me - 0.174 * std::pow(me, 2) + 0.0122 * std::pow(me, 3) - 1.65;
 }
 
+// The Level 1 energy stage adds the same cubics from the cubed term down. The
+// order shows only in the last bit of a Single, at a few ME values whose
+// result lies halfway between two Singles (NEg at 2.8515625 Mcal/kg).
+inline double LevelOneNetEnergyForMaintenance(double me)
+{
+    return 0.0105 * std::pow(me, 3) + 1.37 * me - 0.138 * std::pow(me, 2) - 1.12;
+}
+
+inline double LevelOneNetEnergyForGain(double me)
+{
+    return 0.0122 * std::pow(me, 3) + 1.42 * me - 0.174 * std::pow(me, 2) - 1.65;
+}
+
 } // namespace zorv

@@ -98,7 +98,7 @@ void ComputeNetEnergy(ModelState& m, const AnimalGroupClass& group, const FeedCo
     m.TotalNEmConc = m.TotalNEgConc = m.TotalNElConc = 0;
     for (int i = 1; i <= m.NumFeeds; ++i) {
         const float q = QuantityFedByName(group.QtyFed, i, FeedAt(feeds, i).FeedName);
-        StoreFeedNetEnergy(m, i, q, lactatingDairyCow, /*notBelowZero=*/false);
+        StoreFeedNetEnergy(m, i, q, lactatingDairyCow, NetEnergyRule::LevelTwo);
     }
     const double me = m.TotalMEConc;
     m.TotalNElConc = ToSingle(NetEnergyForLactation(me));

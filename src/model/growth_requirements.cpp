@@ -3,6 +3,7 @@
 // what that gain costs in net energy, ME and MP, with the allowance for
 // mammary growth of dairy animals near calving.
 #include "core/animal_group_texts.h"
+#include "model/gain_efficiency.h"
 #include "model/model_arithmetic.h"
 #include "model/model_procedures.h"
 
@@ -15,7 +16,6 @@ namespace {
 using R = ResultId;
 
 // Standard reference weight (kg) of the finishing grades of a growing animal.
-constexpr float kStandardReferenceWeight = 478;
 struct GradeWeight {
     std::string_view grade;
     float srw;
@@ -28,8 +28,6 @@ constexpr std::array<GradeWeight, 5> kGradeWeights = {{
     {"22% Body Fat", 400},
 }};
 
-// Efficiency of MP use for gain at and above the standard reference weight.
-constexpr double kHeavyGainEfficiency = 0.28908;
 // Day of pregnancy after which a dairy heifer or dry cow grows her udder.
 constexpr int kMammogenesisStartDay = 259;
 // MP for mammary growth, g per day, before the efficiency of its use.

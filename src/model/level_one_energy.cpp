@@ -202,7 +202,7 @@ void ComputeLevelOneEnergy(ModelState& m, AnimalGroupClass& group, const FeedCol
         m.MEng_x(i) = dairyCow ? ToSingle(q * (m.DE_x(i) * 1.01 - 0.45)) : ToSingle(m.DE_x(i) * 0.82 * q);
         m.MEng_Conc_x(i) = q > 0 ? NotBelowZero(m.MEng_x(i) / double(q)) : 0.0f;
         AddTo(m.MEI, m.MEng_x(i));
-        StoreFeedNetEnergy(m, i, q, lactatingDairyCow, /*notBelowZero=*/true);
+        StoreFeedNetEnergy(m, i, q, lactatingDairyCow, NetEnergyRule::LevelOne);
 
         // Metabolizable protein from microbes grown on the digested feed and
         // from the feed protein that escapes the rumen.
@@ -226,10 +226,11 @@ void ComputeLevelOneEnergy(ModelState& m, AnimalGroupClass& group, const FeedCol
     }
     m.TotalMEConc = dm > 0 ? ToSingle(m.MEI / double(dm)) : 0.0f;
     m.TotalNElConc = ToSingle(NetEnergyForLactation(m.TotalMEConc));
-    m.TotalNEmConc = lactatingDairyCow ? m.TotalNElConc : ToSingle(NetEnergyForMaintenance(m.TotalMEConc));
+    m.TotalNEmConc =
+        lactatingDairyCow ? m.TotalNElConc : ToSingle(LevelOneNetEnergyForMaintenance(m.TotalMEConc));
     if (group.Additive.find(kAdditiveIonophore) != std::string::npos && !group.AddedFat)
         m.TotalNEmConc = ToSingle(m.TotalNEmConc * 1.12);
-    m.TotalNEgConc = ToSingle(NetEnergyForGain(m.TotalMEConc));
+    m.TotalNEgConc = ToSingle(LevelOneNetEnergyForGain(m.TotalMEConc));
 
     // Ruminal N balance: degraded feed N and recycled N less microbial N.
     const double microbialN = m.TotalDiscTDN / 100.0 * dm * 1000 * 0.13 * yieldFactor * 0.16;

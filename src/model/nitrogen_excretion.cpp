@@ -4,6 +4,7 @@
 // the urinary N (from the parts, or as the N balance with the advanced
 // method) and the total N excreted. All quantities in g N per head per day.
 #include "model/array_sum.h"
+#include "model/gain_efficiency.h"
 #include "model/model_arithmetic.h"
 #include "model/model_procedures.h"
 #include "model/ration.h"
@@ -55,8 +56,16 @@ void ComputePlasmaUrea(ModelState& m, const AnimalGroupClass& group)
 }
 
 // N required and retained by function. Growth retains its MP at the
-// efficiency of use for gain, which is fixed for animals of 478 kg
-// equivalent weight and more.
+// efficiency of use for gain, (83.4 - 0.114 EQSBW) % below the standard
+// reference weight and fixed from it on (the growth stage's efficiency), so
+// that heavy animals do not retain less, or less than nothing.
+float GrowthNRetained(const ModelState& m)
+{
+    if (m.EQSBW >= kStandardReferenceWeight)
+        return ToSingle(double(m.Growth_N) * m.ProteinInGainToMPg);
+    return ToSingle(double(m.Growth_N) * (83.4 - 0.114 * m.EQSBW) / 100);
+}
+
 void ComputeRetainedN(ModelState& m)
 {
     m.Lactation_N = m.MilkProtein_N;
@@ -67,7 +76,7 @@ void ComputeRetainedN(ModelState& m)
     m.Pregnancy_N_Retained = ToSingle(m.Pregnancy_N * 0.5);
     m.MilkProtein_N_Retained = ToSingle(double(m.MilkProtein_N) * m.Settings.MPUtilMilkFactor);
     m.Lactation_N_Retained = m.MilkProtein_N_Retained;
-    m.Growth_N_Retained = ToSingle(double(m.Growth_N) * m.ProteinInGainToMPg);
+    m.Growth_N_Retained = GrowthNRetained(m);
     m.Total_N_Retained = ToSingle(double(m.Maintenance_N_Retained) + m.Pregnancy_N_Retained +
                                   m.MilkProtein_N_Retained + m.Growth_N_Retained);
     // The milk's non-protein N leaves the animal in the milk, all of it.

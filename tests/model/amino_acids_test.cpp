@@ -82,6 +82,23 @@ TEST_F(AminoAcidRequirements, ByFunction)
     EXPECT_EQ(m.PPAA_x(His), 0);
 }
 
+// Each requirement multiplies by the tissue content and then by 0.01, in that order.
+TEST_F(AminoAcidRequirements, MultipliesInTheOrderOfTheEquations)
+{
+    // Maintenance from fecal protein alone: (0 x 0.67 / 0.85 + 75) x 1.97 x 0.01 = 1.4775, stored
+    // 1.47749996 (75 x 0.0197 would give 1.47750008).
+    m.UPA = m.SPA = 0;
+    m.FPN = 75;
+    // Growth: 10 % protein in 1.5 kg/d used at 0.5: 10 x 1.5 x 10 x 1.97 x 0.01 / 0.5 = 5.91,
+    // stored 5.90999985 (150 x 0.0197 / 0.5 would give 5.91000032).
+    m.ProteinInGain = 10;
+    m.SWG = 1.5f;
+    m.ProteinInGainToMPg = 0.5f;
+    Run();
+    EXPECT_EQ(m.MPAA_x(Met), 1.47749996f);
+    EXPECT_EQ(m.GPAA_x(Met), 5.90999985f);
+}
+
 TEST_F(AminoAcidRequirements, PublishesElevenArraysOnTheSecondPass)
 {
     Run(true);
@@ -146,6 +163,28 @@ TEST(AminoAcidSupply, WorkedMethionine)
     ComputeAminoAcidSupply(m, group, feeds);
     EXPECT_EQ(m.REFAA_x(Met), 0);
     EXPECT_FLOAT_EQ(m.DIGFAA_x(Met), 0.2f);
+}
+
+// A feed's amino acid escaped and digested: its protein times its content times 0.01, in
+// that order. 35 g/d of B2 escapes and is all digested; methionine 1.9 %:
+// 35 x 1.9 x 0.01 = 0.665, stored 0.664999962 (35 x 0.019 would give 0.665000021).
+TEST(AminoAcidSupply, MultipliesInTheOrderOfTheEquations)
+{
+    FeedCollection feeds;
+    ModelState m;
+    AnimalGroupClass group;
+    auto feed = std::make_shared<FeedClass>();
+    feed->FeedName = "Meal";
+    feed->ID_Protein_B2 = 100;
+    feed->Met = 1.9f;
+    feeds.add("Meal", feed);
+    m.NumFeeds = 1;
+    for (SingleArray* a : {&m.REBTP_x, &m.REBCW_x, &m.DIGBTP_x, &m.REPB1_x, &m.REPB2_x, &m.REPB3_x, &m.REPC_x})
+        a->reset(1, 1);
+    m.REPB2_x(1) = 35;
+    ComputeAminoAcidSupply(m, group, feeds);
+    EXPECT_EQ(m.REFAA_x(Met), 0.664999962f);
+    EXPECT_EQ(m.DIGFAA_x(Met), 0.664999962f);
 }
 
 } // namespace

@@ -210,6 +210,30 @@ TEST_F(Balances, AminoAcidsAllowGain)
     EXPECT_FLOAT_EQ(m.TargetADGwConceptus, 0.2f);
 }
 
+// The amino acid left for gain and for milk is held as a Single before it is
+// divided, like every other working value of the step.
+TEST_F(Balances, AminoAcidsLeftForGainAndMilkAreHeldAsSingles)
+{
+    // Gain: methionine balance 40.2 - 40 = 0.2000008 (40.2 is 40.20000076 as a Single); for
+    // growth 15.8 + 0.2000008 = 16.00000095, held as 16; over 1.97 / 0.4 x (15 / 100 x 10)
+    // = 7.3875: 16 / 7.3875 = 2.1658206 (2.1658208 without holding it).
+    m.ProteinInGain = 15;
+    m.ProteinInGainToMPg = 0.4f;
+    m.AAA_x(Met) = 40.2f;
+    m.AAReq_x(Met) = 40;
+    m.GPAA_x(Met) = 15.8f;
+    Run();
+    EXPECT_EQ(m.AAGainAllowed_x(Met), 2.1658206f);
+
+    // Milk: methionine balance 59 - 55 = 4; for milk 0.65 x 1615.3846 x 2.71 x 0.01 / 1 = 28.455
+    // (28.4549999) + 4 = 32.4549999, held as 32.4550018; over 2.71 / 100 / 1 x (3 x 10) = 0.813:
+    // 39.9200516 (39.9200478 without holding it).
+    m.AAA_x(Met) = 59;
+    m.AAReq_x(Met) = 55;
+    Run();
+    EXPECT_EQ(m.AALactAllowed_x(Met), 39.9200516f);
+}
+
 TEST_F(Balances, ConditionScoreMessages)
 {
     const struct {

@@ -156,6 +156,19 @@ TEST_F(DietSummary, ProteinAndNitrogenSummaryOnLevelTwo)
     EXPECT_EQ(m.DMIvsDMIMaint, 0);
 }
 
+TEST_F(DietSummary, SolubleProteinDividesTheSumOfItsFractions)
+{
+    // Fractions A 300.1 and B1 100.4 g/d (300.100006 and 100.400002 as Singles) make
+    // 400.5000076 g; over 3000 g of protein 0.1335000025, stored 0.13350001. Storing the sum as a
+    // Single first (400.5) would give 0.133499995.
+    m.TotalProtein = 3000;
+    m.PA_x(1) = 300.1f;
+    m.PB1_x(2) = 100.4f;
+    m.MPDiff_x.reset(0, 6);
+    ComputeRumenAndProteinSummary(m, group, true);
+    EXPECT_EQ(m.SolProtein, 0.13350001f);
+}
+
 TEST_F(DietSummary, LevelOneLeavesTheValuesOfTheLevelOneEnergy)
 {
     m.LevelOneRun = true;

@@ -1,3 +1,5 @@
+#include "model/energy_equations.h"
+#include "model/feed_net_energy.h"
 #include "model/model_procedures.h"
 
 #include "model_test_support.h"
@@ -317,6 +319,28 @@ TEST_F(LevelOneEnergy, EveryCallStartsAfresh)
     Run({20});
     EXPECT_EQ(m.TotalDietMP, mp);
     EXPECT_EQ(m.MEI, mei);
+}
+
+// The Level 1 NEm and NEg cubics add the cubed term first. At M = 2.8515625 Mcal/kg
+// (M^2 = 8.1314087, M^3 = 23.1872201) NEg = 0.0122 M^3 + 1.42 M - 0.174 M^2 - 1.65 =
+// 0.2828841 + 4.0492188 - 1.4148651 - 1.65 = 1.26723772, all but halfway between the Singles
+// 1.26723766 and 1.26723778; added in this order it is stored 1.26723778 (1.42 M first, the
+// Level 2 order, stores 1.26723766). Likewise NEm at 8.734375: 7.31473303 (Level 2 order 7.31473351).
+TEST(LevelOneNetEnergy, TheCubicsAddTheCubedTermFirst)
+{
+    EXPECT_EQ(ToSingle(LevelOneNetEnergyForGain(2.8515625)), 1.26723778f);
+    EXPECT_EQ(ToSingle(LevelOneNetEnergyForMaintenance(8.734375)), 7.31473303f);
+
+    ModelState m;
+    m.NumFeeds = 1;
+    for (SingleArray* a : {&m.MEng_Conc_x, &m.NEl_Conc_x, &m.NEm_Conc_x, &m.NEg_Conc_x, &m.NEl_x, &m.NEg_x,
+                           &m.NEm_x})
+        m.NewPerFeedArray(*a);
+    m.MEng_Conc_x(1) = 2.8515625f;
+    StoreFeedNetEnergy(m, 1, 1, /*lactatingDairyCow=*/false, NetEnergyRule::LevelOne);
+    EXPECT_EQ(m.NEg_Conc_x(1), 1.26723778f);
+    StoreFeedNetEnergy(m, 1, 1, /*lactatingDairyCow=*/false, NetEnergyRule::LevelTwo);
+    EXPECT_EQ(m.NEg_Conc_x(1), 1.26723766f);
 }
 
 } // namespace

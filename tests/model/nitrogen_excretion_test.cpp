@@ -28,7 +28,8 @@ class NitrogenExcretion : public ::testing::Test {
         m.ProteinInGain = 15;
         m.SWG = 0.8f;
         m.MPGrowth = 300;
-        m.ProteinInGainToMPg = 0.492f; // EQSBW 300
+        m.EQSBW = 300;
+        m.ProteinInGainToMPg = 0.492f; // (83.4 - 0.114 x 300) / 100
         m.ExcessMP_N = 10;
         m.TotalREBNA = 100;
         m.Bact_Urinary_N_Excess = 5;
@@ -116,10 +117,24 @@ TEST_F(NitrogenExcretion, TheAdvancedMethodBalancesTheNitrogenEaten)
                 1e-3);
 }
 
+TEST_F(NitrogenExcretion, BelowTheReferenceWeightGrowthRetainsByTheWeightFormula)
+{
+    // 101 g MP for growth: Growth_N 101 x 0.16 = 16.16 (16.1599998 as a Single); at EQSBW 201
+    // the efficiency is 83.4 - 0.114 x 201 = 60.486 %: 16.1599998 x 60.486 / 100 = 9.7745375,
+    // stored 9.77453709. Multiplying by the growth stage's stored efficiency 0.604860008 would
+    // give 9.77453804.
+    m.MPGrowth = 101;
+    m.EQSBW = 201;
+    m.ProteinInGainToMPg = 0.60486f;
+    Run();
+    EXPECT_EQ(m.Growth_N_Retained, 9.77453709f);
+}
+
 TEST_F(NitrogenExcretion, GrowthRetainsAtTheEfficiencyOfGainWhateverTheWeight)
 {
     // A heavy animal keeps the fixed efficiency of 0.28908 above 478 kg, where the
     // formula would give (83.4 - 0.114 x 800) / 100 = -0.078.
+    m.EQSBW = 800;
     m.ProteinInGainToMPg = 0.28908f;
     Run();
     EXPECT_FLOAT_EQ(m.Growth_N_Retained, 48 * 0.28908f);
