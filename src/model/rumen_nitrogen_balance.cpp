@@ -39,7 +39,7 @@ double Positive(double value)
 // uptake, and the degraded peptides taken up and passing out (g per day).
 void ComputePeptideUptake(ModelState& m, const AnimalGroupClass& group)
 {
-    m.LiqPsg = ToSingle((Quotient(group.TotalDMFed * 1000 * 0.191, group.SBW) + 4.413) / 100);
+    m.LiqPsg = ToSingle((Quotient(group.TotalDMFed * 1000.0 * 0.191, group.SBW) + 4.413) / 100);
     m.NSC_Rumen_Bact = m.KpForage > 0 ? ToSingle(m.Total_NFCBACT / (m.KpForage * kHoursPerDay)) : 0.0f;
     m.LiqSurvival = ToSingle(1.0 - m.LiqPsg);
     // At a passage of exactly 1 nothing survives an hour: no growth factor.

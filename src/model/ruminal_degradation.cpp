@@ -221,9 +221,8 @@ void ComputeCarbohydrateDegradation(ModelState& m, const FeedCollection& feeds, 
 void AdjustYieldCoefficients(ModelState& m, float dmFed, const FibreBacteriaAtpH& atpH)
 {
     if (dmFed > 0) {
-        const double share = EffectiveFibreShare(m, dmFed);
-        if (ToSingle(share) < kFullYieldeNDFShare) {
-            const double factor = 1 - (20 - 100 * share) * 0.025;
+        if (ToSingle(EffectiveFibreShare(m, dmFed)) < kFullYieldeNDFShare) {
+            const double factor = 1 - (20 - 100.0 * m.TotaleNDF / dmFed) * 0.025;
             m.YG_FC = ToSingle(m.YG_FC * factor);
             m.YG_NFC = ToSingle(m.YG_NFC * factor);
         }

@@ -252,6 +252,18 @@ TEST_F(RumenNitrogenBalance, ShrunkWeightNotAboveZeroBecomesOne)
     }
 }
 
+TEST_F(RumenNitrogenBalance, LiquidPassageTakesTheDryMatterFedInDoublePrecision)
+{
+    // 8.8 kg DM is the Single 8.80000019: 8800.00019 g x 0.191 / 500 = 3.36160007, + 4.413
+    // = 7.77460007, / 100 = 0.0777460007, stored as the Single 0.077746004. Rounding the
+    // grams to a Single first (8800 exactly) would store 0.0777459964, one step lower.
+    group.TotalDMFed = 8.8f;
+    group.SBW = 500;
+    Run();
+    EXPECT_EQ(m.LiqPsg, 0.077746004f);
+    EXPECT_EQ(m.LiqSurvival, 0.92225397f); // 1 - 0.077746004 = 0.922253996
+}
+
 TEST_F(RumenNitrogenBalance, ALiquidPassageOfOneLeavesNoGrowthFactor)
 {
     // (95.587 x 1000 x 0.191 / 191 + 4.413) / 100 = 1: nothing survives an hour.

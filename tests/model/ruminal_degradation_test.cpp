@@ -175,6 +175,19 @@ TEST_F(RuminalDegradation, LittleEffectiveFibreLowersBothYieldCoefficients)
     EXPECT_FLOAT_EQ(m.YG_NFC, 0.3f);
 }
 
+TEST_F(RuminalDegradation, YieldCoefficientsFallByTheFibreShareAsWritten)
+{
+    // 0.625 kg eNDF of 3.2 kg DM: 100 x 0.625 / 3.2 = 19.53125 points, 0.46875 below 20,
+    // 1 - 0.46875 x 0.025 = 0.98828125, 0.4 x 0.98828125 = 0.3953125. With the Singles
+    // 3.20000005 and 0.400000006 the product sits on the midpoint between the Singles
+    // 0.395312488 and 0.395312518, so the order of the double operations decides:
+    // 100 x eNDF first, then / DM, as the formula stands, gives 0.395312488.
+    group.TotalDMFed = 3.2f;
+    RunWitheNDF(0.625f);
+    EXPECT_EQ(m.YG_FC, 0.395312488f);
+    EXPECT_EQ(m.YG_NFC, 0.395312488f);
+}
+
 TEST_F(RuminalDegradation, BelowpH57NoFibreIsFermented)
 {
     // Share 0.05: pH 5.425 + 0.21145 = 5.63645.
