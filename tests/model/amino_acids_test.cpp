@@ -1,5 +1,7 @@
 #include "model/model_procedures.h"
 
+#include "per_feed_test_support.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -7,6 +9,8 @@
 
 namespace zorv {
 namespace {
+
+using testing::Fill;
 
 enum { Met, Lys, Arg, Thr, Leu, Ile, Val, His, Phe, Trp };
 
@@ -130,18 +134,13 @@ TEST(AminoAcidSupply, WorkedMethionine)
         feeds.add(name, feed);
     }
     m.NumFeeds = 2;
-    const auto set = [](SingleArray& a, float first, float second) {
-        a.reset(1, 2);
-        a(1) = first;
-        a(2) = second;
-    };
-    set(m.REBTP_x, 100, 200);
-    set(m.REBCW_x, 10, 20);
-    set(m.DIGBTP_x, 80, 160);
-    set(m.REPB1_x, 10, 0);
-    set(m.REPB2_x, 50, 100);
-    set(m.REPB3_x, 20, 40);
-    set(m.REPC_x, 5, 10);
+    Fill(m.REBTP_x, {100, 200});
+    Fill(m.REBCW_x, {10, 20});
+    Fill(m.DIGBTP_x, {80, 160});
+    Fill(m.REPB1_x, {10, 0});
+    Fill(m.REPB2_x, {50, 100});
+    Fill(m.REPB3_x, {20, 40});
+    Fill(m.REPC_x, {5, 10});
     ComputeAminoAcidSupply(m, group, feeds);
     EXPECT_FLOAT_EQ(m.AABNCW_x(Met), 2.68f);
     EXPECT_FLOAT_EQ(m.AABCW_x(Trp), 1.63f);
@@ -156,9 +155,9 @@ TEST(AminoAcidSupply, WorkedMethionine)
     EXPECT_FLOAT_EQ(m.AAA_x(Lys), m.DIGBAA_x(Lys));
     EXPECT_EQ(m.ModelResults.size(), 8);
     // Only B1 escaping: no escaped feed amino acids, but digested ones.
-    set(m.REPB2_x, 0, 0);
-    set(m.REPB3_x, 0, 0);
-    set(m.REPC_x, 0, 0);
+    Fill(m.REPB2_x, {0, 0});
+    Fill(m.REPB3_x, {0, 0});
+    Fill(m.REPC_x, {0, 0});
     m.ModelResults.clear();
     ComputeAminoAcidSupply(m, group, feeds);
     EXPECT_EQ(m.REFAA_x(Met), 0);

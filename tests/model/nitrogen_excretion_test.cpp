@@ -1,5 +1,7 @@
 #include "model/model_procedures.h"
 
+#include "per_feed_test_support.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -7,6 +9,8 @@
 
 namespace zorv {
 namespace {
+
+using testing::Fill;
 
 class NitrogenExcretion : public ::testing::Test {
   protected:
@@ -195,18 +199,13 @@ TEST(FecalNitrogen, WorkedExample)
         feeds.add(name, feed);
     }
     m.NumFeeds = 2;
-    const auto set = [](SingleArray& a, float first, float second) {
-        a.reset(1, 2);
-        a(1) = first;
-        a(2) = second;
-    };
-    set(m.PA_x, 200, 100);
-    set(m.PB1_x, 100, 50);
-    set(m.PB2_x, 400, 200);
-    set(m.PB3_x, 200, 100);
-    set(m.PC_x, 100, 50);
-    set(m.FEPB3_x, 40, 20);
-    set(m.FEPC_x, 100, 50);
+    Fill(m.PA_x, {200, 100});
+    Fill(m.PB1_x, {100, 50});
+    Fill(m.PB2_x, {400, 200});
+    Fill(m.PB3_x, {200, 100});
+    Fill(m.PC_x, {100, 50});
+    Fill(m.FEPB3_x, {40, 20});
+    Fill(m.FEPC_x, {100, 50});
     m.TotalREBTP = 1000;
     m.TotalREBNA = 200;
     m.TotalREBCW = 100;
@@ -241,7 +240,7 @@ TEST(FecalNitrogen, WorkedExample)
     EXPECT_FLOAT_EQ(m.N_Feed_Total, 240);
     // No protein: no ratio.
     for (SingleArray* a : {&m.PA_x, &m.PB1_x, &m.PB2_x, &m.PB3_x, &m.PC_x})
-        set(*a, 0, 0);
+        Fill(*a, {0, 0});
     m.ModelResults.clear();
     ComputeFecalNitrogen(m, group, feeds);
     EXPECT_EQ(m.Feces_N_Over_Total_N, 0);
