@@ -4,19 +4,7 @@
 #include <QScreen>
 #include <QWidget>
 
-#include <cmath>
-
 namespace zorv {
-
-int TwipsToPixels(int twips, double dpi)
-{
-    return static_cast<int>(std::lround(static_cast<double>(twips) * dpi / kTwipsPerInch));
-}
-
-int PixelsToTwips(int pixels, double dpi)
-{
-    return dpi > 0 ? static_cast<int>(std::lround(static_cast<double>(pixels) * kTwipsPerInch / dpi)) : 0;
-}
 
 double LogicalDpi(const QWidget* widget)
 {

@@ -2,6 +2,8 @@
 // settings file; on screen they become pixels at the display's logical DPI.
 #pragma once
 
+#include "core/twips.h"
+
 #include <QRect>
 #include <QSize>
 
@@ -9,10 +11,6 @@ class QWidget;
 
 namespace zorv {
 
-inline constexpr int kTwipsPerInch = 1440;
-
-int TwipsToPixels(int twips, double dpi);
-int PixelsToTwips(int pixels, double dpi);
 // The logical DPI of the screen widget is on (96 when it has none yet).
 double LogicalDpi(const QWidget* widget);
 QSize TwipsSize(int widthTwips, int heightTwips, const QWidget* widget);

@@ -21,6 +21,7 @@
 // a screen catches ProgramError there and hands it to the error routine.
 #pragma once
 
+#include "core/twips.h"
 #include "platform/grid/drag_label.h"
 #include "platform/grid/grid_data.h"
 
@@ -265,13 +266,5 @@ private:
     int resizeStartX_ = 0;
     int resizeStartWidth_ = 0;
 };
-
-// Twips (1/1440 inch, the unit of the program's layout rules) as pixels of a
-// 96-dot-per-inch layout: 15 twips to the pixel.
-constexpr int TwipsToPixels(double twips)
-{
-    const double pixels = twips / 15.0;
-    return static_cast<int>(pixels < 0 ? pixels - 0.5 : pixels + 0.5);
-}
 
 } // namespace zorv
