@@ -14,7 +14,7 @@ namespace zorv::feedlib {
 namespace {
 
 // A number written in a text field: plain decimal or exponent form.
-double ParseNumberText(const std::string& text)
+double LibraryFieldNumber(const std::string& text)
 {
     const std::string_view trimmed = TrimBlanks(text, " \t");
     double value = 0;
@@ -48,7 +48,7 @@ float ValueAsSingle(const FieldValue& value)
     if (const auto* stored = std::get_if<double>(&value))
         number = *stored;
     else if (const auto* text = std::get_if<std::string>(&value))
-        number = ParseNumberText(*text);
+        number = LibraryFieldNumber(*text);
     else if (const auto* flag = std::get_if<bool>(&value))
         number = *flag ? -1.0 : 0.0;
     else
@@ -70,7 +70,7 @@ bool ValueAsYesNo(const FieldValue& value)
             return true;
         if (EqualsNoCase(trimmed, "False"))
             return false;
-        return ParseNumberText(*text) != 0;
+        return LibraryFieldNumber(*text) != 0;
     }
     ThrowIfNullElseMismatch(value);
 }
