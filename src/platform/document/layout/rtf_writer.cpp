@@ -1,12 +1,12 @@
 #include "platform/document/layout/rtf_writer.h"
 
+#include "core/atomic_file.h"
+
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
-#include <system_error>
 
 namespace zorv {
 
@@ -347,30 +347,8 @@ std::string RtfWriter::toRtf(const LaidOutDocument& doc)
 bool RtfWriter::write(const LaidOutDocument& doc, const std::filesystem::path& path)
 {
     error_.clear();
-    std::filesystem::path temporary = path;
-    temporary += ".tmp";
-    {
-        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-        if (!file) {
-            error_ = "Cannot create " + temporary.string();
-            return false;
-        }
-        file << toRtf(doc);
-        file.flush();
-        if (!file) {
-            error_ = "Cannot write " + temporary.string();
-            file.close();
-            std::error_code ignored;
-            std::filesystem::remove(temporary, ignored);
-            return false;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(temporary, path, ec);
-    if (ec) {
-        error_ = "Cannot replace " + path.string() + ": " + ec.message();
-        std::error_code ignored;
-        std::filesystem::remove(temporary, ignored);
+    if (const auto failure = WriteFileAtomically(path, toRtf(doc))) {
+        error_ = "Cannot write " + path.string() + ": " + failure->description;
         return false;
     }
     return true;
