@@ -44,7 +44,4 @@ private:
     double lineHeight_;
 };
 
-// Number of characters (code points) of a UTF-8 text.
-int CharacterCount(std::string_view utf8);
-
 } // namespace zorv
