@@ -4,6 +4,18 @@
 
 namespace zorv {
 
+namespace {
+
+// Length in bytes of the UTF-8 character starting at s[i].
+std::size_t CharLength(std::string_view s, std::size_t i)
+{
+    const auto lead = static_cast<unsigned char>(s[i]);
+    std::size_t n = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    return std::min(n, s.size() - i);
+}
+
+} // namespace
+
 double FixedPitchMeasurer::width(const FontSpec& font, std::string_view text) const
 {
     return charWidth_ * font.size * static_cast<double>(CountCharacters(text));
