@@ -1,0 +1,101 @@
+#include "reports/report_components.h"
+
+#include <array>
+
+namespace zorv {
+
+namespace {
+
+// Sections join this table as they are written; an entry without one prints
+// nothing.
+const std::array<GroupComponent, 24> kGroupComponents{{
+    {"One Page Summary", 0, 0, nullptr},
+    {"Mix Feeds Report", 1, 1, nullptr},
+    {"Min/Vit Feed Report", 2, 2, nullptr},
+    {"Summary Report", 3, 3, nullptr},
+    {"Diet Evaluation", kNotListed, 4, nullptr},
+    {"Diet Summary", 4, 5, nullptr},
+    {"Feeds Summary", 5, 6, nullptr},
+    {"Mineral Balances", kNotListed, 7, nullptr},
+    {"Maintenance Requirements", 6, 8, nullptr},
+    {"Growth Requirements", 7, 9, nullptr},
+    {"Target Weights", 8, 10, nullptr},
+    {"Lactation Requirements", 9, 11, nullptr},
+    {"Pregnancy Requirements", 10, 12, nullptr},
+    {"Body Reserves", 11, 13, nullptr},
+    {"Mineral Requirements", 12, 14, nullptr},
+    {"Amino Acid Supply and Requirements", kNotListed, 15, nullptr},
+    {"Predicted Dry Matter Intake", 13, 16, nullptr},
+    {"Ration CHO and Protein Fractions", kNotListed, 17, nullptr},
+    {"Ration Degradation And Passage", kNotListed, 18, nullptr},
+    {"Bacterial Nitrogen", kNotListed, 19, nullptr},
+    {"Ration Energy", kNotListed, 20, nullptr},
+    {"Nitrogen Excretion", kNotListed, 21, nullptr},
+    {"Carbohydrate Fermentability", kNotListed, 22, nullptr},
+    {"Biological Values", 14, 23, nullptr},
+}};
+
+const std::array<HerdComponent, 5> kHerdComponents{{
+    {"Inputs Summary", Orientation::Landscape, nullptr},
+    {"Whole Herd Analysis", Orientation::Portrait, nullptr},
+    {"Feed Requirements", Orientation::Landscape, nullptr},
+    {"Group Excretion Analysis", Orientation::Landscape, nullptr},
+    {"Simulation Comments", Orientation::Portrait, nullptr},
+}};
+
+} // namespace
+
+std::span<const GroupComponent> AllGroupComponents() { return kGroupComponents; }
+
+std::vector<const GroupComponent*> GroupComponents(bool levelOne)
+{
+    std::vector<const GroupComponent*> list;
+    for (const GroupComponent& c : kGroupComponents) {
+        const int position = levelOne ? c.levelOnePosition : c.levelTwoPosition;
+        if (position == kNotListed)
+            continue;
+        if (static_cast<std::size_t>(position) >= list.size())
+            list.resize(position + 1, nullptr);
+        list[position] = &c;
+    }
+    return list;
+}
+
+const GroupComponent* FindGroupComponent(std::string_view text)
+{
+    for (const GroupComponent& c : kGroupComponents)
+        if (text == c.text)
+            return &c;
+    return nullptr;
+}
+
+std::span<const HerdComponent> HerdComponents() { return kHerdComponents; }
+
+const HerdComponent* FindHerdComponent(std::string_view text)
+{
+    for (const HerdComponent& c : kHerdComponents)
+        if (text == c.text)
+            return &c;
+    return nullptr;
+}
+
+std::vector<bool> DecodeComponentMask(std::int32_t mask, std::size_t count)
+{
+    std::vector<bool> ticked(count, false);
+    if (mask < 0)
+        return ticked;
+    for (std::size_t i = 0; i < count && i < 31; ++i)
+        ticked[i] = (mask >> i) & 1;
+    return ticked;
+}
+
+std::int32_t EncodeComponentMask(const std::vector<bool>& ticked)
+{
+    std::int32_t mask = 0;
+    for (std::size_t i = 0; i < ticked.size() && i < 31; ++i)
+        if (ticked[i])
+            mask |= std::int32_t{1} << i;
+    return mask;
+}
+
+} // namespace zorv
