@@ -1,5 +1,9 @@
 #include "reports/report_components.h"
 
+#include "reports/sections/feeds_summary_report.h"
+#include "reports/sections/inputs_summary_report.h"
+#include "reports/sections/simulation_comments_report.h"
+
 #include <array>
 
 namespace zorv {
@@ -15,7 +19,7 @@ const std::array<GroupComponent, 24> kGroupComponents{{
     {"Summary Report", 3, 3, nullptr},
     {"Diet Evaluation", kNotListed, 4, nullptr},
     {"Diet Summary", 4, 5, nullptr},
-    {"Feeds Summary", 5, 6, nullptr},
+    {"Feeds Summary", 5, 6, FeedsSummaryReport},
     {"Mineral Balances", kNotListed, 7, nullptr},
     {"Maintenance Requirements", 6, 8, nullptr},
     {"Growth Requirements", 7, 9, nullptr},
@@ -36,11 +40,11 @@ const std::array<GroupComponent, 24> kGroupComponents{{
 }};
 
 const std::array<HerdComponent, 5> kHerdComponents{{
-    {"Inputs Summary", Orientation::Landscape, nullptr},
+    {"Inputs Summary", Orientation::Landscape, InputsSummaryHerdSection},
     {"Whole Herd Analysis", Orientation::Portrait, nullptr},
     {"Feed Requirements", Orientation::Landscape, nullptr},
     {"Group Excretion Analysis", Orientation::Landscape, nullptr},
-    {"Simulation Comments", Orientation::Portrait, nullptr},
+    {"Simulation Comments", Orientation::Portrait, SimulationCommentsHerdSection},
 }};
 
 } // namespace
