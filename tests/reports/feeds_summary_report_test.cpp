@@ -49,7 +49,10 @@ struct FeedsFixture : testing::ReportFixture {
         BeginRendering(report);
         FeedsSummaryReport(report, group);
     }
-    std::string cell(int table, int row, int column) const { return CellText(doc.laidOut(), table, row, column); }
+    std::string cell(int table, int row, int column) const
+    {
+        return CellText(doc.laidOut(), table, row, column);
+    }
     Row row(int table, int row) const { return RowTexts(doc.laidOut(), table, row); }
 };
 
@@ -76,8 +79,10 @@ TEST(FeedsSummaryReport, EmptyCollectionPrintsTheHeaderRows)
         "  @2208 \"\"\n"
         "  @2448 \"\"\n"
         "  @2688 table 1 border grid widths 760,720,1200,1800,1200,1200,1200,1200,1400,1400,1200,1200,1400\n"
-        "    @2688 row 1: \"Feed Name\" | \"Category\" | \"IFN\" | \"Cost ($/Metric Ton)\" | \"Conc. (%DM)\" | "
-        "\"Forage (%DM)\" | \"DM (%AF)\" | \"NDF (%DM)\" | \"peNDF (%NDF)\" | \"Lignin (%NDF)\" | \"Fat (%DM)\" | "
+        "    @2688 row 1: \"Feed Name\" | \"Category\" | \"IFN\" | \"Cost ($/Metric Ton)\" | \"Conc. (%DM)\" "
+        "| "
+        "\"Forage (%DM)\" | \"DM (%AF)\" | \"NDF (%DM)\" | \"peNDF (%NDF)\" | \"Lignin (%NDF)\" | \"Fat "
+        "(%DM)\" | "
         "\"Ash (%DM)\" | \"Starch (%NFC)\"\n"
         "  @2844 \"\"\n"
         "  @2940 \"\"\n"
@@ -89,7 +94,8 @@ TEST(FeedsSummaryReport, EmptyCollectionPrintsTheHeaderRows)
         "  @3660 \"\"\n"
         "  @3900 \"\"\n"
         "  @4140 \"\"\n"
-        "  @4380 table 2 border grid widths 760,1280,1280,1280,1280,1280,1280,1280,1280,1280,1280,1280,1280,1280\n"
+        "  @4380 table 2 border grid widths "
+        "760,1280,1280,1280,1280,1280,1280,1280,1280,1280,1280,1280,1280,1280\n"
         "    @4380 row 1: \"Feed Name\" | \"CP (%DM)\" | \"TDN (%DM)\" | \"DIP (%CP)\" | \"UIP-1X (%DM)\" | "
         "\"UIP-3X (%DM)\" | \"ME (Mcal/kg)\" | \"NEl (Mcal/kg)\" | \"NEm (Mcal/kg)\" | \"NEg (Mcal/kg)\" | "
         "\"Sol-P (%CP)\" | \"NPN (%Sol-P)\" | \"NDFIP (%CP)\" | \"ADFIP (%CP)\"\n"
@@ -109,7 +115,8 @@ TEST(FeedsSummaryReport, EmptyCollectionPrintsTheHeaderRows)
         "\"Intestinal Digestibilities (%)\" {span 9} | - | - | - | - | - | - | - | -\n"
         "    @1836 row 2: \"\" | \"Carbohydrate\" {span 3} | - | - | \"Protein\" {span 3} | - | - | "
         "\"Carbohydrate\" {span 3} | - | - | \"Protein\" {span 4} | - | - | - | \"\" {span 2} | -\n"
-        "    @1992 row 3: \"\" | \"A\" | \"B1\" | \"B2\" | \"B1\" | \"B2\" | \"B3\" | \"A\" | \"B1\" | \"B2\" | \"A\" | "
+        "    @1992 row 3: \"\" | \"A\" | \"B1\" | \"B2\" | \"B1\" | \"B2\" | \"B3\" | \"A\" | \"B1\" | "
+        "\"B2\" | \"A\" | "
         "\"B1\" | \"B2\" | \"B3\" | \"Fat (%)\" | \"Ash (%)\"\n"
         "  @2148 \"\"\n"
         "  @2244 \"\"\n"
@@ -122,18 +129,23 @@ TEST(FeedsSummaryReport, EmptyCollectionPrintsTheHeaderRows)
         "  @960 \"\"\n"
         "  @1200 \"\"\n"
         "  @1440 \"\"\n"
-        "  @1680 table 4 border grid widths 760,800,800,800,800,800,800,800,800,800,800,800,800,800,800,800,800,800\n"
-        "    @1680 row 1: \"Feed Name\" | \"Ca\" | \"P\" | \"Mg\" | \"Cl\" | \"K\" | \"Na\" | \"S\" | \"Co\" | \"Cu\" | \"I\" | "
+        "  @1680 table 4 border grid widths "
+        "760,800,800,800,800,800,800,800,800,800,800,800,800,800,800,800,800,800\n"
+        "    @1680 row 1: \"Feed Name\" | \"Ca\" | \"P\" | \"Mg\" | \"Cl\" | \"K\" | \"Na\" | \"S\" | \"Co\" "
+        "| \"Cu\" | \"I\" | "
         "\"Fe\" | \"Mn\" | \"Se\" | \"Zn\" | \"Vit-A\" | \"Vit-D\" | \"Vit-E\"\n"
-        "    @1836 row 2: \"\" | \"(%)\" {span 7} | - | - | - | - | - | - | \"(mg/kg)\" {span 7} | - | - | - | - | - | - | "
+        "    @1836 row 2: \"\" | \"(%)\" {span 7} | - | - | - | - | - | - | \"(mg/kg)\" {span 7} | - | - | - "
+        "| - | - | - | "
         "\"(1000 IU/kg)\" {span 2} | - | \"(IU/kg)\"\n"
         "Page 4 landscape 15840x12240\n"
         "  @720 \"Mineral and Vitamin Bio-Availabilities\"\n"
         "  @960 \"\"\n"
         "  @1200 \"\"\n"
         "  @1440 \"\"\n"
-        "  @1680 table 5 border grid widths 950,750,750,750,750,750,750,750,750,750,750,750,750,750,750,750,750,750\n"
-        "    @1680 row 1: \"Feed Name\" | \"Ca\" | \"P\" | \"Mg\" | \"Cl\" | \"K\" | \"Na\" | \"S\" | \"Co\" | \"Cu\" | \"I\" | "
+        "  @1680 table 5 border grid widths "
+        "950,750,750,750,750,750,750,750,750,750,750,750,750,750,750,750,750,750\n"
+        "    @1680 row 1: \"Feed Name\" | \"Ca\" | \"P\" | \"Mg\" | \"Cl\" | \"K\" | \"Na\" | \"S\" | \"Co\" "
+        "| \"Cu\" | \"I\" | "
         "\"Fe\" | \"Mn\" | \"Se\" | \"Zn\" | \"Vit-A\" | \"Vit-D\" | \"Vit-E\"\n"
         "  @1860 \"\"\n"
         "  @1980 \"\"\n"
@@ -151,17 +163,18 @@ TEST(FeedsSummaryReport, EveryColumnShowsItsOwnField)
     feed.Category = "Forage";
     feed.IntRefNum = "3-28-250";
     feed.Cost = 45;
-    float* general[] = {&feed.Conc, &feed.Forage, &feed.DM, &feed.NDF, &feed.eNDF, &feed.Lignin, &feed.Fat,
-                        &feed.Ash, &feed.Starch};
+    float* general[] = {&feed.Conc,   &feed.Forage, &feed.DM,  &feed.NDF,   &feed.eNDF,
+                        &feed.Lignin, &feed.Fat,    &feed.Ash, &feed.Starch};
     float* protein[] = {&feed.CP, &feed.UIP1X, &feed.UIP3X, &feed.SolP, &feed.NPN, &feed.NDFIP, &feed.ADFIP};
-    float* rates[] = {&feed.CHO_A,         &feed.CHO_B1,        &feed.CHO_B2,        &feed.Protein_B1,
-                      &feed.Protein_B2,    &feed.Protein_B3,    &feed.ID_CHO_A,      &feed.ID_CHO_B1,
-                      &feed.ID_CHO_B2,     &feed.ID_Protein_A,  &feed.ID_Protein_B1, &feed.ID_Protein_B2,
-                      &feed.ID_Protein_B3, &feed.ID_Fat,        &feed.ID_Ash};
-    float* contents[] = {&feed.Ca, &feed.P,  &feed.Mg, &feed.Cl, &feed.K,  &feed.Na,   &feed.s,    &feed.Co,  &feed.Cu,
-                         &feed.i,  &feed.Fe, &feed.Mn, &feed.Se, &feed.Zn, &feed.VitA, &feed.VitD, &feed.VitE};
-    float* bio[] = {&feed.CaBio, &feed.PBio,  &feed.MgBio, &feed.ClBio, &feed.KBio,   &feed.NaBio,
-                    &feed.SBio,  &feed.CoBio, &feed.CuBio, &feed.IBio,  &feed.FeBio,  &feed.MnBio,
+    float* rates[] = {&feed.CHO_A,         &feed.CHO_B1,       &feed.CHO_B2,        &feed.Protein_B1,
+                      &feed.Protein_B2,    &feed.Protein_B3,   &feed.ID_CHO_A,      &feed.ID_CHO_B1,
+                      &feed.ID_CHO_B2,     &feed.ID_Protein_A, &feed.ID_Protein_B1, &feed.ID_Protein_B2,
+                      &feed.ID_Protein_B3, &feed.ID_Fat,       &feed.ID_Ash};
+    float* contents[] = {&feed.Ca, &feed.P,  &feed.Mg,   &feed.Cl,   &feed.K,   &feed.Na,
+                         &feed.s,  &feed.Co, &feed.Cu,   &feed.i,    &feed.Fe,  &feed.Mn,
+                         &feed.Se, &feed.Zn, &feed.VitA, &feed.VitD, &feed.VitE};
+    float* bio[] = {&feed.CaBio, &feed.PBio,  &feed.MgBio,   &feed.ClBio,   &feed.KBio,   &feed.NaBio,
+                    &feed.SBio,  &feed.CoBio, &feed.CuBio,   &feed.IBio,    &feed.FeBio,  &feed.MnBio,
                     &feed.SeBio, &feed.ZnBio, &feed.VitABio, &feed.VitDBio, &feed.VitEBio};
     int k = 0;
     for (float* field : general)
@@ -179,25 +192,26 @@ TEST(FeedsSummaryReport, EveryColumnShowsItsOwnField)
     for (float* field : bio)
         *field = static_cast<float>(++k) / 100; // 0.01 .. 0.17
     FeedsFixture::setResults(f.group.Frac_TDN_App_x, {0.7f});
-    FeedsFixture::setResults(f.group.DIP_x, {60});
+    FeedsFixture::setResults(f.group.DIP_x, {0.6f});
     FeedsFixture::setResults(f.group.MEng_Conc_x, {2.5f});
     FeedsFixture::setResults(f.group.NEl_Conc_x, {1.6f});
     FeedsFixture::setResults(f.group.NEm_Conc_x, {1.7f});
     FeedsFixture::setResults(f.group.NEg_Conc_x, {1.1f});
     f.render();
-    EXPECT_EQ(f.row(kGeneral, 2), (Row{"Corn Silage", "Forage", "3-28-250", "$45.00", "1.00", "2.00", "3.00", "4.00",
-                                       "5.00", "6.00", "7.00", "8.00", "9.00"}));
-    // 0.7 × 100 = 70 %.
-    EXPECT_EQ(f.row(kEnergyProtein, 2), (Row{"Corn Silage", "11.00", "70%", "60.00", "12.00", "13.00", "2.50", "1.60",
-                                             "1.70", "1.10", "14.00", "15.00", "16.00", "17.00"}));
-    EXPECT_EQ(f.row(kDegradation, 4), (Row{"Corn Silage", "21.00", "22.00", "23.00", "24.00", "25.00", "26.00", "27.00",
-                                           "28.00", "29.00", "30.00", "31.00", "32.00", "33.00", "34.00", "35.00"}));
-    EXPECT_EQ(f.row(kMinerals, 3), (Row{"Corn Silage", "41.00", "42.00", "43.00", "44.00", "45.00", "46.00", "47.00",
-                                        "48.00", "49.00", "50.00", "51.00", "52.00", "53.00", "54.00", "55.00", "56.00",
-                                        "57.00"}));
-    EXPECT_EQ(f.row(kBioAvailabilities, 2), (Row{"Corn Silage", "0.01", "0.02", "0.03", "0.04", "0.05", "0.06", "0.07",
-                                                 "0.08", "0.09", "0.10", "0.11", "0.12", "0.13", "0.14", "0.15", "0.16",
-                                                 "0.17"}));
+    EXPECT_EQ(f.row(kGeneral, 2), (Row{"Corn Silage", "Forage", "3-28-250", "$45.00", "1.00", "2.00", "3.00",
+                                       "4.00", "5.00", "6.00", "7.00", "8.00", "9.00"}));
+    // TDN 0.7 × 100 = 70%; DIP, a fraction of CP, 0.6 × 100 = 60.00 % of CP.
+    EXPECT_EQ(f.row(kEnergyProtein, 2), (Row{"Corn Silage", "11.00", "70%", "60.00", "12.00", "13.00", "2.50",
+                                             "1.60", "1.70", "1.10", "14.00", "15.00", "16.00", "17.00"}));
+    EXPECT_EQ(f.row(kDegradation, 4),
+              (Row{"Corn Silage", "21.00", "22.00", "23.00", "24.00", "25.00", "26.00", "27.00", "28.00",
+                   "29.00", "30.00", "31.00", "32.00", "33.00", "34.00", "35.00"}));
+    EXPECT_EQ(f.row(kMinerals, 3),
+              (Row{"Corn Silage", "41.00", "42.00", "43.00", "44.00", "45.00", "46.00", "47.00", "48.00",
+                   "49.00", "50.00", "51.00", "52.00", "53.00", "54.00", "55.00", "56.00", "57.00"}));
+    EXPECT_EQ(f.row(kBioAvailabilities, 2),
+              (Row{"Corn Silage", "0.01", "0.02", "0.03", "0.04", "0.05", "0.06", "0.07", "0.08", "0.09",
+                   "0.10", "0.11", "0.12", "0.13", "0.14", "0.15", "0.16", "0.17"}));
 }
 
 // Mix feeds stand after the plain feeds in the collection and print there,
@@ -212,7 +226,8 @@ TEST(FeedsSummaryReport, MixFeedsPrintAfterThePlainFeeds)
     const struct {
         int table;
         int firstRow;
-    } tables[] = {{kGeneral, 2}, {kEnergyProtein, 2}, {kDegradation, 4}, {kMinerals, 3}, {kBioAvailabilities, 2}};
+    } tables[] = {
+        {kGeneral, 2}, {kEnergyProtein, 2}, {kDegradation, 4}, {kMinerals, 3}, {kBioAvailabilities, 2}};
     for (const auto& t : tables) {
         EXPECT_EQ(f.doc.laidOut().tables[t.table].rows, t.firstRow + 2);
         EXPECT_EQ(f.cell(t.table, t.firstRow, 1), "Corn Silage");
@@ -256,8 +271,10 @@ TEST(FeedsSummaryReport, LongFeedNameSizesTheFirstColumn)
 }
 
 // Level 1 shows the discounted TDN with two decimals; Level 2 the apparent
-// TDN fraction × 100 as a whole percentage: 0.653 → 65%, 0.7149 → 71%.
-TEST(FeedsSummaryReport, TdnCellsOfBothLevels)
+// TDN fraction × 100 as a whole percentage: 0.653 → 65%, 0.7149 → 71%. The
+// DIP, a fraction of the feed's CP, shows as % of CP on both levels:
+// 0.7712 → 77.12.
+TEST(FeedsSummaryReport, TdnAndDipCellsOfBothLevels)
 {
     for (const bool levelOne : {true, false}) {
         FeedsFixture f;
@@ -266,9 +283,12 @@ TEST(FeedsSummaryReport, TdnCellsOfBothLevels)
         f.addFeed("Soybean Meal");
         FeedsFixture::setResults(f.group.DiscTDN_x, {68.4f, 0});
         FeedsFixture::setResults(f.group.Frac_TDN_App_x, {0.653f, 0.7149f});
+        FeedsFixture::setResults(f.group.DIP_x, {0.7712f, 0});
         f.render();
         EXPECT_EQ(f.cell(kEnergyProtein, 2, 3), levelOne ? "68.40" : "65%");
         EXPECT_EQ(f.cell(kEnergyProtein, 3, 3), levelOne ? "0.00" : "71%");
+        EXPECT_EQ(f.cell(kEnergyProtein, 2, 4), "77.12");
+        EXPECT_EQ(f.cell(kEnergyProtein, 3, 4), "0.00");
     }
 }
 
@@ -342,23 +362,23 @@ TEST(FeedsSummaryReport, FeedsBeyondTheStoredResultsShowNA)
     f.addFeed("Corn Silage").CP = 8;
     f.addFeed("New Feed").CP = 20;
     FeedsFixture::setResults(f.group.Frac_TDN_App_x, {0.7f});
-    FeedsFixture::setResults(f.group.DIP_x, {60});
+    FeedsFixture::setResults(f.group.DIP_x, {0.6f});
     FeedsFixture::setResults(f.group.MEng_Conc_x, {2.5f});
     FeedsFixture::setResults(f.group.NEl_Conc_x, {1.6f});
     FeedsFixture::setResults(f.group.NEm_Conc_x, {1.7f});
     FeedsFixture::setResults(f.group.NEg_Conc_x, {1.1f});
     f.render();
-    EXPECT_EQ(f.row(kEnergyProtein, 2), (Row{"Corn Silage", "8.00", "70%", "60.00", "0.00", "0.00", "2.50", "1.60",
-                                             "1.70", "1.10", "0.00", "0.00", "0.00", "0.00"}));
-    EXPECT_EQ(f.row(kEnergyProtein, 3), (Row{"New Feed", "20.00", "N/A", "N/A", "0.00", "0.00", "N/A", "N/A", "N/A",
-                                             "N/A", "0.00", "0.00", "0.00", "0.00"}));
+    EXPECT_EQ(f.row(kEnergyProtein, 2), (Row{"Corn Silage", "8.00", "70%", "60.00", "0.00", "0.00", "2.50",
+                                             "1.60", "1.70", "1.10", "0.00", "0.00", "0.00", "0.00"}));
+    EXPECT_EQ(f.row(kEnergyProtein, 3), (Row{"New Feed", "20.00", "N/A", "N/A", "0.00", "0.00", "N/A", "N/A",
+                                             "N/A", "N/A", "0.00", "0.00", "0.00", "0.00"}));
 
     FeedsFixture never;
     never.sim.LevelOne = true;
     never.addFeed("Corn Silage");
     never.render();
-    EXPECT_EQ(never.row(kEnergyProtein, 2), (Row{"Corn Silage", "0.00", "N/A", "N/A", "0.00", "0.00", "N/A", "N/A",
-                                                 "N/A", "N/A", "0.00", "0.00", "0.00", "0.00"}));
+    EXPECT_EQ(never.row(kEnergyProtein, 2), (Row{"Corn Silage", "0.00", "N/A", "N/A", "0.00", "0.00", "N/A",
+                                                 "N/A", "N/A", "N/A", "0.00", "0.00", "0.00", "0.00"}));
 }
 
 // Table 2 stays below table 1 while Count + 8 lines and the five-line
@@ -391,8 +411,9 @@ TEST(FeedsSummaryReport, TablesThreeToFiveBeginAPageAndNoPageIsBlank)
         const std::string starts = PageStarts(laidOut);
         EXPECT_EQ(testing::BlankPages(laidOut), 0) << count << " feeds\n" << starts;
         EXPECT_EQ(starts.find("P:"), std::string::npos) << starts;
-        for (const char* heading : {"L: Degradation Rates and Intestinal Digestibilities\n",
-                                    "L: Minerals and Vitamins\n", "L: Mineral and Vitamin Bio-Availabilities\n"})
+        for (const char* heading :
+             {"L: Degradation Rates and Intestinal Digestibilities\n", "L: Minerals and Vitamins\n",
+              "L: Mineral and Vitamin Bio-Availabilities\n"})
             EXPECT_NE(starts.find(heading), std::string::npos) << count << " feeds: " << heading << starts;
     }
 }

@@ -66,7 +66,10 @@ struct InputsFixture : ReportFixture {
         g.FlatDistanceWalked = 500;
     }
     void render() { InputsSummaryReport(report, groups); }
-    std::string cell(int table, int row, int column) const { return CellText(doc.laidOut(), table, row, column); }
+    std::string cell(int table, int row, int column) const
+    {
+        return CellText(doc.laidOut(), table, row, column);
+    }
 
     ReportGroups groups{&group};
 };
@@ -91,9 +94,12 @@ TEST(InputsSummaryReport, OneGroupInMetricUnits)
         "  @2208 \"\"\n"
         "  @2448 \"\"\n"
         "  @2688 table 1 border grid widths 680,1200,1200,1200,1200,1200,1200,1200,1200,1200,1200\n"
-        "    @2688 row 1: \"Group Name\" | \"Age (months)\" | \"Sex\" | \"SBW (kg)\" | \"Breed Type\" | \"Days Pregnant\" | "
-        "\"Days Since Calving\" | \"Lactation Number\" | \"Calving Interval\" | \"CBW (kg)\" | \"Age At First Calving\"\n"
-        "    @2844 row 2: \"Heifers\" | \"13.5\" | \"Heifer\" | \"412.30\" | \"Dairy\" | \"120\" | \"0\" | \"0\" | \"13.0\" | "
+        "    @2688 row 1: \"Group Name\" | \"Age (months)\" | \"Sex\" | \"SBW (kg)\" | \"Breed Type\" | "
+        "\"Days Pregnant\" | "
+        "\"Days Since Calving\" | \"Lactation Number\" | \"Calving Interval\" | \"CBW (kg)\" | \"Age At "
+        "First Calving\"\n"
+        "    @2844 row 2: \"Heifers\" | \"13.5\" | \"Heifer\" | \"412.30\" | \"Dairy\" | \"120\" | \"0\" | "
+        "\"0\" | \"13.0\" | "
         "\"40.00\" | \"24.0\"\n"
         "  @3000 \"\"\n"
         "  @3096 \"\"\n"
@@ -105,12 +111,17 @@ TEST(InputsSummaryReport, OneGroupInMetricUnits)
         "  @3816 \"\"\n"
         "  @4056 \"\"\n"
         "  @4296 \"\"\n"
-        "  @4536 table 2 border grid widths 680,1000,1000,1000,1000,1000,1000,1000,1000,800,1200,1000,1000,1000,1000,1000\n"
-        "    @4536 row 1: \"Group Name\" | \"Grade\" | \"Shrunk\\nMW (kg)\" | \"Rolling Herd Average (kg/d)\" | "
-        "\"Milk Production (kg/d)\" | \"Milk Fat (%)\" | \"Milk Protein (%)\" | \"Milk Price ($/L)\" | \"CS (1-5)\" | "
-        "\"CS (1-9)\" | \"Breeding System\" | \"Breed\" | \"Dam Breed\" | \"Sire Breed\" | \"Granddam Breed\" | "
+        "  @4536 table 2 border grid widths "
+        "680,1000,1000,1000,1000,1000,1000,1000,1000,800,1200,1000,1000,1000,1000,1000\n"
+        "    @4536 row 1: \"Group Name\" | \"Grade\" | \"Shrunk\\nMW (kg)\" | \"Rolling Herd Average "
+        "(kg/d)\" | "
+        "\"Milk Production (kg/d)\" | \"Milk Fat (%)\" | \"Milk Protein (%)\" | \"Milk Price ($/L)\" | \"CS "
+        "(1-5)\" | "
+        "\"CS (1-9)\" | \"Breeding System\" | \"Breed\" | \"Dam Breed\" | \"Sire Breed\" | \"Granddam "
+        "Breed\" | "
         "\"Grandsire Breed\"\n"
-        "    @4788 row 2: \"Heifers\" | \"Average\" | \"650\" | \"9500\" | \"0.00\" | \"3.7\" | \"3.1\" | \"0.35\" | \"3.25\" | "
+        "    @4788 row 2: \"Heifers\" | \"Average\" | \"650\" | \"9500\" | \"0.00\" | \"3.7\" | \"3.1\" | "
+        "\"0.35\" | \"3.25\" | "
         "\"5.50\" | \"2-Way Cross\" | \"Holstein\" | \"Holstein\" | \"Jersey\" | \"N/A\" | \"N/A\"\n"
         "  @4944 \"\"\n"
         "  @5040 \"\"\n"
@@ -122,14 +133,19 @@ TEST(InputsSummaryReport, OneGroupInMetricUnits)
         "  @1200 \"\"\n"
         "  @1440 \"\"\n"
         "  @1680 table 3 border grid widths "
-        "680,1000,1000,1000,1000,1000,1000,1000,1000,800,800,1000,1000,1000,1000,1000,1000,1000,1000,1000,1000\n"
-        "    @1680 row 1: \"Group Name\" | \"Additive\" | \"Added Fat\" | \"Wind Speed\" | \"Previous Temp\" | "
-        "\"Previous RH\" | \"Current Temp\" | \"Current RH\" | \"Sunlight Exposure\" | \"Storm Exposure\" | \"Hair Depth\" | "
+        "680,1000,1000,1000,1000,1000,1000,1000,1000,800,800,1000,1000,1000,1000,1000,1000,1000,1000,1000,"
+        "1000\n"
+        "    @1680 row 1: \"Group Name\" | \"Additive\" | \"Added Fat\" | \"Wind Speed\" | \"Previous Temp\" "
+        "| "
+        "\"Previous RH\" | \"Current Temp\" | \"Current RH\" | \"Sunlight Exposure\" | \"Storm Exposure\" | "
+        "\"Hair Depth\" | "
         "\"Mud Depth\" | \"Hide\" | \"Hair Coat\" | \"Heat Stress\" | \"Min Night Temp\" | \"Activity\" | "
         "\"Time Standing\" | \"Body Position Changes\" | \"Flat Distance\" | \"Sloped Distance\"\n"
         "    @1836 row 2: \"Heifers\" | \"Monensin\" | \"True\" | \"3.2 kph\" | \"15.00 deg C\" | \"60%\" | "
-        "\"20.50 deg C\" | \"55%\" | \"8 hrs/d\" | \"False\" | \"1.2 cm\" | \"0.0 cm\" | \"Average\" | \"Clean/Dry\" | "
-        "\"None\" | \"10.00 deg C\" | \"Free Stall\" | \"14 hrs/d\" | \"9 per day\" | \"500.0 m\" | \"0.0 m\"\n"
+        "\"20.50 deg C\" | \"55%\" | \"8 hrs/d\" | \"False\" | \"1.2 cm\" | \"0.0 cm\" | \"Average\" | "
+        "\"Clean/Dry\" | "
+        "\"None\" | \"10.00 deg C\" | \"Free Stall\" | \"14 hrs/d\" | \"9 per day\" | \"500.0 m\" | \"0.0 "
+        "m\"\n"
         "  @1992 \"\"\n"
         "  @2088 \"\"\n"
         "  @2184 \"\"\n"
@@ -275,9 +291,8 @@ TEST(InputsSummaryReport, ManyGroupsAndALongNameWidenTheFirstColumn)
 }
 
 // The management table always begins a page, and whatever the number of
-// groups no page is left blank; the production table stays on the first
-// page while N + 9 lines and the five-line reserve fit below the
-// description table, and moves to the top of a page otherwise.
+// groups no page is left blank (with 60 to 62 groups the closing breaks
+// would run over the end of the last page).
 TEST(InputsSummaryReport, ManagementTableAlwaysOnANewPageAndNoBlankPages)
 {
     std::vector<AnimalGroupClass> herd(70);
@@ -302,6 +317,9 @@ TEST(InputsSummaryReport, ManagementTableAlwaysOnANewPageAndNoBlankPages)
     }
 }
 
+// The production table stays on the first page while N + 9 lines and the
+// five-line reserve fit below the description table, and moves to the top
+// of a page otherwise.
 TEST(InputsSummaryReport, ProductionTableMovesToANewPageOnlyWhenItsLinesDoNotFit)
 {
     // One group: the production heading follows the description table on page 1.

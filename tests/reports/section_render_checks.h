@@ -76,7 +76,8 @@ inline bool HasNonFiniteNumber(const std::string& text)
 }
 
 // The lines of the document that are one of `titles`, in document order.
-inline std::vector<std::string> TitlesInOrder(const LaidOutDocument& doc, const std::vector<std::string>& titles)
+inline std::vector<std::string> TitlesInOrder(const LaidOutDocument& doc,
+                                              const std::vector<std::string>& titles)
 {
     std::vector<std::string> found;
     for (const LaidOutPage& page : doc.pages)

@@ -43,7 +43,8 @@ TEST(SimulationCommentsReport, OneLine)
 
 TEST(SimulationCommentsReport, SeveralLinesKeepTheirBreaksAndBlankLines)
 {
-    CommentsFixture f("Pen 4 moved to the new barn.\r\n\r\nHay analysis: 12 March.\r\nCorn silage from bunker 2.");
+    CommentsFixture f(
+        "Pen 4 moved to the new barn.\r\n\r\nHay analysis: 12 March.\r\nCorn silage from bunker 2.");
     EXPECT_EQ(f.dump(), "Page 1 portrait 12240x15840\n"
                         "  @720 \"Simulation Comments\"\n"
                         "  @1056 \"\"\n"

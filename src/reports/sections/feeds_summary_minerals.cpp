@@ -67,7 +67,11 @@ FeedTable MineralsTable(const ReportContext& report)
 
 FeedTable BioAvailabilitiesTable(const ReportContext& report)
 {
-    return {"Mineral and Vitamin Bio-Availabilities", 1, 1, {}, NutrientColumns(report, 15, &Nutrient::bioAvailability)};
+    return {"Mineral and Vitamin Bio-Availabilities",
+            1,
+            1,
+            {},
+            NutrientColumns(report, 15, &Nutrient::bioAvailability)};
 }
 
 } // namespace zorv::feeds_summary

@@ -23,8 +23,7 @@ constexpr int kNameSampleBlanks = 10;
 // The group's per-feed result for the feed at `position`, as `text` shows
 // it; "N/A" when the group's stored results stop short of that feed (results
 // of a run made before feeds were added).
-template <class Text>
-std::string FeedResultText(const SingleArray& results, int position, Text text)
+template <class Text> std::string FeedResultText(const SingleArray& results, int position, Text text)
 {
     if (results.empty() || position < results.lowerBound() || position > results.upperBound())
         return kNotApplicable;
@@ -33,7 +32,8 @@ std::string FeedResultText(const SingleArray& results, int position, Text text)
 
 FeedColumn TextColumn(std::string header, std::string sample, std::string FeedClass::*field)
 {
-    return {std::move(header), std::move(sample), [field](const FeedClass& feed, int) { return feed.*field; }};
+    return {std::move(header), std::move(sample),
+            [field](const FeedClass& feed, int) { return feed.*field; }};
 }
 
 // Table 1: identity, cost and the main composition values.
@@ -49,7 +49,8 @@ FeedTable GeneralTable(const ReportContext& report)
                         // Stored per metric ton; the short ton is taken in double precision.
                         if (metric)
                             return "$" + report.format(feed.Cost, "0.00");
-                        return "$" + report.format(static_cast<double>(feed.Cost) * kShortTonPerMetricTon, "0.00");
+                        return "$" +
+                               report.format(static_cast<double>(feed.Cost) * kShortTonPerMetricTon, "0.00");
                     }};
     return {"General Characteristics",
             1,
@@ -81,7 +82,8 @@ FeedTable EnergyProteinTable(const ReportContext& report, const AnimalGroupClass
     const float energyFactor = EnergyFactor(report.sim);
     const std::string& energyFormat = report.state.EnergyFormat;
     const auto energyColumn = [&](std::string name, const SingleArray& results) {
-        return FeedColumn{name + energyUnit, Blanks(kBlanks), [&report, &results, energyFactor, energyFormat](const FeedClass&, int i) {
+        return FeedColumn{name + energyUnit, Blanks(kBlanks),
+                          [&report, &results, energyFactor, energyFormat](const FeedClass&, int i) {
                               return FeedResultText(results, i, [&](float mcal) {
                                   return report.format(energyFactor * mcal, energyFormat);
                               });
@@ -98,7 +100,10 @@ FeedTable EnergyProteinTable(const ReportContext& report, const AnimalGroupClass
                        });
                    }};
     FeedColumn dip{"DIP (%CP)", Blanks(kBlanks), [&report, &group](const FeedClass&, int i) {
-                       return FeedResultText(group.DIP_x, i, [&](float value) { return report.format(value, "0.00"); });
+                       // The result is a fraction of the feed's protein; the column is in % of CP.
+                       return FeedResultText(group.DIP_x, i, [&](float fraction) {
+                           return report.format(100 * fraction, "0.00");
+                       });
                    }};
     return {"Energy and Protein Values",
             1,
@@ -180,7 +185,8 @@ void EnterFeedsLandscape(ReportContext& report)
 
 std::string FeedNameSample(const FeedCollection& feeds)
 {
-    return LongestText("Feed Name", feeds, [](const FeedPtr& f) -> const std::string& { return f->FeedName; }) +
+    return LongestText("Feed Name", feeds,
+                       [](const FeedPtr& f) -> const std::string& { return f->FeedName; }) +
            Blanks(kNameSampleBlanks);
 }
 

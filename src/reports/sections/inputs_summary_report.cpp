@@ -48,15 +48,39 @@ struct InputUnits {
 InputUnits UnitsFor(bool metric)
 {
     if (metric)
-        return InputUnits{true, " (kg)", 1, " (kg/d)", 1, " ($/L)", 1, " kph", 1, " cm", 1, " m", 1, " deg C"};
-    return InputUnits{false,     " (lb)",   kLbPerKg,          " (lb/d)", kLbPerKg,   " ($/cwt)",
-                      kCwtPricePerLitrePrice, " mph", kMphPerKph, " in",    kInchPerCm, " ft",
-                      kFeetPerMetre,          " deg F"};
+        return {.metric = true,
+                .weight = " (kg)",
+                .milk = " (kg/d)",
+                .price = " ($/L)",
+                .wind = " kph",
+                .depth = " cm",
+                .distance = " m",
+                .temperature = " deg C"};
+    return {.metric = false,
+            .weight = " (lb)",
+            .weightFactor = kLbPerKg,
+            .milk = " (lb/d)",
+            .milkFactor = kLbPerKg,
+            .price = " ($/cwt)",
+            .priceFactor = kCwtPricePerLitrePrice,
+            .wind = " mph",
+            .windFactor = kMphPerKph,
+            .depth = " in",
+            .depthFactor = kInchPerCm,
+            .distance = " ft",
+            .distanceFactor = kFeetPerMetre,
+            .temperature = " deg F"};
 }
 
 // A cell holds a text, or a number or Boolean that the document writes in
 // its own form.
 using InputCell = std::variant<std::string, float, bool>;
+
+// A text cell of a value formatted with a pattern.
+auto Formatter(const ReportContext& report)
+{
+    return [&report](auto value, const char* pattern) { return InputCell{report.format(value, pattern)}; };
+}
 
 struct InputColumn {
     std::string header;
@@ -73,60 +97,67 @@ struct InputTable {
 // a 2-way cross, the granddam and grandsire for a 3-way cross.
 std::string BreedIf(const AnimalGroupClass& g, const std::string& breed, bool twoWay, bool threeWay)
 {
-    const bool shown = (twoWay && g.BreedingSystem == kTwoWayCross) || (threeWay && g.BreedingSystem == kThreeWayCross);
+    const bool shown =
+        (twoWay && g.BreedingSystem == kTwoWayCross) || (threeWay && g.BreedingSystem == kThreeWayCross);
     return shown ? breed : kNotApplicable;
 }
 
 InputTable DescriptionTable(const ReportContext& report, const InputUnits& u)
 {
-    const auto fmt = [&report](auto value, const char* pattern) { return InputCell{report.format(value, pattern)}; };
-    return {"Animal Description Input",
-            {
-                {"Group Name", 0, [](const AnimalGroupClass& g) { return InputCell{g.Name}; }},
-                {"Age (months)", 30, [](const AnimalGroupClass& g) { return InputCell{g.Age}; }},
-                {"Sex", 30, [](const AnimalGroupClass& g) { return InputCell{g.Sex}; }},
-                {"SBW" + u.weight, 30, [=](const AnimalGroupClass& g) { return fmt(g.SBW * u.weightFactor, "0.00"); }},
-                {"Breed Type", 30, [](const AnimalGroupClass& g) { return InputCell{g.BreedType}; }},
-                {"Days Pregnant", 30, [=](const AnimalGroupClass& g) { return fmt(g.DaysPregnant, "0"); }},
-                {"Days Since Calving", 30, [=](const AnimalGroupClass& g) { return fmt(g.DaysSinceCalving, "0"); }},
-                {"Lactation Number", 30, [=](const AnimalGroupClass& g) { return fmt(g.LactationNumber, "0"); }},
-                {"Calving Interval", 30, [=](const AnimalGroupClass& g) { return fmt(g.CalvingInterval, "0.0"); }},
-                {"CBW" + u.weight, 30, [=](const AnimalGroupClass& g) { return fmt(g.CBW * u.weightFactor, "0.00"); }},
-                {"Age At First Calving", 30,
-                 [=](const AnimalGroupClass& g) { return fmt(g.AgeAtFirstCalving, "0.0"); }},
-            }};
+    const auto fmt = Formatter(report);
+    return {
+        "Animal Description Input",
+        {
+            {"Group Name", 0, [](const AnimalGroupClass& g) { return InputCell{g.Name}; }},
+            {"Age (months)", 30, [](const AnimalGroupClass& g) { return InputCell{g.Age}; }},
+            {"Sex", 30, [](const AnimalGroupClass& g) { return InputCell{g.Sex}; }},
+            {"SBW" + u.weight, 30,
+             [=](const AnimalGroupClass& g) { return fmt(g.SBW * u.weightFactor, "0.00"); }},
+            {"Breed Type", 30, [](const AnimalGroupClass& g) { return InputCell{g.BreedType}; }},
+            {"Days Pregnant", 30, [=](const AnimalGroupClass& g) { return fmt(g.DaysPregnant, "0"); }},
+            {"Days Since Calving", 30,
+             [=](const AnimalGroupClass& g) { return fmt(g.DaysSinceCalving, "0"); }},
+            {"Lactation Number", 30, [=](const AnimalGroupClass& g) { return fmt(g.LactationNumber, "0"); }},
+            {"Calving Interval", 30,
+             [=](const AnimalGroupClass& g) { return fmt(g.CalvingInterval, "0.0"); }},
+            {"CBW" + u.weight, 30,
+             [=](const AnimalGroupClass& g) { return fmt(g.CBW * u.weightFactor, "0.00"); }},
+            {"Age At First Calving", 30,
+             [=](const AnimalGroupClass& g) { return fmt(g.AgeAtFirstCalving, "0.0"); }},
+        }};
 }
 
 InputTable ProductionTable(const ReportContext& report, const InputUnits& u)
 {
-    const auto fmt = [&report](auto value, const char* pattern) { return InputCell{report.format(value, pattern)}; };
-    return {"Animal Production Input",
-            {
-                {"Group Name", 0, [](const AnimalGroupClass& g) { return InputCell{g.Name}; }},
-                {"Grade", 25, [](const AnimalGroupClass& g) { return InputCell{g.Grade}; }},
-                {"Shrunk" + LineBreaks(1) + "MW" + u.weight, 25,
-                 [=](const AnimalGroupClass& g) { return fmt(g.MW * u.weightFactor, "0"); }},
-                {"Rolling Herd Average" + u.milk, 25,
-                 [=](const AnimalGroupClass& g) { return fmt(g.RollingHerdAverage * u.milkFactor, "0"); }},
-                {"Milk Production" + u.milk, 25,
-                 [=](const AnimalGroupClass& g) { return fmt(g.MilkProduction * u.milkFactor, "0.00"); }},
-                {"Milk Fat (%)", 25, [=](const AnimalGroupClass& g) { return fmt(g.MilkFat, "0.0"); }},
-                {"Milk Protein (%)", 25, [=](const AnimalGroupClass& g) { return fmt(g.MilkProtein, "0.0"); }},
-                {"Milk Price" + u.price, 25,
-                 [=](const AnimalGroupClass& g) { return fmt(g.MilkPrice * u.priceFactor, "0.00"); }},
-                {"CS (1-5)", 25, [=](const AnimalGroupClass& g) { return fmt(g.CS5, "0.00"); }},
-                {"CS (1-9)", 20, [=](const AnimalGroupClass& g) { return fmt(g.CS9, "0.00"); }},
-                {"Breeding System", 30, [](const AnimalGroupClass& g) { return InputCell{g.BreedingSystem}; }},
-                {"Breed", 25, [](const AnimalGroupClass& g) { return InputCell{g.Breed}; }},
-                {"Dam Breed", 25,
-                 [](const AnimalGroupClass& g) { return InputCell{BreedIf(g, g.DamBreed, true, false)}; }},
-                {"Sire Breed", 25,
-                 [](const AnimalGroupClass& g) { return InputCell{BreedIf(g, g.SireBreed, true, true)}; }},
-                {"Granddam Breed", 25,
-                 [](const AnimalGroupClass& g) { return InputCell{BreedIf(g, g.GranddamBreed, false, true)}; }},
-                {"Grandsire Breed", 25,
-                 [](const AnimalGroupClass& g) { return InputCell{BreedIf(g, g.GrandsireBreed, false, true)}; }},
-            }};
+    const auto fmt = Formatter(report);
+    return {
+        "Animal Production Input",
+        {
+            {"Group Name", 0, [](const AnimalGroupClass& g) { return InputCell{g.Name}; }},
+            {"Grade", 25, [](const AnimalGroupClass& g) { return InputCell{g.Grade}; }},
+            {"Shrunk" + LineBreaks(1) + "MW" + u.weight, 25,
+             [=](const AnimalGroupClass& g) { return fmt(g.MW * u.weightFactor, "0"); }},
+            {"Rolling Herd Average" + u.milk, 25,
+             [=](const AnimalGroupClass& g) { return fmt(g.RollingHerdAverage * u.milkFactor, "0"); }},
+            {"Milk Production" + u.milk, 25,
+             [=](const AnimalGroupClass& g) { return fmt(g.MilkProduction * u.milkFactor, "0.00"); }},
+            {"Milk Fat (%)", 25, [=](const AnimalGroupClass& g) { return fmt(g.MilkFat, "0.0"); }},
+            {"Milk Protein (%)", 25, [=](const AnimalGroupClass& g) { return fmt(g.MilkProtein, "0.0"); }},
+            {"Milk Price" + u.price, 25,
+             [=](const AnimalGroupClass& g) { return fmt(g.MilkPrice * u.priceFactor, "0.00"); }},
+            {"CS (1-5)", 25, [=](const AnimalGroupClass& g) { return fmt(g.CS5, "0.00"); }},
+            {"CS (1-9)", 20, [=](const AnimalGroupClass& g) { return fmt(g.CS9, "0.00"); }},
+            {"Breeding System", 30, [](const AnimalGroupClass& g) { return InputCell{g.BreedingSystem}; }},
+            {"Breed", 25, [](const AnimalGroupClass& g) { return InputCell{g.Breed}; }},
+            {"Dam Breed", 25,
+             [](const AnimalGroupClass& g) { return InputCell{BreedIf(g, g.DamBreed, true, false)}; }},
+            {"Sire Breed", 25,
+             [](const AnimalGroupClass& g) { return InputCell{BreedIf(g, g.SireBreed, true, true)}; }},
+            {"Granddam Breed", 25,
+             [](const AnimalGroupClass& g) { return InputCell{BreedIf(g, g.GranddamBreed, false, true)}; }},
+            {"Grandsire Breed", 25,
+             [](const AnimalGroupClass& g) { return InputCell{BreedIf(g, g.GrandsireBreed, false, true)}; }},
+        }};
 }
 
 InputTable ManagementTable(const ReportContext& report, const InputUnits& u)
@@ -135,44 +166,49 @@ InputTable ManagementTable(const ReportContext& report, const InputUnits& u)
     const auto with = [&report](auto value, const char* pattern, const std::string& unit) {
         return InputCell{report.format(value, pattern) + unit};
     };
-    const auto temperature = [=](float celsius) { return with(u.temperatureOf(celsius), "0.00", u.temperature); };
-    return {"Management & Environment Input",
-            {
-                {"Group Name", 0, [](const AnimalGroupClass& g) { return InputCell{g.Name}; }},
-                {"Additive", 25, [](const AnimalGroupClass& g) { return InputCell{g.Additive}; }},
-                {"Added Fat", 25, [](const AnimalGroupClass& g) { return InputCell{g.AddedFat}; }},
-                {"Wind Speed", 25,
-                 [=](const AnimalGroupClass& g) { return with(g.WindSpeed * u.windFactor, "0.0", u.wind); }},
-                {"Previous Temp", 25, [=](const AnimalGroupClass& g) { return temperature(g.PrevTemp); }},
-                {"Previous RH", 25, [=](const AnimalGroupClass& g) { return with(g.PrevRH, "0", "%"); }},
-                {"Current Temp", 25, [=](const AnimalGroupClass& g) { return temperature(g.Temp); }},
-                {"Current RH", 25, [=](const AnimalGroupClass& g) { return with(g.RH, "0", "%"); }},
-                {"Sunlight Exposure", 25,
-                 [=](const AnimalGroupClass& g) { return with(g.HoursOfSunlight, "0", " hrs/d"); }},
-                {"Storm Exposure", 20,
-                 [](const AnimalGroupClass& g) { return InputCell{std::string(g.StormExposure ? "True" : "False")}; }},
-                {"Hair Depth", 20,
-                 [=](const AnimalGroupClass& g) { return with(g.HairDepth * u.depthFactor, "0.0", u.depth); }},
-                {"Mud Depth", 25,
-                 [=](const AnimalGroupClass& g) { return with(g.MudDepth * u.depthFactor, "0.0", u.depth); }},
-                {"Hide", 25, [](const AnimalGroupClass& g) { return InputCell{g.Hide}; }},
-                {"Hair Coat", 25, [](const AnimalGroupClass& g) { return InputCell{g.HairCoat}; }},
-                {"Heat Stress", 25, [](const AnimalGroupClass& g) { return InputCell{g.HeatStress}; }},
-                {"Min Night Temp", 25, [=](const AnimalGroupClass& g) { return temperature(g.MinNightTemp); }},
-                {"Activity", 25, [](const AnimalGroupClass& g) { return InputCell{g.Activity}; }},
-                {"Time Standing", 25,
-                 [=](const AnimalGroupClass& g) { return with(g.TimeStanding, "0", " hrs/d"); }},
-                {"Body Position Changes", 25,
-                 [=](const AnimalGroupClass& g) { return with(g.BodyPositionChanges, "0", " per day"); }},
-                {"Flat Distance", 25,
-                 [=](const AnimalGroupClass& g) {
-                     return with(g.FlatDistanceWalked * u.distanceFactor, "0.0", u.distance);
-                 }},
-                {"Sloped Distance", 25,
-                 [=](const AnimalGroupClass& g) {
-                     return with(g.SlopedDistanceWalked * u.distanceFactor, "0.0", u.distance);
-                 }},
-            }};
+    const auto temperature = [=](float celsius) {
+        return with(u.temperatureOf(celsius), "0.00", u.temperature);
+    };
+    return {
+        "Management & Environment Input",
+        {
+            {"Group Name", 0, [](const AnimalGroupClass& g) { return InputCell{g.Name}; }},
+            {"Additive", 25, [](const AnimalGroupClass& g) { return InputCell{g.Additive}; }},
+            {"Added Fat", 25, [](const AnimalGroupClass& g) { return InputCell{g.AddedFat}; }},
+            {"Wind Speed", 25,
+             [=](const AnimalGroupClass& g) { return with(g.WindSpeed * u.windFactor, "0.0", u.wind); }},
+            {"Previous Temp", 25, [=](const AnimalGroupClass& g) { return temperature(g.PrevTemp); }},
+            {"Previous RH", 25, [=](const AnimalGroupClass& g) { return with(g.PrevRH, "0", "%"); }},
+            {"Current Temp", 25, [=](const AnimalGroupClass& g) { return temperature(g.Temp); }},
+            {"Current RH", 25, [=](const AnimalGroupClass& g) { return with(g.RH, "0", "%"); }},
+            {"Sunlight Exposure", 25,
+             [=](const AnimalGroupClass& g) { return with(g.HoursOfSunlight, "0", " hrs/d"); }},
+            {"Storm Exposure", 20,
+             [](const AnimalGroupClass& g) {
+                 return InputCell{std::string(g.StormExposure ? "True" : "False")};
+             }},
+            {"Hair Depth", 20,
+             [=](const AnimalGroupClass& g) { return with(g.HairDepth * u.depthFactor, "0.0", u.depth); }},
+            {"Mud Depth", 25,
+             [=](const AnimalGroupClass& g) { return with(g.MudDepth * u.depthFactor, "0.0", u.depth); }},
+            {"Hide", 25, [](const AnimalGroupClass& g) { return InputCell{g.Hide}; }},
+            {"Hair Coat", 25, [](const AnimalGroupClass& g) { return InputCell{g.HairCoat}; }},
+            {"Heat Stress", 25, [](const AnimalGroupClass& g) { return InputCell{g.HeatStress}; }},
+            {"Min Night Temp", 25, [=](const AnimalGroupClass& g) { return temperature(g.MinNightTemp); }},
+            {"Activity", 25, [](const AnimalGroupClass& g) { return InputCell{g.Activity}; }},
+            {"Time Standing", 25,
+             [=](const AnimalGroupClass& g) { return with(g.TimeStanding, "0", " hrs/d"); }},
+            {"Body Position Changes", 25,
+             [=](const AnimalGroupClass& g) { return with(g.BodyPositionChanges, "0", " per day"); }},
+            {"Flat Distance", 25,
+             [=](const AnimalGroupClass& g) {
+                 return with(g.FlatDistanceWalked * u.distanceFactor, "0.0", u.distance);
+             }},
+            {"Sloped Distance", 25,
+             [=](const AnimalGroupClass& g) {
+                 return with(g.SlopedDistanceWalked * u.distanceFactor, "0.0", u.distance);
+             }},
+        }};
 }
 
 void WriteInputCell(ReportDocument& doc, int row, int column, const InputCell& cell)
@@ -193,11 +229,12 @@ void WriteInputTable(ReportContext& report, const InputTable& table, const Repor
     ReportDocument& doc = report.doc;
     WriteSubHeading(report, table.heading, 2, true);
 
-    const std::string nameSample =
-        LongestText("Group Name", groups, [](const AnimalGroupClass* g) -> const std::string& { return g->Name; });
+    const std::string nameSample = LongestText(
+        "Group Name", groups, [](const AnimalGroupClass* g) -> const std::string& { return g->Name; });
     SampleRow samples;
     for (const InputColumn& column : table.columns)
-        samples.push_back(samples.empty() ? nameSample + Blanks(kNameSampleBlanks) : Blanks(column.sampleBlanks));
+        samples.push_back(samples.empty() ? nameSample + Blanks(kNameSampleBlanks)
+                                          : Blanks(column.sampleBlanks));
     FitSamples(doc, samples);
 
     const int columns = static_cast<int>(table.columns.size());

@@ -12,7 +12,8 @@ void SimulationCommentsReport(ReportContext& report)
         // A portrait report whose page is still empty shows the comments on a
         // portrait page, whatever a section before left in force. The
         // hand-over flag is left to the sections that read it.
-        if (report.state.SavedOrientation == static_cast<std::int16_t>(Orientation::Portrait) && doc.pageIsBlank())
+        if (report.state.SavedOrientation == static_cast<std::int16_t>(Orientation::Portrait) &&
+            doc.pageIsBlank())
             doc.useOrientation(Orientation::Portrait);
         WriteSectionTitle(report, kSimulationCommentsTitle);
         // The comment lines as typed, joined by CR LF; a long text runs on
