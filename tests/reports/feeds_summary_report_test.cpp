@@ -43,6 +43,17 @@ struct FeedsFixture : testing::ReportFixture {
         for (std::size_t i = 0; i < values.size(); ++i)
             results(static_cast<int>(i) + 1) = values[i];
     }
+    // Level 2 results of a run that covered only the first feed: TDN 0.7,
+    // DIP 0.6 of CP, ME 2.5, NEl 1.6, NEm 1.7 and NEg 1.1 Mcal/kg.
+    void setFirstFeedResults()
+    {
+        setResults(group.Frac_TDN_App_x, {0.7f});
+        setResults(group.DIP_x, {0.6f});
+        setResults(group.MEng_Conc_x, {2.5f});
+        setResults(group.NEl_Conc_x, {1.6f});
+        setResults(group.NEm_Conc_x, {1.7f});
+        setResults(group.NEg_Conc_x, {1.1f});
+    }
     void render()
     {
         SetUpDoc(report); // EnergyFormat follows CalorieUnits
@@ -191,12 +202,7 @@ TEST(FeedsSummaryReport, EveryColumnShowsItsOwnField)
     k = 0;
     for (float* field : bio)
         *field = static_cast<float>(++k) / 100; // 0.01 .. 0.17
-    FeedsFixture::setResults(f.group.Frac_TDN_App_x, {0.7f});
-    FeedsFixture::setResults(f.group.DIP_x, {0.6f});
-    FeedsFixture::setResults(f.group.MEng_Conc_x, {2.5f});
-    FeedsFixture::setResults(f.group.NEl_Conc_x, {1.6f});
-    FeedsFixture::setResults(f.group.NEm_Conc_x, {1.7f});
-    FeedsFixture::setResults(f.group.NEg_Conc_x, {1.1f});
+    f.setFirstFeedResults();
     f.render();
     EXPECT_EQ(f.row(kGeneral, 2), (Row{"Corn Silage", "Forage", "3-28-250", "$45.00", "1.00", "2.00", "3.00",
                                        "4.00", "5.00", "6.00", "7.00", "8.00", "9.00"}));
@@ -361,12 +367,7 @@ TEST(FeedsSummaryReport, FeedsBeyondTheStoredResultsShowNA)
     FeedsFixture f;
     f.addFeed("Corn Silage").CP = 8;
     f.addFeed("New Feed").CP = 20;
-    FeedsFixture::setResults(f.group.Frac_TDN_App_x, {0.7f});
-    FeedsFixture::setResults(f.group.DIP_x, {0.6f});
-    FeedsFixture::setResults(f.group.MEng_Conc_x, {2.5f});
-    FeedsFixture::setResults(f.group.NEl_Conc_x, {1.6f});
-    FeedsFixture::setResults(f.group.NEm_Conc_x, {1.7f});
-    FeedsFixture::setResults(f.group.NEg_Conc_x, {1.1f});
+    f.setFirstFeedResults();
     f.render();
     EXPECT_EQ(f.row(kEnergyProtein, 2), (Row{"Corn Silage", "8.00", "70%", "60.00", "0.00", "0.00", "2.50",
                                              "1.60", "1.70", "1.10", "0.00", "0.00", "0.00", "0.00"}));
