@@ -53,25 +53,22 @@ std::vector<FeedColumn> NutrientColumns(const ReportContext& report, int sampleB
 FeedTable MineralsTable(const ReportContext& report)
 {
     // The unit row: % of DM, mg per kg of DM, 1000 IU and IU per kg of DM.
-    return {"Minerals and Vitamins",
-            2,
-            1,
-            {
-                {2, 2, "(%)", 7},
-                {2, 9, "(mg/kg)", 7},
-                {2, 16, "(1000 IU/kg)", 2},
-                {2, 18, "(IU/kg)"},
-            },
-            NutrientColumns(report, 20, &Nutrient::content)};
+    return {.heading = "Minerals and Vitamins",
+            .headerRows = 2,
+            .spanningHeaders =
+                {
+                    {2, 2, "(%)", 7},
+                    {2, 9, "(mg/kg)", 7},
+                    {2, 16, "(1000 IU/kg)", 2},
+                    {2, 18, "(IU/kg)"},
+                },
+            .columns = NutrientColumns(report, 20, &Nutrient::content)};
 }
 
 FeedTable BioAvailabilitiesTable(const ReportContext& report)
 {
-    return {"Mineral and Vitamin Bio-Availabilities",
-            1,
-            1,
-            {},
-            NutrientColumns(report, 15, &Nutrient::bioAvailability)};
+    return {.heading = "Mineral and Vitamin Bio-Availabilities",
+            .columns = NutrientColumns(report, 15, &Nutrient::bioAvailability)};
 }
 
 } // namespace zorv::feeds_summary

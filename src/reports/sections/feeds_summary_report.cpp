@@ -52,11 +52,8 @@ FeedTable GeneralTable(const ReportContext& report)
                         return "$" +
                                report.format(static_cast<double>(feed.Cost) * kShortTonPerMetricTon, "0.00");
                     }};
-    return {"General Characteristics",
-            1,
-            1,
-            {},
-            {
+    return {.heading = "General Characteristics",
+            .columns = {
                 FeedNameColumn(feeds),
                 TextColumn("Category", categorySample, &FeedClass::Category),
                 TextColumn("IFN", Blanks(30), &FeedClass::IntRefNum),
@@ -105,11 +102,8 @@ FeedTable EnergyProteinTable(const ReportContext& report, const AnimalGroupClass
                            return report.format(100 * fraction, "0.00");
                        });
                    }};
-    return {"Energy and Protein Values",
-            1,
-            1,
-            {},
-            {
+    return {.heading = "Energy and Protein Values",
+            .columns = {
                 FeedNameColumn(report.sim.FeedsCollection),
                 FeedValueColumn(report, "CP (%DM)", kBlanks, &FeedClass::CP),
                 std::move(tdn),
@@ -137,20 +131,21 @@ FeedTable DegradationTable(const ReportContext& report)
     const auto column = [&](const char* header, float FeedClass::*field) {
         return FeedValueColumn(report, header, kBlanks, field);
     };
-    return {"Degradation Rates and Intestinal Digestibilities",
-            3,
-            3,
-            {
-                {1, 1, "Feed Name"},
-                {1, 2, "Degradation Rates (%/hr)", 6},
-                {1, 8, "Intestinal Digestibilities (%)", 9},
-                {2, 2, "Carbohydrate", 3},
-                {2, 5, "Protein", 3},
-                {2, 8, "Carbohydrate", 3},
-                {2, 11, "Protein", 4},
-                {2, 15, "", 2},
-            },
-            {
+    return {.heading = "Degradation Rates and Intestinal Digestibilities",
+            .headerRows = 3,
+            .nameRow = 3,
+            .spanningHeaders =
+                {
+                    {1, 1, "Feed Name"},
+                    {1, 2, "Degradation Rates (%/hr)", 6},
+                    {1, 8, "Intestinal Digestibilities (%)", 9},
+                    {2, 2, "Carbohydrate", 3},
+                    {2, 5, "Protein", 3},
+                    {2, 8, "Carbohydrate", 3},
+                    {2, 11, "Protein", 4},
+                    {2, 15, "", 2},
+                },
+            .columns = {
                 std::move(name),
                 column("A", &FeedClass::CHO_A),
                 column("B1", &FeedClass::CHO_B1),

@@ -35,8 +35,8 @@ struct FeedTable {
     std::string heading;
     int headerRows = 1;
     int nameRow = 1; // the header row that holds the columns' own headers
-    std::vector<HeaderCell> spanningHeaders;
-    std::vector<FeedColumn> columns; // column 1 is the feed name
+    std::vector<HeaderCell> spanningHeaders = {};
+    std::vector<FeedColumn> columns = {}; // column 1 is the feed name
 };
 
 // "Feed Name", or the first feed name with more characters, and 10 blanks.
