@@ -66,26 +66,29 @@ TEST(AminoAcidsReport, WritesThreeTablesUnderUnderlinedHeadings)
     // points), "Escape" + 7 and "Absorbed" + 5 = 13 (1040).
     EXPECT_EQ(f.table(1).columnWidths, (std::vector<int>{1600, 1040, 1040, 1040, 1040, 1040, 1040}));
     EXPECT_EQ(f.table(1).rows, 12);
-    EXPECT_EQ(f.row(1, 1, 1, 7),
-              (std::vector<std::string>{"Amino Acid", "Bacterial", "-", "Feed", "-", "Total Supplied ", "-"}));
+    EXPECT_EQ(f.row(1, 1, 1, 7), (std::vector<std::string>{"Amino Acid", "Bacterial", "-", "Feed", "-",
+                                                           "Total Supplied ", "-"}));
     EXPECT_EQ(f.findCell(1, 1, 6)->columnSpan, 2);
-    EXPECT_EQ(f.row(1, 2, 1, 7),
-              (std::vector<std::string>{"", "Escape", "Absorbed", "Escape", "Absorbed", "Escape", "Absorbed"}));
+    EXPECT_EQ(f.row(1, 2, 1, 7), (std::vector<std::string>{"", "Escape", "Absorbed", "Escape", "Absorbed",
+                                                           "Escape", "Absorbed"}));
     // Row of index i is row i + 3: element i of every array.
-    EXPECT_EQ(f.row(1, 3, 1, 7), (std::vector<std::string>{"Methionine", "10", "8", "20", "15", "100", "46"}));
-    EXPECT_EQ(f.row(1, 12, 1, 7), (std::vector<std::string>{"Tryptophan", "19", "17", "29", "24", "109", "10"}));
+    EXPECT_EQ(f.row(1, 3, 1, 7),
+              (std::vector<std::string>{"Methionine", "10", "8", "20", "15", "100", "46"}));
+    EXPECT_EQ(f.row(1, 12, 1, 7),
+              (std::vector<std::string>{"Tryptophan", "19", "17", "29", "24", "109", "10"}));
     // Requirements: 15, 13, 9, 10, 19 and 19 characters after the name.
     EXPECT_EQ(f.table(2).columnWidths, (std::vector<int>{1600, 1200, 1040, 720, 800, 1520, 1520}));
-    EXPECT_EQ(f.row(2, 1, 1, 7), (std::vector<std::string>{"Amino Acid", "Maintenance", "Pregnancy", "Milk", "Growth",
-                                                             "Total Required", "Total Supplied"}));
+    EXPECT_EQ(f.row(2, 1, 1, 7), (std::vector<std::string>{"Amino Acid", "Maintenance", "Pregnancy", "Milk",
+                                                           "Growth", "Total Required", "Total Supplied"}));
     // 12.4 → "12", 3.5 → "4"; the supplied column repeats the absorbed
     // supply (45.6 → "46"), not the escape (100).
     EXPECT_EQ(f.row(2, 2, 1, 7), (std::vector<std::string>{"Methionine", "5", "0", "12", "4", "50", "46"}));
     EXPECT_EQ(f.cell(2, 10, 1), "Phenylalanine");
     // Net requirements: the four headings and five blanks each.
     EXPECT_EQ(f.table(3).columnWidths, (std::vector<int>{1600, 2000, 2000, 1440, 1280}));
-    EXPECT_EQ(f.row(3, 1, 1, 5), (std::vector<std::string>{"Amino Acid", "Total Supplied (g/d)", "Total Required (g/d)",
-                                                            "Balance (g/d)", "Balance (%)"}));
+    EXPECT_EQ(f.row(3, 1, 1, 5),
+              (std::vector<std::string>{"Amino Acid", "Total Supplied (g/d)", "Total Required (g/d)",
+                                        "Balance (g/d)", "Balance (%)"}));
     EXPECT_EQ(f.doc.fontSize(), 8); // the section ends in the tables' size
 }
 
@@ -96,16 +99,14 @@ TEST(AminoAcidsReport, NetRequirementsAreTheSupplyLessTheRequirement)
     AminoAcidsReport(f.report, f.group);
     // Balance S − R and 100 × (1 + (S − R) / R) in single precision.
     const std::vector<std::vector<std::string>> expected = {
-        {"Methionine", "46", "50", "-4", "91%"},  // 45.6 − 50 = −4.4; 100 × (1 − 0.088) = 91.2
-        {"Lysine", "50", "50", "0", "100%"},      // equal: 100%
-        {"Arginine", "25", "50", "-25", "50%"},   // half the requirement
-        {"Threonine", "60", "40", "20", "150%"},  // 60.3 − 40.2 = 20.1; 100 × 1.5
-        {"Leucine", "12", "0", "12", "N/A"},      // no requirement: no percentage
-        {"Isoleucine", "0", "12", "-12", "0%"},   // nothing supplied
-        {"Valine", "0", "0", "0", "N/A"},
-        {"Histidine", "30", "20", "10", "150%"},
-        {"Phenylalanine", "40", "40", "0", "100%"},
-        {"Tryptophan", "10", "10", "0", "100%"},
+        {"Methionine", "46", "50", "-4", "91%"}, // 45.6 − 50 = −4.4; 100 × (1 − 0.088) = 91.2
+        {"Lysine", "50", "50", "0", "100%"},     // equal: 100%
+        {"Arginine", "25", "50", "-25", "50%"},  // half the requirement
+        {"Threonine", "60", "40", "20", "150%"}, // 60.3 − 40.2 = 20.1; 100 × 1.5
+        {"Leucine", "12", "0", "12", "N/A"},     // no requirement: no percentage
+        {"Isoleucine", "0", "12", "-12", "0%"},  // nothing supplied
+        {"Valine", "0", "0", "0", "N/A"},           {"Histidine", "30", "20", "10", "150%"},
+        {"Phenylalanine", "40", "40", "0", "100%"}, {"Tryptophan", "10", "10", "0", "100%"},
     };
     for (int i = 0; i < 10; ++i)
         EXPECT_EQ(f.row(3, i + 2, 1, 5), expected[static_cast<std::size_t>(i)]) << i;
@@ -142,7 +143,8 @@ TEST(AminoAcidsReport, WideSamplesLowerEachTableOnItsOwn)
 
 TEST(AminoAcidsReport, UnitSettingsChangeNothing)
 {
-    for (const Units units : {Units{true, true, false}, Units{false, false, false}, Units{false, true, true}}) {
+    for (const Units units :
+         {Units{true, true, false}, Units{false, false, false}, Units{false, true, true}}) {
         SectionFixture f(units);
         FillResults(f.group);
         AminoAcidsReport(f.report, f.group);

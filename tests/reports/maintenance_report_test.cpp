@@ -68,67 +68,72 @@ TEST(MaintenanceReport, WritesEveryBlockWithItsBreaksAndStyles)
     // three decimals; the multipliers with one (1.12 → "1.1", 0.95 → "1.0":
     // a half goes away from zero); recycled share 12.34 × 100 / 400 = 3.085
     // → "3.1".
-    EXPECT_EQ(f.paragraphs(),
-              "\"Maintenance Requirements\\n\\n\" [bold 14]\n"
-              "\"Metabolizable Protein Requirements\" [bold 10]\n"
-              "\"\\n\\n\" [10]\n"
-              "\"\\n\" [10]\n"
-              "\"\\n\" [10]\n"
-              "\"(Supplied - Required) MP  :  -153 (g/d)\" [10]\n"
-              "\"\\n\\n\\n\\n\" [10]\n"
-              "\"Computations for Net Energy for Maintenance (Without Stress)\" [bold 10]\n"
-              "\"\\n\\n\" [10]\n"
-              "\"     Basal Metabolism Requirement :  0.0770 (Mcal/d/kg/SBW^0.75)\\n\" [10]\n"
-              "\"     Previous Month's Adjusted (for Humidity and Sunlight) Average Temperature :  -5.3 (deg. C)\\n\" "
-              "[10]\n"
-              "\"     Maintenance Adjustment for Previous Temperature Effect :  0.001 (Mcal/d/kg/SBW^0.75)\\n\" [10]\n"
-              "\"     Energy Spent Standing :  120.4 (kcal/d)\\n\" [10]\n"
-              "\"     Energy Spent Changing Position :  30.0 (kcal/d)\\n\" [10]\n"
-              "\"     Energy Spent Walking on Flat Ground :  45.5 (kcal/d)\\n\" [10]\n"
-              "\"     Energy Spent Walking on Sloped Ground :  0.0 (kcal/d)\\n\" [10]\n"
-              "\"     Activity Requirement for Standing, Changing Position and Walking :  310.1 (kcal/d)\\n\\n\" [10]\n"
-              "\"Net Energy for Maintenance Requirement (With Activity, Without Stress) :  9.50 (Mcal/d)\\n\" "
-              "[italic 10]\n"
-              "\"\\n\\n\\n\\n\" [10]\n"
-              "\"Computations for Net Energy for Maintenance (With Stress)\" [bold 10]\n"
-              "\"\\n\\n\" [10]\n"
-              "\"     Additive Effect on NEm Multiplier :  1.1\\n\" [10]\n"
-              "\"     Condition Score Effect on NEm Multiplier :  1.0\\n\" [10]\n"
-              "\"     Net Energy Value of Diet for Maintenance :  1.75 (Mcal/kg)\\n\" [10]\n"
-              "\"     Dry Matter Intake Required for Maintenance (No Stress) :  5.30 (kg/d)\\n\" [10]\n"
-              "\"     Diet Net Energy Concentration for Gain :  1.10 (Mcal/kg)\\n\" [10]\n"
-              "\"     Net Energy Available for Production :  12.00 (Mcal/d)\\n\" [10]\n"
-              "\"\\n\\n\\n\" [10]\n"
-              "\"Environmental Stress Calculations\" [bold 10]\n"
-              "\"\\n\\n\" [10]\n"
-              "\"     Surface Area :  4.50 (m^2)\\n\" [10]\n"
-              "\"     Heat Production :  1.60 (Mcal/m^2/d)\\n\" [10]\n"
-              "\"     Mud Adjustment Factor for External Insulation :  0.80\\n\" [10]\n"
-              "\"     Hide Adjustment Factor for External Insulation :  1.00\\n\" [10]\n"
-              "\"     External Insulation :  2.00 (deg C/Mcal/m^2/d)\\n\" [10]\n"
-              "\"     Tissue (Internal) Insulation :  5.50 (deg C/Mcal/m^2/d)\\n\" [10]\n"
-              "\"     Total Insulation :  7.50 (deg C/Mcal/m^2/d)\\n\" [10]\n"
-              "\"     Lower Critical Temperature :  -12.3 (deg C)\\n\" [10]\n"
-              "\"     Metabolizable Energy Required for Cold Stress :  0.50 (Mcal/d)\\n\" [10]\n"
-              "\"     Net Energy Required for Cold Stress :  0.20 (Mcal/d)\\n\" [10]\n"
-              "\"     Heat Stress Multiplier :  1.07\\n\\n\" [10]\n"
-              "\"Net Energy Required for Maintenance (With Stress) :  10.20 (Mcal/d)\\n\" [italic 10]\n"
-              "\"Metabolizable Energy Required for Maintenance, With Stress (No Urea Cost) :  16.00 (Mcal/d)\\n\\n\" "
-              "[italic 10]\n"
-              "\"\\n\\n\\n\" [10]\n"
-              "\"Adjustment for Dietary Protein\" [bold 10]\n"
-              "\"\\n\\n\" [10]\n"
-              "\"Excess MP Nitrogen :  -3.46 (g/d)\\n\" [10]\n"
-              "\"Recycled Urea Nitrogen :  12.3 g/d (3.1% of N intake)\\n\" [10]\n"
-              "\"Rumen N Balance :  -20.50 (g/d)\\n\" [10]\n"
-              "\"Peptide Balance :  4.20 (g/d)\\n\" [10]\n"
-              "\"ME Urea Cost :  0.15 (Mcal/d)\\n\\n\" [10]\n"
-              "\"Total ME Required for Maintenance with Urea cost:  16.15 (Mcal/d)\" [italic 10]\n"
-              "\"\\n\\n\\n\\n\" [10]\n"
-              "\"Miscellaneous Factors\" [bold 10]\n"
-              "\"\\n\\n\" [10]\n"
-              "\"Dry Matter Intake Required for Maintenance :  6.10 (kg/d)\\n\" [10]\n"
-              "\"Net Energy Content of Diet Available for Gain :  3.30 (Mcal/d)\\n\" [10]\n");
+    EXPECT_EQ(
+        f.paragraphs(),
+        "\"Maintenance Requirements\\n\\n\" [bold 14]\n"
+        "\"Metabolizable Protein Requirements\" [bold 10]\n"
+        "\"\\n\\n\" [10]\n"
+        "\"\\n\" [10]\n"
+        "\"\\n\" [10]\n"
+        "\"(Supplied - Required) MP  :  -153 (g/d)\" [10]\n"
+        "\"\\n\\n\\n\\n\" [10]\n"
+        "\"Computations for Net Energy for Maintenance (Without Stress)\" [bold 10]\n"
+        "\"\\n\\n\" [10]\n"
+        "\"     Basal Metabolism Requirement :  0.0770 (Mcal/d/kg/SBW^0.75)\\n\" [10]\n"
+        "\"     Previous Month's Adjusted (for Humidity and Sunlight) Average Temperature :  -5.3 (deg. "
+        "C)\\n\" "
+        "[10]\n"
+        "\"     Maintenance Adjustment for Previous Temperature Effect :  0.001 (Mcal/d/kg/SBW^0.75)\\n\" "
+        "[10]\n"
+        "\"     Energy Spent Standing :  120.4 (kcal/d)\\n\" [10]\n"
+        "\"     Energy Spent Changing Position :  30.0 (kcal/d)\\n\" [10]\n"
+        "\"     Energy Spent Walking on Flat Ground :  45.5 (kcal/d)\\n\" [10]\n"
+        "\"     Energy Spent Walking on Sloped Ground :  0.0 (kcal/d)\\n\" [10]\n"
+        "\"     Activity Requirement for Standing, Changing Position and Walking :  310.1 (kcal/d)\\n\\n\" "
+        "[10]\n"
+        "\"Net Energy for Maintenance Requirement (With Activity, Without Stress) :  9.50 (Mcal/d)\\n\" "
+        "[italic 10]\n"
+        "\"\\n\\n\\n\\n\" [10]\n"
+        "\"Computations for Net Energy for Maintenance (With Stress)\" [bold 10]\n"
+        "\"\\n\\n\" [10]\n"
+        "\"     Additive Effect on NEm Multiplier :  1.1\\n\" [10]\n"
+        "\"     Condition Score Effect on NEm Multiplier :  1.0\\n\" [10]\n"
+        "\"     Net Energy Value of Diet for Maintenance :  1.75 (Mcal/kg)\\n\" [10]\n"
+        "\"     Dry Matter Intake Required for Maintenance (No Stress) :  5.30 (kg/d)\\n\" [10]\n"
+        "\"     Diet Net Energy Concentration for Gain :  1.10 (Mcal/kg)\\n\" [10]\n"
+        "\"     Net Energy Available for Production :  12.00 (Mcal/d)\\n\" [10]\n"
+        "\"\\n\\n\\n\" [10]\n"
+        "\"Environmental Stress Calculations\" [bold 10]\n"
+        "\"\\n\\n\" [10]\n"
+        "\"     Surface Area :  4.50 (m^2)\\n\" [10]\n"
+        "\"     Heat Production :  1.60 (Mcal/m^2/d)\\n\" [10]\n"
+        "\"     Mud Adjustment Factor for External Insulation :  0.80\\n\" [10]\n"
+        "\"     Hide Adjustment Factor for External Insulation :  1.00\\n\" [10]\n"
+        "\"     External Insulation :  2.00 (deg C/Mcal/m^2/d)\\n\" [10]\n"
+        "\"     Tissue (Internal) Insulation :  5.50 (deg C/Mcal/m^2/d)\\n\" [10]\n"
+        "\"     Total Insulation :  7.50 (deg C/Mcal/m^2/d)\\n\" [10]\n"
+        "\"     Lower Critical Temperature :  -12.3 (deg C)\\n\" [10]\n"
+        "\"     Metabolizable Energy Required for Cold Stress :  0.50 (Mcal/d)\\n\" [10]\n"
+        "\"     Net Energy Required for Cold Stress :  0.20 (Mcal/d)\\n\" [10]\n"
+        "\"     Heat Stress Multiplier :  1.07\\n\\n\" [10]\n"
+        "\"Net Energy Required for Maintenance (With Stress) :  10.20 (Mcal/d)\\n\" [italic 10]\n"
+        "\"Metabolizable Energy Required for Maintenance, With Stress (No Urea Cost) :  16.00 "
+        "(Mcal/d)\\n\\n\" "
+        "[italic 10]\n"
+        "\"\\n\\n\\n\" [10]\n"
+        "\"Adjustment for Dietary Protein\" [bold 10]\n"
+        "\"\\n\\n\" [10]\n"
+        "\"Excess MP Nitrogen :  -3.46 (g/d)\\n\" [10]\n"
+        "\"Recycled Urea Nitrogen :  12.3 g/d (3.1% of N intake)\\n\" [10]\n"
+        "\"Rumen N Balance :  -20.50 (g/d)\\n\" [10]\n"
+        "\"Peptide Balance :  4.20 (g/d)\\n\" [10]\n"
+        "\"ME Urea Cost :  0.15 (Mcal/d)\\n\\n\" [10]\n"
+        "\"Total ME Required for Maintenance with Urea cost:  16.15 (Mcal/d)\" [italic 10]\n"
+        "\"\\n\\n\\n\\n\" [10]\n"
+        "\"Miscellaneous Factors\" [bold 10]\n"
+        "\"\\n\\n\" [10]\n"
+        "\"Dry Matter Intake Required for Maintenance :  6.10 (kg/d)\\n\" [10]\n"
+        "\"Net Energy Content of Diet Available for Gain :  3.30 (Mcal/d)\\n\" [10]\n");
     EXPECT_FALSE(f.doc.italic());
     EXPECT_FALSE(f.doc.bold());
     EXPECT_EQ(f.doc.fontSize(), 10);
@@ -144,7 +149,8 @@ TEST(MaintenanceReport, ProteinTablesTakeTheirWidthsFromTheSamples)
     // "Urinary Protein :      60 (g/d)" (31): 4100 and 3100 twips.
     EXPECT_EQ(f.table(1).columnWidths, (std::vector<int>{4100, 3100}));
     EXPECT_EQ(f.table(1).border, TableBorder::None);
-    EXPECT_EQ(f.row(1, 1, 1, 2), (std::vector<std::string>{"Scurf Protein :  15 (g/d)", "Urinary Protein :  60 (g/d)"}));
+    EXPECT_EQ(f.row(1, 1, 1, 2),
+              (std::vector<std::string>{"Scurf Protein :  15 (g/d)", "Urinary Protein :  60 (g/d)"}));
     EXPECT_EQ(f.row(1, 2, 1, 2), (std::vector<std::string>{"Metabolic Fecal Protein :  251 (g/d)", ""}));
     EXPECT_EQ(f.findCell(1, 1, 1)->alignment, CellAlignment::Default);
     // Five 15-character samples: 1500 twips each; a heading across all five.
@@ -185,7 +191,8 @@ TEST(MaintenanceReport, EveryUnitSettingConvertsAndLabelsItsValues)
           "     Dry Matter Intake Required for Maintenance (No Stress) :  5.30 (kg/d)",
           "     Net Energy Available for Production :  12.00 (Mcal/d)", "     Surface Area :  4.50 (m^2)",
           "     Heat Production :  1.60 (Mcal/m^2/d)", "     External Insulation :  2.00 (deg C/Mcal/m^2/d)",
-          "ME Urea Cost :  0.15 (Mcal/d)", "Total ME Required for Maintenance with Urea cost:  16.15 (Mcal/d)",
+          "ME Urea Cost :  0.15 (Mcal/d)",
+          "Total ME Required for Maintenance with Urea cost:  16.15 (Mcal/d)",
           "Dry Matter Intake Required for Maintenance :  6.10 (kg/d)"}},
         // MJ, metric: a1 0.077 × 4.1868 = 0.3224 → "0.3"; a2 0.0012 × 4.1868
         // = 0.0050 → "0.005"; NEm_NS 9.5 × 4.1868 = 39.77 → "39.8"; NEma
@@ -214,7 +221,8 @@ TEST(MaintenanceReport, EveryUnitSettingConvertsAndLabelsItsValues)
           "     Dry Matter Intake Required for Maintenance (No Stress) :  11.68 (lb/d)",
           "     Net Energy Available for Production :  12.00 (Mcal/d)", "     Surface Area :  48.44 (ft^2)",
           "     Heat Production :  1.60 (Mcal/m^2/d)", "     External Insulation :  2.00 (deg C/Mcal/m^2/d)",
-          "ME Urea Cost :  0.15 (Mcal/d)", "Total ME Required for Maintenance with Urea cost:  16.15 (Mcal/d)",
+          "ME Urea Cost :  0.15 (Mcal/d)",
+          "Total ME Required for Maintenance with Urea cost:  16.15 (Mcal/d)",
           "Dry Matter Intake Required for Maintenance :  13.45 (lb/d)"}},
         // MJ, English: NEma 1.75 × 1.899103 = 3.323 → "3.3".
         {{false, false, false},
@@ -236,7 +244,8 @@ TEST(MaintenanceReport, EveryUnitSettingConvertsAndLabelsItsValues)
           "     Dry Matter Intake Required for Maintenance (No Stress) :  5,30 (kg/d)",
           "     Net Energy Available for Production :  12,00 (Mcal/d)", "     Surface Area :  4,50 (m^2)",
           "     Heat Production :  1,60 (Mcal/m^2/d)", "     External Insulation :  2,00 (deg C/Mcal/m^2/d)",
-          "ME Urea Cost :  0,15 (Mcal/d)", "Total ME Required for Maintenance with Urea cost:  16,15 (Mcal/d)",
+          "ME Urea Cost :  0,15 (Mcal/d)",
+          "Total ME Required for Maintenance with Urea cost:  16,15 (Mcal/d)",
           "Dry Matter Intake Required for Maintenance :  6,10 (kg/d)"}},
     };
     for (const UnitCase& c : cases) {
@@ -254,7 +263,8 @@ TEST(MaintenanceReport, EveryUnitSettingConvertsAndLabelsItsValues)
                   "     Energy Spent Standing :  120" + sep + "4 (kcal/d)");
         EXPECT_EQ(WithoutBreaks(f.paragraph("     Lower Critical Temperature :  ")),
                   "     Lower Critical Temperature :  -12" + sep + "3 (deg C)");
-        EXPECT_EQ(WithoutBreaks(f.paragraph("Excess MP Nitrogen :  ")), "Excess MP Nitrogen :  -3" + sep + "46 (g/d)");
+        EXPECT_EQ(WithoutBreaks(f.paragraph("Excess MP Nitrogen :  ")),
+                  "Excess MP Nitrogen :  -3" + sep + "46 (g/d)");
         EXPECT_EQ(f.paragraph("(Supplied - Required) MP  :  "), "(Supplied - Required) MP  :  -153 (g/d)");
     }
 }
@@ -268,10 +278,10 @@ TEST(MaintenanceReport, RecycledShareOfNitrogenIntake)
     };
     // 12.34 × 100 / 400 = 3.085 → "3.1"; 30 × 100 / 120 = 25 → "25.0"; a
     // ration without nitrogen has no share.
-    for (const Case& c : {Case{12.34f, 400.0f, "12.3 g/d (3.1% of N intake)"},
-                          Case{30.0f, 120.0f, "30.0 g/d (25.0% of N intake)"},
-                          Case{12.34f, 0.0f, "12.3 g/d (N/A of N intake)"},
-                          Case{0.0f, 0.0f, "0.0 g/d (N/A of N intake)"}}) {
+    for (const Case& c :
+         {Case{12.34f, 400.0f, "12.3 g/d (3.1% of N intake)"},
+          Case{30.0f, 120.0f, "30.0 g/d (25.0% of N intake)"},
+          Case{12.34f, 0.0f, "12.3 g/d (N/A of N intake)"}, Case{0.0f, 0.0f, "0.0 g/d (N/A of N intake)"}}) {
         SectionFixture f;
         f.group.RecycledN = c.recycled;
         f.group.N_Feed_Total = c.intake;

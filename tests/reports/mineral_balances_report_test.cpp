@@ -33,7 +33,8 @@ struct SectionRun : SectionFixture {
     }
 };
 
-const Row kNames{"Ca", "P", "Mg", "K", "Na", "Cl", "S", "Co", "Cu", "I", "Fe", "Mn", "Se", "Zn", "VitA", "VitD", "VitE"};
+const Row kNames{"Ca", "P",  "Mg", "K",  "Na", "Cl",   "S",    "Co",  "Cu",
+                 "I",  "Fe", "Mn", "Se", "Zn", "VitA", "VitD", "VitE"};
 
 TEST(MineralBalancesReport, WritesBalancesAndConcentrationsWithoutALabelColumn)
 {
@@ -46,13 +47,13 @@ TEST(MineralBalancesReport, WritesBalancesAndConcentrationsWithoutALabelColumn)
                               "\"\\n\" [10]\n");
     ASSERT_EQ(f.tableCount(), 2);
     EXPECT_EQ(f.row(1, 1, 1, 17), kNames);
-    EXPECT_EQ(f.row(1, 2, 1, 17), (Row{"(g/d)", "-", "-", "-", "-", "-", "-", "(mg/d)", "-", "-", "-", "-", "-", "-",
-                                       "(1000 IU/d)", "-", "(IU/d)"}));
-    EXPECT_EQ(f.row(1, 3, 1, 17),
-              (Row{"-8", "-7", "-6", "-5", "-4", "-3", "-2", "-1", "0", "1", "2", "3", "4", "5", "6", "7", "8"}));
+    EXPECT_EQ(f.row(1, 2, 1, 17), (Row{"(g/d)", "-", "-", "-", "-", "-", "-", "(mg/d)", "-", "-", "-", "-",
+                                       "-", "-", "(1000 IU/d)", "-", "(IU/d)"}));
+    EXPECT_EQ(f.row(1, 3, 1, 17), (Row{"-8", "-7", "-6", "-5", "-4", "-3", "-2", "-1", "0", "1", "2", "3",
+                                       "4", "5", "6", "7", "8"}));
     EXPECT_EQ(f.row(2, 1, 1, 17), kNames);
-    EXPECT_EQ(f.row(2, 2, 1, 17), (Row{"(%)", "-", "-", "-", "-", "-", "-", "(ppm)", "-", "-", "-", "-", "-", "-",
-                                       "(1000 IU/kg)", "-", "(IU/kg)"}));
+    EXPECT_EQ(f.row(2, 2, 1, 17), (Row{"(%)", "-", "-", "-", "-", "-", "-", "(ppm)", "-", "-", "-", "-", "-",
+                                       "-", "(1000 IU/kg)", "-", "(IU/kg)"}));
     EXPECT_EQ(f.row(2, 3, 1, 3), (Row{"0.25", "1.25", "2.25"}));
     EXPECT_EQ(f.row(2, 3, 15, 17), (Row{"14.25", "15.25", "16.25"}));
     for (int t = 1; t <= 2; ++t) {
@@ -68,7 +69,8 @@ TEST(MineralBalancesReport, OnlyShortfallsAreRed)
     SectionRun f;
     for (int n = 0; n < 17; ++n) {
         // Balance n − 8: below 0 for n < 8; exactly 0 (Cu) and above in black.
-        EXPECT_EQ(f.findCell(1, 3, n + 1)->color, n < 8 ? kRed : kBlack) << kNames[static_cast<std::size_t>(n)];
+        EXPECT_EQ(f.findCell(1, 3, n + 1)->color, n < 8 ? kRed : kBlack)
+            << kNames[static_cast<std::size_t>(n)];
         EXPECT_EQ(f.findCell(2, 3, n + 1)->color, kBlack);
     }
     EXPECT_EQ(f.findCell(1, 1, 1)->color, kBlack);
@@ -90,10 +92,18 @@ TEST(MineralBalancesReport, EnglishUnitsChangeOnlyTheVitaminConcentrations)
         Row minerals;
     };
     // 14.25 / 2.20462 = 6.4637 → "6.46"; 15.25 → 6.92; 16.25 → 7.37.
-    for (const Case& c :
-         {Case{{true, true, false}, {"(1000 IU/kg)", "-", "(IU/kg)"}, {"14.25", "15.25", "16.25"}, {"0.25", "13.25"}},
-          Case{{false, true, false}, {"(1000 IU/lb)", "-", "(IU/lb)"}, {"6.46", "6.92", "7.37"}, {"0.25", "13.25"}},
-          Case{{false, true, true}, {"(1000 IU/lb)", "-", "(IU/lb)"}, {"6,46", "6,92", "7,37"}, {"0,25", "13,25"}}}) {
+    for (const Case& c : {Case{{true, true, false},
+                               {"(1000 IU/kg)", "-", "(IU/kg)"},
+                               {"14.25", "15.25", "16.25"},
+                               {"0.25", "13.25"}},
+                          Case{{false, true, false},
+                               {"(1000 IU/lb)", "-", "(IU/lb)"},
+                               {"6.46", "6.92", "7.37"},
+                               {"0.25", "13.25"}},
+                          Case{{false, true, true},
+                               {"(1000 IU/lb)", "-", "(IU/lb)"},
+                               {"6,46", "6,92", "7,37"},
+                               {"0,25", "13,25"}}}) {
         SectionRun f(c.units);
         EXPECT_EQ(f.row(2, 2, 15, 17), c.headings);
         EXPECT_EQ(f.row(2, 3, 15, 17), c.vitamins);
@@ -154,12 +164,7 @@ TEST(MineralBalancesReport, TurnsThePageToLandscapeWithoutAnEmptyPage)
              Case{"written landscape", Orientation::Landscape, true, "L", false},
          }) {
         SectionFixture f;
-        f.doc.discardDoc();
-        f.doc.setOrientation(c.saved);
-        f.doc.startDoc();
-        BeginRendering(f.report);
-        if (c.written)
-            f.doc.paragraph("a section");
+        f.restartIn(c.saved, c.written);
         FillResults(f.group);
         MineralBalancesReport(f.report, f.group);
         EXPECT_EQ(f.pageOrientations(), c.pages) << c.name;

@@ -21,17 +21,19 @@ void FillResults(AnimalGroupClass& g)
         SingleArray* values;
         float base;
     };
-    for (const Fill& fill : {Fill{&g.MinIntake_x, 100}, Fill{&g.MinSupplied_x, 50}, Fill{&g.MinDietConc_x, 0.25f},
-                             Fill{&g.MinMaint_x, 1}, Fill{&g.MinFecal_x, 2}, Fill{&g.MinUrinary_x, 3},
-                             Fill{&g.MinLactation_x, 4}, Fill{&g.MinGrowth_x, 5}, Fill{&g.MinPregnancy_x, 6},
-                             Fill{&g.MinRequired_x, 20}, Fill{&g.MinExcess_x, -8}}) {
+    for (const Fill& fill :
+         {Fill{&g.MinIntake_x, 100}, Fill{&g.MinSupplied_x, 50}, Fill{&g.MinDietConc_x, 0.25f},
+          Fill{&g.MinMaint_x, 1}, Fill{&g.MinFecal_x, 2}, Fill{&g.MinUrinary_x, 3},
+          Fill{&g.MinLactation_x, 4}, Fill{&g.MinGrowth_x, 5}, Fill{&g.MinPregnancy_x, 6},
+          Fill{&g.MinRequired_x, 20}, Fill{&g.MinExcess_x, -8}}) {
         fill.values->reset(0, 17);
         for (int n = 0; n < 17; ++n)
             (*fill.values)(n) = fill.base + static_cast<float>(n);
     }
 }
 
-const Row kNames{"", "Ca", "P", "Mg", "K", "Na", "Cl", "S", "Co", "Cu", "I", "Fe", "Mn", "Se", "Zn", "VitA", "VitD", "VitE"};
+const Row kNames{"",   "Ca", "P",  "Mg", "K",  "Na", "Cl",   "S",    "Co",
+                 "Cu", "I",  "Fe", "Mn", "Se", "Zn", "VitA", "VitD", "VitE"};
 
 Row Values(const std::string& label, int base)
 {
@@ -85,8 +87,8 @@ TEST(MineralsReport, BeefGroupHasTheNonDairyLayout)
     // Intake: two heading rows and the dietary intake.
     EXPECT_EQ(f.table(1).rows, 3);
     EXPECT_EQ(f.row(1, 1, 1, 18), kNames);
-    EXPECT_EQ(f.row(1, 2, 1, 18), (Row{"", "(g/d)", "-", "-", "-", "-", "-", "-", "(mg/d)", "-", "-", "-", "-", "-", "-",
-                                       "(1000 IU/d)", "-", "(IU/d)"}));
+    EXPECT_EQ(f.row(1, 2, 1, 18), (Row{"", "(g/d)", "-", "-", "-", "-", "-", "-", "(mg/d)", "-", "-", "-",
+                                       "-", "-", "-", "(1000 IU/d)", "-", "(IU/d)"}));
     EXPECT_EQ(f.row(1, 3, 1, 18), Values("Dietary Intake", 100));
     // Requirements: by function for Ca and P only, then total and balance.
     const auto caAndP = [](const std::string& label, int base) {
@@ -122,8 +124,8 @@ TEST(MineralsReport, LactatingDairyCowHasTheAbsorbedRows)
     EXPECT_EQ(f.row(1, 3, 1, 18), Values("Dietary Intake", 100));
     EXPECT_EQ(f.row(1, 4, 1, 18), Values("Absorbed Intake", 50));
     EXPECT_EQ(f.table(3).rows, 9);
-    EXPECT_EQ(f.row(3, 3, 1, 18), (Row{"Fecal", "2", "3", "4", "5", "6", "7", "N/A", "N/A", "10", "N/A", "12", "13",
-                                       "N/A", "15", "N/A", "N/A", "N/A"}));
+    EXPECT_EQ(f.row(3, 3, 1, 18), (Row{"Fecal", "2", "3", "4", "5", "6", "7", "N/A", "N/A", "10", "N/A", "12",
+                                       "13", "N/A", "15", "N/A", "N/A", "N/A"}));
     EXPECT_EQ(f.row(3, 4, 1, 18), DairyFunctionRow("Urinary", 3));
     EXPECT_EQ(f.row(3, 5, 1, 18), DairyFunctionRow("Lactation", 4));
     EXPECT_EQ(f.row(3, 6, 1, 18), DairyFunctionRow("Growth", 5));
@@ -146,15 +148,16 @@ TEST(MineralsReport, EnglishUnitsChangeOnlyTheVitaminConcentrations)
     // Metric: 0.25 + n with two decimals. English: the vitamins per lb,
     // 14.25 / 2.20462 = 6.4637 → "6.46", 15.25 / 2.20462 = 6.9173 → "6.92",
     // 16.25 / 2.20462 = 7.3709 → "7.37".
-    const Row minerals{"0.25", "1.25", "2.25", "3.25", "4.25", "5.25", "6.25", "7.25", "8.25", "9.25", "10.25", "11.25",
-                       "12.25", "13.25"};
+    const Row minerals{"0.25", "1.25", "2.25", "3.25",  "4.25",  "5.25",  "6.25",
+                       "7.25", "8.25", "9.25", "10.25", "11.25", "12.25", "13.25"};
     struct Case {
         Units units;
         Row units2; // the vitamin unit headings
         Row vitamins;
     };
-    for (const Case& c : {Case{{true, true, false}, {"(1000 IU/kg)", "-", "(IU/kg)"}, {"14.25", "15.25", "16.25"}},
-                          Case{{false, true, false}, {"(1000 IU/lb)", "-", "(IU/lb)"}, {"6.46", "6.92", "7.37"}}}) {
+    for (const Case& c :
+         {Case{{true, true, false}, {"(1000 IU/kg)", "-", "(IU/kg)"}, {"14.25", "15.25", "16.25"}},
+          Case{{false, true, false}, {"(1000 IU/lb)", "-", "(IU/lb)"}, {"6.46", "6.92", "7.37"}}}) {
         SectionRun f({"Beef", "Growing/Finishing"}, c.units);
         EXPECT_EQ(f.cell(2, 3, 1), "Dietary Concentration");
         EXPECT_EQ(f.row(2, 3, 2, 15), minerals);
@@ -232,12 +235,7 @@ TEST(MineralsReport, TurnsThePageToLandscapeWithoutAnEmptyPage)
              OrientationCase{"written landscape", Orientation::Landscape, true, "LL", false},
          }) {
         SectionFixture f;
-        f.doc.discardDoc();
-        f.doc.setOrientation(c.saved);
-        f.doc.startDoc();
-        BeginRendering(f.report);
-        if (c.written)
-            f.doc.paragraph("a portrait section");
+        f.restartIn(c.saved, c.written);
         f.group.BreedType = "Beef";
         FillResults(f.group);
         MineralsReport(f.report, f.group);

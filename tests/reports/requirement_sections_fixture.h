@@ -35,6 +35,18 @@ struct SectionFixture : ReportFixture {
         BeginRendering(report);
     }
 
+    // Starts the report again in the given orientation, with a line of text
+    // on its first page when `written`.
+    void restartIn(Orientation saved, bool written)
+    {
+        doc.discardDoc();
+        doc.setOrientation(saved);
+        doc.startDoc();
+        BeginRendering(report);
+        if (written)
+            doc.paragraph("the section before");
+    }
+
     // The text dump with the style marks of lines and cells.
     std::string styledDump() const
     {
@@ -79,7 +91,10 @@ struct SectionFixture : ReportFixture {
         return nullptr;
     }
 
-    const LaidOutTable& table(int number) const { return doc.laidOut().tables.at(static_cast<std::size_t>(number - 1)); }
+    const LaidOutTable& table(int number) const
+    {
+        return doc.laidOut().tables.at(static_cast<std::size_t>(number - 1));
+    }
     int tableCount() const { return static_cast<int>(doc.laidOut().tables.size()); }
 
     const LaidOutCell* findCell(int tableNumber, int row, int column) const

@@ -32,7 +32,8 @@ const SectionEntry kSections[] = {
     {"Mineral Balances", MineralBalancesReport, "Mineral Balances Report", false, true},
     {"Maintenance Requirements", MaintenanceReport, "Maintenance Requirements", true, false},
     {"Mineral Requirements", MineralsReport, "Mineral Requirements", true, true},
-    {"Amino Acid Supply and Requirements", AminoAcidsReport, "Amino Acid Supply and Requirements", false, false},
+    {"Amino Acid Supply and Requirements", AminoAcidsReport, "Amino Acid Supply and Requirements", false,
+     false},
     {"Bacterial Nitrogen", BacterialNitrogenReport, "Bacterial Nitrogen", false, false},
 };
 
@@ -160,7 +161,8 @@ TEST(RequirementSections, RealBalancesShowShortfallsInRed)
         const SingleArray& excess = f.group(name).MinExcess_x;
         for (const LaidOutCell& cell : balances.cells) {
             if (cell.row == 3) {
-                EXPECT_EQ(cell.color, excess(cell.column - 1) < 0 ? kRed : kBlack) << name << " " << cell.column;
+                EXPECT_EQ(cell.color, excess(cell.column - 1) < 0 ? kRed : kBlack)
+                    << name << " " << cell.column;
             }
         }
     }

@@ -106,14 +106,14 @@ AminoAcidTable SupplyTable(const ReportContext& report, const AnimalGroupClass& 
 AminoAcidTable RequirementsTable(const ReportContext& report, const AnimalGroupClass& g)
 {
     return {"Requirements (g/d)",
-            {kNameSample, "Maintenance    ", "Pregnancy    ", "Milk     ", "Growth    ", "Total Required     ",
-             "Total Supplied     "},
+            {kNameSample, "Maintenance    ", "Pregnancy    ", "Milk     ", "Growth    ",
+             "Total Required     ", "Total Supplied     "},
             {{kAminoAcid, "Maintenance", "Pregnancy", "Milk", "Growth", kTotalRequired, kTotalSupplied}},
             {},
             [&report, &g](int i) {
                 return std::vector<std::string>{
-                    Grams(report, Element(g.MPAA_x, i)), Grams(report, Element(g.PPAA_x, i)),
-                    Grams(report, Element(g.LPAA_x, i)), Grams(report, Element(g.GPAA_x, i)),
+                    Grams(report, Element(g.MPAA_x, i)),  Grams(report, Element(g.PPAA_x, i)),
+                    Grams(report, Element(g.LPAA_x, i)),  Grams(report, Element(g.GPAA_x, i)),
                     Grams(report, Element(g.AAReq_x, i)), Grams(report, Element(g.AAA_x, i))};
             }};
 }

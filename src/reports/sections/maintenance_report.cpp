@@ -11,6 +11,9 @@ namespace zorv {
 namespace {
 
 constexpr const char* kGramsPerDay = " (g/d)";
+// The conversions as written, before a factor is held in single precision.
+constexpr double kMJPerMcalExact = 4.1868;
+constexpr double kLbPerKgExact = 2.20462;
 
 // One unit choice: the factor that multiplies the stored value and the text
 // after the number.
@@ -26,23 +29,33 @@ UnitChoice EnergyUnits(const Simulation& sim, std::string_view perWhat)
     return {EnergyFactor(sim), " (" + std::string(energy) + std::string(perWhat) + ")"};
 }
 
-UnitChoice BasalRateUnits(const Simulation& sim) { return EnergyUnits(sim, "/d/kg/SBW^0.75"); }
-UnitChoice EnergyPerDayUnits(const Simulation& sim) { return EnergyUnits(sim, "/d"); }
-UnitChoice HeatProductionUnits(const Simulation& sim) { return EnergyUnits(sim, "/m^2/d"); }
+UnitChoice BasalRateUnits(const Simulation& sim)
+{
+    return EnergyUnits(sim, "/d/kg/SBW^0.75");
+}
+UnitChoice EnergyPerDayUnits(const Simulation& sim)
+{
+    return EnergyUnits(sim, "/d");
+}
+UnitChoice HeatProductionUnits(const Simulation& sim)
+{
+    return EnergyUnits(sim, "/m^2/d");
+}
 
 UnitChoice InsulationUnits(const Simulation& sim)
 {
     if (sim.CalorieUnits)
         return {1.0f, " (deg C/Mcal/m^2/d)"};
-    return {static_cast<float>(1.0 / 4.1868), " (deg C/MJ/m^2/d)"};
+    return {static_cast<float>(1.0 / kMJPerMcalExact), " (deg C/MJ/m^2/d)"};
 }
 
 UnitChoice EnergyConcentrationUnits(const Simulation& sim)
 {
     if (sim.CalorieUnits)
-        return sim.Metric ? UnitChoice{1.0f, " (Mcal/kg)"} : UnitChoice{static_cast<float>(1.0 / 2.20462), " (Mcal/lb)"};
+        return sim.Metric ? UnitChoice{1.0f, " (Mcal/kg)"}
+                          : UnitChoice{static_cast<float>(1.0 / kLbPerKgExact), " (Mcal/lb)"};
     return sim.Metric ? UnitChoice{kMJPerMcal, " (MJ/kg)"}
-                      : UnitChoice{static_cast<float>(4.1868 / 2.20462), " (MJ/lb)"};
+                      : UnitChoice{static_cast<float>(kMJPerMcalExact / kLbPerKgExact), " (MJ/lb)"};
 }
 
 UnitChoice AreaUnits(const Simulation& sim)
@@ -53,7 +66,8 @@ UnitChoice AreaUnits(const Simulation& sim)
     return {static_cast<float>(1.0 / (kMetresPerFoot * kMetresPerFoot)), " (ft^2)"};
 }
 
-UnitChoice DailyIntakeUnits(const Simulation& sim)
+// Dry matter intakes: kg or lb per day.
+UnitChoice IntakeUnits(const Simulation& sim)
 {
     return sim.Metric ? UnitChoice{1.0f, " (kg/d)"} : UnitChoice{kLbPerKg, " (lb/d)"};
 }
@@ -96,7 +110,8 @@ void WriteProteinBlock(ReportContext& report, const AnimalGroupClass& g)
     const std::string urinary = grams(g.UPA);
     const std::string fecal = grams(g.FPN);
 
-    const SampleRow proteinSamples{"Metabolic Fecal Protein :       " + fecal, "Urinary Protein :      " + urinary};
+    const SampleRow proteinSamples{"Metabolic Fecal Protein :       " + fecal,
+                                   "Urinary Protein :      " + urinary};
     FitSamples(doc, proteinSamples);
     doc.startTable();
     doc.setColumns(2);
@@ -109,8 +124,8 @@ void WriteProteinBlock(ReportContext& report, const AnimalGroupClass& g)
     doc.endTable();
     WriteLineBreaks(doc, 1);
 
-    const SampleRow requirementSamples{"Pregnancy      ", "Lactation      ", "Maintenance    ", "Growth         ",
-                                       "Total          "};
+    const SampleRow requirementSamples{"Pregnancy      ", "Lactation      ", "Maintenance    ",
+                                       "Growth         ", "Total          "};
     FitSamples(doc, requirementSamples);
     const struct {
         const char* heading;
@@ -150,19 +165,20 @@ void WriteWithoutStressBlock(ReportContext& report, const AnimalGroupClass& g)
     const UnitChoice kcal{1.0f, " (kcal/d)"};
     WriteLines(report,
                {{"     Basal Metabolism Requirement :  ", g.a1, sim.CalorieUnits ? "0.0000" : "0.0", &basal},
-                {"     Previous Month's Adjusted (for Humidity and Sunlight) Average Temperature :  ", g.TpAdj, "0.0",
-                 &celsius},
+                {"     Previous Month's Adjusted (for Humidity and Sunlight) Average Temperature :  ",
+                 g.TpAdj, "0.0", &celsius},
                 {"     Maintenance Adjustment for Previous Temperature Effect :  ", g.a2, "0.000", &basal},
                 {"     Energy Spent Standing :  ", g.STAND, "0.0", &kcal},
                 {"     Energy Spent Changing Position :  ", g.PSCHANGE, "0.0", &kcal},
                 {"     Energy Spent Walking on Flat Ground :  ", g.FLATDISTANCE, "0.0", &kcal},
                 {"     Energy Spent Walking on Sloped Ground :  ", g.SLOPEDDISTANCE, "0.0", &kcal},
-                {"     Activity Requirement for Standing, Changing Position and Walking :  ", g.ACT, "0.0", &kcal, 2}});
+                {"     Activity Requirement for Standing, Changing Position and Walking :  ", g.ACT, "0.0",
+                 &kcal, 2}});
 
     const UnitChoice perDay = EnergyPerDayUnits(sim);
     doc.setItalic(true);
-    WriteLines(report, {{"Net Energy for Maintenance Requirement (With Activity, Without Stress) :  ", g.NEm_NS,
-                         sim.CalorieUnits ? "0.00" : "0.0", &perDay}});
+    WriteLines(report, {{"Net Energy for Maintenance Requirement (With Activity, Without Stress) :  ",
+                         g.NEm_NS, sim.CalorieUnits ? "0.00" : "0.0", &perDay}});
     doc.setItalic(false);
     WriteLineBreaks(doc, 4);
 }
@@ -177,14 +193,16 @@ void WriteWithStressBlock(ReportContext& report, const AnimalGroupClass& g)
     CheckSpace(doc, 11, false);
     WriteSubHeading(report, "Computations for Net Energy for Maintenance (With Stress)", 2, true);
     const UnitChoice concentration = EnergyConcentrationUnits(sim);
-    WriteLines(report, {{"     Additive Effect on NEm Multiplier :  ", g.NEmAdditive, "0.0"},
-                        {"     Condition Score Effect on NEm Multiplier :  ", g.NEm_CS, "0.0"},
-                        {"     Net Energy Value of Diet for Maintenance :  ", g.NEma, energy, &concentration}});
+    WriteLines(report,
+               {{"     Additive Effect on NEm Multiplier :  ", g.NEmAdditive, "0.0"},
+                {"     Condition Score Effect on NEm Multiplier :  ", g.NEm_CS, "0.0"},
+                {"     Net Energy Value of Diet for Maintenance :  ", g.NEma, energy, &concentration}});
     // The English intake is formed in double precision.
-    const std::string intake = sim.Metric ? report.format(g.Im_NS, "0.00")
-                                          : report.format(static_cast<double>(g.Im_NS) * 2.20462, "0.00");
+    const std::string intake = sim.Metric
+                                   ? report.format(g.Im_NS, "0.00")
+                                   : report.format(static_cast<double>(g.Im_NS) * kLbPerKgExact, "0.00");
     WriteLine(doc, "     Dry Matter Intake Required for Maintenance (No Stress) :  ", intake,
-              sim.Metric ? " (kg/d)" : " (lb/d)");
+              IntakeUnits(sim).unit);
     const UnitChoice perDay = EnergyPerDayUnits(sim);
     WriteLines(report, {{"     Diet Net Energy Concentration for Gain :  ", g.NEga, energy, &concentration},
                         {"     Net Energy Available for Production :  ", g.NEFP, energy, &perDay}});
@@ -216,10 +234,9 @@ void WriteEnvironmentBlock(ReportContext& report, const AnimalGroupClass& g)
                         {"     Net Energy Required for Cold Stress :  ", g.NEmcs, energy, &perDay},
                         {"     Heat Stress Multiplier :  ", g.NEmhs, "0.00", nullptr, 2}});
     doc.setItalic(true);
-    WriteLines(report,
-               {{"Net Energy Required for Maintenance (With Stress) :  ", g.NEMaint, energy, &perDay},
-                {"Metabolizable Energy Required for Maintenance, With Stress (No Urea Cost) :  ", g.MEm_WO_Urea,
-                 energy, &perDay, 2}});
+    WriteLines(report, {{"Net Energy Required for Maintenance (With Stress) :  ", g.NEMaint, energy, &perDay},
+                        {"Metabolizable Energy Required for Maintenance, With Stress (No Urea Cost) :  ",
+                         g.MEm_WO_Urea, energy, &perDay, 2}});
     doc.setItalic(false);
     WriteLineBreaks(doc, 3);
 }
@@ -250,11 +267,11 @@ void WriteMiscellaneousBlock(ReportContext& report, const AnimalGroupClass& g)
 {
     CheckSpace(report.doc, 6, false);
     WriteSubHeading(report, "Miscellaneous Factors", 2, true);
-    const UnitChoice intake = DailyIntakeUnits(report.sim);
+    const UnitChoice intake = IntakeUnits(report.sim);
     const UnitChoice perDay = EnergyPerDayUnits(report.sim);
-    WriteLines(report,
-               {{"Dry Matter Intake Required for Maintenance :  ", g.Im, "0.00", &intake},
-                {"Net Energy Content of Diet Available for Gain :  ", g.RE, report.state.EnergyFormat, &perDay}});
+    WriteLines(report, {{"Dry Matter Intake Required for Maintenance :  ", g.Im, "0.00", &intake},
+                        {"Net Energy Content of Diet Available for Gain :  ", g.RE, report.state.EnergyFormat,
+                         &perDay}});
 }
 
 } // namespace

@@ -36,10 +36,19 @@ struct RequirementRow {
     bool (*shown)(int n);
 };
 
-bool Every(int) { return true; }
-bool CalciumAndPhosphorus(int n) { return n <= 1; }
+bool Every(int)
+{
+    return true;
+}
+bool CalciumAndPhosphorus(int n)
+{
+    return n <= 1;
+}
 // Dairy requirements by function leave out S, Co, I, Se and the vitamins.
-bool DairyFunctionNutrient(int n) { return n != 6 && n != 7 && n != 9 && n != 12 && n < kFirstVitamin; }
+bool DairyFunctionNutrient(int n)
+{
+    return n != 6 && n != 7 && n != 9 && n != 12 && n < kFirstVitamin;
+}
 
 void StartMineralTable(ReportDocument& doc, int rows, const NutrientUnitHeadings& units)
 {
@@ -59,7 +68,8 @@ void EndMineralTable(ReportDocument& doc, const SampleRow& samples)
     doc.endTable();
 }
 
-void WriteValueRows(ReportContext& report, const AnimalGroupClass& group, std::span<const RequirementRow> rows)
+void WriteValueRows(ReportContext& report, const AnimalGroupClass& group,
+                    std::span<const RequirementRow> rows)
 {
     int row = 3;
     for (const RequirementRow& r : rows) {
