@@ -5,7 +5,7 @@
 //   3 "Barley Grain, Rolled"   0   (20 characters, the longest)
 //   4 "Soybean Meal"           1.5
 //   5 "Minerals"              -1
-// plus readers of the text dump: the rows of one table and the lines of text.
+// with metric units, Mcal and the Level 2 solution; plus readers of the text dump: the rows of one table and the lines of text.
 #pragma once
 
 #include "model/per_feed_test_support.h"
@@ -31,6 +31,9 @@ struct RationSectionFixture : ReportFixture {
         addFeed("Soybean Meal", 1.5f);
         addFeed("Minerals", -1);
         group.TotalDMFed = 9.5f;
+        sim.Metric = true;
+        sim.CalorieUnits = true;
+        sim.LevelOne = false;
         start();
     }
 
@@ -114,6 +117,23 @@ inline std::vector<std::string> TextLines(const std::string& dump)
         if (line.rfind("  \"", 0) == 0 && line != "  \"\"")
             lines.push_back(line.substr(2));
     return lines;
+}
+
+// The cell texts of a dump row, without quotes; "-" for a covered cell.
+inline std::vector<std::string> Cells(const std::string& row)
+{
+    std::vector<std::string> cells;
+    std::size_t start = 0;
+    for (;;) {
+        const auto bar = row.find(" | ", start);
+        std::string cell = row.substr(start, bar == std::string::npos ? std::string::npos : bar - start);
+        if (cell.size() >= 2 && cell.front() == '"')
+            cell = cell.substr(1, cell.rfind('"') - 1);
+        cells.push_back(cell);
+        if (bar == std::string::npos)
+            return cells;
+        start = bar + 3;
+    }
 }
 
 // True when `text` holds `line` as one of its text lines.
