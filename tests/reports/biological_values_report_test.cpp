@@ -10,7 +10,7 @@ namespace {
 using Rows = std::vector<std::string>;
 
 struct BiologicalFixture : RationSectionFixture {
-    BiologicalFixture()
+    BiologicalFixture() : RationSectionFixture(BiologicalValuesReport)
     {
         Values(group.Frac_TDN_App_x, 0.654f, -0.1f);
         Values(group.TDN_x, 72.4f, 0);
@@ -20,11 +20,6 @@ struct BiologicalFixture : RationSectionFixture {
         Values(group.NEm_Conc_x, 1.6f, 2.0f);
         Values(group.NEg_Conc_x, 1.0f, -0.3f);
         Values(group.DIP_x, 0.6249f, 0);
-    }
-    std::string render()
-    {
-        BiologicalValuesReport(report, group);
-        return dumpText();
     }
 };
 

@@ -12,7 +12,7 @@ using Rows = std::vector<std::string>;
 // Corn Silage (feed 2): 8 kg DM/d, NDF 45 %DM, starch 70 %NSC.
 // Soybean Meal (feed 4): 1.5 kg DM/d, NDF 0, starch 12, CHO B1 0 %DM.
 struct FermentabilityFixture : RationSectionFixture {
-    FermentabilityFixture()
+    FermentabilityFixture() : RationSectionFixture(CHOFermentabilityReport)
     {
         feed("Corn Silage").NDF = 45;
         feed("Corn Silage").Starch = 70;
@@ -33,11 +33,6 @@ struct FermentabilityFixture : RationSectionFixture {
         group.TotalRDCA = 480;
         group.TotalRDCB1 = 2200.4f;
         group.TotalRDCB2 = 1450.6f;
-    }
-    std::string render()
-    {
-        CHOFermentabilityReport(report, group);
-        return dumpText();
     }
 };
 

@@ -17,7 +17,7 @@ const std::array<SingleArray R::*, 12> kAmount{&R::CHO_x, &R::CA_x,  &R::CB1_x, 
                                                &R::PA_x,  &R::PB1_x, &R::PB2_x, &R::PB3_x, &R::PC_x, &R::Protein_x};
 
 struct RationAnalysisFixture : RationSectionFixture {
-    RationAnalysisFixture()
+    RationAnalysisFixture() : RationSectionFixture(RationAnalysisReport)
     {
         Values(group.NDF_x, 3.6f, 0.3f);
         Values(group.eNDF_x, 2.7f, 0.05f);
@@ -43,11 +43,6 @@ struct RationAnalysisFixture : RationSectionFixture {
         Values(group.GrpFeedCost_x, 123.4f, 66.67f);
         group.TotalIndFeedCost = 1.9007f;
         group.TotalGrpFeedCost = 190.07f;
-    }
-    std::string render()
-    {
-        RationAnalysisReport(report, group);
-        return dumpText();
     }
 };
 

@@ -52,7 +52,7 @@ const std::vector<AmountTable> kAmountTables{
 };
 
 struct DegradationFixture : RationSectionFixture {
-    DegradationFixture()
+    DegradationFixture() : RationSectionFixture(RationDegradationReport)
     {
         feed("Corn Silage").CHO_B2 = 6.5f;
         feed("Soybean Meal").CHO_B2 = 11.25f;
@@ -94,11 +94,6 @@ struct DegradationFixture : RationSectionFixture {
         group.TotalIDM = 2600.6f;
         group.FFA_FecalOutput = 3200.2f;
         group.TotalDietMP = 1800.5f;
-    }
-    std::string render()
-    {
-        RationDegradationReport(report, group);
-        return dumpText();
     }
 };
 

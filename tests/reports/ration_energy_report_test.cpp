@@ -10,7 +10,7 @@ namespace {
 using Rows = std::vector<std::string>;
 
 struct EnergyFixture : RationSectionFixture {
-    EnergyFixture()
+    EnergyFixture() : RationSectionFixture(RationEnergyReport)
     {
         Values(group.TDN_App_x, 5200.4f, 0);
         Values(group.Frac_TDN_App_x, 0.654f, -0.1f);
@@ -43,11 +43,6 @@ struct EnergyFixture : RationSectionFixture {
         sim.CalorieUnits = mcal;
         sim.LevelOne = levelOne;
         start();
-    }
-    std::string render()
-    {
-        RationEnergyReport(report, group);
-        return dumpText();
     }
 };
 

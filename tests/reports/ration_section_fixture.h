@@ -23,7 +23,9 @@
 namespace zorv::testing {
 
 struct RationSectionFixture : ReportFixture {
-    RationSectionFixture()
+    // `section` is what render() writes.
+    explicit RationSectionFixture(void (*section)(ReportContext&, const AnimalGroupClass&) = nullptr)
+        : section_(section)
     {
         addFeed("Hay", 0);
         addFeed("Corn Silage", 8);
@@ -64,6 +66,16 @@ struct RationSectionFixture : ReportFixture {
     }
 
     std::string dumpText() const { return dump(false); }
+
+    // Writes the fixture's section for the group; the dump without positions.
+    std::string render()
+    {
+        section_(report, group);
+        return dumpText();
+    }
+
+private:
+    void (*section_)(ReportContext&, const AnimalGroupClass&);
 };
 
 // Per-feed values for the five feeds; the values of feeds 2 and 4 are the

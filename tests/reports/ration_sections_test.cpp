@@ -87,45 +87,43 @@ bool PageIsEmpty(const LaidOutPage& page)
     return true;
 }
 
-TEST(RationSections, TopOfPageAfterAShortSection)
+void ExpectNoEmptyPage(const LaidOutDocument& doc, const std::string& what)
 {
-    for (const RationSection& s : kSections) {
-        RationSectionFixture f;
-        ShortSection(f.report);
-        s.section(f.report, f.group);
-        const LaidOutDocument& doc = f.doc.laidOut();
-        const PageOpening at = TitlePlace(doc, s.title);
-        if (s.atTop) {
-            // A new page, at the top margin.
-            EXPECT_EQ(at.page, 2) << s.title;
-            EXPECT_EQ(at.y, 720) << s.title;
-        } else {
-            // Carbohydrate Fermentability goes on below, on the same page:
-            // the short section's title (3 lines of 14 points), its line and
-            // three breaks (4 lines of 10 points).
-            EXPECT_EQ(at.page, 1) << s.title;
-            EXPECT_EQ(at.y, 720 + 3 * 336 + 4 * 240) << s.title;
-        }
-        for (const LaidOutPage& page : doc.pages)
-            EXPECT_FALSE(PageIsEmpty(page)) << s.title;
-    }
+    for (std::size_t p = 0; p < doc.pages.size(); ++p)
+        EXPECT_FALSE(PageIsEmpty(doc.pages[p])) << what << " page " << p + 1;
 }
 
-TEST(RationSections, PortraitPageAfterALandscapeSection)
+TEST(RationSections, PlaceAfterAnotherSection)
 {
-    for (const RationSection& s : kSections) {
-        RationSectionFixture f;
-        LandscapeSection(f.report);
-        s.section(f.report, f.group);
-        const LaidOutDocument& doc = f.doc.laidOut();
-        const PageOpening at = TitlePlace(doc, s.title);
-        EXPECT_EQ(at.page, 2) << s.title;
-        EXPECT_EQ(at.y, 720) << s.title;
-        EXPECT_EQ(at.orientation, Orientation::Portrait) << s.title;
-        EXPECT_EQ(doc.pages[0].orientation, Orientation::Landscape);
-        EXPECT_FALSE(f.report.state.RestoreOrientation);
-        for (const LaidOutPage& page : doc.pages)
-            EXPECT_FALSE(PageIsEmpty(page)) << s.title;
+    struct Before {
+        const char* name;
+        void (*write)(ReportContext&);
+        bool landscape;
+    };
+    for (const Before& before : {Before{"short", ShortSection, false}, Before{"landscape", LandscapeSection, true}}) {
+        for (const RationSection& s : kSections) {
+            const std::string what = std::string(s.title) + " after the " + before.name + " section";
+            RationSectionFixture f;
+            before.write(f.report);
+            s.section(f.report, f.group);
+            const LaidOutDocument& doc = f.doc.laidOut();
+            const PageOpening at = TitlePlace(doc, s.title);
+            if (s.atTop || before.landscape) {
+                // A new portrait page, at the top margin.
+                EXPECT_EQ(at.page, 2) << what;
+                EXPECT_EQ(at.y, 720) << what;
+            } else {
+                // Carbohydrate Fermentability goes on below, on the same page:
+                // the short section's title (3 lines of 14 points), its line and
+                // three breaks (4 lines of 10 points).
+                EXPECT_EQ(at.page, 1) << what;
+                EXPECT_EQ(at.y, 720 + 3 * 336 + 4 * 240) << what;
+            }
+            EXPECT_EQ(at.orientation, Orientation::Portrait) << what;
+            EXPECT_EQ(doc.pages[0].orientation, before.landscape ? Orientation::Landscape : Orientation::Portrait);
+            EXPECT_FALSE(f.report.state.RestoreOrientation) << what;
+            ExpectNoEmptyPage(doc, what);
+        }
     }
 }
 
@@ -170,8 +168,7 @@ TEST(RationSections, EveryFixtureGroupAfterAModelRun)
                     line && next < titles.size() && line->text == titles[next])
                     ++next;
         EXPECT_EQ(next, titles.size()) << file;
-        for (std::size_t p = 0; p < doc.pages.size(); ++p)
-            EXPECT_FALSE(PageIsEmpty(doc.pages[p])) << file << " page " << p + 1;
+        ExpectNoEmptyPage(doc, file);
         const std::string dump = f.dump(false);
         EXPECT_FALSE(HasNonFiniteText(dump)) << file;
         EXPECT_EQ(dump.find("N/A"), std::string::npos) << file;

@@ -9,20 +9,26 @@ namespace {
 
 using R = AnimalGroupResults;
 
-// Keep-together check, heading (at the body font size when `bodySize`),
-// width fit and table.
+// A table of number cells.
 void WriteFecalTable(DegradationSection& s, const char* heading, int lines, bool bodySize, ResultTable table)
 {
-    CheckSpace(s.report.doc, s.fedCount() + lines, false);
-    WriteSubHeading(s.report, heading, 2, bodySize);
     table.cells = ResultCells::Number;
-    WriteResultTable(s.report, s.group, s.fed, table);
+    WriteTableSubSection(s, heading, lines, bodySize, table);
 }
 
 // CRLF, the label, the stored total as a whole number and the unit.
 std::string TotalLine(const DegradationSection& s, const char* label, float total)
 {
     return LineBreaks(1) + label + TotalText(s, total) + " (" + kDegradationUnit + ")";
+}
+
+// A total line at the body font size, `breaks` line breaks at its end, then
+// four blank lines.
+void WriteBodyTotalLine(DegradationSection& s, const char* label, float total, int breaks)
+{
+    s.report.doc.setFontSize(s.report.sim.BodyFontSize);
+    s.report.doc.paragraph(TotalLine(s, label, total) + LineBreaks(breaks));
+    WriteLineBreaks(s.report.doc, 4);
 }
 
 SampleRow NameAndSamples(const DegradationSection& s, int n, const std::string& sample)
@@ -56,10 +62,7 @@ void WriteMicrobialContributions(DegradationSection& s)
                      AmountColumn("Ash", &R::FEBASH_x), AmountColumn("Total", &R::FEBACT_x)};
     table.samples = NameAndSamples(s, 6, "100.00" + Blanks(3));
     WriteFecalTable(s, "Microbial Contributions to Fecal Output", 9, true, std::move(table));
-    s.report.doc.setFontSize(s.report.sim.BodyFontSize);
-    s.report.doc.paragraph(TotalLine(s, "Total Fecal Bacterial Cell Wall Protein :  ", s.group.TotalFEBCP) +
-                           LineBreaks(2));
-    WriteLineBreaks(s.report.doc, 4);
+    WriteBodyTotalLine(s, "Total Fecal Bacterial Cell Wall Protein :  ", s.group.TotalFEBCP, 2);
 }
 
 // Its cells are the stored values as they stand, without the unit factor.
@@ -69,9 +72,7 @@ void WriteIndigestibleDryMatter(DegradationSection& s)
     table.columns = {{GramsHeading("Fecal-CHO"), &R::FECHO_x, "0"}, {GramsHeading("Indig. DM"), &R::IDM_x, "0"}};
     table.samples = NameAndSamples(s, 2, "100.00" + Blanks(23));
     WriteFecalTable(s, "Indigestible Dry Matter Determination", 9, false, std::move(table));
-    s.report.doc.setFontSize(s.report.sim.BodyFontSize);
-    s.report.doc.paragraph(TotalLine(s, "Total Indigestible Dry Matter in Ration :  ", s.group.TotalIDM));
-    WriteLineBreaks(s.report.doc, 4);
+    WriteBodyTotalLine(s, "Total Indigestible Dry Matter in Ration :  ", s.group.TotalIDM, 0);
 }
 
 void WriteEndogenousComponents(DegradationSection& s)
@@ -94,9 +95,7 @@ void WriteFecalOutput(DegradationSection& s)
                      AmountColumn("Output", &R::FETOTAL_x)};
     table.samples = NameAndSamples(s, 5, "100.00" + Blanks(14));
     WriteFecalTable(s, "Fecal Output", 10, true, std::move(table));
-    s.report.doc.setFontSize(s.report.sim.BodyFontSize);
-    s.report.doc.paragraph(TotalLine(s, "Total Fecal Output :  ", s.group.FFA_FecalOutput));
-    WriteLineBreaks(s.report.doc, 4);
+    WriteBodyTotalLine(s, "Total Fecal Output :  ", s.group.FFA_FecalOutput, 0);
 }
 
 // The last lines of the section: the total line stays in the font size of

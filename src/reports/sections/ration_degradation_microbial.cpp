@@ -129,9 +129,6 @@ void WriteBacterialEscape(DegradationSection& s)
 // The two intestinal tables hold number cells.
 void WriteDigestedProtein(DegradationSection& s)
 {
-    ReportContext& report = s.report;
-    CheckSpace(report.doc, s.fedCount() + 8, false);
-    WriteSubHeading(report, "Intestinally Digested Protein", 2, true);
     ResultTable table;
     table.cells = ResultCells::Number;
     table.groups = {{GramsHeading("Feed"), 4}, {GramsHeading("Microbial"), 2}, {"Total"}};
@@ -142,15 +139,12 @@ void WriteDigestedProtein(DegradationSection& s)
     table.samples = {s.nameSample(8)};
     AppendSamples(table.samples, 7, "100.00" + Blanks(5));
     table.samples.push_back("");
-    WriteResultTable(report, s.group, s.fed, table);
-    WriteLineBreaks(report.doc, 4);
+    WriteTableSubSection(s, "Intestinally Digested Protein", 8, true, table);
+    WriteLineBreaks(s.report.doc, 4);
 }
 
 void WriteDigestedCarbohydrateAndFat(DegradationSection& s)
 {
-    ReportContext& report = s.report;
-    CheckSpace(report.doc, s.fedCount() + 8, false);
-    WriteSubHeading(report, "Intestinally Digested Carbohydrate and Fat", 2, true);
     ResultTable table;
     table.cells = ResultCells::Number;
     table.groups = {{GramsHeading("Carbohydrate Fractions"), 3}, {GramsHeading("Fat Fractions"), 3}};
@@ -160,8 +154,8 @@ void WriteDigestedCarbohydrateAndFat(DegradationSection& s)
     table.samples = {s.nameSample(8)};
     AppendSamples(table.samples, 6, "100.00" + Blanks(7));
     table.samples.push_back("");
-    WriteResultTable(report, s.group, s.fed, table);
-    WriteLineBreaks(report.doc, 4);
+    WriteTableSubSection(s, "Intestinally Digested Carbohydrate and Fat", 8, true, table);
+    WriteLineBreaks(s.report.doc, 4);
 }
 
 } // namespace

@@ -34,6 +34,12 @@ ResultColumn AmountColumn(std::string heading, SingleArray AnimalGroupResults::*
 std::vector<std::string> TotalTexts(const DegradationSection& section, std::initializer_list<float> totals);
 std::string TotalText(const DegradationSection& section, float total);
 
+// A sub-section of one table: the keep-together check of the fed feeds and
+// `lines` more, the heading (at the body font size when `bodySize`), the width
+// fit and the table.
+void WriteTableSubSection(DegradationSection& section, const char* heading, int lines, bool bodySize,
+                          const ResultTable& table);
+
 // Degradation rates, passage rates, ruminal degradation and escape.
 void WriteRatesDegradationAndEscape(DegradationSection& section);
 // Microbial yields, escape of bacterial fractions, intestinal digestion.

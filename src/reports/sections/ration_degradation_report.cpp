@@ -54,9 +54,6 @@ void WriteRuminalDegradation(DegradationSection& s)
 {
     ReportContext& report = s.report;
     const AnimalGroupClass& g = s.group;
-    CheckSpace(report.doc, s.fedCount() + 9, false);
-    WriteSubHeading(report, "Carbohydrate and Protein Ruminal Degradation");
-
     ResultTable table;
     table.groups = {{GramsHeading("Carbohydrate Fractions"), 3}, {GramsHeading("Protein Fractions"), 5}};
     table.columns = {AmountColumn("A", &R::RDCA_x),   AmountColumn("B1", &R::RDCB1_x), AmountColumn("B2", &R::RDCB2_x),
@@ -69,7 +66,7 @@ void WriteRuminalDegradation(DegradationSection& s)
     table.samples = {s.nameSample(6), "Carbohydrat ", "e Fractions ", " (kg/d)   "};
     AppendSamples(table.samples, 4, "100.00" + Blanks(6));
     table.samples.insert(table.samples.end(), {"Peptides" + Blanks(4), ""});
-    WriteResultTable(report, g, s.fed, table);
+    WriteTableSubSection(s, "Carbohydrate and Protein Ruminal Degradation", 9, false, table);
     WriteLineBreaks(report.doc, 4);
 }
 
@@ -77,9 +74,6 @@ void WriteRuminalEscape(DegradationSection& s)
 {
     ReportContext& report = s.report;
     const AnimalGroupClass& g = s.group;
-    CheckSpace(report.doc, s.fedCount() + 8, false);
-    WriteSubHeading(report, "Carbohydrate and Protein Ruminal Escape", 2, true);
-
     ResultTable table;
     table.groups = {{GramsHeading("Carbohydrate Fractions"), 4}, {GramsHeading("Protein Fractions"), 4}};
     table.columns = {AmountColumn("A", &R::RECA_x),   AmountColumn("B1", &R::RECB1_x), AmountColumn("B2", &R::RECB2_x),
@@ -91,7 +85,7 @@ void WriteRuminalEscape(DegradationSection& s)
     AppendSamples(table.samples, 4, "100.00" + Blanks(7));
     AppendSamples(table.samples, 4, "100.00" + Blanks(9));
     table.samples.push_back("");
-    WriteResultTable(report, g, s.fed, table);
+    WriteTableSubSection(s, "Carbohydrate and Protein Ruminal Escape", 8, true, table);
     WriteLineBreaks(report.doc, 3);
 }
 
@@ -118,6 +112,14 @@ std::vector<std::string> TotalTexts(const DegradationSection& section, std::init
     for (const float total : totals)
         texts.push_back(TotalText(section, total));
     return texts;
+}
+
+void WriteTableSubSection(DegradationSection& section, const char* heading, int lines, bool bodySize,
+                          const ResultTable& table)
+{
+    CheckSpace(section.report.doc, section.fedCount() + lines, false);
+    WriteSubHeading(section.report, heading, 2, bodySize);
+    WriteResultTable(section.report, section.group, section.fed, table);
 }
 
 void WriteRatesDegradationAndEscape(DegradationSection& section)
