@@ -2,9 +2,14 @@
 
 #include "reports/sections/amino_acids_report.h"
 #include "reports/sections/bacterial_nitrogen_report.h"
+#include "reports/sections/biological_values_report.h"
+#include "reports/sections/cho_fermentability_report.h"
 #include "reports/sections/maintenance_report.h"
 #include "reports/sections/mineral_balances_report.h"
 #include "reports/sections/minerals_report.h"
+#include "reports/sections/ration_analysis_report.h"
+#include "reports/sections/ration_degradation_report.h"
+#include "reports/sections/ration_energy_report.h"
 
 #include <array>
 
@@ -32,13 +37,13 @@ const std::array<GroupComponent, 24> kGroupComponents{{
     {"Mineral Requirements", 12, 14, MineralsReport},
     {"Amino Acid Supply and Requirements", kNotListed, 15, AminoAcidsReport},
     {"Predicted Dry Matter Intake", 13, 16, nullptr},
-    {"Ration CHO and Protein Fractions", kNotListed, 17, nullptr},
-    {"Ration Degradation And Passage", kNotListed, 18, nullptr},
+    {"Ration CHO and Protein Fractions", kNotListed, 17, RationAnalysisReport},
+    {"Ration Degradation And Passage", kNotListed, 18, RationDegradationReport},
     {"Bacterial Nitrogen", kNotListed, 19, BacterialNitrogenReport},
-    {"Ration Energy", kNotListed, 20, nullptr},
+    {"Ration Energy", kNotListed, 20, RationEnergyReport},
     {"Nitrogen Excretion", kNotListed, 21, nullptr},
-    {"Carbohydrate Fermentability", kNotListed, 22, nullptr},
-    {"Biological Values", 14, 23, nullptr},
+    {"Carbohydrate Fermentability", kNotListed, 22, CHOFermentabilityReport},
+    {"Biological Values", 14, 23, BiologicalValuesReport},
 }};
 
 const std::array<HerdComponent, 5> kHerdComponents{{
