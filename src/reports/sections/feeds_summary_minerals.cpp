@@ -55,13 +55,7 @@ FeedTable MineralsTable(const ReportContext& report)
     // The unit row: % of DM, mg per kg of DM, 1000 IU and IU per kg of DM.
     return {.heading = "Minerals and Vitamins",
             .headerRows = 2,
-            .spanningHeaders =
-                {
-                    {2, 2, "(%)", 7},
-                    {2, 9, "(mg/kg)", 7},
-                    {2, 16, "(1000 IU/kg)", 2},
-                    {2, 18, "(IU/kg)"},
-                },
+            .spanningRows = {{2, 2, {{"(%)", 7}, {"(mg/kg)", 7}, {"(1000 IU/kg)", 2}, {"(IU/kg)"}}}},
             .columns = NutrientColumns(report, 20, &Nutrient::content)};
 }
 

@@ -8,6 +8,7 @@
 #include "reports/section_frame.h"
 #include "reports/sections/feeds_summary_tables.h"
 
+#include <optional>
 #include <utility>
 
 namespace zorv {
@@ -16,7 +17,6 @@ namespace feeds_summary {
 
 namespace {
 
-constexpr const char* kNotApplicable = "N/A";
 // Blanks after the longest feed name or category in a width sample.
 constexpr int kNameSampleBlanks = 10;
 
@@ -25,9 +25,8 @@ constexpr int kNameSampleBlanks = 10;
 // of a run made before feeds were added).
 template <class Text> std::string FeedResultText(const SingleArray& results, int position, Text text)
 {
-    if (results.empty() || position < results.lowerBound() || position > results.upperBound())
-        return kNotApplicable;
-    return text(results(position));
+    const std::optional<float> value = FeedResult(results, position);
+    return value ? text(*value) : std::string(kNoResult);
 }
 
 FeedColumn TextColumn(std::string header, std::string sample, std::string FeedClass::*field)
@@ -131,38 +130,37 @@ FeedTable DegradationTable(const ReportContext& report)
     const auto column = [&](const char* header, float FeedClass::*field) {
         return FeedValueColumn(report, header, kBlanks, field);
     };
-    return {.heading = "Degradation Rates and Intestinal Digestibilities",
-            .headerRows = 3,
-            .nameRow = 3,
-            .spanningHeaders =
-                {
-                    {1, 1, "Feed Name"},
-                    {1, 2, "Degradation Rates (%/hr)", 6},
-                    {1, 8, "Intestinal Digestibilities (%)", 9},
-                    {2, 2, "Carbohydrate", 3},
-                    {2, 5, "Protein", 3},
-                    {2, 8, "Carbohydrate", 3},
-                    {2, 11, "Protein", 4},
-                    {2, 15, "", 2},
-                },
-            .columns = {
-                std::move(name),
-                column("A", &FeedClass::CHO_A),
-                column("B1", &FeedClass::CHO_B1),
-                column("B2", &FeedClass::CHO_B2),
-                column("B1", &FeedClass::Protein_B1),
-                column("B2", &FeedClass::Protein_B2),
-                column("B3", &FeedClass::Protein_B3),
-                column("A", &FeedClass::ID_CHO_A),
-                column("B1", &FeedClass::ID_CHO_B1),
-                column("B2", &FeedClass::ID_CHO_B2),
-                column("A", &FeedClass::ID_Protein_A),
-                column("B1", &FeedClass::ID_Protein_B1),
-                column("B2", &FeedClass::ID_Protein_B2),
-                column("B3", &FeedClass::ID_Protein_B3),
-                column("Fat (%)", &FeedClass::ID_Fat),
-                column("Ash (%)", &FeedClass::ID_Ash),
-            }};
+    return {
+        .heading = "Degradation Rates and Intestinal Digestibilities",
+        .headerRows = 3,
+        .nameRow = 3,
+        .spanningRows =
+            {
+                {1,
+                 1,
+                 {{kFeedNameHeading},
+                  {"Degradation Rates (%/hr)", 6},
+                  {"Intestinal Digestibilities (%)", 9}}},
+                {2, 2, {{"Carbohydrate", 3}, {"Protein", 3}, {"Carbohydrate", 3}, {"Protein", 4}, {"", 2}}},
+            },
+        .columns = {
+            std::move(name),
+            column("A", &FeedClass::CHO_A),
+            column("B1", &FeedClass::CHO_B1),
+            column("B2", &FeedClass::CHO_B2),
+            column("B1", &FeedClass::Protein_B1),
+            column("B2", &FeedClass::Protein_B2),
+            column("B3", &FeedClass::Protein_B3),
+            column("A", &FeedClass::ID_CHO_A),
+            column("B1", &FeedClass::ID_CHO_B1),
+            column("B2", &FeedClass::ID_CHO_B2),
+            column("A", &FeedClass::ID_Protein_A),
+            column("B1", &FeedClass::ID_Protein_B1),
+            column("B2", &FeedClass::ID_Protein_B2),
+            column("B3", &FeedClass::ID_Protein_B3),
+            column("Fat (%)", &FeedClass::ID_Fat),
+            column("Ash (%)", &FeedClass::ID_Ash),
+        }};
 }
 
 // The landscape start: a portrait report turns to landscape (an empty page
@@ -180,14 +178,14 @@ void EnterFeedsLandscape(ReportContext& report)
 
 std::string FeedNameSample(const FeedCollection& feeds)
 {
-    return LongestText("Feed Name", feeds,
+    return LongestText(kFeedNameHeading, feeds,
                        [](const FeedPtr& f) -> const std::string& { return f->FeedName; }) +
            Blanks(kNameSampleBlanks);
 }
 
 FeedColumn FeedNameColumn(const FeedCollection& feeds)
 {
-    return TextColumn("Feed Name", FeedNameSample(feeds), &FeedClass::FeedName);
+    return TextColumn(kFeedNameHeading, FeedNameSample(feeds), &FeedClass::FeedName);
 }
 
 FeedColumn FeedValueColumn(const ReportContext& report, std::string header, int sampleBlanks,
@@ -211,28 +209,19 @@ void WriteFeedTable(ReportContext& report, const FeedTable& table)
     FitSamples(doc, samples);
 
     const int columns = static_cast<int>(table.columns.size());
-    const int rows = table.headerRows + feeds.size();
-    doc.startTable();
-    doc.setTableBorder(TableBorder::Grid);
-    doc.setColumns(columns);
-    doc.setRows(rows);
+    StartGridTable(doc, table.headerRows + feeds.size(), columns);
     for (int c = 1; c <= columns; ++c)
         if (!table.columns[c - 1].header.empty())
             doc.setCellText(table.nameRow, c, table.columns[c - 1].header);
-    for (const HeaderCell& cell : table.spanningHeaders) {
-        doc.setCellText(cell.row, cell.column, cell.text);
-        if (cell.span > 1)
-            doc.setColumnSpan(cell.row, cell.column, cell.span);
-    }
+    for (const SpanningHeaderRow& row : table.spanningRows)
+        WriteHeaderRow(doc, row.row, row.firstColumn, row.cells);
     int position = 0;
     for (const FeedPtr& feed : feeds) {
         ++position;
         for (int c = 1; c <= columns; ++c)
             doc.setCellText(table.headerRows + position, c, table.columns[c - 1].value(*feed, position));
     }
-    doc.setAlignment(CellRange{1, 1, rows, columns}, kGridAlignment);
-    SetColumnWidthsFromSamples(doc, samples);
-    doc.endTable();
+    EndGridTable(doc, samples);
 }
 
 } // namespace feeds_summary

@@ -5,6 +5,7 @@
 
 #include "core/feed.h"
 #include "reports/report_context.h"
+#include "reports/sections/ration_result_table.h"
 
 #include <functional>
 #include <string>
@@ -23,19 +24,18 @@ struct FeedColumn {
     FeedCellText value;
 };
 
-// A header cell outside the name row, or one that spans columns.
-struct HeaderCell {
+// A header row of cells that may span columns, from `firstColumn` on.
+struct SpanningHeaderRow {
     int row = 1;
-    int column = 1;
-    std::string text;
-    int span = 1;
+    int firstColumn = 1;
+    std::vector<HeaderCell> cells;
 };
 
 struct FeedTable {
     std::string heading;
     int headerRows = 1;
     int nameRow = 1; // the header row that holds the columns' own headers
-    std::vector<HeaderCell> spanningHeaders = {};
+    std::vector<SpanningHeaderRow> spanningRows = {};
     std::vector<FeedColumn> columns = {}; // column 1 is the feed name
 };
 

@@ -7,6 +7,7 @@
 #include "reports/longest_text.h"
 #include "reports/page_fit.h"
 #include "reports/section_frame.h"
+#include "reports/sections/ration_result_table.h"
 
 #include <functional>
 #include <string>
@@ -239,18 +240,13 @@ void WriteInputTable(ReportContext& report, const InputTable& table, const Repor
 
     const int columns = static_cast<int>(table.columns.size());
     const int rows = static_cast<int>(groups.size()) + 1;
-    doc.startTable();
-    doc.setTableBorder(TableBorder::Grid);
-    doc.setColumns(columns);
-    doc.setRows(rows);
+    StartGridTable(doc, rows, columns);
     for (int c = 1; c <= columns; ++c)
         doc.setCellText(1, c, table.columns[c - 1].header);
     for (int r = 2; r <= rows; ++r)
         for (int c = 1; c <= columns; ++c)
             WriteInputCell(doc, r, c, table.columns[c - 1].cell(*groups[r - 2]));
-    doc.setAlignment(CellRange{1, 1, rows, columns}, kGridAlignment);
-    SetColumnWidthsFromSamples(doc, samples);
-    doc.endTable();
+    EndGridTable(doc, samples);
 }
 
 } // namespace
