@@ -4,12 +4,15 @@
 #include "reports/sections/bacterial_nitrogen_report.h"
 #include "reports/sections/biological_values_report.h"
 #include "reports/sections/cho_fermentability_report.h"
+#include "reports/sections/feeds_summary_report.h"
+#include "reports/sections/inputs_summary_report.h"
 #include "reports/sections/maintenance_report.h"
 #include "reports/sections/mineral_balances_report.h"
 #include "reports/sections/minerals_report.h"
 #include "reports/sections/ration_analysis_report.h"
 #include "reports/sections/ration_degradation_report.h"
 #include "reports/sections/ration_energy_report.h"
+#include "reports/sections/simulation_comments_report.h"
 
 #include <array>
 
@@ -26,7 +29,7 @@ const std::array<GroupComponent, 24> kGroupComponents{{
     {"Summary Report", 3, 3, nullptr},
     {"Diet Evaluation", kNotListed, 4, nullptr},
     {"Diet Summary", 4, 5, nullptr},
-    {"Feeds Summary", 5, 6, nullptr},
+    {"Feeds Summary", 5, 6, FeedsSummaryReport},
     {"Mineral Balances", kNotListed, 7, MineralBalancesReport},
     {"Maintenance Requirements", 6, 8, MaintenanceReport},
     {"Growth Requirements", 7, 9, nullptr},
@@ -47,11 +50,11 @@ const std::array<GroupComponent, 24> kGroupComponents{{
 }};
 
 const std::array<HerdComponent, 5> kHerdComponents{{
-    {"Inputs Summary", Orientation::Landscape, nullptr},
+    {"Inputs Summary", Orientation::Landscape, InputsSummaryHerdSection},
     {"Whole Herd Analysis", Orientation::Portrait, nullptr},
     {"Feed Requirements", Orientation::Landscape, nullptr},
     {"Group Excretion Analysis", Orientation::Landscape, nullptr},
-    {"Simulation Comments", Orientation::Portrait, nullptr},
+    {"Simulation Comments", Orientation::Portrait, SimulationCommentsHerdSection},
 }};
 
 } // namespace
