@@ -1,5 +1,8 @@
 #include "reports/report_components.h"
 
+#include "reports/sections/diet_summary_report.h"
+#include "reports/sections/one_page_summary_report.h"
+
 #include <array>
 
 namespace zorv {
@@ -9,12 +12,12 @@ namespace {
 // Sections join this table as they are written; an entry without one prints
 // nothing.
 const std::array<GroupComponent, 24> kGroupComponents{{
-    {"One Page Summary", 0, 0, nullptr},
+    {"One Page Summary", 0, 0, OnePageSummaryReport},
     {"Mix Feeds Report", 1, 1, nullptr},
     {"Min/Vit Feed Report", 2, 2, nullptr},
     {"Summary Report", 3, 3, nullptr},
     {"Diet Evaluation", kNotListed, 4, nullptr},
-    {"Diet Summary", 4, 5, nullptr},
+    {"Diet Summary", 4, 5, DietSummaryReport},
     {"Feeds Summary", 5, 6, nullptr},
     {"Mineral Balances", kNotListed, 7, nullptr},
     {"Maintenance Requirements", 6, 8, nullptr},
