@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/animal_group.h"
+#include "reports/page_fit.h"
 #include "reports/report_context.h"
 #include "reports/sections/diet_sheet_texts.h"
 
@@ -29,6 +30,11 @@ std::string TitleText(const ReportContext& report, const AnimalGroupClass& group
 // 10-point bold heading in the heading emphasis, then the 8-point text size
 // and one line break.
 void WriteBlockHeading(ReportContext& report, std::string_view heading);
+
+// Column widths from the samples, as the layout tables take them; a row of
+// samples wider than the room between the margins is narrowed in proportion
+// (the tables without a font fit), so no column runs off the paper.
+void SetColumnWidthsWithinPage(ReportDocument& doc, const SampleRow& samples);
 
 void WriteAnimalInputs(ReportContext& report, const AnimalGroupClass& group);
 void WriteBalances(ReportContext& report, const AnimalGroupClass& group, OnePageValues& values);

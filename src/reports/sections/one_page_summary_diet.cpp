@@ -133,7 +133,7 @@ void WriteDietTable(ReportContext& report, const AnimalGroupClass& group, const 
     diet_sheets::SetCellTexts(doc, DietParameterCells(report, group, values));
 
     doc.setAlignment({2, 2, rows, 3}, kGridAlignment);
-    SetColumnWidthsFromSamples(doc, samples);
+    SetColumnWidthsWithinPage(doc, samples);
     doc.endTable();
 }
 

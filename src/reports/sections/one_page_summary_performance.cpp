@@ -114,7 +114,7 @@ void WritePerformance(ReportContext& report, const AnimalGroupClass& group, cons
     // out on whatever page is current when it ends.
     CheckSpace(doc, 8, false);
     diet_sheets::SetCellTexts(doc, PerformanceCells(report, group, values));
-    SetColumnWidthsFromSamples(doc, samples);
+    SetColumnWidthsWithinPage(doc, samples);
     doc.endTable();
     WriteLineBreaks(doc, 3);
 }

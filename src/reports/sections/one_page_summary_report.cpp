@@ -6,6 +6,9 @@
 #include "reports/section_frame.h"
 #include "reports/sections/one_page_summary_blocks.h"
 
+#include <cmath>
+#include <vector>
+
 namespace zorv {
 
 namespace one_page_summary {
@@ -44,6 +47,21 @@ void WriteBlockHeading(ReportContext& report, std::string_view heading)
     SetHeadingEmphasis(doc, false);
     doc.setFontSize(kTextSize);
     WriteLineBreaks(doc, 1);
+}
+
+void SetColumnWidthsWithinPage(ReportDocument& doc, const SampleRow& samples)
+{
+    std::vector<long> widths;
+    long total = 0;
+    for (const std::string& sample : samples) {
+        widths.push_back(std::lround(doc.textWidth(sample)));
+        total += widths.back();
+    }
+    const long room = doc.pageWidth() - doc.marginLeft() - doc.marginRight();
+    for (std::size_t c = 0; c < widths.size() && static_cast<int>(c) < doc.columns(); ++c) {
+        const long width = total > room ? widths[c] * room / total : widths[c];
+        doc.setColumnWidth(static_cast<int>(c) + 1, static_cast<int>(width));
+    }
 }
 
 CellTexts AnimalInputCells(const Simulation& sim, const AnimalGroupClass& group)
