@@ -9,9 +9,11 @@
 #include "platform/document/layout/laid_out_document.h"
 #include "report_fixture.h"
 #include "reports/report_setup.h"
+#include "reports/sections/diet_sheet_texts.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,6 +33,29 @@ inline int BlankPages(const LaidOutDocument& doc)
         blank += written ? 0 : 1;
     }
     return blank;
+}
+
+// The final text of each cell of a list set in order (a later text for a
+// cell replaces the earlier one).
+inline std::map<std::pair<int, int>, std::string> FinalCells(const diet_sheets::CellTexts& cells)
+{
+    std::map<std::pair<int, int>, std::string> out;
+    for (const auto& cell : cells)
+        out[{cell.row, cell.column}] = cell.text;
+    return out;
+}
+
+// Mineral concentrations (Ca 0.75, P 0.4, Mg 0.3, K 1.2, Na 0.25, Cl 0.35,
+// S 0.2 % DM; Co 0.5, Cu 15, I 0.6, Fe 150, Mn 40, Se 0.3, Zn 60 ppm) and
+// vitamin intakes (A 95.4, D 25.6 KIU/d, E 510.5 IU/d).
+inline void SetMineralResults(AnimalGroupClass& group)
+{
+    const float concentrations[14] = {0.75f, 0.4f, 0.3f, 1.2f, 0.25f, 0.35f, 0.2f, 0.5f, 15, 0.6f, 150, 40, 0.3f, 60};
+    for (int i = 0; i < 14; ++i)
+        group.MinDietConc_x(i) = concentrations[i];
+    group.MinIntake_x(14) = 95.4f;
+    group.MinIntake_x(15) = 25.6f;
+    group.MinIntake_x(16) = 510.5f;
 }
 
 struct MixPart {

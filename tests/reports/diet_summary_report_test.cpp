@@ -14,6 +14,8 @@ namespace zorv {
 namespace {
 
 using testing::DietSheetFixture;
+using testing::FinalCells;
+using testing::SetMineralResults;
 
 constexpr int kRationTable = 1;
 constexpr int kProfileTable = 2;
@@ -162,13 +164,7 @@ struct ProfileRation : PlainRation {
         group.AAReq_x(0) = 50; // 90 %
         group.AAA_x(1) = 120;
         group.AAReq_x(1) = 100; // 120 %
-        const float concentrations[14] = {0.75f, 0.4f, 0.3f, 1.2f, 0.25f, 0.35f, 0.2f,
-                                          0.5f,  15,   0.6f, 150,  40,    0.3f,  60};
-        for (int i = 0; i < 14; ++i)
-            group.MinDietConc_x(i) = concentrations[i];
-        group.MinIntake_x(14) = 95.4f;
-        group.MinIntake_x(15) = 25.6f;
-        group.MinIntake_x(16) = 510.5f;
+        SetMineralResults(group);
     }
 };
 
@@ -240,15 +236,6 @@ TEST(DietSummaryReport, NutrientProfileEnergyUnits)
         EXPECT_EQ(f.cell(kProfileTable, 2, 1), c.me);
         EXPECT_EQ(f.cell(kProfileTable, 3, 1), c.nel);
     }
-}
-
-// The final text of each cell the predictions set.
-std::map<std::pair<int, int>, std::string> FinalCells(const diet_sheets::CellTexts& cells)
-{
-    std::map<std::pair<int, int>, std::string> out;
-    for (const auto& cell : cells)
-        out[{cell.row, cell.column}] = cell.text;
-    return out;
 }
 
 TEST(DietSummaryReport, PredictionsByAnimalTypePregnancyAndFirstLimitingAminoAcid)

@@ -15,6 +15,8 @@ namespace zorv {
 namespace {
 
 using testing::DietSheetFixture;
+using testing::FinalCells;
+using testing::SetMineralResults;
 
 constexpr int kInputsTable = 1;
 constexpr int kBalancesTable = 2;
@@ -34,14 +36,6 @@ struct OnePage : DietSheetFixture {
         OnePageSummaryReport(report, group);
     }
 };
-
-std::map<std::pair<int, int>, std::string> FinalCells(const diet_sheets::CellTexts& cells)
-{
-    std::map<std::pair<int, int>, std::string> out;
-    for (const auto& cell : cells)
-        out[{cell.row, cell.column}] = cell.text;
-    return out;
-}
 
 const char* const kTitle = "One Page Summary (Heifers, North Farm, 1/1/1999)";
 
@@ -328,6 +322,13 @@ TEST(OnePageSummaryReport, PerformanceByAnimalTypeAndLevel)
     const std::string milkFeed = "Milk/Feed:  1.6";
     const std::string feedGain = "Feed/Gain:  23.53";
     const std::string gainFeed = "Gain/Feed:  0.04";
+    // A heifer's gains; MP gain without the conceptus 0.9 - 150 / 1000 = 0.75.
+    const std::string targetWith = "Target ADG with Conceptus:  0.80 (kg/d)";
+    const std::string targetWithout = "Target ADG w/o Conceptus:  0.70 (kg/d)";
+    const std::string heiferMeGain = "ME Allowable Gain:  0.95 (kg/d)";
+    const std::string meGainWithout = "ME Allowable Gain (w/o Conceptus):  0.85 (kg/d)";
+    const std::string mpGain = "MP Allowable Gain:  0.90 (kg/d)";
+    const std::string mpGainWithout = "MP Allowable Gain (w/o Conceptus):  0.75 (kg/d)";
     const std::vector<Case> cases{
         {"Lactating Dairy Cow",
          false,
@@ -349,33 +350,32 @@ TEST(OnePageSummaryReport, PerformanceByAnimalTypeAndLevel)
           {{4, 1}, "MP Balance:  120.3 (g/d)"},
           {{5, 1}, reserves},
           {{1, 3}, message}}},
-        // MP gain without the conceptus 0.9 - 150 / 1000 = 0.75.
         {"Replacement Heifer",
          false,
-         {{{3, 1}, "Target ADG with Conceptus:  0.80 (kg/d)"},
-          {{4, 1}, "Target ADG w/o Conceptus:  0.70 (kg/d)"},
-          {{5, 1}, "ME Allowable Gain:  0.95 (kg/d)"},
-          {{1, 3}, "ME Allowable Gain (w/o Conceptus):  0.85 (kg/d)"},
-          {{2, 3}, "MP Allowable Gain:  0.90 (kg/d)"},
-          {{3, 3}, "MP Allowable Gain (w/o Conceptus):  0.75 (kg/d)"},
+         {{{3, 1}, targetWith},
+          {{4, 1}, targetWithout},
+          {{5, 1}, heiferMeGain},
+          {{1, 3}, meGainWithout},
+          {{2, 3}, mpGain},
+          {{3, 3}, mpGainWithout},
           {{4, 3}, "MET Allowable Gain:  0.60 (kg/d)"},
           {{5, 3}, "LYS Allowable Gain:  0.65 (kg/d)"},
           {{6, 3}, feedGain},
           {{7, 3}, gainFeed}}},
         {"Replacement Heifer",
          true,
-         {{{3, 1}, "Target ADG with Conceptus:  0.80 (kg/d)"},
-          {{4, 1}, "Target ADG w/o Conceptus:  0.70 (kg/d)"},
-          {{5, 1}, "ME Allowable Gain:  0.95 (kg/d)"},
-          {{1, 3}, "ME Allowable Gain (w/o Conceptus):  0.85 (kg/d)"},
-          {{2, 3}, "MP Allowable Gain:  0.90 (kg/d)"},
-          {{3, 3}, "MP Allowable Gain (w/o Conceptus):  0.75 (kg/d)"},
+         {{{3, 1}, targetWith},
+          {{4, 1}, targetWithout},
+          {{5, 1}, heiferMeGain},
+          {{1, 3}, meGainWithout},
+          {{2, 3}, mpGain},
+          {{3, 3}, mpGainWithout},
           {{4, 3}, feedGain},
           {{5, 3}, gainFeed}}},
         {"Growing/Finishing",
          false,
          {{{3, 1}, "ME Allowable Gain :  0.95 (kg/d)"},
-          {{4, 1}, "MP Allowable Gain:  0.90 (kg/d)"},
+          {{4, 1}, mpGain},
           {{5, 1}, "MET Allowable Gain:  0.60 (kg/d)"},
           {{1, 3}, "LYS Allowable Gain:  0.65 (kg/d)"},
           {{3, 3}, feedGain},
@@ -383,7 +383,7 @@ TEST(OnePageSummaryReport, PerformanceByAnimalTypeAndLevel)
         {"Growing/Finishing",
          true,
          {{{3, 1}, "ME Allowable Gain :  0.95 (kg/d)"},
-          {{4, 1}, "MP Allowable Gain:  0.90 (kg/d)"},
+          {{4, 1}, mpGain},
           {{1, 3}, feedGain},
           {{2, 3}, gainFeed}}},
         {"Bull", false, {}},
@@ -576,13 +576,7 @@ struct Parameters : OnePage {
         group.perForageinRation = 0.6f;
         group.TotalNFCinRation = 0.385f;
         group.TotalIndFeedCost = 1.5f;
-        const float concentrations[14] = {0.75f, 0.4f, 0.3f, 1.2f, 0.25f, 0.35f, 0.2f,
-                                          0.5f,  15,   0.6f, 150,  40,    0.3f,  60};
-        for (int i = 0; i < 14; ++i)
-            group.MinDietConc_x(i) = concentrations[i];
-        group.MinIntake_x(14) = 95.4f;
-        group.MinIntake_x(15) = 25.6f;
-        group.MinIntake_x(16) = 510.5f;
+        SetMineralResults(group);
     }
 };
 

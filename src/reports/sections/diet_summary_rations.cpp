@@ -73,6 +73,17 @@ std::optional<float> MixDietShare(const AnimalGroupClass& group, const MixClass&
     return sum;
 }
 
+// A ration grid of `columns` columns and `rows` rows, its first header cell
+// set.
+void StartRationGrid(ReportDocument& doc, int columns, int rows)
+{
+    doc.startTable();
+    doc.setTableBorder(TableBorder::Grid);
+    doc.setColumns(columns);
+    doc.setRows(rows);
+    doc.setCellText(1, 1, "Feed/Mix Name");
+}
+
 } // namespace
 
 void WriteRationSummary(ReportContext& report, const AnimalGroupClass& group, const DietSummaryValues& values)
@@ -91,11 +102,7 @@ void WriteRationSummary(ReportContext& report, const AnimalGroupClass& group, co
 
     const int dataRows = static_cast<int>(values.rows.size());
     const int lastRow = dataRows + 4;
-    doc.startTable();
-    doc.setTableBorder(TableBorder::Grid);
-    doc.setColumns(5);
-    doc.setRows(lastRow);
-    doc.setCellText(1, 1, "Feed/Mix Name");
+    StartRationGrid(doc, 5, lastRow);
     doc.setCellText(1, 2, "Quantities Fed" + unit);
     doc.setColumnSpan(1, 2, 4);
     doc.setCellText(2, 2, "Dry Matter");
@@ -147,11 +154,7 @@ void WriteGroupRationSummary(ReportContext& report, const AnimalGroupClass& grou
 
     const int dataRows = static_cast<int>(values.rows.size());
     const int lastRow = dataRows + 3;
-    doc.startTable();
-    doc.setTableBorder(TableBorder::Grid);
-    doc.setColumns(3);
-    doc.setRows(lastRow);
-    doc.setCellText(1, 1, "Feed/Mix Name");
+    StartRationGrid(doc, 3, lastRow);
     doc.setCellText(1, 2, unit + LineBreaks(1) + "(Dry Matter)");
     doc.setCellText(1, 3, unit + LineBreaks(1) + "(As-Fed)");
 
@@ -206,11 +209,7 @@ void WriteRationCosts(ReportContext& report, const AnimalGroupClass& group, cons
     FitSamples(doc, samples);
 
     const int lastRow = dataRows + 3;
-    doc.startTable();
-    doc.setTableBorder(TableBorder::Grid);
-    doc.setColumns(5);
-    doc.setRows(lastRow);
-    doc.setCellText(1, 1, "Feed/Mix Name");
+    StartRationGrid(doc, 5, lastRow);
     doc.setCellText(1, 2, std::string("Cost") + LineBreaks(1) + (sim.Metric ? "($/Metric Ton)" : "($/English Ton)"));
     doc.setCellText(1, 3, "Qty. Fed - DM " + unit);
     doc.setCellText(1, 4, "Per Head ($/d)");
