@@ -8,6 +8,7 @@
 #include "core/result_fields.h"
 #include "platform/document/layout/laid_out_document.h"
 #include "report_fixture.h"
+#include "requirement_sections_fixture.h"
 #include "reports/report_setup.h"
 #include "reports/sections/diet_sheet_texts.h"
 
@@ -65,7 +66,7 @@ struct MixPart {
     float qtyFed;     // kg DM per head per day
 };
 
-struct DietSheetFixture : ReportFixture {
+struct DietSheetFixture : SectionFixture {
     DietSheetFixture()
     {
         sim.Metric = true;
@@ -134,19 +135,6 @@ struct DietSheetFixture : ReportFixture {
     {
         SetUpDoc(report);
         BeginRendering(report);
-    }
-
-    // Table k of the document, counted from 1 in the order written.
-    const LaidOutTable& table(int k) const { return doc.laidOut().tables.at(static_cast<std::size_t>(k - 1)); }
-    int tableCount() const { return static_cast<int>(doc.laidOut().tables.size()); }
-
-    // The text of a cell of table k; "?" for a cell covered by a span.
-    std::string cell(int k, int row, int column) const
-    {
-        for (const LaidOutCell& c : table(k).cells)
-            if (c.row == row && c.column == column)
-                return c.text;
-        return "?";
     }
 
     // The cells of one row of table k joined by " | " (cells covered by a
