@@ -4,11 +4,13 @@
 #include "reports/sections/bacterial_nitrogen_report.h"
 #include "reports/sections/biological_values_report.h"
 #include "reports/sections/cho_fermentability_report.h"
+#include "reports/sections/diet_summary_report.h"
 #include "reports/sections/feeds_summary_report.h"
 #include "reports/sections/inputs_summary_report.h"
 #include "reports/sections/maintenance_report.h"
 #include "reports/sections/mineral_balances_report.h"
 #include "reports/sections/minerals_report.h"
+#include "reports/sections/one_page_summary_report.h"
 #include "reports/sections/ration_analysis_report.h"
 #include "reports/sections/ration_degradation_report.h"
 #include "reports/sections/ration_energy_report.h"
@@ -23,12 +25,12 @@ namespace {
 // Sections join this table as they are written; an entry without one prints
 // nothing.
 const std::array<GroupComponent, 24> kGroupComponents{{
-    {"One Page Summary", 0, 0, nullptr},
+    {"One Page Summary", 0, 0, OnePageSummaryReport},
     {"Mix Feeds Report", 1, 1, nullptr},
     {"Min/Vit Feed Report", 2, 2, nullptr},
     {"Summary Report", 3, 3, nullptr},
     {"Diet Evaluation", kNotListed, 4, nullptr},
-    {"Diet Summary", 4, 5, nullptr},
+    {"Diet Summary", 4, 5, DietSummaryReport},
     {"Feeds Summary", 5, 6, FeedsSummaryReport},
     {"Mineral Balances", kNotListed, 7, MineralBalancesReport},
     {"Maintenance Requirements", 6, 8, MaintenanceReport},
