@@ -1,5 +1,7 @@
 #include "reports/report_components.h"
 
+#include "reports/sections/summary_report.h"
+
 #include <array>
 
 namespace zorv {
@@ -12,7 +14,7 @@ const std::array<GroupComponent, 24> kGroupComponents{{
     {"One Page Summary", 0, 0, nullptr},
     {"Mix Feeds Report", 1, 1, nullptr},
     {"Min/Vit Feed Report", 2, 2, nullptr},
-    {"Summary Report", 3, 3, nullptr},
+    {"Summary Report", 3, 3, SummaryReport},
     {"Diet Evaluation", kNotListed, 4, nullptr},
     {"Diet Summary", 4, 5, nullptr},
     {"Feeds Summary", 5, 6, nullptr},
