@@ -1,5 +1,6 @@
 #include "reports/report_components.h"
 
+#include "reports/sections/diet_evaluation_report.h"
 #include "reports/sections/summary_report.h"
 
 #include <array>
@@ -15,7 +16,7 @@ const std::array<GroupComponent, 24> kGroupComponents{{
     {"Mix Feeds Report", 1, 1, nullptr},
     {"Min/Vit Feed Report", 2, 2, nullptr},
     {"Summary Report", 3, 3, SummaryReport},
-    {"Diet Evaluation", kNotListed, 4, nullptr},
+    {"Diet Evaluation", kNotListed, 4, DietEvaluationReport},
     {"Diet Summary", 4, 5, nullptr},
     {"Feeds Summary", 5, 6, nullptr},
     {"Mineral Balances", kNotListed, 7, nullptr},

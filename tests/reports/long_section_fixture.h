@@ -83,6 +83,72 @@ struct LongSectionFixture : ReportFixture {
     std::string plain() const { return dump(false); }
 };
 
+// Results of a ration for the diet concentration blocks of both sections.
+struct ConcentrationFixture : LongSectionFixture {
+    ConcentrationFixture()
+    {
+        // 10 kg DM at 50 % DM (20 kg as fed) and 10 kg DM at 100 % DM (10 kg
+        // as fed): 30 kg as fed; a feed at 0 % DM that is not fed adds nothing.
+        addFeed("Silage", 50, 10);
+        addFeed("Hay", 100, 10);
+        addFeed("Water", 0, 0);
+        group.TotalDMFed = 20;
+        group.TotalDiscTDN = 68.4f;
+        group.TotalAppTDN = 13000;
+        group.DietME = 2.6f;
+        group.DietNEm = 1.8f;
+        group.DietNEl = 1.6f;
+        group.DietNEg = 1.1f;
+        group.DietCP = 17.23f;
+        group.SolProtein = 0.32f;
+        group.TotalDIP = 0.64f;
+        group.NDFinRation = 0.312f;
+        group.TotaleNDF = 4.4f;
+        group.eNDFDiff = -0.5f;
+        group.perForageinRation = 0.55f;
+        group.TotalNFCinRation = 0.38f;
+        group.MinDietConc_x(0) = 0.65f;
+        group.MinDietConc_x(1) = 0.38f;
+        group.DCAB1 = 250.4f;
+        group.DCAB2 = 180;
+        group.TotalLigninDM = 3.21f;
+        group.TotalLigninNDF = 10.5f;
+        group.TotalForageNDF_BW = 0.85f;
+        group.TotalStarchDM = 5;
+        group.TotalPropionic = 1;
+        group.TotalSugar = 0.8f;
+        group.TotalButyric = 0.3f;
+        group.TotalLactic = 0.2f;
+        group.TotalIsoButyric = 0.05f;
+        group.TotalAcetic = 0.6f;
+        group.MPFromBact = 1200;
+        group.MPFromUndigFeed = 800;
+        group.MPAvail_x(0) = 2000;
+        group.PeptideBal = 50;
+        group.perPeptideBal = 1.2f;
+        group.RuminalNBal = 20;
+        group.perRuminalNBal = 1.1f;
+        group.FC_RED_Ratio = 3;
+        group.PredRuminalpH = 6.12f;
+        group.TotalNBalance = 150;
+        group.PredictedPUN = 14;
+        group.UreaCost = 0.5f;
+        // Read by the Diet Evaluation only.
+        group.eNDFReq = 4.0f;
+        group.eNDFSupp = 4.5f;
+        group.TotalNDF = 6.24f;
+        group.SBW = 600;
+        group.TotalFatinRation = 0.045f;
+        group.FirstLimitAANum = 1;
+        group.FirstLimitAA = -12;
+        group.perFirstLimitAA = 0.95f;
+        group.SecondLimitAANum = 12;
+        group.SecondLimitAA = 5;
+        group.perSecondLimitAA = 1.05f;
+        group.DMIvsDMIMaint = 2.94f;
+    }
+};
+
 // The lines of a text.
 inline std::vector<std::string> Lines(const std::string& text)
 {

@@ -4,6 +4,7 @@
 #include "model_run_fixture.h"
 #include "reports/report_components.h"
 #include "reports/report_setup.h"
+#include "reports/sections/diet_evaluation_report.h"
 #include "reports/sections/summary_report.h"
 
 #include <gtest/gtest.h>
@@ -43,8 +44,8 @@ std::vector<std::string> TitlesInOrder(const LaidOutDocument& doc,
         for (const PageItem& item : page.items)
             if (const auto* line = std::get_if<PlacedLine>(&item))
                 for (const RenderedSection& s : sections)
-                    if (line->text == s.title && line->font.bold)
-                        titles.push_back(line->text);
+                    if (line->text.starts_with(s.title) && line->font.bold && line->font.size > 10)
+                        titles.push_back(s.title);
     return titles;
 }
 
@@ -69,9 +70,12 @@ TEST(LongSectionsModelRun, NonFiniteNumbersAreFoundAsWords)
 
 TEST(LongSectionsModelRun, EveryGroupAtBothLevels)
 {
-    const std::vector<RenderedSection> sections = {{"Summary Report", &SummaryReport}};
     for (const char* file : {"five_types_level1.zsim", "five_types_level2.zsim"}) {
         ModelRunFixture f(file);
+        // The Diet Evaluation is offered at Level 2 only.
+        std::vector<RenderedSection> sections = {{"Summary Report", &SummaryReport}};
+        if (!f.sim.LevelOne)
+            sections.push_back({"Diet Evaluation (", &DietEvaluationReport});
         const std::vector<std::string> expected = RenderAll(f, sections);
         const LaidOutDocument& doc = f.doc.laidOut();
         EXPECT_EQ(TitlesInOrder(doc, sections), expected) << file;

@@ -1,6 +1,8 @@
 // The Summary Report's diet concentrations and rumen values.
 #include "reports/sections/summary_diet_concentrations.h"
 
+#include "reports/sections/diet_concentration_texts.h"
+
 #include "long_section_fixture.h"
 
 #include <gtest/gtest.h>
@@ -8,64 +10,9 @@
 namespace zorv {
 namespace {
 
+using testing::ConcentrationFixture;
 using testing::Holds;
 using testing::LongSectionFixture;
-
-struct ConcentrationFixture : LongSectionFixture {
-    ConcentrationFixture()
-    {
-        // 10 kg DM at 50 % DM (20 kg as fed) and 10 kg DM at 100 % DM (10 kg
-        // as fed): 30 kg as fed; a feed at 0 % DM that is not fed adds nothing.
-        addFeed("Silage", 50, 10);
-        addFeed("Hay", 100, 10);
-        addFeed("Water", 0, 0);
-        group.TotalDMFed = 20;
-        group.TotalDiscTDN = 68.4f;
-        group.TotalAppTDN = 13000;
-        group.DietME = 2.6f;
-        group.DietNEm = 1.8f;
-        group.DietNEl = 1.6f;
-        group.DietNEg = 1.1f;
-        group.DietCP = 17.23f;
-        group.SolProtein = 0.32f;
-        group.TotalDIP = 0.64f;
-        group.NDFinRation = 0.312f;
-        group.TotaleNDF = 4.4f;
-        group.eNDFDiff = -0.5f;
-        group.perForageinRation = 0.55f;
-        group.TotalNFCinRation = 0.38f;
-        group.MinDietConc_x(0) = 0.65f;
-        group.MinDietConc_x(1) = 0.38f;
-        group.DCAB1 = 250.4f;
-        group.DCAB2 = 180;
-        group.TotalLigninDM = 3.21f;
-        group.TotalLigninNDF = 10.5f;
-        group.TotalForageNDF_BW = 0.85f;
-        group.TotalStarchDM = 5;
-        group.TotalPropionic = 1;
-        group.TotalSugar = 0.8f;
-        group.TotalButyric = 0.3f;
-        group.TotalLactic = 0.2f;
-        group.TotalIsoButyric = 0.05f;
-        group.TotalAcetic = 0.6f;
-        group.MPFromBact = 1200;
-        group.MPFromUndigFeed = 800;
-        group.MPAvail_x(0) = 2000;
-        group.PeptideBal = 50;
-        group.perPeptideBal = 1.2f;
-        group.RuminalNBal = 20;
-        group.perRuminalNBal = 1.1f;
-        group.FC_RED_Ratio = 3;
-        group.PredRuminalpH = 6.12f;
-        group.TotalNBalance = 150;
-        group.PredictedPUN = 14;
-        group.UreaCost = 0.5f;
-    }
-    DietConcentrationColumns texts(float energyFactor = 1) const
-    {
-        return SummaryDietConcentrationTexts(report, group, energyFactor);
-    }
-};
 
 std::vector<std::string> Rows(std::vector<std::string> rows)
 {
@@ -76,7 +23,7 @@ std::vector<std::string> Rows(std::vector<std::string> rows)
 TEST(SummaryDietConcentrations, LevelTwoColumns)
 {
     ConcentrationFixture f;
-    const DietConcentrationColumns c = f.texts();
+    const DietConcentrationColumns c = SummaryDietConcentrationTexts(f.report, f.group, 1);
     // Ration dry matter 20 / 30 × 100 = 66.7 → 67; apparent TDN
     // 13000 / (20 × 1000) × 100 = 65; peNDF 4.4 / 20 × 100 = 22.
     EXPECT_EQ(c.concentrations,
@@ -107,7 +54,7 @@ TEST(SummaryDietConcentrations, LevelOneRows)
 {
     ConcentrationFixture f;
     f.sim.LevelOne = true;
-    const DietConcentrationColumns c = f.texts();
+    const DietConcentrationColumns c = SummaryDietConcentrationTexts(f.report, f.group, 1);
     EXPECT_EQ(c.concentrations[3], "Apparent TDN :  68 (%DM)");
     EXPECT_EQ(c.rumen[6], "Ruminal N Balance :  20 (g/d)");
     EXPECT_EQ(c.rumen[7], "% Ruminal N Balance :  110 (% of Req.)");
@@ -146,7 +93,8 @@ TEST(SummaryDietConcentrations, EnergyUnitsAndTypeRows)
         ConcentrationFixture f;
         f.units(c.metric, c.mcal);
         f.group.AnimalType = c.type;
-        const DietConcentrationColumns t = f.texts(c.mcal ? 1.0f : 4.1868f);
+        const DietConcentrationColumns t =
+            SummaryDietConcentrationTexts(f.report, f.group, c.mcal ? 1.0f : 4.1868f);
         EXPECT_EQ(t.concentrations[4], c.me) << c.type;
         EXPECT_EQ(t.concentrations[6], c.row7) << c.type;
         EXPECT_EQ(t.rumen[13], c.mun) << c.type;
@@ -163,7 +111,7 @@ TEST(SummaryDietConcentrations, ZeroDivisorsPrintNotAvailable)
         ConcentrationFixture f;
         f.group.TotalDMFed = 0;
         f.group.MPAvail_x(0) = 0;
-        const DietConcentrationColumns c = f.texts();
+        const DietConcentrationColumns c = SummaryDietConcentrationTexts(f.report, f.group, 1);
         EXPECT_EQ(c.concentrations[2], "Ration Dry Matter :  0%"); // 0 / 30
         EXPECT_EQ(c.concentrations[3], "Apparent TDN :  N/A");
         EXPECT_EQ(c.concentrations[11], "peNDF :  N/A");
@@ -177,7 +125,8 @@ TEST(SummaryDietConcentrations, ZeroDivisorsPrintNotAvailable)
         // A fed feed without dry matter: the as-fed total has no value.
         ConcentrationFixture f;
         f.group.QtyFed.at("Water") = 2;
-        EXPECT_EQ(f.texts().concentrations[2], "Ration Dry Matter :  N/A");
+        EXPECT_EQ(SummaryDietConcentrationTexts(f.report, f.group, 1).concentrations[2],
+                  "Ration Dry Matter :  N/A");
         EXPECT_FALSE(RationDryMatterPercent(f.report, f.group).has_value());
     }
     {
@@ -194,7 +143,7 @@ TEST(SummaryDietConcentrations, DecimalComma)
     ConcentrationFixture f;
     f.sim.EuropeSettings = 1;
     f.setUp();
-    const DietConcentrationColumns c = f.texts();
+    const DietConcentrationColumns c = SummaryDietConcentrationTexts(f.report, f.group, 1);
     EXPECT_EQ(c.concentrations[15], "Ca :  0,65 (%)");
     EXPECT_EQ(c.concentrations[4], "ME :  2,60 (Mcal/kg DM)");
     EXPECT_EQ(c.rumen[11], "Predicted Ruminal pH :  6,12");

@@ -202,25 +202,10 @@ FeedCostCells DietEvaluationFeedCostCells(const ReportContext& report, const Ani
 void DietEvaluationFeedCostsBlock(ReportContext& report, const AnimalGroupClass& group,
                                   std::optional<float> rationAsFed)
 {
-    ReportDocument& doc = report.doc;
     const FeedCostCells cells = DietEvaluationFeedCostCells(report, group, rationAsFed);
-    CheckSpace(doc, 13, false);
-    WriteSubHeading(report, "Feed Costs", 1, true);
-    const SampleRow samples{Blanks(100), Blanks(100)};
-    FitSamples(doc, samples);
-    doc.startTable();
-    doc.setColumns(2);
-    doc.setRows(6);
-    for (int r = 1; r <= 6; ++r)
-        for (int c = 1; c <= 2; ++c)
-            if (const std::string& text =
-                    cells[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)];
-                !text.empty())
-                doc.setCellText(r, c, text);
-    doc.setTableBorder(TableBorder::None);
-    SetColumnWidthsFromSamples(doc, samples);
-    doc.endTable();
-    WriteLineBreaks(doc, 2);
+    const SampleRow samples = OpenTwoColumnBlock(report, 13, "Feed Costs", BreakSize::Body);
+    WriteTwoColumnTable(report.doc, cells, samples);
+    WriteLineBreaks(report.doc, 2);
 }
 
 } // namespace zorv

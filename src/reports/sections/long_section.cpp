@@ -86,6 +86,60 @@ void SetColumnWidthsWithinPage(ReportDocument& doc, const SampleRow& samples)
     }
 }
 
+void StartTableWithCells(ReportDocument& doc, TableBorder border,
+                         const std::vector<std::vector<std::string>>& cells)
+{
+    const int rows = static_cast<int>(cells.size());
+    const int columns = cells.empty() ? 0 : static_cast<int>(cells.front().size());
+    doc.startTable();
+    doc.setTableBorder(border);
+    doc.setRows(rows);
+    doc.setColumns(columns);
+    for (int r = 1; r <= rows; ++r)
+        for (int c = 1; c <= columns; ++c)
+            if (const std::string& text = cells[r - 1][c - 1]; !text.empty())
+                doc.setCellText(r, c, text);
+}
+
+void WriteTwoColumnTable(ReportDocument& doc, std::span<const std::array<std::string, 2>> rows,
+                         const SampleRow& samples)
+{
+    doc.startTable();
+    doc.setColumns(2);
+    doc.setRows(static_cast<int>(rows.size()));
+    int r = 0;
+    for (const auto& row : rows) {
+        ++r;
+        for (int c = 1; c <= 2; ++c)
+            if (const std::string& text = row[static_cast<std::size_t>(c - 1)]; !text.empty())
+                doc.setCellText(r, c, text);
+    }
+    doc.setTableBorder(TableBorder::None);
+    SetColumnWidthsFromSamples(doc, samples);
+    doc.endTable();
+}
+
+void WriteBlockHeading(ReportContext& report, std::string_view heading, BreakSize breakSize)
+{
+    if (breakSize == BreakSize::Body) {
+        WriteSubHeading(report, heading, 1, true);
+        return;
+    }
+    WriteSubHeading(report, heading, 0, true);
+    report.doc.setFontSize(10);
+    WriteLineBreaks(report.doc, 1);
+    report.doc.setFontSize(report.sim.BodyFontSize);
+}
+
+SampleRow OpenTwoColumnBlock(ReportContext& report, int lines, std::string_view heading, BreakSize breakSize)
+{
+    CheckSpace(report.doc, lines, false);
+    WriteBlockHeading(report, heading, breakSize);
+    SampleRow samples{Blanks(100), Blanks(100)};
+    FitSamples(report.doc, samples);
+    return samples;
+}
+
 bool IsLactating(const AnimalGroupClass& group)
 {
     return group.AnimalType == kLactatingDairyCow || group.AnimalType == kLactatingBeefCow;

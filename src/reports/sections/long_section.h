@@ -9,9 +9,12 @@
 #include "reports/page_fit.h"
 #include "reports/report_context.h"
 
+#include <array>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zorv {
 
@@ -66,6 +69,29 @@ std::string LabelledValue(const ReportContext& report, std::string_view label, s
 // widths add up to more than the room between the margins, every column is
 // narrowed in proportion so that the table stays on the page.
 void SetColumnWidthsWithinPage(ReportDocument& doc, const SampleRow& samples);
+
+// Starts a table with the border and the size of `cells` ([row][column] from
+// (1, 1)) and writes its texts; an empty text leaves its cell empty.
+void StartTableWithCells(ReportDocument& doc, TableBorder border,
+                         const std::vector<std::vector<std::string>>& cells);
+
+// A borderless table of two columns holding the texts of `rows` (an empty
+// text leaves its cell empty), each column as wide as its sample.
+void WriteTwoColumnTable(ReportDocument& doc, std::span<const std::array<std::string, 2>> rows,
+                         const SampleRow& samples);
+
+// --- Headings of the Diet Evaluation's blocks ---
+
+enum class BreakSize { Body, TenPoint };
+
+// At the body size: the bold heading, then a paragraph of one line break at
+// the body size or at 10 points (after which the body size returns).
+void WriteBlockHeading(ReportContext& report, std::string_view heading, BreakSize breakSize);
+
+// The opening of a Diet Evaluation block of two columns of 100 blanks: the
+// page fit of `lines` lines, the heading, the width fit of the two columns.
+// Returns the sample row that gives the column widths.
+SampleRow OpenTwoColumnBlock(ReportContext& report, int lines, std::string_view heading, BreakSize breakSize);
 
 // --- Units of the blocks ---
 

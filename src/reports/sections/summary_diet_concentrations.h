@@ -23,11 +23,6 @@ struct DietConcentrationColumns {
 DietConcentrationColumns SummaryDietConcentrationTexts(const ReportContext& report,
                                                        const AnimalGroupClass& group, float energyFactor);
 
-// Ration dry matter in % of the as-fed ration: TotalDMFed over the as-fed
-// total; none when that total is missing (a fed feed without dry matter) or
-// zero.
-std::optional<float> RationDryMatterPercent(const ReportContext& report, const AnimalGroupClass& group);
-
 // Page fit, the table, then a new page.
 void SummaryDietConcentrationsTable(ReportContext& report, const AnimalGroupClass& group,
                                     const SectionValues& values);

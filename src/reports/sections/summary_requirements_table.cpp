@@ -157,13 +157,7 @@ void SummaryRequirementsTable(ReportContext& report, const AnimalGroupClass& gro
 
     const auto cells = SummaryRequirementsCells(report, group, values.EnergyFactor);
     const int columns = static_cast<int>(cells.front().size());
-    doc.startTable();
-    doc.setTableBorder(TableBorder::None);
-    doc.setRows(kRows);
-    doc.setColumns(columns);
-    for (int r = 1; r <= kRows; ++r)
-        for (int c = 1; c <= columns; ++c)
-            doc.setCellText(r, c, cells[r - 1][c - 1]);
+    StartTableWithCells(doc, TableBorder::None, cells);
     doc.setCellBold(CellRange{1, 1, 2, columns}, true);
     doc.setCellBold(CellRange{8, 1, 11, 1}, true);
     doc.setAlignment(CellRange{1, 1, kRows, columns}, kGridAlignment);
