@@ -216,33 +216,44 @@ const CancelCase kCancelCases[] = {
     {"last feed without a step", 1, false, {{1, 1, 1}}},
 };
 
+// The three feeds of the cancel cases, each fed 4 kg at the start, with an
+// ADG that no evaluation gives.
+struct ThreeFeeds {
+    ThreeFeeds() : group(MakeSearchSimulation(sim, {{"A", 100, 4}, {"B", 100, 4}, {"C", 100, 4}})), host(sim)
+    {
+        group.ADG = 0.8f;
+    }
+    GridSearchResult search(bool lastFeedStepped = true)
+    {
+        return Search(sim, host, {Range(1, 2, 1), Range(1, 2, 1), lastFeedStepped ? Range(1, 3, 1) : Range(1, 3, 0)});
+    }
+
+    Simulation sim;
+    AnimalGroupClass& group;
+    FakeSearchHost host;
+};
+
 TEST(GridSearch, TheCancelRuleAtEachPoint)
 {
     for (const CancelCase& c : kCancelCases) {
         SCOPED_TRACE(c.what);
-        Simulation sim;
-        AnimalGroupClass& group = MakeSearchSimulation(sim, {{"A", 100, 4}, {"B", 100, 4}, {"C", 100, 4}});
-        group.ADG = 0.8f;
-        FakeSearchHost host(sim);
-        host.cancelAtEvaluation = c.cancelAt;
-        const GridSearchResult r =
-            Search(sim, host, {Range(1, 2, 1), Range(1, 2, 1), c.lastFeedStepped ? Range(1, 3, 1) : Range(1, 3, 0)});
-        EXPECT_EQ(host.evaluated, c.evaluated);
+        ThreeFeeds three;
+        three.host.cancelAtEvaluation = c.cancelAt;
+        const GridSearchResult r = three.search(c.lastFeedStepped);
+        EXPECT_EQ(three.host.evaluated, c.evaluated);
         EXPECT_EQ(r.outcome, GridSearchOutcome::Cancelled);
         EXPECT_TRUE(r.ration.empty());
         // The group is as it was before the search.
-        EXPECT_EQ(RationOf(group), (std::vector<float>{4, 4, 4}));
-        EXPECT_EQ(group.ADG, 0.8f);
+        EXPECT_EQ(RationOf(three.group), (std::vector<float>{4, 4, 4}));
+        EXPECT_EQ(three.group.ADG, 0.8f);
     }
 }
 
 TEST(GridSearch, ACancelAskedForAtTheVeryEndStillCancels)
 {
-    Simulation sim;
-    MakeSearchSimulation(sim, {{"A", 100, 4}, {"B", 100, 4}, {"C", 100, 4}});
-    FakeSearchHost host(sim);
-    host.cancelAtEvaluation = 18;
-    const GridSearchResult r = Search(sim, host, {Range(1, 2, 1), Range(1, 2, 1), Range(1, 3, 1)});
+    ThreeFeeds three;
+    three.host.cancelAtEvaluation = 18;
+    const GridSearchResult r = three.search();
     EXPECT_EQ(r.evaluations, 18);
     EXPECT_EQ(r.outcome, GridSearchOutcome::Cancelled);
 }
@@ -275,12 +286,10 @@ TEST(GridSearch, ACancelClickDuringTheEventsStopsTheSearch)
     // 10 ms an evaluation: the first events come after evaluation #5, the
     // last of C's first pass; the click there ends the search (the run of
     // the cancel rule "at the last feed's last amount").
-    Simulation sim;
-    MakeSearchSimulation(sim, {{"A", 100, 4}, {"B", 100, 4}, {"C", 100, 4}});
-    FakeSearchHost host(sim);
-    host.millisecondsPerEvaluation = 10;
-    host.cancelAtEvents = 1;
-    const GridSearchResult r = Search(sim, host, {Range(1, 2, 1), Range(1, 2, 1), Range(1, 3, 1)});
+    ThreeFeeds three;
+    three.host.millisecondsPerEvaluation = 10;
+    three.host.cancelAtEvents = 1;
+    const GridSearchResult r = three.search();
     EXPECT_EQ(r.outcome, GridSearchOutcome::Cancelled);
     EXPECT_EQ(r.evaluations, 5);
 }
