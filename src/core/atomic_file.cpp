@@ -125,13 +125,14 @@ void AtomicFile::removeLeftovers() const
 
 std::optional<FileWriteError> WriteFileAtomically(const fs::path& path, std::string_view bytes, DiskFlushes flushes)
 {
+    std::optional<AtomicFile> file;
     try {
-        AtomicFile file(path, flushes);
-        file.write(bytes);
-        file.commit();
+        file.emplace(path, flushes);
+        file->write(bytes);
+        file->commit();
         return std::nullopt;
     } catch (const ProgramError& e) {
-        return FileWriteError{e.number(), e.description()};
+        return FileWriteError{e.number(), e.description(), file && file->replaced()};
     }
 }
 

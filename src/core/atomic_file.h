@@ -47,6 +47,9 @@ public:
     // fails; up to the rename the target is then unchanged.
     void commit();
 
+    // True once the target holds the new file (a failure after that is the
+    // folder's flush).
+    bool replaced() const { return committed_; }
     // The file replaced: the target, or the file its symbolic link names.
     const std::filesystem::path& target() const { return target_; }
     const std::filesystem::path& temporaryPath() const { return temporary_; }
@@ -64,6 +67,7 @@ private:
 struct FileWriteError {
     int number = 0;
     std::string description;
+    bool replaced = false; // the new file is in place, but the disk did not confirm it
 };
 
 // Writes bytes to path through an AtomicFile; no value when it was written.
