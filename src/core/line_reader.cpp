@@ -128,10 +128,10 @@ LineReader LineReader::open(const std::filesystem::path& path, const RegionalSet
     if (!in)
         throw ProgramError(ErrorNumber::PermissionDenied);
     // A device or a file that grows while it is read stops at the bound too.
+    constexpr std::size_t kChunk = 1u << 16;
     std::string bytes;
     if (!ec)
-        bytes.reserve(static_cast<std::size_t>(size) + 1);
-    constexpr std::size_t kChunk = 1u << 16;
+        bytes.reserve(static_cast<std::size_t>(size) + kChunk); // the last read asks for a whole chunk
     while (in) {
         const std::size_t held = bytes.size();
         if (held > kMaxDataFileBytes)
