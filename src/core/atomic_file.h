@@ -50,14 +50,12 @@ public:
     // True once the target holds the new file (a failure after that is the
     // folder's flush).
     bool replaced() const { return committed_; }
-    // The file replaced: the target, or the file its symbolic link names.
-    const std::filesystem::path& target() const { return target_; }
     const std::filesystem::path& temporaryPath() const { return temporary_; }
 
 private:
     void removeLeftovers() const;
 
-    std::filesystem::path target_;
+    std::filesystem::path target_; // the file its symbolic link names, when it is one
     std::filesystem::path temporary_;
     DiskFlushes flushes_;
     std::optional<NewFile> file_;

@@ -7,12 +7,29 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace zorv {
 
 class KeyIndex {
 public:
+    KeyIndex() = default;
+    KeyIndex(const KeyIndex&) = default;
+    KeyIndex& operator=(const KeyIndex&) = default;
+    // A moved-from index is empty, as the moved-from list of keys is.
+    KeyIndex(KeyIndex&& other) noexcept : slots_(std::move(other.slots_)), count_(std::exchange(other.count_, 0))
+    {
+        other.slots_.clear();
+    }
+    KeyIndex& operator=(KeyIndex&& other) noexcept
+    {
+        slots_ = std::move(other.slots_);
+        other.slots_.clear();
+        count_ = std::exchange(other.count_, 0);
+        return *this;
+    }
+
     std::size_t size() const { return count_; }
     void clear() noexcept;
 
@@ -46,7 +63,11 @@ private:
         std::uint32_t position = 0; // 0: empty
         std::uint32_t hash = 0;
     };
-    static std::uint32_t Short(std::size_t hash) { return static_cast<std::uint32_t>(hash ^ (hash >> 32)); }
+    static std::uint32_t Short(std::size_t hash)
+    {
+        const auto wide = static_cast<std::uint64_t>(hash);
+        return static_cast<std::uint32_t>(wide ^ (wide >> 32));
+    }
     std::size_t mask() const { return slots_.size() - 1; }
     void place(Slot slot) noexcept;
     void shiftPositions(std::uint32_t from, int by) noexcept;

@@ -200,11 +200,18 @@ TEST(KeyedCollection, IndexAgreesWithALinearSearch)
         EXPECT_EQ(c.keyAt(i), model[static_cast<std::size_t>(i - 1)]);
         EXPECT_EQ(c.indexOf(model[static_cast<std::size_t>(i - 1)]), i);
     }
-    // A copy has its own index; a cleared collection finds nothing.
+    // A copy has its own index; a cleared collection finds nothing, and
+    // neither does one moved from, which takes keys anew.
     KeyedCollection<int> copy = c;
     c.clear();
     EXPECT_FALSE(c.contains(model.front()));
     EXPECT_EQ(copy.indexOf(model.back()), copy.size());
+    KeyedCollection<int> moved = std::move(copy);
+    EXPECT_EQ(moved.indexOf(model.back()), moved.size());
+    copy.add("Oats", 1);
+    EXPECT_EQ(copy.size(), 1);
+    EXPECT_EQ(copy.indexOf("OATS"), 1);
+    EXPECT_FALSE(copy.contains(model.front()));
 }
 
 } // namespace

@@ -111,15 +111,18 @@ struct Loaded {
     bool told = false; // a message said why not
 };
 
+WindowPlacement PlacementOf(const Simulation& sim)
+{
+    return {sim.MainWindowState, sim.MainWindowLeft, sim.MainWindowTop, sim.MainWindowWidth, sim.MainWindowHeight};
+}
+
 // Everything a load may change: the simulation file the program would write,
 // the current names and the settings file it would write.
 std::string Snapshot(Simulation& sim)
 {
     LineWriter out(sim.Regional);
     WriteSimulationFile(out, sim, "snapshot");
-    WriteSettings(out, sim,
-                  {sim.MainWindowState, sim.MainWindowLeft, sim.MainWindowTop, sim.MainWindowWidth,
-                   sim.MainWindowHeight});
+    WriteSettings(out, sim, PlacementOf(sim));
     return out.bytes() + sim.CurrentGroupName + "|" + sim.CurrentFeedName + "|" + sim.CurrentMixName;
 }
 
@@ -272,9 +275,7 @@ const Kind kSettings = {
     },
     [](Simulation& sim) {
         LineWriter out(sim.Regional);
-        WriteSettings(out, sim,
-                      {sim.MainWindowState, sim.MainWindowLeft, sim.MainWindowTop, sim.MainWindowWidth,
-                       sim.MainWindowHeight});
+        WriteSettings(out, sim, PlacementOf(sim));
         return out.bytes();
     },
     true,
