@@ -1,5 +1,15 @@
 #include "reports/report_components.h"
 
+#include "reports/sections/body_reserves_report.h"
+#include "reports/sections/growth_report.h"
+#include "reports/sections/lactation_report.h"
+#include "reports/sections/min_vit_feed_report.h"
+#include "reports/sections/mix_report.h"
+#include "reports/sections/nitrogen_excretion_report.h"
+#include "reports/sections/predicted_dmi_report.h"
+#include "reports/sections/pregnancy_report.h"
+#include "reports/sections/target_weights_report.h"
+
 #include <array>
 
 namespace zorv {
@@ -10,27 +20,27 @@ namespace {
 // nothing.
 const std::array<GroupComponent, 24> kGroupComponents{{
     {"One Page Summary", 0, 0, nullptr},
-    {"Mix Feeds Report", 1, 1, nullptr},
-    {"Min/Vit Feed Report", 2, 2, nullptr},
+    {"Mix Feeds Report", 1, 1, &MixReport},
+    {"Min/Vit Feed Report", 2, 2, &MinVitFeedReport},
     {"Summary Report", 3, 3, nullptr},
     {"Diet Evaluation", kNotListed, 4, nullptr},
     {"Diet Summary", 4, 5, nullptr},
     {"Feeds Summary", 5, 6, nullptr},
     {"Mineral Balances", kNotListed, 7, nullptr},
     {"Maintenance Requirements", 6, 8, nullptr},
-    {"Growth Requirements", 7, 9, nullptr},
-    {"Target Weights", 8, 10, nullptr},
-    {"Lactation Requirements", 9, 11, nullptr},
-    {"Pregnancy Requirements", 10, 12, nullptr},
-    {"Body Reserves", 11, 13, nullptr},
+    {"Growth Requirements", 7, 9, &GrowthReport},
+    {"Target Weights", 8, 10, &TargetWeightsReport},
+    {"Lactation Requirements", 9, 11, &LactationReport},
+    {"Pregnancy Requirements", 10, 12, &PregnancyReport},
+    {"Body Reserves", 11, 13, &BodyReservesReport},
     {"Mineral Requirements", 12, 14, nullptr},
     {"Amino Acid Supply and Requirements", kNotListed, 15, nullptr},
-    {"Predicted Dry Matter Intake", 13, 16, nullptr},
+    {"Predicted Dry Matter Intake", 13, 16, &PredictedDMIReport},
     {"Ration CHO and Protein Fractions", kNotListed, 17, nullptr},
     {"Ration Degradation And Passage", kNotListed, 18, nullptr},
     {"Bacterial Nitrogen", kNotListed, 19, nullptr},
     {"Ration Energy", kNotListed, 20, nullptr},
-    {"Nitrogen Excretion", kNotListed, 21, nullptr},
+    {"Nitrogen Excretion", kNotListed, 21, &NitrogenExcretionReport},
     {"Carbohydrate Fermentability", kNotListed, 22, nullptr},
     {"Biological Values", 14, 23, nullptr},
 }};
