@@ -1,27 +1,21 @@
 #include "reports/sections/body_reserves_report.h"
 
 #include "core/animal_group_texts.h"
-#include "report_fixture.h"
-#include "reports/report_setup.h"
-#include "section_text_support.h"
+#include "requirement_section_fixture.h"
 
 #include <gtest/gtest.h>
 
 namespace zorv {
 namespace {
 
-using testing::ReportFixture;
 using testing::RowTexts;
-using testing::TextParagraphs;
 using V = std::vector<std::string>;
 
 // At condition score r of the 1-9 scale: EBW 380 + 40 r, AF 0.04 r, AP 0.18
 // - 0.005 r, TF 2.1 r, TP 70 + 3.5 r, TE 100 r + 0.25.
-struct ReservesFixture : ReportFixture {
+struct ReservesFixture : testing::SectionFixture<&BodyReservesReport> {
     ReservesFixture()
     {
-        sim.Metric = true;
-        sim.CalorieUnits = true;
         group.BreedType = kBreedTypeDairy;
         group.CS9 = 5.5f;
         group.CS5 = 3.25f;
@@ -47,13 +41,6 @@ struct ReservesFixture : ReportFixture {
             group.TE_CS_x(r) = 100.0f * r + 0.25f;
         }
     }
-    void render()
-    {
-        SetUpDoc(report);
-        BeginRendering(report);
-        BodyReservesReport(report, group);
-    }
-    const LaidOutTable& table(int n) { return doc.laidOut().tables.at(static_cast<std::size_t>(n)); }
     V column(int table, int c)
     {
         V texts;
@@ -67,7 +54,7 @@ TEST(BodyReservesReport, DairyGroupMetricMcal)
 {
     ReservesFixture f;
     f.render();
-    EXPECT_EQ(TextParagraphs(f.doc.laidOut()),
+    EXPECT_EQ(f.paragraphs(),
               (V{"Body Reserves\r\n\r\n", "Inputs Used to Compute Body Reserves", "Shrunk Body Weight :  600 (kg)\r\n",
                  "Condition Score :  3.3\r\n", "Calculation of Body Reserves Changes"}));
     const LaidOutTable& scores = f.table(0);
@@ -116,7 +103,7 @@ TEST(BodyReservesReport, BreedTypeChoosesTheScale)
         ReservesFixture f;
         f.group.BreedType = breed;
         f.render();
-        EXPECT_EQ(TextParagraphs(f.doc.laidOut())[3], "Condition Score :  5.5\r\n") << breed;
+        EXPECT_EQ(f.paragraphs()[3], "Condition Score :  5.5\r\n") << breed;
         EXPECT_EQ(f.column(0, 1), (V{"1.0", "2.0", "3.0", "4.0", "5.0", "6.0", "7.0", "8.0", "9.0"})) << breed;
         // The factor texts never change.
         EXPECT_EQ(f.column(0, 2)[4], "1.000");
@@ -158,11 +145,9 @@ TEST(BodyReservesReport, UnitsAndDecimalComma)
     };
     for (const ReservesCase& c : cases) {
         ReservesFixture f;
-        f.sim.Metric = c.metric;
-        f.sim.CalorieUnits = c.mcal;
-        f.sim.EuropeSettings = c.europe ? 1 : 0;
+        f.use({c.metric, c.mcal, c.europe});
         f.render();
-        EXPECT_EQ(TextParagraphs(f.doc.laidOut())[2], c.shrunk);
+        EXPECT_EQ(f.paragraphs()[2], c.shrunk);
         EXPECT_EQ(RowTexts(f.table(0), 1)[7], c.teHeading);
         std::string scoreOne;
         for (const std::string& t : RowTexts(f.table(0), 2))

@@ -1,9 +1,7 @@
 #include "reports/sections/growth_report.h"
 
 #include "core/animal_group_texts.h"
-#include "report_fixture.h"
-#include "reports/report_setup.h"
-#include "section_text_support.h"
+#include "requirement_section_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -12,16 +10,12 @@
 namespace zorv {
 namespace {
 
-using testing::ReportFixture;
 using testing::RowTexts;
-using testing::TextParagraphs;
 using V = std::vector<std::string>;
 
-struct GrowthFixture : ReportFixture {
+struct GrowthFixture : testing::SectionFixture<&GrowthReport> {
     GrowthFixture()
     {
-        sim.Metric = true;
-        sim.CalorieUnits = true;
         group.AnimalType = kLactatingDairyCow;
         group.Age = 48.0f;
         group.SBW = 620.4f;
@@ -48,20 +42,13 @@ struct GrowthFixture : ReportFixture {
         group.MPMammogenesis = 12.3f;
         group.MPMaint = 650.6f;
     }
-    void render()
-    {
-        SetUpDoc(report);
-        BeginRendering(report);
-        GrowthReport(report, group);
-    }
-    V paragraphs() { return TextParagraphs(doc.laidOut()); }
 };
 
 TEST(GrowthReport, LactatingCowMetricMcal)
 {
     GrowthFixture f;
     f.render();
-    const LaidOutTable& inputs = f.doc.laidOut().tables.at(0);
+    const LaidOutTable& inputs = f.table(0);
     EXPECT_EQ(inputs.border, TableBorder::None);
     EXPECT_EQ(inputs.columnWidths, (std::vector<int>{5250, 5250}));
     EXPECT_EQ(RowTexts(inputs, 1), (V{"Animal Type :  Lactating Dairy Cow", "Dry Matter Intake :  22.50 (kg)"}));
@@ -159,11 +146,9 @@ TEST(GrowthReport, UnitsEnergyUnitsAndDecimalComma)
     };
     for (const GrowthCase& c : cases) {
         GrowthFixture f;
-        f.sim.Metric = c.metric;
-        f.sim.CalorieUnits = c.mcal;
-        f.sim.EuropeSettings = c.europe ? 1 : 0;
+        f.use({c.metric, c.mcal, c.europe});
         f.render();
-        const LaidOutTable& inputs = f.doc.laidOut().tables.at(0);
+        const LaidOutTable& inputs = f.table(0);
         EXPECT_EQ(RowTexts(inputs, 2)[1], c.dietME);
         EXPECT_EQ(RowTexts(inputs, 1)[1], c.intake);
         const V p = f.paragraphs();

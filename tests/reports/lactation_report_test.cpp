@@ -1,24 +1,18 @@
 #include "reports/sections/lactation_report.h"
 
-#include "report_fixture.h"
-#include "reports/report_setup.h"
-#include "section_text_support.h"
+#include "requirement_section_fixture.h"
 
 #include <gtest/gtest.h>
 
 namespace zorv {
 namespace {
 
-using testing::ReportFixture;
 using testing::RowTexts;
-using testing::TextParagraphs;
 using V = std::vector<std::string>;
 
-struct LactationFixture : ReportFixture {
+struct LactationFixture : testing::SectionFixture<&LactationReport> {
     LactationFixture()
     {
-        sim.Metric = true;
-        sim.CalorieUnits = true;
         group.MilkProduction = 35.0f;
         group.MilkFat = 3.7f;
         group.MilkProtein = 3.05f;
@@ -27,12 +21,6 @@ struct LactationFixture : ReportFixture {
         group.PKYD = 41.26f;
         group.PKYDAdj = 39.84f;
         group.MilkYield = 34.96f;
-    }
-    void render()
-    {
-        SetUpDoc(report);
-        BeginRendering(report);
-        LactationReport(report, group);
     }
 };
 
@@ -102,15 +90,13 @@ TEST(LactationReport, UnitsAndDecimalComma)
     };
     for (const LactationCase& c : cases) {
         LactationFixture f;
-        f.sim.Metric = c.metric;
-        f.sim.CalorieUnits = c.mcal;
-        f.sim.EuropeSettings = c.europe ? 1 : 0;
+        f.use({c.metric, c.mcal, c.europe});
         f.render();
-        const V p = TextParagraphs(f.doc.laidOut());
+        const V p = f.paragraphs();
         EXPECT_EQ(p[2], c.milk);
         // Fat and protein keep their percent in every unit system.
         EXPECT_EQ(p[3], c.europe ? "Milk Fat :  3,70%\r\n" : "Milk Fat :  3.70%\r\n");
-        const LaidOutTable& table = f.doc.laidOut().tables.at(0);
+        const LaidOutTable& table = f.table(0);
         EXPECT_EQ(RowTexts(table, 1)[0], c.me);
         EXPECT_EQ(RowTexts(table, 1)[1], c.peak);
         EXPECT_EQ(RowTexts(table, 3)[0], c.yield);

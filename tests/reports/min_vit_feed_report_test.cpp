@@ -2,18 +2,14 @@
 // column samples fit only at 7 points (9800 of 10800 twips).
 #include "reports/sections/min_vit_feed_report.h"
 
-#include "report_fixture.h"
-#include "reports/report_setup.h"
-#include "section_text_support.h"
+#include "requirement_section_fixture.h"
 
 #include <gtest/gtest.h>
 
 namespace zorv {
 namespace {
 
-using testing::ReportFixture;
 using testing::RowTexts;
-using testing::TextParagraphs;
 using V = std::vector<std::string>;
 
 FeedPtr NewFeed(const std::string& name)
@@ -27,10 +23,9 @@ FeedPtr NewFeed(const std::string& name)
 // mix: the supplement stands among the plain feeds (position 3, where the
 // ration holds the mix feed's 2 kg) while its ration entry, 0.25 kg, comes
 // last.
-struct MinVitFixture : ReportFixture {
+struct MinVitFixture : testing::SectionFixture<&MinVitFeedReport> {
     MinVitFixture()
     {
-        sim.Metric = true;
         sim.SimulationName = "Winter Rations.zsim";
         sim.FeedsCollection.add("Hay", NewFeed("Hay"));
         sim.FeedsCollection.add("Silage", NewFeed("Silage"));
@@ -58,12 +53,6 @@ struct MinVitFixture : ReportFixture {
         group.QtyFed.add("Silage", 6.0f);
         group.QtyFed.add("Corn (M)", 2.0f);
         group.QtyFed.add("Heifers Min/Vit", 0.25f);
-    }
-    void render()
-    {
-        SetUpDoc(report);
-        BeginRendering(report);
-        MinVitFeedReport(report, group);
     }
     FeedPtr supplement;
 };
@@ -129,7 +118,7 @@ TEST(MinVitFeedReport, NoSupplementGivesOneSentence)
     MinVitFixture f;
     f.group.Name = "Dry Cows";
     f.render();
-    EXPECT_EQ(TextParagraphs(f.doc.laidOut()),
+    EXPECT_EQ(f.paragraphs(),
               (V{"Min/Vit Feed Report\r\n\r\n", "This group, \"Dry Cows\", does not have a Min/Vit Feed created for it."}));
     EXPECT_EQ(testing::ParagraphSize(f.doc.laidOut(),
                                      "This group, \"Dry Cows\", does not have a Min/Vit Feed created for it."),
@@ -143,7 +132,7 @@ TEST(MinVitFeedReport, NameMustMatchInLetterCase)
     f.sim.FeedsCollection.remove("Heifers Min/Vit");
     f.sim.FeedsCollection.add("HEIFERS Min/Vit", NewFeed("HEIFERS Min/Vit"));
     f.render();
-    EXPECT_EQ(TextParagraphs(f.doc.laidOut()).back(),
+    EXPECT_EQ(f.paragraphs().back(),
               "This group, \"Heifers\", does not have a Min/Vit Feed created for it.");
 }
 
@@ -168,11 +157,10 @@ TEST(MinVitFeedReport, UnitsAndThePlainInclusionRate)
     };
     for (const MinVitCase& c : cases) {
         MinVitFixture f;
-        f.sim.Metric = c.metric;
-        f.sim.EuropeSettings = c.europe ? 1 : 0;
+        f.use({c.metric, true, c.europe});
         f.render();
-        EXPECT_EQ(TextParagraphs(f.doc.laidOut())[5], c.rate);
-        const LaidOutTable& table = f.doc.laidOut().tables.at(0);
+        EXPECT_EQ(f.paragraphs()[5], c.rate);
+        const LaidOutTable& table = f.table(0);
         EXPECT_EQ(RowTexts(table, 1)[7], c.vitA);
         EXPECT_EQ(RowTexts(table, 3)[7], c.vitE);
         EXPECT_EQ(RowTexts(table, 1)[1], c.calcium);
@@ -182,7 +170,7 @@ TEST(MinVitFeedReport, UnitsAndThePlainInclusionRate)
     f.sim.Regional.decimalSeparator = ",";
     f.sim.Regional.thousandsSeparator = ".";
     f.render();
-    EXPECT_EQ(TextParagraphs(f.doc.laidOut())[5], "Feed Inclusion Rate:  0,25 kg/d\r\n");
+    EXPECT_EQ(f.paragraphs()[5], "Feed Inclusion Rate:  0,25 kg/d\r\n");
 }
 
 TEST(MinVitFeedReport, AlwaysBeginsAtTheTopOfAPage)

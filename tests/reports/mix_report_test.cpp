@@ -3,10 +3,8 @@
 #include "reports/sections/mix_report.h"
 
 #include "model/per_feed_test_support.h"
-#include "report_fixture.h"
-#include "reports/report_setup.h"
 #include "reports/sections/mix_report_rows.h"
-#include "section_text_support.h"
+#include "requirement_section_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +12,6 @@ namespace zorv {
 namespace {
 
 using testing::Fill;
-using testing::ReportFixture;
 using testing::RowTexts;
 using testing::TextParagraphs;
 using V = std::vector<std::string>;
@@ -31,11 +28,9 @@ struct MixFeedSpec {
 // and barley (80 % DM), 2 kg DM each, and "Protein Mix" of soybean meal
 // (1 kg) and urea (not fed). The ration totals 11 kg DM. Per-feed results by
 // collection position: hay 1, corn 2, barley 3, soybean meal 4, urea 5.
-struct MixFixture : ReportFixture {
+struct MixFixture : testing::SectionFixture<&MixReport> {
     MixFixture()
     {
-        sim.Metric = true;
-        sim.CalorieUnits = true;
         auto hay = std::make_shared<FeedClass>();
         hay->FeedName = "Hay";
         hay->DM = 88;
@@ -52,8 +47,6 @@ struct MixFixture : ReportFixture {
         Fill(group.TDN_True_x, {3600, 1620, 1500, 820, 0});
         Fill(group.DiscTDN_x, {60, 81, 75, 82, 0});
         Fill(group.NFC_x, {500, 1200, 1000, 250, 0});
-        SetUpDoc(report);
-        BeginRendering(report);
     }
     void addMix(const std::string& name, std::initializer_list<MixFeedSpec> feeds)
     {
@@ -74,20 +67,8 @@ struct MixFixture : ReportFixture {
         mix->NumMixFds = static_cast<std::int16_t>(mix->MixFeeds.size());
         sim.MixesCollection.add(name, mix);
     }
-    void render()
-    {
-        SetUpDoc(report);
-        MixReport(report, group);
-    }
-    const LaidOutTable& table(int n) { return doc.laidOut().tables.at(static_cast<std::size_t>(n)); }
-    // The summary cell at (row, column) of the n-th mix's summary table.
-    std::string summaryCell(int mix, int row, int column)
-    {
-        for (const LaidOutCell& c : table(2 * mix + 1).cells)
-            if (c.row == row && c.column == column)
-                return c.text;
-        return "?";
-    }
+    // The summary cell at (row, column) of the n-th mix printed.
+    std::string summaryCell(int mix, int row, int column) const { return cell(2 * mix + 1, row, column); }
 };
 
 TEST(MixReport, FeedTableOfAFedMix)
@@ -198,7 +179,6 @@ TEST(MixReport, LevelOneTdnWeightsTheFeedsDiscountedTdn)
     EXPECT_EQ(two.summaryCell(1, 8, 1), "TDN (%DM) :  82%");
     // A Level 2 amount that is not 82 % of the DM tells the two apart.
     two.group.TDN_True_x(4) = 700;
-    two.doc.discardDoc();
     two.render();
     EXPECT_EQ(two.summaryCell(1, 8, 1), "TDN (%DM) :  70%");
 }
@@ -258,12 +238,11 @@ TEST(MixReport, UnfedMixIsLeftOutAndNoMixLeavesTheOpening)
 
 TEST(MixReport, EmptyFeedsCollectionWritesNothing)
 {
-    ReportFixture f;
-    SetUpDoc(f.report);
+    testing::SectionFixture<&MixReport> f;
     auto mix = std::make_shared<MixClass>();
     mix->MixName = "Orphan Mix";
     f.sim.MixesCollection.add("Orphan Mix", mix);
-    MixReport(f.report, f.group);
+    f.render();
     EXPECT_TRUE(f.doc.laidOut().paragraphs.empty());
     EXPECT_TRUE(f.doc.laidOut().tables.empty());
 }
@@ -271,7 +250,7 @@ TEST(MixReport, EmptyFeedsCollectionWritesNothing)
 TEST(MixReport, EnglishUnits)
 {
     MixFixture f;
-    f.sim.Metric = false;
+    f.use({false, true, false});
     f.render();
     const LaidOutTable& grain = f.table(0);
     EXPECT_EQ(RowTexts(grain, 1)[1], "lb DM");
@@ -312,8 +291,7 @@ TEST(MixReport, EnergyUnits)
     };
     for (const EnergyCase& c : cases) {
         MixFixture f;
-        f.sim.Metric = c.metric;
-        f.sim.CalorieUnits = c.mcal;
+        f.use({c.metric, c.mcal, false});
         f.render();
         EXPECT_EQ(f.summaryCell(0, 4, 1), c.nel);
     }
@@ -322,7 +300,7 @@ TEST(MixReport, EnergyUnits)
 TEST(MixReport, DecimalComma)
 {
     MixFixture f;
-    f.sim.EuropeSettings = 1;
+    f.use({true, true, true});
     f.render();
     EXPECT_EQ(RowTexts(f.table(0), 2),
               (V{"Corn (M)", "2,000", "5,000", "18,18%", "$ 0,60", "66,67%", "666,67", "$ 80,00"}));
@@ -360,6 +338,24 @@ TEST(MixReport, ValuesThatCannotBeWorkedOutPrintNotAvailable)
     EXPECT_EQ(RowTexts(h.table(0), 3)[4], "N/A");
     EXPECT_EQ(h.summaryCell(0, 4, 1), "NEl  (Mcal/kg) :  N/A");
     EXPECT_EQ(h.summaryCell(0, 2, 1), "Crude Protein (%DM) :  10.50");
+}
+
+TEST(MixReport, WideFeedTableLowersTheFontUntilTheSummaryHeading)
+{
+    // A 32-character feed name: samples 38 + 89 = 127 characters, 12700
+    // twips at 10 points, 11430 at 9, 10160 at 8.
+    MixFixture f;
+    f.sim.MixesCollection.clear();
+    f.addMix("Long", {{"Steam Flaked Corn Extra Fine (M)", 85, 2, 9, 0}});
+    Fill(f.group.IndFeedCost_x, {0.9f, 0.6f, 0.5f, 0.4f, 0, 0.7f});
+    f.render();
+    EXPECT_EQ(f.table(0).cells[0].font.size, 8);
+    EXPECT_EQ(f.table(0).columnWidths[0], 38 * 80);
+    const LaidOutDocument& doc = f.doc.laidOut();
+    EXPECT_EQ(testing::ParagraphSize(doc, "* Note: Cost per Ton does not include mixing, delivery, or other charges."),
+              8.0f);
+    EXPECT_EQ(testing::ParagraphSize(doc, "Mix Summary"), 10.0f);
+    EXPECT_EQ(testing::ParagraphSize(doc, "Long"), 10.0f);
 }
 
 MixFeedRow Row(const std::string& name, float dm)

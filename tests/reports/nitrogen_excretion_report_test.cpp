@@ -4,9 +4,7 @@
 #include "reports/sections/nitrogen_excretion_report.h"
 
 #include "model/per_feed_test_support.h"
-#include "report_fixture.h"
-#include "reports/report_setup.h"
-#include "section_text_support.h"
+#include "requirement_section_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -14,14 +12,12 @@ namespace zorv {
 namespace {
 
 using testing::Fill;
-using testing::ReportFixture;
 using testing::RowTexts;
-using testing::TextParagraphs;
 using V = std::vector<std::string>;
 
 // Three feeds: corn silage (purchased, fed 8 kg), a grass hay with the
 // longest name (not fed) and soybean meal (home grown, fed 1.5 kg).
-struct NitrogenFixture : ReportFixture {
+struct NitrogenFixture : testing::SectionFixture<&NitrogenExcretionReport> {
     NitrogenFixture()
     {
         for (const char* name : {"Corn Silage", "Grass Hay Late Cut Extra", "Soybean Meal"}) {
@@ -70,17 +66,13 @@ struct NitrogenFixture : ReportFixture {
         group.Total_Fecal_N = 80.0f;
         group.Total_Urinary_N = 60.0f;
         group.Total_N_Excretion = 140.0f;
-        SetUpDoc(report);
-        BeginRendering(report);
     }
-    const LaidOutTable& table(int n) { return doc.laidOut().tables.at(static_cast<std::size_t>(n)); }
-    V paragraphs() { return TextParagraphs(doc.laidOut()); }
 };
 
 TEST(NitrogenExcretionReport, FeedInfluxListsFedFeedsWithTheirCollectionElements)
 {
     NitrogenFixture f;
-    NitrogenExcretionReport(f.report, f.group);
+    f.render();
     const LaidOutTable& influx = f.table(0);
     // Two fed feeds: heading, "(g/d)", two feed rows, an empty row, totals.
     ASSERT_EQ(influx.rows, 6);
@@ -112,7 +104,7 @@ TEST(NitrogenExcretionReport, NoFedFeedLeavesFourRowsWithTotals)
     NitrogenFixture f;
     f.group.QtyFed.at("Corn Silage") = 0;
     f.group.QtyFed.at("Soybean Meal") = 0;
-    NitrogenExcretionReport(f.report, f.group);
+    f.render();
     const LaidOutTable& influx = f.table(0);
     ASSERT_EQ(influx.rows, 4);
     EXPECT_EQ(RowTexts(influx, 4), (V{"Totals", "178", "40", "138", "106", "30", "75"}));
@@ -121,7 +113,7 @@ TEST(NitrogenExcretionReport, NoFedFeedLeavesFourRowsWithTotals)
 TEST(NitrogenExcretionReport, RequirementBacterialAndExcretionTables)
 {
     NitrogenFixture f;
-    NitrogenExcretionReport(f.report, f.group);
+    f.render();
     const LaidOutTable& req = f.table(1);
     ASSERT_EQ(req.rows, 14);
     EXPECT_EQ(RowTexts(req, 1), (V{"", "", "Metabolizable", "Net", "Urinary"}));
@@ -186,7 +178,7 @@ TEST(NitrogenExcretionReport, RequirementBacterialAndExcretionTables)
 TEST(NitrogenExcretionReport, HeadingsAndPercentages)
 {
     NitrogenFixture f;
-    NitrogenExcretionReport(f.report, f.group);
+    f.render();
     // Distribution over N_Feed_Total 177.9: 80 → 44.97, 60 → 33.73,
     // 140 → 78.70, 20 → 11.24, 5 → 2.81, 2 → 1.12, 10.9 → 6.13.
     // Digestibility: 138 / 177.9 = 77.57 %; purchased 75.2 / 105.6 = 71.21 %;
@@ -229,7 +221,7 @@ TEST(NitrogenExcretionReport, ZeroDenominatorsPrintZeroPercent)
         f.group.N_Feed_Absorbed_Total = c.absorbedTotal;
         f.group.Purchased_N_Feed_Total = c.purchasedTotal;
         f.group.Purchased_N_Feed_Absorbed_Total = c.purchasedAbsorbed;
-        NitrogenExcretionReport(f.report, f.group);
+        f.render();
         const V p = f.paragraphs();
         EXPECT_EQ(p[7], std::string("Fecal :  ") + c.fecal + "\r\n") << c.name;
         EXPECT_EQ(p[15], std::string("Total Ration Nitrogen :  ") + c.total + "\r\n") << c.name;
@@ -241,11 +233,10 @@ TEST(NitrogenExcretionReport, ZeroDenominatorsPrintZeroPercent)
 TEST(NitrogenExcretionReport, DecimalCommaChangesOnlyThePercentages)
 {
     NitrogenFixture plain;
-    NitrogenExcretionReport(plain.report, plain.group);
+    plain.render();
     NitrogenFixture comma;
-    comma.sim.EuropeSettings = 1;
-    SetUpDoc(comma.report);
-    NitrogenExcretionReport(comma.report, comma.group);
+    comma.use({true, true, true});
+    comma.render();
     EXPECT_EQ(comma.paragraphs()[7], "Fecal :  45,0%\r\n");
     EXPECT_EQ(comma.paragraphs()[15], "Total Ration Nitrogen :  77,6%\r\n");
     // Whole grams have no decimals to change.
@@ -255,26 +246,23 @@ TEST(NitrogenExcretionReport, DecimalCommaChangesOnlyThePercentages)
 TEST(NitrogenExcretionReport, UnitSettingsChangeNothing)
 {
     NitrogenFixture reference;
-    NitrogenExcretionReport(reference.report, reference.group);
+    reference.render();
     for (const bool metric : {false, true})
         for (const bool mcal : {false, true})
             for (const bool dryMatter : {false, true}) {
                 NitrogenFixture f;
-                f.sim.Metric = metric;
-                f.sim.CalorieUnits = mcal;
+                f.use({metric, mcal, false});
                 f.sim.DryMatterBasis = dryMatter;
-                SetUpDoc(f.report);
-                NitrogenExcretionReport(f.report, f.group);
+                f.render();
                 EXPECT_EQ(f.dump(), reference.dump()) << metric << mcal << dryMatter;
             }
 }
 
 TEST(NitrogenExcretionReport, EmptyFeedsCollectionStillPrints)
 {
-    ReportFixture f;
-    SetUpDoc(f.report);
-    NitrogenExcretionReport(f.report, f.group);
-    const LaidOutTable& influx = f.doc.laidOut().tables.at(0);
+    testing::SectionFixture<&NitrogenExcretionReport> f;
+    f.render();
+    const LaidOutTable& influx = f.table(0);
     EXPECT_EQ(influx.rows, 4);
     EXPECT_EQ(RowTexts(influx, 4), (V{"Totals", "0", "0", "0", "0", "0", "0"}));
     // The name column is as wide as five blanks.

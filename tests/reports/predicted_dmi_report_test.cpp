@@ -2,23 +2,19 @@
 // characters of 10 points between the margins).
 #include "reports/sections/predicted_dmi_report.h"
 
-#include "report_fixture.h"
-#include "reports/report_setup.h"
-#include "section_text_support.h"
+#include "requirement_section_fixture.h"
 
 #include <gtest/gtest.h>
 
 namespace zorv {
 namespace {
 
-using testing::ReportFixture;
 using testing::RowTexts;
 using V = std::vector<std::string>;
 
-struct IntakeFixture : ReportFixture {
+struct IntakeFixture : testing::SectionFixture<&PredictedDMIReport> {
     IntakeFixture()
     {
-        sim.Metric = true;
         group.PredDMI = 10.0f;
         group.BFAF = 1.0f;
         group.BI = 1.08f;
@@ -26,12 +22,6 @@ struct IntakeFixture : ReportFixture {
         group.MUD = 0.85f;
         group.TEMP1 = 1.16f;
         group.lag = 0.7234f;
-    }
-    void render()
-    {
-        SetUpDoc(report);
-        BeginRendering(report);
-        PredictedDMIReport(report, group);
     }
 };
 
@@ -78,11 +68,10 @@ TEST(PredictedDMIReport, UnitsAndDecimalComma)
     };
     for (const IntakeCase& c : cases) {
         IntakeFixture f;
-        f.sim.Metric = c.metric;
-        f.sim.EuropeSettings = c.europe ? 1 : 0;
+        f.use({c.metric, true, c.europe});
         f.group.PredDMI = c.predDMI;
         f.render();
-        const LaidOutTable& table = f.doc.laidOut().tables.at(0);
+        const LaidOutTable& table = f.table(0);
         EXPECT_EQ(RowTexts(table, 5)[0], c.intake);
         EXPECT_EQ(RowTexts(table, 3)[1], c.lag);
     }

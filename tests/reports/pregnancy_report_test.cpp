@@ -1,24 +1,18 @@
 #include "reports/sections/pregnancy_report.h"
 
-#include "report_fixture.h"
-#include "reports/report_setup.h"
-#include "section_text_support.h"
+#include "requirement_section_fixture.h"
 
 #include <gtest/gtest.h>
 
 namespace zorv {
 namespace {
 
-using testing::ReportFixture;
 using testing::RowTexts;
-using testing::TextParagraphs;
 using V = std::vector<std::string>;
 
-struct PregnancyFixture : ReportFixture {
+struct PregnancyFixture : testing::SectionFixture<&PregnancyReport> {
     PregnancyFixture()
     {
-        sim.Metric = true;
-        sim.CalorieUnits = true;
         group.DaysPregnant = 190;
         group.CBW = 42.5f;
         group.Breed = "Holstein";
@@ -26,12 +20,6 @@ struct PregnancyFixture : ReportFixture {
         group.CW = 27.4f;
         group.MEPreg = 3.456f;
         group.MPPreg = 187.5f;
-    }
-    void render()
-    {
-        SetUpDoc(report);
-        BeginRendering(report);
-        PregnancyReport(report, group);
     }
 };
 
@@ -101,13 +89,11 @@ TEST(PregnancyReport, OnlyWeightsFollowMetricAndOnlyMEFollowsTheEnergyUnit)
     };
     for (const PregnancyCase& c : cases) {
         PregnancyFixture f;
-        f.sim.Metric = c.metric;
-        f.sim.CalorieUnits = c.mcal;
-        f.sim.EuropeSettings = c.europe ? 1 : 0;
+        f.use({c.metric, c.mcal, c.europe});
         f.render();
-        const V p = TextParagraphs(f.doc.laidOut());
+        const V p = f.paragraphs();
         EXPECT_EQ(p[3], c.calf);
-        const LaidOutTable& table = f.doc.laidOut().tables.at(0);
+        const LaidOutTable& table = f.table(0);
         EXPECT_EQ(RowTexts(table, 2)[0], c.conceptus);
         EXPECT_EQ(RowTexts(table, 1)[1], c.me);
         // Grams per day never change.
@@ -121,10 +107,10 @@ TEST(PregnancyReport, OpenGroupAndEmptyBreed)
     PregnancyFixture f;
     f.group = AnimalGroupClass{};
     f.render();
-    const V p = TextParagraphs(f.doc.laidOut());
+    const V p = f.paragraphs();
     EXPECT_EQ(p[2], "Days Pregnant :  0 (days)\r\n");
     EXPECT_EQ(p[4], "Breed :  ");
-    EXPECT_EQ(RowTexts(f.doc.laidOut().tables.at(0), 1)[0], "Average Daily Gain for Pregnancy :  0 g/d");
+    EXPECT_EQ(RowTexts(f.table(0), 1)[0], "Average Daily Gain for Pregnancy :  0 g/d");
 }
 
 } // namespace

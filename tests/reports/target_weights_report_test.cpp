@@ -1,24 +1,19 @@
 #include "reports/sections/target_weights_report.h"
 
 #include "core/animal_group_texts.h"
-#include "report_fixture.h"
-#include "reports/report_setup.h"
-#include "section_text_support.h"
+#include "requirement_section_fixture.h"
 
 #include <gtest/gtest.h>
 
 namespace zorv {
 namespace {
 
-using testing::ReportFixture;
 using testing::RowTexts;
-using testing::TextParagraphs;
 using V = std::vector<std::string>;
 
-struct TargetFixture : ReportFixture {
+struct TargetFixture : testing::SectionFixture<&TargetWeightsReport> {
     TargetFixture()
     {
-        sim.Metric = true;
         group.AnimalType = kReplacementHeifer;
         group.Age = 14.5f;
         group.SBW = 380.4f;
@@ -42,13 +37,6 @@ struct TargetFixture : ReportFixture {
         group.ADG2ndCalf = 0.08f;
         group.ADG3rdCalf = 0.065f;
     }
-    void render()
-    {
-        SetUpDoc(report);
-        BeginRendering(report);
-        TargetWeightsReport(report, group);
-    }
-    const LaidOutTable& table(int n) { return doc.laidOut().tables.at(static_cast<std::size_t>(n)); }
 };
 
 TEST(TargetWeightsReport, InputsAndBothGrids)
@@ -92,7 +80,7 @@ TEST(TargetWeightsReport, InputsAndBothGrids)
         for (const LaidOutCell& cell : t->cells)
             EXPECT_EQ(cell.alignment, CellAlignment::Center);
 
-    EXPECT_EQ(TextParagraphs(f.doc.laidOut()),
+    EXPECT_EQ(f.paragraphs(),
               (V{"Target Weights and Target Average Daily Gain\r\n\r\n", "Inputs Used to Compute Target Weights",
                  "Calculation of Target Weight and Age", "Calculation of Target Daily Gain"}));
     // The grid headings return to the body size after the 7-point input table.
@@ -106,7 +94,7 @@ TEST(TargetWeightsReport, GrowingFinishingGetsTheNoticeOnly)
     f.group.AnimalType = kGrowingFinishing;
     f.render();
     EXPECT_EQ(f.doc.laidOut().tables.size(), 1u);
-    EXPECT_EQ(TextParagraphs(f.doc.laidOut()),
+    EXPECT_EQ(f.paragraphs(),
               (V{"Target Weights and Target Average Daily Gain\r\n\r\n", "Inputs Used to Compute Target Weights",
                  "Target Weights output not applicable for Growing/Finishing animals."}));
     EXPECT_EQ(f.doc.laidOut().paragraphs.back().text,
@@ -150,8 +138,7 @@ TEST(TargetWeightsReport, UnitsAndPlainNumberText)
     };
     for (const TargetCase& c : cases) {
         TargetFixture f;
-        f.sim.Metric = c.metric;
-        f.sim.EuropeSettings = c.europe ? 1 : 0;
+        f.use({c.metric, true, c.europe});
         f.render();
         EXPECT_EQ(RowTexts(f.table(0), 3)[0], c.bodyWeight);
         EXPECT_EQ(RowTexts(f.table(0), 2)[0], c.age);

@@ -40,27 +40,15 @@ void WriteInputs(ReportContext& report, const AnimalGroupClass& group, const Gro
     };
 
     WriteSubHeading(report, "Major Inputs Affecting Calculation of Growth Requirements", 2, true);
-    const SampleRow samples{Blanks(75), Blanks(75)};
-    FitSamples(doc, samples);
-    doc.startTable();
-    doc.setTableBorder(TableBorder::None);
-    doc.setColumns(2);
-    doc.setRows(4);
-    SetRowTexts(doc, 1,
-                {"Animal Type :  " + group.AnimalType,
-                 "Dry Matter Intake :  " + report.format(group.TotalDMFed * u.mass, "0.00") + u.weight});
-    SetRowTexts(doc, 2,
-                {"Age :  " + SingleText(group.Age, report.sim.Regional.decimalSeparator) + " (months)",
-                 "Diet ME :  " + concentration(group.TotalMEConc)});
-    SetRowTexts(doc, 3,
-                {"Body Weight :  " + report.format(group.SBW * u.mass, "0") + u.weight,
-                 "Diet NEm :  " + concentration(group.TotalNEmConc)});
-    SetRowTexts(doc, 4,
-                {"Mature Weight :  " + report.format(group.MW * u.mass, "0") + u.weight,
-                 "Diet NEg :  " + concentration(group.TotalNEgConc)});
-    doc.setAlignment(CellRange{1, 1, 4, 2}, kLabelAlignment);
-    SetColumnWidthsFromSamples(doc, samples);
-    doc.endTable();
+    WriteTwoColumnLabelTable(
+        doc, {{"Animal Type :  " + group.AnimalType,
+               "Dry Matter Intake :  " + report.format(group.TotalDMFed * u.mass, "0.00") + u.weight},
+              {"Age :  " + SingleText(group.Age, report.sim.Regional.decimalSeparator) + " (months)",
+               "Diet ME :  " + concentration(group.TotalMEConc)},
+              {"Body Weight :  " + report.format(group.SBW * u.mass, "0") + u.weight,
+               "Diet NEm :  " + concentration(group.TotalNEmConc)},
+              {"Mature Weight :  " + report.format(group.MW * u.mass, "0") + u.weight,
+               "Diet NEg :  " + concentration(group.TotalNEgConc)}});
     WriteLineBreaks(doc, 3);
 }
 

@@ -10,7 +10,7 @@ namespace zorv {
 
 namespace {
 
-inline constexpr const char* kNotAvailable = "N/A";
+constexpr const char* kNotAvailable = "N/A";
 
 // Factors and unit texts of the section under the simulation's switches.
 struct MixUnits {

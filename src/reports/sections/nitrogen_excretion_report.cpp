@@ -25,6 +25,15 @@ std::string PercentOf(const ReportContext& report, float numerator, float denomi
     return report.format(percent, "0.0") + "%";
 }
 
+// Three line breaks, then the heading of a block that needs 18 lines on
+// its page.
+void StartKeptBlock(ReportContext& report, const char* heading)
+{
+    WriteLineBreaks(report.doc, 3);
+    CheckSpace(report.doc, 18, false);
+    WriteSubHeading(report, heading, 2, true);
+}
+
 // One row per fed feed: all feeds, then the purchased ones, fed, fecal and utilized.
 void WriteFeedInflux(ReportContext& report, const AnimalGroupClass& group, const std::vector<FedFeed>& fed,
                      const std::string& longestName)
@@ -74,9 +83,7 @@ void WriteFeedInflux(ReportContext& report, const AnimalGroupClass& group, const
 void WriteAnimalRequirements(ReportContext& report, const AnimalGroupClass& group)
 {
     ReportDocument& doc = report.doc;
-    WriteLineBreaks(doc, 3);
-    CheckSpace(doc, 18, false);
-    WriteSubHeading(report, "Animal Nitrogen Requirements", 2, true);
+    StartKeptBlock(report, "Animal Nitrogen Requirements");
 
     const SampleRow samples =
         SamplesFollowedBy({"Maintenance", "True Protein (NPN not included)", "Metabolizable", "Net", "Urinary"}, 10);
@@ -150,9 +157,7 @@ void WriteBacterialFlow(ReportContext& report, const AnimalGroupClass& group)
 void WriteExcretionBySource(ReportContext& report, const AnimalGroupClass& group)
 {
     ReportDocument& doc = report.doc;
-    WriteLineBreaks(doc, 3);
-    CheckSpace(doc, 18, false);
-    WriteSubHeading(report, "Nitrogen Excretion", 2, true);
+    StartKeptBlock(report, "Nitrogen Excretion");
 
     const SampleRow samples = SamplesFollowedBy(
         {"Metabolic Fecal Nitrogen", "Fecal (g/d)", "", "Tissue Turnover (Maintenance)", "Excess MP Nitrogen"}, 10);
@@ -185,9 +190,7 @@ void WriteExcretionBySource(ReportContext& report, const AnimalGroupClass& group
 void WriteTotalExcretion(ReportContext& report, const AnimalGroupClass& group)
 {
     ReportDocument& doc = report.doc;
-    WriteLineBreaks(doc, 3);
-    CheckSpace(doc, 18, false);
-    WriteSubHeading(report, "Total Nitrogen Excretion", 2, true);
+    StartKeptBlock(report, "Total Nitrogen Excretion");
 
     const SampleRow samples = SamplesFollowedBy({"Urinary", "XXX (g/d)"}, 10);
     FitSamples(doc, samples);

@@ -18,4 +18,20 @@ SampleRow SamplesFollowedBy(const std::vector<std::string>& texts, int blanks)
     return samples;
 }
 
+void WriteTwoColumnLabelTable(ReportDocument& doc, const std::vector<std::vector<std::string>>& rows)
+{
+    const SampleRow samples{Blanks(75), Blanks(75)};
+    FitSamples(doc, samples);
+    const int count = static_cast<int>(rows.size());
+    doc.startTable();
+    doc.setTableBorder(TableBorder::None);
+    doc.setColumns(2);
+    doc.setRows(count);
+    for (int r = 1; r <= count; ++r)
+        SetRowTexts(doc, r, rows[static_cast<std::size_t>(r - 1)]);
+    doc.setAlignment(CellRange{1, 1, count, 2}, kLabelAlignment);
+    SetColumnWidthsFromSamples(doc, samples);
+    doc.endTable();
+}
+
 } // namespace zorv

@@ -43,25 +43,14 @@ void WriteInputs(ReportContext& report, const AnimalGroupClass& group)
     const std::string unit = sim.Metric ? " (kg)" : " (lb)";
 
     WriteSubHeading(report, "Inputs Used to Compute Target Weights", 2, true);
-    const SampleRow samples{Blanks(75), Blanks(75)};
-    FitSamples(doc, samples);
-    doc.startTable();
-    doc.setTableBorder(TableBorder::None);
-    doc.setColumns(2);
-    doc.setRows(4);
-    SetRowTexts(doc, 1,
-                {"Animal Type :  " + group.AnimalType,
-                 "Days Pregnant :  " + IntegerText(group.DaysPregnant) + " (days)"});
-    SetRowTexts(doc, 2,
-                {"Age :  " + SingleText(group.Age, separator) + " (months)",
-                 "Calving Interval :  " + SingleText(group.CalvingInterval, separator) + " (months)"});
-    SetRowTexts(doc, 3,
-                {"Body Weight :  " + report.format(group.SBW * m, "0") + unit,
-                 "Age at First Calving :  " + SingleText(group.AgeAtFirstCalving, separator) + " (months)"});
-    SetRowTexts(doc, 4, {"Mature Weight :  " + report.format(group.MW * m, "0") + unit});
-    doc.setAlignment(CellRange{1, 1, 4, 2}, kLabelAlignment);
-    SetColumnWidthsFromSamples(doc, samples);
-    doc.endTable();
+    WriteTwoColumnLabelTable(
+        doc, {{"Animal Type :  " + group.AnimalType,
+               "Days Pregnant :  " + IntegerText(group.DaysPregnant) + " (days)"},
+              {"Age :  " + SingleText(group.Age, separator) + " (months)",
+               "Calving Interval :  " + SingleText(group.CalvingInterval, separator) + " (months)"},
+              {"Body Weight :  " + report.format(group.SBW * m, "0") + unit,
+               "Age at First Calving :  " + SingleText(group.AgeAtFirstCalving, separator) + " (months)"},
+              {"Mature Weight :  " + report.format(group.MW * m, "0") + unit}});
     WriteLineBreaks(doc, 2);
 }
 
