@@ -1,7 +1,8 @@
 #include "reports/sections/body_reserves_report.h"
 
 #include "core/animal_group_texts.h"
-#include "requirement_section_fixture.h"
+#include "requirement_sections_fixture.h"
+#include "section_render_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -9,11 +10,18 @@ namespace zorv {
 namespace {
 
 using testing::RowTexts;
+using testing::TextParagraphs;
 using V = std::vector<std::string>;
 
 // At condition score r of the 1-9 scale: EBW 380 + 40 r, AF 0.04 r, AP 0.18
 // - 0.005 r, TF 2.1 r, TP 70 + 3.5 r, TE 100 r + 0.25.
-struct ReservesFixture : testing::SectionFixture<&BodyReservesReport> {
+struct ReservesFixture : testing::SectionFixture {
+    // A fresh report under `units` with the section written for the group.
+    void render(testing::Units units = {})
+    {
+        start(units);
+        BodyReservesReport(report, group);
+    }
     ReservesFixture()
     {
         group.BreedType = kBreedTypeDairy;
@@ -29,8 +37,8 @@ struct ReservesFixture : testing::SectionFixture<&BodyReservesReport> {
         group.CS5EBW = 530.15f;
         group.Lose1CS = 345.6f;
         group.Gain1CS = 412.4f;
-        for (SingleArray* a : {&group.EBW_CS_x, &group.AF_CS_x, &group.AP_CS_x, &group.TF_CS_x, &group.TP_CS_x,
-                               &group.TE_CS_x})
+        for (SingleArray* a : {&group.EBW_CS_x, &group.AF_CS_x, &group.AP_CS_x, &group.TF_CS_x,
+                               &group.TP_CS_x, &group.TE_CS_x})
             a->reset(1, 9);
         for (int r = 1; r <= 9; ++r) {
             group.EBW_CS_x(r) = 380.0f + 40.0f * r;
@@ -45,7 +53,7 @@ struct ReservesFixture : testing::SectionFixture<&BodyReservesReport> {
     {
         V texts;
         for (int r = 2; r <= 10; ++r)
-            texts.push_back(RowTexts(this->table(table), r)[static_cast<std::size_t>(c - 1)]);
+            texts.push_back(RowTexts(this->table(table + 1), r)[static_cast<std::size_t>(c - 1)]);
         return texts;
     }
 };
@@ -54,14 +62,15 @@ TEST(BodyReservesReport, DairyGroupMetricMcal)
 {
     ReservesFixture f;
     f.render();
-    EXPECT_EQ(f.paragraphs(),
-              (V{"Body Reserves\r\n\r\n", "Inputs Used to Compute Body Reserves", "Shrunk Body Weight :  600 (kg)\r\n",
-                 "Condition Score :  3.3\r\n", "Calculation of Body Reserves Changes"}));
-    const LaidOutTable& scores = f.table(0);
+    EXPECT_EQ(TextParagraphs(f.doc.laidOut()),
+              (V{"Body Reserves\r\n\r\n", "Inputs Used to Compute Body Reserves",
+                 "Shrunk Body Weight :  600 (kg)\r\n", "Condition Score :  3.3\r\n",
+                 "Calculation of Body Reserves Changes"}));
+    const LaidOutTable& scores = f.table(1);
     EXPECT_EQ(scores.border, TableBorder::Grid);
     ASSERT_EQ(scores.rows, 10);
-    EXPECT_EQ(RowTexts(scores, 1), (V{"Condition Score    ", "CS Factor    ", "EBW (kg)    ", "AF   ", "AP   ",
-                                      "TF (kg)    ", "TP (kg)    ", "TE (Mcal)"}));
+    EXPECT_EQ(RowTexts(scores, 1), (V{"Condition Score    ", "CS Factor    ", "EBW (kg)    ", "AF   ",
+                                      "AP   ", "TF (kg)    ", "TP (kg)    ", "TE (Mcal)"}));
     // Each heading and four blanks: 23, 17, 16, 9, 9, 15, 15 and 13 characters.
     EXPECT_EQ(scores.columnWidths, (std::vector<int>{2300, 1700, 1600, 900, 900, 1500, 1500, 1300}));
     // The dairy scale: r / 2 + 0.5.
@@ -77,7 +86,7 @@ TEST(BodyReservesReport, DairyGroupMetricMcal)
         EXPECT_FALSE(cell.font.bold);
     }
 
-    const LaidOutTable& summary = f.table(1);
+    const LaidOutTable& summary = f.table(2);
     EXPECT_EQ(summary.border, TableBorder::None);
     EXPECT_EQ(summary.columnWidths, (std::vector<int>{5040, 5040}));
     // 530.15 → 530.2; AF 0.2345 → 0.23; AP 0.1678 → 0.17; TP 90.66 → 90.7;
@@ -103,8 +112,9 @@ TEST(BodyReservesReport, BreedTypeChoosesTheScale)
         ReservesFixture f;
         f.group.BreedType = breed;
         f.render();
-        EXPECT_EQ(f.paragraphs()[3], "Condition Score :  5.5\r\n") << breed;
-        EXPECT_EQ(f.column(0, 1), (V{"1.0", "2.0", "3.0", "4.0", "5.0", "6.0", "7.0", "8.0", "9.0"})) << breed;
+        EXPECT_EQ(TextParagraphs(f.doc.laidOut())[3], "Condition Score :  5.5\r\n") << breed;
+        EXPECT_EQ(f.column(0, 1), (V{"1.0", "2.0", "3.0", "4.0", "5.0", "6.0", "7.0", "8.0", "9.0"}))
+            << breed;
         // The factor texts never change.
         EXPECT_EQ(f.column(0, 2)[4], "1.000");
     }
@@ -145,20 +155,19 @@ TEST(BodyReservesReport, UnitsAndDecimalComma)
     };
     for (const ReservesCase& c : cases) {
         ReservesFixture f;
-        f.use({c.metric, c.mcal, c.europe});
-        f.render();
-        EXPECT_EQ(f.paragraphs()[2], c.shrunk);
-        EXPECT_EQ(RowTexts(f.table(0), 1)[7], c.teHeading);
+        f.render({c.metric, c.mcal, c.europe});
+        EXPECT_EQ(TextParagraphs(f.doc.laidOut())[2], c.shrunk);
+        EXPECT_EQ(RowTexts(f.table(1), 1)[7], c.teHeading);
         std::string scoreOne;
-        for (const std::string& t : RowTexts(f.table(0), 2))
+        for (const std::string& t : RowTexts(f.table(1), 2))
             scoreOne += (scoreOne.empty() ? "" : "|") + t;
         EXPECT_EQ(scoreOne, c.scoreOne);
-        EXPECT_EQ(RowTexts(f.table(1), 1)[0], c.emptyBody);
-        EXPECT_EQ(RowTexts(f.table(1), 6)[0], c.energyReserves);
-        EXPECT_EQ(RowTexts(f.table(1), 8)[0], c.lose);
+        EXPECT_EQ(RowTexts(f.table(2), 1)[0], c.emptyBody);
+        EXPECT_EQ(RowTexts(f.table(2), 6)[0], c.energyReserves);
+        EXPECT_EQ(RowTexts(f.table(2), 8)[0], c.lose);
         // Proportions never change.
-        EXPECT_EQ(RowTexts(f.table(1), 3)[0],
-                  c.europe ? "Proportion of Empty Body Fat (AF) :  0,23" : "Proportion of Empty Body Fat (AF) :  0.23");
+        EXPECT_EQ(RowTexts(f.table(2), 3)[0], c.europe ? "Proportion of Empty Body Fat (AF) :  0,23"
+                                                       : "Proportion of Empty Body Fat (AF) :  0.23");
     }
 }
 
@@ -168,10 +177,10 @@ TEST(BodyReservesReport, WideHeadingsLowerTheFontForBothTables)
     f.sim.BodyFontSize = 14;
     f.render();
     // 85 heading characters: 11900 at 14 points, 11050 at 13, 10200 at 12.
-    for (const LaidOutTable* t : {&f.table(0), &f.table(1)})
+    for (const LaidOutTable* t : {&f.table(1), &f.table(2)})
         for (const LaidOutCell& cell : t->cells)
             EXPECT_EQ(cell.font.size, 12);
-    EXPECT_EQ(f.table(0).columnWidths[0], 23 * 120);
+    EXPECT_EQ(f.table(1).columnWidths[0], 23 * 120);
     EXPECT_EQ(f.doc.fontSize(), 12);
 }
 

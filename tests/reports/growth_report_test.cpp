@@ -1,7 +1,8 @@
 #include "reports/sections/growth_report.h"
 
 #include "core/animal_group_texts.h"
-#include "requirement_section_fixture.h"
+#include "requirement_sections_fixture.h"
+#include "section_render_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -11,9 +12,16 @@ namespace zorv {
 namespace {
 
 using testing::RowTexts;
+using testing::TextParagraphs;
 using V = std::vector<std::string>;
 
-struct GrowthFixture : testing::SectionFixture<&GrowthReport> {
+struct GrowthFixture : testing::SectionFixture {
+    // A fresh report under `units` with the section written for the group.
+    void render(testing::Units units = {})
+    {
+        start(units);
+        GrowthReport(report, group);
+    }
     GrowthFixture()
     {
         group.AnimalType = kLactatingDairyCow;
@@ -48,10 +56,11 @@ TEST(GrowthReport, LactatingCowMetricMcal)
 {
     GrowthFixture f;
     f.render();
-    const LaidOutTable& inputs = f.table(0);
+    const LaidOutTable& inputs = f.table(1);
     EXPECT_EQ(inputs.border, TableBorder::None);
     EXPECT_EQ(inputs.columnWidths, (std::vector<int>{5250, 5250}));
-    EXPECT_EQ(RowTexts(inputs, 1), (V{"Animal Type :  Lactating Dairy Cow", "Dry Matter Intake :  22.50 (kg)"}));
+    EXPECT_EQ(RowTexts(inputs, 1),
+              (V{"Animal Type :  Lactating Dairy Cow", "Dry Matter Intake :  22.50 (kg)"}));
     EXPECT_EQ(RowTexts(inputs, 2), (V{"Age :  48 (months)", "Diet ME :  2.61 (Mcal/kg)"}));
     EXPECT_EQ(RowTexts(inputs, 3), (V{"Body Weight :  620 (kg)", "Diet NEm :  1.72 (Mcal/kg)"}));
     EXPECT_EQ(RowTexts(inputs, 4), (V{"Mature Weight :  680 (kg)", "Diet NEg :  1.11 (Mcal/kg)"}));
@@ -61,7 +70,7 @@ TEST(GrowthReport, LactatingCowMetricMcal)
     // Dry matter available: 22.5 - 6.123 - 12.345 = 4.032; ME maintenance +
     // growth 15.678 + 2.468 = 18.146; protein in gain 240 × 0.5 = 120; MP
     // maintenance + growth 650.6 + 240 = 890.6.
-    EXPECT_EQ(f.paragraphs(),
+    EXPECT_EQ(TextParagraphs(f.doc.laidOut()),
               (V{"Growth Requirements\r\n\r\n",
                  "Major Inputs Affecting Calculation of Growth Requirements",
                  "Calculation of Growth Requirements",
@@ -87,8 +96,9 @@ TEST(GrowthReport, LactatingCowMetricMcal)
                  "(Maintenance + Growth) MP Requirement  :  891 (g/d)"}));
     // The blank line after the weights, and no closing line breaks.
     const auto& written = f.doc.laidOut().paragraphs;
-    const auto ebg = std::find_if(written.begin(), written.end(),
-                                  [](const WrittenParagraph& p) { return p.text == "EBG :  0.11 (kg/d)\r\n"; });
+    const auto ebg = std::find_if(written.begin(), written.end(), [](const WrittenParagraph& p) {
+        return p.text == "EBG :  0.11 (kg/d)\r\n";
+    });
     ASSERT_NE(ebg, written.end());
     EXPECT_EQ((ebg + 1)->text, "\r\n");
     EXPECT_EQ(written.back().text, "(Maintenance + Growth) MP Requirement  :  891 (g/d)");
@@ -96,14 +106,17 @@ TEST(GrowthReport, LactatingCowMetricMcal)
 
 TEST(GrowthReport, HeifersAndGrowingCattleSkipTheEmptyBodyLines)
 {
-    for (const char* type : {kReplacementHeifer, kGrowingFinishing, kDryCow, kLactatingBeefCow, "Replacement heifer"}) {
+    for (const char* type :
+         {kReplacementHeifer, kGrowingFinishing, kDryCow, kLactatingBeefCow, "Replacement heifer"}) {
         GrowthFixture f;
         f.group.AnimalType = type;
         f.render();
-        const V p = f.paragraphs();
-        const bool skipped = std::string(type) == kReplacementHeifer || std::string(type) == kGrowingFinishing;
+        const V p = TextParagraphs(f.doc.laidOut());
+        const bool skipped =
+            std::string(type) == kReplacementHeifer || std::string(type) == kGrowingFinishing;
         EXPECT_EQ(p[3], "EQSBW :  413 (kg)\r\n") << type;
-        EXPECT_EQ(p[4], skipped ? "NE Required for Maintenance :  10.24 (Mcal/d)\r\n" : "EQEBW : 376 (kg)\r\n")
+        EXPECT_EQ(p[4],
+                  skipped ? "NE Required for Maintenance :  10.24 (Mcal/d)\r\n" : "EQEBW : 376 (kg)\r\n")
             << type;
         EXPECT_EQ(p.size(), skipped ? 20u : 23u) << type;
     }
@@ -129,29 +142,33 @@ TEST(GrowthReport, UnitsEnergyUnitsAndDecimalComma)
     // English: 22.5 × 2.20462 = 49.60 lb; 4.032 × 2.20462 = 8.889 lb/d.
     const GrowthCase cases[] = {
         {true, true, false, "Diet ME :  2.61 (Mcal/kg)", "Dry Matter Intake :  22.50 (kg)",
-         "NE Required for Maintenance :  10.24 (Mcal/d)\r\n", "Dry Matter Available for Growth :  4.03 (kg/d)\r\n\r\n",
-         "ME Mammogenesis :  0.8 (Mcal/d)\r\n", "(Maintenance + Growth) ME Requirement  :  18.1 (Mcal/d)\r\n\r\n"},
+         "NE Required for Maintenance :  10.24 (Mcal/d)\r\n",
+         "Dry Matter Available for Growth :  4.03 (kg/d)\r\n\r\n", "ME Mammogenesis :  0.8 (Mcal/d)\r\n",
+         "(Maintenance + Growth) ME Requirement  :  18.1 (Mcal/d)\r\n\r\n"},
         {false, true, false, "Diet ME :  1.18 (Mcal/lb)", "Dry Matter Intake :  49.60 (lb)",
-         "NE Required for Maintenance :  10.24 (Mcal/d)\r\n", "Dry Matter Available for Growth :  8.89 (lb/d)\r\n\r\n",
-         "ME Mammogenesis :  0.8 (Mcal/d)\r\n", "(Maintenance + Growth) ME Requirement  :  18.1 (Mcal/d)\r\n\r\n"},
+         "NE Required for Maintenance :  10.24 (Mcal/d)\r\n",
+         "Dry Matter Available for Growth :  8.89 (lb/d)\r\n\r\n", "ME Mammogenesis :  0.8 (Mcal/d)\r\n",
+         "(Maintenance + Growth) ME Requirement  :  18.1 (Mcal/d)\r\n\r\n"},
         {true, false, false, "Diet ME :  10.9 (MJ/kg)", "Dry Matter Intake :  22.50 (kg)",
-         "NE Required for Maintenance :  42.9 (MJ/d)\r\n", "Dry Matter Available for Growth :  4.03 (kg/d)\r\n\r\n",
-         "ME Mammogenesis :  3.5 (MJ/d)\r\n", "(Maintenance + Growth) ME Requirement  :  76.0 (MJ/d)\r\n\r\n"},
+         "NE Required for Maintenance :  42.9 (MJ/d)\r\n",
+         "Dry Matter Available for Growth :  4.03 (kg/d)\r\n\r\n", "ME Mammogenesis :  3.5 (MJ/d)\r\n",
+         "(Maintenance + Growth) ME Requirement  :  76.0 (MJ/d)\r\n\r\n"},
         {false, false, false, "Diet ME :  5.0 (MJ/lb)", "Dry Matter Intake :  49.60 (lb)",
-         "NE Required for Maintenance :  42.9 (MJ/d)\r\n", "Dry Matter Available for Growth :  8.89 (lb/d)\r\n\r\n",
-         "ME Mammogenesis :  3.5 (MJ/d)\r\n", "(Maintenance + Growth) ME Requirement  :  76.0 (MJ/d)\r\n\r\n"},
+         "NE Required for Maintenance :  42.9 (MJ/d)\r\n",
+         "Dry Matter Available for Growth :  8.89 (lb/d)\r\n\r\n", "ME Mammogenesis :  3.5 (MJ/d)\r\n",
+         "(Maintenance + Growth) ME Requirement  :  76.0 (MJ/d)\r\n\r\n"},
         {true, true, true, "Diet ME :  2,61 (Mcal/kg)", "Dry Matter Intake :  22,50 (kg)",
-         "NE Required for Maintenance :  10,24 (Mcal/d)\r\n", "Dry Matter Available for Growth :  4,03 (kg/d)\r\n\r\n",
-         "ME Mammogenesis :  0,8 (Mcal/d)\r\n", "(Maintenance + Growth) ME Requirement  :  18,1 (Mcal/d)\r\n\r\n"},
+         "NE Required for Maintenance :  10,24 (Mcal/d)\r\n",
+         "Dry Matter Available for Growth :  4,03 (kg/d)\r\n\r\n", "ME Mammogenesis :  0,8 (Mcal/d)\r\n",
+         "(Maintenance + Growth) ME Requirement  :  18,1 (Mcal/d)\r\n\r\n"},
     };
     for (const GrowthCase& c : cases) {
         GrowthFixture f;
-        f.use({c.metric, c.mcal, c.europe});
-        f.render();
-        const LaidOutTable& inputs = f.table(0);
+        f.render({c.metric, c.mcal, c.europe});
+        const LaidOutTable& inputs = f.table(1);
         EXPECT_EQ(RowTexts(inputs, 2)[1], c.dietME);
         EXPECT_EQ(RowTexts(inputs, 1)[1], c.intake);
-        const V p = f.paragraphs();
+        const V p = TextParagraphs(f.doc.laidOut());
         EXPECT_EQ(p[7], c.ne);
         EXPECT_EQ(p[10], c.dmAvailable);
         EXPECT_EQ(p[15], c.mammogenesis);
@@ -167,7 +184,7 @@ TEST(GrowthReport, LessDryMatterThanMaintenanceShowsItsSign)
     GrowthFixture f;
     f.group.TotalDMFed = 15.0f; // 15 - 6.123 - 12.345 = -3.468
     f.render();
-    EXPECT_EQ(f.paragraphs()[10], "Dry Matter Available for Growth :  -3.47 (kg/d)\r\n\r\n");
+    EXPECT_EQ(TextParagraphs(f.doc.laidOut())[10], "Dry Matter Available for Growth :  -3.47 (kg/d)\r\n\r\n");
 }
 
 } // namespace

@@ -2,14 +2,17 @@
 // column samples fit only at 7 points (9800 of 10800 twips).
 #include "reports/sections/min_vit_feed_report.h"
 
-#include "requirement_section_fixture.h"
+#include "requirement_sections_fixture.h"
+#include "section_render_checks.h"
 
 #include <gtest/gtest.h>
 
 namespace zorv {
 namespace {
 
+using testing::ParagraphSize;
 using testing::RowTexts;
+using testing::TextParagraphs;
 using V = std::vector<std::string>;
 
 FeedPtr NewFeed(const std::string& name)
@@ -23,7 +26,13 @@ FeedPtr NewFeed(const std::string& name)
 // mix: the supplement stands among the plain feeds (position 3, where the
 // ration holds the mix feed's 2 kg) while its ration entry, 0.25 kg, comes
 // last.
-struct MinVitFixture : testing::SectionFixture<&MinVitFeedReport> {
+struct MinVitFixture : testing::SectionFixture {
+    // A fresh report under `units` with the section written for the group.
+    void render(testing::Units units = {})
+    {
+        start(units);
+        MinVitFeedReport(report, group);
+    }
     MinVitFixture()
     {
         sim.SimulationName = "Winter Rations.zsim";
@@ -64,49 +73,53 @@ TEST(MinVitFeedReport, FoundSupplementWholeSection)
     // Its own amount, 0.25 kg, not the 2 kg of the ration's third entry.
     // 12.345 → 12.35 %; trace minerals whole: 12.4 → 12, 850.5 → 851,
     // 1500.6 → 1501, 20.2 → 20. Lines of 7 points wrap at 154 characters.
-    EXPECT_EQ(f.dump(false),
-              "Page 1 portrait 12240x15840\n"
-              "  \"Min/Vit Feed Report\"\n"
-              "  \"\"\n"
-              "  \"\"\n"
-              "  \"Date:  1/1/1999\"\n"
-              "  \"\"\n"
-              "  \"\"\n"
-              "  \"Simulation Name:  Winter Rations.zsim\"\n"
-              "  \"\"\n"
-              "  \"Group Name:  Heifers\"\n"
-              "  \"\"\n"
-              "  \"Feed Name:  Heifers Min/Vit\"\n"
-              "  \"\"\n"
-              "  \"Feed Inclusion Rate:  0.25 kg/d\"\n"
-              "  \"\"\n"
-              "  \"\"\n"
-              "  \"\"\n"
-              "  \"\"\n"
-              "  \"Vitamin/Mineral Data\"\n"
-              "  \"\"\n"
-              "  \"\"\n"
-              "  table 1 border grid widths 1050,1750,700,1050,1750,700,1050,1750\n"
-              "    row 1: \"Ca\" | \"12.35 (%)\" | \"\" | \"Co\" | \"12 ppm\" | \"\" | \"Vit-A\" | \"250.00 KIU/kg\"\n"
-              "    row 2: \"P\" | \"6.50 (%)\" | \"\" | \"Cu\" | \"851 ppm\" | \"\" | \"Vit-D\" | \"60.00 KIU/kg\"\n"
-              "    row 3: \"Mg\" | \"2.10 (%)\" | \"\" | \"I\" | \"35 ppm\" | \"\" | \"Vit-E\" | \"3500 IU/kg\"\n"
-              "    row 4: \"Cl\" | \"0.50 (%)\" | \"\" | \"Fe\" | \"1200 ppm\" | \"\" | \"\" | \"\"\n"
-              "    row 5: \"K\" | \"0.25 (%)\" | \"\" | \"Mn\" | \"1501 ppm\" | \"\" | \"\" | \"\"\n"
-              "    row 6: \"Na\" | \"4.13 (%)\" | \"\" | \"Se\" | \"20 ppm\" | \"\" | \"\" | \"\"\n"
-              "    row 7: \"S\" | \"1.00 (%)\" | \"\" | \"Zn\" | \"2400 ppm\" | \"\" | \"\" | \"\"\n"
-              "  \"\"\n"
-              "  \"\"\n"
-              "  \"\"\n"
-              "  \"\"\n"
-              "  \"NB:  The validity of these values assumes that the Feed Inclusion Rate is unchanged from the value "
-              "assigned to it at its creation and that the animal's\"\n"
-              "  \"ration has not changed since the Min/Vit Feed was created.\"\n"
-              "  \"\"\n"
-              "  \"\"\n"
-              "  \"If either of these assumptions is false, please re-create the Min/Vit Feed.\"\n");
+    EXPECT_EQ(
+        f.dump(false),
+        "Page 1 portrait 12240x15840\n"
+        "  \"Min/Vit Feed Report\"\n"
+        "  \"\"\n"
+        "  \"\"\n"
+        "  \"Date:  1/1/1999\"\n"
+        "  \"\"\n"
+        "  \"\"\n"
+        "  \"Simulation Name:  Winter Rations.zsim\"\n"
+        "  \"\"\n"
+        "  \"Group Name:  Heifers\"\n"
+        "  \"\"\n"
+        "  \"Feed Name:  Heifers Min/Vit\"\n"
+        "  \"\"\n"
+        "  \"Feed Inclusion Rate:  0.25 kg/d\"\n"
+        "  \"\"\n"
+        "  \"\"\n"
+        "  \"\"\n"
+        "  \"\"\n"
+        "  \"Vitamin/Mineral Data\"\n"
+        "  \"\"\n"
+        "  \"\"\n"
+        "  table 1 border grid widths 1050,1750,700,1050,1750,700,1050,1750\n"
+        "    row 1: \"Ca\" | \"12.35 (%)\" | \"\" | \"Co\" | \"12 ppm\" | \"\" | \"Vit-A\" | \"250.00 "
+        "KIU/kg\"\n"
+        "    row 2: \"P\" | \"6.50 (%)\" | \"\" | \"Cu\" | \"851 ppm\" | \"\" | \"Vit-D\" | \"60.00 "
+        "KIU/kg\"\n"
+        "    row 3: \"Mg\" | \"2.10 (%)\" | \"\" | \"I\" | \"35 ppm\" | \"\" | \"Vit-E\" | \"3500 IU/kg\"\n"
+        "    row 4: \"Cl\" | \"0.50 (%)\" | \"\" | \"Fe\" | \"1200 ppm\" | \"\" | \"\" | \"\"\n"
+        "    row 5: \"K\" | \"0.25 (%)\" | \"\" | \"Mn\" | \"1501 ppm\" | \"\" | \"\" | \"\"\n"
+        "    row 6: \"Na\" | \"4.13 (%)\" | \"\" | \"Se\" | \"20 ppm\" | \"\" | \"\" | \"\"\n"
+        "    row 7: \"S\" | \"1.00 (%)\" | \"\" | \"Zn\" | \"2400 ppm\" | \"\" | \"\" | \"\"\n"
+        "  \"\"\n"
+        "  \"\"\n"
+        "  \"\"\n"
+        "  \"\"\n"
+        "  \"NB:  The validity of these values assumes that the Feed Inclusion Rate is unchanged from the "
+        "value "
+        "assigned to it at its creation and that the animal's\"\n"
+        "  \"ration has not changed since the Min/Vit Feed was created.\"\n"
+        "  \"\"\n"
+        "  \"\"\n"
+        "  \"If either of these assumptions is false, please re-create the Min/Vit Feed.\"\n");
     const LaidOutDocument& doc = f.doc.laidOut();
     // Everything after the title at 7 points; the data heading underlined.
-    EXPECT_EQ(testing::ParagraphSize(doc, "Vitamin/Mineral Data\r\n\r\n"), 7.0f);
+    EXPECT_EQ(ParagraphSize(doc, "Vitamin/Mineral Data\r\n\r\n"), 7.0f);
     for (const WrittenParagraph& p : doc.paragraphs)
         EXPECT_EQ(p.font.underline, p.text == "Vitamin/Mineral Data\r\n\r\n") << p.text;
     for (const LaidOutCell& cell : doc.tables[0].cells)
@@ -118,10 +131,11 @@ TEST(MinVitFeedReport, NoSupplementGivesOneSentence)
     MinVitFixture f;
     f.group.Name = "Dry Cows";
     f.render();
-    EXPECT_EQ(f.paragraphs(),
-              (V{"Min/Vit Feed Report\r\n\r\n", "This group, \"Dry Cows\", does not have a Min/Vit Feed created for it."}));
-    EXPECT_EQ(testing::ParagraphSize(f.doc.laidOut(),
-                                     "This group, \"Dry Cows\", does not have a Min/Vit Feed created for it."),
+    EXPECT_EQ(TextParagraphs(f.doc.laidOut()),
+              (V{"Min/Vit Feed Report\r\n\r\n",
+                 "This group, \"Dry Cows\", does not have a Min/Vit Feed created for it."}));
+    EXPECT_EQ(ParagraphSize(f.doc.laidOut(),
+                            "This group, \"Dry Cows\", does not have a Min/Vit Feed created for it."),
               7.0f);
     EXPECT_TRUE(f.doc.laidOut().tables.empty());
 }
@@ -132,7 +146,7 @@ TEST(MinVitFeedReport, NameMustMatchInLetterCase)
     f.sim.FeedsCollection.remove("Heifers Min/Vit");
     f.sim.FeedsCollection.add("HEIFERS Min/Vit", NewFeed("HEIFERS Min/Vit"));
     f.render();
-    EXPECT_EQ(f.paragraphs().back(),
+    EXPECT_EQ(TextParagraphs(f.doc.laidOut()).back(),
               "This group, \"Heifers\", does not have a Min/Vit Feed created for it.");
 }
 
@@ -157,10 +171,9 @@ TEST(MinVitFeedReport, UnitsAndThePlainInclusionRate)
     };
     for (const MinVitCase& c : cases) {
         MinVitFixture f;
-        f.use({c.metric, true, c.europe});
-        f.render();
-        EXPECT_EQ(f.paragraphs()[5], c.rate);
-        const LaidOutTable& table = f.table(0);
+        f.render({c.metric, true, c.europe});
+        EXPECT_EQ(TextParagraphs(f.doc.laidOut())[5], c.rate);
+        const LaidOutTable& table = f.table(1);
         EXPECT_EQ(RowTexts(table, 1)[7], c.vitA);
         EXPECT_EQ(RowTexts(table, 3)[7], c.vitE);
         EXPECT_EQ(RowTexts(table, 1)[1], c.calcium);
@@ -170,7 +183,7 @@ TEST(MinVitFeedReport, UnitsAndThePlainInclusionRate)
     f.sim.Regional.decimalSeparator = ",";
     f.sim.Regional.thousandsSeparator = ".";
     f.render();
-    EXPECT_EQ(f.paragraphs()[5], "Feed Inclusion Rate:  0,25 kg/d\r\n");
+    EXPECT_EQ(TextParagraphs(f.doc.laidOut())[5], "Feed Inclusion Rate:  0,25 kg/d\r\n");
 }
 
 TEST(MinVitFeedReport, AlwaysBeginsAtTheTopOfAPage)

@@ -4,7 +4,8 @@
 
 #include "model/per_feed_test_support.h"
 #include "reports/sections/mix_report_rows.h"
-#include "requirement_section_fixture.h"
+#include "requirement_sections_fixture.h"
+#include "section_render_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@ namespace zorv {
 namespace {
 
 using testing::Fill;
+using testing::ParagraphSize;
 using testing::RowTexts;
 using testing::TextParagraphs;
 using V = std::vector<std::string>;
@@ -28,7 +30,13 @@ struct MixFeedSpec {
 // and barley (80 % DM), 2 kg DM each, and "Protein Mix" of soybean meal
 // (1 kg) and urea (not fed). The ration totals 11 kg DM. Per-feed results by
 // collection position: hay 1, corn 2, barley 3, soybean meal 4, urea 5.
-struct MixFixture : testing::SectionFixture<&MixReport> {
+struct MixFixture : testing::SectionFixture {
+    // A fresh report under `units` with the section written for the group.
+    void render(testing::Units units = {})
+    {
+        start(units);
+        MixReport(report, group);
+    }
     MixFixture()
     {
         auto hay = std::make_shared<FeedClass>();
@@ -68,14 +76,14 @@ struct MixFixture : testing::SectionFixture<&MixReport> {
         sim.MixesCollection.add(name, mix);
     }
     // The summary cell at (row, column) of the n-th mix printed.
-    std::string summaryCell(int mix, int row, int column) const { return cell(2 * mix + 1, row, column); }
+    std::string summaryCell(int mix, int row, int column) const { return cell(2 * mix + 2, row, column); }
 };
 
 TEST(MixReport, FeedTableOfAFedMix)
 {
     MixFixture f;
     f.render();
-    const LaidOutTable& grain = f.table(0);
+    const LaidOutTable& grain = f.table(1);
     ASSERT_EQ(grain.rows, 4);
     EXPECT_EQ(grain.border, TableBorder::Grid);
     EXPECT_EQ(RowTexts(grain, 1), (V{"Feed Name", "kg DM", "kg AF", "% of Diet\r\n(DM)", "$/cow",
@@ -134,7 +142,7 @@ TEST(MixReport, SummaryOfTheMix)
 {
     MixFixture f;
     f.render();
-    const LaidOutTable& summary = f.table(1);
+    const LaidOutTable& summary = f.table(2);
     EXPECT_EQ(summary.border, TableBorder::None);
     // Four samples of 39 characters (156) fit at 6 points: 2340 each.
     EXPECT_EQ(summary.columnWidths, (std::vector<int>{2340, 2340, 2340, 2340}));
@@ -187,14 +195,15 @@ TEST(MixReport, PartlyFedMixListsTheUnfedFeedLastWithZeros)
 {
     MixFixture f;
     f.render();
-    const LaidOutTable& protein = f.table(2);
+    const LaidOutTable& protein = f.table(3);
     ASSERT_EQ(protein.rows, 4);
     // Soybean meal: 1 kg DM at 89 % → 1 / 0.89 = 1.124 kg as fed; 1 / 11
     // = 9.09 % of the diet; all of the mix, so 1000 kg per 1000 kg costing
     // 0.4 / 1.124 × 1000 = 0.4 × 0.89 × 1000 = $ 356.00.
     EXPECT_EQ(RowTexts(protein, 2),
               (V{"Soybean Meal (M)", "1.000", "1.124", "9.09%", "$ 0.40", "100.00%", "1000.00", "$ 356.00"}));
-    EXPECT_EQ(RowTexts(protein, 3), (V{"Urea (M)", "0.000", "0.000", "0.00%", "$ 0.00", "0.00%", "0.00", "$ 0.00"}));
+    EXPECT_EQ(RowTexts(protein, 3),
+              (V{"Urea (M)", "0.000", "0.000", "0.00%", "$ 0.00", "0.00%", "0.00", "$ 0.00"}));
     EXPECT_EQ(RowTexts(protein, 4),
               (V{"Total Mix", "1.000", "1.124", "9.09%", "$ 0.40", "100.00%", "1000.000", "$ 356.00"}));
     // Urea first in the mix, soybean meal fed: soybean meal still comes first.
@@ -203,8 +212,8 @@ TEST(MixReport, PartlyFedMixListsTheUnfedFeedLastWithZeros)
     g.addMix("Urea First", {{"Urea 2 (M)", 99, 0, 281, 0}, {"Soy 2 (M)", 89, 1, 49, 0}});
     Fill(g.group.IndFeedCost_x, {0.9f, 0.6f, 0.5f, 0.4f, 0, 0, 0.4f});
     g.render();
-    EXPECT_EQ(RowTexts(g.table(0), 2)[0], "Soy 2 (M)");
-    EXPECT_EQ(RowTexts(g.table(0), 3)[0], "Urea 2 (M)");
+    EXPECT_EQ(RowTexts(g.table(1), 2)[0], "Soy 2 (M)");
+    EXPECT_EQ(RowTexts(g.table(1), 3)[0], "Urea 2 (M)");
 }
 
 TEST(MixReport, UnfedMixIsLeftOutAndNoMixLeavesTheOpening)
@@ -238,11 +247,11 @@ TEST(MixReport, UnfedMixIsLeftOutAndNoMixLeavesTheOpening)
 
 TEST(MixReport, EmptyFeedsCollectionWritesNothing)
 {
-    testing::SectionFixture<&MixReport> f;
+    testing::SectionFixture f;
     auto mix = std::make_shared<MixClass>();
     mix->MixName = "Orphan Mix";
     f.sim.MixesCollection.add("Orphan Mix", mix);
-    f.render();
+    MixReport(f.report, f.group);
     EXPECT_TRUE(f.doc.laidOut().paragraphs.empty());
     EXPECT_TRUE(f.doc.laidOut().tables.empty());
 }
@@ -250,9 +259,8 @@ TEST(MixReport, EmptyFeedsCollectionWritesNothing)
 TEST(MixReport, EnglishUnits)
 {
     MixFixture f;
-    f.use({false, true, false});
-    f.render();
-    const LaidOutTable& grain = f.table(0);
+    f.render({false, true, false});
+    const LaidOutTable& grain = f.table(1);
     EXPECT_EQ(RowTexts(grain, 1)[1], "lb DM");
     EXPECT_EQ(RowTexts(grain, 1)[2], "lb AF");
     EXPECT_EQ(RowTexts(grain, 1)[6], "lb AF\r\n(per 2000 lb)");
@@ -291,8 +299,7 @@ TEST(MixReport, EnergyUnits)
     };
     for (const EnergyCase& c : cases) {
         MixFixture f;
-        f.use({c.metric, c.mcal, false});
-        f.render();
+        f.render({c.metric, c.mcal, false});
         EXPECT_EQ(f.summaryCell(0, 4, 1), c.nel);
     }
 }
@@ -300,9 +307,8 @@ TEST(MixReport, EnergyUnits)
 TEST(MixReport, DecimalComma)
 {
     MixFixture f;
-    f.use({true, true, true});
-    f.render();
-    EXPECT_EQ(RowTexts(f.table(0), 2),
+    f.render({true, true, true});
+    EXPECT_EQ(RowTexts(f.table(1), 2),
               (V{"Corn (M)", "2,000", "5,000", "18,18%", "$ 0,60", "66,67%", "666,67", "$ 80,00"}));
     EXPECT_EQ(f.summaryCell(0, 1, 1), "Dry Matter (%) :  53,33");
 }
@@ -314,11 +320,11 @@ TEST(MixReport, ValuesThatCannotBeWorkedOutPrintNotAvailable)
     MixFixture f;
     f.sim.MixesCollection.at("Grain Mix")->MixFeeds.at("Barley (M)")->DM = 0;
     f.render();
-    EXPECT_EQ(RowTexts(f.table(0), 2),
+    EXPECT_EQ(RowTexts(f.table(1), 2),
               (V{"Corn (M)", "2.000", "5.000", "18.18%", "$ 0.60", "N/A", "N/A", "N/A"}));
-    EXPECT_EQ(RowTexts(f.table(0), 3),
+    EXPECT_EQ(RowTexts(f.table(1), 3),
               (V{"Barley (M)", "2.000", "N/A", "18.18%", "$ 0.50", "N/A", "N/A", "N/A"}));
-    EXPECT_EQ(RowTexts(f.table(0), 4),
+    EXPECT_EQ(RowTexts(f.table(1), 4),
               (V{"Total Mix", "4.000", "N/A", "36.36%", "$ 1.10", "N/A", "N/A", "N/A"}));
     EXPECT_EQ(f.summaryCell(0, 1, 1), "Dry Matter (%) :  N/A");
     EXPECT_EQ(f.summaryCell(0, 2, 1), "Crude Protein (%DM) :  10.50");
@@ -327,15 +333,15 @@ TEST(MixReport, ValuesThatCannotBeWorkedOutPrintNotAvailable)
     MixFixture g;
     g.group.TotalDMFed = 0;
     g.render();
-    EXPECT_EQ(RowTexts(g.table(0), 2)[3], "N/A");
-    EXPECT_EQ(RowTexts(g.table(0), 4)[3], "N/A");
-    EXPECT_EQ(RowTexts(g.table(0), 2)[6], "666.67");
+    EXPECT_EQ(RowTexts(g.table(1), 2)[3], "N/A");
+    EXPECT_EQ(RowTexts(g.table(1), 4)[3], "N/A");
+    EXPECT_EQ(RowTexts(g.table(1), 2)[6], "666.67");
 
     // A mix feed missing from the feeds collection has no per-feed results.
     MixFixture h;
     h.sim.FeedsCollection.remove("Barley (M)");
     h.render();
-    EXPECT_EQ(RowTexts(h.table(0), 3)[4], "N/A");
+    EXPECT_EQ(RowTexts(h.table(1), 3)[4], "N/A");
     EXPECT_EQ(h.summaryCell(0, 4, 1), "NEl  (Mcal/kg) :  N/A");
     EXPECT_EQ(h.summaryCell(0, 2, 1), "Crude Protein (%DM) :  10.50");
 }
@@ -349,13 +355,13 @@ TEST(MixReport, WideFeedTableLowersTheFontUntilTheSummaryHeading)
     f.addMix("Long", {{"Steam Flaked Corn Extra Fine (M)", 85, 2, 9, 0}});
     Fill(f.group.IndFeedCost_x, {0.9f, 0.6f, 0.5f, 0.4f, 0, 0.7f});
     f.render();
-    EXPECT_EQ(f.table(0).cells[0].font.size, 8);
-    EXPECT_EQ(f.table(0).columnWidths[0], 38 * 80);
+    EXPECT_EQ(f.table(1).cells[0].font.size, 8);
+    EXPECT_EQ(f.table(1).columnWidths[0], 38 * 80);
     const LaidOutDocument& doc = f.doc.laidOut();
-    EXPECT_EQ(testing::ParagraphSize(doc, "* Note: Cost per Ton does not include mixing, delivery, or other charges."),
+    EXPECT_EQ(ParagraphSize(doc, "* Note: Cost per Ton does not include mixing, delivery, or other charges."),
               8.0f);
-    EXPECT_EQ(testing::ParagraphSize(doc, "Mix Summary"), 10.0f);
-    EXPECT_EQ(testing::ParagraphSize(doc, "Long"), 10.0f);
+    EXPECT_EQ(ParagraphSize(doc, "Mix Summary"), 10.0f);
+    EXPECT_EQ(ParagraphSize(doc, "Long"), 10.0f);
 }
 
 MixFeedRow Row(const std::string& name, float dm)
@@ -410,7 +416,7 @@ TEST(MixReport, FeedTableFollowsTheExchangeOrder)
     f.render();
     V names;
     for (int r = 2; r <= 7; ++r)
-        names.push_back(RowTexts(f.table(0), r)[0]);
+        names.push_back(RowTexts(f.table(1), r)[0]);
     EXPECT_EQ(names, (V{"A (M)", "C (M)", "D (M)", "E (M)", "B (M)", "F (M)"}));
 }
 

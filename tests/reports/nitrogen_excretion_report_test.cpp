@@ -4,7 +4,8 @@
 #include "reports/sections/nitrogen_excretion_report.h"
 
 #include "model/per_feed_test_support.h"
-#include "requirement_section_fixture.h"
+#include "requirement_sections_fixture.h"
+#include "section_render_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -12,12 +13,20 @@ namespace zorv {
 namespace {
 
 using testing::Fill;
+using testing::ParagraphSize;
 using testing::RowTexts;
+using testing::TextParagraphs;
 using V = std::vector<std::string>;
 
 // Three feeds: corn silage (purchased, fed 8 kg), a grass hay with the
 // longest name (not fed) and soybean meal (home grown, fed 1.5 kg).
-struct NitrogenFixture : testing::SectionFixture<&NitrogenExcretionReport> {
+struct NitrogenFixture : testing::SectionFixture {
+    // A fresh report under `units` with the section written for the group.
+    void render(testing::Units units = {})
+    {
+        start(units);
+        NitrogenExcretionReport(report, group);
+    }
     NitrogenFixture()
     {
         for (const char* name : {"Corn Silage", "Grass Hay Late Cut Extra", "Soybean Meal"}) {
@@ -73,7 +82,7 @@ TEST(NitrogenExcretionReport, FeedInfluxListsFedFeedsWithTheirCollectionElements
 {
     NitrogenFixture f;
     f.render();
-    const LaidOutTable& influx = f.table(0);
+    const LaidOutTable& influx = f.table(1);
     // Two fed feeds: heading, "(g/d)", two feed rows, an empty row, totals.
     ASSERT_EQ(influx.rows, 6);
     EXPECT_EQ(influx.border, TableBorder::Grid);
@@ -105,7 +114,7 @@ TEST(NitrogenExcretionReport, NoFedFeedLeavesFourRowsWithTotals)
     f.group.QtyFed.at("Corn Silage") = 0;
     f.group.QtyFed.at("Soybean Meal") = 0;
     f.render();
-    const LaidOutTable& influx = f.table(0);
+    const LaidOutTable& influx = f.table(1);
     ASSERT_EQ(influx.rows, 4);
     EXPECT_EQ(RowTexts(influx, 4), (V{"Totals", "178", "40", "138", "106", "30", "75"}));
 }
@@ -114,7 +123,7 @@ TEST(NitrogenExcretionReport, RequirementBacterialAndExcretionTables)
 {
     NitrogenFixture f;
     f.render();
-    const LaidOutTable& req = f.table(1);
+    const LaidOutTable& req = f.table(2);
     ASSERT_EQ(req.rows, 14);
     EXPECT_EQ(RowTexts(req, 1), (V{"", "", "Metabolizable", "Net", "Urinary"}));
     // Scurf 1.2 → 1, tissue 14.7 → 15, metabolic fecal 33.3 → 33, each as
@@ -137,20 +146,20 @@ TEST(NitrogenExcretionReport, RequirementBacterialAndExcretionTables)
     EXPECT_EQ(req.columnWidths, (std::vector<int>{1890, 3690, 2070, 1170, 1530}));
 
     // The bacterial flow: utilized after absorption 120 - 25.4 = 94.6 → 95.
-    const LaidOutTable& bact = f.table(2);
+    const LaidOutTable& bact = f.table(3);
     EXPECT_EQ(bact.border, TableBorder::None);
-    EXPECT_EQ(RowTexts(bact, 1), (V{"Total Bacterial Nitrogen :  150 (g/d)",
-                                    "Bacterial Nucleic Acids (Urinary) :  25 (g/d)"}));
+    EXPECT_EQ(RowTexts(bact, 1),
+              (V{"Total Bacterial Nitrogen :  150 (g/d)", "Bacterial Nucleic Acids (Urinary) :  25 (g/d)"}));
     EXPECT_EQ(RowTexts(bact, 2), (V{"Total Absorbed Bacterial Nitrogen :  120 (g/d)",
                                     "Bacterial Excess Nitrogen (Urinary) :  4 (g/d)"}));
     EXPECT_EQ(RowTexts(bact, 3), (V{"Bacterial Nitrogen Utilized (Post-Absorption) :  95 (g/d)",
                                     "Fecal Bacterial Nitrogen :  30 (g/d)"}));
     // Its heading and samples keep the 9 points the requirements table left:
     // 210 blanks fit at 5 points (10500).
-    EXPECT_EQ(testing::ParagraphSize(f.doc.laidOut(), "Bacterial Nitrogen Flow"), 9.0f);
+    EXPECT_EQ(ParagraphSize(f.doc.laidOut(), "Bacterial Nitrogen Flow"), 9.0f);
     EXPECT_EQ(bact.columnWidths, (std::vector<int>{5500, 5000}));
 
-    const LaidOutTable& bySource = f.table(3);
+    const LaidOutTable& bySource = f.table(4);
     EXPECT_EQ(bySource.border, TableBorder::Box);
     EXPECT_EQ(RowTexts(bySource, 1), (V{"", "Fecal (g/d)", "", "", "Urinary (g/d)"}));
     EXPECT_EQ(RowTexts(bySource, 2), (V{"Feed", "40", "", "Bacterial Excess Nitrogen", "4"}));
@@ -167,7 +176,7 @@ TEST(NitrogenExcretionReport, RequirementBacterialAndExcretionTables)
     // Back at 10 points: samples 34, 21, 10, 39 and 28 characters (132) → 8 points.
     EXPECT_EQ(bySource.columnWidths, (std::vector<int>{2720, 1680, 800, 3120, 2240}));
 
-    const LaidOutTable& total = f.table(4);
+    const LaidOutTable& total = f.table(5);
     EXPECT_EQ(total.border, TableBorder::None);
     EXPECT_EQ(RowTexts(total, 1), (V{"Fecal", "80 (g/d)"}));
     EXPECT_EQ(RowTexts(total, 2), (V{"Urinary", "60 (g/d)"}));
@@ -183,13 +192,14 @@ TEST(NitrogenExcretionReport, HeadingsAndPercentages)
     // 140 → 78.70, 20 → 11.24, 5 → 2.81, 2 → 1.12, 10.9 → 6.13.
     // Digestibility: 138 / 177.9 = 77.57 %; purchased 75.2 / 105.6 = 71.21 %;
     // home grown (138 - 75.2) / (177.9 - 105.6) = 62.8 / 72.3 = 86.86 %.
-    EXPECT_EQ(f.paragraphs(),
-              (V{"Nitrogen Excretion\r\n\r\n", "Feed Nitrogen Influx", "Animal Nitrogen Requirements",
-                 "Bacterial Nitrogen Flow", "Nitrogen Excretion", "Total Nitrogen Excretion",
-                 "Nitrogen Distribution (% of Total Nitrogen Intake)", "Fecal :  45.0%\r\n", "Urine :  33.7%\r\n",
-                 "Manure :  78.7%\r\n", "Milk :  11.2%\r\n", "Growth :  2.8%\r\n", "Pregnancy :  1.1%\r\n",
-                 "Maintenance :  6.1%\r\n", "Digestibility of Nitrogen", "Total Ration Nitrogen :  77.6%\r\n",
-                 "Purchased Nitrogen :  71.2%\r\n", "Home Grown Nitrogen :  86.9%\r\n"}));
+    EXPECT_EQ(
+        TextParagraphs(f.doc.laidOut()),
+        (V{"Nitrogen Excretion\r\n\r\n", "Feed Nitrogen Influx", "Animal Nitrogen Requirements",
+           "Bacterial Nitrogen Flow", "Nitrogen Excretion", "Total Nitrogen Excretion",
+           "Nitrogen Distribution (% of Total Nitrogen Intake)", "Fecal :  45.0%\r\n", "Urine :  33.7%\r\n",
+           "Manure :  78.7%\r\n", "Milk :  11.2%\r\n", "Growth :  2.8%\r\n", "Pregnancy :  1.1%\r\n",
+           "Maintenance :  6.1%\r\n", "Digestibility of Nitrogen", "Total Ration Nitrogen :  77.6%\r\n",
+           "Purchased Nitrogen :  71.2%\r\n", "Home Grown Nitrogen :  86.9%\r\n"}));
     // The section ends with a paragraph of four line breaks, at the body size.
     EXPECT_EQ(f.doc.laidOut().paragraphs.back().text, "\r\n\r\n\r\n\r\n");
     EXPECT_EQ(f.doc.fontSize(), 10);
@@ -222,7 +232,7 @@ TEST(NitrogenExcretionReport, ZeroDenominatorsPrintZeroPercent)
         f.group.Purchased_N_Feed_Total = c.purchasedTotal;
         f.group.Purchased_N_Feed_Absorbed_Total = c.purchasedAbsorbed;
         f.render();
-        const V p = f.paragraphs();
+        const V p = TextParagraphs(f.doc.laidOut());
         EXPECT_EQ(p[7], std::string("Fecal :  ") + c.fecal + "\r\n") << c.name;
         EXPECT_EQ(p[15], std::string("Total Ration Nitrogen :  ") + c.total + "\r\n") << c.name;
         EXPECT_EQ(p[16], std::string("Purchased Nitrogen :  ") + c.purchased + "\r\n") << c.name;
@@ -235,12 +245,11 @@ TEST(NitrogenExcretionReport, DecimalCommaChangesOnlyThePercentages)
     NitrogenFixture plain;
     plain.render();
     NitrogenFixture comma;
-    comma.use({true, true, true});
-    comma.render();
-    EXPECT_EQ(comma.paragraphs()[7], "Fecal :  45,0%\r\n");
-    EXPECT_EQ(comma.paragraphs()[15], "Total Ration Nitrogen :  77,6%\r\n");
+    comma.render({true, true, true});
+    EXPECT_EQ(TextParagraphs(comma.doc.laidOut())[7], "Fecal :  45,0%\r\n");
+    EXPECT_EQ(TextParagraphs(comma.doc.laidOut())[15], "Total Ration Nitrogen :  77,6%\r\n");
     // Whole grams have no decimals to change.
-    EXPECT_EQ(RowTexts(comma.table(0), 3), RowTexts(plain.table(0), 3));
+    EXPECT_EQ(RowTexts(comma.table(1), 3), RowTexts(plain.table(1), 3));
 }
 
 TEST(NitrogenExcretionReport, UnitSettingsChangeNothing)
@@ -251,18 +260,17 @@ TEST(NitrogenExcretionReport, UnitSettingsChangeNothing)
         for (const bool mcal : {false, true})
             for (const bool dryMatter : {false, true}) {
                 NitrogenFixture f;
-                f.use({metric, mcal, false});
                 f.sim.DryMatterBasis = dryMatter;
-                f.render();
+                f.render({metric, mcal, false});
                 EXPECT_EQ(f.dump(), reference.dump()) << metric << mcal << dryMatter;
             }
 }
 
 TEST(NitrogenExcretionReport, EmptyFeedsCollectionStillPrints)
 {
-    testing::SectionFixture<&NitrogenExcretionReport> f;
-    f.render();
-    const LaidOutTable& influx = f.table(0);
+    testing::SectionFixture f;
+    NitrogenExcretionReport(f.report, f.group);
+    const LaidOutTable& influx = f.table(1);
     EXPECT_EQ(influx.rows, 4);
     EXPECT_EQ(RowTexts(influx, 4), (V{"Totals", "0", "0", "0", "0", "0", "0"}));
     // The name column is as wide as five blanks.

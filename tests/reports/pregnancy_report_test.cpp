@@ -1,6 +1,7 @@
 #include "reports/sections/pregnancy_report.h"
 
-#include "requirement_section_fixture.h"
+#include "requirement_sections_fixture.h"
+#include "section_render_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +9,16 @@ namespace zorv {
 namespace {
 
 using testing::RowTexts;
+using testing::TextParagraphs;
 using V = std::vector<std::string>;
 
-struct PregnancyFixture : testing::SectionFixture<&PregnancyReport> {
+struct PregnancyFixture : testing::SectionFixture {
+    // A fresh report under `units` with the section written for the group.
+    void render(testing::Units units = {})
+    {
+        start(units);
+        PregnancyReport(report, group);
+    }
     PregnancyFixture()
     {
         group.DaysPregnant = 190;
@@ -78,22 +86,21 @@ TEST(PregnancyReport, OnlyWeightsFollowMetricAndOnlyMEFollowsTheEnergyUnit)
     // CBW 42.5 × 2.20462 = 93.696 lb → "93.70"; CW 27.4 × 2.20462 = 60.41 lb
     // → "60"; ME 3.456 × 4.1868 = 14.470 MJ with "0.0" → "14.5".
     const PregnancyCase cases[] = {
-        {true, true, false, "Expected Calf Birth Weight :  42.50 (kg)\r\n", "Conceptus and Tissue Weight :  27 kg",
-         "ME Requirement for Pregnancy :  3.46 Mcal/d"},
-        {false, true, false, "Expected Calf Birth Weight :  93.70 (lb)\r\n", "Conceptus and Tissue Weight :  60 lb",
-         "ME Requirement for Pregnancy :  3.46 Mcal/d"},
-        {true, false, false, "Expected Calf Birth Weight :  42.50 (kg)\r\n", "Conceptus and Tissue Weight :  27 kg",
-         "ME Requirement for Pregnancy :  14.5 MJ/d"},
-        {false, false, true, "Expected Calf Birth Weight :  93,70 (lb)\r\n", "Conceptus and Tissue Weight :  60 lb",
-         "ME Requirement for Pregnancy :  14,5 MJ/d"},
+        {true, true, false, "Expected Calf Birth Weight :  42.50 (kg)\r\n",
+         "Conceptus and Tissue Weight :  27 kg", "ME Requirement for Pregnancy :  3.46 Mcal/d"},
+        {false, true, false, "Expected Calf Birth Weight :  93.70 (lb)\r\n",
+         "Conceptus and Tissue Weight :  60 lb", "ME Requirement for Pregnancy :  3.46 Mcal/d"},
+        {true, false, false, "Expected Calf Birth Weight :  42.50 (kg)\r\n",
+         "Conceptus and Tissue Weight :  27 kg", "ME Requirement for Pregnancy :  14.5 MJ/d"},
+        {false, false, true, "Expected Calf Birth Weight :  93,70 (lb)\r\n",
+         "Conceptus and Tissue Weight :  60 lb", "ME Requirement for Pregnancy :  14,5 MJ/d"},
     };
     for (const PregnancyCase& c : cases) {
         PregnancyFixture f;
-        f.use({c.metric, c.mcal, c.europe});
-        f.render();
-        const V p = f.paragraphs();
+        f.render({c.metric, c.mcal, c.europe});
+        const V p = TextParagraphs(f.doc.laidOut());
         EXPECT_EQ(p[3], c.calf);
-        const LaidOutTable& table = f.table(0);
+        const LaidOutTable& table = f.table(1);
         EXPECT_EQ(RowTexts(table, 2)[0], c.conceptus);
         EXPECT_EQ(RowTexts(table, 1)[1], c.me);
         // Grams per day never change.
@@ -107,10 +114,10 @@ TEST(PregnancyReport, OpenGroupAndEmptyBreed)
     PregnancyFixture f;
     f.group = AnimalGroupClass{};
     f.render();
-    const V p = f.paragraphs();
+    const V p = TextParagraphs(f.doc.laidOut());
     EXPECT_EQ(p[2], "Days Pregnant :  0 (days)\r\n");
     EXPECT_EQ(p[4], "Breed :  ");
-    EXPECT_EQ(RowTexts(f.table(0), 1)[0], "Average Daily Gain for Pregnancy :  0 g/d");
+    EXPECT_EQ(RowTexts(f.table(1), 1)[0], "Average Daily Gain for Pregnancy :  0 g/d");
 }
 
 } // namespace

@@ -14,7 +14,7 @@
 #include "reports/sections/predicted_dmi_report.h"
 #include "reports/sections/pregnancy_report.h"
 #include "reports/sections/target_weights_report.h"
-#include "section_text_support.h"
+#include "section_render_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -26,10 +26,10 @@ namespace {
 using testing::ModelRunFixture;
 
 struct SectionOfText {
-    const char* text;   // component text
+    const char* text; // component text
     GroupSection section;
-    const char* title;  // the section's title line
-    bool levelOne;      // offered on Level 1
+    const char* title; // the section's title line
+    bool levelOne;     // offered on Level 1
 };
 
 const SectionOfText kSections[] = {
@@ -86,8 +86,8 @@ void AddMixAndSupplement(ModelRunFixture& f)
     Simulation& sim = f.sim;
     auto mix = std::make_shared<MixClass>();
     mix->MixName = "Grain Mix";
-    for (const auto& [from, name] : {std::pair{"Ground Corn", "Ground Corn (M)"},
-                                     std::pair{"Soybean Meal 48", "Soybean Meal 48 (M)"}}) {
+    for (const auto& [from, name] :
+         {std::pair{"Ground Corn", "Ground Corn (M)"}, std::pair{"Soybean Meal 48", "Soybean Meal 48 (M)"}}) {
         FeedPtr feed = CopyOf(sim, from, name);
         feed->MixFeed = true;
         feed->MixName = mix->MixName;
@@ -133,7 +133,7 @@ TEST(RequirementSectionsB, EverySectionRendersAfterARealModelRun)
             // Every animal type is among the groups.
             std::sort(types.begin(), types.end());
             EXPECT_EQ(types, (std::vector<std::string>{"Dry Cow", "Growing/Finishing", "Lactating Beef Cow",
-                                                      "Lactating Dairy Cow", "Replacement Heifer"}));
+                                                       "Lactating Dairy Cow", "Replacement Heifer"}));
 
             f.doc.discardDoc();
             SetUpDoc(f.report);
@@ -152,7 +152,7 @@ TEST(RequirementSectionsB, EverySectionRendersAfterARealModelRun)
             EXPECT_EQ(expected.size(), f.groupNames.size() * (f.sim.LevelOne ? 8u : 9u)) << where;
             EXPECT_EQ(Titles(doc, f.sim.BodyFontSize + 4), expected) << where;
             for (const std::string& text : testing::AllTexts(doc))
-                EXPECT_FALSE(testing::ShowsNonFinite(text)) << where << ": " << text;
+                EXPECT_FALSE(testing::HasNonFiniteNumber(text)) << where << ": " << text;
             EXPECT_EQ(testing::BlankPages(doc), 0) << where;
             // The mix is printed for every group, the supplement for the first.
             const auto paragraphs = testing::TextParagraphs(doc);

@@ -1,17 +1,26 @@
 #include "reports/sections/target_weights_report.h"
 
 #include "core/animal_group_texts.h"
-#include "requirement_section_fixture.h"
+#include "requirement_sections_fixture.h"
+#include "section_render_checks.h"
 
 #include <gtest/gtest.h>
 
 namespace zorv {
 namespace {
 
+using testing::ParagraphSize;
 using testing::RowTexts;
+using testing::TextParagraphs;
 using V = std::vector<std::string>;
 
-struct TargetFixture : testing::SectionFixture<&TargetWeightsReport> {
+struct TargetFixture : testing::SectionFixture {
+    // A fresh report under `units` with the section written for the group.
+    void render(testing::Units units = {})
+    {
+        start(units);
+        TargetWeightsReport(report, group);
+    }
     TargetFixture()
     {
         group.AnimalType = kReplacementHeifer;
@@ -43,7 +52,7 @@ TEST(TargetWeightsReport, InputsAndBothGrids)
 {
     TargetFixture f;
     f.render();
-    const LaidOutTable& inputs = f.table(0);
+    const LaidOutTable& inputs = f.table(1);
     EXPECT_EQ(inputs.border, TableBorder::None);
     // Two samples of 75 blanks (150) fit at 7 points: 5250 each.
     EXPECT_EQ(inputs.columnWidths, (std::vector<int>{5250, 5250}));
@@ -56,7 +65,7 @@ TEST(TargetWeightsReport, InputsAndBothGrids)
     for (const LaidOutCell& cell : inputs.cells)
         EXPECT_EQ(cell.alignment, CellAlignment::Left);
 
-    const LaidOutTable& weights = f.table(1);
+    const LaidOutTable& weights = f.table(2);
     EXPECT_EQ(weights.border, TableBorder::Grid);
     EXPECT_EQ(weights.columnWidths, (std::vector<int>{3000, 3000, 3000}));
     EXPECT_EQ(RowTexts(weights, 1), (V{"Reproductive Status", "Age (mon)", "Target Weight (kg)"}));
@@ -67,7 +76,7 @@ TEST(TargetWeightsReport, InputsAndBothGrids)
     EXPECT_EQ(RowTexts(weights, 5), (V{"4th Lactation", "62.76", "650"}));
     EXPECT_EQ(RowTexts(weights, 6), (V{"1st Breeding", "14.25", "358"}));
 
-    const LaidOutTable& gains = f.table(2);
+    const LaidOutTable& gains = f.table(3);
     EXPECT_EQ(gains.border, TableBorder::Grid);
     EXPECT_EQ(gains.columnWidths, (std::vector<int>{3000, 3000}));
     EXPECT_EQ(RowTexts(gains, 1), (V{"Period", "Target Daily Gain (kg/d)"}));
@@ -80,11 +89,12 @@ TEST(TargetWeightsReport, InputsAndBothGrids)
         for (const LaidOutCell& cell : t->cells)
             EXPECT_EQ(cell.alignment, CellAlignment::Center);
 
-    EXPECT_EQ(f.paragraphs(),
-              (V{"Target Weights and Target Average Daily Gain\r\n\r\n", "Inputs Used to Compute Target Weights",
-                 "Calculation of Target Weight and Age", "Calculation of Target Daily Gain"}));
+    EXPECT_EQ(
+        TextParagraphs(f.doc.laidOut()),
+        (V{"Target Weights and Target Average Daily Gain\r\n\r\n", "Inputs Used to Compute Target Weights",
+           "Calculation of Target Weight and Age", "Calculation of Target Daily Gain"}));
     // The grid headings return to the body size after the 7-point input table.
-    EXPECT_EQ(testing::ParagraphSize(f.doc.laidOut(), "Calculation of Target Weight and Age"), 10.0f);
+    EXPECT_EQ(ParagraphSize(f.doc.laidOut(), "Calculation of Target Weight and Age"), 10.0f);
     EXPECT_EQ(f.doc.laidOut().paragraphs.back().text, "\r\n\r\n");
 }
 
@@ -94,9 +104,10 @@ TEST(TargetWeightsReport, GrowingFinishingGetsTheNoticeOnly)
     f.group.AnimalType = kGrowingFinishing;
     f.render();
     EXPECT_EQ(f.doc.laidOut().tables.size(), 1u);
-    EXPECT_EQ(f.paragraphs(),
-              (V{"Target Weights and Target Average Daily Gain\r\n\r\n", "Inputs Used to Compute Target Weights",
-                 "Target Weights output not applicable for Growing/Finishing animals."}));
+    EXPECT_EQ(
+        TextParagraphs(f.doc.laidOut()),
+        (V{"Target Weights and Target Average Daily Gain\r\n\r\n", "Inputs Used to Compute Target Weights",
+           "Target Weights output not applicable for Growing/Finishing animals."}));
     EXPECT_EQ(f.doc.laidOut().paragraphs.back().text,
               "Target Weights output not applicable for Growing/Finishing animals.");
 }
@@ -138,21 +149,20 @@ TEST(TargetWeightsReport, UnitsAndPlainNumberText)
     };
     for (const TargetCase& c : cases) {
         TargetFixture f;
-        f.use({c.metric, true, c.europe});
-        f.render();
-        EXPECT_EQ(RowTexts(f.table(0), 3)[0], c.bodyWeight);
-        EXPECT_EQ(RowTexts(f.table(0), 2)[0], c.age);
-        EXPECT_EQ(RowTexts(f.table(1), 1)[2], c.weightHeader);
-        EXPECT_EQ(RowTexts(f.table(1), 2)[2], c.firstLactation);
-        EXPECT_EQ(RowTexts(f.table(1), 2)[1], c.europe ? "23,75" : "23.75");
-        EXPECT_EQ(RowTexts(f.table(2), 1)[1], c.gainHeader);
-        EXPECT_EQ(RowTexts(f.table(2), 2)[1], c.preBreeding);
+        f.render({c.metric, true, c.europe});
+        EXPECT_EQ(RowTexts(f.table(1), 3)[0], c.bodyWeight);
+        EXPECT_EQ(RowTexts(f.table(1), 2)[0], c.age);
+        EXPECT_EQ(RowTexts(f.table(2), 1)[2], c.weightHeader);
+        EXPECT_EQ(RowTexts(f.table(2), 2)[2], c.firstLactation);
+        EXPECT_EQ(RowTexts(f.table(2), 2)[1], c.europe ? "23,75" : "23.75");
+        EXPECT_EQ(RowTexts(f.table(3), 1)[1], c.gainHeader);
+        EXPECT_EQ(RowTexts(f.table(3), 2)[1], c.preBreeding);
     }
     // The plain number text follows the system's own decimal separator.
     TargetFixture f;
     f.sim.Regional.decimalSeparator = ",";
     f.render();
-    EXPECT_EQ(RowTexts(f.table(0), 2)[0], "Age :  14,5 (months)");
+    EXPECT_EQ(RowTexts(f.table(1), 2)[0], "Age :  14,5 (months)");
 }
 
 } // namespace

@@ -11,11 +11,11 @@ namespace {
 
 // Units of the section under the simulation's switches.
 struct GrowthUnits {
-    float mass = 1;                 // kg → kg or lb
-    std::string weight;             // " (kg)" or " (lb)"
-    std::string daily;              // " (kg/d)" or " (lb/d)"
-    float concentration = 1;        // Mcal/kg → the unit of `concentrationText`
-    std::string concentrationText;  // " (Mcal/kg)", " (MJ/kg)", " (Mcal/lb)" or " (MJ/lb)"
+    float mass = 1;                // kg → kg or lb
+    std::string weight;            // " (kg)" or " (lb)"
+    std::string daily;             // " (kg/d)" or " (lb/d)"
+    float concentration = 1;       // Mcal/kg → the unit of `concentrationText`
+    std::string concentrationText; // " (Mcal/kg)", " (MJ/kg)", " (Mcal/lb)" or " (MJ/lb)"
 };
 
 GrowthUnits UnitsOf(const Simulation& sim)
@@ -27,7 +27,8 @@ GrowthUnits UnitsOf(const Simulation& sim)
     const double energy = sim.CalorieUnits ? 1.0 : 4.1868;
     const double perMass = sim.Metric ? 1.0 : 1.0 / 2.20462;
     u.concentration = static_cast<float>(energy * perMass);
-    u.concentrationText = std::string(" (") + (sim.CalorieUnits ? "Mcal" : "MJ") + (sim.Metric ? "/kg)" : "/lb)");
+    u.concentrationText =
+        std::string(" (") + (sim.CalorieUnits ? "Mcal" : "MJ") + (sim.Metric ? "/kg)" : "/lb)");
     return u;
 }
 
@@ -58,9 +59,12 @@ void WriteCalculation(ReportContext& report, const AnimalGroupClass& group, cons
     const bool mcal = report.sim.CalorieUnits;
     const auto line = [&doc](const std::string& label, const std::string& value, const std::string& unit,
                              int breaks) { doc.paragraph(label + value + unit + LineBreaks(breaks)); };
-    const auto mass = [&](float value, const char* pattern) { return report.format(value * u.mass, pattern); };
+    const auto mass = [&](float value, const char* pattern) {
+        return report.format(value * u.mass, pattern);
+    };
     // An energy per day: in Mcal with `mcalPattern`, in MJ with "0.0".
-    const auto energyLine = [&](const std::string& label, float mcalPerDay, const char* mcalPattern, int breaks) {
+    const auto energyLine = [&](const std::string& label, float mcalPerDay, const char* mcalPattern,
+                                int breaks) {
         if (mcal)
             line(label, report.format(mcalPerDay, mcalPattern), " (Mcal/d)", breaks);
         else
@@ -88,14 +92,18 @@ void WriteCalculation(ReportContext& report, const AnimalGroupClass& group, cons
     energyLine("ME Mammogenesis :  ", group.MEMammogenesis, "0.0", 1);
     const auto meMaintenanceAndGrowth = static_cast<float>(static_cast<double>(group.MEm) + group.MEGrowth);
     energyLine("(Maintenance + Growth) ME Requirement  :  ", meMaintenanceAndGrowth, "0.0", 2);
-    const auto proteinInGain = static_cast<float>(static_cast<double>(group.MPGrowth) * group.ProteinInGainToMPg);
+    const auto proteinInGain =
+        static_cast<float>(static_cast<double>(group.MPGrowth) * group.ProteinInGainToMPg);
     line("Protein in Gain :  ", report.format(proteinInGain, "0"), " (g/d)", 1);
     line("Efficiency of MP for Growth :  ", report.format(group.ProteinInGainToMPg * 100.0f, "0.0"), "%", 1);
     line("Metabolizable Protein Required for Growth  :  ", report.format(group.MPGrowth, "0"), " (g/d)", 1);
     line("MP Mammogenesis :  ", report.format(group.MPMammogenesis, "0"), " (g/d)", 1);
-    line("Metabolizable Protein Required for Maintenance :  ", report.format(group.MPMaint, "0"), " (g/d)", 1);
-    const auto mpMaintenanceAndGrowth = static_cast<float>(static_cast<double>(group.MPMaint) + group.MPGrowth);
-    line("(Maintenance + Growth) MP Requirement  :  ", report.format(mpMaintenanceAndGrowth, "0"), " (g/d)", 0);
+    line("Metabolizable Protein Required for Maintenance :  ", report.format(group.MPMaint, "0"), " (g/d)",
+         1);
+    const auto mpMaintenanceAndGrowth =
+        static_cast<float>(static_cast<double>(group.MPMaint) + group.MPGrowth);
+    line("(Maintenance + Growth) MP Requirement  :  ", report.format(mpMaintenanceAndGrowth, "0"), " (g/d)",
+         0);
 }
 
 } // namespace

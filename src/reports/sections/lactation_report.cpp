@@ -28,10 +28,11 @@ void LactationReport(ReportContext& report, const AnimalGroupClass& group)
         doc.setTableBorder(TableBorder::None);
         doc.setColumns(2);
         doc.setRows(3);
-        SetRowTexts(doc, 1,
-                    {"ME Requirement for Lactation :  " + report.format(group.MELact * e, report.state.EnergyFormat) +
-                         (sim.CalorieUnits ? " Mcal/d" : " MJ/d"),
-                     "Peak Milk Yield :  " + milk(group.PKYD) + " " + unit});
+        SetRowTexts(
+            doc, 1,
+            {"ME Requirement for Lactation :  " + report.format(group.MELact * e, report.state.EnergyFormat) +
+                 (sim.CalorieUnits ? " Mcal/d" : " MJ/d"),
+             "Peak Milk Yield :  " + milk(group.PKYD) + " " + unit});
         SetRowTexts(doc, 2,
                     {"MP Requirement for Lactation :  " + report.format(group.MPLact, "0") + " g/d",
                      "Adjusted Peak Milk Yield :  " + milk(group.PKYDAdj) + " " + unit});

@@ -23,7 +23,8 @@ const FeedClass* FindMinVitFeed(const Simulation& sim, const std::string& name)
 // The column samples: 140 blanks in all, with an empty ninth text.
 SampleRow MinVitSamples()
 {
-    return {Blanks(15), Blanks(25), Blanks(10), Blanks(15), Blanks(25), Blanks(10), Blanks(15), Blanks(25), ""};
+    return {Blanks(15), Blanks(25), Blanks(10), Blanks(15), Blanks(25),
+            Blanks(10), Blanks(15), Blanks(25), ""};
 }
 
 // The opening: every Min/Vit section begins at the top of a page.
@@ -55,8 +56,10 @@ void WriteMineralTable(ReportContext& report, const FeedClass& feed, const Sampl
     const std::string kiu = metric ? " KIU/kg" : " KIU/lb";
     const std::string iu = metric ? " IU/kg" : " IU/lb";
     const std::array<std::vector<std::string>, 7> rows{{
-        {"Ca", macro(feed.Ca), "", "Co", trace(feed.Co), "", "Vit-A", report.format(feed.VitA * vf, "0.00") + kiu},
-        {"P", macro(feed.P), "", "Cu", trace(feed.Cu), "", "Vit-D", report.format(feed.VitD * vf, "0.00") + kiu},
+        {"Ca", macro(feed.Ca), "", "Co", trace(feed.Co), "", "Vit-A",
+         report.format(feed.VitA * vf, "0.00") + kiu},
+        {"P", macro(feed.P), "", "Cu", trace(feed.Cu), "", "Vit-D",
+         report.format(feed.VitD * vf, "0.00") + kiu},
         {"Mg", macro(feed.Mg), "", "I", trace(feed.i), "", "Vit-E", report.format(feed.VitE * vf, "0") + iu},
         {"Cl", macro(feed.Cl), "", "Fe", trace(feed.Fe)},
         {"K", macro(feed.K), "", "Mn", trace(feed.Mn)},
@@ -88,8 +91,8 @@ void WriteSupplement(ReportContext& report, const AnimalGroupClass& group, const
     doc.paragraph("Simulation Name:  " + sim.SimulationName + LineBreaks(1));
     doc.paragraph("Group Name:  " + group.Name + LineBreaks(1));
     doc.paragraph("Feed Name:  " + feed.FeedName + LineBreaks(1));
-    doc.paragraph("Feed Inclusion Rate:  " + FormatValue(rate, "0.00", plain) + (sim.Metric ? " kg/d" : " lb/d") +
-                  LineBreaks(1));
+    doc.paragraph("Feed Inclusion Rate:  " + FormatValue(rate, "0.00", plain) +
+                  (sim.Metric ? " kg/d" : " lb/d") + LineBreaks(1));
     WriteLineBreaks(doc, 2);
     SetHeadingEmphasis(doc, true);
     doc.paragraph("Vitamin/Mineral Data" + LineBreaks(2));
@@ -118,7 +121,8 @@ void MinVitFeedReport(ReportContext& report, const AnimalGroupClass& group)
         FitSamples(report.doc, samples);
         const FeedClass* feed = FindMinVitFeed(report.sim, MinVitFeedName(group));
         if (feed == nullptr) {
-            report.doc.paragraph("This group, \"" + group.Name + "\", does not have a Min/Vit Feed created for it.");
+            report.doc.paragraph("This group, \"" + group.Name +
+                                 "\", does not have a Min/Vit Feed created for it.");
             return;
         }
         WriteSupplement(report, group, *feed, samples);

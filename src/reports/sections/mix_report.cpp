@@ -14,14 +14,14 @@ constexpr const char* kNotAvailable = "N/A";
 
 // Factors and unit texts of the section under the simulation's switches.
 struct MixUnits {
-    std::string mass;        // "kg" or "lb"
-    float massFactor = 1;    // kg → mass
-    float per1000Factor = 1; // kg in 1000 kg → lb in 2000 lb
+    std::string mass;            // "kg" or "lb"
+    float massFactor = 1;        // kg → mass
+    float per1000Factor = 1;     // kg in 1000 kg → lb in 2000 lb
     float costPer1000Factor = 1; // $ per 1000 kg → $ per 2000 lb
-    std::string energyText;  // " (Mcal/kg)" ...
-    float energyFactor = 1;  // Mcal per kg → the energy text's unit
-    std::string vitaminText; // "/kg)" or "/lb)"
-    float vitaminFactor = 1; // per kg → per lb
+    std::string energyText;      // " (Mcal/kg)" ...
+    float energyFactor = 1;      // Mcal per kg → the energy text's unit
+    std::string vitaminText;     // "/kg)" or "/lb)"
+    float vitaminFactor = 1;     // per kg → per lb
 };
 
 MixUnits UnitsOf(const Simulation& sim)
@@ -95,8 +95,9 @@ void WriteFeedTable(ReportContext& report, const MixClass& mix, const MixTable& 
     doc.setRows(rows);
     doc.setColumns(8);
     SetRowTexts(doc, 1,
-                {"Feed Name", u.mass + " DM", u.mass + " AF", "% of Diet\r\n(DM)", "$/cow", "% of Mix\r\n(As-Fed)",
-                 metric ? "kg AF\r\n(per 1000 kg)" : "lb AF\r\n(per 2000 lb)", " $/ton *"});
+                {"Feed Name", u.mass + " DM", u.mass + " AF", "% of Diet\r\n(DM)", "$/cow",
+                 "% of Mix\r\n(As-Fed)", metric ? "kg AF\r\n(per 1000 kg)" : "lb AF\r\n(per 2000 lb)",
+                 " $/ton *"});
     int r = 2;
     for (const MixFeedRow& row : table.rows) {
         SetRowTexts(doc, r++,
@@ -113,7 +114,8 @@ void WriteFeedTable(ReportContext& report, const MixClass& mix, const MixTable& 
     const MixTotals& t = table.totals;
     SetRowTexts(doc, rows,
                 {"Total Mix", Shown(report, t.dmAmount, u.massFactor, "0.000"),
-                 Shown(report, t.asFedAmount, u.massFactor, "0.000"), Shown(report, t.dietShare, 100, "0.00", "", "%"),
+                 Shown(report, t.asFedAmount, u.massFactor, "0.000"),
+                 Shown(report, t.dietShare, 100, "0.00", "", "%"),
                  Shown(report, t.costPerAnimal, 1, "0.00", "$ "), t.asFedAmount ? "100.00%" : kNotAvailable,
                  Shown(report, t.per1000, u.per1000Factor, "0.000"),
                  Shown(report, t.costPer1000, u.costPer1000Factor, "0.00", "$ ")});
@@ -138,21 +140,23 @@ void WriteSummary(ReportContext& report, const MixSummary& s, const MixUnits& u)
     doc.startTable();
     doc.setColumns(4);
     doc.setRows(9);
-    const auto cell = [&](int column, int row, const std::string& label, std::optional<float> value, float factor,
-                          const char* pattern, const char* after = "") {
+    const auto cell = [&](int column, int row, const std::string& label, std::optional<float> value,
+                          float factor, const char* pattern, const char* after = "") {
         doc.setCellText(row, column, label + Shown(report, value, factor, pattern, "", after));
     };
     cell(1, 1, "Dry Matter (%) :  ", s.dryMatter, 1, "0.00");
     for (std::size_t k = 0; k < kMixEnergyValues.size(); ++k) {
         const MixEnergyValue& e = kMixEnergyValues[k];
-        cell(1, e.summaryRow, std::string(e.name) + " " + u.energyText + " :  ", s.energy[k], u.energyFactor, "0.00");
+        cell(1, e.summaryRow, std::string(e.name) + " " + u.energyText + " :  ", s.energy[k], u.energyFactor,
+             "0.00");
     }
     cell(1, 8, "TDN (%DM) :  ", s.tdn, 1, "0", "%");
     cell(2, 2, "NFC (%DM) :  ", s.nfc, 1, "0", "%");
     for (std::size_t k = 0; k < kMixCompositionCells.size(); ++k) {
         const MixCompositionCell& c = kMixCompositionCells[k];
         if (c.vitamin)
-            cell(c.column, c.row, c.label + u.vitaminText + " :  ", s.composition[k], u.vitaminFactor, "0.00");
+            cell(c.column, c.row, c.label + u.vitaminText + " :  ", s.composition[k], u.vitaminFactor,
+                 "0.00");
         else
             cell(c.column, c.row, c.label, s.composition[k], 1, "0.00");
     }

@@ -10,7 +10,7 @@ namespace {
 
 // A single-precision running sum; once a term is unknown, so is the sum.
 class RunningSum {
-public:
+  public:
     void add(std::optional<float> term)
     {
         if (!term)
@@ -28,7 +28,7 @@ public:
     }
     std::optional<float> value() const { return known_ ? std::optional<float>(value_) : std::nullopt; }
 
-private:
+  private:
     float value_ = 0;
     bool known_ = true;
 };

@@ -19,8 +19,8 @@ namespace zorv {
 
 // The four energy values of a feed row and of the summary, in this order.
 struct MixEnergyValue {
-    int summaryRow;  // row of the summary table (column 1)
-    const char* name; // "NEl", "NEm", "NEg", "ME"
+    int summaryRow;                           // row of the summary table (column 1)
+    const char* name;                         // "NEl", "NEm", "NEg", "ME"
     SingleArray AnimalGroupResults::*perFeed; // Mcal per kg DM, by feed
 };
 inline constexpr std::array<MixEnergyValue, 4> kMixEnergyValues{{
@@ -74,17 +74,17 @@ inline constexpr std::array<MixCompositionCell, 28> kMixCompositionCells{{
 // One feed of the mix, per head per day.
 struct MixFeedRow {
     std::string name;
-    const FeedClass* composition = nullptr; // the feed of that name in the feeds collection
-    float dmAmount = 0;                     // kg DM, the group's QtyFed (0 when the ration has no entry)
-    std::optional<float> asFedAmount;       // kg as fed
-    std::optional<float> dietShare;         // of TotalDMFed, a fraction
-    std::optional<float> costPerAnimal;     // $
-    std::optional<float> mixShare;          // of the mix's as-fed total, a fraction
-    std::optional<float> per1000;           // kg of the feed in 1000 kg of mix as fed
-    std::optional<float> costPer1000;       // $ of the feed in 1000 kg of mix
+    const FeedClass* composition = nullptr;     // the feed of that name in the feeds collection
+    float dmAmount = 0;                         // kg DM, the group's QtyFed (0 when the ration has no entry)
+    std::optional<float> asFedAmount;           // kg as fed
+    std::optional<float> dietShare;             // of TotalDMFed, a fraction
+    std::optional<float> costPerAnimal;         // $
+    std::optional<float> mixShare;              // of the mix's as-fed total, a fraction
+    std::optional<float> per1000;               // kg of the feed in 1000 kg of mix as fed
+    std::optional<float> costPer1000;           // $ of the feed in 1000 kg of mix
     std::array<std::optional<float>, 4> energy; // kMixEnergyValues, Mcal per kg DM
-    std::optional<float> tdn;               // Level 1: % of DM; Level 2: g
-    std::optional<float> nfc;               // g
+    std::optional<float> tdn;                   // Level 1: % of DM; Level 2: g
+    std::optional<float> nfc;                   // g
 };
 
 struct MixTotals {
@@ -97,10 +97,10 @@ struct MixTotals {
 };
 
 struct MixSummary {
-    std::optional<float> dryMatter; // % of the mix as fed
+    std::optional<float> dryMatter;             // % of the mix as fed
     std::array<std::optional<float>, 4> energy; // kMixEnergyValues, Mcal per kg DM
-    std::optional<float> tdn;       // % of DM
-    std::optional<float> nfc;       // % of DM
+    std::optional<float> tdn;                   // % of DM
+    std::optional<float> nfc;                   // % of DM
     std::array<std::optional<float>, kMixCompositionCells.size()> composition; // in the cells' order
 };
 

@@ -44,7 +44,8 @@ void WriteFeedInflux(ReportContext& report, const AnimalGroupClass& group, const
     WriteSubHeading(report, "Feed Nitrogen Influx", 2, true);
 
     const SampleRow samples = SamplesFollowedBy(
-        {longestName, "Feed-N", "Fecal-N", "N-Utilized", "Pur. Feed-N", "Pur. Fecal-N", "Pur. N-Utilized"}, 5);
+        {longestName, "Feed-N", "Fecal-N", "N-Utilized", "Pur. Feed-N", "Pur. Fecal-N", "Pur. N-Utilized"},
+        5);
     FitSamples(doc, samples);
 
     const int rows = feedRows + 4;
@@ -53,28 +54,29 @@ void WriteFeedInflux(ReportContext& report, const AnimalGroupClass& group, const
     doc.setColumns(7);
     doc.setRows(rows);
     SetRowTexts(doc, 1,
-             {"Feed Name", "Feed-N", "Fecal-N", "N-Utilized", "Purchased\r\nFeed-N", "Purchased\r\nFecal-N",
-              "Purchased\r\nN-Utilized"});
+                {"Feed Name", "Feed-N", "Fecal-N", "N-Utilized", "Purchased\r\nFeed-N",
+                 "Purchased\r\nFecal-N", "Purchased\r\nN-Utilized"});
     doc.setCellText(2, 2, "(g/d)");
     doc.setColumnSpan(2, 2, 6);
     int row = 3;
     for (const FedFeed& f : fed) {
         const int i = f.index;
         SetRowTexts(doc, row,
-                 {f.feed->FeedName, Grams(report, group.N_Feed_x(i)), Grams(report, group.N_Feed_Fecal_x(i)),
-                  Grams(report, group.N_Feed_Absorbed_x(i)), Grams(report, group.Purchased_N_Feed_x(i)),
-                  Grams(report, group.Purchased_N_Feed_Fecal_x(i)),
-                  Grams(report, group.Purchased_N_Feed_Absorbed_x(i))});
+                    {f.feed->FeedName, Grams(report, group.N_Feed_x(i)),
+                     Grams(report, group.N_Feed_Fecal_x(i)), Grams(report, group.N_Feed_Absorbed_x(i)),
+                     Grams(report, group.Purchased_N_Feed_x(i)),
+                     Grams(report, group.Purchased_N_Feed_Fecal_x(i)),
+                     Grams(report, group.Purchased_N_Feed_Absorbed_x(i))});
         ++row;
     }
     doc.setAlignment(CellRange{1, 1, rows, 7}, kGridAlignment);
     doc.setCellBold(CellRange{1, 1, 1, 7}, true);
     SetColumnWidthsFromSamples(doc, samples);
     SetRowTexts(doc, rows,
-             {"Totals", Grams(report, group.N_Feed_Total), Grams(report, group.N_Feed_Fecal_Total),
-              Grams(report, group.N_Feed_Absorbed_Total), Grams(report, group.Purchased_N_Feed_Total),
-              Grams(report, group.Purchased_N_Feed_Fecal_Total),
-              Grams(report, group.Purchased_N_Feed_Absorbed_Total)});
+                {"Totals", Grams(report, group.N_Feed_Total), Grams(report, group.N_Feed_Fecal_Total),
+                 Grams(report, group.N_Feed_Absorbed_Total), Grams(report, group.Purchased_N_Feed_Total),
+                 Grams(report, group.Purchased_N_Feed_Fecal_Total),
+                 Grams(report, group.Purchased_N_Feed_Absorbed_Total)});
     doc.endTable();
 }
 
@@ -85,8 +87,8 @@ void WriteAnimalRequirements(ReportContext& report, const AnimalGroupClass& grou
     ReportDocument& doc = report.doc;
     StartKeptBlock(report, "Animal Nitrogen Requirements");
 
-    const SampleRow samples =
-        SamplesFollowedBy({"Maintenance", "True Protein (NPN not included)", "Metabolizable", "Net", "Urinary"}, 10);
+    const SampleRow samples = SamplesFollowedBy(
+        {"Maintenance", "True Protein (NPN not included)", "Metabolizable", "Net", "Urinary"}, 10);
     FitSamples(doc, samples);
 
     doc.startTable();
@@ -100,18 +102,20 @@ void WriteAnimalRequirements(ReportContext& report, const AnimalGroupClass& grou
     SetRowTexts(doc, 4, {"", "Tissue", g(group.Tissue_N), g(group.Tissue_N), ""});
     SetRowTexts(doc, 5, {"", "Metabolic Fecal", g(group.MFN_N), g(group.MFN_N), ""});
     SetRowTexts(doc, 6,
-             {"", "Total", g(group.Maintenance_N), g(group.Maintenance_N_Retained),
-              g(group.Metabolic_Maintenance_Urinary_N)});
+                {"", "Total", g(group.Maintenance_N), g(group.Maintenance_N_Retained),
+                 g(group.Metabolic_Maintenance_Urinary_N)});
     SetRowTexts(doc, 8,
-             {"Pregnancy", "", g(group.Pregnancy_N), g(group.Pregnancy_N_Retained),
-              g(group.Metabolic_Pregnancy_Urinary_N)});
+                {"Pregnancy", "", g(group.Pregnancy_N), g(group.Pregnancy_N_Retained),
+                 g(group.Metabolic_Pregnancy_Urinary_N)});
     SetRowTexts(doc, 10,
-             {"Lactation", "True Protein (NPN not included)", g(group.Lactation_N), g(group.Lactation_N_Retained),
-              g(group.Metabolic_Lactation_Urinary_N)});
-    SetRowTexts(doc, 12,
-             {"Growth", "", g(group.Growth_N), g(group.Growth_N_Retained), g(group.Metabolic_Growth_Urinary_N)});
-    SetRowTexts(doc, 14,
-             {"Total", "", g(group.Total_N), g(group.Total_N_Retained), g(group.Metabolic_Total_Urinary_N)});
+                {"Lactation", "True Protein (NPN not included)", g(group.Lactation_N),
+                 g(group.Lactation_N_Retained), g(group.Metabolic_Lactation_Urinary_N)});
+    SetRowTexts(
+        doc, 12,
+        {"Growth", "", g(group.Growth_N), g(group.Growth_N_Retained), g(group.Metabolic_Growth_Urinary_N)});
+    SetRowTexts(
+        doc, 14,
+        {"Total", "", g(group.Total_N), g(group.Total_N_Retained), g(group.Metabolic_Total_Urinary_N)});
     doc.setAlignment(CellRange{1, 1, 14, 5}, kGridAlignment);
     doc.setCellBold(CellRange{1, 1, 14, 1}, true);
     doc.setCellBold(CellRange{1, 1, 1, 5}, true);
@@ -140,14 +144,14 @@ void WriteBacterialFlow(ReportContext& report, const AnimalGroupClass& group)
     doc.setColumns(2);
     doc.setRows(3);
     SetRowTexts(doc, 1,
-             {text("Total Bacterial Nitrogen :  ", group.Bact_N_Total),
-              text("Bacterial Nucleic Acids (Urinary) :  ", group.Total_BNA_N)});
+                {text("Total Bacterial Nitrogen :  ", group.Bact_N_Total),
+                 text("Bacterial Nucleic Acids (Urinary) :  ", group.Total_BNA_N)});
     SetRowTexts(doc, 2,
-             {text("Total Absorbed Bacterial Nitrogen :  ", group.Total_Absorbed_Bact_N),
-              text("Bacterial Excess Nitrogen (Urinary) :  ", group.Bact_Urinary_N_Excess)});
+                {text("Total Absorbed Bacterial Nitrogen :  ", group.Total_Absorbed_Bact_N),
+                 text("Bacterial Excess Nitrogen (Urinary) :  ", group.Bact_Urinary_N_Excess)});
     SetRowTexts(doc, 3,
-             {text("Bacterial Nitrogen Utilized (Post-Absorption) :  ", utilized),
-              text("Fecal Bacterial Nitrogen :  ", group.Total_Fecal_Bact_N)});
+                {text("Bacterial Nitrogen Utilized (Post-Absorption) :  ", utilized),
+                 text("Fecal Bacterial Nitrogen :  ", group.Total_Fecal_Bact_N)});
     doc.setTableBorder(TableBorder::None);
     SetColumnWidthsFromSamples(doc, samples);
     doc.endTable();
@@ -159,8 +163,9 @@ void WriteExcretionBySource(ReportContext& report, const AnimalGroupClass& group
     ReportDocument& doc = report.doc;
     StartKeptBlock(report, "Nitrogen Excretion");
 
-    const SampleRow samples = SamplesFollowedBy(
-        {"Metabolic Fecal Nitrogen", "Fecal (g/d)", "", "Tissue Turnover (Maintenance)", "Excess MP Nitrogen"}, 10);
+    const SampleRow samples = SamplesFollowedBy({"Metabolic Fecal Nitrogen", "Fecal (g/d)", "",
+                                                 "Tissue Turnover (Maintenance)", "Excess MP Nitrogen"},
+                                                10);
     FitSamples(doc, samples);
 
     const auto g = [&report](float value) { return Grams(report, value); };
@@ -170,11 +175,14 @@ void WriteExcretionBySource(ReportContext& report, const AnimalGroupClass& group
     doc.setRows(8);
     SetRowTexts(doc, 1, {"", "Fecal (g/d)", "", "", "Urinary (g/d)"});
     SetRowTexts(doc, 2,
-             {"Feed", g(group.N_Feed_Fecal_Total), "", "Bacterial Excess Nitrogen", g(group.Bact_Urinary_N_Excess)});
-    SetRowTexts(doc, 3, {"Bacterial", g(group.Total_Fecal_Bact_N), "", "Bacterial Nucleic Acids", g(group.Total_BNA_N)});
+                {"Feed", g(group.N_Feed_Fecal_Total), "", "Bacterial Excess Nitrogen",
+                 g(group.Bact_Urinary_N_Excess)});
+    SetRowTexts(
+        doc, 3,
+        {"Bacterial", g(group.Total_Fecal_Bact_N), "", "Bacterial Nucleic Acids", g(group.Total_BNA_N)});
     SetRowTexts(doc, 4,
-             {"Metabolic Fecal Nitrogen", g(group.MFN_N), "", "Met. to Net Supply",
-              g(group.Metabolic_Total_Urinary_N)});
+                {"Metabolic Fecal Nitrogen", g(group.MFN_N), "", "Met. to Net Supply",
+                 g(group.Metabolic_Total_Urinary_N)});
     SetRowTexts(doc, 5, {"", "", "", "Tissue Turnover (Maintenance)", g(group.Tissue_N)});
     SetRowTexts(doc, 6, {"", "", "", "Excess MP Nitrogen", g(group.ExcessMP_N)});
     SetRowTexts(doc, 8, {"Total", g(group.Total_Fecal_N), "", "Total", g(group.Total_Urinary_N)});
@@ -235,9 +243,10 @@ void WriteDigestibility(ReportContext& report, const AnimalGroupClass& group)
     WriteSubHeading(report, "Digestibility of Nitrogen", 2, true);
     const auto homeAbsorbed = static_cast<float>(static_cast<double>(group.N_Feed_Absorbed_Total) -
                                                  group.Purchased_N_Feed_Absorbed_Total);
-    const auto homeFed = static_cast<float>(static_cast<double>(group.N_Feed_Total) - group.Purchased_N_Feed_Total);
-    doc.paragraph("Total Ration Nitrogen :  " + PercentOf(report, group.N_Feed_Absorbed_Total, group.N_Feed_Total) +
-                  LineBreaks(1));
+    const auto homeFed =
+        static_cast<float>(static_cast<double>(group.N_Feed_Total) - group.Purchased_N_Feed_Total);
+    doc.paragraph("Total Ration Nitrogen :  " +
+                  PercentOf(report, group.N_Feed_Absorbed_Total, group.N_Feed_Total) + LineBreaks(1));
     doc.paragraph("Purchased Nitrogen :  " +
                   PercentOf(report, group.Purchased_N_Feed_Absorbed_Total, group.Purchased_N_Feed_Total) +
                   LineBreaks(1));

@@ -12,7 +12,8 @@ void PredictedDMIReport(ReportContext& report, const AnimalGroupClass& group)
         const float m = MassFactor(report.sim);
         const std::string unit = report.sim.Metric ? "kg/d" : "lb/d";
         const auto factor = [&report](float value) { return report.format(value, "0.0"); };
-        const std::string intake = "Predicted Dry Matter Intake :  " + factor(group.PredDMI * m) + " (" + unit + ")";
+        const std::string intake =
+            "Predicted Dry Matter Intake :  " + factor(group.PredDMI * m) + " (" + unit + ")";
         const std::string lag = "Lag Factor for Lactation :  " + factor(group.lag);
 
         OpenSection(report, 12, "Predicted Dry Matter Intake");
@@ -26,8 +27,9 @@ void PredictedDMIReport(ReportContext& report, const AnimalGroupClass& group)
         SetRowTexts(doc, 1,
                     {"Empty Body Fat Effect (BFAF) :  " + factor(group.BFAF),
                      "Breed Type Effect (BI) :  " + factor(group.BI)});
-        SetRowTexts(doc, 2,
-                    {"Additive Effect (ADTV) :  " + factor(group.ADTV), "Mud Depth Effect :  " + factor(group.MUD)});
+        SetRowTexts(
+            doc, 2,
+            {"Additive Effect (ADTV) :  " + factor(group.ADTV), "Mud Depth Effect :  " + factor(group.MUD)});
         SetRowTexts(doc, 3, {"Temperature Effect :  " + factor(group.TEMP1), lag});
         SetRowTexts(doc, 5, {intake});
         SetColumnWidthsFromSamples(doc, samples);

@@ -81,7 +81,8 @@ void WriteTargetWeights(ReportContext& report, const AnimalGroupClass& group)
     WriteSubHeading(report, "Calculation of Target Weight and Age", 2, true);
     std::vector<std::vector<std::string>> rows;
     for (const TargetStage& s : kTargetStages)
-        rows.push_back({s.stage, report.format(group.*s.age, "0.00"), report.format(group.*s.weight * m, "0")});
+        rows.push_back(
+            {s.stage, report.format(group.*s.age, "0.00"), report.format(group.*s.weight * m, "0")});
     WriteStageGrid(report,
                    {"Reproductive Status", "Age (mon)",
                     std::string("Target Weight (") + (report.sim.Metric ? "kg" : "lb") + ")"},
@@ -96,8 +97,9 @@ void WriteTargetGains(ReportContext& report, const AnimalGroupClass& group)
     std::vector<std::vector<std::string>> rows;
     for (const TargetStage& s : kTargetStages)
         rows.push_back({s.period, report.format(group.*s.gain * m, "0.00")});
-    WriteStageGrid(report, {"Period", std::string("Target Daily Gain (") + (report.sim.Metric ? "kg/d" : "lb/d") + ")"},
-                   rows);
+    WriteStageGrid(
+        report, {"Period", std::string("Target Daily Gain (") + (report.sim.Metric ? "kg/d" : "lb/d") + ")"},
+        rows);
 }
 
 } // namespace
