@@ -121,9 +121,7 @@ TEST(BodyReservesReport, BreedTypeChoosesTheScale)
 }
 
 struct ReservesCase {
-    bool metric;
-    bool mcal;
-    bool europe;
+    testing::Units units;
     const char* shrunk;
     const char* teHeading;
     const char* scoreOne;
@@ -140,22 +138,38 @@ TEST(BodyReservesReport, UnitsAndDecimalComma)
     // "0.0"; 345.6 × 4.1868 = 1446.96 → 1447; score 1 TE 100.25 × 4.1868 =
     // 419.73.
     const ReservesCase cases[] = {
-        {true, true, false, "Shrunk Body Weight :  600 (kg)\r\n", "TE (Mcal)",
-         "1.0|0.726|420.0|0.0|0.2|2.1|73.5|100.3", "Empty Body Weight :  540.3  kg",
-         "Total Energy Reserves (TE) :  1234.57 (Mcal)", "Energy to Lose 1 CS :  346 (Mcal)"},
-        {false, true, false, "Shrunk Body Weight :  1323 (lb)\r\n", "TE (Mcal)",
-         "1.0|0.726|925.9|0.0|0.2|4.6|162.0|100.3", "Empty Body Weight :  1191.2  lb",
-         "Total Energy Reserves (TE) :  1234.57 (Mcal)", "Energy to Lose 1 CS :  346 (Mcal)"},
-        {true, false, false, "Shrunk Body Weight :  600 (kg)\r\n", "TE (MJ)",
-         "1.0|0.726|420.0|0.0|0.2|2.1|73.5|419.7", "Empty Body Weight :  540.3  kg",
-         "Total Energy Reserves (TE) :  5168.9 (MJ)", "Energy to Lose 1 CS :  1447 (MJ)"},
-        {true, true, true, "Shrunk Body Weight :  600 (kg)\r\n", "TE (Mcal)",
-         "1,0|0.726|420,0|0,0|0,2|2,1|73,5|100,3", "Empty Body Weight :  540,3  kg",
-         "Total Energy Reserves (TE) :  1234,57 (Mcal)", "Energy to Lose 1 CS :  346 (Mcal)"},
+        {{true, true, false},
+         "Shrunk Body Weight :  600 (kg)\r\n",
+         "TE (Mcal)",
+         "1.0|0.726|420.0|0.0|0.2|2.1|73.5|100.3",
+         "Empty Body Weight :  540.3  kg",
+         "Total Energy Reserves (TE) :  1234.57 (Mcal)",
+         "Energy to Lose 1 CS :  346 (Mcal)"},
+        {{false, true, false},
+         "Shrunk Body Weight :  1323 (lb)\r\n",
+         "TE (Mcal)",
+         "1.0|0.726|925.9|0.0|0.2|4.6|162.0|100.3",
+         "Empty Body Weight :  1191.2  lb",
+         "Total Energy Reserves (TE) :  1234.57 (Mcal)",
+         "Energy to Lose 1 CS :  346 (Mcal)"},
+        {{true, false, false},
+         "Shrunk Body Weight :  600 (kg)\r\n",
+         "TE (MJ)",
+         "1.0|0.726|420.0|0.0|0.2|2.1|73.5|419.7",
+         "Empty Body Weight :  540.3  kg",
+         "Total Energy Reserves (TE) :  5168.9 (MJ)",
+         "Energy to Lose 1 CS :  1447 (MJ)"},
+        {{true, true, true},
+         "Shrunk Body Weight :  600 (kg)\r\n",
+         "TE (Mcal)",
+         "1,0|0.726|420,0|0,0|0,2|2,1|73,5|100,3",
+         "Empty Body Weight :  540,3  kg",
+         "Total Energy Reserves (TE) :  1234,57 (Mcal)",
+         "Energy to Lose 1 CS :  346 (Mcal)"},
     };
     for (const ReservesCase& c : cases) {
         ReservesFixture f;
-        f.render({c.metric, c.mcal, c.europe});
+        f.render(c.units);
         EXPECT_EQ(TextParagraphs(f.doc.laidOut())[2], c.shrunk);
         EXPECT_EQ(RowTexts(f.table(1), 1)[7], c.teHeading);
         std::string scoreOne;
@@ -166,8 +180,9 @@ TEST(BodyReservesReport, UnitsAndDecimalComma)
         EXPECT_EQ(RowTexts(f.table(2), 6)[0], c.energyReserves);
         EXPECT_EQ(RowTexts(f.table(2), 8)[0], c.lose);
         // Proportions never change.
-        EXPECT_EQ(RowTexts(f.table(2), 3)[0], c.europe ? "Proportion of Empty Body Fat (AF) :  0,23"
-                                                       : "Proportion of Empty Body Fat (AF) :  0.23");
+        EXPECT_EQ(RowTexts(f.table(2), 3)[0], c.units.decimalComma
+                                                  ? "Proportion of Empty Body Fat (AF) :  0,23"
+                                                  : "Proportion of Empty Body Fat (AF) :  0.23");
     }
 }
 

@@ -123,9 +123,7 @@ TEST(GrowthReport, HeifersAndGrowingCattleSkipTheEmptyBodyLines)
 }
 
 struct GrowthCase {
-    bool metric;
-    bool mcal;
-    bool europe;
+    testing::Units units;
     const char* dietME;
     const char* intake;
     const char* ne;
@@ -141,30 +139,45 @@ TEST(GrowthReport, UnitsEnergyUnitsAndDecimalComma)
     // = 1.184; MJ/kg 2.61 × 4.1868 = 10.93; MJ/lb 2.61 × 1.89910 = 4.957.
     // English: 22.5 × 2.20462 = 49.60 lb; 4.032 × 2.20462 = 8.889 lb/d.
     const GrowthCase cases[] = {
-        {true, true, false, "Diet ME :  2.61 (Mcal/kg)", "Dry Matter Intake :  22.50 (kg)",
+        {{true, true, false},
+         "Diet ME :  2.61 (Mcal/kg)",
+         "Dry Matter Intake :  22.50 (kg)",
          "NE Required for Maintenance :  10.24 (Mcal/d)\r\n",
-         "Dry Matter Available for Growth :  4.03 (kg/d)\r\n\r\n", "ME Mammogenesis :  0.8 (Mcal/d)\r\n",
+         "Dry Matter Available for Growth :  4.03 (kg/d)\r\n\r\n",
+         "ME Mammogenesis :  0.8 (Mcal/d)\r\n",
          "(Maintenance + Growth) ME Requirement  :  18.1 (Mcal/d)\r\n\r\n"},
-        {false, true, false, "Diet ME :  1.18 (Mcal/lb)", "Dry Matter Intake :  49.60 (lb)",
+        {{false, true, false},
+         "Diet ME :  1.18 (Mcal/lb)",
+         "Dry Matter Intake :  49.60 (lb)",
          "NE Required for Maintenance :  10.24 (Mcal/d)\r\n",
-         "Dry Matter Available for Growth :  8.89 (lb/d)\r\n\r\n", "ME Mammogenesis :  0.8 (Mcal/d)\r\n",
+         "Dry Matter Available for Growth :  8.89 (lb/d)\r\n\r\n",
+         "ME Mammogenesis :  0.8 (Mcal/d)\r\n",
          "(Maintenance + Growth) ME Requirement  :  18.1 (Mcal/d)\r\n\r\n"},
-        {true, false, false, "Diet ME :  10.9 (MJ/kg)", "Dry Matter Intake :  22.50 (kg)",
+        {{true, false, false},
+         "Diet ME :  10.9 (MJ/kg)",
+         "Dry Matter Intake :  22.50 (kg)",
          "NE Required for Maintenance :  42.9 (MJ/d)\r\n",
-         "Dry Matter Available for Growth :  4.03 (kg/d)\r\n\r\n", "ME Mammogenesis :  3.5 (MJ/d)\r\n",
+         "Dry Matter Available for Growth :  4.03 (kg/d)\r\n\r\n",
+         "ME Mammogenesis :  3.5 (MJ/d)\r\n",
          "(Maintenance + Growth) ME Requirement  :  76.0 (MJ/d)\r\n\r\n"},
-        {false, false, false, "Diet ME :  5.0 (MJ/lb)", "Dry Matter Intake :  49.60 (lb)",
+        {{false, false, false},
+         "Diet ME :  5.0 (MJ/lb)",
+         "Dry Matter Intake :  49.60 (lb)",
          "NE Required for Maintenance :  42.9 (MJ/d)\r\n",
-         "Dry Matter Available for Growth :  8.89 (lb/d)\r\n\r\n", "ME Mammogenesis :  3.5 (MJ/d)\r\n",
+         "Dry Matter Available for Growth :  8.89 (lb/d)\r\n\r\n",
+         "ME Mammogenesis :  3.5 (MJ/d)\r\n",
          "(Maintenance + Growth) ME Requirement  :  76.0 (MJ/d)\r\n\r\n"},
-        {true, true, true, "Diet ME :  2,61 (Mcal/kg)", "Dry Matter Intake :  22,50 (kg)",
+        {{true, true, true},
+         "Diet ME :  2,61 (Mcal/kg)",
+         "Dry Matter Intake :  22,50 (kg)",
          "NE Required for Maintenance :  10,24 (Mcal/d)\r\n",
-         "Dry Matter Available for Growth :  4,03 (kg/d)\r\n\r\n", "ME Mammogenesis :  0,8 (Mcal/d)\r\n",
+         "Dry Matter Available for Growth :  4,03 (kg/d)\r\n\r\n",
+         "ME Mammogenesis :  0,8 (Mcal/d)\r\n",
          "(Maintenance + Growth) ME Requirement  :  18,1 (Mcal/d)\r\n\r\n"},
     };
     for (const GrowthCase& c : cases) {
         GrowthFixture f;
-        f.render({c.metric, c.mcal, c.europe});
+        f.render(c.units);
         const LaidOutTable& inputs = f.table(1);
         EXPECT_EQ(RowTexts(inputs, 2)[1], c.dietME);
         EXPECT_EQ(RowTexts(inputs, 1)[1], c.intake);

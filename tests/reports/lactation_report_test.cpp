@@ -73,9 +73,7 @@ TEST(LactationReport, WholeSectionMetricMcal)
 }
 
 struct LactationCase {
-    bool metric;
-    bool mcal;
-    bool europe;
+    testing::Units units;
     const char* milk;
     const char* me;
     const char* peak;
@@ -87,24 +85,34 @@ TEST(LactationReport, UnitsAndDecimalComma)
     // English: 35 × 2.20462 = 77.16 lb; 41.26 × 2.20462 = 90.96 lb/d;
     // 34.96 × 2.20462 = 77.07 lb/d. MJ: 34.567 × 4.1868 = 144.72 → "144.7".
     const LactationCase cases[] = {
-        {true, true, false, "Milk Production :  35.0 (kg)\r\n",
-         "ME Requirement for Lactation :  34.57 Mcal/d", "Peak Milk Yield :  41.3 kg/d",
+        {{true, true, false},
+         "Milk Production :  35.0 (kg)\r\n",
+         "ME Requirement for Lactation :  34.57 Mcal/d",
+         "Peak Milk Yield :  41.3 kg/d",
          "Milk Yield :  35.0  kg/d"},
-        {false, true, false, "Milk Production :  77.2 (lb)\r\n",
-         "ME Requirement for Lactation :  34.57 Mcal/d", "Peak Milk Yield :  91.0 lb/d",
+        {{false, true, false},
+         "Milk Production :  77.2 (lb)\r\n",
+         "ME Requirement for Lactation :  34.57 Mcal/d",
+         "Peak Milk Yield :  91.0 lb/d",
          "Milk Yield :  77.1  lb/d"},
-        {true, false, false, "Milk Production :  35.0 (kg)\r\n", "ME Requirement for Lactation :  144.7 MJ/d",
-         "Peak Milk Yield :  41.3 kg/d", "Milk Yield :  35.0  kg/d"},
-        {true, false, true, "Milk Production :  35,0 (kg)\r\n", "ME Requirement for Lactation :  144,7 MJ/d",
-         "Peak Milk Yield :  41,3 kg/d", "Milk Yield :  35,0  kg/d"},
+        {{true, false, false},
+         "Milk Production :  35.0 (kg)\r\n",
+         "ME Requirement for Lactation :  144.7 MJ/d",
+         "Peak Milk Yield :  41.3 kg/d",
+         "Milk Yield :  35.0  kg/d"},
+        {{true, false, true},
+         "Milk Production :  35,0 (kg)\r\n",
+         "ME Requirement for Lactation :  144,7 MJ/d",
+         "Peak Milk Yield :  41,3 kg/d",
+         "Milk Yield :  35,0  kg/d"},
     };
     for (const LactationCase& c : cases) {
         LactationFixture f;
-        f.render({c.metric, c.mcal, c.europe});
+        f.render(c.units);
         const V p = TextParagraphs(f.doc.laidOut());
         EXPECT_EQ(p[2], c.milk);
         // Fat and protein keep their percent in every unit system.
-        EXPECT_EQ(p[3], c.europe ? "Milk Fat :  3,70%\r\n" : "Milk Fat :  3.70%\r\n");
+        EXPECT_EQ(p[3], c.units.decimalComma ? "Milk Fat :  3,70%\r\n" : "Milk Fat :  3.70%\r\n");
         const LaidOutTable& table = f.table(1);
         EXPECT_EQ(RowTexts(table, 1)[0], c.me);
         EXPECT_EQ(RowTexts(table, 1)[1], c.peak);

@@ -73,9 +73,7 @@ TEST(PregnancyReport, WholeSectionMetricMcal)
 }
 
 struct PregnancyCase {
-    bool metric;
-    bool mcal;
-    bool europe;
+    testing::Units units;
     const char* calf;
     const char* conceptus;
     const char* me;
@@ -86,18 +84,26 @@ TEST(PregnancyReport, OnlyWeightsFollowMetricAndOnlyMEFollowsTheEnergyUnit)
     // CBW 42.5 × 2.20462 = 93.696 lb → "93.70"; CW 27.4 × 2.20462 = 60.41 lb
     // → "60"; ME 3.456 × 4.1868 = 14.470 MJ with "0.0" → "14.5".
     const PregnancyCase cases[] = {
-        {true, true, false, "Expected Calf Birth Weight :  42.50 (kg)\r\n",
-         "Conceptus and Tissue Weight :  27 kg", "ME Requirement for Pregnancy :  3.46 Mcal/d"},
-        {false, true, false, "Expected Calf Birth Weight :  93.70 (lb)\r\n",
-         "Conceptus and Tissue Weight :  60 lb", "ME Requirement for Pregnancy :  3.46 Mcal/d"},
-        {true, false, false, "Expected Calf Birth Weight :  42.50 (kg)\r\n",
-         "Conceptus and Tissue Weight :  27 kg", "ME Requirement for Pregnancy :  14.5 MJ/d"},
-        {false, false, true, "Expected Calf Birth Weight :  93,70 (lb)\r\n",
-         "Conceptus and Tissue Weight :  60 lb", "ME Requirement for Pregnancy :  14,5 MJ/d"},
+        {{true, true, false},
+         "Expected Calf Birth Weight :  42.50 (kg)\r\n",
+         "Conceptus and Tissue Weight :  27 kg",
+         "ME Requirement for Pregnancy :  3.46 Mcal/d"},
+        {{false, true, false},
+         "Expected Calf Birth Weight :  93.70 (lb)\r\n",
+         "Conceptus and Tissue Weight :  60 lb",
+         "ME Requirement for Pregnancy :  3.46 Mcal/d"},
+        {{true, false, false},
+         "Expected Calf Birth Weight :  42.50 (kg)\r\n",
+         "Conceptus and Tissue Weight :  27 kg",
+         "ME Requirement for Pregnancy :  14.5 MJ/d"},
+        {{false, false, true},
+         "Expected Calf Birth Weight :  93,70 (lb)\r\n",
+         "Conceptus and Tissue Weight :  60 lb",
+         "ME Requirement for Pregnancy :  14,5 MJ/d"},
     };
     for (const PregnancyCase& c : cases) {
         PregnancyFixture f;
-        f.render({c.metric, c.mcal, c.europe});
+        f.render(c.units);
         const V p = TextParagraphs(f.doc.laidOut());
         EXPECT_EQ(p[3], c.calf);
         const LaidOutTable& table = f.table(1);
