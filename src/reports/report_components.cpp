@@ -5,6 +5,7 @@
 #include "reports/sections/biological_values_report.h"
 #include "reports/sections/body_reserves_report.h"
 #include "reports/sections/cho_fermentability_report.h"
+#include "reports/sections/diet_evaluation_report.h"
 #include "reports/sections/diet_summary_report.h"
 #include "reports/sections/feeds_summary_report.h"
 #include "reports/sections/growth_report.h"
@@ -23,6 +24,7 @@
 #include "reports/sections/ration_degradation_report.h"
 #include "reports/sections/ration_energy_report.h"
 #include "reports/sections/simulation_comments_report.h"
+#include "reports/sections/summary_report.h"
 #include "reports/sections/target_weights_report.h"
 
 #include <array>
@@ -37,8 +39,8 @@ const std::array<GroupComponent, 24> kGroupComponents{{
     {"One Page Summary", 0, 0, OnePageSummaryReport},
     {"Mix Feeds Report", 1, 1, MixReport},
     {"Min/Vit Feed Report", 2, 2, MinVitFeedReport},
-    {"Summary Report", 3, 3, nullptr},
-    {"Diet Evaluation", kNotListed, 4, nullptr},
+    {"Summary Report", 3, 3, SummaryReport},
+    {"Diet Evaluation", kNotListed, 4, DietEvaluationReport},
     {"Diet Summary", 4, 5, DietSummaryReport},
     {"Feeds Summary", 5, 6, FeedsSummaryReport},
     {"Mineral Balances", kNotListed, 7, MineralBalancesReport},
