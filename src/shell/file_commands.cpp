@@ -5,6 +5,7 @@
 #include "core/default_simulation.h"
 #include "core/paths.h"
 #include "core/program_error.h"
+#include "core/save_dialog.h"
 #include "core/simulation_file.h"
 #include "shell/recent_files.h"
 #include "shell/shell_services.h"
@@ -14,11 +15,15 @@
 namespace zorv {
 namespace {
 
+// The extension without its point, as the save dialogs take it.
+std::string BareExtension()
+{
+    return std::string(kSimulationExtension).substr(1);
+}
+
 bool EndsWithExtension(const std::string& text)
 {
-    const std::string extension = kSimulationExtension;
-    return text.size() >= extension.size() &&
-           text.compare(text.size() - extension.size(), extension.size(), extension) == 0;
+    return WithSaveExtension(text, BareExtension()) == text;
 }
 
 std::string FileErrorText(const ProgramError& error)
@@ -36,7 +41,7 @@ std::string RecentFileNotFoundText(const std::string& path)
 
 std::string WithSimulationExtension(const std::string& pathOrTitle)
 {
-    return EndsWithExtension(pathOrTitle) ? pathOrTitle : pathOrTitle + kSimulationExtension;
+    return WithSaveExtension(pathOrTitle, BareExtension());
 }
 
 std::string WithoutSimulationExtension(const std::string& title)
@@ -63,9 +68,9 @@ std::string FileCommands::askSavePath(const std::string& folder, const std::stri
     request.filters = SaveFilters(DataFileKind::Simulation);
     request.initialFolder = folder;
     request.fileName = proposedName;
-    // The dialog adds ".zsim" to a bare name, so its question before
-    // replacing a file is asked about the file that is written.
-    request.defaultExtension = std::string(kSimulationExtension).substr(1);
+    // The dialog gives the name with ".zsim" (the save rule), having asked
+    // about replacing that file.
+    request.defaultExtension = BareExtension();
     request.overwritePrompt = true;
     request.fileMustExist = false;
     return context_.dialogs.saveFile(request).value_or(std::string{});

@@ -62,10 +62,10 @@ inline constexpr const char* kErrorSavingInputFileTitle = "Error Saving Input Fi
 // "File '" path "' not found!"
 std::string RecentFileNotFoundText(const std::string& path);
 
-// The path or title with ".zsim" appended unless it already ends so (letter
-// case counts).
+// The path or title with ".zsim" appended unless it already ends so, in any
+// letter case (the save rule of every dialog).
 std::string WithSimulationExtension(const std::string& pathOrTitle);
-// The title without its ".zsim" ending.
+// The title without its ".zsim" ending, in any letter case.
 std::string WithoutSimulationExtension(const std::string& title);
 
 } // namespace zorv

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/dialogs.h"
+#include "core/save_dialog.h"
 
 #include <deque>
 #include <optional>
@@ -45,10 +46,13 @@ public:
         asked.push_back({Asked::Kind::OpenFile, {}, {}, request});
         return take(opens_);
     }
+    // The scripted name is what the user typed: the program's save rule
+    // applies to it, the question before replacing a file included (answered
+    // from the script; No takes the next scripted name).
     std::optional<std::string> saveFile(const FileRequest& request) override
     {
         asked.push_back({Asked::Kind::SaveFile, {}, {}, request});
-        return take(saves_);
+        return ChooseSavePath(*this, request, [this] { return take(saves_); });
     }
 
     // The messages shown so far, in order.
@@ -58,6 +62,15 @@ public:
         for (const auto& a : asked)
             if (a.kind == Asked::Kind::Message)
                 out.push_back(a.message);
+        return out;
+    }
+    // The input boxes shown so far, in order.
+    std::vector<InputRequest> inputs() const
+    {
+        std::vector<InputRequest> out;
+        for (const auto& a : asked)
+            if (a.kind == Asked::Kind::Input)
+                out.push_back(a.input);
         return out;
     }
     bool allAnswersUsed() const
