@@ -201,7 +201,8 @@ SaveResult SaveAnimalGroupFile(const Simulation& sim, const std::string& groupNa
                                const std::filesystem::path& path, Dialogs& dialogs, SaveFailureNotice notice)
 {
     return SaveDataFile(
-        path, [&](LineWriter& out) { WriteAnimalGroupSection(out, *sim.AnimalGroupsCollection.at(groupName)); },
+        path,
+        [&](LineWriter& out) { WriteAnimalGroupSection(out, *sim.AnimalGroupsCollection.at(groupName)); },
         sim.Regional, dialogs, SaveRetry::DoNotOffer, notice);
 }
 

@@ -16,7 +16,8 @@ std::string UnwritableTextDescription(const UnwritableText& e)
 
 std::string UnwritableTextMessage(const std::string& description)
 {
-    return description + kCrLf + kCrLf + "Please change the text and save again.  The file on disk has not been changed.";
+    return description + kCrLf + kCrLf +
+           "Please change the text and save again.  The file on disk has not been changed.";
 }
 
 std::string FailureMessage(const std::filesystem::path& path, int number, const std::string& description)
@@ -36,9 +37,11 @@ SaveResult WriteDataFile(const std::filesystem::path& path, const LineProducer& 
         produce(writer);
     } catch (const UnwritableText& e) {
         const std::string description = UnwritableTextDescription(e);
-        return {SaveStatus::Failed, ErrorNumber::TypeMismatch, description, UnwritableTextMessage(description)};
+        return {SaveStatus::Failed, ErrorNumber::TypeMismatch, description,
+                UnwritableTextMessage(description)};
     } catch (const ProgramError& e) {
-        return {SaveStatus::Failed, e.number(), e.description(), FailureMessage(path, e.number(), e.description())};
+        return {SaveStatus::Failed, e.number(), e.description(),
+                FailureMessage(path, e.number(), e.description())};
     }
     if (const auto error = WriteFileAtomically(path, writer.bytes()))
         return {SaveStatus::Failed, error->number, error->description,

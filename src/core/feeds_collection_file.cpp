@@ -72,8 +72,8 @@ SaveResult SaveFeedsCollectionFile(const Simulation& sim, const std::filesystem:
                                    SaveFailureNotice notice)
 {
     return SaveDataFile(
-        path, [&](LineWriter& out) { WriteFeedsCollectionSection(out, sim.FeedsCollection); }, sim.Regional, dialogs,
-        SaveRetry::DoNotOffer, notice);
+        path, [&](LineWriter& out) { WriteFeedsCollectionSection(out, sim.FeedsCollection); }, sim.Regional,
+        dialogs, SaveRetry::DoNotOffer, notice);
 }
 
 } // namespace zorv

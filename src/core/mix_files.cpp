@@ -164,8 +164,8 @@ SaveResult SaveMixFile(const Simulation& sim, const std::string& mixName, const 
                        Dialogs& dialogs, SaveFailureNotice notice)
 {
     return SaveDataFile(
-        path, [&](LineWriter& out) { WriteFeedsMixFile(out, *sim.MixesCollection.at(mixName)); }, sim.Regional,
-        dialogs, SaveRetry::DoNotOffer, notice);
+        path, [&](LineWriter& out) { WriteFeedsMixFile(out, *sim.MixesCollection.at(mixName)); },
+        sim.Regional, dialogs, SaveRetry::DoNotOffer, notice);
 }
 
 } // namespace zorv

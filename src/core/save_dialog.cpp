@@ -34,8 +34,8 @@ std::optional<std::string> ChooseSavePath(Dialogs& dialogs, const FileRequest& r
         if (!request.overwritePrompt || !std::filesystem::exists(path, ignored))
             return path;
         const std::string title = request.title.empty() ? "Save As" : request.title;
-        if (dialogs.message({ReplaceFileQuestion(path), title, MessageIcon::Exclamation, MessageButtons::YesNo, 2}) ==
-            Answer::Yes)
+        if (dialogs.message({ReplaceFileQuestion(path), title, MessageIcon::Exclamation,
+                             MessageButtons::YesNo, 2}) == Answer::Yes)
             return path;
     }
 }

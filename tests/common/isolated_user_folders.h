@@ -13,11 +13,12 @@
 namespace zorv::testing {
 
 class IsolatedUserFolders {
-public:
+  public:
     IsolatedUserFolders()
     {
         const char* tmp = std::getenv("TMPDIR");
-        std::string pattern = std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") + "/zorv-test-XXXXXX";
+        std::string pattern =
+            std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") + "/zorv-test-XXXXXX";
         if (::mkdtemp(pattern.data()) == nullptr)
             return; // the tests then run with the folders they were given
         root_ = pattern;
@@ -25,8 +26,12 @@ public:
             const char* variable;
             const char* folder;
         } folders[] = {
-            {"HOME", "home"},          {"XDG_CONFIG_HOME", "config"}, {"XDG_DATA_HOME", "data"},
-            {"XDG_CACHE_HOME", "cache"}, {"XDG_STATE_HOME", "state"},   {"XDG_RUNTIME_DIR", "runtime"},
+            {"HOME", "home"},
+            {"XDG_CONFIG_HOME", "config"},
+            {"XDG_DATA_HOME", "data"},
+            {"XDG_CACHE_HOME", "cache"},
+            {"XDG_STATE_HOME", "state"},
+            {"XDG_RUNTIME_DIR", "runtime"},
             {"TMPDIR", "tmp"},
         };
         for (const auto& f : folders) {
@@ -44,7 +49,7 @@ public:
     IsolatedUserFolders(const IsolatedUserFolders&) = delete;
     IsolatedUserFolders& operator=(const IsolatedUserFolders&) = delete;
 
-private:
+  private:
     std::filesystem::path root_;
 };
 

@@ -17,7 +17,7 @@
 namespace zorv::testing {
 
 class ScriptedPrintDialogs final : public PrintDialogs {
-public:
+  public:
     // Answers in order; without one, a dialog is cancelled. `choose` plays the
     // user's choices in an accepted page set-up (paper, orientation).
     void answerPrint(bool print) { prints_.push_back(print); }
@@ -58,13 +58,13 @@ public:
         return QDir(outputFolder).filePath(QStringLiteral("print-%1.pdf").arg(printsAccepted));
     }
 
-    QStringList printers;  // the printers the system knows
-    QString outputFolder;  // empty: an accepted print leaves the printer as it is
+    QStringList printers; // the printers the system knows
+    QString outputFolder; // empty: an accepted print leaves the printer as it is
     int printAsked = 0;
     int pageSetupAsked = 0;
     int printsAccepted = 0;
 
-private:
+  private:
     struct PageSetup {
         bool accept;
         std::function<void(QPrinter&)> choose;

@@ -187,7 +187,8 @@ TEST_F(FileCommandsTest, TheRecentListKeepsTenNewestFirstAndItsOrderOnReload)
     Simulation next;
     next.DocumentsFolder = sim.DocumentsFolder;
     next.AppDataFolder = sim.AppDataFolder;
-    ShellContext nextContext{next, dialogs, trap, store, context.programFolder, context.openUrl};
+    ShellContext nextContext{next,           dialogs, trap, store, model, printDialogs, context.programFolder,
+                             context.openUrl};
     MainWindow again(nextContext);
     again.recentFiles().GetRecentFiles();
     for (int i = 0; i < 10; ++i)

@@ -95,11 +95,11 @@ void EvaluateSimulation(Simulation& sim, ModelState& state, std::ostream& out, s
         names.push_back(entry.key);
     for (const std::string& name : names) {
         bool told = false;
-        const std::string status =
-            GroupOutputComputations(sim, state, name, "zorv-eval", [&](const ProgramError& e, const std::string& g) {
-                told = true;
-                report(e, g);
-            });
+        const std::string status = GroupOutputComputations(sim, state, name, "zorv-eval",
+                                                           [&](const ProgramError& e, const std::string& g) {
+                                                               told = true;
+                                                               report(e, g);
+                                                           });
         const AnimalGroupClass& group = *sim.AnimalGroupsCollection.at(name);
         // The model does not run on an empty ration, and says so to no one.
         if (status != kModelRunOK && !told)

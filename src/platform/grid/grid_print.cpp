@@ -20,9 +20,12 @@ constexpr double kTextMarginPixels = 3; // as on screen
 Qt::Alignment AlignmentOf(GridAlignment alignment)
 {
     switch (alignment) {
-    case GridAlignment::Center: return Qt::AlignHCenter | Qt::AlignVCenter;
-    case GridAlignment::Right: return Qt::AlignRight | Qt::AlignVCenter;
-    case GridAlignment::Left: break;
+    case GridAlignment::Center:
+        return Qt::AlignHCenter | Qt::AlignVCenter;
+    case GridAlignment::Right:
+        return Qt::AlignRight | Qt::AlignVCenter;
+    case GridAlignment::Left:
+        break;
     }
     return Qt::AlignLeft | Qt::AlignVCenter;
 }
@@ -46,7 +49,8 @@ PrintScale ScaleFor(const Grid& grid, const QPrinter& printer, double pageWidth)
     return {natural * shrink, shrink};
 }
 
-void PrintCell(QPainter& painter, const Grid& grid, int row, int col, const QRectF& rect, const PrintScale& scale)
+void PrintCell(QPainter& painter, const Grid& grid, int row, int col, const QRectF& rect,
+               const PrintScale& scale)
 {
     painter.fillRect(rect, grid.drawnBackColor(row, col));
     painter.setPen(QPen(Qt::gray, 0));
@@ -62,7 +66,8 @@ void PrintCell(QPainter& painter, const Grid& grid, int row, int col, const QRec
     const Qt::Alignment alignment =
         grid.isBooleanColumn(col) ? Qt::AlignCenter : AlignmentOf(grid.cellAlignment(row, col));
     const double margin = kTextMarginPixels * scale.units;
-    painter.drawText(rect.adjusted(margin, 0, -margin, 0), static_cast<int>(alignment) | Qt::TextSingleLine, text);
+    painter.drawText(rect.adjusted(margin, 0, -margin, 0), static_cast<int>(alignment) | Qt::TextSingleLine,
+                     text);
 }
 
 void PrintRow(QPainter& painter, const Grid& grid, int row, double top, double left, const PrintScale& scale)
@@ -79,8 +84,8 @@ void PrintRow(QPainter& painter, const Grid& grid, int row, double top, double l
 
 } // namespace
 
-std::vector<GridPageRows> PaginateGridRows(const std::vector<int>& rowHeights, int fixedRows, int firstPageHeight,
-                                           int pageHeight)
+std::vector<GridPageRows> PaginateGridRows(const std::vector<int>& rowHeights, int fixedRows,
+                                           int firstPageHeight, int pageHeight)
 {
     const int rows = static_cast<int>(rowHeights.size());
     const int fixed = std::clamp(fixedRows, 0, rows);
@@ -120,8 +125,9 @@ GridPrintResult PrintGrid(const Grid& grid, const QString& title, ReportPrinter&
     std::vector<int> heights;
     for (int r = 0; r < grid.rows(); ++r)
         heights.push_back(static_cast<int>(grid.rowHeight(r) * scale.units));
-    const auto pages = PaginateGridRows(heights, grid.fixedRows(), static_cast<int>(page.height() - titleHeight),
-                                        static_cast<int>(page.height()));
+    const auto pages =
+        PaginateGridRows(heights, grid.fixedRows(), static_cast<int>(page.height() - titleHeight),
+                         static_cast<int>(page.height()));
 
     QPainter painter;
     if (!painter.begin(&device))

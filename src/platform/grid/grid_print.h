@@ -37,7 +37,7 @@ struct GridPageRows {
     int end;   // one past its last row
     bool operator==(const GridPageRows&) const = default;
 };
-std::vector<GridPageRows> PaginateGridRows(const std::vector<int>& rowHeights, int fixedRows, int firstPageHeight,
-                                           int pageHeight);
+std::vector<GridPageRows> PaginateGridRows(const std::vector<int>& rowHeights, int fixedRows,
+                                           int firstPageHeight, int pageHeight);
 
 } // namespace zorv

@@ -119,7 +119,8 @@ TEST(GridPrint, PrintsEveryCellUnderTheTitleAfterThePrintDialog)
     EXPECT_EQ(dialogs.printsAccepted, 0);
 
     dialogs.answerPrint(true);
-    ASSERT_EQ(PrintGrid(grid, QStringLiteral("Herd A.zsim - Grower"), printer, nullptr), GridPrintResult::Printed);
+    ASSERT_EQ(PrintGrid(grid, QStringLiteral("Herd A.zsim - Grower"), printer, nullptr),
+              GridPrintResult::Printed);
     EXPECT_EQ(printer.printer().docName(), "Herd A.zsim - Grower");
     ASSERT_GT(QFileInfo(dialogs.lastOutput()).size(), 0);
 

@@ -252,8 +252,8 @@ TEST_F(ZorvEval, NewSimulationReportsErrorForTheDefaultGroup)
     ASSERT_EQ(Eval({file.string()}), kEvalExitOK);
     const auto v = Values(out_.str());
     EXPECT_EQ(v.at(std::string(kDefaultAnimalGroupName) + "\t#status"), "Error");
-    EXPECT_EQ(err_.str(),
-              "zorv-eval: group \"" + std::string(kDefaultAnimalGroupName) + "\": " + kEmptyRationText + "\n");
+    EXPECT_EQ(err_.str(), "zorv-eval: group \"" + std::string(kDefaultAnimalGroupName) +
+                              "\": " + kEmptyRationText + "\n");
 }
 
 TEST_F(ZorvEval, UnreadableFilesAndWrongCommandLines)
@@ -281,7 +281,8 @@ TEST_F(ZorvEval, HelpPrintsTheUsageAndSucceeds)
 {
     for (const char* option : {"--help", "-h"}) {
         EXPECT_EQ(Eval({option}), kEvalExitOK) << option;
-        EXPECT_EQ(out_.str().rfind("usage: zorv-eval [--settings FILE.def] [--save OUT.zsim] FILE.zsim\n", 0), 0u);
+        EXPECT_EQ(out_.str().rfind("usage: zorv-eval [--settings FILE.def] [--save OUT.zsim] FILE.zsim\n", 0),
+                  0u);
         EXPECT_NE(out_.str().find("--save OUT.zsim"), std::string::npos);
         EXPECT_EQ(err_.str(), "");
     }

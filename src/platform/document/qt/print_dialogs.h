@@ -13,7 +13,7 @@ class QWidget;
 namespace zorv {
 
 class PrintDialogs {
-public:
+  public:
     virtual ~PrintDialogs() = default;
     // The names of the printers the system knows.
     virtual QStringList printerNames() const = 0;
@@ -27,7 +27,7 @@ public:
 
 // Qt's own dialogs and the printers of the system's print service.
 class QtPrintDialogs final : public PrintDialogs {
-public:
+  public:
     QStringList printerNames() const override;
     bool print(QPrinter& printer, QWidget* parent) override;
     bool pageSetup(QPrinter& printer, QWidget* parent) override;
