@@ -26,6 +26,15 @@ bool EndsWithExtension(const std::string& text)
     return WithSaveExtension(text, BareExtension()) == text;
 }
 
+bool SameFolder(const std::string& a, const std::string& b)
+{
+    const auto normal = [](const std::string& folder) {
+        std::filesystem::path path = std::filesystem::path(folder).lexically_normal();
+        return path.has_filename() ? path : path.parent_path();
+    };
+    return normal(a) == normal(b);
+}
+
 std::string FileErrorText(const ProgramError& error)
 {
     return "Error Number :   " + std::to_string(error.number()) +
@@ -33,6 +42,13 @@ std::string FileErrorText(const ProgramError& error)
 }
 
 } // namespace
+
+std::string SimulationDialogFolder(const Simulation& sim)
+{
+    if (sim.SimulationFolder.empty() || SameFolder(sim.SimulationFolder, ProgramDataFolder(sim.AppDataFolder)))
+        return SimulationsFolder(sim.DocumentsFolder);
+    return sim.SimulationFolder;
+}
 
 std::string RecentFileNotFoundText(const std::string& path)
 {
@@ -101,7 +117,7 @@ void FileCommands::LoadSimulation()
         FileRequest request;
         request.title = "Load Simulation";
         request.filters = OpenFilters(DataFileKind::Simulation);
-        request.initialFolder = sim.SimulationFolder;
+        request.initialFolder = SimulationDialogFolder(sim);
         request.fileMustExist = true;
         request.overwritePrompt = false;
         const std::optional<std::string> chosen = context_.dialogs.openFile(request);
@@ -149,7 +165,7 @@ void FileCommands::NewSimulation()
     sim.SimulationFileName = kDefaultSimulationFileName;
     sim.SimulationName = kDefaultSimulationFileName;
 
-    const std::string chosen = askSavePath(sim.SimulationFolder, sim.SimulationFileName);
+    const std::string chosen = askSavePath(SimulationDialogFolder(sim), sim.SimulationFileName);
     bool saved = false;
     if (!chosen.empty()) {
         sim.SimulationName = WithoutSimulationExtension(GetFileNameFromPath(chosen));
@@ -187,7 +203,7 @@ void FileCommands::SaveAs()
 {
     Simulation& sim = context_.sim;
     shell_.RetrieveCurrentInputs();
-    const std::string chosen = askSavePath(sim.SimulationFolder, sim.SimulationFileName);
+    const std::string chosen = askSavePath(SimulationDialogFolder(sim), sim.SimulationFileName);
     if (chosen.empty()) {
         showCaption();
         shell_.SetUpTree();

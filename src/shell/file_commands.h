@@ -59,6 +59,12 @@ inline constexpr const char* kSimulationSavedText = "Simulation Data File Saved"
 inline constexpr const char* kSimulationSavedTitle = "Save File";
 inline constexpr const char* kErrorSavingInputFileTitle = "Error Saving Input File";
 
+// The folder the Load, Save As and New dialogs open in: the current
+// simulation's folder, or the user's simulations folder while the simulation
+// has none or lives in the program's own data folder (the default simulation
+// file).
+std::string SimulationDialogFolder(const Simulation& sim);
+
 // "File '" path "' not found!"
 std::string RecentFileNotFoundText(const std::string& path);
 

@@ -51,7 +51,7 @@ class ShellTest : public ::testing::Test {
     {
         options.showSplash = false;
         options.quietUpdateCheck = false;
-        window = std::make_unique<MainWindow>(context);
+        window = std::make_unique<MainWindow>(context, factories);
         ASSERT_TRUE(window->Load(options));
     }
 
@@ -90,6 +90,9 @@ class ShellTest : public ::testing::Test {
     ErrorTrap trap;
     std::vector<QUrl> opened;
     ShellContext context;
+    // The screens the window is made with: the placeholders unless a test
+    // puts its own in before start().
+    ScreenFactories factories = PlaceholderScreens();
     std::unique_ptr<MainWindow> window;
 };
 
