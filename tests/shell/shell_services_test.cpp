@@ -11,6 +11,8 @@
 #include "shell_fixture.h"
 
 #include <QAction>
+#include <QDir>
+#include <QImage>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
@@ -108,6 +110,24 @@ TEST_F(ShellServicesTest, TheWorkLockLeavesOnlyTheWorksCancelAndRefusesClosing)
     editInputs->close();
     dialogs.answerMessage(Answer::OK); // "Are you sure you wish to quit?"
     EXPECT_TRUE(window->close());
+}
+
+// A picture of the main window under the work lock, for the eye: the menus,
+// the toolbar, the tree and the screen greyed, the work's Cancel live.
+// build/screenshots/work_lock.png.
+TEST_F(ShellServicesTest, WorkLockScreenshot)
+{
+    start();
+    window->resize(1000, 680);
+    auto* cancel = new QPushButton(QStringLiteral("&Cancel"), &window->parameters());
+    cancel->move(12, 12);
+    cancel->show();
+    WorkLock lock(*window, cancel);
+    QTest::qWait(30);
+    const QImage picture = window->grab().toImage();
+    ASSERT_FALSE(picture.isNull());
+    QDir().mkpath(QStringLiteral(ZORV_SCREENSHOT_DIR));
+    ASSERT_TRUE(picture.save(QStringLiteral(ZORV_SCREENSHOT_DIR "/work_lock.png")));
 }
 
 TEST_F(ShellServicesTest, TheWorkLockIsReleasedOnEveryWayOut)
