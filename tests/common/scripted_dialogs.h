@@ -55,24 +55,9 @@ public:
         return ChooseSavePath(*this, request, [this] { return take(saves_); });
     }
 
-    // The messages shown so far, in order.
-    std::vector<MessageRequest> messages() const
-    {
-        std::vector<MessageRequest> out;
-        for (const auto& a : asked)
-            if (a.kind == Asked::Kind::Message)
-                out.push_back(a.message);
-        return out;
-    }
-    // The input boxes shown so far, in order.
-    std::vector<InputRequest> inputs() const
-    {
-        std::vector<InputRequest> out;
-        for (const auto& a : asked)
-            if (a.kind == Asked::Kind::Input)
-                out.push_back(a.input);
-        return out;
-    }
+    // The messages shown and the input boxes asked so far, in order.
+    std::vector<MessageRequest> messages() const { return askedOf(Asked::Kind::Message, &Asked::message); }
+    std::vector<InputRequest> inputs() const { return askedOf(Asked::Kind::Input, &Asked::input); }
     bool allAnswersUsed() const
     {
         return messages_.empty() && inputs_.empty() && opens_.empty() && saves_.empty();
@@ -81,6 +66,15 @@ public:
     std::vector<Asked> asked;
 
 private:
+    template <class Request>
+    std::vector<Request> askedOf(Asked::Kind kind, Request Asked::*request) const
+    {
+        std::vector<Request> out;
+        for (const auto& a : asked)
+            if (a.kind == kind)
+                out.push_back(a.*request);
+        return out;
+    }
     static Answer FirstButton(MessageButtons b)
     {
         switch (b) {
