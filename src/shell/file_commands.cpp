@@ -45,7 +45,8 @@ std::string FileErrorText(const ProgramError& error)
 
 std::string SimulationDialogFolder(const Simulation& sim)
 {
-    if (sim.SimulationFolder.empty() || SameFolder(sim.SimulationFolder, ProgramDataFolder(sim.AppDataFolder)))
+    if (sim.SimulationFolder.empty() ||
+        SameFolder(sim.SimulationFolder, ProgramDataFolder(sim.AppDataFolder)))
         return SimulationsFolder(sim.DocumentsFolder);
     return sim.SimulationFolder;
 }

@@ -342,7 +342,8 @@ void MainWindow::ShowEditInputs(bool modal)
 std::string CannotOpenText(const QUrl& url)
 {
     if (url.isLocalFile())
-        return "ZORV could not open the document\r\r" + QDir::toNativeSeparators(url.toLocalFile()).toStdString() +
+        return "ZORV could not open the document\r\r" +
+               QDir::toNativeSeparators(url.toLocalFile()).toStdString() +
                "\r\rNo program to show it was found, or the file is missing.  You can open it by hand.";
     return "ZORV could not open the web page\r\r" + url.toString().toStdString() +
            "\r\rNo web browser was found.  You can type the address into a browser by hand.";
@@ -358,7 +359,8 @@ void MainWindow::openDocument(const QUrl& url, const char* title)
 
 void MainWindow::OpenProgramDocument(const QString& fileName)
 {
-    openDocument(QUrl::fromLocalFile(QDir(context_.programFolder).filePath(fileName)), kCannotOpenDocumentTitle);
+    openDocument(QUrl::fromLocalFile(QDir(context_.programFolder).filePath(fileName)),
+                 kCannotOpenDocumentTitle);
 }
 
 // --- Queries ---------------------------------------------------------------

@@ -33,7 +33,8 @@ ScreenFactories PlaceholderScreens()
     screens.editInputs = [](ShellContext& context, ShellServices& shell, QWidget* parent) -> QDialog* {
         return new EditInputsPlaceholder(context, shell, parent);
     };
-    screens.feedLibraryBrowser = [](ShellContext& context, ShellServices&, const FeedImportTarget&, QWidget*) {
+    screens.feedLibraryBrowser = [](ShellContext& context, ShellServices&, const FeedImportTarget&,
+                                    QWidget*) {
         context.dialogs.inform(kBrowserStandInText, kBrowserStandInTitle, MessageIcon::Information);
     };
     screens.reportHeadersAndFooters = [](ShellContext&, ShellServices&, QWidget*) {};

@@ -24,7 +24,8 @@ class ShellServices;
 
 class WorkLock {
   public:
-    explicit WorkLock(ShellServices& shell, QWidget* cancelButton = nullptr, std::function<void()> cancel = {});
+    explicit WorkLock(ShellServices& shell, QWidget* cancelButton = nullptr,
+                      std::function<void()> cancel = {});
     ~WorkLock();
     WorkLock(const WorkLock&) = delete;
     WorkLock& operator=(const WorkLock&) = delete;

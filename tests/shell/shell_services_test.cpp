@@ -11,9 +11,9 @@
 #include "shell_fixture.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QImage>
-#include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -32,7 +32,10 @@ class RecordingScreen : public Screen {
     {
     }
     void storeInputs() override { calls_.push_back(std::string(ScreenName(kind())) + ".storeInputs"); }
-    void storeBeforeExit() override { calls_.push_back(std::string(ScreenName(kind())) + ".storeBeforeExit"); }
+    void storeBeforeExit() override
+    {
+        calls_.push_back(std::string(ScreenName(kind())) + ".storeBeforeExit");
+    }
 
   private:
     std::vector<std::string>& calls_;
@@ -47,14 +50,20 @@ class ShellServicesTest : public ShellTest {
         };
     }
     QMenu* menu(const char* name) const { return window->findChild<QMenu*>(QString::fromLatin1(name)); }
-    bool toolbarEnabled() const { return window->findChild<QToolBar*>(QStringLiteral("Toolbar"))->isEnabled(); }
+    bool toolbarEnabled() const
+    {
+        return window->findChild<QToolBar*>(QStringLiteral("Toolbar"))->isEnabled();
+    }
     // The four menus, File to Help, as enabled or not.
     std::vector<bool> menusEnabled() const
     {
         return {menu("mnuFile")->isEnabled(), menu("mnuView")->isEnabled(), menu("mnuOptions")->isEnabled(),
                 menu("mnuHelp")->isEnabled()};
     }
-    bool called(const std::string& call) const { return std::find(calls.begin(), calls.end(), call) != calls.end(); }
+    bool called(const std::string& call) const
+    {
+        return std::find(calls.begin(), calls.end(), call) != calls.end();
+    }
 
     std::vector<std::string> calls;
 };
@@ -70,7 +79,8 @@ TEST_F(ShellServicesTest, TheWorkLockLeavesOnlyTheWorksCancelAndRefusesClosing)
     auto* run = new QPushButton(QStringLiteral("Run"), screen);
     auto* hidden = new QPushButton(QStringLiteral("Reset"), screen);
     hidden->setEnabled(false); // disabled by its screen: it stays so
-    window->action(QStringLiteral("mnuEditSimulation"))->trigger(); // a modeless Edit Inputs window
+    // A modeless Edit Inputs window is open.
+    window->action(QStringLiteral("mnuEditSimulation"))->trigger();
     QDialog* editInputs = window->editInputsWindow();
     ASSERT_NE(editInputs, nullptr);
 
@@ -244,7 +254,8 @@ TEST_F(ShellServicesTest, OneEditInputsWindowComesToTheFront)
 TEST_F(ShellServicesTest, TheBrowserHookTakesItsTargetAndTheStandInSaysSo)
 {
     std::vector<std::string> targets;
-    factories.feedLibraryBrowser = [&](ShellContext&, ShellServices&, const FeedImportTarget& target, QWidget*) {
+    factories.feedLibraryBrowser = [&](ShellContext&, ShellServices&, const FeedImportTarget& target,
+                                       QWidget*) {
         targets.push_back(target.intoMix() ? "mix " + target.mixName : "feeds collection");
     };
     start();
