@@ -1,5 +1,6 @@
-// Checks on a laid-out report for the section tests: one cell of a table, the
-// pages in brief, blank pages and the section titles in order.
+// Checks on a laid-out report for the section tests: cells and rows of a
+// table, the paragraphs as written, the pages in brief, blank pages, numbers
+// that are not finite and the section titles in order.
 #pragma once
 
 #include "platform/document/layout/laid_out_document.h"
@@ -21,13 +22,49 @@ inline std::string CellText(const LaidOutDocument& doc, int table, int row, int 
     return "<covered>";
 }
 
-// The texts of a row of a table.
-inline std::vector<std::string> RowTexts(const LaidOutDocument& doc, int table, int row)
+// The texts of a row of a table, covered cells left out.
+inline std::vector<std::string> RowTexts(const LaidOutTable& table, int row)
 {
     std::vector<std::string> texts;
-    for (const LaidOutCell& cell : doc.tables.at(static_cast<std::size_t>(table)).cells)
+    for (const LaidOutCell& cell : table.cells)
         if (cell.row == row)
             texts.push_back(cell.text);
+    return texts;
+}
+inline std::vector<std::string> RowTexts(const LaidOutDocument& doc, int table, int row)
+{
+    return RowTexts(doc.tables.at(static_cast<std::size_t>(table)), row);
+}
+
+// The paragraphs in the order they were written, those of line breaks only
+// left out.
+inline std::vector<std::string> TextParagraphs(const LaidOutDocument& doc)
+{
+    std::vector<std::string> texts;
+    for (const WrittenParagraph& p : doc.paragraphs)
+        if (p.text.find_first_not_of("\r\n") != std::string::npos)
+            texts.push_back(p.text);
+    return texts;
+}
+
+// The font size of the first paragraph written as `text`; 0 when there is none.
+inline float ParagraphSize(const LaidOutDocument& doc, const std::string& text)
+{
+    for (const WrittenParagraph& p : doc.paragraphs)
+        if (p.text == text)
+            return p.font.size;
+    return 0;
+}
+
+// Every text of the document: paragraphs, then table cells.
+inline std::vector<std::string> AllTexts(const LaidOutDocument& doc)
+{
+    std::vector<std::string> texts;
+    for (const WrittenParagraph& p : doc.paragraphs)
+        texts.push_back(p.text);
+    for (const LaidOutTable& t : doc.tables)
+        for (const LaidOutCell& c : t.cells)
+            texts.push_back(c.text);
     return texts;
 }
 
