@@ -125,10 +125,10 @@ ChosenConstraintTexts ChosenConstraintRow(const ConstraintEntry& entry, const Nu
             entry.Final};
 }
 
-void RefreshConstraint(ConstraintEntry& entry, const AnimalGroupResults& group, bool modelRan, bool foundRation,
+void RefreshConstraint(ConstraintEntry& entry, const AnimalGroupResults* ranGroup, bool foundRation,
                        const NumberStyle& style)
 {
-    const ConstraintReading reading = modelRan ? ReadConstraint(group, entry.Name) : ConstraintReading{};
+    const ConstraintReading reading = ranGroup ? ReadConstraint(*ranGroup, entry.Name) : ConstraintReading{};
     if (foundRation)
         entry.Final = FormatValue(reading.value, "0.00", style);
     else

@@ -75,11 +75,11 @@ std::vector<std::string> AllConstraintNames();
 
 ChosenConstraintTexts ChosenConstraintRow(const ConstraintEntry& entry, const NumberStyle& style);
 
-// The entry of a constraint after a model run of the group: a fresh reading
-// sets its unit and bounds around the value; the reading of a found ration
-// sets only its final value. A run without results (no ration) reads 0 with
-// no unit.
-void RefreshConstraint(ConstraintEntry& entry, const AnimalGroupResults& group, bool modelRan, bool foundRation,
+// The entry of a constraint after a model run of the group (null when the
+// model did not run: no ration): a fresh reading sets its unit and bounds
+// around the value; the reading of a found ration sets only its final value.
+// Without a run the value is 0 with no unit.
+void RefreshConstraint(ConstraintEntry& entry, const AnimalGroupResults* ranGroup, bool foundRation,
                        const NumberStyle& style);
 
 // Removes the first entry of that name; false when there is none.

@@ -124,24 +124,24 @@ TEST(ChosenConstraints, RowsAndRefresh)
     AnimalGroupResults group;
     group.TotaleNDF = 4;
     ConstraintEntry pef{"Total pef", "", 0, 0, ""};
-    RefreshConstraint(pef, group, true, false, kPoint);
+    RefreshConstraint(pef, &group, false, kPoint);
     EXPECT_EQ(ChosenConstraintRow(pef, kPoint),
               (ChosenConstraintTexts{"Total pef", "kg/d", "3.60", "4.40", "N/A"}));
 
     // A found ration gives the final value and leaves the bounds.
     group.TotaleNDF = 4.126f;
-    RefreshConstraint(pef, group, true, true, kPoint);
+    RefreshConstraint(pef, &group, true, kPoint);
     EXPECT_EQ(ChosenConstraintRow(pef, kPoint),
               (ChosenConstraintTexts{"Total pef", "kg/d", "3.60", "4.40", "4.13"}));
     EXPECT_EQ(ChosenConstraintRow(pef, kComma)[4], "4.13"); // the final text stays as it was made
 
     // No ration: 0 with no unit.
-    RefreshConstraint(pef, group, false, false, kPoint);
+    RefreshConstraint(pef, nullptr, false, kPoint);
     EXPECT_EQ(ChosenConstraintRow(pef, kPoint), (ChosenConstraintTexts{"Total pef", "", "0.00", "0.00", "N/A"}));
 
     // Milk Yield for a group that gives no milk.
     ConstraintEntry milk{"Milk Yield", "", 0, 0, ""};
-    RefreshConstraint(milk, group, true, false, kPoint);
+    RefreshConstraint(milk, &group, false, kPoint);
     EXPECT_EQ(ChosenConstraintRow(milk, kPoint), (ChosenConstraintTexts{"Milk Yield", "kg/d", "0.00", "0.00", "N/A"}));
 }
 
