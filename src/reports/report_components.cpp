@@ -4,6 +4,9 @@
 #include "reports/sections/bacterial_nitrogen_report.h"
 #include "reports/sections/biological_values_report.h"
 #include "reports/sections/cho_fermentability_report.h"
+#include "reports/sections/feed_requirements_report.h"
+#include "reports/sections/group_excretion_report.h"
+#include "reports/sections/herd_analysis_report.h"
 #include "reports/sections/maintenance_report.h"
 #include "reports/sections/mineral_balances_report.h"
 #include "reports/sections/minerals_report.h"
@@ -48,9 +51,9 @@ const std::array<GroupComponent, 24> kGroupComponents{{
 
 const std::array<HerdComponent, 5> kHerdComponents{{
     {"Inputs Summary", Orientation::Landscape, nullptr},
-    {"Whole Herd Analysis", Orientation::Portrait, nullptr},
-    {"Feed Requirements", Orientation::Landscape, nullptr},
-    {"Group Excretion Analysis", Orientation::Landscape, nullptr},
+    {"Whole Herd Analysis", Orientation::Portrait, HerdAnalysisReport},
+    {"Feed Requirements", Orientation::Landscape, FeedRequirementsReport},
+    {"Group Excretion Analysis", Orientation::Landscape, GroupExcretionReport},
     {"Simulation Comments", Orientation::Portrait, nullptr},
 }};
 
