@@ -75,13 +75,18 @@ void RenderDoc(ReportContext& report, const ReportSelection& selection, const Gr
     });
 }
 
-void CreateReport(ReportContext& report, const ReportSelection& selection, const GroupModelRun& run)
+void CreateDoc(ReportContext& report, const RenderSections& render)
 {
     Trapped(kReportsScreenModule, "CreateDoc", [&] {
         SetUpDoc(report);
-        RenderDoc(report, selection, run);
+        render(report);
         report.doc.endDoc();
     });
+}
+
+void CreateReport(ReportContext& report, const ReportSelection& selection, const GroupModelRun& run)
+{
+    CreateDoc(report, [&](ReportContext& r) { RenderDoc(r, selection, run); });
 }
 
 } // namespace zorv

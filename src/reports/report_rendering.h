@@ -34,8 +34,14 @@ using GroupModelRun = std::function<bool(const std::string& groupName)>;
 // prints nothing and starts no page.
 void RenderDoc(ReportContext& report, const ReportSelection& selection, const GroupModelRun& run);
 
-// The whole document: SetUpDoc, RenderDoc, end. The document starts in the
-// orientation it has when this is called.
+// Writes the sections of a report into its started document.
+using RenderSections = std::function<void(ReportContext&)>;
+
+// A whole document: SetUpDoc, the sections, the end. The document starts in
+// the orientation it has when this is called.
+void CreateDoc(ReportContext& report, const RenderSections& render);
+
+// CreateDoc with RenderDoc.
 void CreateReport(ReportContext& report, const ReportSelection& selection, const GroupModelRun& run);
 
 } // namespace zorv
