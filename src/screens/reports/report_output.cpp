@@ -109,7 +109,8 @@ std::shared_ptr<const LaidOutDocument> ReportOutput::renderDocument()
     doc.setOrientation(base_);
     ReportContext report(context_.sim, doc, dates_);
     CreateDoc(report, render_ ? render_ : RenderSections([](ReportContext&) {}));
-    return std::make_shared<const LaidOutDocument>(doc.laidOut());
+    last_ = std::make_shared<const LaidOutDocument>(doc.laidOut());
+    return last_;
 }
 
 void ReportOutput::showPreview()

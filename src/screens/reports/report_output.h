@@ -77,6 +77,8 @@ class ReportOutput : public QWidget {
 
     // The laid-out report, rendered afresh as a request would.
     std::shared_ptr<const LaidOutDocument> renderDocument();
+    // The report the last request rendered (preview, print or export).
+    const LaidOutDocument* lastRendered() const { return last_.get(); }
 
     QPushButton* printButton() const { return print_; }
     QPushButton* exportButton() const { return export_; }
@@ -98,6 +100,7 @@ class ReportOutput : public QWidget {
     RenderSections render_;
     Orientation base_ = Orientation::Portrait;
     std::shared_ptr<const LaidOutDocument> shown_;
+    std::shared_ptr<const LaidOutDocument> last_;
 
     ReportPreview* preview_ = nullptr;
     QPushButton* print_ = nullptr;
