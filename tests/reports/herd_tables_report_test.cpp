@@ -83,6 +83,29 @@ TEST(FeedRequirementsReport, MetricTableOnALandscapePage)
     EXPECT_EQ(f.doc.fontSize(), 10);
 }
 
+TEST(FeedRequirementsReport, TextDumpOfTheLandscapePage)
+{
+    // The title at 14 points: three lines of 336 twips; table rows of 300;
+    // the two line breaks and the note at 10 points, lines of 240.
+    HerdTables f;
+    FeedRequirementsReport(f.report, f.input());
+    EXPECT_EQ(f.dump(), "Page 1 landscape 15840x12240\n"
+                        "  @720 \"Whole Herd Feed Requirements  (Metric Tons, As-Fed/yr)\"\n"
+                        "  @1056 \"\"\n"
+                        "  @1392 \"\"\n"
+                        "  @1728 table 1 border grid widths 1400,5650,5650,1700\n"
+                        "    @1728 row 1: \"Feed Name\" | \"one\" | \"two\" | \"Group Total\"\n"
+                        "    @2028 row 2: \"Hay\" | \"730.0\" | \"80.0\" | \"810.0\"\n"
+                        "    @2328 row 3: \"Corn\" | \"182.5\" | \"0.0\" | \"182.5\"\n"
+                        "    @2628 row 4: \"Water\" | \"0.0\" | \"0.0\" | \"0.0\"\n"
+                        "    @2928 row 5: \"Salt\" | \"0.0\" | \"0.0\" | \"0.0\"\n"
+                        "    @3228 row 6: \"Totals\" | \"912.5\" | \"80.0\" | \"992.5\"\n"
+                        "  @3528 \"\"\n"
+                        "  @3768 \"\"\n"
+                        "  @4008 \"\"\n"
+                        "  @4248 \"Note :  These values do not include shrinkage or feeding losses.\"\n");
+}
+
 TEST(FeedRequirementsReport, EnglishUnitsInShortTons)
 {
     HerdTables f(Units{false, true});

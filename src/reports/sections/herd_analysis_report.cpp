@@ -147,8 +147,20 @@ void WriteRations(ReportContext& report, const WholeHerdResults& herd, HerdAnaly
     WriteTwoColumnTable(report.doc, samples, kRationCells, layout, RationTexts(report, herd));
 }
 
-// A ruled four-column table: a heading row and one row per label, the
-// columns as wide as the first four samples.
+// A ruled four-column table of N, P and K: an empty corner and the three
+// headings, then one row per label; its columns as wide as the first four
+// samples.
+void StartNutrientGrid(ReportDocument& doc, int rows, const std::array<std::string, 3>& headings)
+{
+    doc.startTable();
+    doc.setTableBorder(TableBorder::Grid);
+    doc.setRows(rows);
+    doc.setColumns(4);
+    doc.setCellText(1, 1, "");
+    for (int n = 0; n < 3; ++n)
+        doc.setCellText(1, n + 2, headings[static_cast<std::size_t>(n)]);
+}
+
 void EndNutrientGrid(ReportDocument& doc, const SampleRow& samples)
 {
     doc.setAlignment(CellRange{1, 1, doc.rows(), 4}, kGridAlignment);
@@ -165,14 +177,7 @@ void WriteNutrients(ReportContext& report, const WholeHerdResults& herd)
     const SampleRow samples{"Average Percent Purchased       ", "Nitrogen             ", "Phosphorus          ",
                             "Potassium            ", ""};
     FitSamples(doc, samples);
-    doc.startTable();
-    doc.setTableBorder(TableBorder::Grid);
-    doc.setRows(7);
-    doc.setColumns(4);
-    doc.setCellText(1, 1, "");
-    doc.setCellText(1, 2, "Nitrogen");
-    doc.setCellText(1, 3, "Phosphorus");
-    doc.setCellText(1, 4, "Potassium");
+    StartNutrientGrid(doc, 7, {"Nitrogen", "Phosphorus", "Potassium"});
     const std::string massLabel = std::string(" (") + mass.unit + ")";
     struct Row {
         std::string label;
@@ -216,14 +221,7 @@ void WriteFarmProduced(ReportContext& report, const WholeHerdResults& herd)
     const SampleRow samples{"Excreted - Farm Produced   ", "Nitrogen " + tonsLabel + "   ",
                             "Phosphorus " + tonsLabel + "   ", "Potassium " + tonsLabel + "   ", ""};
     FitSamples(doc, samples);
-    doc.startTable();
-    doc.setTableBorder(TableBorder::Grid);
-    doc.setRows(3);
-    doc.setColumns(4);
-    doc.setCellText(1, 1, "");
-    doc.setCellText(1, 2, "Nitrogen " + tonsLabel);
-    doc.setCellText(1, 3, "Phosphorus " + tonsLabel);
-    doc.setCellText(1, 4, "Potassium " + tonsLabel);
+    StartNutrientGrid(doc, 3, {"Nitrogen " + tonsLabel, "Phosphorus " + tonsLabel, "Potassium " + tonsLabel});
     const auto fill = [&](int row, const char* label, const std::array<float, 3>& values) {
         doc.setCellText(row, 1, label);
         for (int n = 0; n < 3; ++n)
