@@ -6,6 +6,7 @@
 #include "core/simulation.h"
 #include "core/simulation_file.h"
 #include "eval_output.h"
+#include "least_cost_eval.h"
 #include "model/model_state.h"
 
 #include <filesystem>
@@ -14,11 +15,13 @@
 namespace zorv {
 namespace {
 
-constexpr const char* kUsage = "usage: zorv-eval [--settings FILE.def] [--save OUT.zsim] FILE.zsim\n";
+constexpr const char* kUsage =
+    "usage: zorv-eval [--settings FILE.def] [--save OUT.zsim] [--least-cost GROUP] FILE.zsim\n";
 
 struct Arguments {
     std::optional<std::string> settings;
     std::optional<std::string> save;
+    std::optional<std::string> leastCostGroup;
     std::string simulation;
 };
 
@@ -28,8 +31,8 @@ std::optional<Arguments> ParseArguments(const std::vector<std::string>& args)
     bool haveSimulation = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        if ((a == "--settings" || a == "--save") && i + 1 < args.size()) {
-            (a == "--settings" ? parsed.settings : parsed.save) = args[++i];
+        if ((a == "--settings" || a == "--save" || a == "--least-cost") && i + 1 < args.size()) {
+            (a == "--settings" ? parsed.settings : a == "--save" ? parsed.save : parsed.leastCostGroup) = args[++i];
         } else if (!a.starts_with("--") && !haveSimulation) {
             parsed.simulation = a;
             haveSimulation = true;
@@ -84,6 +87,11 @@ int ZorvEvalMain(const std::vector<std::string>& args, std::ostream& out, std::o
         }
     }
     ModelState state;
+    if (parsed->leastCostGroup) {
+        if (!EvaluateLeastCost(sim, state, *parsed->leastCostGroup, out, err))
+            return kEvalExitUsage;
+        return status;
+    }
     EvaluateSimulation(sim, state, out, err);
     return status;
 }
