@@ -108,10 +108,19 @@ ConstraintSetUp ConstraintTextsAtSetUp(const AnimalGroupClass& group, const Numb
     return setUp;
 }
 
-void SwitchConstraintRow(ConstraintTexts& texts, KeptFactorPairs& kept, int gridRow, const NumberStyle& style)
+void RememberSetUp(const ConstraintSetUp& setUp, UseSwitchMemory& memory)
 {
+    memory.ndfHeld = setUp.heldNDF.has_value();
+    if (setUp.heldNDF)
+        memory.kept[Index(kNDFRow)] = *setUp.heldNDF;
+}
+
+void SwitchConstraintRow(ConstraintTexts& texts, UseSwitchMemory& memory, int gridRow, const NumberStyle& style)
+{
+    if (gridRow == kNDFRow)
+        memory.ndfHeld = false;
     ConstraintRowTexts& row = RowTexts(texts, gridRow);
-    KeptFactors& pair = kept[Index(gridRow)];
+    KeptFactors& pair = memory.kept[Index(gridRow)];
     if (!row.use) {
         pair = ShownPair(row, style);
         SwitchOff(row);
@@ -119,8 +128,10 @@ void SwitchConstraintRow(ConstraintTexts& texts, KeptFactorPairs& kept, int grid
     }
     if (const int other = ExcludedRow(gridRow)) {
         ConstraintRowTexts& otherRow = RowTexts(texts, other);
+        const bool holdsGroupFactors = other == kNDFRow && memory.ndfHeld && !otherRow.use;
         otherRow.use = false;
-        kept[Index(other)] = ShownPair(otherRow, style);
+        if (!holdsGroupFactors)
+            memory.kept[Index(other)] = ShownPair(otherRow, style);
         SwitchOff(otherRow);
     }
     ShowPair(row, pair, style);

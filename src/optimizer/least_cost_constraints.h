@@ -63,11 +63,23 @@ struct ConstraintSetUp {
 // on.
 ConstraintSetUp ConstraintTextsAtSetUp(const AnimalGroupClass& group, const NumberStyle& style);
 
+// What the "Use?" switch remembers: the kept pairs, which belong to the
+// screen rather than to a group, and whether the NDF row is still as a
+// set-up switched it off beside pef, holding the group's NDF factors.
+struct UseSwitchMemory {
+    KeptFactorPairs kept{};
+    bool ndfHeld = false;
+};
+
+// After a set-up: the NDF factors it switched off become that row's kept pair.
+void RememberSetUp(const ConstraintSetUp& setUp, UseSwitchMemory& memory);
+
 // The "Use?" box of `gridRow` has just been set (or cleared) by the user.
 // A cleared row keeps the factors it showed and reads "0%" / "9999%"; a set
 // row shows its kept pair again; setting pef switches NDF off and the other
-// way round, keeping the factors of the row switched off.
-void SwitchConstraintRow(ConstraintTexts& texts, KeptFactorPairs& kept, int gridRow, const NumberStyle& style);
+// way round, keeping the factors of the row switched off. While the NDF row
+// holds the group's factors from the set-up, setting pef leaves them kept.
+void SwitchConstraintRow(ConstraintTexts& texts, UseSwitchMemory& memory, int gridRow, const NumberStyle& style);
 
 // Whether the factor cell (row, column) may be edited: only the two factor
 // columns of a row whose box is set.

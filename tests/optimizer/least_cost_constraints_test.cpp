@@ -109,15 +109,15 @@ TEST(UseSwitch, ClearAndSetAgain)
     g.Low_ME = 0.95f;
     g.Up_ME = 1.05f;
     ConstraintTexts t = ConstraintTextsAtSetUp(g, kPlain).texts;
-    KeptFactorPairs kept{};
+    UseSwitchMemory memory;
     RowTexts(t, 2).use = false;
-    SwitchConstraintRow(t, kept, 2, kPlain);
+    SwitchConstraintRow(t, memory, 2, kPlain);
     EXPECT_EQ(RowTexts(t, 2).lower, "0%");
     EXPECT_EQ(RowTexts(t, 2).upper, "9999%");
-    EXPECT_FLOAT_EQ(kept[1].lower, 0.95f);
-    EXPECT_FLOAT_EQ(kept[1].upper, 1.05f);
+    EXPECT_FLOAT_EQ(memory.kept[1].lower, 0.95f);
+    EXPECT_FLOAT_EQ(memory.kept[1].upper, 1.05f);
     RowTexts(t, 2).use = true;
-    SwitchConstraintRow(t, kept, 2, kPlain);
+    SwitchConstraintRow(t, memory, 2, kPlain);
     EXPECT_EQ(RowTexts(t, 2).lower, "95%");
     EXPECT_EQ(RowTexts(t, 2).upper, "105%");
 }
@@ -129,9 +129,9 @@ TEST(UseSwitch, SettingARowWithNothingKept)
     g.Up_MP = 99.99f;
     ConstraintTexts t = ConstraintTextsAtSetUp(g, kPlain).texts;
     ASSERT_FALSE(RowTexts(t, 3).use);
-    KeptFactorPairs kept{};
+    UseSwitchMemory memory;
     RowTexts(t, 3).use = true;
-    SwitchConstraintRow(t, kept, 3, kPlain);
+    SwitchConstraintRow(t, memory, 3, kPlain);
     EXPECT_EQ(RowTexts(t, 3).lower, "0%");
     EXPECT_EQ(RowTexts(t, 3).upper, "0%");
 }
@@ -143,34 +143,58 @@ TEST(UseSwitch, PefAndNDFExchange)
 {
     const ConstraintSetUp s = ConstraintTextsAtSetUp(AnimalGroupClass{}, kPlain);
     ConstraintTexts t = s.texts;
-    KeptFactorPairs kept{};
-    kept[kNDFRow - 1] = *s.heldNDF;
+    UseSwitchMemory memory;
+    RememberSetUp(s, memory);
+    EXPECT_TRUE(memory.ndfHeld);
 
     RowTexts(t, kNDFRow).use = true;
-    SwitchConstraintRow(t, kept, kNDFRow, kPlain);
+    SwitchConstraintRow(t, memory, kNDFRow, kPlain);
+    EXPECT_FALSE(memory.ndfHeld); // the user has taken the row over
     EXPECT_FALSE(RowTexts(t, kPefRow).use);
     EXPECT_EQ(RowTexts(t, kPefRow).lower, "0%");
     EXPECT_EQ(RowTexts(t, kPefRow).upper, "9999%");
     EXPECT_EQ(RowTexts(t, kNDFRow).lower, "100%");
     EXPECT_EQ(RowTexts(t, kNDFRow).upper, "1000%");
-    EXPECT_FLOAT_EQ(kept[kPefRow - 1].upper, 10);
+    EXPECT_FLOAT_EQ(memory.kept[kPefRow - 1].upper, 10);
 
     RowTexts(t, kPefRow).use = true;
-    SwitchConstraintRow(t, kept, kPefRow, kPlain);
+    SwitchConstraintRow(t, memory, kPefRow, kPlain);
     EXPECT_FALSE(RowTexts(t, kNDFRow).use);
     EXPECT_EQ(RowTexts(t, kPefRow).lower, "100%");
     EXPECT_EQ(RowTexts(t, kPefRow).upper, "1000%");
     EXPECT_EQ(RowTexts(t, kNDFRow).upper, "9999%");
-    EXPECT_FLOAT_EQ(kept[kNDFRow - 1].lower, 1);
-    EXPECT_FLOAT_EQ(kept[kNDFRow - 1].upper, 10);
+    EXPECT_FLOAT_EQ(memory.kept[kNDFRow - 1].lower, 1);
+    EXPECT_FLOAT_EQ(memory.kept[kNDFRow - 1].upper, 10);
 
     // pef set while NDF is already clear: NDF keeps its switched-off factors.
     RowTexts(t, kPefRow).use = false;
-    SwitchConstraintRow(t, kept, kPefRow, kPlain);
+    SwitchConstraintRow(t, memory, kPefRow, kPlain);
     RowTexts(t, kPefRow).use = true;
-    SwitchConstraintRow(t, kept, kPefRow, kPlain);
-    EXPECT_FLOAT_EQ(kept[kNDFRow - 1].lower, 0);
-    EXPECT_FLOAT_EQ(kept[kNDFRow - 1].upper, 99.99f);
+    SwitchConstraintRow(t, memory, kPefRow, kPlain);
+    EXPECT_FLOAT_EQ(memory.kept[kNDFRow - 1].lower, 0);
+    EXPECT_FLOAT_EQ(memory.kept[kNDFRow - 1].upper, 99.99f);
+}
+
+// While the NDF row holds the group's factors from the set-up, clearing and
+// setting pef again leaves them kept, and the NDF box shows them.
+TEST(UseSwitch, TheSetUpsNDFFactorsStayKept)
+{
+    AnimalGroupClass g;
+    g.Low_NDF = 0.9f;
+    g.Up_NDF = 1.4f;
+    const ConstraintSetUp s = ConstraintTextsAtSetUp(g, kPlain);
+    ConstraintTexts t = s.texts;
+    UseSwitchMemory memory;
+    RememberSetUp(s, memory);
+    RowTexts(t, kPefRow).use = false;
+    SwitchConstraintRow(t, memory, kPefRow, kPlain);
+    RowTexts(t, kPefRow).use = true;
+    SwitchConstraintRow(t, memory, kPefRow, kPlain);
+    EXPECT_TRUE(memory.ndfHeld);
+    RowTexts(t, kNDFRow).use = true;
+    SwitchConstraintRow(t, memory, kNDFRow, kPlain);
+    EXPECT_EQ(RowTexts(t, kNDFRow).lower, "90%");
+    EXPECT_EQ(RowTexts(t, kNDFRow).upper, "140%");
 }
 
 // Row 2 shows 100 % / 110 %.
