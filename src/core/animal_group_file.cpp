@@ -151,7 +151,9 @@ ReadResult<AnimalGroupPtr> ReadAnimalGroupSection(LineReader& in, const FeedColl
         for (float G::*bound : kBoundLines)
             (*g).*bound = in.readSingle();
         g->Bat_NumFeeds = in.readInteger();
-        const int rows = std::max<int>(g->Bat_NumFeeds, 0);
+        if (g->Bat_NumFeeds < 0)
+            throw ProgramError(ErrorNumber::InvalidProcedureCall, "The file counts fewer than no batch rows");
+        const int rows = g->Bat_NumFeeds;
         in.requireLines(std::int64_t{rows} * 2 + kBatchSettingLines + 1);
         for (int k = 0; k < rows; ++k) {
             std::string feedName = in.readLine();

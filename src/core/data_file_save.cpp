@@ -15,11 +15,13 @@ std::string UnwritableTextMessage(const UnwritableText& e)
            "Please change the text and save again.  The file on disk has not been changed.";
 }
 
-std::string FailureMessage(const std::filesystem::path& path, int number, const std::string& description)
+std::string FailureMessage(const std::filesystem::path& path, int number, const std::string& description,
+                           bool replaced = false)
 {
     return "The file " + path.string() + " could not be saved." + kCrLf + kCrLf + "Error Number :  " +
            std::to_string(number) + kCrLf + "Error Description :  " + description + kCrLf + kCrLf +
-           "The file on disk has not been changed.";
+           (replaced ? "The new file has been written, but the disk has not confirmed it: please save again."
+                     : "The file on disk has not been changed.");
 }
 
 } // namespace
@@ -36,7 +38,8 @@ SaveResult WriteDataFile(const std::filesystem::path& path, const LineProducer& 
         return {SaveStatus::Failed, e.number(), FailureMessage(path, e.number(), e.description())};
     }
     if (const auto error = WriteFileAtomically(path, writer.bytes()))
-        return {SaveStatus::Failed, error->number, FailureMessage(path, error->number, error->description)};
+        return {SaveStatus::Failed, error->number,
+                FailureMessage(path, error->number, error->description, error->replaced)};
     return {SaveStatus::Written, 0, {}};
 }
 

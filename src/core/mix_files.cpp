@@ -74,6 +74,8 @@ ReadResult<MixCollection> ReadMixesCollectionSection(LineReader& in)
         if (!IsEitherGeneration(in.readLine(), kMixesCollectionHeader))
             return ReadError::wrongFirstLine();
         const std::int16_t count = in.readInteger();
+        if (count < 0)
+            throw ProgramError(ErrorNumber::InvalidProcedureCall, "The file counts fewer than no mixes");
         // Each mix takes at least its three lines.
         in.requireLines(std::int64_t{count} * 3 + 1);
         MixCollection mixes;

@@ -1,10 +1,31 @@
 #include "reports/report_components.h"
 
+#include "reports/sections/amino_acids_report.h"
+#include "reports/sections/bacterial_nitrogen_report.h"
 #include "reports/sections/biological_values_report.h"
+#include "reports/sections/body_reserves_report.h"
 #include "reports/sections/cho_fermentability_report.h"
+#include "reports/sections/diet_evaluation_report.h"
+#include "reports/sections/diet_summary_report.h"
+#include "reports/sections/feeds_summary_report.h"
+#include "reports/sections/growth_report.h"
+#include "reports/sections/inputs_summary_report.h"
+#include "reports/sections/lactation_report.h"
+#include "reports/sections/maintenance_report.h"
+#include "reports/sections/min_vit_feed_report.h"
+#include "reports/sections/mineral_balances_report.h"
+#include "reports/sections/minerals_report.h"
+#include "reports/sections/mix_report.h"
+#include "reports/sections/nitrogen_excretion_report.h"
+#include "reports/sections/one_page_summary_report.h"
+#include "reports/sections/predicted_dmi_report.h"
+#include "reports/sections/pregnancy_report.h"
 #include "reports/sections/ration_analysis_report.h"
 #include "reports/sections/ration_degradation_report.h"
 #include "reports/sections/ration_energy_report.h"
+#include "reports/sections/simulation_comments_report.h"
+#include "reports/sections/summary_report.h"
+#include "reports/sections/target_weights_report.h"
 
 #include <array>
 
@@ -15,38 +36,38 @@ namespace {
 // Sections join this table as they are written; an entry without one prints
 // nothing.
 const std::array<GroupComponent, 24> kGroupComponents{{
-    {"One Page Summary", 0, 0, nullptr},
-    {"Mix Feeds Report", 1, 1, nullptr},
-    {"Min/Vit Feed Report", 2, 2, nullptr},
-    {"Summary Report", 3, 3, nullptr},
-    {"Diet Evaluation", kNotListed, 4, nullptr},
-    {"Diet Summary", 4, 5, nullptr},
-    {"Feeds Summary", 5, 6, nullptr},
-    {"Mineral Balances", kNotListed, 7, nullptr},
-    {"Maintenance Requirements", 6, 8, nullptr},
-    {"Growth Requirements", 7, 9, nullptr},
-    {"Target Weights", 8, 10, nullptr},
-    {"Lactation Requirements", 9, 11, nullptr},
-    {"Pregnancy Requirements", 10, 12, nullptr},
-    {"Body Reserves", 11, 13, nullptr},
-    {"Mineral Requirements", 12, 14, nullptr},
-    {"Amino Acid Supply and Requirements", kNotListed, 15, nullptr},
-    {"Predicted Dry Matter Intake", 13, 16, nullptr},
+    {"One Page Summary", 0, 0, OnePageSummaryReport},
+    {"Mix Feeds Report", 1, 1, MixReport},
+    {"Min/Vit Feed Report", 2, 2, MinVitFeedReport},
+    {"Summary Report", 3, 3, SummaryReport},
+    {"Diet Evaluation", kNotListed, 4, DietEvaluationReport},
+    {"Diet Summary", 4, 5, DietSummaryReport},
+    {"Feeds Summary", 5, 6, FeedsSummaryReport},
+    {"Mineral Balances", kNotListed, 7, MineralBalancesReport},
+    {"Maintenance Requirements", 6, 8, MaintenanceReport},
+    {"Growth Requirements", 7, 9, GrowthReport},
+    {"Target Weights", 8, 10, TargetWeightsReport},
+    {"Lactation Requirements", 9, 11, LactationReport},
+    {"Pregnancy Requirements", 10, 12, PregnancyReport},
+    {"Body Reserves", 11, 13, BodyReservesReport},
+    {"Mineral Requirements", 12, 14, MineralsReport},
+    {"Amino Acid Supply and Requirements", kNotListed, 15, AminoAcidsReport},
+    {"Predicted Dry Matter Intake", 13, 16, PredictedDMIReport},
     {"Ration CHO and Protein Fractions", kNotListed, 17, RationAnalysisReport},
     {"Ration Degradation And Passage", kNotListed, 18, RationDegradationReport},
-    {"Bacterial Nitrogen", kNotListed, 19, nullptr},
+    {"Bacterial Nitrogen", kNotListed, 19, BacterialNitrogenReport},
     {"Ration Energy", kNotListed, 20, RationEnergyReport},
-    {"Nitrogen Excretion", kNotListed, 21, nullptr},
+    {"Nitrogen Excretion", kNotListed, 21, NitrogenExcretionReport},
     {"Carbohydrate Fermentability", kNotListed, 22, CHOFermentabilityReport},
     {"Biological Values", 14, 23, BiologicalValuesReport},
 }};
 
 const std::array<HerdComponent, 5> kHerdComponents{{
-    {"Inputs Summary", Orientation::Landscape, nullptr},
+    {"Inputs Summary", Orientation::Landscape, InputsSummaryHerdSection},
     {"Whole Herd Analysis", Orientation::Portrait, nullptr},
     {"Feed Requirements", Orientation::Landscape, nullptr},
     {"Group Excretion Analysis", Orientation::Landscape, nullptr},
-    {"Simulation Comments", Orientation::Portrait, nullptr},
+    {"Simulation Comments", Orientation::Portrait, SimulationCommentsHerdSection},
 }};
 
 } // namespace

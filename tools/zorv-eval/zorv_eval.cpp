@@ -56,7 +56,10 @@ bool LoadSettings(Simulation& sim, const std::optional<std::string>& path, std::
         ReadSettings(in, sim);
         return true;
     } catch (const ProgramError& e) {
-        err << *path << ": " << kCannotLoadSettingsText << " (" << e.description() << ")\n";
+        // The program would go on with the standard settings and write a new
+        // file; a tool that was given the file stops and writes nothing.
+        err << *path << ": the settings file is either corrupted or invalid (" << e.description()
+            << "); nothing has been evaluated.\n";
         return false;
     }
 }

@@ -74,9 +74,10 @@ public:
 
     // --- Document ---
     // Starts a new document of one empty page (a document still open is
-    // dropped first). Ending lays nothing more out; a second end changes
-    // nothing. Discarding drops the pages and keeps every setting (fonts,
-    // margins, orientation, header and footer); start again at once.
+    // dropped first). Ending lays nothing more out and drops a last page that
+    // holds nothing but empty lines, unless it is the only page; a second end
+    // changes nothing. Discarding drops the pages and keeps every setting
+    // (fonts, margins, orientation, header and footer); start again at once.
     virtual void startDoc() = 0;
     virtual void endDoc() = 0;
     virtual void discardDoc() = 0;

@@ -332,6 +332,35 @@ TEST(LayoutDocument, FreshPageReusesABlankPageAndDropsItsEmptyLines)
     EXPECT_EQ(doc.pageCount(), 3);
 }
 
+TEST(LayoutDocument, EndingDropsTrailingPagesOfEmptyLines)
+{
+    // 59 lines of text, then four line breaks (five empty lines): one closes
+    // page 1 and the other four run onto page 2, which would print empty; a
+    // page break after them starts page 3.
+    FixedPitchDocument doc;
+    doc.startDoc();
+    for (int i = 0; i < 59; ++i)
+        doc.paragraph("line");
+    doc.paragraph("\r\n\r\n\r\n\r\n");
+    doc.newPage();
+    EXPECT_EQ(doc.pageCount(), 3);
+    doc.endDoc();
+    EXPECT_EQ(doc.pageCount(), 1);
+    // A page with text stays, and so does the only page of an empty report.
+    FixedPitchDocument written;
+    written.startDoc();
+    written.paragraph("first");
+    written.newPage();
+    written.paragraph("\r\nlast\r\n");
+    written.endDoc();
+    EXPECT_EQ(written.pageCount(), 2);
+    FixedPitchDocument empty;
+    empty.startDoc();
+    empty.paragraph("\r\n");
+    empty.endDoc();
+    EXPECT_EQ(empty.pageCount(), 1);
+}
+
 } // namespace
 } // namespace zorv
 

@@ -263,6 +263,11 @@ TEST_F(ZorvEval, UnreadableFilesAndWrongCommandLines)
     std::ofstream(folder_ / "bad.def") << "not settings\r\n";
     EXPECT_EQ(Eval({"--settings", (folder_ / "bad.def").string(), (kData / "golden_herd.zsim").string()}),
               kEvalExitUnreadable);
+    // It says what it does: it stops, and creates no settings file.
+    EXPECT_EQ(err_.str(), (folder_ / "bad.def").string() +
+                              ": the settings file is either corrupted or invalid (The first line holds no version); "
+                              "nothing has been evaluated.\n");
+    EXPECT_EQ(out_.str(), "");
 
     EXPECT_EQ(Eval({}), kEvalExitUsage);
     EXPECT_EQ(Eval({"a.zsim", "b.zsim"}), kEvalExitUsage);

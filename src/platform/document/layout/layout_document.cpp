@@ -34,6 +34,10 @@ void LayoutDocument::endDoc()
     if (!open_)
         return;
     table_.reset();
+    // Line breaks that closed the last section can run onto a page of their
+    // own: such a page would print empty.
+    while (doc_.pages.size() > 1 && pageIsBlank())
+        doc_.pages.pop_back();
     open_ = false;
 }
 

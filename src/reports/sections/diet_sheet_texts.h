@@ -1,0 +1,48 @@
+// Texts both diet summary sheets build: the simulation name of their titles,
+// value texts whose quotient may be undefined, and the cells of a layout
+// table set in order.
+#pragma once
+
+#include "core/regional_settings.h"
+#include "platform/document/report_document.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zorv::diet_sheets {
+
+// What a value reads when its quotient is undefined (a divisor of 0).
+inline constexpr const char* kNotAvailable = "N/A";
+
+// The simulation name without a final ".zsim" (compared with case).
+std::string TitleSimulationName(const std::string& simulationName);
+
+// numerator ÷ denominator, worked in double and kept as a Single; no value
+// when the denominator is not above 0.
+std::optional<float> Quotient(double numerator, double denominator);
+// numerator ÷ denominator × 100, the same way.
+std::optional<float> Percent(double numerator, double denominator);
+// value × factor, kept as a Single; no value stays no value.
+std::optional<float> Scaled(std::optional<float> value, double factor);
+
+// FormatValue(value, pattern) followed by the unit text; "N/A" alone when
+// the value is undefined.
+std::string ValueText(const NumberStyle& style, std::optional<float> value, std::string_view pattern,
+                      std::string_view unit = {});
+
+// One cell text of a layout table.
+struct CellText {
+    int row = 0;
+    int column = 0;
+    std::string text;
+    bool operator==(const CellText&) const = default;
+};
+using CellTexts = std::vector<CellText>;
+
+// Sets the cells in their order: a later text for a cell replaces the
+// earlier one.
+void SetCellTexts(ReportDocument& doc, const CellTexts& cells);
+
+} // namespace zorv::diet_sheets

@@ -1,0 +1,114 @@
+// The One Page Summary's diet nutrient balances: ME, MP, on Level Two
+// methionine and lysine, and calcium, phosphorus and potassium, required by
+// function, supplied and the balance.
+#include "reports/page_fit.h"
+#include "reports/section_frame.h"
+#include "reports/sections/one_page_summary_blocks.h"
+
+#include <array>
+#include <vector>
+#include <string>
+
+namespace zorv::one_page_summary {
+
+namespace {
+
+// Rows 4 to 11 of the table.
+constexpr std::array<const char*, 8> kRowLabels{"Maintenance", "Pregnancy",      "Lactation",      "Growth",
+                                                 "Net Required", "Total Required", "Total Supplied", "Balance"};
+constexpr int kFirstValueRow = 4;
+constexpr int kLastRow = 11;
+
+// A column of values, rows 4 to 11.
+using ValueColumn = std::array<float, 8>;
+
+// ME and MP: maintenance, pregnancy, lactation, growth, the total twice,
+// supplied and balance.
+ValueColumn FunctionColumn(const SingleArray& required, const SingleArray& supplied, const SingleArray& balance)
+{
+    return {required(1), required(2), required(3), required(4), required(0), required(0), supplied(0), balance(0)};
+}
+
+ValueColumn AminoAcidColumn(const AnimalGroupClass& g, int acid)
+{
+    const float supplied = g.AAA_x(acid);
+    const float required = g.AAReq_x(acid);
+    return {g.MPAA_x(acid), g.PPAA_x(acid), g.LPAA_x(acid), g.GPAA_x(acid), required, required,
+            supplied,       static_cast<float>(static_cast<double>(supplied) - required)};
+}
+
+ValueColumn MineralColumn(const AnimalGroupClass& g, int nutrient)
+{
+    return {g.MinMaint_x(nutrient),  g.MinPregnancy_x(nutrient), g.MinLactation_x(nutrient),
+            g.MinGrowth_x(nutrient), g.MinNetReq_x(nutrient),    g.MinRequired_x(nutrient),
+            g.MinSupplied_x(nutrient), g.MinExcess_x(nutrient)};
+}
+
+} // namespace
+
+void WriteBalances(ReportContext& report, const AnimalGroupClass& group, OnePageValues& values)
+{
+    ReportDocument& doc = report.doc;
+    const Simulation& sim = report.sim;
+    values.energyFactor = EnergyFactor(sim);
+    SampleRow samples{"Total Required" + Blanks(7)};
+    for (int i = 0; i < 7; ++i)
+        samples.push_back(Blanks(25));
+    samples.push_back("");
+
+    WriteBlockHeading(report, "Diet Nutrient Balances");
+    FitSamples(doc, samples);
+
+    const bool levelOne = sim.LevelOne;
+    const int columns = levelOne ? 6 : 8;
+    doc.startTable();
+    doc.setTableBorder(TableBorder::None);
+    doc.setColumns(columns);
+    doc.setRows(kLastRow);
+
+    struct Header {
+        const char* name;
+        const char* unit;
+    };
+    const char* energyUnit = sim.CalorieUnits ? "(Mcal/d)" : "(MJ/d)";
+    std::vector<Header> headers{{"ME", energyUnit}, {"MP", "(g/d)"}};
+    if (!levelOne) {
+        headers.push_back({"MET", "(g/d)"});
+        headers.push_back({"LYS", "(g/d)"});
+    }
+    for (const char* mineral : {"Ca", "P", "K"})
+        headers.push_back({mineral, "(g/d)"});
+    doc.setCellText(2, 1, "Requirements");
+    for (std::size_t i = 0; i < headers.size(); ++i) {
+        doc.setCellText(1, static_cast<int>(i) + 2, headers[i].name);
+        doc.setCellText(2, static_cast<int>(i) + 2, headers[i].unit);
+    }
+    doc.setCellBold({1, 1, 2, columns}, true);
+    for (std::size_t i = 0; i < kRowLabels.size(); ++i)
+        doc.setCellText(kFirstValueRow + static_cast<int>(i), 1, kRowLabels[i]);
+    doc.setCellBold({8, 1, kLastRow, 1}, true);
+
+    const auto writeColumn = [&](int column, const ValueColumn& columnValues, double factor,
+                                 const std::string& pattern) {
+        for (std::size_t i = 0; i < columnValues.size(); ++i)
+            doc.setCellText(kFirstValueRow + static_cast<int>(i), column,
+                            report.format(static_cast<float>(columnValues[i] * factor), pattern));
+    };
+    writeColumn(2, FunctionColumn(group.MEReq_x, group.MEAvail_x, group.MEDiff_x), values.energyFactor,
+                report.state.EnergyFormat);
+    writeColumn(3, FunctionColumn(group.MPReq_x, group.MPAvail_x, group.MPDiff_x), 1, "0");
+    int column = 4;
+    if (!levelOne) {
+        writeColumn(column++, AminoAcidColumn(group, 0), 1, "0");
+        writeColumn(column++, AminoAcidColumn(group, 1), 1, "0");
+    }
+    for (const int nutrient : {0, 1, 3})
+        writeColumn(column++, MineralColumn(group, nutrient), 1, "0");
+
+    doc.setAlignment({1, 1, kLastRow, columns}, kGridAlignment);
+    SetColumnWidthsFromSamples(doc, samples);
+    doc.endTable();
+    WriteLineBreaks(doc, 3);
+}
+
+} // namespace zorv::one_page_summary

@@ -1,0 +1,423 @@
+#include "reports/sections/feeds_summary_report.h"
+
+#include "report_fixture.h"
+#include "reports/report_setup.h"
+#include "reports/sections/feeds_summary_tables.h"
+#include "section_render_checks.h"
+
+#include <gtest/gtest.h>
+
+namespace zorv {
+namespace {
+
+using testing::CellText;
+using testing::PageStarts;
+using testing::RowTexts;
+using Row = std::vector<std::string>;
+
+// Table indexes of the section in a document that holds nothing else.
+constexpr int kGeneral = 0;
+constexpr int kEnergyProtein = 1;
+constexpr int kDegradation = 2;
+constexpr int kMinerals = 3;
+constexpr int kBioAvailabilities = 4;
+
+struct FeedsFixture : testing::ReportFixture {
+    FeedsFixture()
+    {
+        sim.Metric = true;
+        sim.CalorieUnits = true;
+        sim.LevelOne = false;
+    }
+    FeedClass& addFeed(const std::string& name)
+    {
+        auto feed = std::make_shared<FeedClass>();
+        feed->FeedName = name;
+        sim.FeedsCollection.add(name, feed);
+        return *feed;
+    }
+    // The group's per-feed results, one value per feed in collection order.
+    static void setResults(SingleArray& results, const std::vector<float>& values)
+    {
+        results.reset(1, static_cast<int>(values.size()));
+        for (std::size_t i = 0; i < values.size(); ++i)
+            results(static_cast<int>(i) + 1) = values[i];
+    }
+    // Level 2 results of a run that covered only the first feed: TDN 0.7,
+    // DIP 0.6 of CP, ME 2.5, NEl 1.6, NEm 1.7 and NEg 1.1 Mcal/kg.
+    void setFirstFeedResults()
+    {
+        setResults(group.Frac_TDN_App_x, {0.7f});
+        setResults(group.DIP_x, {0.6f});
+        setResults(group.MEng_Conc_x, {2.5f});
+        setResults(group.NEl_Conc_x, {1.6f});
+        setResults(group.NEm_Conc_x, {1.7f});
+        setResults(group.NEg_Conc_x, {1.1f});
+    }
+    void render()
+    {
+        SetUpDoc(report); // EnergyFormat follows CalorieUnits
+        BeginRendering(report);
+        FeedsSummaryReport(report, group);
+    }
+    std::string cell(int table, int row, int column) const
+    {
+        return CellText(doc.laidOut(), table, row, column);
+    }
+    Row row(int table, int row) const { return RowTexts(doc.laidOut(), table, row); }
+};
+
+// Every table shows only its header rows. The feed-name sample is
+// "Feed Name" and 10 blanks (19 characters, 760 twips at 4 points, 950 at 5).
+// Fits: table 1 needs 19 + 18 + 7 × 30 + 45 + 3 × 35 = 397 characters and
+// table 2 19 + 13 × 32 = 435, more than the 144 a line holds even at the
+// smallest size (4 points); table 3 (19 + 15 × 18 = 289) and table 4
+// (19 + 17 × 20 = 359) fit at 4 points, table 5 (19 + 17 × 15 = 274) at 5
+// (274 × 50 = 13700 of 14400). Table 2 stays on page 1: 8 lines and the
+// five-line reserve (13 × 96 twips) fit below 3420.
+TEST(FeedsSummaryReport, EmptyCollectionPrintsTheHeaderRows)
+{
+    FeedsFixture f;
+    f.render();
+    EXPECT_EQ(
+        f.dump(),
+        "Page 1 landscape 15840x12240\n"
+        "  @720 \"Feeds Collection - Composition Report\"\n"
+        "  @1056 \"\"\n"
+        "  @1392 \"\"\n"
+        "  @1728 \"General Characteristics\"\n"
+        "  @1968 \"\"\n"
+        "  @2208 \"\"\n"
+        "  @2448 \"\"\n"
+        "  @2688 table 1 border grid widths 760,720,1200,1800,1200,1200,1200,1200,1400,1400,1200,1200,1400\n"
+        "    @2688 row 1: \"Feed Name\" | \"Category\" | \"IFN\" | \"Cost ($/Metric Ton)\" | \"Conc. (%DM)\" "
+        "| "
+        "\"Forage (%DM)\" | \"DM (%AF)\" | \"NDF (%DM)\" | \"peNDF (%NDF)\" | \"Lignin (%NDF)\" | \"Fat "
+        "(%DM)\" | "
+        "\"Ash (%DM)\" | \"Starch (%NFC)\"\n"
+        "  @2844 \"\"\n"
+        "  @2940 \"\"\n"
+        "  @3036 \"\"\n"
+        "  @3132 \"\"\n"
+        "  @3228 \"\"\n"
+        "  @3324 \"\"\n"
+        "  @3420 \"Energy and Protein Values\"\n"
+        "  @3660 \"\"\n"
+        "  @3900 \"\"\n"
+        "  @4140 \"\"\n"
+        "  @4380 table 2 border grid widths "
+        "760,1280,1280,1280,1280,1280,1280,1280,1280,1280,1280,1280,1280,1280\n"
+        "    @4380 row 1: \"Feed Name\" | \"CP (%DM)\" | \"TDN (%DM)\" | \"DIP (%CP)\" | \"UIP-1X (%DM)\" | "
+        "\"UIP-3X (%DM)\" | \"ME (Mcal/kg)\" | \"NEl (Mcal/kg)\" | \"NEm (Mcal/kg)\" | \"NEg (Mcal/kg)\" | "
+        "\"Sol-P (%CP)\" | \"NPN (%Sol-P)\" | \"NDFIP (%CP)\" | \"ADFIP (%CP)\"\n"
+        "  @4536 \"\"\n"
+        "  @4632 \"\"\n"
+        "  @4728 \"\"\n"
+        "  @4824 \"\"\n"
+        "  @4920 \"\"\n"
+        "  @5016 \"\"\n"
+        "Page 2 landscape 15840x12240\n"
+        "  @720 \"Degradation Rates and Intestinal Digestibilities\"\n"
+        "  @960 \"\"\n"
+        "  @1200 \"\"\n"
+        "  @1440 \"\"\n"
+        "  @1680 table 3 border grid widths 760,720,720,720,720,720,720,720,720,720,720,720,720,720,720,720\n"
+        "    @1680 row 1: \"Feed Name\" | \"Degradation Rates (%/hr)\" {span 6} | - | - | - | - | - | "
+        "\"Intestinal Digestibilities (%)\" {span 9} | - | - | - | - | - | - | - | -\n"
+        "    @1836 row 2: \"\" | \"Carbohydrate\" {span 3} | - | - | \"Protein\" {span 3} | - | - | "
+        "\"Carbohydrate\" {span 3} | - | - | \"Protein\" {span 4} | - | - | - | \"\" {span 2} | -\n"
+        "    @1992 row 3: \"\" | \"A\" | \"B1\" | \"B2\" | \"B1\" | \"B2\" | \"B3\" | \"A\" | \"B1\" | "
+        "\"B2\" | \"A\" | "
+        "\"B1\" | \"B2\" | \"B3\" | \"Fat (%)\" | \"Ash (%)\"\n"
+        "  @2148 \"\"\n"
+        "  @2244 \"\"\n"
+        "  @2340 \"\"\n"
+        "  @2436 \"\"\n"
+        "  @2532 \"\"\n"
+        "  @2628 \"\"\n"
+        "Page 3 landscape 15840x12240\n"
+        "  @720 \"Minerals and Vitamins\"\n"
+        "  @960 \"\"\n"
+        "  @1200 \"\"\n"
+        "  @1440 \"\"\n"
+        "  @1680 table 4 border grid widths "
+        "760,800,800,800,800,800,800,800,800,800,800,800,800,800,800,800,800,800\n"
+        "    @1680 row 1: \"Feed Name\" | \"Ca\" | \"P\" | \"Mg\" | \"Cl\" | \"K\" | \"Na\" | \"S\" | \"Co\" "
+        "| \"Cu\" | \"I\" | "
+        "\"Fe\" | \"Mn\" | \"Se\" | \"Zn\" | \"Vit-A\" | \"Vit-D\" | \"Vit-E\"\n"
+        "    @1836 row 2: \"\" | \"(%)\" {span 7} | - | - | - | - | - | - | \"(mg/kg)\" {span 7} | - | - | - "
+        "| - | - | - | "
+        "\"(1000 IU/kg)\" {span 2} | - | \"(IU/kg)\"\n"
+        "Page 4 landscape 15840x12240\n"
+        "  @720 \"Mineral and Vitamin Bio-Availabilities\"\n"
+        "  @960 \"\"\n"
+        "  @1200 \"\"\n"
+        "  @1440 \"\"\n"
+        "  @1680 table 5 border grid widths "
+        "950,750,750,750,750,750,750,750,750,750,750,750,750,750,750,750,750,750\n"
+        "    @1680 row 1: \"Feed Name\" | \"Ca\" | \"P\" | \"Mg\" | \"Cl\" | \"K\" | \"Na\" | \"S\" | \"Co\" "
+        "| \"Cu\" | \"I\" | "
+        "\"Fe\" | \"Mn\" | \"Se\" | \"Zn\" | \"Vit-A\" | \"Vit-D\" | \"Vit-E\"\n"
+        "  @1860 \"\"\n"
+        "  @1980 \"\"\n"
+        "  @2100 \"\"\n"
+        "  @2220 \"\"\n");
+    EXPECT_TRUE(f.report.state.RestoreOrientation);
+}
+
+// Each stored field lands in its own column: every field of a feed gets a
+// distinct value and the rows read them back in the column order.
+TEST(FeedsSummaryReport, EveryColumnShowsItsOwnField)
+{
+    FeedsFixture f;
+    FeedClass& feed = f.addFeed("Corn Silage");
+    feed.Category = "Forage";
+    feed.IntRefNum = "3-28-250";
+    feed.Cost = 45;
+    float* general[] = {&feed.Conc,   &feed.Forage, &feed.DM,  &feed.NDF,   &feed.eNDF,
+                        &feed.Lignin, &feed.Fat,    &feed.Ash, &feed.Starch};
+    float* protein[] = {&feed.CP, &feed.UIP1X, &feed.UIP3X, &feed.SolP, &feed.NPN, &feed.NDFIP, &feed.ADFIP};
+    float* rates[] = {&feed.CHO_A,         &feed.CHO_B1,       &feed.CHO_B2,        &feed.Protein_B1,
+                      &feed.Protein_B2,    &feed.Protein_B3,   &feed.ID_CHO_A,      &feed.ID_CHO_B1,
+                      &feed.ID_CHO_B2,     &feed.ID_Protein_A, &feed.ID_Protein_B1, &feed.ID_Protein_B2,
+                      &feed.ID_Protein_B3, &feed.ID_Fat,       &feed.ID_Ash};
+    float* contents[] = {&feed.Ca, &feed.P,  &feed.Mg,   &feed.Cl,   &feed.K,   &feed.Na,
+                         &feed.s,  &feed.Co, &feed.Cu,   &feed.i,    &feed.Fe,  &feed.Mn,
+                         &feed.Se, &feed.Zn, &feed.VitA, &feed.VitD, &feed.VitE};
+    float* bio[] = {&feed.CaBio, &feed.PBio,  &feed.MgBio,   &feed.ClBio,   &feed.KBio,   &feed.NaBio,
+                    &feed.SBio,  &feed.CoBio, &feed.CuBio,   &feed.IBio,    &feed.FeBio,  &feed.MnBio,
+                    &feed.SeBio, &feed.ZnBio, &feed.VitABio, &feed.VitDBio, &feed.VitEBio};
+    int k = 0;
+    for (float* field : general)
+        *field = static_cast<float>(++k); // 1 .. 9
+    k = 10;
+    for (float* field : protein)
+        *field = static_cast<float>(++k); // 11 .. 17
+    k = 20;
+    for (float* field : rates)
+        *field = static_cast<float>(++k); // 21 .. 35
+    k = 40;
+    for (float* field : contents)
+        *field = static_cast<float>(++k); // 41 .. 57
+    k = 0;
+    for (float* field : bio)
+        *field = static_cast<float>(++k) / 100; // 0.01 .. 0.17
+    f.setFirstFeedResults();
+    f.render();
+    EXPECT_EQ(f.row(kGeneral, 2), (Row{"Corn Silage", "Forage", "3-28-250", "$45.00", "1.00", "2.00", "3.00",
+                                       "4.00", "5.00", "6.00", "7.00", "8.00", "9.00"}));
+    // TDN 0.7 × 100 = 70%; DIP, a fraction of CP, 0.6 × 100 = 60.00 % of CP.
+    EXPECT_EQ(f.row(kEnergyProtein, 2), (Row{"Corn Silage", "11.00", "70%", "60.00", "12.00", "13.00", "2.50",
+                                             "1.60", "1.70", "1.10", "14.00", "15.00", "16.00", "17.00"}));
+    EXPECT_EQ(f.row(kDegradation, 4),
+              (Row{"Corn Silage", "21.00", "22.00", "23.00", "24.00", "25.00", "26.00", "27.00", "28.00",
+                   "29.00", "30.00", "31.00", "32.00", "33.00", "34.00", "35.00"}));
+    EXPECT_EQ(f.row(kMinerals, 3),
+              (Row{"Corn Silage", "41.00", "42.00", "43.00", "44.00", "45.00", "46.00", "47.00", "48.00",
+                   "49.00", "50.00", "51.00", "52.00", "53.00", "54.00", "55.00", "56.00", "57.00"}));
+    EXPECT_EQ(f.row(kBioAvailabilities, 2),
+              (Row{"Corn Silage", "0.01", "0.02", "0.03", "0.04", "0.05", "0.06", "0.07", "0.08", "0.09",
+                   "0.10", "0.11", "0.12", "0.13", "0.14", "0.15", "0.16", "0.17"}));
+}
+
+// Mix feeds stand after the plain feeds in the collection and print there,
+// under their own names, in all five tables.
+TEST(FeedsSummaryReport, MixFeedsPrintAfterThePlainFeeds)
+{
+    FeedsFixture f;
+    f.addFeed("Corn Silage");
+    f.addFeed("Alfalfa Hay");
+    f.addFeed("Dairy Mix (M)").MixFeed = true;
+    f.render();
+    const struct {
+        int table;
+        int firstRow;
+    } tables[] = {
+        {kGeneral, 2}, {kEnergyProtein, 2}, {kDegradation, 4}, {kMinerals, 3}, {kBioAvailabilities, 2}};
+    for (const auto& t : tables) {
+        EXPECT_EQ(f.doc.laidOut().tables[t.table].rows, t.firstRow + 2);
+        EXPECT_EQ(f.cell(t.table, t.firstRow, 1), "Corn Silage");
+        EXPECT_EQ(f.cell(t.table, t.firstRow + 1, 1), "Alfalfa Hay");
+        EXPECT_EQ(f.cell(t.table, t.firstRow + 2, 1), "Dairy Mix (M)");
+    }
+}
+
+// The first column's sample is the first name with the most characters (more
+// than "Feed Name"), counted in characters, and 10 blanks.
+TEST(FeedsSummaryReport, FeedNameSampleKeepsTheFirstLongestName)
+{
+    FeedsFixture f;
+    EXPECT_EQ(feeds_summary::FeedNameSample(f.sim.FeedsCollection), "Feed Name          ");
+    f.addFeed("Hay");
+    EXPECT_EQ(feeds_summary::FeedNameSample(f.sim.FeedsCollection), "Feed Name          ");
+    f.addFeed("Caf\xC3\xA9 Feed"); // 9 characters in 10 bytes: not longer than "Feed Name"
+    EXPECT_EQ(feeds_summary::FeedNameSample(f.sim.FeedsCollection), "Feed Name          ");
+    f.addFeed("Alfalfa Hay Mid Bloom");
+    f.addFeed("Corn Silage Processed"); // as long: the earlier name stays
+    EXPECT_EQ(feeds_summary::FeedNameSample(f.sim.FeedsCollection), "Alfalfa Hay Mid Bloom          ");
+}
+
+// A 21-character name gives a first column of 31 characters: 1240 twips at
+// 4 points in tables 1 to 4, 1550 at 5 points in table 5 (31 + 17 × 15 =
+// 286 characters fit at 5 points: 14300 of 14400). The category column is
+// the longest category and 10 blanks: 16 + 10 = 26 characters, 1040 twips.
+TEST(FeedsSummaryReport, LongFeedNameSizesTheFirstColumn)
+{
+    FeedsFixture f;
+    f.addFeed("Hay").Category = "Forage";
+    f.addFeed("Alfalfa Hay Mid Bloom").Category = "By-Product/Other";
+    f.render();
+    const LaidOutDocument& laidOut = f.doc.laidOut();
+    EXPECT_EQ(laidOut.tables[kGeneral].columnWidths[0], 1240);
+    EXPECT_EQ(laidOut.tables[kGeneral].columnWidths[1], 1040);
+    EXPECT_EQ(laidOut.tables[kEnergyProtein].columnWidths[0], 1240);
+    EXPECT_EQ(laidOut.tables[kDegradation].columnWidths[0], 1240);
+    EXPECT_EQ(laidOut.tables[kMinerals].columnWidths[0], 1240);
+    EXPECT_EQ(laidOut.tables[kBioAvailabilities].columnWidths[0], 1550);
+}
+
+// Level 1 shows the discounted TDN with two decimals; Level 2 the apparent
+// TDN fraction × 100 as a whole percentage: 0.653 → 65%, 0.7149 → 71%. The
+// DIP, a fraction of the feed's CP, shows as % of CP on both levels:
+// 0.7712 → 77.12.
+TEST(FeedsSummaryReport, TdnAndDipCellsOfBothLevels)
+{
+    for (const bool levelOne : {true, false}) {
+        FeedsFixture f;
+        f.sim.LevelOne = levelOne;
+        f.addFeed("Corn Silage");
+        f.addFeed("Soybean Meal");
+        FeedsFixture::setResults(f.group.DiscTDN_x, {68.4f, 0});
+        FeedsFixture::setResults(f.group.Frac_TDN_App_x, {0.653f, 0.7149f});
+        FeedsFixture::setResults(f.group.DIP_x, {0.7712f, 0});
+        f.render();
+        EXPECT_EQ(f.cell(kEnergyProtein, 2, 3), levelOne ? "68.40" : "65%");
+        EXPECT_EQ(f.cell(kEnergyProtein, 3, 3), levelOne ? "0.00" : "71%");
+        EXPECT_EQ(f.cell(kEnergyProtein, 2, 4), "77.12");
+        EXPECT_EQ(f.cell(kEnergyProtein, 3, 4), "0.00");
+    }
+}
+
+// Energy in Mcal with "0.00", or in MJ (× 4.1868) with "0.0":
+// 2.5 → 10.467 → 10.5; 1.6 → 6.699 → 6.7; 1.8 → 7.536 → 7.5; 1.2 → 5.024 → 5.0.
+TEST(FeedsSummaryReport, EnergyInMcalAndMJ)
+{
+    for (const bool mcal : {true, false}) {
+        FeedsFixture f;
+        f.sim.CalorieUnits = mcal;
+        f.addFeed("Corn Silage");
+        FeedsFixture::setResults(f.group.MEng_Conc_x, {2.5f});
+        FeedsFixture::setResults(f.group.NEl_Conc_x, {1.6f});
+        FeedsFixture::setResults(f.group.NEm_Conc_x, {1.8f});
+        FeedsFixture::setResults(f.group.NEg_Conc_x, {1.2f});
+        f.render();
+        const std::string unit = mcal ? " (Mcal/kg)" : " (MJ/kg)";
+        EXPECT_EQ(f.cell(kEnergyProtein, 1, 7), "ME" + unit);
+        EXPECT_EQ(f.cell(kEnergyProtein, 1, 10), "NEg" + unit);
+        EXPECT_EQ(f.row(kEnergyProtein, 2)[6], mcal ? "2.50" : "10.5");
+        EXPECT_EQ(f.row(kEnergyProtein, 2)[7], mcal ? "1.60" : "6.7");
+        EXPECT_EQ(f.row(kEnergyProtein, 2)[8], mcal ? "1.80" : "7.5");
+        EXPECT_EQ(f.row(kEnergyProtein, 2)[9], mcal ? "1.20" : "5.0");
+    }
+}
+
+// Cost per metric ton as stored, or per short ton (× 0.90718):
+// 100 → 90.718 → $90.72; 250.5 → 227.2486 → $227.25.
+TEST(FeedsSummaryReport, CostPerMetricAndEnglishTon)
+{
+    for (const bool metric : {true, false}) {
+        FeedsFixture f;
+        f.sim.Metric = metric;
+        f.addFeed("Corn Silage").Cost = 100;
+        f.addFeed("Soybean Meal").Cost = 250.5f;
+        f.render();
+        EXPECT_EQ(f.cell(kGeneral, 1, 4), metric ? "Cost ($/Metric Ton)" : "Cost ($/English Ton)");
+        EXPECT_EQ(f.cell(kGeneral, 2, 4), metric ? "$100.00" : "$90.72");
+        EXPECT_EQ(f.cell(kGeneral, 3, 4), metric ? "$250.50" : "$227.25");
+    }
+}
+
+TEST(FeedsSummaryReport, DecimalComma)
+{
+    FeedsFixture f;
+    f.sim.EuropeSettings = 1;
+    f.sim.Metric = false;
+    f.sim.CalorieUnits = false;
+    FeedClass& feed = f.addFeed("Corn Silage");
+    feed.Cost = 100;
+    feed.Conc = 1234.5f;
+    feed.s = 0.2f;
+    feed.VitABio = 1;
+    FeedsFixture::setResults(f.group.Frac_TDN_App_x, {0.653f});
+    FeedsFixture::setResults(f.group.MEng_Conc_x, {2.5f});
+    f.render();
+    EXPECT_EQ(f.cell(kGeneral, 2, 4), "$90,72");
+    EXPECT_EQ(f.cell(kGeneral, 2, 5), "1234,50");
+    EXPECT_EQ(f.cell(kEnergyProtein, 2, 3), "65%");
+    EXPECT_EQ(f.cell(kEnergyProtein, 2, 7), "10,5");
+    EXPECT_EQ(f.cell(kMinerals, 3, 8), "0,20");
+    EXPECT_EQ(f.cell(kBioAvailabilities, 2, 16), "1,00");
+}
+
+// Results of a run made before feeds were added cover fewer feeds than the
+// collection holds: the uncovered feeds show "N/A" in the result columns; a
+// group never run shows "N/A" for every feed.
+TEST(FeedsSummaryReport, FeedsBeyondTheStoredResultsShowNA)
+{
+    FeedsFixture f;
+    f.addFeed("Corn Silage").CP = 8;
+    f.addFeed("New Feed").CP = 20;
+    f.setFirstFeedResults();
+    f.render();
+    EXPECT_EQ(f.row(kEnergyProtein, 2), (Row{"Corn Silage", "8.00", "70%", "60.00", "0.00", "0.00", "2.50",
+                                             "1.60", "1.70", "1.10", "0.00", "0.00", "0.00", "0.00"}));
+    EXPECT_EQ(f.row(kEnergyProtein, 3), (Row{"New Feed", "20.00", "N/A", "N/A", "0.00", "0.00", "N/A", "N/A",
+                                             "N/A", "N/A", "0.00", "0.00", "0.00", "0.00"}));
+
+    FeedsFixture never;
+    never.sim.LevelOne = true;
+    never.addFeed("Corn Silage");
+    never.render();
+    EXPECT_EQ(never.row(kEnergyProtein, 2), (Row{"Corn Silage", "0.00", "N/A", "N/A", "0.00", "0.00", "N/A",
+                                                 "N/A", "N/A", "N/A", "0.00", "0.00", "0.00", "0.00"}));
+}
+
+// Table 2 stays below table 1 while Count + 8 lines and the five-line
+// reserve fit. At 4 points (rows of 156 twips, lines of 96) table 1 ends at
+// 2688 + 156 × (C + 1) and the five breaks at 3420 + 156 C; the check needs
+// 96 × (C + 13) below that within 12240: 3420 + 156 C ≤ 10992 − 96 C holds
+// up to C = 30.
+TEST(FeedsSummaryReport, EnergyTableMovesToANewPageWhenItsLinesDoNotFit)
+{
+    for (const int count : {30, 31}) {
+        FeedsFixture f;
+        for (int i = 1; i <= count; ++i)
+            f.addFeed("Feed " + std::to_string(i));
+        f.render();
+        const std::string starts = PageStarts(f.doc.laidOut());
+        EXPECT_EQ(starts.find("L: Energy and Protein Values\n") != std::string::npos, count == 31) << starts;
+    }
+}
+
+// Tables 3, 4 and 5 always begin a page; whatever the number of feeds, no
+// page is blank and every page is landscape.
+TEST(FeedsSummaryReport, TablesThreeToFiveBeginAPageAndNoPageIsBlank)
+{
+    for (int count = 0; count <= 80; ++count) {
+        FeedsFixture f;
+        for (int i = 1; i <= count; ++i)
+            f.addFeed("Feed " + std::to_string(i));
+        f.render();
+        const LaidOutDocument& laidOut = f.doc.laidOut();
+        const std::string starts = PageStarts(laidOut);
+        EXPECT_EQ(testing::BlankPages(laidOut), 0) << count << " feeds\n" << starts;
+        EXPECT_EQ(starts.find("P:"), std::string::npos) << starts;
+        for (const char* heading :
+             {"L: Degradation Rates and Intestinal Digestibilities\n", "L: Minerals and Vitamins\n",
+              "L: Mineral and Vitamin Bio-Availabilities\n"})
+            EXPECT_NE(starts.find(heading), std::string::npos) << count << " feeds: " << heading << starts;
+    }
+}
+
+} // namespace
+} // namespace zorv

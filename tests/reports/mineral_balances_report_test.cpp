@@ -1,0 +1,188 @@
+// The Mineral Balances section on the fixed-pitch page: at 10 points a
+// character is 100 twips wide.
+#include "reports/sections/mineral_balances_report.h"
+
+#include "requirement_sections_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace zorv::testing {
+namespace {
+
+using Row = std::vector<std::string>;
+
+// Nutrient n (Ca … VitE): balance n − 8 (a shortfall for Ca to Co, none for
+// Cu), concentration 0.25 + n.
+void FillResults(AnimalGroupClass& g)
+{
+    g.MinExcess_x.reset(0, 17);
+    g.MinDietConc_x.reset(0, 17);
+    for (int n = 0; n < 17; ++n) {
+        g.MinExcess_x(n) = static_cast<float>(n - 8);
+        g.MinDietConc_x(n) = 0.25f + static_cast<float>(n);
+    }
+}
+
+struct SectionRun : SectionFixture {
+    explicit SectionRun(Units units = {}, float bodySize = 10) : SectionFixture(units)
+    {
+        sim.BodyFontSize = bodySize;
+        start(units);
+        FillResults(group);
+        MineralBalancesReport(report, group);
+    }
+};
+
+const Row kNames{"Ca", "P",  "Mg", "K",  "Na", "Cl",   "S",    "Co",  "Cu",
+                 "I",  "Fe", "Mn", "Se", "Zn", "VitA", "VitD", "VitE"};
+
+TEST(MineralBalancesReport, WritesBalancesAndConcentrationsWithoutALabelColumn)
+{
+    SectionRun f;
+    EXPECT_EQ(f.paragraphs(), "\"Mineral Balances Report\\n\\n\" [bold 14]\n"
+                              "\"Balances\" [bold 10]\n"
+                              "\"\\n\" [10]\n"
+                              "\"\\n\\n\\n\" [10]\n"
+                              "\"Dietary Concentrations\" [bold 10]\n"
+                              "\"\\n\" [10]\n");
+    ASSERT_EQ(f.tableCount(), 2);
+    EXPECT_EQ(f.row(1, 1, 1, 17), kNames);
+    EXPECT_EQ(f.row(1, 2, 1, 17), (Row{"(g/d)", "-", "-", "-", "-", "-", "-", "(mg/d)", "-", "-", "-", "-",
+                                       "-", "-", "(1000 IU/d)", "-", "(IU/d)"}));
+    EXPECT_EQ(f.row(1, 3, 1, 17), (Row{"-8", "-7", "-6", "-5", "-4", "-3", "-2", "-1", "0", "1", "2", "3",
+                                       "4", "5", "6", "7", "8"}));
+    EXPECT_EQ(f.row(2, 1, 1, 17), kNames);
+    EXPECT_EQ(f.row(2, 2, 1, 17), (Row{"(%)", "-", "-", "-", "-", "-", "-", "(ppm)", "-", "-", "-", "-", "-",
+                                       "-", "(1000 IU/kg)", "-", "(IU/kg)"}));
+    EXPECT_EQ(f.row(2, 3, 1, 3), (Row{"0.25", "1.25", "2.25"}));
+    EXPECT_EQ(f.row(2, 3, 15, 17), (Row{"14.25", "15.25", "16.25"}));
+    for (int t = 1; t <= 2; ++t) {
+        EXPECT_EQ(f.table(t).border, TableBorder::Grid);
+        EXPECT_EQ(f.table(t).rows, 3);
+        for (const LaidOutCell& cell : f.table(t).cells)
+            EXPECT_EQ(cell.alignment, CellAlignment::Center);
+    }
+}
+
+TEST(MineralBalancesReport, OnlyShortfallsAreRed)
+{
+    SectionRun f;
+    for (int n = 0; n < 17; ++n) {
+        // Balance n − 8: below 0 for n < 8; exactly 0 (Cu) and above in black.
+        EXPECT_EQ(f.findCell(1, 3, n + 1)->color, n < 8 ? kRed : kBlack)
+            << kNames[static_cast<std::size_t>(n)];
+        EXPECT_EQ(f.findCell(2, 3, n + 1)->color, kBlack);
+    }
+    EXPECT_EQ(f.findCell(1, 1, 1)->color, kBlack);
+    // A balance that rounds to 0 is still a shortfall.
+    SectionFixture g;
+    FillResults(g.group);
+    g.group.MinExcess_x(0) = -0.2f;
+    MineralBalancesReport(g.report, g.group);
+    EXPECT_EQ(g.cell(1, 3, 1), "0");
+    EXPECT_EQ(g.findCell(1, 3, 1)->color, kRed);
+}
+
+TEST(MineralBalancesReport, EnglishUnitsChangeOnlyTheVitaminConcentrations)
+{
+    struct Case {
+        Units units;
+        Row headings;
+        Row vitamins;
+        Row minerals;
+    };
+    // 14.25 / 2.20462 = 6.4637 → "6.46"; 15.25 → 6.92; 16.25 → 7.37.
+    for (const Case& c : {Case{{true, true, false},
+                               {"(1000 IU/kg)", "-", "(IU/kg)"},
+                               {"14.25", "15.25", "16.25"},
+                               {"0.25", "13.25"}},
+                          Case{{false, true, false},
+                               {"(1000 IU/lb)", "-", "(IU/lb)"},
+                               {"6.46", "6.92", "7.37"},
+                               {"0.25", "13.25"}},
+                          Case{{false, true, true},
+                               {"(1000 IU/lb)", "-", "(IU/lb)"},
+                               {"6,46", "6,92", "7,37"},
+                               {"0,25", "13,25"}}}) {
+        SectionRun f(c.units);
+        EXPECT_EQ(f.row(2, 2, 15, 17), c.headings);
+        EXPECT_EQ(f.row(2, 3, 15, 17), c.vitamins);
+        EXPECT_EQ((Row{f.cell(2, 3, 1), f.cell(2, 3, 14)}), c.minerals);
+        // Balances keep their daily units and whole numbers.
+        EXPECT_EQ(f.row(1, 2, 15, 17), (Row{"(1000 IU/d)", "-", "(IU/d)"}));
+        EXPECT_EQ(f.cell(1, 3, 1), "-8");
+    }
+}
+
+TEST(MineralBalancesReport, TablesKeepTheBodySizeAndTheirSampleWidths)
+{
+    // Balances: 13 blanks for Ca to Zn, 17 for VitA and VitD, "IU/d" + 9 for
+    // VitE. Concentrations: 12 blanks for Ca to S, 15 for Co to VitD, "IU/d"
+    // + 7 for VitE. No width fit, however wide: 229 characters at 14 points
+    // is 32060 twips on a 14400-twip landscape page.
+    struct Case {
+        float body;
+        int unit; // twips per character
+    };
+    for (const Case c : {Case{10, 100}, Case{14, 140}}) {
+        SectionRun f({}, c.body);
+        std::vector<int> balances(14, 13 * c.unit);
+        balances.insert(balances.end(), {17 * c.unit, 17 * c.unit, 13 * c.unit});
+        std::vector<int> concentrations(7, 12 * c.unit);
+        concentrations.insert(concentrations.end(), 9, 15 * c.unit);
+        concentrations.push_back(11 * c.unit);
+        EXPECT_EQ(f.table(1).columnWidths, balances) << c.body;
+        EXPECT_EQ(f.table(2).columnWidths, concentrations) << c.body;
+        EXPECT_EQ(f.table(1).cells.front().font.size, c.body);
+        EXPECT_EQ(f.table(2).cells.front().font.size, c.body);
+        EXPECT_EQ(f.doc.eventPumps, 0); // no page fit
+    }
+}
+
+TEST(MineralBalancesReport, ANarrowedFontLeftByTheSectionBeforeIsReset)
+{
+    SectionFixture f;
+    f.doc.setFontSize(6);
+    FillResults(f.group);
+    MineralBalancesReport(f.report, f.group);
+    EXPECT_EQ(f.table(1).cells.front().font.size, 10);
+}
+
+TEST(MineralBalancesReport, TurnsThePageToLandscapeWithoutAnEmptyPage)
+{
+    struct Case {
+        const char* name;
+        Orientation saved;
+        bool written;
+        std::string pages;
+        bool restore;
+    };
+    for (const Case& c : {
+             Case{"empty portrait", Orientation::Portrait, false, "L", true},
+             Case{"written portrait", Orientation::Portrait, true, "PL", true},
+             // No page fit: in a landscape report the section follows on.
+             Case{"written landscape", Orientation::Landscape, true, "L", false},
+         }) {
+        SectionFixture f;
+        f.restartIn(c.saved, c.written);
+        FillResults(f.group);
+        MineralBalancesReport(f.report, f.group);
+        EXPECT_EQ(f.pageOrientations(), c.pages) << c.name;
+        EXPECT_EQ(f.report.state.RestoreOrientation, c.restore) << c.name;
+    }
+}
+
+TEST(MineralBalancesReport, ErrorsAreLeftToTheCaller)
+{
+    SectionFixture f;
+    try {
+        MineralBalancesReport(f.report, f.group); // no model run: no balances
+        FAIL() << "no error";
+    } catch (const ProgramError& e) {
+        EXPECT_EQ(e.number(), ErrorNumber::SubscriptOutOfRange);
+        EXPECT_FALSE(e.hasLocation());
+    }
+}
+
+} // namespace
+} // namespace zorv::testing

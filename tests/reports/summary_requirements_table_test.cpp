@@ -1,0 +1,137 @@
+// The Summary Report's requirements table.
+#include "reports/sections/summary_requirements_table.h"
+
+#include "long_section_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace zorv {
+namespace {
+
+using testing::Holds;
+using testing::LongSectionFixture;
+using Cells = std::vector<std::vector<std::string>>;
+
+struct RequirementsFixture : LongSectionFixture {
+    RequirementsFixture()
+    {
+        // ME by function 0 total … 4 growth, Mcal/d.
+        const float meReq[] = {30.2f, 12.5f, 0, 15.1f, 2.5f};
+        for (int i = 0; i < 5; ++i)
+            group.MEReq_x(i) = meReq[i];
+        group.MEAvail_x(0) = 31.0f;
+        group.MEDiff_x(0) = 0.745f;
+        const float mpReq[] = {2100, 700, 0, 1300, 100};
+        for (int i = 0; i < 5; ++i)
+            group.MPReq_x(i) = mpReq[i];
+        group.MPAvail_x(0) = 2000;
+        group.MPDiff_x(0) = -100;
+        // Ca (0), P (1), K (3).
+        for (int n : {0, 1, 3}) {
+            group.MinFecal_x(n) = 10 + n;
+            group.MinUrinary_x(n) = 2;
+            group.MinMaint_x(n) = 20 + n;
+            group.MinPregnancy_x(n) = 0;
+            group.MinLactation_x(n) = 30 + n;
+            group.MinGrowth_x(n) = 4;
+            group.MinNetReq_x(n) = 60 + n;
+            group.MinRequired_x(n) = 100 + n;
+            group.MinSupplied_x(n) = 110 + n;
+            group.MinExcess_x(n) = 10;
+        }
+        // Methionine (0) and lysine (1).
+        for (int a : {0, 1}) {
+            group.MPAA_x(a) = 10 + a;
+            group.PPAA_x(a) = 0;
+            group.LPAA_x(a) = 30 + a;
+            group.GPAA_x(a) = 2;
+            group.AAReq_x(a) = 45 + a;
+            group.AAA_x(a) = 40 + 2 * a;
+        }
+    }
+};
+
+TEST(SummaryRequirements, LevelTwoCells)
+{
+    RequirementsFixture f;
+    const Cells expected = {
+        {"", "ME", "MP", "MET", "LYS", "Ca", "P", "K"},
+        {"Requirements", "(Mcal/d)", "(g/d)", "(g/d)", "(g/d)", "(g/d)", "(g/d)", "(g/d)"},
+        {"", "", "", "", "", "", "", ""},
+        // Level 2 maintenance of the minerals: MinMaint_x.
+        {"Maintenance", "12.50", "700", "10", "11", "20", "21", "23"},
+        {"Pregnancy", "0.00", "0", "0", "0", "0", "0", "0"},
+        {"Lactation", "15.10", "1300", "30", "31", "30", "31", "33"},
+        {"Growth", "2.50", "100", "2", "2", "4", "4", "4"},
+        {"Net Required", "30.20", "2100", "45", "46", "60", "61", "63"},
+        {"Total Required", "30.20", "2100", "45", "46", "100", "101", "103"},
+        {"Total Supplied", "31.00", "2000", "40", "42", "110", "111", "113"},
+        // Amino-acid balance supplied - required: 40 - 45 = -5, 42 - 46 = -4.
+        {"Balance", "0.75", "-100", "-5", "-4", "10", "10", "10"},
+    };
+    EXPECT_EQ(SummaryRequirementsCells(f.report, f.group, 1.0f), expected);
+}
+
+TEST(SummaryRequirements, LevelOneMegajoulesAndGrowthLabel)
+{
+    RequirementsFixture f;
+    f.sim.LevelOne = true;
+    f.units(true, false);
+    f.group.AnimalType = "Growing/Finishing";
+    const Cells cells = SummaryRequirementsCells(f.report, f.group, 4.1868f);
+    ASSERT_EQ(cells.size(), 11u);
+    ASSERT_EQ(cells[0].size(), 6u);
+    EXPECT_EQ(cells[0], (std::vector<std::string>{"", "ME", "MP", "Ca", "P", "K"}));
+    EXPECT_EQ(cells[1][1], "(MJ/d)");
+    // Level 1 maintenance of a mineral: fecal + urinary, 10 + 2 = 12 for Ca,
+    // 11 + 2 for P, 13 + 2 for K. ME 12.5 × 4.1868 = 52.335 → 52.3.
+    EXPECT_EQ(cells[3], (std::vector<std::string>{"Maintenance", "52.3", "700", "12", "13", "15"}));
+    EXPECT_EQ(cells[6][0], "Allowable Growth");
+    EXPECT_EQ(cells[10], (std::vector<std::string>{"Balance", "3.1", "-100", "10", "10", "10"}));
+}
+
+TEST(SummaryRequirements, GrowthLabelByAnimalType)
+{
+    const std::vector<std::pair<const char*, const char*>> cases = {
+        {"Replacement Heifer", "Allowable Growth"},
+        {"Growing/Finishing", "Allowable Growth"},
+        {"Lactating Dairy Cow", "Growth"},
+        {"Dry Cow", "Growth"},
+        {"", "Growth"},
+        {"replacement heifer", "Growth"},
+    };
+    for (const auto& [type, label] : cases) {
+        RequirementsFixture f;
+        f.group.AnimalType = type;
+        EXPECT_EQ(SummaryRequirementsCells(f.report, f.group, 1.0f)[6][0], label) << type;
+    }
+}
+
+TEST(SummaryRequirements, TableFitsItsSampleRowAndBoldsHeadersAndTotals)
+{
+    RequirementsFixture f;
+    SummaryRequirementsTable(f.report, f.group, ComputeSectionValues(f.sim));
+    // The sample row is 24 + 7 × 25 = 199 characters: 10 points a character
+    // of 100 twips gives 19900 twips; the font goes down to 5 points (9950 ≤
+    // 10800). Column 1 is 24 × 50 = 1200 twips, the others 25 × 50 = 1250.
+    EXPECT_EQ(f.doc.fontSize(), 5);
+    const std::string dump = f.plain();
+    EXPECT_TRUE(Holds(dump, "table 1 border none widths 1200,1250,1250,1250,1250,1250,1250,1250")) << dump;
+    const auto& table = f.doc.laidOut().tables[0];
+    for (const LaidOutCell& cell : table.cells) {
+        const bool bold = cell.row <= 2 || (cell.row >= 8 && cell.column == 1);
+        EXPECT_EQ(cell.font.bold, bold) << cell.row << "," << cell.column;
+        EXPECT_EQ(cell.alignment, CellAlignment::Center);
+    }
+}
+
+TEST(SummaryRequirements, NeverComputedGroupPrintsZeros)
+{
+    LongSectionFixture f;
+    AnimalGroupClass empty;
+    const Cells cells = SummaryRequirementsCells(f.report, empty, 1.0f);
+    EXPECT_EQ(cells[10], (std::vector<std::string>{"Balance", "0.00", "0", "0", "0", "0", "0", "0"}));
+}
+
+} // namespace
+} // namespace zorv
