@@ -16,6 +16,33 @@ void SetFullBioavailability(FeedClass& f)
         f.*bio = 1;
 }
 
+// What the two standard forages share: all forage, the same rates of the A
+// fractions and B2 protein, the same intestinal digestibilities, and every
+// mineral and vitamin fully available.
+FeedPtr StandardForage(const char* name, const char* category)
+{
+    auto f = std::make_shared<FeedClass>();
+    f->FeedName = name;
+    f->Category = category;
+    f->Conc = 0;
+    f->Forage = 100;
+    f->CHO_A = 250;
+    f->Protein_A = 1000000;
+    f->Protein_B2 = 11;
+    f->ID_CHO_A = 100;
+    f->ID_CHO_B1 = 75;
+    f->ID_CHO_B2 = 20;
+    f->ID_Protein_A = 100;
+    f->ID_Protein_B1 = 100;
+    f->ID_Protein_B2 = 100;
+    f->ID_Protein_B3 = 80;
+    f->ID_Fat = 95;
+    f->ID_Ash = 50;
+    f->Cl = 0.41f;
+    SetFullBioavailability(*f);
+    return f;
+}
+
 // A name neither the feeds nor the ration hold yet.
 std::string FreeName(const FeedCollection& feeds, const AnimalGroupClass& group, const std::string& wanted)
 {
@@ -29,12 +56,8 @@ std::string FreeName(const FeedCollection& feeds, const AnimalGroupClass& group,
 
 FeedPtr StandardAlfalfaSilage()
 {
-    auto f = std::make_shared<FeedClass>();
-    f->FeedName = kStandardAlfalfaSilage;
-    f->Category = "Legume Forage";
+    FeedPtr f = StandardForage(kStandardAlfalfaSilage, "Legume Forage");
     f->Cost = 30;
-    f->Conc = 0;
-    f->Forage = 100;
     f->DM = 38;
     f->NDF = 47;
     f->Lignin = 23.4f;
@@ -52,59 +75,37 @@ FeedPtr StandardAlfalfaSilage()
     f->NPN = 45;
     f->NDFIP = 32;
     f->ADFIP = 18;
-    f->CHO_A = 250;
     f->CHO_B1 = 35;
     f->CHO_B2 = 5.5f;
-    f->Protein_A = 1000000;
     f->Protein_B1 = 150;
-    f->Protein_B2 = 11;
     f->Protein_B3 = 1.75f;
-    f->ID_CHO_A = 100;
-    f->ID_CHO_B1 = 75;
-    f->ID_CHO_B2 = 20;
-    f->ID_Protein_A = 100;
-    f->ID_Protein_B1 = 100;
-    f->ID_Protein_B2 = 100;
-    f->ID_Protein_B3 = 80;
-    f->ID_Fat = 95;
-    f->ID_Ash = 50;
     f->Met = 1.22f;
     f->Lys = 3.21f;
     f->Arg = 2.44f;
     f->Thr = 3.3f;
     f->Leu = 6.4f;
     f->Ile = 3.13f;
-    f->Valine = 0;
     f->His = 0.63f;
     f->Phe = 4.18f;
     f->Trp = 1.84f;
     f->Ca = 1.74f;
     f->P = 0.27f;
     f->Mg = 0.33f;
-    f->Cl = 0.41f;
     f->K = 2.35f;
     f->Na = 0.16f;
     f->s = 0.31f;
-    f->Co = 0;
     f->Cu = 11.1f;
-    f->i = 0;
     f->Fe = 280;
     f->Mn = 49.7f;
-    f->Se = 0;
     f->Zn = 40.7f;
     f->VitA = 155;
-    SetFullBioavailability(*f);
     return f;
 }
 
 FeedPtr StandardOrchardgrassHay()
 {
-    auto f = std::make_shared<FeedClass>();
-    f->FeedName = kStandardOrchardgrassHay;
-    f->Category = "Grass Forage";
+    FeedPtr f = StandardForage(kStandardOrchardgrassHay, "Grass Forage");
     f->Cost = 0;
-    f->Conc = 0;
-    f->Forage = 100;
     f->DM = 89;
     f->NDF = 59.6f;
     f->Lignin = 7.7f;
@@ -124,22 +125,10 @@ FeedPtr StandardOrchardgrassHay()
     f->NPN = 96;
     f->NDFIP = 31;
     f->ADFIP = 5.7f;
-    f->CHO_A = 250;
     f->CHO_B1 = 30;
     f->CHO_B2 = 8;
-    f->Protein_A = 1000000;
     f->Protein_B1 = 135;
-    f->Protein_B2 = 11;
     f->Protein_B3 = 0.09f;
-    f->ID_CHO_A = 100;
-    f->ID_CHO_B1 = 75;
-    f->ID_CHO_B2 = 20;
-    f->ID_Protein_A = 100;
-    f->ID_Protein_B1 = 100;
-    f->ID_Protein_B2 = 100;
-    f->ID_Protein_B3 = 80;
-    f->ID_Fat = 95;
-    f->ID_Ash = 50;
     f->Met = 0.67f;
     f->Lys = 2.83f;
     f->Arg = 2.83f;
@@ -153,19 +142,15 @@ FeedPtr StandardOrchardgrassHay()
     f->Ca = 0.27f;
     f->P = 0.34f;
     f->Mg = 0.11f;
-    f->Cl = 0.41f;
     f->K = 2.91f;
     f->Na = 0.01f;
     f->s = 0.26f;
     f->Co = 0.43f;
     f->Cu = 19;
-    f->i = 0;
     f->Fe = 93;
     f->Mn = 157;
-    f->Se = 0;
     f->Zn = 40;
     f->VitA = 15;
-    SetFullBioavailability(*f);
     return f;
 }
 
