@@ -200,11 +200,12 @@ bool LoadAnimalGroupFile(Simulation& sim, const std::filesystem::path& path, Dia
 }
 
 SaveResult SaveAnimalGroupFile(const Simulation& sim, const std::string& groupName,
-                               const std::filesystem::path& path, Dialogs& dialogs)
+                               const std::filesystem::path& path, Dialogs& dialogs, SaveFailureNotice notice)
 {
     return SaveDataFile(
-        path, [&](LineWriter& out) { WriteAnimalGroupSection(out, *sim.AnimalGroupsCollection.at(groupName)); },
-        sim.Regional, dialogs, SaveRetry::DoNotOffer);
+        path,
+        [&](LineWriter& out) { WriteAnimalGroupSection(out, *sim.AnimalGroupsCollection.at(groupName)); },
+        sim.Regional, dialogs, SaveRetry::DoNotOffer, notice);
 }
 
 } // namespace zorv

@@ -163,11 +163,11 @@ bool LoadMixFile(Simulation& sim, const std::filesystem::path& path, Dialogs& di
 }
 
 SaveResult SaveMixFile(const Simulation& sim, const std::string& mixName, const std::filesystem::path& path,
-                       Dialogs& dialogs)
+                       Dialogs& dialogs, SaveFailureNotice notice)
 {
     return SaveDataFile(
-        path, [&](LineWriter& out) { WriteFeedsMixFile(out, *sim.MixesCollection.at(mixName)); }, sim.Regional,
-        dialogs, SaveRetry::DoNotOffer);
+        path, [&](LineWriter& out) { WriteFeedsMixFile(out, *sim.MixesCollection.at(mixName)); },
+        sim.Regional, dialogs, SaveRetry::DoNotOffer, notice);
 }
 
 } // namespace zorv

@@ -17,6 +17,21 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: zorv-eval [--settings FILE.def] [--save OUT.zsim] [--least-cost GROUP] FILE.zsim\n";
+constexpr const char* kHelp =
+    "Loads a ZORV simulation file, runs the nutrition model for every animal group in\n"
+    "order and prints every result, tab-separated: for each group a line\n"
+    "\"<group> #status OK\" (or Error, with the reason on standard error), then one\n"
+    "line \"<group> <field> <value>\" per result field.\n"
+    "\n"
+    "  --settings FILE.def  use the settings of a ZORV default settings file\n"
+    "  --save OUT.zsim      write the loaded simulation back with the program's writer\n"
+    "  --least-cost GROUP   run the least-cost optimizer on that group instead, as its\n"
+    "                       tab runs it with nothing edited, and print the outcome,\n"
+    "                       the cost and every feed's amount (QtyFed(<i>))\n"
+    "  --help               print this text\n"
+    "\n"
+    "Exit status: 0 when the file was read, 1 for a wrong command line or a failed\n"
+    "save, 2 when the simulation or settings file cannot be read.\n";
 
 struct Arguments {
     std::optional<std::string> settings;
@@ -68,6 +83,10 @@ bool LoadSettings(Simulation& sim, const std::optional<std::string>& path, std::
 
 int ZorvEvalMain(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
+    if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
+        out << kUsage << '\n' << kHelp;
+        return kEvalExitOK;
+    }
     const std::optional<Arguments> parsed = ParseArguments(args);
     if (!parsed) {
         err << kUsage;
