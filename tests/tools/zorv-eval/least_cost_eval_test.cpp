@@ -1,5 +1,7 @@
-#include "eval_output.h"
 #include "least_cost_eval.h"
+
+#include "eval_output.h"
+#include "eval_test_support.h"
 #include "zorv_eval.h"
 
 #include "core/settings_file.h"
@@ -10,34 +12,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <map>
-#include <sstream>
 
 namespace zorv {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::Values;
 
-std::map<std::string, std::string> Values(const std::string& output)
-{
-    std::map<std::string, std::string> values;
-    std::istringstream in(output);
-    for (std::string line; std::getline(in, line);) {
-        const auto tab = line.rfind('\t');
-        values[line.substr(0, tab)] = line.substr(tab + 1);
-    }
-    return values;
-}
-
-class LeastCostEval : public ::testing::Test {
+class LeastCostEval : public testing::ZorvEvalTest {
 protected:
-    void SetUp() override
-    {
-        folder_ = fs::temp_directory_path() / ("zorv-least-cost-" + std::to_string(::getpid()));
-        fs::create_directories(folder_);
-    }
-    void TearDown() override { fs::remove_all(folder_); }
-
     static std::string Fixture() { return std::string(ZORV_TEST_DATA_DIR) + "/five_types_level2.zsim"; }
 
     void Load(Simulation& sim, const std::string& file) const
@@ -56,16 +39,6 @@ protected:
         EXPECT_TRUE(SaveSimulationFile(sim, file.string()).written());
         return file.string();
     }
-
-    int Eval(const std::vector<std::string>& args)
-    {
-        out_.str("");
-        err_.str("");
-        return ZorvEvalMain(args, out_, err_);
-    }
-
-    fs::path folder_;
-    std::ostringstream out_, err_;
 };
 
 // The fixture's cows with their factors as the tab shows them: the premix's
