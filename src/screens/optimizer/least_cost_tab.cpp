@@ -33,7 +33,6 @@ namespace {
 constexpr int kConstraintRows = static_cast<int>(kConstraintRowCount) + 1; // with the header
 constexpr double kGridFontSize = 10;
 constexpr double kSmallestFont = 8;
-constexpr int kRationTab = 3; // the Groups screen's input tab
 
 // The wait cursor for as long as it lives.
 struct WaitCursor {
@@ -207,7 +206,6 @@ void LeastCostTab::RebuildFeedNameList()
 void LeastCostTab::SetUp()
 {
     Trapped(kOptimizerModule, "LPSetUp", [&] {
-        settingUp_ = true;
         const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
         scale_ = LayoutScale(screen ? screen->geometry().width() : 1280);
         fillLists();
@@ -233,7 +231,6 @@ void LeastCostTab::SetUp()
         innerTabs_->setTabText(0, context_.sim.DryMatterBasis ? tr("Ration Values  -  Dry Matter Basis")
                                                               : tr("Ration Values  -  As-Fed Basis"));
         innerTabs_->setTabText(1, tr("Constraints"));
-        settingUp_ = false;
     });
 }
 
@@ -651,7 +648,7 @@ void LeastCostTab::ChooseGroup(const std::string& name)
 
 void LeastCostTab::EditRation()
 {
-    context_.sim.GroupInputTab = kRationTab;
+    context_.sim.GroupInputTab = kGroupsRationTab;
     const std::string r = shell_.MoveTo("Groups");
     shell_.SetUpButtons(r == "OK" ? "Groups" : r);
     if (context_.sim.ShowTree)

@@ -131,7 +131,6 @@ class LeastCostTab : public QWidget {
     std::vector<std::string> feedNameList_;
     UseSwitchMemory switches_;
     bool running_ = false;
-    bool settingUp_ = false;
     double scale_ = 1;
 
     QLabel* groupLabel_ = nullptr;
