@@ -6,6 +6,7 @@
 
 #include "core/animal_group_results.h"
 #include "core/result_fields.h"
+#include "optimizer/tab_display.h"
 
 #include <span>
 #include <string>
@@ -41,8 +42,6 @@ struct ConstraintEntry {
     float Max = 0;
     std::string Final; // "N/A" until a search finds a ration
 };
-
-inline constexpr const char* kNoFinalValue = "N/A";
 
 // The value and unit of the constraint called `name` for a group whose model
 // run succeeded; a name outside the table gives 0 and no unit.

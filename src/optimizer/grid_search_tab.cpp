@@ -1,28 +1,20 @@
 #include "optimizer/grid_search_tab.h"
 
 #include "core/number_format.h"
+#include "optimizer/least_cost_cell_number.h"
+#include "optimizer/tab_display.h"
 
 #include <algorithm>
-#include <cfloat>
 #include <cmath>
 
 namespace zorv {
 namespace {
 
-constexpr float kPoundsPerKilogram = 2.20462f;
-
-// The number of a cell or of a typed text, the decimal option's comma undone.
-std::optional<double> CellValue(std::string_view text, const NumberStyle& style)
-{
-    const std::optional<double> value = ParseNumber(NormalizeDecimalPoint(text, style.decimalComma), style.regional);
-    if (!value || !(std::fabs(*value) <= FLT_MAX))
-        return std::nullopt;
-    return value;
-}
-
+// The Min, Max or Step of a cell, or a typed text; 0 for a cell without a
+// number.
 double CellValueOrZero(std::string_view text, const NumberStyle& style)
 {
-    return CellValue(text, style).value_or(0);
+    return PlainCellNumber(text, style).value_or(0);
 }
 
 float Single(double value)
@@ -30,19 +22,19 @@ float Single(double value)
     return static_cast<float>(value);
 }
 
-// A step equal to Max - Min passes even where the decimal texts do not
-// subtract exactly in binary (0.3 - 0.1 is 0.19999999999999998).
+// A step equal to Max - Min passes even where the Singles the texts give do
+// not subtract exactly (0.5 - 0.2 falls 1.5e-8 short of 0.3).
 bool AtMostDifference(double step, double min, double max)
 {
     const double difference = max - min;
-    return step <= difference + 1e-9 * std::max({std::fabs(max), std::fabs(min), 1.0});
+    return step <= difference + 1e-6 * std::max({std::fabs(max), std::fabs(min), 1.0});
 }
 
 FeedRangeTexts FeedRangeWithStep(const std::string& feedName, float kgDM, bool metric, const NumberStyle& style,
                                  std::string step)
 {
     const std::string amount = RangeAmountText(kgDM, metric, style);
-    return {feedName, kNoFinalValue, amount, amount, std::move(step)};
+    return {feedName, kNotAvailableText, amount, amount, std::move(step)};
 }
 
 } // namespace
@@ -55,7 +47,7 @@ std::array<std::string, kRangeColumnCount> FeedRangeHeaders(bool metric)
 
 std::string RangeAmountText(float kgDM, bool metric, const NumberStyle& style)
 {
-    const float unitFactor = metric ? 1.0f : kPoundsPerKilogram;
+    const auto unitFactor = static_cast<float>(metric ? 1.0 : kPoundsPerKilogram);
     return FormatValue(Single(double(kgDM) * unitFactor), "0.00", style);
 }
 
@@ -76,7 +68,7 @@ bool FeedRangeCellEditable(int row, int col)
 
 bool FeedRangeEntryAccepted(const FeedRangeTexts& row, int col, std::string_view typed, const NumberStyle& style)
 {
-    const std::optional<double> x = CellValue(typed, style);
+    const std::optional<float> x = PlainCellNumber(typed, style);
     if (!x || *x < 0)
         return false;
     const double min = CellValueOrZero(row[kRangeMinColumn], style);
@@ -152,7 +144,7 @@ bool ConstraintCellEditable(int row, int col, int chosen)
 bool ConstraintBoundAccepted(const ChosenConstraintTexts& row, int col, std::string_view typed,
                              const NumberStyle& style)
 {
-    const std::optional<double> x = CellValue(typed, style);
+    const std::optional<float> x = PlainCellNumber(typed, style);
     if (!x)
         return false;
     if (col == kConstraintMinColumn)

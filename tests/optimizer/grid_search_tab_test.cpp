@@ -72,8 +72,9 @@ TEST(FeedRangeGrid, EntriesAreNumbersNotBelowZeroInOrder)
         {"2.00", "6.00", 4, "4", true},
         {"2.00", "6.00", 4, "4.5", false},
         {"2.00", "6.00", 4, "0", true},
-        // 0.3 - 0.1 is 0.19999999999999998 in binary; a step of 0.2 is the
-        // whole range and passes.
+        // 0.5f - 0.2f falls 1.5e-8 short of 0.3f; a step of 0.3 is the whole
+        // range and passes.
+        {"0.2", "0.5", 4, "0.3", true},
         {"0.1", "0.3", 4, "0.2", true},
         {"0.1", "0.3", 4, "0.2001", false},
     };

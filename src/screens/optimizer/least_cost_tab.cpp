@@ -5,6 +5,7 @@
 #include "optimizer/least_cost_run_texts.h"
 #include "platform/grid/grid.h"
 #include "screens/optimizer/least_cost_layout.h"
+#include "screens/optimizer/optimizer_group_switch.h"
 #include "shell/event_handler.h"
 #include "shell/model_call.h"
 #include "shell/shell_services.h"
@@ -629,21 +630,9 @@ void LeastCostTab::runFailed(const LeastCostOutcome& outcome)
 
 void LeastCostTab::ChooseGroup(const std::string& name)
 {
-    Simulation& sim = context_.sim;
-    if (name == sim.CurrentGroupName)
-        return;
-    if (modelRun(name, "cboLPAnimalGroup_Click") != kModelRunError) {
-        sim.CurrentGroupName = name;
-        shell_.SetViewMenuCaptions();
+    if (SwitchOptimizerGroup(context_, shell_, *groups_, name,
+                             std::string(kOptimizerModule) + ".cboLPAnimalGroup_Click"))
         SetUp();
-        return;
-    }
-    // An empty ration is told here; a run that failed has been told already.
-    const AnimalGroupPtr* chosen = sim.AnimalGroupsCollection.find(name);
-    if (chosen && (*chosen)->TotalDMFed == 0)
-        context_.dialogs.inform(kNoRationAssignedText, kNoRationAssignedTitle, MessageIcon::Information);
-    const QSignalBlocker block(groups_);
-    groups_->setCurrentText(Text(sim.CurrentGroupName));
 }
 
 void LeastCostTab::EditRation()
