@@ -158,6 +158,15 @@ private:
     double lastEvents_ = 0;
 };
 
+double Median(std::vector<double> values)
+{
+    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+    std::nth_element(values.begin(), middle, values.end());
+    if (values.size() % 2 == 1)
+        return *middle;
+    return (*middle + *std::max_element(values.begin(), middle)) / 2;
+}
+
 bool AnyFed(const std::vector<float>& ration)
 {
     return std::ranges::any_of(ration, [](float amount) { return amount > 0; });
@@ -248,19 +257,20 @@ double BenchMark(Simulation& sim, const std::string& groupName, GridSearchHost& 
     // The first run after a change of ration or group sizes the model's
     // arrays; the search's runs do not, so it is not timed.
     search.evaluate();
-    const double start = host.Milliseconds();
-    const std::int64_t untimed = search.evaluations();
+    // Each run is timed on its own and the middle time is taken: a run the
+    // system interrupted does not stretch the estimate.
+    std::vector<double> times;
     double elapsed = 0;
-    std::int64_t timed = 0;
     do {
+        const double start = host.Milliseconds();
         search.evaluate();
-        timed = search.evaluations() - untimed;
-        elapsed = host.Milliseconds() - start;
-    } while (timed < kBenchMarkMostEvaluations &&
-             (timed < kBenchMarkLeastEvaluations || elapsed < kBenchMarkLeastMilliseconds));
+        times.push_back(host.Milliseconds() - start);
+        elapsed += times.back();
+    } while (std::ssize(times) < kBenchMarkMostEvaluations &&
+             (std::ssize(times) < kBenchMarkLeastEvaluations || elapsed < kBenchMarkLeastMilliseconds));
 
     group = before;
-    return elapsed / static_cast<double>(timed);
+    return Median(times);
 }
 
 } // namespace zorv

@@ -96,8 +96,8 @@ float RationCost(const AnimalGroupClass& group, const FeedCollection& feeds);
 
 // Times what the search does for one combination (model run, constraint test,
 // cost), on the group's ration with its first feed at 1 kg, over several
-// evaluations, and returns the milliseconds one takes. The group is left
-// exactly as it was found. 0 without feeds.
+// evaluations, and returns the milliseconds one takes (the median). The group
+// is left exactly as it was found. 0 without feeds.
 double BenchMark(Simulation& sim, const std::string& groupName, GridSearchHost& host);
 
 } // namespace zorv

@@ -21,6 +21,7 @@
 #include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 
 #include <algorithm>
 #include <optional>
@@ -452,6 +453,12 @@ void IterativeTab::layOut()
     place(optimize_, out.run);
     place(reset_, out.reset);
     place(progress_, out.progress);
+    // The feed names take the grid's width beyond its columns.
+    const QScrollBar* bar = feeds_->verticalScrollBar();
+    const int inside = feeds_->width() - 2 * feeds_->frameWidth() - (bar->isVisible() ? bar->width() : 0);
+    const int beyond = inside - SumOfWidths(*feeds_, 0, kRangeColumnCount - 1);
+    if (beyond > 0)
+        feeds_->setColWidth(0, feeds_->colWidth(0) + beyond);
     fitConstraints();
 }
 
