@@ -4,7 +4,6 @@
 #include "optimizer/least_cost_run_texts.h"
 #include "platform/grid/grid.h"
 #include "screens/optimizer/iterative_layout.h"
-#include "screens/optimizer/least_cost_tab.h"
 #include "screens/optimizer/optimizer_group_switch.h"
 #include "shell/event_handler.h"
 #include "shell/model_call.h"
@@ -35,19 +34,6 @@ constexpr double kSmallestFont = 8;
 inline constexpr const char* kNoStepText =
     "You must have a non-zero step size for at least one feed to run an interative Optimizer.";
 inline constexpr const char* kOptimizerCancelledText = "Optimizer Cancelled.";
-
-QString Text(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
-
-int SumOfWidths(const Grid& grid, int first, int last)
-{
-    int sum = 0;
-    for (int c = first; c <= last; ++c)
-        sum += grid.colWidth(c);
-    return sum;
-}
 
 // The search's and the benchmark's window on the program: the model run on
 // the program's state, the question, the progress bar, the events and the
@@ -107,24 +93,13 @@ class TabSearchHost final : public GridSearchHost {
     const bool* cancel_ = nullptr;
 };
 
-std::string Caller(const char* procedure)
-{
-    return std::string(kOptimizerModule) + "." + procedure;
-}
-
 } // namespace
 
 IterativeTab::IterativeTab(ShellContext& context, ShellServices& shell, QWidget* parent)
-    : QWidget(parent), context_(context), shell_(shell)
+    : OptimizerTab(context, shell, "IterativeOptimization", parent)
 {
-    setObjectName(QStringLiteral("IterativeOptimization"));
     buildControls();
     connectHandlers();
-}
-
-template <class Body> void IterativeTab::handle(const char* procedure, Body&& body)
-{
-    RunHandler(context_.errorTrap, kOptimizerModule, procedure, std::forward<Body>(body));
 }
 
 void IterativeTab::buildControls()
@@ -207,17 +182,6 @@ void IterativeTab::connectHandlers()
     connect(list_, &QListWidget::itemPressed, this, [this] { startDragFromList(); });
 }
 
-AnimalGroupClass* IterativeTab::currentGroup() const
-{
-    AnimalGroupPtr* group = context_.sim.AnimalGroupsCollection.find(context_.sim.CurrentGroupName);
-    return group ? group->get() : nullptr;
-}
-
-std::string IterativeTab::modelRun(const std::string& groupName, const char* caller)
-{
-    return GroupOutputComputations(context_, groupName, Caller(caller));
-}
-
 const AnimalGroupResults* IterativeTab::evaluateCurrentGroup()
 {
     AnimalGroupClass* group = currentGroup();
@@ -247,7 +211,7 @@ void IterativeTab::SetUp()
         else
             fillConstraintsList();
         layOut();
-        TabSearchHost host(context_, Caller("BenchMark"));
+        TabSearchHost host(context_, OptimizerCaller("BenchMark"));
         benchMark_ = group ? BenchMark(sim, sim.CurrentGroupName, host) : 0;
         host.reportFailure();
         firstSetUp_ = false;
@@ -600,7 +564,7 @@ void IterativeTab::RunOptimization()
         IterativeTab& tab;
         ~EndOfSearch() { tab.setSearching(false); }
     } endOfSearch{*this};
-    TabSearchHost host(context_, Caller("cmdOptimize_Click"));
+    TabSearchHost host(context_, OptimizerCaller("cmdOptimize_Click"));
     GridSearchResult result;
     {
         // Only Cancel stays live; a request to close the program cancels.
@@ -656,7 +620,7 @@ void IterativeTab::Reset()
 
 void IterativeTab::ChooseGroup(const std::string& name)
 {
-    if (SwitchOptimizerGroup(context_, shell_, *groups_, name, Caller("cboAnimalGroup_Click")))
+    if (SwitchOptimizerGroup(context_, shell_, *groups_, name, OptimizerCaller("cboAnimalGroup_Click")))
         SetUp();
 }
 

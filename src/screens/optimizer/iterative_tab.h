@@ -10,6 +10,7 @@
 #include "optimizer/grid_search.h"
 #include "optimizer/grid_search_tab.h"
 #include "platform/grid/drag_label.h"
+#include "screens/optimizer/optimizer_tab.h"
 #include "shell/shell_context.h"
 
 #include <QWidget>
@@ -34,7 +35,7 @@ struct GridMouse;
 inline constexpr const char* kFromConstraintsList = "Constraints List";
 inline constexpr const char* kFromConstraintsGrid = "Optimizer Grid";
 
-class IterativeTab : public QWidget {
+class IterativeTab : public OptimizerTab {
     Q_OBJECT
 
   public:
@@ -76,11 +77,6 @@ class IterativeTab : public QWidget {
   private:
     void buildControls();
     void connectHandlers();
-    template <class Body> void handle(const char* procedure, Body&& body);
-
-    AnimalGroupClass* currentGroup() const;
-    NumberStyle style() const { return context_.sim.numberStyle(); }
-    std::string modelRun(const std::string& groupName, const char* caller);
     // Runs the model for the current group: its results, or null when the
     // model did not run (no ration, no group).
     const AnimalGroupResults* evaluateCurrentGroup();
@@ -110,9 +106,6 @@ class IterativeTab : public QWidget {
     void feedsValidateEdit(GridValidateEdit& edit);
     void constraintsBeforeEdit(GridBeforeEdit& edit);
     void constraintsValidateEdit(GridValidateEdit& edit);
-
-    ShellContext& context_;
-    ShellServices& shell_;
 
     bool firstSetUp_ = true;
     std::vector<ConstraintEntry> chosen_;

@@ -70,11 +70,29 @@ class IterativeTabTest : public OptimizerScreenTest {
             texts.push_back(cell(grid, r, c));
         return texts;
     }
-    // Max, then Step, of a feed row as the user types them.
-    void range(int feedRow, const char* max, const char* step)
+    // Min, Max and Step of a feed row as the user types them, in that order
+    // (Step is checked against Max - Min); null leaves a cell alone.
+    void setRange(int feedRow, const char* min, const char* max, const char* step)
     {
-        typeInto(feeds(), feedRow, 3, QString::fromLatin1(max));
-        typeInto(feeds(), feedRow, 4, QString::fromLatin1(step));
+        const std::pair<int, const char*> cells[] = {{2, min}, {3, max}, {4, step}};
+        for (const auto& [col, text] : cells) {
+            if (text)
+                typeInto(feeds(), feedRow, col, QString::fromLatin1(text));
+        }
+    }
+    // Ground corn from 4 kg and soybean meal from 1 kg, each up to what the
+    // Holstein cows are fed now (6 and 3 kg), by 1 kg unless told.
+    void stepCornAndSoybeanMeal(const char* soybeanStep = "1")
+    {
+        setRange(3, "4", nullptr, "1");
+        setRange(4, "1", nullptr, soybeanStep);
+    }
+    // Corn silage from 5 to 15 and alfalfa hay from 2 to 8 kg by 0.01 kg:
+    // some 600 000 evaluations, far longer than a test waits.
+    void stepForLong()
+    {
+        setRange(1, "5", "15", "0.01");
+        setRange(2, "2", "8", "0.01");
     }
 };
 

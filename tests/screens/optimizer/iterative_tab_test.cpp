@@ -157,7 +157,7 @@ TEST_F(IterativeTabTest, RunRefusesAGroupWithoutARation)
 TEST_F(IterativeTabTest, RunWithoutConstraintsDoesNothing)
 {
     openIterative();
-    range(1, "12", "1");
+    setRange(1, nullptr, "12", "1");
     const std::vector<float> before = rationOf();
     clickOnTab("cmdOptimize");
     EXPECT_TRUE(dialogs.messages().empty());
@@ -184,8 +184,7 @@ TEST_F(IterativeTabTest, RefusingTheConfirmationLeavesTheRation)
 {
     openIterative();
     addConstraint("Milk Yield");
-    typeInto(feeds(), 3, 2, QStringLiteral("4"));
-    typeInto(feeds(), 3, 4, QStringLiteral("1"));
+    setRange(3, "4", nullptr, "1");
     const std::vector<float> before = rationOf();
     dialogs.answerMessage(Answer::Cancel);
     clickOnTab("cmdOptimize");
@@ -206,10 +205,7 @@ TEST_F(IterativeTabTest, ASearchFindsTheCheapestRationWithinTheBounds)
     // Ground corn from 4 to 6 and soybean meal from 1 to 3 kg, by 1: the
     // ration fed now (6 and 3) is among them and satisfies the bounds, so the
     // one found costs no more.
-    typeInto(feeds(), 3, 2, QStringLiteral("4"));
-    typeInto(feeds(), 3, 4, QStringLiteral("1"));
-    typeInto(feeds(), 4, 2, QStringLiteral("1"));
-    typeInto(feeds(), 4, 4, QStringLiteral("1"));
+    stepCornAndSoybeanMeal();
     const std::vector<float> before = rationOf();
     clickOnTab("cmdOptimize");
     ASSERT_EQ(dialogs.messages().size(), 1u); // the question only
@@ -237,8 +233,7 @@ TEST_F(IterativeTabTest, NoRationWithinTypedBoundsLeavesTheRation)
     addConstraint("Milk Yield");
     typeInto(chosen(), 1, 3, QStringLiteral("2000"));
     typeInto(chosen(), 1, 2, QStringLiteral("1000"));
-    typeInto(feeds(), 3, 2, QStringLiteral("4"));
-    typeInto(feeds(), 3, 4, QStringLiteral("1"));
+    setRange(3, "4", nullptr, "1");
     const std::vector<float> before = rationOf();
     const float milk = group().MilkYield;
     clickOnTab("cmdOptimize");
@@ -255,13 +250,7 @@ TEST_F(IterativeTabTest, CancelStopsALongSearchWhileNothingElseTakesACommand)
 {
     openIterative();
     addConstraint("ADG");
-    // About 600 000 evaluations: far longer than the test waits.
-    typeInto(feeds(), 1, 2, QStringLiteral("5"));
-    typeInto(feeds(), 1, 3, QStringLiteral("15"));
-    typeInto(feeds(), 1, 4, QStringLiteral("0.01"));
-    typeInto(feeds(), 2, 2, QStringLiteral("2"));
-    typeInto(feeds(), 2, 3, QStringLiteral("8"));
-    typeInto(feeds(), 2, 4, QStringLiteral("0.01"));
+    stepForLong();
     const std::vector<float> before = rationOf();
     bool locked = false, menuIdle = false, progressed = false;
     QElapsedTimer sinceCancel;
@@ -299,10 +288,7 @@ TEST_F(IterativeTabTest, ResetPutsTheSetUpRationBack)
 {
     openIterative();
     addConstraint("Milk Yield");
-    typeInto(feeds(), 3, 2, QStringLiteral("4"));
-    typeInto(feeds(), 3, 4, QStringLiteral("1"));
-    typeInto(feeds(), 4, 2, QStringLiteral("1"));
-    typeInto(feeds(), 4, 4, QStringLiteral("1"));
+    stepCornAndSoybeanMeal();
     const std::vector<float> before = rationOf();
     clickOnTab("cmdOptimize");
     ASSERT_NE(rationOf(), before);

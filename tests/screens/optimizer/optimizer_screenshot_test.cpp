@@ -58,10 +58,7 @@ TEST_F(IterativeScreenshot, IterativeTabAfterASearch)
     addConstraint("Milk Yield");
     addConstraint("Total pef");
     addConstraint("pef Balance");
-    typeInto(feeds(), 3, 2, QStringLiteral("4"));
-    typeInto(feeds(), 3, 4, QStringLiteral("1"));
-    typeInto(feeds(), 4, 2, QStringLiteral("1"));
-    typeInto(feeds(), 4, 4, QStringLiteral("0.5"));
+    stepCornAndSoybeanMeal("0.5");
     clickOnTab("cmdOptimize");
     QTest::qWait(50);
     Save(*window, "optimizer_iterative.png");
@@ -71,11 +68,7 @@ TEST_F(IterativeScreenshot, IterativeTabDuringASearch)
 {
     openIterative();
     addConstraint("ADG");
-    typeInto(feeds(), 1, 2, QStringLiteral("5"));
-    typeInto(feeds(), 1, 3, QStringLiteral("15"));
-    typeInto(feeds(), 1, 4, QStringLiteral("0.01"));
-    typeInto(feeds(), 2, 3, QStringLiteral("8"));
-    typeInto(feeds(), 2, 4, QStringLiteral("0.01"));
+    stepForLong();
     QTimer::singleShot(400, [&] {
         Save(*window, "optimizer_searching.png");
         QTest::mouseClick(findOnTab<QPushButton>("cmdCancel"), Qt::LeftButton);
