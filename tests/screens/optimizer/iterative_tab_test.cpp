@@ -284,6 +284,22 @@ TEST_F(IterativeTabTest, CancelStopsALongSearchWhileNothingElseTakesACommand)
     EXPECT_TRUE(tabs().tabBar()->isEnabled());
 }
 
+TEST_F(IterativeTabTest, ClosingTheWindowDuringASearchCancelsIt)
+{
+    openIterative();
+    addConstraint("ADG");
+    stepForLong();
+    const std::vector<float> before = rationOf();
+    bool refused = false;
+    QTimer::singleShot(200, [&] { refused = !window->close(); });
+    clickOnTab("cmdOptimize");
+    EXPECT_TRUE(refused);
+    EXPECT_TRUE(window->isVisible());
+    ASSERT_EQ(dialogs.messages().size(), 2u);
+    EXPECT_EQ(dialogs.messages()[1].text, "Optimizer Cancelled.");
+    EXPECT_EQ(rationOf(), before);
+}
+
 TEST_F(IterativeTabTest, ResetPutsTheSetUpRationBack)
 {
     openIterative();
