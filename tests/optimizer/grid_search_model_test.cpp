@@ -1,6 +1,8 @@
 // The grid search with the real model on the fixture herd: the benchmark's
 // estimate against the time a search of about a second and a half takes,
 // and the group's results after a found ration and after a cancelled search.
+// Times are read on the thread's own clock, so other programs sharing the
+// machine (other tests running at once) do not distort them.
 #include "core/simulation_file.h"
 #include "model/group_output_computations.h"
 #include "optimizer/grid_search.h"
@@ -8,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -15,6 +18,13 @@ namespace zorv {
 namespace {
 
 constexpr const char* kCows = "Holstein Cows";
+
+double ThreadMilliseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1000 + static_cast<double>(now.tv_nsec) / 1e6;
+}
 
 class ModelHost : public GridSearchHost {
 public:
@@ -28,6 +38,7 @@ public:
     void ShowProgress(std::int32_t, std::int32_t) override {}
     void ProcessEvents() override {}
     bool CancelRequested() override { return cancelAfter > 0 && evaluations_ >= cancelAfter; }
+    double Milliseconds() override { return ThreadMilliseconds(); }
 
     std::int64_t cancelAfter = 0;
 
@@ -66,9 +77,9 @@ TEST_F(GridSearchModel, ASearchLastsWithinAFactorOfTwoOfItsEstimate)
     const std::vector<FeedRangeEntry> ranges = {{"", 8, 8.9f, 0.1f}, {"", 1, 1 + (p - 1) * 0.001f, 0.001f}};
     const double estimate = perEvaluation * EvaluationCount(ranges);
 
-    const double began = MonotonicMilliseconds();
+    const double began = ThreadMilliseconds();
     const GridSearchResult r = RunIterativeOptimizer(sim, {kCows, ranges, {}, perEvaluation}, host);
-    const double took = MonotonicMilliseconds() - began;
+    const double took = ThreadMilliseconds() - began;
 
     RecordProperty("estimate_ms", std::to_string(estimate));
     RecordProperty("took_ms", std::to_string(took));
