@@ -194,8 +194,9 @@ TEST_F(FeedNames, RulesInOrder)
             EXPECT_EQ(result.message->title, c.result);
         } else {
             EXPECT_FALSE(result.message.has_value());
-            if (c.outcome == Outcome::Renamed)
+            if (c.outcome == Outcome::Renamed) {
                 EXPECT_EQ(result.newName, c.result);
+            }
         }
     }
 }

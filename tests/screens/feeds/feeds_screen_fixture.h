@@ -41,6 +41,10 @@ class FeedsScreenTest : public ShellTest {
     // the feed named, the window shown and active.
     void startOnFeeds(const std::string& current = "Corn grain")
     {
+        // A program started again in the same test starts from scratch.
+        for (bool* flag : {&sim.OnParametersScreen, &sim.OnFeedsScreen, &sim.OnGroupsScreen, &sim.OnOptionsScreen,
+                           &sim.OnOptimizerScreen, &sim.OnReportsScreen, &sim.OnMixFeedsScreen})
+            *flag = false;
         start();
         window->resize(1000, 700);
         makeHerd();

@@ -22,7 +22,7 @@ using feedlib::testing::WriteTextFile;
 constexpr const char* kPassword = "pass-1";
 
 class LibraryProbe : public ::testing::Test {
-protected:
+public:
     LibraryProbe()
     {
         sim.FeedLibraries = BuiltInFeedLibraries(folder.path().string(), kPassword);
