@@ -12,7 +12,6 @@
 #include "screens/feeds/feeds_screen_texts.h"
 #include "screens/feeds/library_probe.h"
 #include "shell/event_handler.h"
-#include "shell/program_tree.h"
 #include "shell/shell_services.h"
 #include "shell/twips.h"
 
@@ -143,7 +142,9 @@ void FeedsScreen::buildControls()
     grid_ = new Grid(components);
     grid_->setObjectName(QStringLiteral("grdFeedData"));
     grid_->setFontName(QStringLiteral("Arial"));
-    grid_->setScrollBars(GridScrollBars::Vertical);
+    // A horizontal bar as well, for a value column wider than the grid at
+    // the smallest font (a long feed name).
+    grid_->setScrollBars(GridScrollBars::Both);
     grid_->setEditMode(GridEditMode::KeyboardMouse);
     grid_->setAllowUserResizing(true);
     grid_->setCols(2);
@@ -420,6 +421,7 @@ void FeedsScreen::afterEdit(int row, int)
     if (row == kFeedNameRow) {
         if (shown_->MixFeed)
             grid_->setText(kFeedNameRow, 1, shown_->FeedName);
+        fitGridFont(); // the name's width changed
         return;
     }
     const QString text = QString::fromStdString(
@@ -486,13 +488,11 @@ void FeedsScreen::RemoveFeed()
         if (answer != Answer::OK)
             return;
         zorv::RemoveFeed(sim, name);
-        shell_.Tree().RemoveFeedNode(name);
         context_.dialogs.inform(kDefaultFeedCreatedText, kDefaultFeedCreatedTitle, MessageIcon::Information);
     } else {
         zorv::RemoveFeed(sim, name);
-        shell_.Tree().RemoveFeedNode(name);
     }
-    SetUpFeeds();
+    SetUpFeeds(); // the tree too
 }
 
 void FeedsScreen::MoveFeed(bool up)
