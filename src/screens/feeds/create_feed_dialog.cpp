@@ -2,13 +2,13 @@
 
 #include "core/created_feed.h"
 #include "core/feeds_collection_edits.h"
+#include "shell/dialog_buttons.h"
 #include "shell/event_handler.h"
 #include "shell/program_tree.h"
 #include "shell/shell_services.h"
 #include "shell/twips.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -48,16 +48,7 @@ CreateFeedDialog::CreateFeedDialog(ShellContext& context, ShellServices& shell, 
     options_.front().first->setChecked(true);
     layout->addLayout(options, 1);
 
-    auto* buttons = new QHBoxLayout;
-    auto* create = new QPushButton(tr("Create &Feed"), this);
-    create->setObjectName(QStringLiteral("cmdCreateFeed"));
-    create->setDefault(true);
-    auto* cancel = new QPushButton(tr("&Cancel"), this);
-    cancel->setObjectName(QStringLiteral("cmdCancel"));
-    buttons->addWidget(create);
-    buttons->addStretch();
-    buttons->addWidget(cancel);
-    layout->addLayout(buttons);
+    const auto [create, cancel] = AddDialogButtons(*this, *layout, tr("Create &Feed"), "cmdCreateFeed");
     resize(TwipsSize(6600, 2900, this));
 
     connect(create, &QPushButton::clicked, this, [this] {

@@ -510,14 +510,23 @@ void FeedsScreen::MoveFeed(bool up)
     shell_.SetViewMenuCaptions();
 }
 
+// The two collection dialogs open in the folder used last, at first in the
+// feed-collections folder.
+FileRequest FeedsScreen::collectionDialog(const char* title, std::vector<FileFilter> filters) const
+{
+    FileRequest request;
+    request.title = title;
+    request.filters = std::move(filters);
+    request.initialFolder =
+        dialogFolder_.empty() ? FeedCollectionsFolder(context_.sim.DocumentsFolder) : dialogFolder_;
+    return request;
+}
+
 void FeedsScreen::LoadCollection()
 {
     Simulation& sim = context_.sim;
     RetrieveFeedData();
-    FileRequest request;
-    request.title = kLoadCollectionTitle;
-    request.filters = OpenFilters(DataFileKind::FeedsCollection);
-    request.initialFolder = dialogFolder_.empty() ? FeedCollectionsFolder(sim.DocumentsFolder) : dialogFolder_;
+    FileRequest request = collectionDialog(kLoadCollectionTitle, OpenFilters(DataFileKind::FeedsCollection));
     request.fileName = loadFileName_;
     request.fileMustExist = true;
     const auto path = context_.dialogs.openFile(request);
@@ -533,10 +542,7 @@ void FeedsScreen::SaveCollection()
 {
     Simulation& sim = context_.sim;
     RetrieveFeedData();
-    FileRequest request;
-    request.title = kSaveCollectionTitle;
-    request.filters = SaveFilters(DataFileKind::FeedsCollection);
-    request.initialFolder = dialogFolder_.empty() ? FeedCollectionsFolder(sim.DocumentsFolder) : dialogFolder_;
+    FileRequest request = collectionDialog(kSaveCollectionTitle, SaveFilters(DataFileKind::FeedsCollection));
     request.defaultExtension = std::string(kFeedsCollectionExtension).substr(1);
     request.overwritePrompt = true;
     const auto path = context_.dialogs.saveFile(request);

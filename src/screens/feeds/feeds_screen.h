@@ -10,6 +10,7 @@
 // on the Mix Feeds screen) gets nothing, and the first feed becomes current.
 #pragma once
 
+#include "core/dialogs.h"
 #include "core/feed.h"
 #include "shell/screen.h"
 #include "shell/shell_context.h"
@@ -17,6 +18,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <vector>
 
 class QListWidget;
 class QPushButton;
@@ -85,6 +87,7 @@ class FeedsScreen : public Screen {
     void fitGridFont();
     void feedChosen(int row);
     void showCreateFeedDialog();
+    FileRequest collectionDialog(const char* title, std::vector<FileFilter> filters) const;
 
     void beforeEdit(GridBeforeEdit& edit);
     void validateEdit(GridValidateEdit& edit);
