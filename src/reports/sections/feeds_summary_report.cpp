@@ -1,7 +1,6 @@
 #include "reports/sections/feeds_summary_report.h"
 
 #include "core/program_error.h"
-#include "reports/closing_breaks.h"
 #include "reports/input_unit_factors.h"
 #include "reports/longest_text.h"
 #include "reports/page_fit.h"
@@ -252,7 +251,7 @@ void FeedsSummaryReport(ReportContext& report, const AnimalGroupClass& group)
         doc.freshPage();
 
         WriteFeedTable(report, BioAvailabilitiesTable(report));
-        WriteClosingBreaks(doc, 3);
+        WriteLineBreaks(doc, 3);
 
         LeaveLandscape(report);
     });

@@ -2,7 +2,6 @@
 
 #include "core/number_format.h"
 #include "core/program_error.h"
-#include "reports/closing_breaks.h"
 #include "reports/input_unit_factors.h"
 #include "reports/longest_text.h"
 #include "reports/page_fit.h"
@@ -272,7 +271,7 @@ void InputsSummaryReport(ReportContext& report, const ReportGroups& groups)
         doc.freshPage();
 
         WriteInputTable(report, ManagementTable(report, units), groups);
-        WriteClosingBreaks(doc, 3);
+        WriteLineBreaks(doc, 3);
 
         LeaveLandscape(report);
     });
