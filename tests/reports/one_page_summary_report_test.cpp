@@ -458,15 +458,35 @@ TEST(OnePageSummaryReport, PerformanceRatiosWithoutGainOrRation)
     EXPECT_EQ(f.cell(kPerformanceTable, 4, 3), "Gain/Feed:  N/A");
 }
 
+TEST(OnePageSummaryReport, RowsAreAsHighAsTheirLines)
+{
+    // The tables have no rules: every row is one line of its font high, 192
+    // twips at 8 points, and the 10-point headings of the diet table's first
+    // row 240; the inputs and balances tables are narrowed to fit the 10800
+    // twips between the margins (260 and 196 sample characters of 10 twips
+    // per point: 4 and 5 points, lines of 96 and 120 twips).
+    OnePage f;
+    f.render();
+    const auto& tables = f.doc.laidOut().tables;
+    ASSERT_EQ(tables.size(), 4u);
+    EXPECT_EQ(tables[kInputsTable - 1].rowHeights, std::vector<int>(6, 96));
+    EXPECT_EQ(tables[kBalancesTable - 1].rowHeights, std::vector<int>(11, 120));
+    EXPECT_EQ(tables[kPerformanceTable - 1].rowHeights, std::vector<int>(7, 192));
+    std::vector<int> diet(24, 192);
+    diet[0] = 240;
+    EXPECT_EQ(tables[kDietTable - 1].rowHeights, diet);
+}
+
 TEST(OnePageSummaryReport, PerformanceTableStartedBeforeAPageBreakLandsOnTheNewPage)
 {
-    // On a page of 8000 × 9000 twips the performance block's heading and
-    // its line break end at 7020; its page check wants (8 + 5) lines of 192
-    // twips = 2496, and 7020 > 9000 - 2496 = 6504, so a new page starts with
-    // the table already defined: the table is laid out at the top of page
-    // 2, its heading stays on page 1.
+    // On a page of 8000 × 8200 twips the performance block's heading and
+    // its line break end at 6000 (the rows of the tables above are one line
+    // high); its page check wants (8 + 5) lines of 192 twips = 2496, and
+    // 6000 > 8200 - 2496 = 5704, so a new page starts with the table
+    // already defined: the table is laid out at the top of page 2, its
+    // heading stays on page 1.
     OnePage f;
-    f.doc.setPaperSize(8000, 9000);
+    f.doc.setPaperSize(8000, 8200);
     f.render();
     const auto& pages = f.doc.laidOut().pages;
     ASSERT_GE(pages.size(), 2u);

@@ -115,6 +115,7 @@ void WritePerformance(ReportContext& report, const AnimalGroupClass& group, cons
     CheckSpace(doc, 8, false);
     diet_sheets::SetCellTexts(doc, PerformanceCells(report, group, values));
     SetColumnWidthsWithinPage(doc, samples);
+    SetRowsToLineHeight(doc);
     doc.endTable();
     WriteLineBreaks(doc, 3);
 }

@@ -64,6 +64,13 @@ void SetColumnWidthsWithinPage(ReportDocument& doc, const SampleRow& samples)
     }
 }
 
+void SetRowsToLineHeight(ReportDocument& doc)
+{
+    const int lineHeight = static_cast<int>(std::lround(doc.textHeight("A")));
+    for (int r = 1; r <= doc.rows(); ++r)
+        doc.setRowHeight(r, lineHeight);
+}
+
 CellTexts AnimalInputCells(const Simulation& sim, const AnimalGroupClass& group)
 {
     // Plain number text: the system's separator, never the decimal comma.
@@ -115,6 +122,7 @@ void WriteAnimalInputs(ReportContext& report, const AnimalGroupClass& group)
     diet_sheets::SetCellTexts(doc, AnimalInputCells(report.sim, group));
     doc.setTableBorder(TableBorder::None);
     SetColumnWidthsFromSamples(doc, samples);
+    SetRowsToLineHeight(doc);
     doc.endTable();
     WriteLineBreaks(doc, 3);
 }
