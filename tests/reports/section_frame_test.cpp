@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace zorv {
 namespace {
 
@@ -214,6 +216,22 @@ TEST(ReportTexts, RatioTexts)
     group.TotalDMFed = 0;
     EXPECT_EQ(GainFeedRatioText(group, style), "Gain/Feed:  N/A");
     EXPECT_EQ(MilkFeedRatioText(group, style), "Milk/Feed:  N/A");
+}
+
+// A value that cannot be given reads "N/A" alone, without its unit; a value
+// takes the number style (decimal comma) and its unit.
+TEST(ReportTexts, ValuesAndMoneyOrNotApplicable)
+{
+    const NumberStyle point{};
+    const NumberStyle comma{{}, true};
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_EQ(ValueOrNotApplicable(point, 12.345f, "0.00", " (kg/d)"), "12.35 (kg/d)");
+    EXPECT_EQ(ValueOrNotApplicable(comma, 12.345f, "0.00", "%"), "12,35%");
+    EXPECT_EQ(ValueOrNotApplicable(point, std::nullopt, "0.00", " (kg/d)"), "N/A");
+    EXPECT_EQ(ValueOrNotApplicable(point, nan, "0.00", " (kg/d)"), "N/A");
+    EXPECT_EQ(DollarsOrNotApplicable(point, 5.875f), "$5.88");
+    EXPECT_EQ(DollarsOrNotApplicable(comma, 5.875f), "$5,88");
+    EXPECT_EQ(DollarsOrNotApplicable(point, std::nullopt), "N/A");
 }
 
 } // namespace

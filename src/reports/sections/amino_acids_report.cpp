@@ -143,10 +143,10 @@ AminoAcidTable NetRequirementsTable(const ReportContext& report, const AnimalGro
 std::string AminoAcidBalancePercentText(const ReportContext& report, float supplied, float required)
 {
     if (required == 0)
-        return "N/A";
+        return kNotApplicable;
     const float percent = 100.0f * (1.0f + (supplied - required) / required);
     if (!std::isfinite(percent))
-        return "N/A";
+        return kNotApplicable;
     return report.format(percent, "0") + "%";
 }
 

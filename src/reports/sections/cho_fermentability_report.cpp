@@ -1,6 +1,7 @@
 #include "reports/sections/cho_fermentability_report.h"
 
 #include "core/program_error.h"
+#include "reports/report_texts.h"
 #include "reports/section_frame.h"
 #include "reports/sections/ration_result_table.h"
 
@@ -29,8 +30,8 @@ struct Cells {
 
     // A share, one decimal and "%"; stored as a Single before it is formatted.
     std::string pct(double value) const { return report.format(static_cast<float>(value), "0.0") + "%"; }
-    std::string pct(std::optional<float> value) const { return value ? pct(static_cast<double>(*value)) : kNoResult; }
-    std::string grams(std::optional<float> value) const { return value ? report.format(*value, "0") : kNoResult; }
+    std::string pct(std::optional<float> value) const { return value ? pct(static_cast<double>(*value)) : kNotApplicable; }
+    std::string grams(std::optional<float> value) const { return value ? report.format(*value, "0") : kNotApplicable; }
 };
 
 // One feed's row; q is its quantity fed, kg DM/d. The shares relate grams
@@ -57,19 +58,19 @@ Row FeedRow(const Cells& cells, const AnimalGroupClass& g, const FedFeed& feed, 
     row[1] = cells.pct(pCA);
     row[2] = cells.pct(ndf);
     if (!rdcb2)
-        row[3] = kNoResult;
+        row[3] = kNotApplicable;
     else
         row[3] = q > 0 && ndf > 0 ? cells.pct(100.0 * *rdcb2 / (1000.0 * q * ndf / 100.0)) : kNoShare;
     row[4] = cells.grams(rdcb2);
     row[5] = cells.pct(pCB1);
     row[6] = cells.pct(static_cast<double>(feed.feed->Starch));
     if (!rdcb1 || !pCB1)
-        row[7] = kNoResult;
+        row[7] = kNotApplicable;
     else
         row[7] = q > 0 && *pCB1 > 0 ? cells.pct(100.0 * *rdcb1 / (1000.0 * q * *pCB1 / 100.0)) : kNoShare;
     row[8] = cells.grams(rdcb1);
     if (!rdca || !rdcb1 || !rdcb2)
-        row[9] = kNoResult;
+        row[9] = kNotApplicable;
     else
         row[9] = q > 0 ? cells.pct(100.0 * (static_cast<double>(*rdca) + *rdcb1 + *rdcb2) / (1000.0 * q)) : kNoShare;
     return row;

@@ -41,14 +41,6 @@ std::optional<float> Scaled(std::optional<float> value, double factor)
     return static_cast<float>(static_cast<double>(*value) * factor);
 }
 
-std::string ValueText(const NumberStyle& style, std::optional<float> value, std::string_view pattern,
-                      std::string_view unit)
-{
-    if (!value || !std::isfinite(*value))
-        return kNotAvailable;
-    return FormatValue(*value, pattern, style) + std::string(unit);
-}
-
 void SetCellTexts(ReportDocument& doc, const CellTexts& cells)
 {
     for (const CellText& cell : cells)

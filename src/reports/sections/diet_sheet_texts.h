@@ -13,9 +13,6 @@
 
 namespace zorv::diet_sheets {
 
-// What a value reads when its quotient is undefined (a divisor of 0).
-inline constexpr const char* kNotAvailable = "N/A";
-
 // The simulation name without a final ".zsim" (compared with case).
 std::string TitleSimulationName(const std::string& simulationName);
 
@@ -26,11 +23,6 @@ std::optional<float> Quotient(double numerator, double denominator);
 std::optional<float> Percent(double numerator, double denominator);
 // value × factor, kept as a Single; no value stays no value.
 std::optional<float> Scaled(std::optional<float> value, double factor);
-
-// FormatValue(value, pattern) followed by the unit text; "N/A" alone when
-// the value is undefined.
-std::string ValueText(const NumberStyle& style, std::optional<float> value, std::string_view pattern,
-                      std::string_view unit = {});
 
 // One cell text of a layout table.
 struct CellText {

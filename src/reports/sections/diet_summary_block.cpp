@@ -2,6 +2,7 @@
 
 #include "reports/as_fed_total.h"
 #include "reports/page_fit.h"
+#include "reports/report_texts.h"
 #include "reports/section_frame.h"
 
 #include <optional>
@@ -13,8 +14,8 @@ namespace {
 std::string Quantity(const ReportContext& report, std::optional<float> kgPerDay)
 {
     if (!kgPerDay)
-        return ValueText(report, std::nullopt, "0.000");
-    return ValueText(report, Times(*kgPerDay, MassFactor(report.sim)), "0.000");
+        return ValueOrNotApplicable(report, std::nullopt, "0.000");
+    return ValueOrNotApplicable(report, Times(*kgPerDay, MassFactor(report.sim)), "0.000");
 }
 
 float QtyFedOf(const AnimalGroupClass& group, const std::string& feedName)

@@ -4,6 +4,7 @@
 #include "reports/input_unit_factors.h"
 #include "reports/longest_text.h"
 #include "reports/page_fit.h"
+#include "reports/report_texts.h"
 #include "reports/section_frame.h"
 #include "reports/sections/feeds_summary_tables.h"
 
@@ -25,7 +26,7 @@ constexpr int kNameSampleBlanks = 10;
 template <class Text> std::string FeedResultText(const SingleArray& results, int position, Text text)
 {
     const std::optional<float> value = FeedResult(results, position);
-    return value ? text(*value) : std::string(kNoResult);
+    return value ? text(*value) : std::string(kNotApplicable);
 }
 
 FeedColumn TextColumn(std::string header, std::string sample, std::string FeedClass::*field)

@@ -5,6 +5,7 @@
 #include "reports/input_unit_factors.h"
 #include "reports/longest_text.h"
 #include "reports/page_fit.h"
+#include "reports/report_texts.h"
 #include "reports/section_frame.h"
 #include "reports/sections/ration_result_table.h"
 
@@ -17,7 +18,6 @@ namespace zorv {
 
 namespace {
 
-constexpr const char* kNotApplicable = "N/A";
 constexpr const char* kTwoWayCross = "2-Way Cross";
 constexpr const char* kThreeWayCross = "3-Way Cross";
 

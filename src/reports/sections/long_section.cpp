@@ -1,6 +1,7 @@
 #include "reports/sections/long_section.h"
 
 #include "core/number_format.h"
+#include "reports/report_texts.h"
 #include "reports/section_frame.h"
 
 #include <cmath>
@@ -55,20 +56,10 @@ std::optional<float> Divided(double numerator, double denominator, double scale)
     return result;
 }
 
-std::string ValueText(const ReportContext& report, std::optional<float> value, std::string_view pattern)
-{
-    if (!value || !std::isfinite(*value))
-        return "N/A";
-    return report.format(*value, pattern);
-}
-
 std::string LabelledValue(const ReportContext& report, std::string_view label, std::optional<float> value,
                           std::string_view pattern, std::string_view unit)
 {
-    std::string text(label);
-    if (!value || !std::isfinite(*value))
-        return text + "N/A";
-    return text + report.format(*value, pattern) + std::string(unit);
+    return std::string(label) + ValueOrNotApplicable(report, value, pattern, unit);
 }
 
 void SetColumnWidthsWithinPage(ReportDocument& doc, const SampleRow& samples)

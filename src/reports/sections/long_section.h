@@ -55,9 +55,6 @@ float Times(float value, double factor);
 // is 0 or the result is not a finite number.
 std::optional<float> Divided(double numerator, double denominator, double scale = 1);
 
-// The value under the pattern; "N/A" when there is none or it is not finite.
-std::string ValueText(const ReportContext& report, std::optional<float> value, std::string_view pattern);
-
 // label + value + unit; label + "N/A" (no number, no unit) when there is no
 // value.
 std::string LabelledValue(const ReportContext& report, std::string_view label, std::optional<float> value,

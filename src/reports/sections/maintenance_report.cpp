@@ -1,6 +1,7 @@
 #include "reports/sections/maintenance_report.h"
 
 #include "core/program_error.h"
+#include "reports/report_texts.h"
 #include "reports/section_frame.h"
 
 #include <cmath>
@@ -279,7 +280,7 @@ void WriteMiscellaneousBlock(ReportContext& report, const AnimalGroupClass& g)
 std::string RecycledNitrogenText(const ReportContext& report, const AnimalGroupClass& group)
 {
     // A ration without nitrogen has no share to show.
-    std::string share = "N/A";
+    std::string share = kNotApplicable;
     if (group.N_Feed_Total != 0) {
         const float percent = group.RecycledN * 100.0f / group.N_Feed_Total;
         if (std::isfinite(percent))

@@ -1,6 +1,7 @@
 #include "reports/sections/minerals_report.h"
 
 #include "core/program_error.h"
+#include "reports/report_texts.h"
 #include "reports/section_frame.h"
 #include "reports/sections/mineral_table_headings.h"
 
@@ -14,7 +15,6 @@ namespace zorv {
 namespace {
 
 constexpr int kColumns = 18; // the row labels, then one column per nutrient
-constexpr const char* kNotApplicable = "N/A";
 
 // One sample per column, the same for every table of the section.
 SampleRow MineralSamples()

@@ -2,6 +2,7 @@
 // parameters (protein sources, amino acids, rumen balances, energy, fibre,
 // cost) and the ration's minerals and vitamins on the right.
 #include "reports/as_fed_total.h"
+#include "reports/report_texts.h"
 #include "reports/section_frame.h"
 #include "reports/sections/diet_sheet_rations.h"
 #include "reports/sections/one_page_summary_blocks.h"
@@ -16,7 +17,6 @@ using diet_sheets::CellTexts;
 using diet_sheets::Percent;
 using diet_sheets::RationRow;
 using diet_sheets::Scaled;
-using diet_sheets::ValueText;
 
 namespace {
 
@@ -37,7 +37,7 @@ CellTexts DietParameterCells(const ReportContext& report, const AnimalGroupClass
     const Simulation& sim = report.sim;
     const NumberStyle style = sim.numberStyle();
     const auto text = [&style](std::optional<float> value, std::string_view pattern, std::string_view unit) {
-        return ValueText(style, value, pattern, unit);
+        return ValueOrNotApplicable(style, value, pattern, unit);
     };
     const std::string& energy = report.state.EnergyFormat;
     const double densityFactor = values.energyFactor / static_cast<double>(PerMassDivisor(sim));
@@ -120,8 +120,8 @@ void WriteDietTable(ReportContext& report, const AnimalGroupClass& group, const 
     int row = kFirstRationRow;
     for (const RationRow& r : ration) {
         doc.setCellText(row, 1, r.name);
-        doc.setCellText(row, 2, ValueText(style, Scaled(r.dryMatter, weightFactor), "0.000"));
-        doc.setCellText(row, 3, ValueText(style, Scaled(diet_sheets::RowAsFed(r, r.dryMatter), weightFactor), "0.000"));
+        doc.setCellText(row, 2, ValueOrNotApplicable(style, Scaled(r.dryMatter, weightFactor), "0.000"));
+        doc.setCellText(row, 3, ValueOrNotApplicable(style, Scaled(diet_sheets::RowAsFed(r, r.dryMatter), weightFactor), "0.000"));
         ++row;
     }
 

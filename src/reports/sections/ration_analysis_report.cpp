@@ -2,6 +2,7 @@
 
 #include "core/program_error.h"
 #include "core/utf8.h"
+#include "reports/report_texts.h"
 #include "reports/section_frame.h"
 #include "reports/sections/ration_result_table.h"
 
@@ -47,7 +48,7 @@ bool MoreCharacters(std::string_view text, std::string_view than)
 // A stored amount fed in the unit of the report, formatted with "0.00".
 std::string AmountText(const ReportContext& report, std::optional<float> kg, const AmountUnit& unit)
 {
-    return kg ? report.format(*kg * unit.factor, "0.00") : kNoResult;
+    return kg ? report.format(*kg * unit.factor, "0.00") : kNotApplicable;
 }
 
 // A ration total in the unit of the report; the pound conversion is made in
@@ -131,11 +132,6 @@ void WriteFractionTable(ReportContext& report, const AnimalGroupClass& group, co
     WriteResultTable(report, group, fed, table);
 }
 
-std::string DollarText(const ReportContext& report, std::optional<float> dollars)
-{
-    return dollars ? "$" + report.format(*dollars, "0.00") : kNoResult;
-}
-
 // Block 4: the cost of each feed per ton, per head and per group. The totals
 // take the rows' form, "$" and two decimals, so that they never carry another
 // currency sign than the rows above them.
@@ -165,12 +161,12 @@ void WriteCostTable(ReportContext& report, const AnimalGroupClass& group, const 
         doc.setCellText(row, 1, feed.feed->FeedName);
         doc.setCellText(row, 2, "$" + cost);
         doc.setCellText(row, 3, report.format(feed.qtyFed * unit.factor, "0.0"));
-        doc.setCellText(row, 4, DollarText(report, FeedResult(group.IndFeedCost_x, feed.index)));
-        doc.setCellText(row, 5, DollarText(report, FeedResult(group.GrpFeedCost_x, feed.index)));
+        doc.setCellText(row, 4, DollarsOrNotApplicable(report.sim.numberStyle(), FeedResult(group.IndFeedCost_x, feed.index)));
+        doc.setCellText(row, 5, DollarsOrNotApplicable(report.sim.numberStyle(), FeedResult(group.GrpFeedCost_x, feed.index)));
     }
     doc.setCellText(n + 3, 1, kTotalsLabel);
-    doc.setCellText(n + 3, 4, DollarText(report, group.TotalIndFeedCost));
-    doc.setCellText(n + 3, 5, DollarText(report, group.TotalGrpFeedCost));
+    doc.setCellText(n + 3, 4, DollarsOrNotApplicable(report.sim.numberStyle(), group.TotalIndFeedCost));
+    doc.setCellText(n + 3, 5, DollarsOrNotApplicable(report.sim.numberStyle(), group.TotalGrpFeedCost));
     EndGridTable(doc, samples);
 }
 

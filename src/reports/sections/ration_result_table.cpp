@@ -1,4 +1,5 @@
 #include "reports/sections/ration_result_table.h"
+#include "reports/report_texts.h"
 
 namespace zorv {
 
@@ -19,12 +20,12 @@ ResultCell CellOf(const AnimalGroupClass& group, const FedFeed& feed, const Resu
     else
         value = FeedResult(group.*column.values, feed.index);
     if (!value)
-        return {kNoResult};
+        return {kNotApplicable};
     if (column.guarded) {
         const std::optional<float> tested =
             column.guard != nullptr ? FeedResult(group.*column.guard, feed.index) : value;
         if (!tested)
-            return {kNoResult};
+            return {kNotApplicable};
         if (!(*tested > 0))
             return {*column.guarded};
     }

@@ -17,9 +17,6 @@ namespace zorv {
 
 inline constexpr const char* kFeedNameHeading = "Feed Name";
 inline constexpr const char* kTotalsLabel = "Totals";
-// Shown where the group's stored results do not cover a feed (the last run
-// knew fewer feeds than the collection holds now).
-inline constexpr const char* kNoResult = "N/A";
 
 // The stored value at a feed's place in the whole collection (from 1); none
 // when the array does not reach that far.
