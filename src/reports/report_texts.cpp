@@ -8,16 +8,16 @@
 
 namespace zorv {
 
-std::string ValueOrNotApplicable(const NumberStyle& style, std::optional<float> value, std::string_view pattern,
-                                 std::string_view unit)
+std::string ValueOrNotApplicable(const NumberStyle& style, std::optional<float> value,
+                                 std::string_view pattern, std::string_view unit)
 {
     if (!value || !std::isfinite(*value))
         return kNotApplicable;
     return FormatValue(*value, pattern, style) + std::string(unit);
 }
 
-std::string ValueOrNotApplicable(const ReportContext& report, std::optional<float> value, std::string_view pattern,
-                                 std::string_view unit)
+std::string ValueOrNotApplicable(const ReportContext& report, std::optional<float> value,
+                                 std::string_view pattern, std::string_view unit)
 {
     return ValueOrNotApplicable(report.sim.numberStyle(), value, pattern, unit);
 }

@@ -21,12 +21,12 @@ inline constexpr const char* kNotApplicable = "N/A";
 
 // FormatValue(value, pattern) followed by the unit text; "N/A" alone when
 // there is no value or it is not a finite number.
-std::string ValueOrNotApplicable(const NumberStyle& style, std::optional<float> value, std::string_view pattern,
-                                 std::string_view unit = {});
+std::string ValueOrNotApplicable(const NumberStyle& style, std::optional<float> value,
+                                 std::string_view pattern, std::string_view unit = {});
 // The same under the simulation's number style (decimal-comma option
 // included).
-std::string ValueOrNotApplicable(const ReportContext& report, std::optional<float> value, std::string_view pattern,
-                                 std::string_view unit = {});
+std::string ValueOrNotApplicable(const ReportContext& report, std::optional<float> value,
+                                 std::string_view pattern, std::string_view unit = {});
 
 // A money text: "$" and the value with two decimals; "N/A" alone when there
 // is no value.

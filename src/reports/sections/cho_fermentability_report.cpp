@@ -4,6 +4,7 @@
 #include "reports/report_texts.h"
 #include "reports/section_frame.h"
 #include "reports/sections/ration_result_table.h"
+#include "reports/stored_results.h"
 
 #include <array>
 
@@ -30,8 +31,14 @@ struct Cells {
 
     // A share, one decimal and "%"; stored as a Single before it is formatted.
     std::string pct(double value) const { return report.format(static_cast<float>(value), "0.0") + "%"; }
-    std::string pct(std::optional<float> value) const { return value ? pct(static_cast<double>(*value)) : kNotApplicable; }
-    std::string grams(std::optional<float> value) const { return value ? report.format(*value, "0") : kNotApplicable; }
+    std::string pct(std::optional<float> value) const
+    {
+        return value ? pct(static_cast<double>(*value)) : kNotApplicable;
+    }
+    std::string grams(std::optional<float> value) const
+    {
+        return value ? report.format(*value, "0") : kNotApplicable;
+    }
 };
 
 // One feed's row; q is its quantity fed, kg DM/d. The shares relate grams
@@ -41,14 +48,14 @@ Row FeedRow(const Cells& cells, const AnimalGroupClass& g, const FedFeed& feed, 
     const int i = feed.index;
     const double q = feed.qtyFed;
     const double ndf = feed.feed->NDF;
-    const auto pCA = FeedResult(g.pCA_x, i);
-    const auto pCB1 = FeedResult(g.pCB1_x, i);
-    const auto rdca = FeedResult(g.RDCA_x, i);
-    const auto rdcb1 = FeedResult(g.RDCB1_x, i);
-    const auto rdcb2 = FeedResult(g.RDCB2_x, i);
-    const auto ca = FeedResult(g.CA_x, i);
-    const auto cb1 = FeedResult(g.CB1_x, i);
-    const auto nfc = FeedResult(g.NFC_x, i);
+    const auto pCA = StoredResult(g.pCA_x, i);
+    const auto pCB1 = StoredResult(g.pCB1_x, i);
+    const auto rdca = StoredResult(g.RDCA_x, i);
+    const auto rdcb1 = StoredResult(g.RDCB1_x, i);
+    const auto rdcb2 = StoredResult(g.RDCB2_x, i);
+    const auto ca = StoredResult(g.CA_x, i);
+    const auto cb1 = StoredResult(g.CB1_x, i);
+    const auto nfc = StoredResult(g.NFC_x, i);
     sums.a += ca.value_or(0);
     sums.b1 += cb1.value_or(0);
     sums.nfc += nfc.value_or(0);

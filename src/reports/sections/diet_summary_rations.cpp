@@ -6,6 +6,7 @@
 #include "reports/report_texts.h"
 #include "reports/section_frame.h"
 #include "reports/sections/diet_summary_blocks.h"
+#include "reports/stored_results.h"
 
 namespace zorv::diet_summary {
 
@@ -27,14 +28,6 @@ std::optional<float> ShareOf(std::optional<float> part, std::optional<float> who
     return Percent(*part, *whole);
 }
 
-// Element `index` of a per-feed result, when the last model run covered it.
-std::optional<float> PerFeedResult(const SingleArray& values, int index)
-{
-    if (values.empty() || index < values.lowerBound() || index > values.upperBound())
-        return std::nullopt;
-    return values(index);
-}
-
 // The sum of a per-feed result over the feeds of a mix, each found by name in
 // the feeds collection (a mix feed not there adds nothing).
 std::optional<float> MixResultSum(const Simulation& sim, const MixClass& mix, const SingleArray& values)
@@ -44,7 +37,7 @@ std::optional<float> MixResultSum(const Simulation& sim, const MixClass& mix, co
         const int index = sim.FeedsCollection.indexOf(feed->FeedName);
         if (index == 0)
             continue;
-        const auto value = PerFeedResult(values, index);
+        const auto value = StoredResult(values, index);
         if (!value)
             return std::nullopt;
         sum += *value;
@@ -213,8 +206,10 @@ void WriteRationCosts(ReportContext& report, const AnimalGroupClass& group, cons
         if (r.feed) {
             doc.setCellText(row, 2, DollarsOrNotApplicable(style, Scaled(r.feed->Cost, priceFactor)));
             doc.setCellText(row, 3, ValueOrNotApplicable(style, Scaled(r.dryMatter, factor), "0.000"));
-            doc.setCellText(row, 4, DollarsOrNotApplicable(style, PerFeedResult(group.IndFeedCost_x, r.feedIndex)));
-            doc.setCellText(row, 5, DollarsOrNotApplicable(style, PerFeedResult(group.GrpFeedCost_x, r.feedIndex)));
+            doc.setCellText(row, 4,
+                            DollarsOrNotApplicable(style, StoredResult(group.IndFeedCost_x, r.feedIndex)));
+            doc.setCellText(row, 5,
+                            DollarsOrNotApplicable(style, StoredResult(group.GrpFeedCost_x, r.feedIndex)));
         } else {
             const std::optional<float> perHead = MixResultSum(sim, *r.mix, group.IndFeedCost_x);
             const std::optional<float> perGroup = MixResultSum(sim, *r.mix, group.GrpFeedCost_x);

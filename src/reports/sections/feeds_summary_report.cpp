@@ -7,6 +7,7 @@
 #include "reports/report_texts.h"
 #include "reports/section_frame.h"
 #include "reports/sections/feeds_summary_tables.h"
+#include "reports/stored_results.h"
 
 #include <optional>
 #include <utility>
@@ -25,7 +26,7 @@ constexpr int kNameSampleBlanks = 10;
 // of a run made before feeds were added).
 template <class Text> std::string FeedResultText(const SingleArray& results, int position, Text text)
 {
-    const std::optional<float> value = FeedResult(results, position);
+    const std::optional<float> value = StoredResult(results, position);
     return value ? text(*value) : std::string(kNotApplicable);
 }
 

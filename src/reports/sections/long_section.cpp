@@ -34,13 +34,6 @@ std::string ReportDate(const ReportContext& report)
     return report.dates.shortDate(report.dates.now());
 }
 
-float Stored(const SingleArray& values, int index)
-{
-    if (index < values.lowerBound() || index > values.upperBound())
-        return 0;
-    return values(index);
-}
-
 float Times(float value, double factor)
 {
     return static_cast<float>(static_cast<double>(value) * factor);

@@ -8,6 +8,7 @@
 #include "core/simulation.h"
 #include "reports/page_fit.h"
 #include "reports/report_context.h"
+#include "reports/stored_results.h"
 
 #include <array>
 #include <optional>
@@ -40,11 +41,7 @@ std::string SimulationTitle(std::string_view simulationName);
 // The title's date: today in the system's short date form.
 std::string ReportDate(const ReportContext& report);
 
-// --- Stored results ---
-
-// Element `index` of a stored result array; 0 when the group holds no such
-// element (a group that was never computed holds empty arrays).
-float Stored(const SingleArray& values, int index);
+// --- Values ---
 
 // value × factor, taken in double precision and kept as a Single.
 float Times(float value, double factor);

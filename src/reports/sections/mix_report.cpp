@@ -11,7 +11,6 @@ namespace zorv {
 
 namespace {
 
-
 // Factors and unit texts of the section under the simulation's switches.
 struct MixUnits {
     std::string mass;            // "kg" or "lb"

@@ -121,7 +121,9 @@ void WriteDietTable(ReportContext& report, const AnimalGroupClass& group, const 
     for (const RationRow& r : ration) {
         doc.setCellText(row, 1, r.name);
         doc.setCellText(row, 2, ValueOrNotApplicable(style, Scaled(r.dryMatter, weightFactor), "0.000"));
-        doc.setCellText(row, 3, ValueOrNotApplicable(style, Scaled(diet_sheets::RowAsFed(r, r.dryMatter), weightFactor), "0.000"));
+        doc.setCellText(row, 3,
+                        ValueOrNotApplicable(
+                            style, Scaled(diet_sheets::RowAsFed(r, r.dryMatter), weightFactor), "0.000"));
         ++row;
     }
 

@@ -4,6 +4,7 @@
 #include "reports/report_texts.h"
 #include "reports/section_frame.h"
 #include "reports/sections/long_section.h"
+#include "reports/stored_results.h"
 
 namespace zorv {
 
@@ -29,8 +30,10 @@ PredictedExcretionTexts PredictedExcretionValues(const ReportContext& report, co
         grams(g.Total_Fecal_N),
         grams(g.Total_Urinary_N),
         grams(g.Total_N_Excretion),
-        beef ? kNotApplicable : grams(sum(Stored(g.MinFecal_x, 1), Stored(g.MinFeedFecal_x, 1))),
-        beef ? kNotApplicable : grams(sum(Stored(g.MinUrinary_x, 1), Stored(g.MinExcessUrinary_x, 1))),
+        beef ? kNotApplicable
+             : grams(sum(StoredResultOrZero(g.MinFecal_x, 1), StoredResultOrZero(g.MinFeedFecal_x, 1))),
+        beef ? kNotApplicable
+             : grams(sum(StoredResultOrZero(g.MinUrinary_x, 1), StoredResultOrZero(g.MinExcessUrinary_x, 1))),
         grams(g.P_Manure),
     };
     return t;

@@ -5,6 +5,7 @@
 #include "reports/report_texts.h"
 #include "reports/section_frame.h"
 #include "reports/sections/ration_result_table.h"
+#include "reports/stored_results.h"
 
 #include <array>
 
@@ -81,9 +82,9 @@ std::string WriteForageTable(ReportContext& report, const AnimalGroupClass& grou
             samples[0] = feed.feed->FeedName + Blanks(5);
         const std::array<std::string, 4> texts{
             AmountText(report, feed.qtyFed, unit),
-            AmountText(report, FeedResult(group.NDF_x, feed.index), unit),
-            AmountText(report, FeedResult(group.eNDF_x, feed.index), unit),
-            AmountText(report, FeedResult(group.Forage_x, feed.index), unit)};
+            AmountText(report, StoredResult(group.NDF_x, feed.index), unit),
+            AmountText(report, StoredResult(group.eNDF_x, feed.index), unit),
+            AmountText(report, StoredResult(group.Forage_x, feed.index), unit)};
         body[0][k] = feed.feed->FeedName;
         for (std::size_t c = 0; c < texts.size(); ++c) {
             if (MoreCharacters(texts[c], samples[c + 1]))
@@ -139,6 +140,7 @@ void WriteCostTable(ReportContext& report, const AnimalGroupClass& group, const 
                     const AmountUnit& unit, const std::string& nameSample)
 {
     ReportDocument& doc = report.doc;
+    const NumberStyle style = report.sim.numberStyle();
     const SampleRow samples{nameSample,        "Cost ($/English Ton)", "Qty. Fed (" + unit.text + ")",
                             "Ind. Cost ($/d)", "Group Cost ($/d)",     ""};
     FitSamples(doc, samples);
@@ -161,12 +163,12 @@ void WriteCostTable(ReportContext& report, const AnimalGroupClass& group, const 
         doc.setCellText(row, 1, feed.feed->FeedName);
         doc.setCellText(row, 2, "$" + cost);
         doc.setCellText(row, 3, report.format(feed.qtyFed * unit.factor, "0.0"));
-        doc.setCellText(row, 4, DollarsOrNotApplicable(report.sim.numberStyle(), FeedResult(group.IndFeedCost_x, feed.index)));
-        doc.setCellText(row, 5, DollarsOrNotApplicable(report.sim.numberStyle(), FeedResult(group.GrpFeedCost_x, feed.index)));
+        doc.setCellText(row, 4, DollarsOrNotApplicable(style, StoredResult(group.IndFeedCost_x, feed.index)));
+        doc.setCellText(row, 5, DollarsOrNotApplicable(style, StoredResult(group.GrpFeedCost_x, feed.index)));
     }
     doc.setCellText(n + 3, 1, kTotalsLabel);
-    doc.setCellText(n + 3, 4, DollarsOrNotApplicable(report.sim.numberStyle(), group.TotalIndFeedCost));
-    doc.setCellText(n + 3, 5, DollarsOrNotApplicable(report.sim.numberStyle(), group.TotalGrpFeedCost));
+    doc.setCellText(n + 3, 4, DollarsOrNotApplicable(style, group.TotalIndFeedCost));
+    doc.setCellText(n + 3, 5, DollarsOrNotApplicable(style, group.TotalGrpFeedCost));
     EndGridTable(doc, samples);
 }
 

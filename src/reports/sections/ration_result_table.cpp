@@ -1,5 +1,6 @@
 #include "reports/sections/ration_result_table.h"
 #include "reports/report_texts.h"
+#include "reports/stored_results.h"
 
 namespace zorv {
 
@@ -18,12 +19,12 @@ ResultCell CellOf(const AnimalGroupClass& group, const FedFeed& feed, const Resu
     if (column.feedValue != nullptr)
         value = feed.feed->*column.feedValue;
     else
-        value = FeedResult(group.*column.values, feed.index);
+        value = StoredResult(group.*column.values, feed.index);
     if (!value)
         return {kNotApplicable};
     if (column.guarded) {
         const std::optional<float> tested =
-            column.guard != nullptr ? FeedResult(group.*column.guard, feed.index) : value;
+            column.guard != nullptr ? StoredResult(group.*column.guard, feed.index) : value;
         if (!tested)
             return {kNotApplicable};
         if (!(*tested > 0))
@@ -33,13 +34,6 @@ ResultCell CellOf(const AnimalGroupClass& group, const FedFeed& feed, const Resu
 }
 
 } // namespace
-
-std::optional<float> FeedResult(const SingleArray& values, int index)
-{
-    if (values.empty() || index < values.lowerBound() || index > values.upperBound())
-        return std::nullopt;
-    return values(index);
-}
 
 void WriteHeaderRow(ReportDocument& doc, int row, int firstColumn, const std::vector<HeaderCell>& cells)
 {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "reports/section_frame.h"
+#include "reports/stored_results.h"
 
 #include <optional>
 #include <string>
@@ -17,10 +18,6 @@ namespace zorv {
 
 inline constexpr const char* kFeedNameHeading = "Feed Name";
 inline constexpr const char* kTotalsLabel = "Totals";
-
-// The stored value at a feed's place in the whole collection (from 1); none
-// when the array does not reach that far.
-std::optional<float> FeedResult(const SingleArray& values, int index);
 
 // One header cell covering `span` columns.
 struct HeaderCell {

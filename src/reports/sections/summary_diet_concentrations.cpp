@@ -3,6 +3,7 @@
 #include "reports/page_fit.h"
 #include "reports/section_frame.h"
 #include "reports/sections/diet_concentration_texts.h"
+#include "reports/stored_results.h"
 
 namespace zorv {
 
@@ -50,8 +51,8 @@ DietConcentrationColumns SummaryDietConcentrationTexts(const ReportContext& repo
     c1(13) = shared.eNDFBalance;
     c1(14) = shared.totalForage;
     c1(15) = text("Total NFC :  ", Times(g.TotalNFCinRation, 100), "0", "%");
-    c1(16) = text("Ca :  ", Stored(g.MinDietConc_x, 0), "0.00", " (%)");
-    c1(17) = text("P :  ", Stored(g.MinDietConc_x, 1), "0.00", " (%)");
+    c1(16) = text("Ca :  ", StoredResultOrZero(g.MinDietConc_x, 0), "0.00", " (%)");
+    c1(17) = text("P :  ", StoredResultOrZero(g.MinDietConc_x, 1), "0.00", " (%)");
     c1(18) = shared.dcab1;
     c1(19) = shared.dcab2;
 
