@@ -92,16 +92,6 @@ TEST(DietSummaryReport, TitleAndOpeningLines)
     EXPECT_EQ(one.lines()[0], "Diet Summary Sheet  (Level One Solution, Heifers, North Farm.ZSIM, 1/1/1999)");
 }
 
-TEST(DietSummaryReport, TitleSimulationNameDropsOnlyTheExactExtension)
-{
-    using diet_sheets::TitleSimulationName;
-    EXPECT_EQ(TitleSimulationName("North Farm.zsim"), "North Farm");
-    EXPECT_EQ(TitleSimulationName("North Farm"), "North Farm");
-    EXPECT_EQ(TitleSimulationName("North Farm.ZSIM"), "North Farm.ZSIM");
-    EXPECT_EQ(TitleSimulationName("Trial.txt"), "Trial.txt");
-    EXPECT_EQ(TitleSimulationName(".zsim"), "");
-}
-
 // A mix of two feeds, 0.6 of its DM at 40 % DM and 0.4 at 80 % DM.
 struct MixRation : DietSheetFixture {
     MixRation(float first, float second)

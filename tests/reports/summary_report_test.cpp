@@ -4,6 +4,7 @@
 
 #include "long_section_fixture.h"
 #include "reports/report_components.h"
+#include "reports/section_frame.h"
 #include "reports/sections/long_section.h"
 
 #include <gtest/gtest.h>
@@ -39,16 +40,6 @@ struct SummaryFixture : LongSectionFixture {
     }
 };
 
-TEST(SummaryReportValues, SimulationTitleDropsOnlyALowerCaseEnding)
-{
-    const std::vector<std::pair<const char*, const char*>> cases = {
-        {"Herd.zsim", "Herd"}, {"Herd", "Herd"}, {"Herd.ZSIM", "Herd.ZSIM"},   {"a.zsim.zsim", "a.zsim"},
-        {".zsim", ""},         {"zsim", "zsim"}, {"Herd.zsim ", "Herd.zsim "}, {"", ""},
-    };
-    for (const auto& [name, title] : cases)
-        EXPECT_EQ(SimulationTitle(name), title) << name;
-}
-
 TEST(SummaryReportValues, SectionValues)
 {
     LongSectionFixture f;
@@ -81,8 +72,8 @@ TEST(SummaryReport, TitleLines)
         EXPECT_EQ(first.text, "Summary Report");
         EXPECT_TRUE(first.font.bold);
         EXPECT_EQ(first.font.size, 14);
-        EXPECT_EQ(second.text,
-                  std::string("  (Level Two Solution - Heifers, ") + SimulationTitle(name) + ", 1/1/1999)");
+        EXPECT_EQ(second.text, std::string("  (Level Two Solution - Heifers, ") + TitleSimulationName(name) +
+                                   ", 1/1/1999)");
         EXPECT_TRUE(second.font.bold);
         EXPECT_EQ(second.font.size, 12);
         // The two line breaks of the second title line, then the table.

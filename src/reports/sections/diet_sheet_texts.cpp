@@ -6,14 +6,6 @@
 
 namespace zorv::diet_sheets {
 
-std::string TitleSimulationName(const std::string& simulationName)
-{
-    constexpr std::string_view kExtension = ".zsim";
-    if (simulationName.size() >= kExtension.size() && simulationName.ends_with(kExtension))
-        return simulationName.substr(0, simulationName.size() - kExtension.size());
-    return simulationName;
-}
-
 std::optional<float> Quotient(double numerator, double denominator)
 {
     if (!(denominator > 0))

@@ -1,6 +1,5 @@
-// Texts both diet summary sheets build: the simulation name of their titles,
-// value texts whose quotient may be undefined, and the cells of a layout
-// table set in order.
+// What both diet summary sheets build on: quotients that may be undefined
+// and the cells of a layout table set in order.
 #pragma once
 
 #include "core/regional_settings.h"
@@ -12,9 +11,6 @@
 #include <vector>
 
 namespace zorv::diet_sheets {
-
-// The simulation name without a final ".zsim" (compared with case).
-std::string TitleSimulationName(const std::string& simulationName);
 
 // numerator ÷ denominator, worked in double and kept as a Single; no value
 // when the denominator is not above 0.

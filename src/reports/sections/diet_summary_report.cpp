@@ -15,7 +15,7 @@ DietSummaryValues WorkingValues(const Simulation& sim, const AnimalGroupClass& g
     values.longestFeedName = LongestFeedName(sim.FeedsCollection);
     values.fedFeeds = static_cast<int>(FedFeeds(sim, group).size());
     values.rows = diet_sheets::RationRows(sim, group);
-    values.titleSimulationName = diet_sheets::TitleSimulationName(sim.SimulationName);
+    values.titleSimulationName = TitleSimulationName(sim.SimulationName);
     values.levelText = sim.LevelOne ? "  (Level One Solution, " : "  (Level Two Solution, ";
     return values;
 }

@@ -16,17 +16,9 @@ SectionValues ComputeSectionValues(const Simulation& sim)
     if (!sim.FeedsCollection.empty())
         values.LongestFeedName = longest + Blanks(5);
     values.SolutionLevelText = sim.LevelOne ? "  (Level One Solution - " : "  (Level Two Solution - ";
-    values.SimulationTitle = SimulationTitle(sim.SimulationName);
+    values.SimulationTitle = TitleSimulationName(sim.SimulationName);
     values.EnergyFactor = EnergyFactor(sim);
     return values;
-}
-
-std::string SimulationTitle(std::string_view simulationName)
-{
-    constexpr std::string_view kEnding = ".zsim";
-    if (simulationName.size() >= kEnding.size() && simulationName.ends_with(kEnding))
-        return std::string(simulationName.substr(0, simulationName.size() - kEnding.size()));
-    return std::string(simulationName);
 }
 
 std::string ReportDate(const ReportContext& report)
@@ -53,21 +45,6 @@ std::string LabelledValue(const ReportContext& report, std::string_view label, s
                           std::string_view pattern, std::string_view unit)
 {
     return std::string(label) + ValueOrNotApplicable(report, value, pattern, unit);
-}
-
-void SetColumnWidthsWithinPage(ReportDocument& doc, const SampleRow& samples)
-{
-    std::vector<long> widths;
-    long total = 0;
-    for (std::size_t c = 0; c < samples.size() && static_cast<int>(c) < doc.columns(); ++c) {
-        widths.push_back(std::lround(doc.textWidth(samples[c])));
-        total += widths.back();
-    }
-    const long room = doc.pageWidth() - doc.marginLeft() - doc.marginRight();
-    for (std::size_t c = 0; c < widths.size(); ++c) {
-        const long width = total > room && room > 0 ? widths[c] * room / total : widths[c];
-        doc.setColumnWidth(static_cast<int>(c) + 1, static_cast<int>(width));
-    }
 }
 
 void StartTableWithCells(ReportDocument& doc, TableBorder border,
@@ -147,19 +124,6 @@ std::string MassUnit(const Simulation& sim)
 std::string EnergyRateUnit(const Simulation& sim)
 {
     return sim.CalorieUnits ? " (Mcal/d)" : " (MJ/d)";
-}
-
-EnergyConcentration EnergyConcentrationUnit(const Simulation& sim)
-{
-    // The two quotients in double precision, kept as Singles.
-    constexpr double kLbPerKgExact = 2.20462;
-    constexpr double kMJPerMcalExact = 4.1868;
-    if (sim.CalorieUnits)
-        return sim.Metric ? EnergyConcentration{" (Mcal/kg DM)", 1.0f}
-                          : EnergyConcentration{" (Mcal/lb DM)", static_cast<float>(1 / kLbPerKgExact)};
-    return sim.Metric
-               ? EnergyConcentration{" (MJ/kg DM)", static_cast<float>(kMJPerMcalExact)}
-               : EnergyConcentration{" (MJ/lb DM)", static_cast<float>(kMJPerMcalExact / kLbPerKgExact)};
 }
 
 } // namespace zorv

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/animal_group.h"
+#include "core/animal_group_texts.h"
 #include "core/simulation.h"
 #include "reports/page_fit.h"
 #include "reports/report_context.h"
@@ -34,10 +35,6 @@ struct SectionValues {
 
 SectionValues ComputeSectionValues(const Simulation& sim);
 
-// The name without its last five characters when they are ".zsim" (letter
-// case counts); otherwise the name unchanged.
-std::string SimulationTitle(std::string_view simulationName);
-
 // The title's date: today in the system's short date form.
 std::string ReportDate(const ReportContext& report);
 
@@ -58,11 +55,6 @@ std::string LabelledValue(const ReportContext& report, std::string_view label, s
                           std::string_view pattern, std::string_view unit = {});
 
 // --- Tables ---
-
-// Column c + 1 gets the width of samples[c] in the current font; when the
-// widths add up to more than the room between the margins, every column is
-// narrowed in proportion so that the table stays on the page.
-void SetColumnWidthsWithinPage(ReportDocument& doc, const SampleRow& samples);
 
 // Starts a table with the border and the size of `cells` ([row][column] from
 // (1, 1)) and writes its texts; an empty text leaves its cell empty.
@@ -89,12 +81,6 @@ SampleRow OpenTwoColumnBlock(ReportContext& report, int lines, std::string_view 
 
 // --- Units of the blocks ---
 
-inline constexpr const char* kLactatingDairyCow = "Lactating Dairy Cow";
-inline constexpr const char* kLactatingBeefCow = "Lactating Beef Cow";
-inline constexpr const char* kDryCow = "Dry Cow";
-inline constexpr const char* kReplacementHeifer = "Replacement Heifer";
-inline constexpr const char* kGrowingFinishing = "Growing/Finishing";
-
 bool IsLactating(const AnimalGroupClass& group);       // dairy or beef
 bool IsHeiferOrGrowing(const AnimalGroupClass& group); // replacement heifer or growing/finishing
 
@@ -104,12 +90,5 @@ std::string RateUnit(const Simulation& sim);
 std::string MassUnit(const Simulation& sim);
 // " (Mcal/d)" or " (MJ/d)".
 std::string EnergyRateUnit(const Simulation& sim);
-
-// Energy concentrations: per kg or lb of dry matter, in Mcal or MJ.
-struct EnergyConcentration {
-    std::string unit; // " (Mcal/kg DM)", " (Mcal/lb DM)", " (MJ/kg DM)", " (MJ/lb DM)"
-    float factor = 1; // applied to the stored Mcal per kg
-};
-EnergyConcentration EnergyConcentrationUnit(const Simulation& sim);
 
 } // namespace zorv

@@ -1,5 +1,6 @@
 #include "reports/sections/minerals_report.h"
 
+#include "core/animal_group_texts.h"
 #include "core/program_error.h"
 #include "reports/report_texts.h"
 #include "reports/section_frame.h"
@@ -166,7 +167,7 @@ MineralLayout MineralLayoutOf(const AnimalGroupClass& group)
 {
     if (group.BreedType != "Dairy")
         return MineralLayout::NonDairy;
-    return group.AnimalType == "Growing/Finishing" ? MineralLayout::DairyGrowing : MineralLayout::DairyCow;
+    return group.AnimalType == kGrowingFinishing ? MineralLayout::DairyGrowing : MineralLayout::DairyCow;
 }
 
 void MineralsReport(ReportContext& report, const AnimalGroupClass& group)

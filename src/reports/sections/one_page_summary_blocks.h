@@ -31,11 +31,6 @@ std::string TitleText(const ReportContext& report, const AnimalGroupClass& group
 // and one line break.
 void WriteBlockHeading(ReportContext& report, std::string_view heading);
 
-// Column widths from the samples, as the layout tables take them; a row of
-// samples wider than the room between the margins is narrowed in proportion
-// (the tables without a font fit), so no column runs off the paper.
-void SetColumnWidthsWithinPage(ReportDocument& doc, const SampleRow& samples);
-
 // Every row of the table being defined as high as one line of the current
 // font (a cell's lines still get the room they need). The summary's tables
 // have no rules, so their rows need no room above and below the text; kept

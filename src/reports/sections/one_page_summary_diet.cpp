@@ -1,6 +1,7 @@
 // The One Page Summary's last table: the ration as fed on the left, the diet
 // parameters (protein sources, amino acids, rumen balances, energy, fibre,
 // cost) and the ration's minerals and vitamins on the right.
+#include "core/animal_group_texts.h"
 #include "reports/as_fed_total.h"
 #include "reports/report_texts.h"
 #include "reports/section_frame.h"
@@ -50,7 +51,7 @@ CellTexts DietParameterCells(const ReportContext& report, const AnimalGroupClass
     const std::optional<float> tdn = sim.LevelOne
                                          ? std::optional<float>(group.TotalDiscTDN)
                                          : Percent(group.TotalTrueTDN, static_cast<double>(group.TotalDMFed) * 1000.0);
-    const bool gains = group.AnimalType == "Replacement Heifer" || group.AnimalType == "Growing/Finishing";
+    const bool gains = group.AnimalType == kReplacementHeifer || group.AnimalType == kGrowingFinishing;
 
     CellTexts cells{
         {3, 5, "MP From Bacteria:  " + text(group.MPFromBact, "0", " (g/d)")},

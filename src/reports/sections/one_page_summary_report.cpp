@@ -17,8 +17,8 @@ using diet_sheets::CellTexts;
 
 std::string TitleText(const ReportContext& report, const AnimalGroupClass& group)
 {
-    return "One Page Summary (" + group.Name + ", " + diet_sheets::TitleSimulationName(report.sim.SimulationName) +
-           ", " + report.dates.shortDate(report.dates.now()) + ")";
+    return "One Page Summary (" + group.Name + ", " + TitleSimulationName(report.sim.SimulationName) + ", " +
+           report.dates.shortDate(report.dates.now()) + ")";
 }
 
 void WriteOpening(ReportContext& report, const AnimalGroupClass& group)
@@ -47,21 +47,6 @@ void WriteBlockHeading(ReportContext& report, std::string_view heading)
     SetHeadingEmphasis(doc, false);
     doc.setFontSize(kTextSize);
     WriteLineBreaks(doc, 1);
-}
-
-void SetColumnWidthsWithinPage(ReportDocument& doc, const SampleRow& samples)
-{
-    std::vector<long> widths;
-    long total = 0;
-    for (const std::string& sample : samples) {
-        widths.push_back(std::lround(doc.textWidth(sample)));
-        total += widths.back();
-    }
-    const long room = doc.pageWidth() - doc.marginLeft() - doc.marginRight();
-    for (std::size_t c = 0; c < widths.size() && static_cast<int>(c) < doc.columns(); ++c) {
-        const long width = total > room ? widths[c] * room / total : widths[c];
-        doc.setColumnWidth(static_cast<int>(c) + 1, static_cast<int>(width));
-    }
 }
 
 void SetRowsToLineHeight(ReportDocument& doc)

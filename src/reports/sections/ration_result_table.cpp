@@ -61,17 +61,6 @@ void EndGridTable(ReportDocument& doc, const SampleRow& widths)
     doc.endTable();
 }
 
-EnergyConcentrationUnit EnergyConcentration(const Simulation& sim)
-{
-    // The factors are single-precision numbers: MJ per Mcal, and per lb
-    // instead of per kg.
-    if (sim.Metric)
-        return sim.CalorieUnits ? EnergyConcentrationUnit{"Mcal/kg", 1.0f}
-                                : EnergyConcentrationUnit{"MJ/kg", kMJPerMcal};
-    return sim.CalorieUnits ? EnergyConcentrationUnit{"Mcal/lb", static_cast<float>(1.0 / 2.20462)}
-                            : EnergyConcentrationUnit{"MJ/lb", static_cast<float>(4.1868 / 2.20462)};
-}
-
 ResultColumn EnergyColumn(std::string heading, SingleArray AnimalGroupResults::*values, std::string pattern,
                           float scale)
 {

@@ -1,6 +1,5 @@
-// What the ration analysis sections share: reading a stored per-feed result
-// at a feed's place in the collection, the header rows of their tables, the
-// energy concentration units, and one writer for every table whose cells are
+// What the ration analysis sections share: the header rows of their tables
+// and one writer for every table whose cells are
 // stored per-feed results (a feed-name column, one column per result, an
 // optional totals row).
 #pragma once
@@ -33,14 +32,6 @@ void WriteHeaderRow(ReportDocument& doc, int row, int firstColumn, const std::ve
 void StartGridTable(ReportDocument& doc, int rows, int columns);
 // The grid alignment over the whole table, column widths from the texts, end.
 void EndGridTable(ReportDocument& doc, const SampleRow& widths);
-
-// Energy concentrations per kg or per lb of dry matter, in Mcal or MJ: the
-// unit ("Mcal/kg", "MJ/lb") and the factor applied to a stored Mcal/kg value.
-struct EnergyConcentrationUnit {
-    std::string text;
-    float factor = 1.0f;
-};
-EnergyConcentrationUnit EnergyConcentration(const Simulation& sim);
 
 // One column of stored per-feed results.
 struct ResultColumn {
