@@ -56,8 +56,7 @@ struct FeedsFixture : testing::ReportFixture {
     }
     void render()
     {
-        SetUpDoc(report); // EnergyFormat follows CalorieUnits
-        BeginRendering(report);
+        startReport(); // EnergyFormat follows CalorieUnits
         FeedsSummaryReport(report, group);
     }
     std::string cell(int table, int row, int column) const

@@ -22,8 +22,7 @@ struct InputsFixture : ReportFixture {
     InputsFixture()
     {
         sim.Metric = true;
-        SetUpDoc(report);
-        BeginRendering(report);
+        startReport();
         AnimalGroupClass& g = group;
         g.Age = 13.5f;
         g.Sex = "Heifer";
@@ -221,8 +220,7 @@ TEST(InputsSummaryReport, NumberAndBooleanCellsInTheDocumentsForm)
 {
     InputsFixture f;
     f.sim.EuropeSettings = 1;
-    SetUpDoc(f.report); // the document's number form takes the decimal comma
-    BeginRendering(f.report);
+    f.startReport(); // the document's number form takes the decimal comma
     f.group.Age = 7.25f;
     f.group.AddedFat = false;
     f.group.StormExposure = true;

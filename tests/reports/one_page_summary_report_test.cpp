@@ -32,7 +32,7 @@ struct OnePage : DietSheetFixture {
     }
     void render()
     {
-        begin();
+        startReport();
         OnePageSummaryReport(report, group);
     }
 };
@@ -79,7 +79,7 @@ TEST(OnePageSummaryReport, StartsOnTheFirstPageOfAnEmptyDocument)
 TEST(OnePageSummaryReport, AfterAnotherSectionStartsOnANewPage)
 {
     OnePage f;
-    f.begin();
+    f.startReport();
     f.doc.paragraph("A short earlier section");
     OnePageSummaryReport(f.report, f.group);
     EXPECT_EQ(Placements(f.doc, kTitle), (std::vector<std::pair<int, int>>{{2, 720}}));
@@ -88,7 +88,7 @@ TEST(OnePageSummaryReport, AfterAnotherSectionStartsOnANewPage)
     // begins at the top of the page after the last one written (with
     // fixed-pitch metrics a summary's diet table runs onto a second page).
     OnePage g;
-    g.begin();
+    g.startReport();
     DietSummaryReport(g.report, g.group);
     const int afterSheet = g.doc.pageCount();
     OnePageSummaryReport(g.report, g.group);
@@ -103,7 +103,7 @@ TEST(OnePageSummaryReport, AfterAnotherSectionStartsOnANewPage)
 TEST(OnePageSummaryReport, AfterALandscapeSectionReturnsToPortrait)
 {
     OnePage f;
-    f.begin();
+    f.startReport();
     f.doc.useOrientation(Orientation::Landscape);
     f.doc.paragraph("A landscape section");
     f.report.state.RestoreOrientation = true;
@@ -521,7 +521,7 @@ TEST(OnePageSummaryReport, DietTableOfFeedsAndMixes)
         f.addMix("Unfed Mix", {{"Oats (M)", 1, 88, 0}});
         f.sizeResults();
         f.totalRation();
-        f.begin();
+        f.startReport();
         OnePageSummaryReport(f.report, f.group);
         const LaidOutTable& diet = f.table(kDietTable);
         EXPECT_EQ(diet.columns, 7);
@@ -562,7 +562,7 @@ TEST(OnePageSummaryReport, DietTableGrowsBeyondTwentyFourRows)
     f.addMix("Grain Mix", {{"Corn (M)", 1, 50, 1}});
     f.sizeResults();
     f.totalRation();
-    f.begin();
+    f.startReport();
     OnePageSummaryReport(f.report, f.group);
     // 24 feeds and one mix: 25 + 4 = 29 rows, the mix in the last.
     EXPECT_EQ(f.table(kDietTable).rows, 29);

@@ -10,7 +10,6 @@
 
 #include "model/per_feed_test_support.h"
 #include "report_fixture.h"
-#include "reports/report_setup.h"
 
 #include <gtest/gtest.h>
 
@@ -58,12 +57,7 @@ struct RationSectionFixture : ReportFixture {
 
     // A fresh document set up for the settings as they stand now (the energy
     // format follows CalorieUnits, number cells the decimal-comma option).
-    void start()
-    {
-        doc.discardDoc();
-        SetUpDoc(report);
-        BeginRendering(report);
-    }
+    void start() { startReport(); }
 
     std::string dumpText() const { return dump(false); }
 

@@ -22,11 +22,7 @@ FeedPtr Feed(const std::string& name)
 }
 
 struct FrameFixture : ReportFixture {
-    FrameFixture()
-    {
-        SetUpDoc(report);
-        BeginRendering(report);
-    }
+    FrameFixture() { startReport(); }
     // A portrait section with one line of text.
     void portraitSection(const std::string& title)
     {

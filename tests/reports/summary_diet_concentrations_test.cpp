@@ -142,7 +142,7 @@ TEST(SummaryDietConcentrations, DecimalComma)
 {
     ConcentrationFixture f;
     f.sim.EuropeSettings = 1;
-    f.setUp();
+    f.startReport();
     const DietConcentrationColumns c = SummaryDietConcentrationTexts(f.report, f.group, 1);
     EXPECT_EQ(c.concentrations[15], "Ca :  0,65 (%)");
     EXPECT_EQ(c.concentrations[4], "ME :  2,60 (Mcal/kg DM)");

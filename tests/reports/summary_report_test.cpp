@@ -194,13 +194,13 @@ TEST(SummaryReport, NeverComputedGroupPrintsZerosAndNotAvailable)
     fresh.QtyFed.add("Water", 0);
     for (bool levelOne : {false, true}) {
         f.sim.LevelOne = levelOne;
-        f.setUp();
+        f.startReport();
         EXPECT_NO_THROW(SummaryReport(f.report, fresh));
         const std::string dump = f.plain();
         EXPECT_TRUE(Holds(dump, "\"Ration Dry Matter :  N/A\"")) << dump;
         EXPECT_TRUE(Holds(dump, "\"Feed/Gain:  N/A\"")) << dump;
         EXPECT_TRUE(Holds(dump, "\"Balance\" | \"0.00\" | \"0\"")) << dump;
-        EXPECT_FALSE(testing::HoldsNonFiniteNumber(dump)) << dump;
+        EXPECT_FALSE(testing::HasNonFiniteNumber(dump)) << dump;
     }
 }
 
