@@ -4,6 +4,13 @@
 // number cells, emphasis styles and unit factors. A section is one function
 // `void XxxReport(ReportContext& report, const AnimalGroupClass& group)`
 // whose body runs inside Trapped(kReportsModule, "XxxReport", ...).
+//
+// Names: the section functions the component table calls (and the section
+// titles) are in namespace zorv; the blocks and helpers the sections share,
+// declared in src/reports/sections/, are in zorv::sections (a section's own
+// group of helpers in a namespace of its own below it, such as
+// zorv::sections::one_page_summary), so that their short names never meet
+// another layer's.
 #pragma once
 
 #include "core/animal_group.h"

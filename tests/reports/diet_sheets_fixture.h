@@ -23,7 +23,7 @@ namespace zorv::testing {
 
 // The final text of each cell of a list set in order (a later text for a
 // cell replaces the earlier one).
-inline std::map<std::pair<int, int>, std::string> FinalCells(const diet_sheets::CellTexts& cells)
+inline std::map<std::pair<int, int>, std::string> FinalCells(const sections::diet_sheets::CellTexts& cells)
 {
     std::map<std::pair<int, int>, std::string> out;
     for (const auto& cell : cells)

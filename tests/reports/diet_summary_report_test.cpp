@@ -11,6 +11,8 @@
 #include <map>
 
 namespace zorv {
+
+using namespace sections;
 namespace {
 
 using testing::DietSheetFixture;

@@ -12,6 +12,8 @@
 #include <map>
 
 namespace zorv {
+
+using namespace sections;
 namespace {
 
 using testing::DietSheetFixture;

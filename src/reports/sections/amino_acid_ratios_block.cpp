@@ -5,7 +5,7 @@
 #include "reports/sections/long_section.h"
 #include "reports/stored_results.h"
 
-namespace zorv {
+namespace zorv::sections {
 
 AminoAcidShares SuppliedAminoAcidShares(const AnimalGroupClass& group)
 {
@@ -58,4 +58,4 @@ void AminoAcidRatiosBlock(ReportContext& report, const AnimalGroupClass& group, 
         doc.freshPage();
 }
 
-} // namespace zorv
+} // namespace zorv::sections

@@ -12,6 +12,8 @@
 
 namespace zorv {
 
+using namespace sections;
+
 namespace {
 
 constexpr int kAminoAcidCount = 10;
@@ -140,7 +142,7 @@ AminoAcidTable NetRequirementsTable(const ReportContext& report, const AnimalGro
 
 } // namespace
 
-std::string AminoAcidBalancePercentText(const ReportContext& report, float supplied, float required)
+std::string sections::AminoAcidBalancePercentText(const ReportContext& report, float supplied, float required)
 {
     if (required == 0)
         return kNotApplicable;

@@ -5,7 +5,7 @@
 #include "reports/sections/long_section.h"
 #include "reports/stored_results.h"
 
-namespace zorv {
+namespace zorv::sections {
 
 std::vector<std::string> SummaryPerformanceTexts(const ReportContext& report, const AnimalGroupClass& g,
                                                  float energyFactor)
@@ -81,4 +81,4 @@ std::vector<std::string> SummaryPerformanceTexts(const ReportContext& report, co
     return column;
 }
 
-} // namespace zorv
+} // namespace zorv::sections

@@ -6,6 +6,8 @@
 
 namespace zorv {
 
+using namespace sections;
+
 namespace {
 
 using R = AnimalGroupResults;

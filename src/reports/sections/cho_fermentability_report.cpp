@@ -10,6 +10,8 @@
 
 namespace zorv {
 
+using namespace sections;
+
 namespace {
 
 // Shown for a share whose divisor is not above 0, whatever the decimal

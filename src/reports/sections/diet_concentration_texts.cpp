@@ -5,7 +5,7 @@
 #include "reports/sections/long_section.h"
 #include "reports/stored_results.h"
 
-namespace zorv {
+namespace zorv::sections {
 
 std::optional<float> RationDryMatterPercent(const ReportContext& report, const AnimalGroupClass& group)
 {
@@ -59,4 +59,4 @@ SharedConcentrationTexts DietConcentrationTexts(const ReportContext& report, con
     return t;
 }
 
-} // namespace zorv
+} // namespace zorv::sections

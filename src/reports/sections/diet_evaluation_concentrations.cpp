@@ -6,7 +6,7 @@
 #include "reports/sections/diet_concentration_texts.h"
 #include "reports/sections/long_section.h"
 
-namespace zorv {
+namespace zorv::sections {
 
 namespace {
 
@@ -105,4 +105,4 @@ void DietEvaluationConcentrationBlocks(ReportContext& report, const AnimalGroupC
     WriteLineBreaks(report.doc, 2);
 }
 
-} // namespace zorv
+} // namespace zorv::sections

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-namespace zorv::diet_sheets {
+namespace zorv::sections::diet_sheets {
 
 std::optional<float> Quotient(double numerator, double denominator)
 {
@@ -39,4 +39,4 @@ void SetCellTexts(ReportDocument& doc, const CellTexts& cells)
         doc.setCellText(cell.row, cell.column, cell.text);
 }
 
-} // namespace zorv::diet_sheets
+} // namespace zorv::sections::diet_sheets

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-namespace zorv::diet_sheets {
+namespace zorv::sections::diet_sheets {
 
 // numerator ÷ denominator, worked in double and kept as a Single; no value
 // when the denominator is not above 0.
@@ -33,4 +33,4 @@ using CellTexts = std::vector<CellText>;
 // earlier one.
 void SetCellTexts(ReportDocument& doc, const CellTexts& cells);
 
-} // namespace zorv::diet_sheets
+} // namespace zorv::sections::diet_sheets

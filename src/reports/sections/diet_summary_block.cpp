@@ -7,7 +7,7 @@
 
 #include <optional>
 
-namespace zorv {
+namespace zorv::sections {
 
 namespace {
 
@@ -114,4 +114,4 @@ void DietSummaryBlock(ReportContext& report, const AnimalGroupClass& group, cons
     FinishTable(doc, 1, samples);
 }
 
-} // namespace zorv
+} // namespace zorv::sections

@@ -9,7 +9,7 @@
 
 #include <string>
 
-namespace zorv::diet_summary {
+namespace zorv::sections::diet_summary {
 
 using diet_sheets::CellTexts;
 
@@ -98,4 +98,4 @@ void WritePredictions(ReportContext& report, const AnimalGroupClass& group)
     doc.endTable();
 }
 
-} // namespace zorv::diet_summary
+} // namespace zorv::sections::diet_summary

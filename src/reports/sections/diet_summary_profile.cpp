@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace zorv::diet_summary {
+namespace zorv::sections::diet_summary {
 
 using diet_sheets::Percent;
 using diet_sheets::Scaled;
@@ -115,4 +115,4 @@ void WriteNutrientProfile(ReportContext& report, const AnimalGroupClass& group)
     WriteLineBreaks(doc, 3);
 }
 
-} // namespace zorv::diet_summary
+} // namespace zorv::sections::diet_summary

@@ -8,7 +8,7 @@
 #include "reports/sections/diet_summary_blocks.h"
 #include "reports/stored_results.h"
 
-namespace zorv::diet_summary {
+namespace zorv::sections::diet_summary {
 
 using diet_sheets::Percent;
 using diet_sheets::Quotient;
@@ -238,4 +238,4 @@ void WriteRationCosts(ReportContext& report, const AnimalGroupClass& group, cons
     doc.endTable();
 }
 
-} // namespace zorv::diet_summary
+} // namespace zorv::sections::diet_summary

@@ -7,7 +7,9 @@
 
 namespace zorv {
 
-namespace diet_summary {
+using namespace sections;
+
+namespace sections::diet_summary {
 
 DietSummaryValues WorkingValues(const Simulation& sim, const AnimalGroupClass& group)
 {
@@ -39,7 +41,7 @@ void WriteOpening(ReportContext& report, const AnimalGroupClass& group, const Di
     doc.setFontSize(report.sim.BodyFontSize);
 }
 
-} // namespace diet_summary
+} // namespace sections::diet_summary
 
 void DietSummaryReport(ReportContext& report, const AnimalGroupClass& group)
 {

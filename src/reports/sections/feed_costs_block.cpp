@@ -5,7 +5,7 @@
 #include "reports/section_frame.h"
 #include "reports/sections/animal_performance_block.h"
 
-namespace zorv {
+namespace zorv::sections {
 
 namespace {
 
@@ -209,4 +209,4 @@ void DietEvaluationFeedCostsBlock(ReportContext& report, const AnimalGroupClass&
     WriteLineBreaks(report.doc, 2);
 }
 
-} // namespace zorv
+} // namespace zorv::sections

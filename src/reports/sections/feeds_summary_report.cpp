@@ -14,7 +14,9 @@
 
 namespace zorv {
 
-namespace feeds_summary {
+using namespace sections;
+
+namespace sections::feeds_summary {
 
 namespace {
 
@@ -225,7 +227,7 @@ void WriteFeedTable(ReportContext& report, const FeedTable& table)
     EndGridTable(doc, samples);
 }
 
-} // namespace feeds_summary
+} // namespace sections::feeds_summary
 
 void FeedsSummaryReport(ReportContext& report, const AnimalGroupClass& group)
 {

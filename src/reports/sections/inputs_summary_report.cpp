@@ -16,6 +16,8 @@
 
 namespace zorv {
 
+using namespace sections;
+
 namespace {
 
 constexpr const char* kTwoWayCross = "2-Way Cross";

@@ -6,7 +6,7 @@
 #include "reports/sections/long_section.h"
 #include "reports/stored_results.h"
 
-namespace zorv {
+namespace zorv::sections {
 
 IntakePerformanceCells IntakePerformanceTexts(const ReportContext& report, const AnimalGroupClass& g)
 {
@@ -96,4 +96,4 @@ void IntakePerformanceBlock(ReportContext& report, const AnimalGroupClass& group
     WriteLineBreaks(report.doc, 2);
 }
 
-} // namespace zorv
+} // namespace zorv::sections

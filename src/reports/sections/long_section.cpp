@@ -7,7 +7,7 @@
 #include <cmath>
 #include <vector>
 
-namespace zorv {
+namespace zorv::sections {
 
 SectionValues ComputeSectionValues(const Simulation& sim)
 {
@@ -126,4 +126,4 @@ std::string EnergyRateUnit(const Simulation& sim)
     return sim.CalorieUnits ? " (Mcal/d)" : " (MJ/d)";
 }
 
-} // namespace zorv
+} // namespace zorv::sections

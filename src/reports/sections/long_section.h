@@ -18,7 +18,7 @@
 #include <string_view>
 #include <vector>
 
-namespace zorv {
+namespace zorv::sections {
 
 // The values a long section computes before it writes anything.
 struct SectionValues {
@@ -91,4 +91,4 @@ std::string MassUnit(const Simulation& sim);
 // " (Mcal/d)" or " (MJ/d)".
 std::string EnergyRateUnit(const Simulation& sim);
 
-} // namespace zorv
+} // namespace zorv::sections

@@ -9,6 +9,8 @@
 
 namespace zorv {
 
+using namespace sections;
+
 namespace {
 
 constexpr const char* kGramsPerDay = " (g/d)";
@@ -277,7 +279,7 @@ void WriteMiscellaneousBlock(ReportContext& report, const AnimalGroupClass& g)
 
 } // namespace
 
-std::string RecycledNitrogenText(const ReportContext& report, const AnimalGroupClass& group)
+std::string sections::RecycledNitrogenText(const ReportContext& report, const AnimalGroupClass& group)
 {
     // A ration without nitrogen has no share to show.
     std::string share = kNotApplicable;

@@ -13,6 +13,8 @@
 
 namespace zorv {
 
+using namespace sections;
+
 namespace {
 
 constexpr int kColumns = 18; // the row labels, then one column per nutrient
@@ -163,7 +165,7 @@ void WriteRequirements(ReportContext& report, const AnimalGroupClass& group, con
 
 } // namespace
 
-MineralLayout MineralLayoutOf(const AnimalGroupClass& group)
+MineralLayout sections::MineralLayoutOf(const AnimalGroupClass& group)
 {
     if (group.BreedType != "Dairy")
         return MineralLayout::NonDairy;

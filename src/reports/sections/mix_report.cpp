@@ -9,6 +9,8 @@
 
 namespace zorv {
 
+using namespace sections;
+
 namespace {
 
 // Factors and unit texts of the section under the simulation's switches.

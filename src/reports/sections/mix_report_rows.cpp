@@ -5,7 +5,7 @@
 
 #include <utility>
 
-namespace zorv {
+namespace zorv::sections {
 
 namespace {
 
@@ -186,4 +186,4 @@ std::optional<MixTable> MixTableOf(const Simulation& sim, const AnimalGroupClass
     return table;
 }
 
-} // namespace zorv
+} // namespace zorv::sections

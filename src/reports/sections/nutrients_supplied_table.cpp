@@ -3,7 +3,7 @@
 #include "reports/section_frame.h"
 #include "reports/stored_results.h"
 
-namespace zorv {
+namespace zorv::sections {
 
 namespace {
 
@@ -72,4 +72,4 @@ void NutrientsSuppliedTable(ReportContext& report, const AnimalGroupClass& group
     doc.endTable();
 }
 
-} // namespace zorv
+} // namespace zorv::sections

@@ -9,7 +9,7 @@
 #include <vector>
 #include <string>
 
-namespace zorv::one_page_summary {
+namespace zorv::sections::one_page_summary {
 
 namespace {
 
@@ -112,4 +112,4 @@ void WriteBalances(ReportContext& report, const AnimalGroupClass& group, OnePage
     WriteLineBreaks(doc, 3);
 }
 
-} // namespace zorv::one_page_summary
+} // namespace zorv::sections::one_page_summary

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-namespace zorv::one_page_summary {
+namespace zorv::sections::one_page_summary {
 
 inline constexpr float kHeadingSize = 10;
 inline constexpr float kTextSize = 8;
@@ -51,4 +51,4 @@ diet_sheets::CellTexts PerformanceCells(const ReportContext& report, const Anima
 diet_sheets::CellTexts DietParameterCells(const ReportContext& report, const AnimalGroupClass& group,
                                           const OnePageValues& values);
 
-} // namespace zorv::one_page_summary
+} // namespace zorv::sections::one_page_summary

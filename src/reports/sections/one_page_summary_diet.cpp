@@ -12,7 +12,7 @@
 #include <array>
 #include <string>
 
-namespace zorv::one_page_summary {
+namespace zorv::sections::one_page_summary {
 
 using diet_sheets::CellTexts;
 using diet_sheets::Percent;
@@ -141,4 +141,4 @@ void WriteDietTable(ReportContext& report, const AnimalGroupClass& group, const 
     doc.endTable();
 }
 
-} // namespace zorv::one_page_summary
+} // namespace zorv::sections::one_page_summary

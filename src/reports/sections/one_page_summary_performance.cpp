@@ -9,7 +9,7 @@
 
 #include <string>
 
-namespace zorv::one_page_summary {
+namespace zorv::sections::one_page_summary {
 
 using diet_sheets::CellTexts;
 
@@ -121,4 +121,4 @@ void WritePerformance(ReportContext& report, const AnimalGroupClass& group, cons
     WriteLineBreaks(doc, 3);
 }
 
-} // namespace zorv::one_page_summary
+} // namespace zorv::sections::one_page_summary

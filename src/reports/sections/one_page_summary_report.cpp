@@ -11,7 +11,9 @@
 
 namespace zorv {
 
-namespace one_page_summary {
+using namespace sections;
+
+namespace sections::one_page_summary {
 
 using diet_sheets::CellTexts;
 
@@ -112,7 +114,7 @@ void WriteAnimalInputs(ReportContext& report, const AnimalGroupClass& group)
     WriteLineBreaks(doc, 3);
 }
 
-} // namespace one_page_summary
+} // namespace sections::one_page_summary
 
 void OnePageSummaryReport(ReportContext& report, const AnimalGroupClass& group)
 {

@@ -6,7 +6,7 @@
 #include "reports/sections/long_section.h"
 #include "reports/stored_results.h"
 
-namespace zorv {
+namespace zorv::sections {
 
 PredictedExcretionTexts PredictedExcretionValues(const ReportContext& report, const AnimalGroupClass& g)
 {
@@ -71,4 +71,4 @@ void PredictedExcretionBlock(ReportContext& report, const AnimalGroupClass& grou
     WriteLineBreaks(doc, 3);
 }
 
-} // namespace zorv
+} // namespace zorv::sections

@@ -11,6 +11,8 @@
 
 namespace zorv {
 
+using namespace sections;
+
 namespace {
 
 using PerFeedField = SingleArray AnimalGroupResults::*;

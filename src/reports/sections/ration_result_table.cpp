@@ -2,7 +2,7 @@
 #include "reports/report_texts.h"
 #include "reports/stored_results.h"
 
-namespace zorv {
+namespace zorv::sections {
 
 namespace {
 
@@ -133,4 +133,4 @@ void AppendSamples(SampleRow& samples, int n, const std::string& text)
     samples.insert(samples.end(), static_cast<std::size_t>(n), text);
 }
 
-} // namespace zorv
+} // namespace zorv::sections

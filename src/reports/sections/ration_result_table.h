@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-namespace zorv {
+namespace zorv::sections {
 
 inline constexpr const char* kFeedNameHeading = "Feed Name";
 inline constexpr const char* kTotalsLabel = "Totals";
@@ -96,4 +96,4 @@ void WriteResultTable(ReportContext& report, const AnimalGroupClass& group, cons
 // Appends `n` samples of the same text (one per column).
 void AppendSamples(SampleRow& samples, int n, const std::string& text);
 
-} // namespace zorv
+} // namespace zorv::sections

@@ -5,7 +5,7 @@
 #include "reports/sections/diet_concentration_texts.h"
 #include "reports/stored_results.h"
 
-namespace zorv {
+namespace zorv::sections {
 
 namespace {
 
@@ -113,4 +113,4 @@ void SummaryDietConcentrationsTable(ReportContext& report, const AnimalGroupClas
     doc.freshPage();
 }
 
-} // namespace zorv
+} // namespace zorv::sections

@@ -5,7 +5,7 @@
 
 #include <array>
 
-namespace zorv {
+namespace zorv::sections {
 
 namespace {
 
@@ -167,4 +167,4 @@ void SummaryRequirementsTable(ReportContext& report, const AnimalGroupClass& gro
     doc.endTable();
 }
 
-} // namespace zorv
+} // namespace zorv::sections
