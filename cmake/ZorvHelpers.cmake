@@ -18,7 +18,7 @@ function(zorv_add_gtest)
     set_target_properties(${T_NAME} PROPERTIES AUTOMOC ON)
     target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} zorv_qt_test_main GTest::gtest Qt6::Test)
   else()
-    target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest_main)
+    target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} zorv_test_main GTest::gtest)
   endif()
   target_compile_definitions(${T_NAME} PRIVATE
     ZORV_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data"

@@ -6,8 +6,11 @@
 #include "core/feed_library_entry.h"
 #include "core/program_info.h"
 #include "core/simulation.h"
+#include "model/model_state.h"
 #include "platform/dialogs/qt_dialogs.h"
+#include "platform/document/qt/print_dialogs.h"
 #include "platform/feedlib/library_install.h"
+#include "screens/reports/reports_screen.h"
 #include "shell/main_window.h"
 #include "shell/single_instance.h"
 
@@ -120,8 +123,15 @@ int main(int argc, char** argv)
         return EXIT_SUCCESS;
     }
 
-    zorv::ShellContext context{sim, dialogs, errorTrap, store, QCoreApplication::applicationDirPath()};
-    zorv::MainWindow window(context);
+    // The model keeps its working values from one run to the next, as long as
+    // the program runs: one state for every window.
+    zorv::ModelState model;
+    zorv::QtPrintDialogs printDialogs;
+    zorv::ShellContext context{
+        sim, dialogs, errorTrap, store, model, printDialogs, QCoreApplication::applicationDirPath()};
+    zorv::ScreenFactories screens = zorv::PlaceholderScreens();
+    screens.reports = zorv::MakeReportsScreen;
+    zorv::MainWindow window(context, screens);
     if (!another) {
         instance.listen();
         QObject::connect(&instance, &zorv::SingleInstance::activationRequested, &window, [&window] {

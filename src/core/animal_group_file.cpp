@@ -151,7 +151,9 @@ ReadResult<AnimalGroupPtr> ReadAnimalGroupSection(LineReader& in, const FeedColl
         for (float G::*bound : kBoundLines)
             (*g).*bound = in.readSingle();
         g->Bat_NumFeeds = in.readInteger();
-        const int rows = std::max<int>(g->Bat_NumFeeds, 0);
+        if (g->Bat_NumFeeds < 0)
+            throw ProgramError(ErrorNumber::InvalidProcedureCall, "The file counts fewer than no batch rows");
+        const int rows = g->Bat_NumFeeds;
         in.requireLines(std::int64_t{rows} * 2 + kBatchSettingLines + 1);
         for (int k = 0; k < rows; ++k) {
             std::string feedName = in.readLine();
@@ -198,11 +200,12 @@ bool LoadAnimalGroupFile(Simulation& sim, const std::filesystem::path& path, Dia
 }
 
 SaveResult SaveAnimalGroupFile(const Simulation& sim, const std::string& groupName,
-                               const std::filesystem::path& path, Dialogs& dialogs)
+                               const std::filesystem::path& path, Dialogs& dialogs, SaveFailureNotice notice)
 {
     return SaveDataFile(
-        path, [&](LineWriter& out) { WriteAnimalGroupSection(out, *sim.AnimalGroupsCollection.at(groupName)); },
-        sim.Regional, dialogs, SaveRetry::DoNotOffer);
+        path,
+        [&](LineWriter& out) { WriteAnimalGroupSection(out, *sim.AnimalGroupsCollection.at(groupName)); },
+        sim.Regional, dialogs, SaveRetry::DoNotOffer, notice);
 }
 
 } // namespace zorv

@@ -36,7 +36,8 @@ void MakeLoadedGroupNameUnique(AnimalGroupClass& group, const AnimalGroupCollect
 // the groups and becomes the current group.
 bool LoadAnimalGroupFile(Simulation& sim, const std::filesystem::path& path, Dialogs& dialogs);
 SaveResult SaveAnimalGroupFile(const Simulation& sim, const std::string& groupName,
-                               const std::filesystem::path& path, Dialogs& dialogs);
+                               const std::filesystem::path& path, Dialogs& dialogs,
+                               SaveFailureNotice notice = SaveFailureNotice::Shown);
 
 inline constexpr const char* kDuplicateGroupNameText =
     "This Animal Group's name has been incremented to differentiate it from one\rthat has already been loaded.";

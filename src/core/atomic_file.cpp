@@ -2,57 +2,84 @@
 
 #include "core/program_error.h"
 
-#include <cerrno>
 #include <random>
 #include <system_error>
 
 namespace zorv {
 namespace {
 
-int ErrorNumberOfErrno(int code, int fallback)
+constexpr const char* kTemporaryInfix = ".saving-";
+constexpr const char* kTemporarySuffix = ".tmp";
+constexpr int kMostLinksFollowed = 40;
+
+namespace fs = std::filesystem;
+
+// The file a save replaces: path, or the file its chain of symbolic links
+// ends at (which need not exist yet).
+fs::path FollowLinks(fs::path path)
 {
-    switch (code) {
-    case ENOENT:
-    case ENOTDIR: return ErrorNumber::PathNotFound;
-    case EACCES:
-    case EPERM:
-    case EROFS: return ErrorNumber::PermissionDenied;
-    case ENOSPC: return ErrorNumber::DiskFull;
-    case EIO: return ErrorNumber::DeviceIOError;
-#ifdef ENOMEDIUM
-    case ENOMEDIUM: return ErrorNumber::DiskNotReady;
-#endif
-    case EISDIR: return ErrorNumber::PathFileAccessError;
-    default: return fallback;
+    for (int hops = 0; hops < kMostLinksFollowed; ++hops) {
+        std::error_code ec;
+        if (!fs::is_symlink(fs::symlink_status(path, ec)))
+            return path;
+        const fs::path link = fs::read_symlink(path, ec);
+        if (ec)
+            throw ProgramError(SaveErrorNumber(ec, ErrorNumber::PathFileAccessError));
+        path = link.is_absolute() ? link : path.parent_path() / link;
     }
+    throw ProgramError(ErrorNumber::PathFileAccessError); // a loop of links
 }
 
-std::filesystem::path TemporaryPathBeside(const std::filesystem::path& target)
+// "<name>.saving-<digits>.tmp": the temporary files of saves to name.
+bool IsTemporaryFileOf(const fs::path& candidate, const fs::path& name)
+{
+    const fs::path::string_type& text = candidate.native();
+    const fs::path::string_type prefix = name.native() + fs::path(kTemporaryInfix).native();
+    const fs::path::string_type suffix = fs::path(kTemporarySuffix).native();
+    if (text.size() <= prefix.size() + suffix.size() || !text.starts_with(prefix) || !text.ends_with(suffix))
+        return false;
+    for (std::size_t i = prefix.size(); i < text.size() - suffix.size(); ++i) {
+        if (text[i] < '0' || text[i] > '9')
+            return false;
+    }
+    return true;
+}
+
+fs::path TemporaryPathBeside(const fs::path& target)
 {
     std::random_device random;
-    const auto tag = std::to_string(random() % 1000000000u);
     auto name = target.filename();
-    name += ".saving-" + tag + ".tmp";
+    name += kTemporaryInfix + std::to_string(random() % 1000000000u) + kTemporarySuffix;
     return target.parent_path() / name;
+}
+
+// Refuses a target the save must not replace; true when there is one.
+bool CheckTarget(const fs::path& target)
+{
+    std::error_code ec;
+    const fs::file_status status = fs::status(target, ec);
+    if (!fs::exists(status))
+        return false;
+    // A folder, a device or a pipe is never replaced by a file.
+    if (!fs::is_regular_file(status))
+        throw ProgramError(ErrorNumber::PathFileAccessError);
+    if (IsReadOnlyFile(target))
+        throw ProgramError(ErrorNumber::PermissionDenied);
+    return true;
 }
 
 } // namespace
 
-AtomicFile::AtomicFile(std::filesystem::path target) : target_(std::move(target))
+AtomicFile::AtomicFile(fs::path target, DiskFlushes flushes) : target_(FollowLinks(std::move(target))), flushes_(flushes)
 {
     std::error_code ec;
     const auto folder = target_.parent_path();
-    if (!folder.empty() && !std::filesystem::is_directory(folder, ec))
+    if (!folder.empty() && !fs::is_directory(folder, ec))
         throw ProgramError(ErrorNumber::PathNotFound);
-    if (std::filesystem::is_directory(target_, ec))
-        throw ProgramError(ErrorNumber::PathFileAccessError);
+    const bool replacing = CheckTarget(target_);
     for (int attempt = 0; attempt < 5 && !file_; ++attempt) {
         temporary_ = TemporaryPathBeside(target_);
-        errno = 0;
-        // "x": never take over a file that happens to bear the name.
-        file_ = std::fopen(temporary_.string().c_str(), "wbx");
-        if (!file_ && errno != EEXIST)
-            throw ProgramError(ErrorNumberOfErrno(errno, ErrorNumber::PermissionDenied));
+        file_ = NewFile::create(temporary_, replacing ? &target_ : nullptr);
     }
     if (!file_)
         throw ProgramError(ErrorNumber::PermissionDenied);
@@ -60,53 +87,52 @@ AtomicFile::AtomicFile(std::filesystem::path target) : target_(std::move(target)
 
 AtomicFile::~AtomicFile()
 {
-    close();
-    if (!committed_) {
+    file_.reset();
+    if (!committed_ && !temporary_.empty()) {
         std::error_code ec;
-        std::filesystem::remove(temporary_, ec);
+        fs::remove(temporary_, ec);
     }
 }
 
 void AtomicFile::write(std::string_view bytes)
 {
-    errno = 0;
-    if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size())
-        throw ProgramError(ErrorNumberOfErrno(errno, ErrorNumber::DeviceIOError));
+    file_->write(bytes);
 }
 
 void AtomicFile::commit()
 {
-    errno = 0;
-    const bool flushed = std::fflush(file_) == 0;
-    const int flushError = errno;
-    std::FILE* file = file_;
-    file_ = nullptr;
-    if (std::fclose(file) != 0 || !flushed)
-        throw ProgramError(ErrorNumberOfErrno(flushError ? flushError : errno, ErrorNumber::DeviceIOError));
-    std::error_code ec;
-    std::filesystem::rename(temporary_, target_, ec);
-    if (ec)
-        throw ProgramError(ErrorNumberOfErrno(ec.value(), ErrorNumber::PermissionDenied));
+    flushes_.file(*file_);
+    file_->close();
+    file_.reset();
+    RenameOver(temporary_, target_);
     committed_ = true;
+    removeLeftovers();
+    flushes_.folder(target_.parent_path());
 }
 
-void AtomicFile::close()
+void AtomicFile::removeLeftovers() const
 {
-    if (file_) {
-        std::fclose(file_);
-        file_ = nullptr;
+    const fs::path name = target_.filename();
+    const fs::path folder = target_.parent_path().empty() ? fs::path(".") : target_.parent_path();
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        if (IsTemporaryFileOf(it->path().filename(), name)) {
+            std::error_code ignored;
+            fs::remove(it->path(), ignored);
+        }
     }
 }
 
-std::optional<FileWriteError> WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes)
+std::optional<FileWriteError> WriteFileAtomically(const fs::path& path, std::string_view bytes, DiskFlushes flushes)
 {
+    std::optional<AtomicFile> file;
     try {
-        AtomicFile file(path);
-        file.write(bytes);
-        file.commit();
+        file.emplace(path, flushes);
+        file->write(bytes);
+        file->commit();
         return std::nullopt;
     } catch (const ProgramError& e) {
-        return FileWriteError{e.number(), e.description()};
+        return FileWriteError{e.number(), e.description(), file && file->replaced()};
     }
 }
 

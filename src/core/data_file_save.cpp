@@ -8,18 +8,25 @@ namespace {
 
 constexpr const char* kCrLf = "\r\n";
 
-std::string UnwritableTextMessage(const UnwritableText& e)
+std::string UnwritableTextDescription(const UnwritableText& e)
 {
     return "The text '" + e.text() + "' cannot be stored in a ZORV data file: it holds characters " +
-           "or line breaks that the file cannot hold." + kCrLf + kCrLf +
+           "or line breaks that the file cannot hold.";
+}
+
+std::string UnwritableTextMessage(const std::string& description)
+{
+    return description + kCrLf + kCrLf +
            "Please change the text and save again.  The file on disk has not been changed.";
 }
 
-std::string FailureMessage(const std::filesystem::path& path, int number, const std::string& description)
+std::string FailureMessage(const std::filesystem::path& path, int number, const std::string& description,
+                           bool replaced = false)
 {
     return "The file " + path.string() + " could not be saved." + kCrLf + kCrLf + "Error Number :  " +
            std::to_string(number) + kCrLf + "Error Description :  " + description + kCrLf + kCrLf +
-           "The file on disk has not been changed.";
+           (replaced ? "The new file has been written, but the disk has not confirmed it: please save again."
+                     : "The file on disk has not been changed.");
 }
 
 } // namespace
@@ -31,17 +38,22 @@ SaveResult WriteDataFile(const std::filesystem::path& path, const LineProducer& 
     try {
         produce(writer);
     } catch (const UnwritableText& e) {
-        return {SaveStatus::Failed, ErrorNumber::TypeMismatch, UnwritableTextMessage(e)};
+        const std::string description = UnwritableTextDescription(e);
+        return {SaveStatus::Failed, ErrorNumber::TypeMismatch, description,
+                UnwritableTextMessage(description)};
     } catch (const ProgramError& e) {
-        return {SaveStatus::Failed, e.number(), FailureMessage(path, e.number(), e.description())};
+        return {SaveStatus::Failed, e.number(), e.description(),
+                FailureMessage(path, e.number(), e.description())};
     }
     if (const auto error = WriteFileAtomically(path, writer.bytes()))
-        return {SaveStatus::Failed, error->number, FailureMessage(path, error->number, error->description)};
-    return {SaveStatus::Written, 0, {}};
+        return {SaveStatus::Failed, error->number, error->description,
+                FailureMessage(path, error->number, error->description, error->replaced)};
+    return {SaveStatus::Written, 0, {}, {}};
 }
 
 SaveResult SaveDataFile(const std::filesystem::path& path, const LineProducer& produce,
-                        const RegionalSettings& regional, Dialogs& dialogs, SaveRetry retry)
+                        const RegionalSettings& regional, Dialogs& dialogs, SaveRetry retry,
+                        SaveFailureNotice notice)
 {
     for (;;) {
         SaveResult result = WriteDataFile(path, produce, regional);
@@ -58,9 +70,16 @@ SaveResult SaveDataFile(const std::filesystem::path& path, const LineProducer& p
             result.status = SaveStatus::GivenUp;
             return result;
         }
-        dialogs.inform(result.message, kCannotSaveTitle, MessageIcon::Critical);
+        if (notice == SaveFailureNotice::Shown)
+            dialogs.inform(result.message, kCannotSaveTitle, MessageIcon::Critical);
         return result;
     }
+}
+
+std::string SaveFailureText(const SaveResult& result, const std::string& lastLine)
+{
+    const std::string number = (result.errorNumber >= 0 ? " " : "") + std::to_string(result.errorNumber);
+    return "Error Number :  " + number + "\rError Description :  " + result.description + "\r\r" + lastLine;
 }
 
 } // namespace zorv

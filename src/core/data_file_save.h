@@ -1,7 +1,9 @@
 // Saving a data file: the file's lines are built in memory, then written
 // through a temporary file (atomic_file.h). A save tells its caller whether
 // the file was written, the user gave up, or it failed; on failure the file
-// on disk is as it was and the user has been told why.
+// on disk is as it was and the user is told why once: by the save's own
+// "Cannot Save File" box, or by the caller's message when the caller asks for
+// that (SaveFailureNotice::LeftToCaller and SaveFailureText).
 #pragma once
 
 #include "core/dialogs.h"
@@ -19,10 +21,17 @@ enum class SaveStatus { Written, GivenUp, Failed };
 struct SaveResult {
     SaveStatus status = SaveStatus::Failed;
     int errorNumber = 0;
-    std::string message; // for GivenUp and Failed: what went wrong, as the user reads it
+    std::string description; // for GivenUp and Failed: the error's description alone
+    std::string message;     // the same with the file named, as the "Cannot Save File" box reads
 
     bool written() const { return status == SaveStatus::Written; }
 };
+
+// Who tells the user that a save failed. A screen whose command has a message
+// of its own ("Cannot Save Feeds Collection Data File.") passes LeftToCaller
+// and shows SaveFailureText(result, itsLine) when result.status is Failed;
+// a save the user gave up at the retry question needs no message.
+enum class SaveFailureNotice { Shown, LeftToCaller };
 
 using LineProducer = std::function<void(LineWriter&)>;
 
@@ -35,9 +44,16 @@ enum class SaveRetry { Offer, DoNotOffer };
 
 // The program's save: WriteDataFile, then, when offered, the "Path Not Found"
 // and "Disk Not Ready" questions (OK tries again, Cancel gives up); any other
-// failure is shown with the critical icon.
+// failure is shown with the critical icon, unless the caller tells it.
 SaveResult SaveDataFile(const std::filesystem::path& path, const LineProducer& produce,
-                        const RegionalSettings& regional, Dialogs& dialogs, SaveRetry retry);
+                        const RegionalSettings& regional, Dialogs& dialogs, SaveRetry retry,
+                        SaveFailureNotice notice = SaveFailureNotice::Shown);
+
+// A save command's own failure message: "Error Number :  " and the number
+// (a blank before a number that is not negative), "Error Description :  "
+// and the description, an empty line and lastLine, the lines separated by
+// single carriage returns.
+std::string SaveFailureText(const SaveResult& result, const std::string& lastLine);
 
 inline constexpr const char* kSavePathNotFoundText =
     "The program cannot find the drive path you last used.\r\nwould you like to try again?";

@@ -25,6 +25,7 @@ struct InputRequest {
     std::string prompt;
     std::string title;
     std::string defaultText;
+    bool masked = false; // a password: the box shows no character typed
 };
 
 struct FileFilter {
@@ -38,8 +39,10 @@ struct FileRequest {
     int filterIndex = 1; // 1-based filter shown first
     std::string initialFolder;
     std::string fileName;         // proposed name
-    std::string defaultExtension; // without the point; appended when the user gives none
-    bool overwritePrompt = true;  // save dialogs: ask before replacing a file
+    // Save dialogs: without the point; appended unless the name chosen ends
+    // with it in any letter case (save_dialog.h).
+    std::string defaultExtension;
+    bool overwritePrompt = true;  // save dialogs: ask before replacing the file written
     bool fileMustExist = true;    // open dialogs
 };
 
@@ -51,6 +54,8 @@ public:
     virtual std::optional<std::string> input(const InputRequest& request) = 0;
     // The full path chosen, or no value when the user cancelled.
     virtual std::optional<std::string> openFile(const FileRequest& request) = 0;
+    // The path to write, by the rule of save_dialog.h: the request's extension
+    // is on it and the user has agreed to replace it if it exists.
     virtual std::optional<std::string> saveFile(const FileRequest& request) = 0;
 
     // Shorthand for a message with an OK button.

@@ -68,11 +68,12 @@ bool LoadFeedsCollectionFile(Simulation& sim, const std::filesystem::path& path,
         });
 }
 
-SaveResult SaveFeedsCollectionFile(const Simulation& sim, const std::filesystem::path& path, Dialogs& dialogs)
+SaveResult SaveFeedsCollectionFile(const Simulation& sim, const std::filesystem::path& path, Dialogs& dialogs,
+                                   SaveFailureNotice notice)
 {
     return SaveDataFile(
-        path, [&](LineWriter& out) { WriteFeedsCollectionSection(out, sim.FeedsCollection); }, sim.Regional, dialogs,
-        SaveRetry::DoNotOffer);
+        path, [&](LineWriter& out) { WriteFeedsCollectionSection(out, sim.FeedsCollection); }, sim.Regional,
+        dialogs, SaveRetry::DoNotOffer, notice);
 }
 
 } // namespace zorv

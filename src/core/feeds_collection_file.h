@@ -42,6 +42,7 @@ void InstallFeedsCollection(Simulation& sim, FeedCollection feeds);
 bool LoadFeedsCollectionFile(Simulation& sim, const std::filesystem::path& path, Dialogs& dialogs);
 
 // The Feeds screen's Save Collection.
-SaveResult SaveFeedsCollectionFile(const Simulation& sim, const std::filesystem::path& path, Dialogs& dialogs);
+SaveResult SaveFeedsCollectionFile(const Simulation& sim, const std::filesystem::path& path, Dialogs& dialogs,
+                                   SaveFailureNotice notice = SaveFailureNotice::Shown);
 
 } // namespace zorv

@@ -1,12 +1,16 @@
 // An ordered collection of values under text keys, positions counted from 1,
 // keys compared without regard to letter case. The feeds, groups and mixes of
 // a simulation, a group's ration and a mix's feeds are all kept in one.
+// Keys are indexed by their case-blind hash, so finding or adding a key takes
+// the same time in a collection of thousands as in one of ten.
 #pragma once
 
+#include "core/key_index.h"
 #include "core/program_error.h"
 #include "core/text_case.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <iterator>
 #include <string>
 #include <string_view>
@@ -57,7 +61,11 @@ public:
 
     int size() const { return static_cast<int>(entries_.size()); }
     bool empty() const { return entries_.empty(); }
-    void clear() { entries_.clear(); }
+    void clear()
+    {
+        entries_.clear();
+        index_.clear();
+    }
 
     iterator begin() { return iterator(entries_.begin()); }
     iterator end() { return iterator(entries_.end()); }
@@ -68,11 +76,11 @@ public:
     // Position (1-based) of key, or 0 when it is not in the collection.
     int indexOf(std::string_view key) const
     {
-        for (std::size_t i = 0; i < entries_.size(); ++i) {
-            if (EqualsNoCase(entries_[i].key, key))
-                return static_cast<int>(i) + 1;
-        }
-        return 0;
+        if (entries_.empty())
+            return 0;
+        return static_cast<int>(index_.find(NoCaseHash(key), [&](std::uint32_t position) {
+            return EqualsNoCase(entries_[position - 1].key, key);
+        }));
     }
     bool contains(std::string_view key) const { return indexOf(key) != 0; }
 
@@ -111,8 +119,8 @@ public:
         insertAt(checkedPosition(position), std::move(key), std::move(value));
     }
 
-    void remove(std::string_view key) { entries_.erase(entries_.begin() + (checkedKey(key) - 1)); }
-    void remove(int position) { entries_.erase(entries_.begin() + (checkedPosition(position) - 1)); }
+    void remove(std::string_view key) { removeAt(checkedKey(key)); }
+    void remove(int position) { removeAt(checkedPosition(position)); }
 
 private:
     int checkedKey(std::string_view key) const
@@ -128,14 +136,24 @@ private:
             throw ProgramError(ErrorNumber::SubscriptOutOfRange);
         return position;
     }
+    // Room is made in the index first: a failure leaves both as they were.
     void insertAt(std::size_t index, std::string key, T value)
     {
         if (contains(key))
             throw ProgramError(ErrorNumber::KeyAlreadyExists);
+        const std::size_t hash = NoCaseHash(key);
+        index_.reserveOneMore();
         entries_.insert(entries_.begin() + static_cast<std::ptrdiff_t>(index), Entry{std::move(key), std::move(value)});
+        index_.insert(static_cast<std::uint32_t>(index + 1), hash);
+    }
+    void removeAt(int position)
+    {
+        index_.erase(static_cast<std::uint32_t>(position), NoCaseHash(entries_[position - 1].key));
+        entries_.erase(entries_.begin() + (position - 1));
     }
 
     std::vector<Entry> entries_;
+    KeyIndex index_;
 };
 
 } // namespace zorv

@@ -8,28 +8,33 @@
 
 #include <cmath>
 #include <fstream>
-#include <iterator>
 #include <limits>
 #include <system_error>
 
 namespace zorv {
 namespace {
 
-std::vector<std::string> SplitLines(std::string_view bytes)
+// The number of lines of bytes; throws when one is longer than the bound.
+std::size_t CountLines(std::string_view bytes)
 {
-    std::vector<std::string> lines;
+    std::size_t lines = 0;
     std::size_t start = 0;
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        if (bytes[i] != '\r')
-            continue;
-        lines.push_back(Windows1252ToUtf8(bytes.substr(start, i - start)));
-        if (i + 1 < bytes.size() && bytes[i + 1] == '\n')
-            ++i;
-        start = i + 1;
+    for (std::size_t cr; (cr = bytes.find('\r', start)) != std::string_view::npos;) {
+        if (cr - start > kMaxDataFileLineBytes)
+            throw ProgramError(ErrorNumber::Overflow, "A line of the file is longer than any data file holds");
+        ++lines;
+        start = cr + 1;
+        if (start < bytes.size() && bytes[start] == '\n')
+            ++start;
     }
-    if (start < bytes.size())
-        lines.push_back(Windows1252ToUtf8(bytes.substr(start)));
-    return lines;
+    if (bytes.size() - start > kMaxDataFileLineBytes)
+        throw ProgramError(ErrorNumber::Overflow, "A line of the file is longer than any data file holds");
+    return start < bytes.size() ? lines + 1 : lines;
+}
+
+ProgramError FileTooLarge()
+{
+    return ProgramError(ErrorNumber::Overflow, "The file is larger than any data file");
 }
 
 // Data files never group digits, so a thousands separator is not skipped:
@@ -98,8 +103,8 @@ bool TextToBoolean(std::string_view text, const RegionalSettings& regional)
     return NumberOrThrow(trimmed, regional) != 0;
 }
 
-LineReader::LineReader(std::string_view bytes, RegionalSettings regional)
-    : lines_(SplitLines(bytes)), regional_(std::move(regional))
+LineReader::LineReader(std::string bytes, RegionalSettings regional)
+    : bytes_(std::move(bytes)), lineCount_(CountLines(bytes_)), regional_(std::move(regional))
 {
     regional_.decimalSeparator = DataFileDecimalSeparator(regional_.decimalSeparator);
 }
@@ -116,20 +121,52 @@ LineReader LineReader::open(const std::filesystem::path& path, const RegionalSet
     }
     if (std::filesystem::is_directory(status))
         throw ProgramError(ErrorNumber::PathFileAccessError);
+    const std::uintmax_t size = std::filesystem::is_regular_file(status) ? std::filesystem::file_size(path, ec) : 0;
+    if (!ec && size > kMaxDataFileBytes)
+        throw FileTooLarge();
     std::ifstream in(path, std::ios::binary);
     if (!in)
         throw ProgramError(ErrorNumber::PermissionDenied);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // A device or a file that grows while it is read stops at the bound too.
+    constexpr std::size_t kChunk = 1u << 16;
+    std::string bytes;
+    if (!ec)
+        bytes.reserve(static_cast<std::size_t>(size) + kChunk); // the last read asks for a whole chunk
+    while (in) {
+        const std::size_t held = bytes.size();
+        if (held > kMaxDataFileBytes)
+            throw FileTooLarge();
+        bytes.resize(held + kChunk);
+        in.read(bytes.data() + held, static_cast<std::streamsize>(kChunk));
+        bytes.resize(held + static_cast<std::size_t>(in.gcount()));
+    }
     if (in.bad())
         throw ProgramError(ErrorNumber::DeviceIOError);
-    return LineReader(bytes, regional);
+    if (bytes.size() > kMaxDataFileBytes)
+        throw FileTooLarge();
+    return LineReader(std::move(bytes), regional);
+}
+
+std::string_view LineReader::nextLineBytes()
+{
+    if (next_ >= lineCount_)
+        throw ProgramError(ErrorNumber::InputPastEndOfFile);
+    const std::string_view rest = std::string_view(bytes_).substr(at_);
+    const std::size_t cr = rest.find('\r');
+    const std::size_t length = cr == std::string_view::npos ? rest.size() : cr;
+    at_ += length;
+    if (at_ < bytes_.size()) {
+        ++at_; // the CR
+        if (at_ < bytes_.size() && bytes_[at_] == '\n')
+            ++at_;
+    }
+    ++next_;
+    return rest.substr(0, length);
 }
 
 std::string LineReader::readLine()
 {
-    if (next_ >= lines_.size())
-        throw ProgramError(ErrorNumber::InputPastEndOfFile);
-    return lines_[next_++];
+    return Windows1252ToUtf8(nextLineBytes());
 }
 
 float LineReader::readSingle()
@@ -163,7 +200,7 @@ std::int64_t LineReader::readWholeNumberDown()
 void LineReader::skipLines(std::int64_t count)
 {
     for (std::int64_t i = 0; i < count; ++i)
-        readLine();
+        nextLineBytes();
 }
 
 void LineReader::requireLines(std::int64_t count) const

@@ -1,11 +1,14 @@
-// Reads a data file line by line. The whole file is read at once; a line ends
-// at CR LF or at a lone CR (a lone LF stays in the text), and each line is
-// turned from Windows-1252 into UTF-8. Conversions follow the data-file rules:
+// Reads a data file line by line. The whole file is read at once into one
+// buffer, and each line is turned from Windows-1252 into UTF-8 as it is read;
+// a line ends at CR LF or at a lone CR (a lone LF stays in the text). No data
+// file comes near kMaxDataFileBytes or a line near kMaxDataFileLineBytes: a
+// file beyond either is damaged and refused before it is held whole. Conversions follow the data-file rules:
 // the user's decimal separator as the writer uses it (DataFileDecimalSeparator),
 // blanks around numbers ignored, whole numbers rounded half to even, Booleans
 // as True/False in any case or as numbers.
 // A line that does not convert throws ProgramError 13, a value out of range
-// 6, and reading past the last line 62.
+// 6 (as does a file or line beyond its bound), and reading past the last
+// line 62.
 #pragma once
 
 #include "core/regional_settings.h"
@@ -16,16 +19,22 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace zorv {
 
+inline constexpr std::uintmax_t kMaxDataFileBytes = 64u << 20;
+inline constexpr std::size_t kMaxDataFileLineBytes = 64u << 10;
+
 class LineReader {
 public:
-    LineReader(std::string_view bytes, RegionalSettings regional);
+    // Throws ProgramError 6 when a line of bytes is longer than
+    // kMaxDataFileLineBytes.
+    LineReader(std::string bytes, RegionalSettings regional);
 
     // Reads the file at path. Throws ProgramError 53 (no such file),
-    // 76 (no such folder), 75 (a folder, not a file) or 70 (cannot be read).
+    // 76 (no such folder), 75 (a folder, not a file), 70 (cannot be read) or
+    // 57 (a read that fails); 6 when the file is larger than
+    // kMaxDataFileBytes or holds a line beyond its bound.
     static LineReader open(const std::filesystem::path& path, const RegionalSettings& regional);
 
     std::string readLine();
@@ -38,7 +47,7 @@ public:
     void skipLines(std::int64_t count);
 
     std::size_t linesRead() const { return next_; }
-    std::size_t linesLeft() const { return lines_.size() - next_; }
+    std::size_t linesLeft() const { return lineCount_ - next_; }
     // Throws 62 when fewer than count lines remain: counts read from a file
     // are checked against what it holds before anything is built from them.
     void requireLines(std::int64_t count) const;
@@ -46,8 +55,14 @@ public:
     const RegionalSettings& regional() const { return regional_; }
 
 private:
-    std::vector<std::string> lines_;
-    std::size_t next_ = 0;
+    // The bytes of the next line, without its line end; the cursor moves past
+    // the line end.
+    std::string_view nextLineBytes();
+
+    std::string bytes_;      // the whole file, Windows-1252
+    std::size_t at_ = 0;     // where the next line starts in bytes_
+    std::size_t lineCount_ = 0;
+    std::size_t next_ = 0;   // lines read
     RegionalSettings regional_;
 };
 

@@ -42,6 +42,16 @@ void LineWriter::text(std::string_view value)
     line(value);
 }
 
+void LineWriter::lossyText(std::string_view value)
+{
+    std::string bytes = Utf8ToWindows1252Lossy(value);
+    for (char& c : bytes) {
+        if (c == '\r' || c == '\n')
+            c = '?';
+    }
+    append(bytes);
+}
+
 void LineWriter::singleText(float value)
 {
     line(NumberText(value, regional_));
@@ -72,7 +82,12 @@ void LineWriter::line(std::string_view utf8)
     const auto bytes = Utf8ToWindows1252(utf8);
     if (!bytes)
         throw UnwritableText(std::string(utf8));
-    bytes_.append(*bytes);
+    append(*bytes);
+}
+
+void LineWriter::append(std::string_view windows1252)
+{
+    bytes_.append(windows1252);
     bytes_.append(kLineEnd);
     ++lines_;
 }

@@ -9,7 +9,7 @@
 //   empty line       nothing
 // A text that Windows-1252 cannot hold, or that holds a CR (which would end
 // the line early), throws UnwritableText; a number that is not finite throws
-// ProgramError 6. Numbers take the user's decimal separator where
+// ProgramError 6 (lossyText writes such a text with "?" instead). Numbers take the user's decimal separator where
 // Windows-1252 holds it (DataFileDecimalSeparator). Nothing is written to
 // disk here: see atomic_file.h.
 #pragma once
@@ -40,6 +40,10 @@ public:
     explicit LineWriter(RegionalSettings regional) : regional_(std::move(regional)) {}
 
     void text(std::string_view value);
+    // A text line that no reader reads back (the simulation's name): "?"
+    // stands for each character the line cannot hold, a CR or LF included,
+    // so it never stops a save.
+    void lossyText(std::string_view value);
     void singleText(float value);
     void integerText(std::int64_t value);
     void booleanText(bool value);
@@ -53,6 +57,7 @@ public:
 
 private:
     void line(std::string_view utf8);
+    void append(std::string_view windows1252);
 
     RegionalSettings regional_;
     std::string bytes_;

@@ -74,6 +74,8 @@ ReadResult<MixCollection> ReadMixesCollectionSection(LineReader& in)
         if (!IsEitherGeneration(in.readLine(), kMixesCollectionHeader))
             return ReadError::wrongFirstLine();
         const std::int16_t count = in.readInteger();
+        if (count < 0)
+            throw ProgramError(ErrorNumber::InvalidProcedureCall, "The file counts fewer than no mixes");
         // Each mix takes at least its three lines.
         in.requireLines(std::int64_t{count} * 3 + 1);
         MixCollection mixes;
@@ -161,11 +163,11 @@ bool LoadMixFile(Simulation& sim, const std::filesystem::path& path, Dialogs& di
 }
 
 SaveResult SaveMixFile(const Simulation& sim, const std::string& mixName, const std::filesystem::path& path,
-                       Dialogs& dialogs)
+                       Dialogs& dialogs, SaveFailureNotice notice)
 {
     return SaveDataFile(
-        path, [&](LineWriter& out) { WriteFeedsMixFile(out, *sim.MixesCollection.at(mixName)); }, sim.Regional,
-        dialogs, SaveRetry::DoNotOffer);
+        path, [&](LineWriter& out) { WriteFeedsMixFile(out, *sim.MixesCollection.at(mixName)); },
+        sim.Regional, dialogs, SaveRetry::DoNotOffer, notice);
 }
 
 } // namespace zorv

@@ -47,7 +47,7 @@ bool AddLoadedMix(Simulation& sim, MixPtr mix, Dialogs& dialogs);
 // read is named in a message.
 bool LoadMixFile(Simulation& sim, const std::filesystem::path& path, Dialogs& dialogs);
 SaveResult SaveMixFile(const Simulation& sim, const std::string& mixName, const std::filesystem::path& path,
-                       Dialogs& dialogs);
+                       Dialogs& dialogs, SaveFailureNotice notice = SaveFailureNotice::Shown);
 
 inline constexpr const char* kMixNameExistsTitle = "Mix Name Already Exists";
 inline constexpr const char* kMixFeedInSimulationTitle = "Mix Feed Already In Simulation";

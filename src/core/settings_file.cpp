@@ -51,9 +51,7 @@ std::string StartScreenName(const Simulation& sim)
     return "Parameters";
 }
 
-} // namespace
-
-void ReadSettings(LineReader& in, Simulation& sim)
+void ReadSettingsInto(LineReader& in, Simulation& sim)
 {
     CheckVersionLine(in.readLine(), in.regional());
     sim.SimulationFolder = in.readLine();
@@ -83,6 +81,8 @@ void ReadSettings(LineReader& in, Simulation& sim)
     sim.DefaultZoomMode = in.readInteger();
     sim.ShowReportOptions = in.readBoolean();
     const std::int16_t libraries = in.readInteger();
+    if (libraries < 0)
+        throw ProgramError(ErrorNumber::InvalidProcedureCall, "The file counts fewer than no feed libraries");
     if (libraries > 0) {
         in.requireLines(std::int64_t{libraries} * 3);
         sim.FeedLibraries.assign(static_cast<std::size_t>(libraries), FeedLibraryEntry{});
@@ -120,6 +120,18 @@ void ReadSettings(LineReader& in, Simulation& sim)
     sim.MainWindowWidth = in.readLong();
     sim.MainWindowHeight = in.readLong();
     in.readLine(); // the last line, read but not compared
+}
+
+} // namespace
+
+void ReadSettings(LineReader& in, Simulation& sim)
+{
+    // A first reading into a scratch simulation meets any damaged line
+    // before a value of the file is stored.
+    LineReader trial = in;
+    Simulation scratch;
+    ReadSettingsInto(trial, scratch);
+    ReadSettingsInto(in, sim);
 }
 
 bool LoadDefaultDataFile(Simulation& sim, Dialogs& dialogs, MainWindowServices& window)

@@ -21,7 +21,7 @@ inline constexpr const char* kSettingsTrailer = "End of ZORV Default Settings Fi
 bool LoadDefaultDataFile(Simulation& sim, Dialogs& dialogs, MainWindowServices& window);
 
 // Reads the settings from in into sim, line by line; throws ProgramError at
-// the first line that fails. The values read before it stay stored.
+// the first line that fails, and then nothing of the file has been stored.
 void ReadSettings(LineReader& in, Simulation& sim);
 
 // Writes the settings file with the main window's placement of the moment.

@@ -11,6 +11,8 @@
 #include "core/section_marks.h"
 #include "core/unique_names.h"
 
+#include <unordered_map>
+
 namespace zorv {
 namespace {
 
@@ -122,6 +124,26 @@ void ShareMixFeedRecords(const FeedCollection& feeds, MixCollection& mixes)
     }
 }
 
+// Gives each group read a name that no group read before it bears. The
+// groups only grow while a file is read, so once "Herd #k" has been given,
+// "Herd #2" to "Herd #k" stay taken: the next "Herd" is sought from k + 1
+// (the name the unique-name helper gives, found without probing those
+// again), and a file of n groups of one name takes n look-ups, not n²/2.
+class LoadedGroupNames {
+public:
+    std::string unique(const AnimalGroupCollection& groups, const std::string& name)
+    {
+        if (!groups.contains(name))
+            return name;
+        std::string& lastGiven = lastGiven_.try_emplace(name, name).first->second;
+        lastGiven = CreateUniqueAnimalGroupName(groups, name, lastGiven);
+        return lastGiven;
+    }
+
+private:
+    std::unordered_map<std::string, std::string> lastGiven_;
+};
+
 SimulationFileRead SectionFailed(SimulationFileSection section, const ReadError& error)
 {
     SimulationFileRead read;
@@ -164,6 +186,7 @@ SimulationFileRead ReadAfterHeader(LineReader& in)
         if (groupCount < 1)
             throw ProgramError(ErrorNumber::InvalidProcedureCall, "The file holds no animal group");
         in.requireLines(std::int64_t{groupCount} * (kGroupSectionLines + 2 * c.Feeds.size()) + 1);
+        LoadedGroupNames names;
         for (int n = 0; n < groupCount; ++n) {
             auto group = ReadAnimalGroupSection(in, c.Feeds);
             if (!group) {
@@ -172,7 +195,7 @@ SimulationFileRead ReadAfterHeader(LineReader& in)
                 return failed;
             }
             AnimalGroupPtr g = std::move(group.value());
-            const std::string unique = CreateUniqueAnimalGroupName(c.Groups, g->Name, g->Name);
+            const std::string unique = names.unique(c.Groups, g->Name);
             if (unique != g->Name) {
                 read.renamedGroups.push_back(g->Name);
                 g->Name = unique;
@@ -326,7 +349,7 @@ void WriteSimulationFile(LineWriter& out, const Simulation& sim, const std::stri
 {
     out.text("Version " + ProgramVersionText());
     out.text(kSimulationHeader);
-    out.text(nameLine);
+    out.lossyText(nameLine); // the file's name after a load: any text the system allows
     out.booleanText(sim.Metric);
     out.booleanText(sim.DryMatterBasis);
     out.booleanText(sim.CalorieUnits);
@@ -372,7 +395,8 @@ SimulationFileRead ReadSimulationFile(const std::filesystem::path& path, const R
         LineReader in = LineReader::open(path, regional);
         return ReadSimulationFile(in);
     } catch (const ProgramError& e) {
-        return FailedAt(Failure::CannotOpen, e);
+        // A file beyond the bounds of a data file opens, but is damaged.
+        return FailedAt(e.number() == ErrorNumber::Overflow ? Failure::OwnLine : Failure::CannotOpen, e);
     }
 }
 

@@ -52,6 +52,18 @@ bool EqualsNoCase(std::string_view a, std::string_view b)
     return i == a.size() && j == b.size();
 }
 
+std::size_t NoCaseHash(std::string_view text)
+{
+    // FNV-1a over the folded code points.
+    std::uint64_t hash = 14695981039346656037ull;
+    for (std::size_t pos = 0; pos < text.size();) {
+        const unsigned char c = text[pos];
+        const char32_t code = c < 0x80 ? (++pos, c) : NextCodePoint(text, pos);
+        hash = (hash ^ FoldCodePoint(code)) * 1099511628211ull;
+    }
+    return static_cast<std::size_t>(hash ^ (hash >> 29));
+}
+
 std::string FoldCase(std::string_view text)
 {
     std::string out;

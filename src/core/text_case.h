@@ -2,6 +2,7 @@
 // regard to letter case, the way the user sees them.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,9 @@ namespace zorv {
 // True when a and b (UTF-8) name the same thing, ignoring letter case of the
 // letters Windows-1252 can hold (ASCII, Latin-1 and the few extra ones).
 bool EqualsNoCase(std::string_view a, std::string_view b);
+
+// A hash of text that two texts EqualsNoCase calls equal share.
+std::size_t NoCaseHash(std::string_view text);
 
 // The lower-case form used for comparing; text stays UTF-8.
 std::string FoldCase(std::string_view text);

@@ -61,6 +61,20 @@ std::optional<std::string> Utf8ToWindows1252(std::string_view text)
     return out;
 }
 
+std::string Utf8ToWindows1252Lossy(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t pos = 0; pos < text.size();) {
+        const auto c = DecodeUtf8(text, pos);
+        const auto b = c ? ByteOfCodePoint(*c) : std::nullopt;
+        if (!c)
+            ++pos;
+        out += b ? static_cast<char>(*b) : '?';
+    }
+    return out;
+}
+
 bool FitsWindows1252(std::string_view text)
 {
     return Utf8ToWindows1252(text).has_value();

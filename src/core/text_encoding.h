@@ -17,6 +17,11 @@ std::string Windows1252ToUtf8(std::string_view bytes);
 // not valid UTF-8.
 std::optional<std::string> Utf8ToWindows1252(std::string_view text);
 
+// The text as a Windows program writes it in its code page: "?" for each
+// character Windows-1252 cannot hold and for each byte that is not valid
+// UTF-8. For texts that are written but never read back.
+std::string Utf8ToWindows1252Lossy(std::string_view text);
+
 // True when the text can be written into a data file as it stands. Screens
 // ask this of a name when it is typed.
 bool FitsWindows1252(std::string_view text);

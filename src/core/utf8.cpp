@@ -12,25 +12,39 @@ std::optional<char32_t> DecodeUtf8(std::string_view text, std::size_t& pos)
         ++pos;
         return lead;
     }
+    // The lead byte fixes the length and the range of the second byte; the
+    // narrower ranges after E0, ED, F0 and F4 shut out overlong forms,
+    // surrogates and code points above U+10FFFF.
     int length = 0;
     char32_t value = 0;
-    if (lead >= 0xC2 && lead < 0xE0) {
+    std::uint8_t secondMin = 0x80, secondMax = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
         length = 2;
         value = lead & 0x1F;
-    } else if (lead >= 0xE0 && lead < 0xF0) {
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
         length = 3;
         value = lead & 0x0F;
-    } else if (lead >= 0xF0 && lead < 0xF5) {
+        if (lead == 0xE0)
+            secondMin = 0xA0;
+        else if (lead == 0xED)
+            secondMax = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
         length = 4;
         value = lead & 0x07;
+        if (lead == 0xF0)
+            secondMin = 0x90;
+        else if (lead == 0xF4)
+            secondMax = 0x8F;
     } else {
         return std::nullopt;
     }
-    if (pos + static_cast<std::size_t>(length) > text.size())
+    if (text.size() - pos < static_cast<std::size_t>(length))
         return std::nullopt;
     for (int i = 1; i < length; ++i) {
         const std::uint8_t next = byte(pos + static_cast<std::size_t>(i));
-        if ((next & 0xC0) != 0x80)
+        const std::uint8_t min = i == 1 ? secondMin : 0x80;
+        const std::uint8_t max = i == 1 ? secondMax : 0xBF;
+        if (next < min || next > max)
             return std::nullopt;
         value = (value << 6) | (next & 0x3F);
     }

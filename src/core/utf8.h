@@ -8,7 +8,8 @@
 namespace zorv {
 
 // Decodes the code point at text[pos] and advances pos past it; no value
-// (and pos unchanged) for malformed UTF-8.
+// (and pos unchanged) for anything but the shortest form of a code point up
+// to U+10FFFF that is not a surrogate, complete within text.
 std::optional<char32_t> DecodeUtf8(std::string_view text, std::size_t& pos);
 
 void AppendUtf8(std::string& out, char32_t c);

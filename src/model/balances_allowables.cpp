@@ -163,6 +163,18 @@ void ComputeLimitingAminoAcids(ModelState& m, const AnimalGroupClass& group)
     m.SecondLimitAA = balance[m.SecondLimitAANum];
 }
 
+// An ME balance closer to 0 than this (Mcal/d) is the exact balance for the
+// condition-score outlook: it lies below the two decimals every screen and
+// report shows, and a growing animal's balance, 0 by construction, lands a
+// few ulps either side of it.
+constexpr double kBalanceTolerance = 0.0005;
+
+// The ME balance the condition-score message reads: 0 inside the tolerance.
+double OutlookBalance(double balance)
+{
+    return std::fabs(balance) < kBalanceTolerance ? 0.0 : balance;
+}
+
 // Days to the next condition score, and the weight gained or lost, from the
 // whole ME balance.
 void ComputeConditionScoreOutlook(ModelState& m, const AnimalGroupClass& group)
@@ -171,16 +183,17 @@ void ComputeConditionScoreOutlook(ModelState& m, const AnimalGroupClass& group)
     double efficiency = 0.6;
     if (group.AnimalType == kLactatingDairyCow)
         efficiency = balance >= 0 ? 0.75 : 0.644 / 0.82;
+    const double shownBalance = OutlookBalance(balance);
     double days = 0;
-    if (balance < 0)
-        days = m.Lose1CS / (std::fabs(balance) * efficiency);
-    else if (balance > 0)
-        days = m.Gain1CS / (std::fabs(balance) * efficiency);
+    if (shownBalance < 0)
+        days = m.Lose1CS / (std::fabs(shownBalance) * efficiency);
+    else if (shownBalance > 0)
+        days = m.Gain1CS / (std::fabs(shownBalance) * efficiency);
 
     const bool dairy = group.BreedType == kBreedTypeDairy;
     const float score = group.CS9;
     std::string_view text;
-    if (balance < 0)
+    if (shownBalance < 0)
         text = score >= (dairy ? 3 : 2) ? kDaysToLose : kDaysToReachOne;
     else if (!dairy && score > 8)
         text = kDaysToReachNine;

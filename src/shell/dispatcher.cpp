@@ -258,28 +258,25 @@ void Dispatcher::SetUpCurrentScreen()
     });
 }
 
+// Every screen stores what it shows, the Options screen its settings and the
+// Optimizer screen the group's factors included, so a save, a report, the
+// Edit Inputs window or the exit reads them.
 void Dispatcher::RetrieveCurrentInputs()
 {
     Trapped("General", "RetrieveCurrentInputs", [&] {
-        const Simulation& sim = context_.sim;
-        if (sim.OnParametersScreen)
-            screen(ScreenKind::Parameters).storeInputs();
-        if (sim.OnFeedsScreen)
-            screen(ScreenKind::Feeds).storeInputs();
-        if (sim.OnGroupsScreen)
-            screen(ScreenKind::Groups).storeInputs();
+        for (ScreenKind kind : kScreenOrder) {
+            if (ScreenFlag(context_.sim, kind))
+                screen(kind).storeInputs();
+        }
     });
 }
 
 void Dispatcher::StoreInputsBeforeExit()
 {
-    const Simulation& sim = context_.sim;
-    if (sim.OnParametersScreen)
-        screen(ScreenKind::Parameters).storeInputs();
-    if (sim.OnFeedsScreen)
-        screen(ScreenKind::Feeds).storeBeforeExit();
-    if (sim.OnGroupsScreen)
-        screen(ScreenKind::Groups).storeInputs();
+    for (ScreenKind kind : kScreenOrder) {
+        if (ScreenFlag(context_.sim, kind))
+            screen(kind).storeBeforeExit();
+    }
 }
 
 void Dispatcher::showFeed(const std::string& feedName)

@@ -52,10 +52,12 @@ class Dispatcher {
     // (after "Inputs" and "Help") or "" (refused, cancelled, already there).
     std::string MoveTo(const std::string& destination);
     void SetUpCurrentScreen();
-    // Stores the edits of the Parameters, Feeds or Groups screen.
+    // Stores what the current screen shows into the simulation and the
+    // settings (storeInputs): the Parameters, Feeds and Groups screens' edits,
+    // the Options screen's settings, the Optimizer screen's factors.
     void RetrieveCurrentInputs();
-    // As above when the program ends: a screen stores all it holds,
-    // including the Mix Feeds screen's quantities.
+    // As above when the program ends (storeBeforeExit): a screen stores all
+    // it holds, including the Mix Feeds screen's quantities.
     void StoreInputsBeforeExit();
     // The user clicked a node of the program tree.
     void TreeNodeClicked(const TreeNode& node);

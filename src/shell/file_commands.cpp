@@ -5,6 +5,7 @@
 #include "core/default_simulation.h"
 #include "core/paths.h"
 #include "core/program_error.h"
+#include "core/save_dialog.h"
 #include "core/simulation_file.h"
 #include "shell/recent_files.h"
 #include "shell/shell_services.h"
@@ -14,11 +15,24 @@
 namespace zorv {
 namespace {
 
+// The extension without its point, as the save dialogs take it.
+std::string BareExtension()
+{
+    return std::string(kSimulationExtension).substr(1);
+}
+
 bool EndsWithExtension(const std::string& text)
 {
-    const std::string extension = kSimulationExtension;
-    return text.size() >= extension.size() &&
-           text.compare(text.size() - extension.size(), extension.size(), extension) == 0;
+    return WithSaveExtension(text, BareExtension()) == text;
+}
+
+bool SameFolder(const std::string& a, const std::string& b)
+{
+    const auto normal = [](const std::string& folder) {
+        std::filesystem::path path = std::filesystem::path(folder).lexically_normal();
+        return path.has_filename() ? path : path.parent_path();
+    };
+    return normal(a) == normal(b);
 }
 
 std::string FileErrorText(const ProgramError& error)
@@ -29,6 +43,14 @@ std::string FileErrorText(const ProgramError& error)
 
 } // namespace
 
+std::string SimulationDialogFolder(const Simulation& sim)
+{
+    if (sim.SimulationFolder.empty() ||
+        SameFolder(sim.SimulationFolder, ProgramDataFolder(sim.AppDataFolder)))
+        return SimulationsFolder(sim.DocumentsFolder);
+    return sim.SimulationFolder;
+}
+
 std::string RecentFileNotFoundText(const std::string& path)
 {
     return "File '" + path + "' not found!";
@@ -36,7 +58,7 @@ std::string RecentFileNotFoundText(const std::string& path)
 
 std::string WithSimulationExtension(const std::string& pathOrTitle)
 {
-    return EndsWithExtension(pathOrTitle) ? pathOrTitle : pathOrTitle + kSimulationExtension;
+    return WithSaveExtension(pathOrTitle, BareExtension());
 }
 
 std::string WithoutSimulationExtension(const std::string& title)
@@ -63,9 +85,9 @@ std::string FileCommands::askSavePath(const std::string& folder, const std::stri
     request.filters = SaveFilters(DataFileKind::Simulation);
     request.initialFolder = folder;
     request.fileName = proposedName;
-    // The dialog adds ".zsim" to a bare name, so its question before
-    // replacing a file is asked about the file that is written.
-    request.defaultExtension = std::string(kSimulationExtension).substr(1);
+    // The dialog gives the name with ".zsim" (the save rule), having asked
+    // about replacing that file.
+    request.defaultExtension = BareExtension();
     request.overwritePrompt = true;
     request.fileMustExist = false;
     return context_.dialogs.saveFile(request).value_or(std::string{});
@@ -96,7 +118,7 @@ void FileCommands::LoadSimulation()
         FileRequest request;
         request.title = "Load Simulation";
         request.filters = OpenFilters(DataFileKind::Simulation);
-        request.initialFolder = sim.SimulationFolder;
+        request.initialFolder = SimulationDialogFolder(sim);
         request.fileMustExist = true;
         request.overwritePrompt = false;
         const std::optional<std::string> chosen = context_.dialogs.openFile(request);
@@ -144,7 +166,7 @@ void FileCommands::NewSimulation()
     sim.SimulationFileName = kDefaultSimulationFileName;
     sim.SimulationName = kDefaultSimulationFileName;
 
-    const std::string chosen = askSavePath(sim.SimulationFolder, sim.SimulationFileName);
+    const std::string chosen = askSavePath(SimulationDialogFolder(sim), sim.SimulationFileName);
     bool saved = false;
     if (!chosen.empty()) {
         sim.SimulationName = WithoutSimulationExtension(GetFileNameFromPath(chosen));
@@ -182,7 +204,7 @@ void FileCommands::SaveAs()
 {
     Simulation& sim = context_.sim;
     shell_.RetrieveCurrentInputs();
-    const std::string chosen = askSavePath(sim.SimulationFolder, sim.SimulationFileName);
+    const std::string chosen = askSavePath(SimulationDialogFolder(sim), sim.SimulationFileName);
     if (chosen.empty()) {
         showCaption();
         shell_.SetUpTree();

@@ -59,13 +59,19 @@ inline constexpr const char* kSimulationSavedText = "Simulation Data File Saved"
 inline constexpr const char* kSimulationSavedTitle = "Save File";
 inline constexpr const char* kErrorSavingInputFileTitle = "Error Saving Input File";
 
+// The folder the Load, Save As and New dialogs open in: the current
+// simulation's folder, or the user's simulations folder while the simulation
+// has none or lives in the program's own data folder (the default simulation
+// file).
+std::string SimulationDialogFolder(const Simulation& sim);
+
 // "File '" path "' not found!"
 std::string RecentFileNotFoundText(const std::string& path);
 
-// The path or title with ".zsim" appended unless it already ends so (letter
-// case counts).
+// The path or title with ".zsim" appended unless it already ends so, in any
+// letter case (the save rule of every dialog).
 std::string WithSimulationExtension(const std::string& pathOrTitle);
-// The title without its ".zsim" ending.
+// The title without its ".zsim" ending, in any letter case.
 std::string WithoutSimulationExtension(const std::string& title);
 
 } // namespace zorv

@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QMenu>
 #include <QStackedWidget>
 #include <QToolBar>
 
@@ -217,14 +218,89 @@ Screen& MainWindow::ScreenOf(ScreenKind kind)
 void MainWindow::ShowMixFeedsScreen(bool shown)
 {
     context_.sim.OnMixFeedsScreen = shown;
-    tree_->setEnabled(!shown);
-    toolbar_->setEnabled(!shown);
+    applyCommandState();
     if (shown) {
         workArea_->screens()->setCurrentWidget(mixFeeds_);
     } else {
         workArea_->screens()->setCurrentWidget(screens_[ScreenKind::Feeds]);
         ScreenOf(ScreenKind::Feeds).refresh();
     }
+}
+
+QWidget& MainWindow::MixFeedsScreen()
+{
+    return *mixFeeds_;
+}
+
+void MainWindow::ShowFeedLibraryBrowser(const FeedImportTarget& target)
+{
+    factories_.feedLibraryBrowser(context_, *this, target, this);
+}
+
+void MainWindow::AskReportHeadersAndFooters()
+{
+    if (context_.sim.ShowReportOptions)
+        factories_.reportHeadersAndFooters(context_, *this, this);
+}
+
+void MainWindow::applyCommandState()
+{
+    const bool working = workDepth_ > 0;
+    const bool mixing = context_.sim.OnMixFeedsScreen;
+    for (QMenu* menu : {fileMenu_, viewMenu_, optionsMenu_})
+        menu->setEnabled(!working && !mixing);
+    helpMenu_->setEnabled(!working);
+    toolbar_->setEnabled(!working && !mixing);
+    tree_->setEnabled(!working && !mixing);
+}
+
+// Disables root, or, when it holds the live control, every child that does
+// not lead to it; each control disabled here is remembered to be given back.
+void MainWindow::disableAllBut(QWidget* root, QWidget* live)
+{
+    if (root == live || root->testAttribute(Qt::WA_Disabled))
+        return;
+    if (live == nullptr || !root->isAncestorOf(live)) {
+        root->setEnabled(false);
+        lockedWidgets_.emplace_back(root);
+        return;
+    }
+    for (QObject* child : root->children()) {
+        auto* widget = qobject_cast<QWidget*>(child);
+        if (widget != nullptr && !widget->isWindow())
+            disableAllBut(widget, live);
+    }
+}
+
+void MainWindow::BeginWork(QWidget* liveControl, std::function<void()> cancel)
+{
+    if (workDepth_++ > 0)
+        return;
+    workCancel_ = std::move(cancel);
+    applyCommandState();
+    disableAllBut(workArea_->screens(), liveControl);
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window != this && window->isVisible())
+            disableAllBut(window, liveControl);
+    }
+}
+
+void MainWindow::EndWork()
+{
+    if (workDepth_ == 0 || --workDepth_ > 0)
+        return;
+    workCancel_ = nullptr;
+    for (const QPointer<QWidget>& widget : lockedWidgets_) {
+        if (widget != nullptr)
+            widget->setEnabled(true);
+    }
+    lockedWidgets_.clear();
+    applyCommandState();
+}
+
+bool MainWindow::IsWorking() const
+{
+    return workDepth_ > 0;
 }
 
 // --- ScreenHost ------------------------------------------------------------
@@ -247,17 +323,44 @@ void MainWindow::ShowTreeWindow(bool shown)
 
 void MainWindow::ShowEditInputs(bool modal)
 {
+    if (editInputs_ != nullptr) {
+        // One window: the one already open comes to the front.
+        editInputs_->show();
+        editInputs_->raise();
+        editInputs_->activateWindow();
+        return;
+    }
     QDialog* window = factories_.editInputs(context_, *this, this);
     window->setAttribute(Qt::WA_DeleteOnClose);
+    editInputs_ = window;
     if (modal)
         window->exec();
     else
         window->show();
 }
 
+std::string CannotOpenText(const QUrl& url)
+{
+    if (url.isLocalFile())
+        return "ZORV could not open the document\r\r" +
+               QDir::toNativeSeparators(url.toLocalFile()).toStdString() +
+               "\r\rNo program to show it was found, or the file is missing.  You can open it by hand.";
+    return "ZORV could not open the web page\r\r" + url.toString().toStdString() +
+           "\r\rNo web browser was found.  You can type the address into a browser by hand.";
+}
+
+// Opens a document or web page with the system's program; when that fails the
+// user is told what and where it is.
+void MainWindow::openDocument(const QUrl& url, const char* title)
+{
+    if (!context_.openUrl(url))
+        context_.dialogs.inform(CannotOpenText(url), title, MessageIcon::Information);
+}
+
 void MainWindow::OpenProgramDocument(const QString& fileName)
 {
-    context_.openUrl(QUrl::fromLocalFile(QDir(context_.programFolder).filePath(fileName)));
+    openDocument(QUrl::fromLocalFile(QDir(context_.programFolder).filePath(fileName)),
+                 kCannotOpenDocumentTitle);
 }
 
 // --- Queries ---------------------------------------------------------------

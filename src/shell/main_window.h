@@ -13,9 +13,12 @@
 #include "shell/shell_services.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
+#include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 class QAction;
 class QMenu;
@@ -77,6 +80,12 @@ class MainWindow : public QMainWindow, public ShellServices, private ScreenHost 
     void SelectCurrentTreeNode() override;
     Screen& ScreenOf(ScreenKind kind) override;
     void ShowMixFeedsScreen(bool shown) override;
+    QWidget& MixFeedsScreen() override;
+    void ShowFeedLibraryBrowser(const FeedImportTarget& target) override;
+    void AskReportHeadersAndFooters() override;
+    void BeginWork(QWidget* liveControl, std::function<void()> cancel) override;
+    void EndWork() override;
+    bool IsWorking() const override;
 
     // The toolbar's click handler, for the button keyed key.
     void ToolbarButtonClick(const std::string& key);
@@ -96,6 +105,8 @@ class MainWindow : public QMainWindow, public ShellServices, private ScreenHost 
     bool isButtonPressed(const std::string& key) const;
     // The screen in front.
     QWidget* shownScreen() const;
+    // The Edit Inputs window while it is open, else null.
+    QDialog* editInputsWindow() const { return editInputs_; }
 
   signals:
     // The user closed the window and the program may end.
@@ -121,6 +132,11 @@ class MainWindow : public QMainWindow, public ShellServices, private ScreenHost 
     void showAbout();
     void selectTabAfterMove(const char* destination, ScreenKind kind, int tab, bool passEvents);
     bool saveOnExit();
+    // Enables the menus, the toolbar and the tree as the Mix Feeds screen and
+    // the work lock allow.
+    void applyCommandState();
+    void disableAllBut(QWidget* root, QWidget* live);
+    void openDocument(const QUrl& url, const char* title);
 
     ShellContext& context_;
     ScreenFactories factories_;
@@ -132,6 +148,10 @@ class MainWindow : public QMainWindow, public ShellServices, private ScreenHost 
     ProgramStatusBar* statusBar_ = nullptr;
     QToolBar* toolbar_ = nullptr;
     std::map<std::string, QAction*> buttons_;
+    QMenu* fileMenu_ = nullptr;
+    QMenu* viewMenu_ = nullptr;
+    QMenu* optionsMenu_ = nullptr;
+    QMenu* helpMenu_ = nullptr;
     QAction* autoSave_ = nullptr;
     QAction* treeItem_ = nullptr;
     QAction* unitsItem_ = nullptr;
@@ -142,6 +162,12 @@ class MainWindow : public QMainWindow, public ShellServices, private ScreenHost 
     UpdateCheck* updates_ = nullptr;
     std::unique_ptr<Dispatcher> dispatcher_;
     std::unique_ptr<FileCommands> files_;
+    QPointer<QDialog> editInputs_;
+    // The work lock: its depth, the work's Cancel, and the controls it
+    // disabled (given back when it ends).
+    int workDepth_ = 0;
+    std::function<void()> workCancel_;
+    std::vector<QPointer<QWidget>> lockedWidgets_;
 };
 
 inline constexpr const char* kConfirmExitText = "Are you sure you wish to quit?";
@@ -151,5 +177,10 @@ inline constexpr const char* kSaveBeforeExitTitle = "Save Simulation Before Exit
 std::string SaveBeforeExitText(const std::string& simulationFileName);
 inline constexpr const char* kToolbarLockedText = "The Toolbar cannot be accessed from this screen.";
 inline constexpr const char* kCannotAccessToolbarTitle = "Cannot Access Toolbar";
+inline constexpr const char* kCannotOpenDocumentTitle = "Cannot Open Document";
+inline constexpr const char* kCannotOpenWebPageTitle = "Cannot Open Web Page";
+// "ZORV could not open the document" (or "the web page"), what it is, and how
+// to open it by hand.
+std::string CannotOpenText(const QUrl& url);
 
 } // namespace zorv

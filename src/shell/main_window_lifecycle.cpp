@@ -137,6 +137,14 @@ WindowPlacement MainWindow::Placement() const
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
+    if (workDepth_ > 0) {
+        // The program never ends in the middle of long work: the request
+        // asks the work to stop, when it can, and the user closes again.
+        event->ignore();
+        if (workCancel_)
+            workCancel_();
+        return;
+    }
     bool mayEnd = true;
     RunHandler(context_.errorTrap, "frmZORV", "MDIForm_QueryUnload", [&] {
         if (!context_.sim.ClosingProgram)

@@ -43,8 +43,11 @@ QAction* MainWindow::addMenuItem(QMenu* menu, const char* objectName, const QStr
     item->setObjectName(QString::fromLatin1(objectName));
     if (!shortcut.isEmpty())
         item->setShortcut(shortcut);
-    connect(item, &QAction::triggered, this, [this, procedure, handler = std::move(handler)] {
-        RunHandler(context_.errorTrap, kModule, procedure, handler);
+    connect(item, &QAction::triggered, this, [this, menu, procedure, handler = std::move(handler)] {
+        // A menu switched off (the Mix Feeds screen, the work lock) takes no
+        // command, from its shortcut keys either.
+        if (menu->isEnabled())
+            RunHandler(context_.errorTrap, kModule, procedure, handler);
     });
     return item;
 }
@@ -59,7 +62,7 @@ void MainWindow::selectTabAfterMove(const char* destination, ScreenKind kind, in
 
 void MainWindow::createMenus()
 {
-    QMenu* file = menuBar()->addMenu(tr("&File"));
+    QMenu* file = fileMenu_ = menuBar()->addMenu(tr("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
     addMenuItem(
         file, "mnuNewSimulation", tr("&New Simulation"), "mnuNewSimulation_Click",
@@ -97,7 +100,7 @@ void MainWindow::createMenus()
     files_ = std::make_unique<FileCommands>(context_, *this, *recent_,
                                             [this](const std::string& key) { ToolbarButtonClick(key); });
 
-    QMenu* view = menuBar()->addMenu(tr("&View"));
+    QMenu* view = viewMenu_ = menuBar()->addMenu(tr("&View"));
     view->setObjectName(QStringLiteral("mnuView"));
     auto moveAndPress = [this](const char* destination) {
         const std::string result = MoveTo(destination);
@@ -139,7 +142,7 @@ void MainWindow::createMenus()
         SetViewMenuCaptions();
     });
 
-    QMenu* options = menuBar()->addMenu(tr("&Options"));
+    QMenu* options = optionsMenu_ = menuBar()->addMenu(tr("&Options"));
     options->setObjectName(QStringLiteral("mnuOptions"));
     addMenuItem(options, "mnuSummaryResultOptions", tr("Summary Results"), "mnuSummaryResultOptions_Click",
                 [this] { selectTabAfterMove("Options", ScreenKind::Options, 0, false); });
@@ -150,12 +153,13 @@ void MainWindow::createMenus()
     addMenuItem(options, "mnuMiscellaneousOptions", tr("Miscellaneous"), "mnuMiscellaneousOptions_Click",
                 [this] { selectTabAfterMove("Options", ScreenKind::Options, 3, true); });
 
-    QMenu* help = menuBar()->addMenu(tr("&Help"));
+    QMenu* help = helpMenu_ = menuBar()->addMenu(tr("&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));
     addMenuItem(help, "mnuOpenHelp", tr("&ZORV quick guide"), "mnuOpenHelp_Click",
                 [this] { IgnoringErrors([&] { OpenProgramDocument(QString::fromLatin1(kHelpDocument)); }); });
-    addMenuItem(help, "mnuGoToWebPage", tr("&ZORV website"), "mnuGoToWebPage_Click",
-                [this] { IgnoringErrors([&] { context_.openUrl(ProgramWebPage(context_.store)); }); });
+    addMenuItem(help, "mnuGoToWebPage", tr("&ZORV website"), "mnuGoToWebPage_Click", [this] {
+        IgnoringErrors([&] { openDocument(ProgramWebPage(context_.store), kCannotOpenWebPageTitle); });
+    });
     help->addSeparator();
     addMenuItem(help, "mnuVARNO", tr("&VARNO 5.0 manual"), "mnuVARNO_Click",
                 [this] { IgnoringErrors([&] { OpenProgramDocument(QString::fromLatin1(kModelManual)); }); });

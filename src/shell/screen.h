@@ -40,8 +40,11 @@ class Screen : public QWidget {
     // The screen is left for another: it stores what it shows (the default
     // stores the inputs).
     virtual void leave() { storeInputs(); }
-    // Stores the screen's edits into the simulation (Parameters, Feeds and
-    // Groups have inputs; the others have none).
+    // Stores the screen's edits into the simulation: the Parameters, Feeds
+    // and Groups screens' inputs, the Options screen's settings, the
+    // Optimizer screen's factors (the Reports screen has none). The
+    // dispatcher calls it for the current screen before a save, a report,
+    // the Edit Inputs window and a change of units or basis.
     virtual void storeInputs() {}
     // The data behind the screen changed wholesale: fill it again.
     virtual void refresh() { activate(); }

@@ -33,6 +33,11 @@ ScreenFactories PlaceholderScreens()
     screens.editInputs = [](ShellContext& context, ShellServices& shell, QWidget* parent) -> QDialog* {
         return new EditInputsPlaceholder(context, shell, parent);
     };
+    screens.feedLibraryBrowser = [](ShellContext& context, ShellServices&, const FeedImportTarget&,
+                                    QWidget*) {
+        context.dialogs.inform(kBrowserStandInText, kBrowserStandInTitle, MessageIcon::Information);
+    };
+    screens.reportHeadersAndFooters = [](ShellContext&, ShellServices&, QWidget*) {};
     return screens;
 }
 

@@ -1,8 +1,10 @@
-// Where the main window gets the screens of the later parts of the program:
-// one factory each. The program passes the real screens as they are built;
-// until then the placeholders stand in.
+// Where the main window gets the screens and windows of the later parts of
+// the program: one factory or hook each. The program passes the real ones as
+// they are built; until then the placeholders and stand-ins stand in, and
+// tests pass stubs that record what they were asked.
 #pragma once
 
+#include "shell/feed_import_target.h"
 #include "shell/screen.h"
 #include "shell/shell_context.h"
 
@@ -18,6 +20,10 @@ struct ScreenFactories {
     using MakeScreen = std::function<Screen*(ShellContext&, ShellServices&, QWidget* parent)>;
     using MakeWidget = std::function<QWidget*(ShellContext&, ShellServices&, QWidget* parent)>;
     using MakeDialog = std::function<QDialog*(ShellContext&, ShellServices&, QWidget* parent)>;
+    // Shows a modal window and returns once the user has closed it.
+    using ShowBrowser =
+        std::function<void(ShellContext&, ShellServices&, const FeedImportTarget&, QWidget* parent)>;
+    using ShowDialog = std::function<void(ShellContext&, ShellServices&, QWidget* parent)>;
 
     MakeScreen feeds;
     MakeScreen groups;
@@ -25,10 +31,23 @@ struct ScreenFactories {
     MakeScreen optimizer;
     MakeScreen reports;
     MakeWidget mixFeeds;
-    // The Edit Inputs window, made each time it is shown.
+    // The Edit Inputs window, made when it is shown and no such window is
+    // open.
     MakeDialog editInputs;
+    // The feed-library browser ("Add Feeds"), reached through
+    // ShellServices::ShowFeedLibraryBrowser. Its stand-in says that feeds are
+    // imported here in a later version.
+    ShowBrowser feedLibraryBrowser;
+    // The report header and footer dialog, reached through
+    // ShellServices::AskReportHeadersAndFooters. Its stand-in shows nothing:
+    // the report goes on with the header and footer items as they are.
+    ShowDialog reportHeadersAndFooters;
 };
 
 ScreenFactories PlaceholderScreens();
+
+inline constexpr const char* kBrowserStandInText =
+    "Feeds are imported from the feed libraries here in a later version of ZORV.";
+inline constexpr const char* kBrowserStandInTitle = "Add Feeds";
 
 } // namespace zorv

@@ -1,12 +1,16 @@
 // What every part of the main window works with: the simulation, the way to
-// ask the user, the error routine, the settings store, and the few services
-// of the system that tests replace (opening documents, folders and web
-// pages, the program's folder, the update server).
+// ask the user, the error routine, the settings store, the program's one
+// model state, the printers, and the few services of the system that tests
+// replace (opening documents, folders and web pages, the program's folder,
+// the update server). The program makes each of them once, in main(); tests
+// hand in scripted dialogs and print dialogs.
 #pragma once
 
 #include "core/dialogs.h"
 #include "core/error_routine.h"
 #include "core/simulation.h"
+#include "model/model_state.h"
+#include "platform/document/qt/print_dialogs.h"
 
 #include <QSettings>
 #include <QString>
@@ -28,6 +32,14 @@ struct ShellContext {
     // The per-user settings store: recent files, the update server, the
     // built-in library password.
     QSettings& store;
+    // The model's working state, which keeps its values between runs and
+    // between groups. Nothing else makes one: a screen runs the model through
+    // GroupOutputComputations(context, ...) (shell/model_call.h), and the
+    // optimizer is handed this state.
+    ModelState& model;
+    // The system's printers and print dialogs: a screen prints through a
+    // ReportPrinter made over them (ReportPrinter printer(context.printDialogs)).
+    PrintDialogs& printDialogs;
     // The folder of the program itself, where the help documents lie.
     QString programFolder;
     UrlOpener openUrl = OpenWithSystem;

@@ -1,11 +1,15 @@
 // What the screens ask of the main window: the services the simulation core
-// uses, and the navigation helpers every screen shares (the dispatcher, the
-// toolbar, the program tree, the Mix Feeds screen's lock on toolbar and tree).
+// uses, the navigation helpers every screen shares (the dispatcher, the
+// toolbar, the program tree, the Mix Feeds screen's mode), the windows of
+// other parts that screens open (the feed-library browser, the report header
+// and footer dialog), and the lock held while long work runs (WorkLock).
 #pragma once
 
 #include "core/main_window_services.h"
+#include "shell/feed_import_target.h"
 #include "shell/screen.h"
 
+#include <functional>
 #include <string>
 
 namespace zorv {
@@ -26,9 +30,39 @@ class ShellServices : public MainWindowServices {
     virtual ProgramTree& Tree() = 0;
     virtual void SelectCurrentTreeNode() = 0;
     virtual Screen& ScreenOf(ScreenKind kind) = 0;
-    // The Feeds screen opens (true) or closes (false) its Mix Feeds screen:
-    // toolbar and tree are locked while it is up.
+
+    // The Feeds screen opens (true) or closes (false) its Mix Feeds screen.
+    // While it is up the toolbar, the tree and the File, View and Options
+    // menus are disabled and refuse with their messages; the Mix Feeds
+    // screen's own controls stay live, and closing the main window takes the
+    // exit path (the Feeds screen's storeBeforeExit stores or deletes the mix
+    // shown). Closing it refreshes the Feeds screen.
     virtual void ShowMixFeedsScreen(bool shown) = 0;
+    // The Mix Feeds screen that ScreenFactories::mixFeeds made: the Feeds
+    // screen reaches it here (for the exit, for Add/Edit/Remove Mixes).
+    virtual QWidget& MixFeedsScreen() = 0;
+
+    // Add Feed(s) of the Feeds and Mix Feeds screens: opens the feed-library
+    // browser, modal, for the feeds collection or for the mix named, and
+    // returns once it is closed (the browser sets up the calling screen after
+    // an import).
+    virtual void ShowFeedLibraryBrowser(const FeedImportTarget& target) = 0;
+    // Before a report is made (the Reports screen's View and Print, the quick
+    // reports' View and Print): shows the report header and footer dialog,
+    // modal, while ShowReportOptions is on, and returns once it is closed;
+    // the report then goes on with the items chosen. Does nothing while the
+    // option is off.
+    virtual void AskReportHeadersAndFooters() = 0;
+
+    // Long work (an optimizer run, a report being made) locks the program:
+    // take a WorkLock (shell/work_lock.h) rather than calling these. While
+    // locked the menus, the toolbar, the tree and every control of the
+    // program's windows but liveControl (the work's own Cancel, may be null)
+    // are disabled, and closing the main window is refused; a close request
+    // calls cancel when one is given. Locks nest; the outermost one counts.
+    virtual void BeginWork(QWidget* liveControl, std::function<void()> cancel) = 0;
+    virtual void EndWork() = 0;
+    virtual bool IsWorking() const = 0;
 };
 
 } // namespace zorv

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/dialogs.h"
+#include "core/save_dialog.h"
 
 #include <deque>
 #include <optional>
@@ -45,21 +46,18 @@ public:
         asked.push_back({Asked::Kind::OpenFile, {}, {}, request});
         return take(opens_);
     }
+    // The scripted name is what the user typed: the program's save rule
+    // applies to it, the question before replacing a file included (answered
+    // from the script; No takes the next scripted name).
     std::optional<std::string> saveFile(const FileRequest& request) override
     {
         asked.push_back({Asked::Kind::SaveFile, {}, {}, request});
-        return take(saves_);
+        return ChooseSavePath(*this, request, [this] { return take(saves_); });
     }
 
-    // The messages shown so far, in order.
-    std::vector<MessageRequest> messages() const
-    {
-        std::vector<MessageRequest> out;
-        for (const auto& a : asked)
-            if (a.kind == Asked::Kind::Message)
-                out.push_back(a.message);
-        return out;
-    }
+    // The messages shown and the input boxes asked so far, in order.
+    std::vector<MessageRequest> messages() const { return askedOf(Asked::Kind::Message, &Asked::message); }
+    std::vector<InputRequest> inputs() const { return askedOf(Asked::Kind::Input, &Asked::input); }
     bool allAnswersUsed() const
     {
         return messages_.empty() && inputs_.empty() && opens_.empty() && saves_.empty();
@@ -68,6 +66,15 @@ public:
     std::vector<Asked> asked;
 
 private:
+    template <class Request>
+    std::vector<Request> askedOf(Asked::Kind kind, Request Asked::*request) const
+    {
+        std::vector<Request> out;
+        for (const auto& a : asked)
+            if (a.kind == kind)
+                out.push_back(a.*request);
+        return out;
+    }
     static Answer FirstButton(MessageButtons b)
     {
         switch (b) {

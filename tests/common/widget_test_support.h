@@ -9,6 +9,8 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 namespace zorv::testing {
 
@@ -56,6 +58,44 @@ inline void WhenModalOpens(std::function<void(QWidget*)> act)
             QTimer::singleShot(0, [owner] {
                 if (owner != nullptr)
                     QApplication::setActiveWindow(owner);
+            });
+        }
+    });
+    timer->start();
+}
+
+// Answers the modal windows that open one after another, in order: each
+// step acts on the next modal window once the one before has closed (the
+// same dialog shown again counts as the next). Steps left over when the
+// code under test stops asking are dropped with the timer at its next tick.
+inline void AnswerModals(std::vector<std::function<void(QWidget*)>> steps)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    auto remaining = std::make_shared<std::vector<std::function<void(QWidget*)>>>(std::move(steps));
+    auto last = std::make_shared<QPointer<QWidget>>();
+    auto owner = std::make_shared<QPointer<QWidget>>(QApplication::activeWindow());
+    QObject::connect(timer, &QTimer::timeout, [timer, remaining, last, owner] {
+        if (*last != nullptr && (*last)->isVisible())
+            return; // the window answered last is still closing
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr || !modal->isVisible())
+            return;
+        if (remaining->empty()) {
+            timer->stop();
+            timer->deleteLater();
+            return;
+        }
+        auto step = std::move(remaining->front());
+        remaining->erase(remaining->begin());
+        *last = modal;
+        step(modal);
+        if (remaining->empty()) {
+            timer->stop();
+            timer->deleteLater();
+            QTimer::singleShot(0, [owner] {
+                if (*owner != nullptr)
+                    QApplication::setActiveWindow(*owner);
             });
         }
     });

@@ -5,6 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace zorv {
 namespace {
 
@@ -56,6 +61,171 @@ TEST(AtomicFile, AMissingFolderIsPathNotFound)
     const auto error = WriteFileAtomically(folder / "gone" / "herd.zsim", "bytes");
     ASSERT_TRUE(error.has_value());
     EXPECT_EQ(error->number, ErrorNumber::PathNotFound);
+}
+
+namespace fs = std::filesystem;
+
+fs::perms PermissionsOf(const fs::path& path)
+{
+    return fs::status(path).permissions();
+}
+
+// The user's default for a new file: what the system gives a file created
+// with every read and write bit asked for.
+fs::perms DefaultPermissions(const fs::path& folder)
+{
+    const fs::path probe = folder / "probe";
+    testing::WriteBytes(probe, "");
+    const fs::perms perms = PermissionsOf(probe);
+    fs::remove(probe);
+    return perms;
+}
+
+// A read-only herd file is the user's word that it must not change: the
+// save is refused with "Permission denied" and the file stays as it was.
+// (No write bit for anyone counts as read-only even for a user the system
+// would let write it, as a read-only file on Windows does.)
+TEST(AtomicFile, AReadOnlyTargetIsRefusedAndLeftAsItWas)
+{
+    testing::ScratchFolder folder;
+    const auto target = folder / "herd.zsim";
+    testing::WriteBytes(target, "old");
+    fs::permissions(target, fs::perms::owner_read | fs::perms::group_read);
+    const auto error = WriteFileAtomically(target, "new");
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(error->number, ErrorNumber::PermissionDenied);
+    EXPECT_EQ(testing::ReadBytes(target), "old");
+    EXPECT_EQ(PermissionsOf(target), fs::perms::owner_read | fs::perms::group_read);
+    EXPECT_EQ(folder.fileNames(), std::vector<std::string>{"herd.zsim"});
+}
+
+TEST(AtomicFile, TheNewFileKeepsTheOldOnesPermissions)
+{
+    testing::ScratchFolder folder;
+    for (const fs::perms perms : {fs::perms::owner_read | fs::perms::owner_write,
+                                  fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read,
+                                  fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read}) {
+        SCOPED_TRACE(static_cast<int>(perms));
+        const auto target = folder / "herd.zsim";
+        testing::WriteBytes(target, "old");
+        fs::permissions(target, perms);
+        ASSERT_FALSE(WriteFileAtomically(target, "new").has_value());
+        EXPECT_EQ(testing::ReadBytes(target), "new");
+        EXPECT_EQ(PermissionsOf(target), perms);
+    }
+    // A file saved for the first time gets the user's default.
+    const auto fresh = folder / "fresh.zsim";
+    ASSERT_FALSE(WriteFileAtomically(fresh, "new").has_value());
+    EXPECT_EQ(PermissionsOf(fresh), DefaultPermissions(folder.path()));
+}
+
+// A link stays a link: the file it names is replaced, in its own folder.
+TEST(AtomicFile, ASymbolicLinkIsFollowed)
+{
+    testing::ScratchFolder folder;
+    fs::create_directories(folder / "real");
+    fs::create_directories(folder / "links");
+    const auto real = folder / "real" / "herd.zsim";
+    testing::WriteBytes(real, "old");
+    fs::permissions(real, fs::perms::owner_read | fs::perms::owner_write);
+    const auto link = folder / "links" / "herd.zsim";
+    fs::create_symlink("../real/herd.zsim", link);
+    const auto linkToLink = folder / "links" / "latest.zsim";
+    fs::create_symlink("herd.zsim", linkToLink);
+
+    ASSERT_FALSE(WriteFileAtomically(linkToLink, "new").has_value());
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_TRUE(fs::is_symlink(linkToLink));
+    EXPECT_EQ(testing::ReadBytes(real), "new");
+    EXPECT_EQ(PermissionsOf(real), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(fs::directory_iterator(folder / "real")->path().filename(), "herd.zsim");
+
+    // A link to a file not there yet creates that file.
+    const auto dangling = folder / "links" / "next.zsim";
+    fs::create_symlink("../real/next.zsim", dangling);
+    ASSERT_FALSE(WriteFileAtomically(dangling, "first").has_value());
+    EXPECT_TRUE(fs::is_symlink(dangling));
+    EXPECT_EQ(testing::ReadBytes(folder / "real" / "next.zsim"), "first");
+}
+
+TEST(AtomicFile, NeverReplacesSomethingThatIsNotAFile)
+{
+    testing::ScratchFolder folder;
+    const auto pipe = folder / "pipe.zsim";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const auto error = WriteFileAtomically(pipe, "bytes");
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(error->number, ErrorNumber::PathFileAccessError);
+    EXPECT_TRUE(fs::is_fifo(pipe));
+    EXPECT_EQ(folder.fileNames(), std::vector<std::string>{"pipe.zsim"});
+}
+
+// A flush that fails before the rename fails the save with the old file
+// intact; one of the folder after the rename fails it too (the user learns
+// the save may not last), with the new file in place.
+TEST(AtomicFile, AFailedFlushFailsTheSave)
+{
+    testing::ScratchFolder folder;
+    const auto target = folder / "herd.zsim";
+    testing::WriteBytes(target, "old");
+    DiskFlushes failingFile;
+    failingFile.file = [](NewFile&) { throw ProgramError(ErrorNumber::DeviceIOError); };
+    auto error = WriteFileAtomically(target, "new", failingFile);
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(error->number, ErrorNumber::DeviceIOError);
+    EXPECT_FALSE(error->replaced);
+    EXPECT_EQ(testing::ReadBytes(target), "old");
+    EXPECT_EQ(folder.fileNames(), std::vector<std::string>{"herd.zsim"});
+
+    DiskFlushes failingFolder;
+    failingFolder.folder = [](const fs::path&) { throw ProgramError(ErrorNumber::DeviceIOError); };
+    error = WriteFileAtomically(target, "new", failingFolder);
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(error->number, ErrorNumber::DeviceIOError);
+    EXPECT_TRUE(error->replaced);
+    EXPECT_EQ(testing::ReadBytes(target), "new");
+    EXPECT_EQ(folder.fileNames(), std::vector<std::string>{"herd.zsim"});
+}
+
+// The flushes run in order: the file before the rename, the folder after.
+TEST(AtomicFile, FlushesTheFileBeforeTheRenameAndTheFolderAfter)
+{
+    testing::ScratchFolder folder;
+    static fs::path target;
+    static std::vector<std::string> seen;
+    target = folder / "herd.zsim";
+    seen.clear();
+    testing::WriteBytes(target, "old");
+    DiskFlushes recording;
+    recording.file = [](NewFile& f) {
+        seen.push_back("file flushed, target holds " + testing::ReadBytes(target));
+        f.flushToDisk();
+    };
+    recording.folder = [](const fs::path& flushed) {
+        seen.push_back("folder " + flushed.filename().string() + " flushed, target holds " + testing::ReadBytes(target));
+    };
+    ASSERT_FALSE(WriteFileAtomically(target, "new", recording).has_value());
+    EXPECT_EQ(seen, (std::vector<std::string>{"file flushed, target holds old",
+                                              "folder " + folder.path().filename().string() +
+                                                  " flushed, target holds new"}));
+}
+
+// A process killed between writing its temporary file and renaming it
+// leaves that file behind; the next save to the same target removes it, and
+// nothing of other files.
+TEST(AtomicFile, TheNextSaveRemovesATemporaryFileLeftBehind)
+{
+    testing::ScratchFolder folder;
+    const auto target = folder / "herd.zsim";
+    testing::WriteBytes(target, "old");
+    testing::WriteBytes(folder / "herd.zsim.saving-123456.tmp", "complete new contents");
+    testing::WriteBytes(folder / "cows.zsim.saving-42.tmp", "another file's");
+    testing::WriteBytes(folder / "herd.zsim.saving-notes.tmp", "not ours");
+    ASSERT_FALSE(WriteFileAtomically(target, "new").has_value());
+    auto names = folder.fileNames();
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"cows.zsim.saving-42.tmp", "herd.zsim",
+                                               "herd.zsim.saving-notes.tmp"}));
 }
 
 } // namespace

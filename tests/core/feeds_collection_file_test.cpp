@@ -254,5 +254,36 @@ TEST_F(FeedsCollectionLoad, ANameThatCannotBeWrittenIsRefusedAndTheOldFileStays)
     EXPECT_EQ(folder.fileNames().size(), 1u);
 }
 
+// A save command with its own failure message takes the failure over: the
+// save shows nothing, and the command's text carries the number and the
+// reason (error 76, the folder is missing), the old file untouched.
+TEST_F(FeedsCollectionLoad, ACallerWithItsOwnMessageShowsTheOnlyOne)
+{
+    const auto path = folder / "missing folder" / "herd.zfed";
+    const SaveResult result = SaveFeedsCollectionFile(sim, path, dialogs, SaveFailureNotice::LeftToCaller);
+    EXPECT_EQ(result.status, SaveStatus::Failed);
+    EXPECT_TRUE(dialogs.messages().empty());
+    EXPECT_EQ(result.errorNumber, 76);
+    EXPECT_FALSE(result.description.empty());
+    EXPECT_EQ(SaveFailureText(result, "Cannot Save Feeds Collection Data File."),
+              "Error Number :   76\rError Description :  " + result.description +
+                  "\r\rCannot Save Feeds Collection Data File.");
+    EXPECT_FALSE(std::filesystem::exists(path));
+
+    // Without the caller's word the save shows its own box, once.
+    EXPECT_FALSE(SaveFeedsCollectionFile(sim, path, dialogs).written());
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_EQ(dialogs.messages()[0].title, "Cannot Save File");
+    EXPECT_NE(dialogs.messages()[0].text.find(result.description), std::string::npos);
+}
+
+TEST(SaveFailureText, ANegativeNumberHasNoBlank)
+{
+    SaveResult result;
+    result.errorNumber = -5;
+    result.description = "Odd";
+    EXPECT_EQ(SaveFailureText(result, "Last."), "Error Number :  -5\rError Description :  Odd\r\rLast.");
+}
+
 } // namespace
 } // namespace zorv

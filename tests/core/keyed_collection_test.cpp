@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -130,6 +131,87 @@ TEST(KeyedCollection, RemovesByKeyAndPositionAndFindsWithoutThrowing)
     EXPECT_EQ(*c.find("corn"), 3);
     // The key keeps the spelling it was added with.
     EXPECT_EQ(c.keyAt(1), "Corn");
+}
+
+// The index against a plain list searched from the start: thousands of
+// random adds, inserts in the middle, removals by key and position and
+// look-ups in other letter cases must agree on every position.
+TEST(KeyedCollection, IndexAgreesWithALinearSearch)
+{
+    std::mt19937 random(15);
+    KeyedCollection<int> c;
+    std::vector<std::string> model; // keys in order
+    const auto linearIndexOf = [&](const std::string& key) {
+        for (std::size_t i = 0; i < model.size(); ++i) {
+            if (EqualsNoCase(model[i], key))
+                return static_cast<int>(i) + 1;
+        }
+        return 0;
+    };
+    const auto someKey = [&] {
+        // Few distinct keys, in mixed letters (some beyond ASCII), so that
+        // repeats and misses are common.
+        static const char* const stems[] = {"Hay", "CORN", "Épeautre", "œillette", "Soy"};
+        std::string key = stems[random() % 5];
+        key += " #" + std::to_string(random() % 400);
+        if (random() % 2)
+            key = FoldCase(key);
+        return key;
+    };
+    for (int step = 0; step < 10000; ++step) {
+        const std::string key = someKey();
+        const int expected = linearIndexOf(key);
+        ASSERT_EQ(c.indexOf(key), expected) << key;
+        const int size = static_cast<int>(model.size());
+        switch (random() % 4) {
+        case 0:
+        case 1:
+            if (expected == 0) {
+                if (size > 0 && random() % 2) {
+                    const int position = 1 + static_cast<int>(random() % static_cast<unsigned>(size));
+                    c.addBefore(key, step, position);
+                    model.insert(model.begin() + (position - 1), key);
+                } else {
+                    c.add(key, step);
+                    model.push_back(key);
+                }
+            } else {
+                EXPECT_THROW(c.add(key, step), ProgramError);
+            }
+            break;
+        case 2:
+            if (expected != 0) {
+                c.remove(key);
+                model.erase(model.begin() + (expected - 1));
+            }
+            break;
+        case 3:
+            if (size > 0) {
+                const int position = 1 + static_cast<int>(random() % static_cast<unsigned>(size));
+                c.remove(position);
+                model.erase(model.begin() + (position - 1));
+            }
+            break;
+        }
+        ASSERT_EQ(c.size(), static_cast<int>(model.size()));
+    }
+    ASSERT_GT(c.size(), 100);
+    for (int i = 1; i <= c.size(); ++i) {
+        EXPECT_EQ(c.keyAt(i), model[static_cast<std::size_t>(i - 1)]);
+        EXPECT_EQ(c.indexOf(model[static_cast<std::size_t>(i - 1)]), i);
+    }
+    // A copy has its own index; a cleared collection finds nothing, and
+    // neither does one moved from, which takes keys anew.
+    KeyedCollection<int> copy = c;
+    c.clear();
+    EXPECT_FALSE(c.contains(model.front()));
+    EXPECT_EQ(copy.indexOf(model.back()), copy.size());
+    KeyedCollection<int> moved = std::move(copy);
+    EXPECT_EQ(moved.indexOf(model.back()), moved.size());
+    copy.add("Oats", 1);
+    EXPECT_EQ(copy.size(), 1);
+    EXPECT_EQ(copy.indexOf("OATS"), 1);
+    EXPECT_FALSE(copy.contains(model.front()));
 }
 
 } // namespace

@@ -34,6 +34,45 @@ TEST(UniqueNames, Groups)
         "Heifers #4");
 }
 
+// The first free number wins, gaps first; a candidate that already carries a
+// number goes on from the number after it; letter case is ignored.
+TEST(UniqueNames, FirstFreeNumberWithGaps)
+{
+    const auto herd = Groups({"Herd", "Herd #2", "HERD #4", "herd #5", "Herd #7", "Herd #03", "Herd #x"});
+    struct Case {
+        const char* base;
+        const char* candidate;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"Herd", "Herd", "Herd #3"},      // 2 taken, 3 free
+        {"Herd", "Herd #4", "Herd #6"},   // 4 taken: on from 5, taken in other letters
+        {"Herd", "Herd #7", "Herd #8"},
+        {"Herd", "Herd #9", "Herd #9"},   // free as it stands
+        {"Herd", "Herd #x", "Herd #3"},   // taken, not a number: as if from 1; "#03" is not "#3"
+        {"Herd #2", "Herd #2", "Herd #2 #2"},
+        {"Cows", "Cows", "Cows"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.base) + " / " + c.candidate);
+        EXPECT_EQ(CreateUniqueAnimalGroupName(herd, c.base, c.candidate), c.expected);
+    }
+}
+
+// Names given one after another, each added before the next is asked for,
+// fill the gaps and then count on.
+TEST(UniqueNames, SuccessiveNamesFillTheGaps)
+{
+    auto herd = Groups({"Herd", "Herd #3", "Herd #6"});
+    std::vector<std::string> given;
+    for (int k = 0; k < 5; ++k) {
+        const std::string name = CreateUniqueAnimalGroupName(herd, "Herd", "Herd");
+        given.push_back(name);
+        herd.add(name, std::make_shared<AnimalGroupClass>());
+    }
+    EXPECT_EQ(given, (std::vector<std::string>{"Herd #2", "Herd #4", "Herd #5", "Herd #7", "Herd #8"}));
+}
+
 TEST(UniqueNames, Mixes)
 {
     MixCollection mixes;

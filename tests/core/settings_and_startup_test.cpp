@@ -134,6 +134,7 @@ TEST_F(SettingsTest, MissingOrDamagedFilesGiveTheStandardSettings)
         {"version with two parts", with(1, "ZORV Default Settings File - Version 1.0"), true},
         {"Boolean that is not one", with(4, "Maybe"), true},
         {"library count beyond the file", with(37, "900"), true},
+        {"negative library count", with(37, "-1"), true},
         {"ends before its last line", std::vector<std::string>(good.begin(), good.end() - 1), true},
     };
     for (const Case& c : cases) {
@@ -156,12 +157,15 @@ TEST_F(SettingsTest, MissingOrDamagedFilesGiveTheStandardSettings)
         EXPECT_EQ(s.NumberOfFeedLibraries(), 4);
         EXPECT_EQ(s.SimulationFolder, SimulationsFolder(s.DocumentsFolder));
     }
-    // A file that ends just before its last line keeps the placement it read.
+    // Nothing of a damaged file stays, not even the placement the standard
+    // settings leave alone: a file that ends just before its last line keeps
+    // the placement the program had.
     Simulation s;
     prepare(s);
+    s.MainWindowHeight = 7;
     WriteBytes(SettingsFilePath(sim.AppDataFolder), testing::JoinLines({good.begin(), good.end() - 1}));
     LoadDefaultDataFile(s, dialogs, window);
-    EXPECT_EQ(s.MainWindowHeight, 40);
+    EXPECT_EQ(s.MainWindowHeight, 7);
 }
 
 TEST_F(SettingsTest, TheFirst37CharactersOfTheVersionLineAreNotCompared)

@@ -1,5 +1,7 @@
 #include "model/model_procedures.h"
 
+#include "model/model_arithmetic.h"
+
 #include "model_test_support.h"
 
 #include <gtest/gtest.h>
@@ -162,6 +164,63 @@ TEST_F(Balances, AGrowingAnimalPutsAllItsEnergyIntoGrowth)
     EXPECT_EQ(m.MPAllowableMilk, 0);
     EXPECT_EQ(m.CondScoreMsg, "Days to Gain 1 Condition Score :  0");
     EXPECT_EQ(m.Reserves_WG, 0);
+}
+
+// A replacement heifer puts all the ME left into growth, so its whole balance
+// is 0 but for rounding: 23.33 - 7.113 - 0.31 = 15.907 for growth, and the
+// total requirement 7.113 + 0.31 + 15.907 held as a Single leaves 23.33 - it
+// at +1.9e-6 Mcal/d; with 23.7 it is -1.9e-6. Unmended, 200 / (1.9e-6 x 0.6)
+// would read 174762667 days to gain a score. Either side, the message is the
+// exact balance's, and MEDiff and Reserves_WG keep their computed values
+// (0.6 x 1.9e-6 / (5 x 0.5381 + 3.2855) = 1.9e-7 kg/d).
+TEST_F(Balances, AGrowingAnimalsRoundingIsAnExactConditionBalance)
+{
+    group.AnimalType = "Replacement Heifer";
+    group.MilkProduction = 0;
+    m.MEm = 7.113f;
+    m.MEPreg = 0.31f;
+    m.MELact = 0;
+    m.MPLact = 0;
+    for (const float mei : {23.33f, 23.7f}) {
+        m.MEI = mei;
+        Run();
+        const float balance = m.MEDiff_x(Total);
+        ASSERT_NE(balance, 0) << mei;
+        EXPECT_LT(std::fabs(balance), 1e-5f) << mei;
+        EXPECT_EQ(m.CondScoreMsg, "Days to Gain 1 Condition Score :  0") << mei;
+        EXPECT_FLOAT_EQ(m.Reserves_WG, ToSingle(0.6 * balance / (5 * 0.5381 + 3.2855))) << mei;
+    }
+}
+
+// The tolerance is 0.0005 Mcal/d either side of 0. A dry cow with only a
+// maintenance requirement: 10 - 9.9994 = 0.0006 Mcal/d is a surplus,
+// 200 / (0.0006 x 0.6) = 555 556 days (555 5xx as a Single); 10 - 10.0006 a
+// deficit, 150 / (0.0006 x 0.6) = 416 667 days; 0.0004 either way reads as the
+// exact balance.
+TEST_F(Balances, TheExactBalanceToleranceIsHalfAThousandthOfAMcal)
+{
+    group.AnimalType = "Dry Cow";
+    group.BreedType = "Beef";
+    group.MilkProduction = 0;
+    m.MEI = 10;
+    m.MEPreg = 0;
+    m.MELact = 0;
+    m.MPLact = 0;
+    const struct {
+        float mem;
+        const char* text;
+    } cases[] = {
+        {9.9994f, "Days to Gain 1 Condition Score :  555"},
+        {9.9996f, "Days to Gain 1 Condition Score :  0"},
+        {10.0004f, "Days to Gain 1 Condition Score :  0"},
+        {10.0006f, "Days to Lose 1 Condition Score :  41"},
+    };
+    for (const auto& c : cases) {
+        m.MEm = c.mem;
+        Run();
+        EXPECT_EQ(m.CondScoreMsg.rfind(c.text, 0), 0u) << c.mem << ": " << m.CondScoreMsg;
+        EXPECT_NE(m.Reserves_WG, 0) << c.mem;
+    }
 }
 
 TEST_F(Balances, LimitingAminoAcids)

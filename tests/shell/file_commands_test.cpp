@@ -48,8 +48,9 @@ TEST_F(FileCommandsTest, SaveAsWithABareNameWritesTheZsimFile)
     EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(written)));
     EXPECT_TRUE(wasShown(kSimulationSavedText));
     EXPECT_EQ(sim.SimulationFolder, path(QStringLiteral("Sims")) + "/");
-    EXPECT_EQ(sim.SimulationFileName, "herd");
-    EXPECT_EQ(caption(), QStringLiteral("Zorvan - herd"));
+    // The dialog gives the name written: the title carries its extension.
+    EXPECT_EQ(sim.SimulationFileName, "herd.zsim");
+    EXPECT_EQ(caption(), QStringLiteral("Zorvan - herd.zsim"));
     EXPECT_EQ(recentCaptions(), std::vector<std::string>{written});
     // The file is named after the simulation's new name.
     EXPECT_TRUE(FileContents(written).contains("\r\nherd\r\n"));
@@ -141,8 +142,8 @@ TEST_F(FileCommandsTest, NewAnsweredYesSavesTheCurrentOneThenNamesTheNewOne)
     EXPECT_TRUE(FileContents(path(QStringLiteral("old herd.zsim"))).contains("Heifers"));
     EXPECT_TRUE(wasShown(kCurrentSavedText));
     EXPECT_TRUE(FileContents(path(QStringLiteral("spring.zsim"))).contains("Default Animal Group"));
-    EXPECT_EQ(sim.SimulationFileName, "spring");
-    EXPECT_EQ(caption(), QStringLiteral("Zorvan - spring"));
+    EXPECT_EQ(sim.SimulationFileName, "spring.zsim");
+    EXPECT_EQ(caption(), QStringLiteral("Zorvan - spring.zsim"));
     EXPECT_EQ(groupNames(), std::vector<std::string>{"Default Animal Group"});
 }
 
@@ -186,7 +187,8 @@ TEST_F(FileCommandsTest, TheRecentListKeepsTenNewestFirstAndItsOrderOnReload)
     Simulation next;
     next.DocumentsFolder = sim.DocumentsFolder;
     next.AppDataFolder = sim.AppDataFolder;
-    ShellContext nextContext{next, dialogs, trap, store, context.programFolder, context.openUrl};
+    ShellContext nextContext{next,           dialogs, trap, store, model, printDialogs, context.programFolder,
+                             context.openUrl};
     MainWindow again(nextContext);
     again.recentFiles().GetRecentFiles();
     for (int i = 0; i < 10; ++i)
@@ -244,13 +246,31 @@ TEST_F(FileCommandsTest, AutoSaveFollowsItsMenuItem)
     EXPECT_TRUE(sim.AutoSaveOnExit);
 }
 
-TEST(SimulationExtension, AppendedOnlyWhenMissingInThatCase)
+TEST(SimulationExtension, AppendedOnlyWhenMissingInAnyCase)
 {
     EXPECT_EQ(WithSimulationExtension("herd"), "herd.zsim");
     EXPECT_EQ(WithSimulationExtension("herd.zsim"), "herd.zsim");
-    EXPECT_EQ(WithSimulationExtension("herd.ZSIM"), "herd.ZSIM.zsim");
+    EXPECT_EQ(WithSimulationExtension("herd.ZSIM"), "herd.ZSIM");
+    EXPECT_EQ(WithSimulationExtension("herd.v1"), "herd.v1.zsim");
     EXPECT_EQ(WithoutSimulationExtension("herd.zsim"), "herd");
+    EXPECT_EQ(WithoutSimulationExtension("herd.ZSim"), "herd");
     EXPECT_EQ(WithoutSimulationExtension("herd"), "herd");
+}
+
+// Saving over an existing file asks about the file written, once, though the
+// name was typed without its extension; No gives the dialog again.
+TEST_F(FileCommandsTest, SaveAsAsksBeforeReplacingTheFileWritten)
+{
+    start();
+    const std::string existing = path(QStringLiteral("herd.zsim"));
+    WriteSimulationFile(existing, {"Heifers"});
+    dialogs.answerSave(path(QStringLiteral("herd")));
+    dialogs.answerMessage(Answer::No);
+    dialogs.answerSave(std::nullopt);
+    window->action(QStringLiteral("mnuSaveAs"))->trigger();
+    EXPECT_TRUE(wasShown("herd.zsim already exists.\nDo you want to replace it?"));
+    EXPECT_TRUE(FileContents(existing).contains("Heifers"));
+    EXPECT_TRUE(dialogs.allAnswersUsed());
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "common/scripted_dialogs.h"
+#include "common/scripted_print_dialogs.h"
 #include "core/error_routine.h"
 #include "core/simulation.h"
 #include "shell/main_window.h"
@@ -33,7 +34,7 @@ class ShellTest : public ::testing::Test {
               TraceLog((folder.path() + QStringLiteral("/ZORV.LOG")).toStdString(), RegionalSettings{}),
               [this](const std::string& text, const std::string&) { errorShown = text; },
               [this] { throw ProgramEnded{errorShown}; }),
-          context{sim, dialogs, trap, store, folder.filePath(QStringLiteral("program"))}
+          context{sim, dialogs, trap, store, model, printDialogs, folder.filePath(QStringLiteral("program"))}
     {
         sim.DocumentsFolder = folder.filePath(QStringLiteral("documents")).toStdString();
         sim.AppDataFolder = folder.filePath(QStringLiteral("appdata")).toStdString();
@@ -50,7 +51,7 @@ class ShellTest : public ::testing::Test {
     {
         options.showSplash = false;
         options.quietUpdateCheck = false;
-        window = std::make_unique<MainWindow>(context);
+        window = std::make_unique<MainWindow>(context, factories);
         ASSERT_TRUE(window->Load(options));
     }
 
@@ -82,11 +83,16 @@ class ShellTest : public ::testing::Test {
     QTemporaryDir folder;
     Simulation sim;
     ScriptedDialogs dialogs;
+    ModelState model;
+    ScriptedPrintDialogs printDialogs;
     QSettings store;
     std::string errorShown;
     ErrorTrap trap;
     std::vector<QUrl> opened;
     ShellContext context;
+    // The screens the window is made with: the placeholders unless a test
+    // puts its own in before start().
+    ScreenFactories factories = PlaceholderScreens();
     std::unique_ptr<MainWindow> window;
 };
 

@@ -106,7 +106,8 @@ TEST_F(StartUpTest, TheNextStartComesBackToTheLastSimulationAndPlace)
     Simulation next;
     next.DocumentsFolder = sim.DocumentsFolder;
     next.AppDataFolder = sim.AppDataFolder;
-    ShellContext nextContext{next, dialogs, trap, store, context.programFolder, context.openUrl};
+    ShellContext nextContext{next,           dialogs, trap, store, model, printDialogs, context.programFolder,
+                             context.openUrl};
     MainWindow again(nextContext);
     StartOptions quiet;
     quiet.showSplash = false;

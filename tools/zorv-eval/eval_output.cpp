@@ -94,8 +94,17 @@ void EvaluateSimulation(Simulation& sim, ModelState& state, std::ostream& out, s
     for (const auto& entry : sim.AnimalGroupsCollection.entries())
         names.push_back(entry.key);
     for (const std::string& name : names) {
-        const std::string status = GroupOutputComputations(sim, state, name, "zorv-eval", report);
-        WriteGroupResults(out, name, status, *sim.AnimalGroupsCollection.at(name));
+        bool told = false;
+        const std::string status = GroupOutputComputations(sim, state, name, "zorv-eval",
+                                                           [&](const ProgramError& e, const std::string& g) {
+                                                               told = true;
+                                                               report(e, g);
+                                                           });
+        const AnimalGroupClass& group = *sim.AnimalGroupsCollection.at(name);
+        // The model does not run on an empty ration, and says so to no one.
+        if (status != kModelRunOK && !told)
+            errors << "zorv-eval: group \"" << name << "\": " << kEmptyRationText << '\n';
+        WriteGroupResults(out, name, status, group);
     }
 }
 

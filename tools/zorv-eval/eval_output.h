@@ -20,9 +20,14 @@ void WriteGroupResults(std::ostream& out, const std::string& groupName, const st
 // A Single with 9 significant digits ("0.100000001", "1e+30").
 std::string EvalNumberText(float value);
 
+// Why a group's status is "Error" when its run failed on nothing: its ration
+// totals 0 kg of dry matter, so the model did not run.
+inline constexpr const char* kEmptyRationText = "the ration holds no dry matter, so the model was not run";
+
 // Runs the model for every group of the simulation in order, through the call
-// the screens use, and writes each group's results. A failed run is told on
-// `errors` and its group's status is "Error".
+// the screens use, and writes each group's results. A group whose status is
+// "Error" is told on `errors` with the reason: the run's error, or its empty
+// ration.
 void EvaluateSimulation(Simulation& sim, ModelState& state, std::ostream& out, std::ostream& errors);
 
 } // namespace zorv

@@ -15,6 +15,18 @@ namespace zorv {
 namespace {
 
 constexpr const char* kUsage = "usage: zorv-eval [--settings FILE.def] [--save OUT.zsim] FILE.zsim\n";
+constexpr const char* kHelp =
+    "Loads a ZORV simulation file, runs the nutrition model for every animal group in\n"
+    "order and prints every result, tab-separated: for each group a line\n"
+    "\"<group> #status OK\" (or Error, with the reason on standard error), then one\n"
+    "line \"<group> <field> <value>\" per result field.\n"
+    "\n"
+    "  --settings FILE.def  use the settings of a ZORV default settings file\n"
+    "  --save OUT.zsim      write the loaded simulation back with the program's writer\n"
+    "  --help               print this text\n"
+    "\n"
+    "Exit status: 0 when the file was read, 1 for a wrong command line or a failed\n"
+    "save, 2 when the simulation or settings file cannot be read.\n";
 
 struct Arguments {
     std::optional<std::string> settings;
@@ -53,7 +65,10 @@ bool LoadSettings(Simulation& sim, const std::optional<std::string>& path, std::
         ReadSettings(in, sim);
         return true;
     } catch (const ProgramError& e) {
-        err << *path << ": " << kCannotLoadSettingsText << " (" << e.description() << ")\n";
+        // The program would go on with the standard settings and write a new
+        // file; a tool that was given the file stops and writes nothing.
+        err << *path << ": the settings file is either corrupted or invalid (" << e.description()
+            << "); nothing has been evaluated.\n";
         return false;
     }
 }
@@ -62,6 +77,10 @@ bool LoadSettings(Simulation& sim, const std::optional<std::string>& path, std::
 
 int ZorvEvalMain(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
+    if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
+        out << kUsage << '\n' << kHelp;
+        return kEvalExitOK;
+    }
     const std::optional<Arguments> parsed = ParseArguments(args);
     if (!parsed) {
         err << kUsage;

@@ -1,6 +1,5 @@
 #include "platform/dialogs/file_filters.h"
 
-#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace zorv {
@@ -22,16 +21,6 @@ QStringList DialogNameFilters(const std::vector<FileFilter>& filters)
         out << name + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
     }
     return out;
-}
-
-QString WithDefaultExtension(const QString& path, const std::string& extension)
-{
-    if (extension.empty() || path.isEmpty())
-        return path;
-    const QString fileName = QFileInfo(path).fileName();
-    if (fileName.isEmpty() || fileName.contains(QLatin1Char('.')))
-        return path;
-    return path + QLatin1Char('.') + QString::fromStdString(extension);
 }
 
 } // namespace zorv

@@ -1,4 +1,4 @@
-// The file dialogs' filters and the default extension, as plain functions.
+// The file dialogs' filters, as a plain function.
 #pragma once
 
 #include "core/dialogs.h"
@@ -16,8 +16,5 @@ namespace zorv {
 // ends in its patterns keeps them once, and "*.*" stands for every file, also
 // for a name without a point.
 QStringList DialogNameFilters(const std::vector<FileFilter>& filters);
-
-// The path with "." and extension added when its file name has none.
-QString WithDefaultExtension(const QString& path, const std::string& extension);
 
 } // namespace zorv

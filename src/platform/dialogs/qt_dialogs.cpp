@@ -1,12 +1,12 @@
 #include "platform/dialogs/qt_dialogs.h"
 
+#include "core/save_dialog.h"
 #include "platform/dialogs/file_filters.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -122,6 +122,8 @@ std::optional<std::string> QtDialogs::input(const InputRequest& request)
     prompt->setWordWrap(true);
     auto* answer = new QLineEdit(QString::fromStdString(request.defaultText), &dialog);
     answer->setObjectName(QStringLiteral("answer"));
+    if (request.masked)
+        answer->setEchoMode(QLineEdit::Password);
     answer->selectAll();
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
@@ -160,28 +162,27 @@ std::optional<std::string> QtDialogs::chooseFile(const FileRequest& request, boo
     }
     if (!request.fileName.empty())
         dialog.selectFile(QString::fromStdString(request.fileName));
-    if (save) {
-        dialog.setDefaultSuffix(QString::fromStdString(request.defaultExtension));
-        dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.overwritePrompt);
-    }
-    for (;;) {
+    const auto choose = [&dialog]() -> std::optional<std::string> {
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return std::nullopt;
-        const QString chosen = dialog.selectedFiles().constFirst();
-        if (!save)
-            return chosen.toStdString();
-        // A dialog that did not add the extension itself has not asked
-        // about the file that the name with it would replace.
-        const QString path = WithDefaultExtension(chosen, request.defaultExtension);
-        if (path == chosen || !request.overwritePrompt || !QFileInfo::exists(path))
-            return path.toStdString();
-        const std::string question = QFileInfo(path).fileName().toStdString() +
-                                     " already exists.\nDo you want to replace it?";
-        if (message(MessageRequest{question, title.toStdString(), MessageIcon::Exclamation, MessageButtons::YesNo, 2}) ==
-            Answer::Yes)
-            return path.toStdString();
-        dialog.selectFile(path);
-    }
+        return dialog.selectedFiles().constFirst().toStdString();
+    };
+    if (!save)
+        return choose();
+    // The dialog neither adds an extension nor asks before replacing a file:
+    // the program's save rule does both, about the file it will write.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    FileRequest titled = request;
+    titled.title = title.toStdString();
+    std::optional<std::string> shown; // the last path asked about, shown again after a No
+    return ChooseSavePath(*this, titled, [&]() -> std::optional<std::string> {
+        if (shown)
+            dialog.selectFile(QString::fromStdString(*shown));
+        shown = choose();
+        if (shown)
+            shown = WithSaveExtension(*shown, request.defaultExtension);
+        return shown;
+    });
 }
 
 } // namespace zorv

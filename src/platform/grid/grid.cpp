@@ -230,6 +230,17 @@ void Grid::setCellBackColor(int row1, int col1, int row2, int col2, GridColor co
     changeRange(row1, col1, row2, col2, [color](GridCell& cell) { cell.backColor = color; });
 }
 
+GridColor Grid::cellForeColor(int row, int col) const
+{
+    checkCell(row, col);
+    return data_.cell(row, col).foreColor;
+}
+
+void Grid::setCellForeColor(int row1, int col1, int row2, int col2, GridColor color)
+{
+    changeRange(row1, col1, row2, col2, [color](GridCell& cell) { cell.foreColor = color; });
+}
+
 QColor Grid::fixedColor() const
 {
     return fixedBackColor_ != 0 ? ToQColor(fixedBackColor_) : palette().color(QPalette::Button);
@@ -428,7 +439,7 @@ void Grid::scrollContentsBy(int, int)
     viewport()->update();
 }
 
-QColor Grid::cellBackground(int row, int col) const
+QColor Grid::drawnBackColor(int row, int col) const
 {
     const GridColor own = data_.cell(row, col).backColor;
     if (own != 0)
@@ -438,10 +449,16 @@ QColor Grid::cellBackground(int row, int col) const
     return palette().color(QPalette::Base);
 }
 
+QColor Grid::drawnTextColor(int row, int col) const
+{
+    const GridColor own = data_.cell(row, col).foreColor;
+    return own != 0 ? ToQColor(own) : palette().color(QPalette::Text);
+}
+
 void Grid::paintCell(QPainter& painter, int row, int col, const QRect& rect) const
 {
     const bool fixed = data_.isFixed(row, col);
-    painter.fillRect(rect, cellBackground(row, col));
+    painter.fillRect(rect, drawnBackColor(row, col));
     painter.setPen(fixed ? palette().color(QPalette::Mid) : palette().color(QPalette::Midlight).darker(115));
     painter.drawLine(rect.topRight(), rect.bottomRight());
     painter.drawLine(rect.bottomLeft(), rect.bottomRight());
@@ -460,7 +477,7 @@ void Grid::paintCell(QPainter& painter, int row, int col, const QRect& rect) con
     if (text.isEmpty())
         return;
     painter.setFont(cellFont(row, col));
-    painter.setPen(palette().color(QPalette::Text));
+    painter.setPen(drawnTextColor(row, col));
     painter.drawText(rect.adjusted(kTextMargin, 0, -kTextMargin - 1, -1),
                      static_cast<int>(ToQt(data_.alignment(row, col))) | Qt::TextSingleLine, text);
 }

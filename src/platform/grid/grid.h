@@ -134,6 +134,12 @@ public:
     void setCellFontSize(int row1, int col1, int row2, int col2, double points);
     GridColor cellBackColor(int row, int col) const; // 0 when the cell has the default
     void setCellBackColor(int row1, int col1, int row2, int col2, GridColor color);
+    // The colour of a cell's text, 0 for the default (black). A highlighted
+    // cell is white on blue: setCellBackColor(r, c, r, c, GridRgb(0, 0, 255))
+    // and setCellForeColor(r, c, r, c, GridRgb(255, 255, 255)); both back to
+    // 0 (or white and black) to end it.
+    GridColor cellForeColor(int row, int col) const;
+    void setCellForeColor(int row1, int col1, int row2, int col2, GridColor color);
     // The colour of fixed cells, and of the area beyond the last cells: the
     // colour in use, which a cell can be given to look fixed. Setting 0
     // restores the default.
@@ -164,6 +170,10 @@ public:
     void setRedraw(bool on);
 
     QSize sizeHint() const override;
+
+    // The colours a cell is drawn with, its defaults resolved (for printing).
+    QColor drawnBackColor(int row, int col) const;
+    QColor drawnTextColor(int row, int col) const;
 
 signals:
     void beforeEdit(zorv::GridBeforeEdit& edit);
@@ -219,7 +229,6 @@ private:
 
     // Drawing.
     void paintCell(QPainter& painter, int row, int col, const QRect& rect) const;
-    QColor cellBackground(int row, int col) const;
     QColor fixedColor() const;
     QColor emptyColor() const;
 

@@ -26,6 +26,7 @@ enum class GridAlignment { Left, Center, Right };
 struct GridCell {
     QString text;
     GridColor backColor = 0;  // 0: the default (white, or the fixed colour)
+    GridColor foreColor = 0;  // the text's colour; 0: the default (black)
     bool bold = false;
     double fontSize = 0;      // points; 0: the grid's size
     bool hasAlignment = false; // false: the column's alignment

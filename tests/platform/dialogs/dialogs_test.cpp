@@ -9,7 +9,9 @@
 #include <QAbstractButton>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -178,23 +180,69 @@ TEST(FileFilters, NamesCarryTheirPatternsOnce)
                                                         "ZORV or VARNO Simulations (*.zsim *.vsm)", "Anything (*)"}));
 }
 
-TEST(FileFilters, TheDefaultExtensionGoesOnlyOnANameWithoutOne)
+// The Qt dialog follows the program's save rule: the question before
+// replacing a file names the file that will be written, though the user typed
+// no extension; No shows the dialog again with that name, Yes writes it.
+TEST(QtDialogs, TheSaveDialogAsksAboutTheFileItWillWrite)
 {
-    struct Case {
-        const char* path;
-        const char* extension;
-        const char* expected;
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QFile existing(QDir(folder.path()).filePath("Herd.zsim"));
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.close();
+    QtDialogs dialogs;
+    FileRequest request;
+    request.title = "Save Simulation";
+    request.initialFolder = folder.path().toStdString();
+    request.defaultExtension = "zsim";
+    const auto typeHerd = [](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        dialog->selectFile("Herd");
+        static_cast<QDialog*>(dialog)->accept();
     };
-    const Case cases[] = {
-        {"/home/u/Herd", "zsim", "/home/u/Herd.zsim"},
-        {"/home/u/Herd.zsim", "zsim", "/home/u/Herd.zsim"},
-        {"/home/u/Herd.txt", "zsim", "/home/u/Herd.txt"},
-        {"/home/u.d/Herd", "zfed", "/home/u.d/Herd.zfed"},
-        {"/home/u/Herd", "", "/home/u/Herd"},
-        {"", "zsim", ""},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(WithDefaultExtension(c.path, c.extension), c.expected) << c.path;
+
+    QString question, questionTitle, shownAgain;
+    testing::AnswerModals({
+        typeHerd,
+        [&](QWidget* modal) {
+            question = Box(modal)->text();
+            questionTitle = Box(modal)->windowTitle();
+            Box(modal)->button(QMessageBox::No)->click();
+        },
+        [&](QWidget* modal) {
+            shownAgain = qobject_cast<QFileDialog*>(modal)->selectedFiles().value(0);
+            qobject_cast<QDialog*>(modal)->reject();
+        },
+    });
+    EXPECT_EQ(dialogs.saveFile(request), std::nullopt);
+    EXPECT_EQ(question, "Herd.zsim already exists.\nDo you want to replace it?");
+    EXPECT_EQ(questionTitle, "Save Simulation");
+    EXPECT_EQ(QFileInfo(shownAgain).fileName(), "Herd.zsim");
+
+    testing::AnswerModals({typeHerd, [](QWidget* modal) { Box(modal)->button(QMessageBox::Yes)->click(); }});
+    const auto chosen = dialogs.saveFile(request);
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(QString::fromStdString(*chosen), QDir(folder.path()).filePath("Herd.zsim"));
+}
+
+TEST(QtDialogs, AMaskedInputBoxShowsNoCharacterTyped)
+{
+    QtDialogs dialogs;
+    QLineEdit::EchoMode plain = QLineEdit::NoEcho, masked = QLineEdit::Normal;
+    WhenModalOpens([&](QWidget* modal) {
+        plain = modal->findChild<QLineEdit*>("answer")->echoMode();
+        qobject_cast<QDialog*>(modal)->accept();
+    });
+    EXPECT_EQ(dialogs.input({"Name?", "Create Mix", "Mix"}), "Mix");
+    WhenModalOpens([&](QWidget* modal) {
+        auto* answer = modal->findChild<QLineEdit*>("answer");
+        masked = answer->echoMode();
+        answer->setText("pw");
+        qobject_cast<QDialog*>(modal)->accept();
+    });
+    EXPECT_EQ(dialogs.input({"Enter Database Password", "Password Entry", "", true}), "pw");
+    EXPECT_EQ(plain, QLineEdit::Normal);
+    EXPECT_EQ(masked, QLineEdit::Password);
 }
 
 } // namespace

@@ -96,14 +96,16 @@ TEST(EvalOutput, EvaluatesEveryGroupInOrder)
     EXPECT_TRUE(HasLine(lines, "Unfed\tTotalNDF\t0"));
     EXPECT_TRUE(HasLine(lines, "Fed\t#status\tOK"));
     EXPECT_TRUE(HasLine(lines, "Fed\tTotalNDF\t6"));
-    EXPECT_TRUE(errors.str().empty());
+    // A group that cannot run says why, on the error stream.
+    const std::string unfed = std::string("zorv-eval: group \"Unfed\": ") + kEmptyRationText + "\n";
+    EXPECT_EQ(errors.str(), unfed);
 
     // A failed run is told on the error stream and its status is Error.
     sim.AnimalGroupsCollection.at("Fed")->CS9 = 0;
     std::ostringstream out2, errors2;
     EvaluateSimulation(sim, state, out2, errors2);
     EXPECT_TRUE(HasLine(Lines(out2.str()), "Fed\t#status\tError"));
-    EXPECT_EQ(errors2.str(), "zorv-eval: group \"Fed\": error 9: Subscript out of range\n");
+    EXPECT_EQ(errors2.str(), unfed + "zorv-eval: group \"Fed\": error 9: Subscript out of range\n");
 }
 
 } // namespace

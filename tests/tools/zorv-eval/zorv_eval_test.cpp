@@ -1,5 +1,7 @@
 #include "zorv_eval.h"
 
+#include "eval_output.h"
+
 #include "common/recording_main_window.h"
 #include "core/default_simulation.h"
 #include "core/result_fields.h"
@@ -8,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -53,9 +56,9 @@ class ZorvEval : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        folder_ = fs::temp_directory_path() /
-                  ("zorv-eval-" + std::to_string(::getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(test.begin(), test.end(), '/', '-'); // a parameterised test's name
+        folder_ = fs::temp_directory_path() / ("zorv-eval-" + std::to_string(::getpid()) + "-" + test);
         fs::create_directories(folder_);
     }
     void TearDown() override { fs::remove_all(folder_); }
@@ -83,7 +86,8 @@ TEST_F(ZorvEval, GoldenHerd)
 {
     ASSERT_EQ(Eval({(kData / "golden_herd.zsim").string()}), kEvalExitOK) << err_.str();
     EXPECT_EQ(out_.str(), ReadFile(kData / "golden_herd.expected.txt"));
-    EXPECT_EQ(err_.str(), "");
+    // The one group that cannot run says why.
+    EXPECT_EQ(err_.str(), std::string("zorv-eval: group \"Not Fed Yet\": ") + kEmptyRationText + "\n");
 
     // The expected file agrees with values worked out by hand.
     const auto v = Values(out_.str());
@@ -248,6 +252,8 @@ TEST_F(ZorvEval, NewSimulationReportsErrorForTheDefaultGroup)
     ASSERT_EQ(Eval({file.string()}), kEvalExitOK);
     const auto v = Values(out_.str());
     EXPECT_EQ(v.at(std::string(kDefaultAnimalGroupName) + "\t#status"), "Error");
+    EXPECT_EQ(err_.str(), "zorv-eval: group \"" + std::string(kDefaultAnimalGroupName) +
+                              "\": " + kEmptyRationText + "\n");
 }
 
 TEST_F(ZorvEval, UnreadableFilesAndWrongCommandLines)
@@ -263,10 +269,28 @@ TEST_F(ZorvEval, UnreadableFilesAndWrongCommandLines)
     std::ofstream(folder_ / "bad.def") << "not settings\r\n";
     EXPECT_EQ(Eval({"--settings", (folder_ / "bad.def").string(), (kData / "golden_herd.zsim").string()}),
               kEvalExitUnreadable);
+    // It says what it does: it stops, and creates no settings file.
+    EXPECT_EQ(err_.str(), (folder_ / "bad.def").string() +
+                              ": the settings file is either corrupted or invalid (The first line holds no version); "
+                              "nothing has been evaluated.\n");
+    EXPECT_EQ(out_.str(), "");
 
     EXPECT_EQ(Eval({}), kEvalExitUsage);
     EXPECT_EQ(Eval({"a.zsim", "b.zsim"}), kEvalExitUsage);
     EXPECT_EQ(Eval({"--save"}), kEvalExitUsage);
+    EXPECT_EQ(Eval({"--help", "a.zsim"}), kEvalExitUsage);
+    EXPECT_NE(err_.str().find("usage: zorv-eval"), std::string::npos);
+}
+
+TEST_F(ZorvEval, HelpPrintsTheUsageAndSucceeds)
+{
+    for (const char* option : {"--help", "-h"}) {
+        EXPECT_EQ(Eval({option}), kEvalExitOK) << option;
+        EXPECT_EQ(out_.str().rfind("usage: zorv-eval [--settings FILE.def] [--save OUT.zsim] FILE.zsim\n", 0),
+                  0u);
+        EXPECT_NE(out_.str().find("--save OUT.zsim"), std::string::npos);
+        EXPECT_EQ(err_.str(), "");
+    }
 }
 
 // The program itself: output on standard output, exit status 2 for a file

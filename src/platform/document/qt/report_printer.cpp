@@ -1,37 +1,39 @@
 #include "platform/document/qt/report_printer.h"
 
 #include "platform/document/qt/page_painter.h"
+#include "platform/document/qt/print_dialogs.h"
 #include "platform/document/report_document.h"
 
-#include <QPageSetupDialog>
 #include <QPainter>
-#include <QPrintDialog>
 
 #include <cmath>
 
 namespace zorv {
 
-ReportPrinter::ReportPrinter() : printer_(QPrinter::HighResolution)
+ReportPrinter::ReportPrinter(PrintDialogs& dialogs) : dialogs_(dialogs), printer_(QPrinter::HighResolution)
 {
     printer_.setFullPage(true);
 }
 
-void ReportPrinter::setPrinterName(const QString& name)
+bool ReportPrinter::setPrinterName(const QString& name)
 {
-    if (!name.isEmpty())
-        printer_.setPrinterName(name);
+    if (name.isEmpty())
+        return true;
+    if (!dialogs_.printerNames().contains(name))
+        return false;
+    printer_.setPrinterName(name);
+    name_ = name;
+    return true;
 }
 
 bool ReportPrinter::pageSetupDialog(QWidget* parent)
 {
-    QPageSetupDialog dialog(&printer_, parent);
-    return dialog.exec() == QDialog::Accepted;
+    return dialogs_.pageSetup(printer_, parent);
 }
 
 bool ReportPrinter::printDialog(QWidget* parent)
 {
-    QPrintDialog dialog(&printer_, parent);
-    return dialog.exec() == QDialog::Accepted;
+    return dialogs_.print(printer_, parent);
 }
 
 void ReportPrinter::applyPageSetup(ReportDocument& doc) const

@@ -1,6 +1,7 @@
-// The printer of the report screens: its device, its page set-up and print
-// dialogs, and printing a laid-out report page by page in each page's own
-// orientation.
+// The printer of the report screens and of grid printing: its device, its
+// page set-up and print dialogs (through PrintDialogs, so tests script them),
+// and printing a laid-out report page by page in each page's own orientation.
+// A screen keeps one ReportPrinter made over the program's PrintDialogs.
 #pragma once
 
 #include "platform/document/layout/laid_out_document.h"
@@ -14,13 +15,19 @@ namespace zorv {
 
 class ReportDocument;
 
+class PrintDialogs;
+
 class ReportPrinter {
 public:
-    ReportPrinter();
+    explicit ReportPrinter(PrintDialogs& dialogs);
 
-    // The printer's name; an empty name keeps the system's default printer.
-    QString printerName() const { return printer_.printerName(); }
-    void setPrinterName(const QString& name);
+    // The printer's name ("" while the system's default is used).
+    QString printerName() const { return name_; }
+    // Uses the named printer when the system knows it and answers true; an
+    // unknown name changes nothing and answers false (a screen then forgets
+    // the stored name, PrinterDeviceName, and keeps this printer). An empty
+    // name keeps the printer in use and answers true.
+    bool setPrinterName(const QString& name);
 
     // The page set-up dialog and the print dialog; false when cancelled.
     bool pageSetupDialog(QWidget* parent);
@@ -37,7 +44,9 @@ public:
     QPrinter& printer() { return printer_; }
 
 private:
+    PrintDialogs& dialogs_;
     QPrinter printer_;
+    QString name_;
     QString error_;
 };
 

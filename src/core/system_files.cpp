@@ -1,0 +1,258 @@
+#include "core/system_files.h"
+
+#include "core/program_error.h"
+
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#else
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+#include <algorithm>
+#include <utility>
+
+namespace zorv {
+
+int SaveErrorNumber(const std::error_code& error, int fallback)
+{
+#ifdef ENOMEDIUM
+    if (error.category() == std::system_category() && error.value() == ENOMEDIUM)
+        return ErrorNumber::DiskNotReady;
+#endif
+#ifdef _WIN32
+    if (error.category() == std::system_category() && error.value() == ERROR_NOT_READY)
+        return ErrorNumber::DiskNotReady;
+#endif
+    const std::error_condition e = error.default_error_condition();
+    if (e == std::errc::no_such_file_or_directory || e == std::errc::not_a_directory)
+        return ErrorNumber::PathNotFound;
+    if (e == std::errc::permission_denied || e == std::errc::operation_not_permitted ||
+        e == std::errc::read_only_file_system)
+        return ErrorNumber::PermissionDenied;
+    if (e == std::errc::no_space_on_device)
+        return ErrorNumber::DiskFull;
+    if (e == std::errc::io_error)
+        return ErrorNumber::DeviceIOError;
+    if (e == std::errc::is_a_directory)
+        return ErrorNumber::PathFileAccessError;
+    return fallback;
+}
+
+namespace {
+
+[[noreturn]] void ThrowSystemError(int code, int fallback)
+{
+    throw ProgramError(SaveErrorNumber(std::error_code(code, std::system_category()), fallback));
+}
+
+} // namespace
+
+NewFile::NewFile(NewFile&& other) noexcept : handle_(std::exchange(other.handle_, -1)) {}
+
+NewFile& NewFile::operator=(NewFile&& other) noexcept
+{
+    if (this != &other) {
+        release();
+        handle_ = std::exchange(other.handle_, -1);
+    }
+    return *this;
+}
+
+NewFile::~NewFile()
+{
+    release();
+}
+
+void FlushFileToDisk(NewFile& file)
+{
+    file.flushToDisk();
+}
+
+#ifdef _WIN32
+
+namespace {
+
+HANDLE Handle(std::intptr_t h)
+{
+    return reinterpret_cast<HANDLE>(h);
+}
+
+} // namespace
+
+std::optional<NewFile> NewFile::create(const std::filesystem::path& path, const std::filesystem::path*)
+{
+    // A new file takes the folder's inherited permissions; ReplaceFileW gives
+    // the old file's back to the new one when it replaces it.
+    const HANDLE h = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) {
+        const DWORD error = GetLastError();
+        if (error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS)
+            return std::nullopt;
+        ThrowSystemError(static_cast<int>(error), ErrorNumber::PermissionDenied);
+    }
+    return NewFile(reinterpret_cast<std::intptr_t>(h));
+}
+
+void NewFile::release() noexcept
+{
+    if (handle_ != -1)
+        CloseHandle(Handle(std::exchange(handle_, -1)));
+}
+
+void NewFile::write(std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1u << 30));
+        DWORD written = 0;
+        if (!WriteFile(Handle(handle_), bytes.data(), chunk, &written, nullptr))
+            ThrowSystemError(static_cast<int>(GetLastError()), ErrorNumber::DeviceIOError);
+        bytes.remove_prefix(written);
+    }
+}
+
+void NewFile::flushToDisk()
+{
+    if (!FlushFileBuffers(Handle(handle_)))
+        ThrowSystemError(static_cast<int>(GetLastError()), ErrorNumber::DeviceIOError);
+}
+
+void NewFile::close()
+{
+    const HANDLE h = Handle(std::exchange(handle_, -1));
+    if (!CloseHandle(h))
+        ThrowSystemError(static_cast<int>(GetLastError()), ErrorNumber::DeviceIOError);
+}
+
+bool IsReadOnlyFile(const std::filesystem::path& path)
+{
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0;
+}
+
+void RenameOver(const std::filesystem::path& from, const std::filesystem::path& to)
+{
+    // ReplaceFileW keeps the old file's permissions and attributes; a target
+    // that does not exist yet is a plain move. Both write through to disk.
+    if (GetFileAttributesW(to.c_str()) != INVALID_FILE_ATTRIBUTES) {
+        if (ReplaceFileW(to.c_str(), from.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr))
+            return;
+    } else if (MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_WRITE_THROUGH)) {
+        return;
+    }
+    ThrowSystemError(static_cast<int>(GetLastError()), ErrorNumber::PermissionDenied);
+}
+
+void FlushFolderToDisk(const std::filesystem::path&)
+{
+    // The rename above was written through: Windows has no folder to flush.
+}
+
+#else
+
+std::optional<NewFile> NewFile::create(const std::filesystem::path& path, const std::filesystem::path* permissionsOf)
+{
+    struct stat old {};
+    const bool copyPermissions = permissionsOf && ::stat(permissionsOf->c_str(), &old) == 0;
+    // Private until the old file's permissions are set: the new contents
+    // are never readable by more users than the old ones were.
+    const mode_t mode = copyPermissions ? S_IRUSR | S_IWUSR : 0666;
+    int fd;
+    do {
+        fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        if (errno == EEXIST)
+            return std::nullopt;
+        ThrowSystemError(errno, ErrorNumber::PermissionDenied);
+    }
+    NewFile file(fd);
+    if (copyPermissions) {
+        // The owner first (which may clear set-id bits), then the bits. Where
+        // the system does not allow either, the file stays the user's own and
+        // private to them.
+        struct stat now {};
+        if (::fstat(fd, &now) == 0 && (now.st_uid != old.st_uid || now.st_gid != old.st_gid)) {
+            [[maybe_unused]] const int owned = ::fchown(fd, old.st_uid, old.st_gid);
+        }
+        [[maybe_unused]] const int permitted = ::fchmod(fd, old.st_mode & 07777);
+    }
+    return file;
+}
+
+void NewFile::release() noexcept
+{
+    if (handle_ != -1)
+        ::close(static_cast<int>(std::exchange(handle_, -1)));
+}
+
+void NewFile::write(std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(static_cast<int>(handle_), bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            ThrowSystemError(errno, ErrorNumber::DeviceIOError);
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+}
+
+void NewFile::flushToDisk()
+{
+    int result;
+    do {
+        result = ::fsync(static_cast<int>(handle_));
+    } while (result != 0 && errno == EINTR);
+    if (result != 0)
+        ThrowSystemError(errno, ErrorNumber::DeviceIOError);
+}
+
+void NewFile::close()
+{
+    const int fd = static_cast<int>(std::exchange(handle_, -1));
+    // After a failed close the descriptor is gone all the same: never retried.
+    if (::close(fd) != 0 && errno != EINTR)
+        ThrowSystemError(errno, ErrorNumber::DeviceIOError);
+}
+
+bool IsReadOnlyFile(const std::filesystem::path& path)
+{
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0)
+        return false;
+    return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(path.c_str(), W_OK) != 0;
+}
+
+void RenameOver(const std::filesystem::path& from, const std::filesystem::path& to)
+{
+    if (::rename(from.c_str(), to.c_str()) != 0)
+        ThrowSystemError(errno, ErrorNumber::PermissionDenied);
+}
+
+void FlushFolderToDisk(const std::filesystem::path& folder)
+{
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    // A folder the user may write but not read cannot be opened to flush.
+    if (fd < 0)
+        return;
+    int result;
+    do {
+        result = ::fsync(fd);
+    } while (result != 0 && errno == EINTR);
+    const int error = errno;
+    ::close(fd);
+    // Some file systems cannot flush a folder: they say so with EINVAL.
+    if (result != 0 && error != EINVAL && error != ENOTSUP && error != EROFS)
+        ThrowSystemError(error, ErrorNumber::DeviceIOError);
+}
+
+#endif
+
+} // namespace zorv

@@ -1,0 +1,24 @@
+#include "shell/work_lock.h"
+
+#include "shell/shell_services.h"
+
+#include <QApplication>
+
+namespace zorv {
+
+WorkLock::WorkLock(ShellServices& shell, QWidget* cancelButton, std::function<void()> cancel) : shell_(shell)
+{
+    shell_.BeginWork(cancelButton, std::move(cancel));
+}
+
+WorkLock::~WorkLock()
+{
+    shell_.EndWork();
+}
+
+void WorkLock::letEventsRun()
+{
+    QApplication::processEvents(QEventLoop::AllEvents);
+}
+
+} // namespace zorv

@@ -1,0 +1,84 @@
+// The printer of the report screens over scripted print dialogs: which
+// printers it accepts, what its dialogs leave on it, and a print that runs
+// to its end (into a PDF file, as the script directs).
+#include "platform/document/qt/qt_report_document.h"
+#include "platform/document/qt/report_printer.h"
+
+#include "common/scripted_print_dialogs.h"
+
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace zorv {
+namespace {
+
+using testing::ScriptedPrintDialogs;
+
+TEST(ReportPrinter, TakesOnlyAPrinterTheSystemKnows)
+{
+    ScriptedPrintDialogs dialogs;
+    dialogs.printers = {"Office Laser", "Barn Inkjet"};
+    ReportPrinter printer(dialogs);
+    EXPECT_TRUE(printer.setPrinterName("Barn Inkjet"));
+    EXPECT_EQ(printer.printerName(), "Barn Inkjet");
+    // A printer that is gone (or a name from another computer) changes nothing.
+    EXPECT_FALSE(printer.setPrinterName("Old Dot Matrix"));
+    EXPECT_EQ(printer.printerName(), "Barn Inkjet");
+    EXPECT_FALSE(printer.setPrinterName("barn inkjet"));
+    // No name keeps the printer in use.
+    EXPECT_TRUE(printer.setPrinterName(""));
+    EXPECT_EQ(printer.printerName(), "Barn Inkjet");
+
+    ScriptedPrintDialogs none;
+    ReportPrinter alone(none);
+    EXPECT_FALSE(alone.setPrinterName("Office Laser"));
+    EXPECT_EQ(alone.printerName(), "");
+}
+
+TEST(ReportPrinter, ThePageSetUpChosenReachesTheNextDocument)
+{
+    ScriptedPrintDialogs dialogs;
+    dialogs.answerPageSetup(false, [](QPrinter& p) { p.setPageOrientation(QPageLayout::Landscape); });
+    dialogs.answerPageSetup(true, [](QPrinter& p) { p.setPageOrientation(QPageLayout::Landscape); });
+    ReportPrinter printer(dialogs);
+    QtReportDocument doc;
+
+    EXPECT_FALSE(printer.pageSetupDialog(nullptr)); // cancelled: nothing chosen
+    printer.applyPageSetup(doc);
+    EXPECT_EQ(doc.orientation(), Orientation::Portrait);
+
+    EXPECT_TRUE(printer.pageSetupDialog(nullptr));
+    printer.applyPageSetup(doc);
+    EXPECT_EQ(doc.orientation(), Orientation::Landscape);
+    EXPECT_EQ(dialogs.pageSetupAsked, 2);
+    EXPECT_FALSE(printer.pageSetupDialog(nullptr)); // no answer left: cancelled
+}
+
+TEST(ReportPrinter, PrintsAfterThePrintDialogAndNotWhenItIsCancelled)
+{
+    QTemporaryDir folder;
+    ScriptedPrintDialogs dialogs;
+    dialogs.outputFolder = folder.path();
+    dialogs.answerPrint(false);
+    dialogs.answerPrint(true);
+    ReportPrinter printer(dialogs);
+
+    QtReportDocument doc;
+    doc.setDocName("Herd A.zsim - Grower");
+    doc.startDoc();
+    doc.paragraph("Mix Quantities");
+    doc.endDoc();
+
+    EXPECT_FALSE(printer.printDialog(nullptr));
+    EXPECT_EQ(dialogs.printsAccepted, 0);
+    ASSERT_TRUE(printer.printDialog(nullptr));
+    ASSERT_TRUE(printer.print(doc.laidOut())) << printer.errorString().toStdString();
+    EXPECT_EQ(printer.printer().docName(), "Herd A.zsim - Grower");
+    EXPECT_GT(QFileInfo(dialogs.lastOutput()).size(), 0);
+    EXPECT_EQ(dialogs.printAsked, 2);
+}
+
+} // namespace
+} // namespace zorv
