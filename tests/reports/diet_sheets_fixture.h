@@ -65,13 +65,9 @@ struct DietSheetFixture : SectionFixture {
     // A plain feed of the collection and its item of the ration.
     FeedClass& addFeed(const std::string& name, float dm, float qtyFed, float cost = 0)
     {
-        auto feed = std::make_shared<FeedClass>();
-        feed->FeedName = name;
-        feed->DM = dm;
-        feed->Cost = cost;
-        sim.FeedsCollection.add(name, feed);
-        group.QtyFed.add(name, qtyFed);
-        return *feed;
+        FeedClass& feed = addRationFeed(name, dm, qtyFed);
+        feed.Cost = cost;
+        return feed;
     }
 
     // A mix whose feeds stand after the plain feeds of the collection.

@@ -49,13 +49,9 @@ struct LongSectionFixture : ReportFixture {
     // A feed of the collection with its quantity fed in the group.
     FeedClass& addFeed(const std::string& name, float dm, float qtyFed, bool mixFeed = false)
     {
-        auto feed = std::make_shared<FeedClass>();
-        feed->FeedName = name;
-        feed->DM = dm;
-        feed->MixFeed = mixFeed;
-        sim.FeedsCollection.add(name, feed);
-        group.QtyFed.add(name, qtyFed);
-        return *feed;
+        FeedClass& feed = addRationFeed(name, dm, qtyFed);
+        feed.MixFeed = mixFeed;
+        return feed;
     }
     // A mix of feeds already in the collection: (name, share of the mix's DM).
     void addMix(const std::string& name, const std::vector<std::pair<std::string, float>>& shares)

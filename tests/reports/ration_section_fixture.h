@@ -38,13 +38,7 @@ struct RationSectionFixture : ReportFixture {
         start();
     }
 
-    void addFeed(const std::string& name, float qty)
-    {
-        auto feed = std::make_shared<FeedClass>();
-        feed->FeedName = name;
-        sim.FeedsCollection.add(name, feed);
-        group.QtyFed.add(name, qty);
-    }
+    void addFeed(const std::string& name, float qty) { addRationFeed(name, 0, qty); }
 
     FeedClass& feed(const std::string& name) { return *sim.FeedsCollection.at(name); }
 

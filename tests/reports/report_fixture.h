@@ -4,6 +4,7 @@
 #pragma once
 
 #include "common/fixed_pitch_document.h"
+#include "core/feed.h"
 #include "core/simulation.h"
 #include "platform/document/layout/text_dump.h"
 #include "reports/report_context.h"
@@ -72,6 +73,18 @@ struct ReportContextFixture {
 // A report context and a group named "Heifers".
 struct ReportFixture : ReportContextFixture {
     ReportFixture() { group.Name = "Heifers"; }
+
+    // A feed at the end of the collection, `dm` % dry matter, with its item
+    // of the group's ration (kg DM per head per day).
+    FeedClass& addRationFeed(const std::string& name, float dm, float qtyFed)
+    {
+        auto feed = std::make_shared<FeedClass>();
+        feed->FeedName = name;
+        feed->DM = dm;
+        sim.FeedsCollection.add(name, feed);
+        group.QtyFed.add(name, qtyFed);
+        return *feed;
+    }
 
     AnimalGroupClass group;
 };
