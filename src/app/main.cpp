@@ -10,6 +10,7 @@
 #include "platform/dialogs/qt_dialogs.h"
 #include "platform/document/qt/print_dialogs.h"
 #include "platform/feedlib/library_install.h"
+#include "screens/optimizer/optimizer_screen.h"
 #include "screens/reports/reports_screen.h"
 #include "shell/main_window.h"
 #include "shell/single_instance.h"
@@ -129,7 +130,9 @@ int main(int argc, char** argv)
     zorv::QtPrintDialogs printDialogs;
     zorv::ShellContext context{
         sim, dialogs, errorTrap, store, model, printDialogs, QCoreApplication::applicationDirPath()};
+    // The screens built so far take the place of their stand-ins.
     zorv::ScreenFactories screens = zorv::PlaceholderScreens();
+    screens.optimizer = zorv::MakeOptimizerScreen;
     screens.reports = zorv::MakeReportsScreen;
     zorv::MainWindow window(context, screens);
     if (!another) {
