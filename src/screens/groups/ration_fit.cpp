@@ -36,10 +36,10 @@ RationFit FitRationGrid(const RationFitInput& input, const TextWidth& measure)
         w[0] += input.width - Sum(w); // the names take the room left
         return fit;
     }
-    // Still too wide: the quantity column gives up its blank room first, then
-    // the names are cut; none goes below the narrowest width.
-    w[1] = std::max(narrowest, std::min(w[1], input.width - w[0] - w[2]));
+    // Still too wide: the names are cut first, then the quantities; none goes
+    // below the narrowest width.
     w[0] = std::max(narrowest, std::min(w[0], input.width - w[1] - w[2]));
+    w[1] = std::max(narrowest, std::min(w[1], input.width - w[0] - w[2]));
     w[2] = std::max(narrowest, std::min(w[2], input.width - w[0] - w[1]));
     return fit;
 }

@@ -326,6 +326,7 @@ bool RationSheet::hasChangedRows() const
 
 void RationSheet::retrieveRation(const Simulation& sim, AnimalGroupClass& group)
 {
+    CompleteRation(sim, group);
     const float storing = StoringFactor(InputQuantity::Mass, display_.metric);
     const auto dryMatter = [&](float shown, const FeedClass& feed) {
         return display_.dryMatterBasis ? shown : Single(static_cast<double>(shown) * feed.DM / 100.0);
@@ -349,7 +350,6 @@ void RationSheet::retrieveRation(const Simulation& sim, AnimalGroupClass& group)
         }
         changed_[static_cast<std::size_t>(r)] = false;
     }
-    CompleteRation(sim, group);
     group.TotalDMFed = StoredRationTotal(sim, group);
 }
 
