@@ -6,12 +6,15 @@ namespace zorv {
 namespace {
 
 constexpr const char* kShareHeading = "% Total";
+// The quantity column holds its unit and quantities up to thousands.
+constexpr const char* kWidestQuantity = "0000.000";
 // The narrowest a column gets: room for a few characters.
 constexpr const char* kNarrowestText = "0.000";
 
 std::array<int, 3> Measure(const RationFitInput& input, const TextWidth& measure, double size, int shareBlanks)
 {
-    return {measure(input.longestName + "   ", size), measure(input.unitText + "   ", size),
+    const int quantity = std::max(measure(input.unitText + "   ", size), measure(kWidestQuantity, size));
+    return {measure(input.longestName + "   ", size), quantity,
             measure(kShareHeading + std::string(static_cast<std::size_t>(shareBlanks), ' '), size)};
 }
 

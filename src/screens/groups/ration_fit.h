@@ -1,6 +1,6 @@
 // How the ration grid fits the width it is given: the font size and the
 // widths of its name, quantity and share columns. Columns are measured as
-// their heading or longest text drawn in bold; when they do not fit, the font
+// their heading, longest name or widest quantity drawn in bold; when they do not fit, the font
 // steps down a point at a time, never below a floor; what still does not fit
 // is taken from the name column and then the quantity column, and no column
 // is ever narrower than a few characters. Room left over widens the name

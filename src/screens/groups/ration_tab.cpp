@@ -14,11 +14,13 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace zorv {
@@ -86,27 +88,27 @@ void RationTab::buildControls()
     grid_->setAllowUserResizing(true);
     grid_->setFontName(QStringLiteral("Arial"));
     grid_->setFontSize(kRationGridFontSize);
-    grid_->viewport()->installEventFilter(this);
+    grid_->installEventFilter(this);
     left->addWidget(grid_, 1);
 
     // Total Intake and the scalar take typing once their commands are
-    // wired; until then they show the ration's values.
-    auto* intake = new QHBoxLayout;
-    intake->addWidget(Label(this, "lblPredIntake", tr("Total Intake")));
+    // wired; until then they show the ration's values. Their buttons join
+    // them in the columns to the right.
+    auto* intake = new QGridLayout;
+    intake->addWidget(Label(this, "lblPredIntake", tr("Total Intake")), 0, 0);
     predIntake_ = boxes_.make("txtPredIntake", this);
     predIntake_->setReadOnly(true);
     predIntake_->setMinimumWidth(predIntake_->fontMetrics().horizontalAdvance(QStringLiteral("000.000 lb/d  ")));
-    intake->addWidget(predIntake_);
-    intake->addSpacing(16);
-    intake->addWidget(Label(this, "lblIntakeScalar", tr("Intake Scalar")));
+    intake->addWidget(predIntake_, 0, 1);
+    intake->addWidget(Label(this, "lblIntakeScalar", tr("Intake Scalar")), 1, 0);
     scalar_ = new QComboBox(this);
     scalar_->setObjectName(QStringLiteral("cboIntakeScalar"));
     scalar_->setEditable(true);
     scalar_->lineEdit()->setReadOnly(true);
     scalar_->setEditText(QStringLiteral("100%"));
     scalar_->setMinimumContentsLength(6);
-    intake->addWidget(scalar_);
-    intake->addStretch();
+    intake->addWidget(scalar_, 1, 1);
+    intake->setColumnStretch(4, 1);
     left->addLayout(intake);
     left->addStretch(0);
 
@@ -115,7 +117,6 @@ void RationTab::buildControls()
     auto* lines = new QVBoxLayout(frame);
     for (int i = 0; i < kSummaryLineCount; ++i) {
         QLabel* line = Label(frame, ("lblResults" + std::to_string(i)).c_str(), QString());
-        line->setMinimumWidth(line->fontMetrics().horizontalAdvance(QStringLiteral("Net Methionine Requirement :  000%")));
         lines->addWidget(line);
         summary_[static_cast<std::size_t>(i)] = line;
     }
@@ -127,7 +128,8 @@ void RationTab::buildControls()
     quick->addWidget(Label(this, "lblQuickPrint", tr("Quick Report")));
     quickReports_ = new QComboBox(this);
     quickReports_->setObjectName(QStringLiteral("cboQuickPrint"));
-    quickReports_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    quickReports_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    quickReports_->setMinimumContentsLength(18);
     quick->addWidget(quickReports_, 1);
     right->addLayout(quick);
     right->addStretch(1);
@@ -226,8 +228,10 @@ void RationTab::fitGrid()
         font.setBold(true);
         return QFontMetrics(font).horizontalAdvance(QString::fromStdString(text)) + 6;
     };
-    const RationFitInput input{grid_->viewport()->width(), sheet_.longestName(),
-                               RationUnitText(sheet_.display().metric)};
+    // The room of the cells, a vertical scroll bar's width kept free whether
+    // it shows or not, so the fit does not change with it.
+    const int width = grid_->width() - 2 * grid_->frameWidth() - grid_->verticalScrollBar()->sizeHint().width();
+    const RationFitInput input{width, sheet_.longestName(), RationUnitText(sheet_.display().metric)};
     const RationFit fit = FitRationGrid(input, measure);
     grid_->setRedraw(false);
     if (grid_->fontSize() != fit.fontSize) {
@@ -236,7 +240,7 @@ void RationTab::fitGrid()
     }
     for (int col = 0; col < kRationColumns; ++col)
         grid_->setColWidth(col, fit.columnWidths[static_cast<std::size_t>(col)]);
-    int height = 2 * grid_->frameWidth() + 2;
+    int height = 2 * grid_->frameWidth() + 4;
     for (int row = 0; row < grid_->rows(); ++row)
         height += grid_->rowHeight(row);
     grid_->setMaximumHeight(height);
@@ -246,7 +250,7 @@ void RationTab::fitGrid()
 
 bool RationTab::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == grid_->viewport() && event->type() == QEvent::Resize && sheet_.rows() > 0)
+    if (watched == grid_ && event->type() == QEvent::Resize && sheet_.rows() > 0)
         RunHandler(context_.errorTrap, kModule, "grdRation_Resize", [&] { fitGrid(); });
     return GroupInputPage::eventFilter(watched, event);
 }

@@ -15,19 +15,20 @@ int FixedPitch(const std::string& text, double points)
 
 TEST(RationFit, WideEnoughTheNamesTakeTheRoom)
 {
-    // "Corn silage   " 14 × 7 = 98; "kg/d   " 49; "% Total     " 84.
+    // "Corn silage   " 14 × 7 = 98; "0000.000" 56 (wider than "kg/d   ");
+    // "% Total     " 84.
     const RationFit fit = FitRationGrid({400, "Corn silage", "kg/d"}, FixedPitch);
     EXPECT_EQ(fit.fontSize, kRationGridFontSize);
-    EXPECT_EQ(fit.columnWidths, (std::array<int, 3>{400 - 49 - 84, 49, 84}));
+    EXPECT_EQ(fit.columnWidths, (std::array<int, 3>{400 - 56 - 84, 56, 84}));
 }
 
 TEST(RationFit, TheFontStepsDownToFit)
 {
-    // At 8.25: 98 + 49 + 84 = 231 > 200; at 7.25 (6 a character, three
-    // blanks after "% Total"): 84 + 42 + 60 = 186.
+    // At 8.25: 98 + 56 + 84 = 238 > 200; at 7.25 (6 a character, three
+    // blanks after "% Total"): 84 + 48 + 60 = 192.
     const RationFit fit = FitRationGrid({200, "Corn silage", "kg/d"}, FixedPitch);
     EXPECT_EQ(fit.fontSize, 7.25);
-    EXPECT_EQ(fit.columnWidths, (std::array<int, 3>{200 - 42 - 60, 42, 60}));
+    EXPECT_EQ(fit.columnWidths, (std::array<int, 3>{200 - 48 - 60, 48, 60}));
 }
 
 TEST(RationFit, TheFontNeverFallsBelowItsFloorAndNoColumnVanishes)
@@ -43,10 +44,10 @@ TEST(RationFit, TheFontNeverFallsBelowItsFloorAndNoColumnVanishes)
             EXPECT_GE(w, 25) << width;
     }
     // 300 wide: at 6.25 the name alone is 203 × 5 = 1015; the quantity and
-    // share columns keep 35 and 50, the name gets the rest.
+    // share columns keep 40 and 50, the name gets the rest.
     const RationFit fit = FitRationGrid({300, longName, "lb/d"}, FixedPitch);
     EXPECT_EQ(fit.fontSize, kRationGridFontFloor);
-    EXPECT_EQ(fit.columnWidths, (std::array<int, 3>{300 - 35 - 50, 35, 50}));
+    EXPECT_EQ(fit.columnWidths, (std::array<int, 3>{300 - 40 - 50, 40, 50}));
 }
 
 TEST(RationFit, NoFeedsAtAll)
