@@ -1,7 +1,6 @@
 #include "screens/groups/description_tab.h"
 
-#include <QHBoxLayout>
-#include <QVBoxLayout>
+#include <QFormLayout>
 
 namespace zorv {
 
@@ -9,19 +8,13 @@ DescriptionTab::DescriptionTab(const Simulation& sim, NumberBoxes& boxes, QWidge
     : BoxesPage(GroupTab::Description, sim, boxes, parent)
 {
     setObjectName(QStringLiteral("pageDescription"));
-    auto* columns = new QHBoxLayout(this);
-    auto* left = new QVBoxLayout;
-    auto* right = new QVBoxLayout;
-    columns->addLayout(left);
-    columns->addLayout(right);
-    columns->addStretch();
+    const auto [left, right] = addColumns();
 
     QFormLayout* animal = addFrame(left, "fraAnimal", tr("Animal"));
     addBox(animal, "lblAge", tr("Age"), "txtAge");
     QFormLayout* weight = addFrame(left, "fraBodyWeight", tr("Body Weight"));
     addBox(weight, "lblCurrentWt", tr("Current"), "txtBodyWeight");
     addBox(weight, "lblMatureWt", tr("Mature"), "txtMW");
-    left->addStretch();
 
     QFormLayout* calving = addFrame(right, "fraPregnancy", tr("Pregnancy and Calving"));
     addBox(calving, "lblDaysPregnant", tr("Days Pregnant"), "txtDaysPregnant");
@@ -30,7 +23,6 @@ DescriptionTab::DescriptionTab(const Simulation& sim, NumberBoxes& boxes, QWidge
     addBox(calving, "lblCalvingInterval", tr("Calving Interval"), "txtCalvingInterval");
     addBox(calving, "lblExpectedCBW", tr("Exp. Calf Birth Weight"), "txtExpectedCBW");
     addBox(calving, "lblAgeAtFirstCalving", tr("Age At First Calving"), "txtAgeAtFirstCalving");
-    right->addStretch();
 }
 
 } // namespace zorv

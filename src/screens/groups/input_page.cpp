@@ -4,6 +4,8 @@
 #include "screens/groups/number_boxes.h"
 
 #include <QBoxLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -35,13 +37,25 @@ void BoxesPage::entered()
     }
 }
 
+BoxesPage::Columns BoxesPage::addColumns()
+{
+    auto* columns = new QHBoxLayout(this);
+    Columns both{new QVBoxLayout, new QVBoxLayout};
+    for (QBoxLayout* column : {both.left, both.right}) {
+        column->addStretch();
+        columns->addLayout(column);
+    }
+    columns->addStretch();
+    return both;
+}
+
 QFormLayout* BoxesPage::addFrame(QBoxLayout* column, const char* objectName, const QString& caption)
 {
     auto* frame = new QGroupBox(caption, this);
     frame->setObjectName(QString::fromLatin1(objectName));
     auto* rows = new QFormLayout(frame);
     rows->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
-    column->addWidget(frame);
+    column->insertWidget(column->count() - 1, frame); // above the stretch
     return rows;
 }
 

@@ -51,7 +51,13 @@ class BoxesPage : public GroupInputPage {
     void entered() override;
 
   protected:
-    // A captioned frame of rows in a column of the page.
+    // The page's two columns, frames stacked from the top of each.
+    struct Columns {
+        QBoxLayout* left;
+        QBoxLayout* right;
+    };
+    Columns addColumns();
+    // A captioned frame of rows under the frames already in a column.
     QFormLayout* addFrame(QBoxLayout* column, const char* objectName, const QString& caption);
     // A row: its caption label (named `labelName`) and the box `boxName`.
     NumberBox* addBox(QFormLayout* frame, const char* labelName, const QString& caption, const char* boxName);

@@ -1,7 +1,6 @@
 #include "screens/groups/management_tab.h"
 
-#include <QHBoxLayout>
-#include <QVBoxLayout>
+#include <QFormLayout>
 
 namespace zorv {
 
@@ -9,12 +8,7 @@ ManagementTab::ManagementTab(const Simulation& sim, NumberBoxes& boxes, QWidget*
     : BoxesPage(GroupTab::Management, sim, boxes, parent)
 {
     setObjectName(QStringLiteral("pageManagement"));
-    auto* columns = new QHBoxLayout(this);
-    auto* left = new QVBoxLayout;
-    auto* right = new QVBoxLayout;
-    columns->addLayout(left);
-    columns->addLayout(right);
-    columns->addStretch();
+    const auto [left, right] = addColumns();
 
     QFormLayout* environment = addFrame(left, "fraEnvironment", tr("Environment"));
     addBox(environment, "lblWindSpeed", tr("Wind Speed"), "txtWindSpeed");
@@ -23,7 +17,6 @@ ManagementTab::ManagementTab(const Simulation& sim, NumberBoxes& boxes, QWidget*
     addBox(environment, "lblTemp", tr("Current Temperature"), "txtTemp");
     addBox(environment, "lblRH", tr("Current Rel. Humidity"), "txtRH");
     addBox(environment, "lblHoursOfSunlight", tr("Hours in Sunlight"), "txtHoursOfSunlight");
-    left->addStretch();
 
     QFormLayout* hide = addFrame(right, "fraHideCharacteristics", tr("Hide Characteristics"));
     addBox(hide, "lblHairDepth", tr("Hair Depth"), "txtHairDepth");
@@ -35,7 +28,6 @@ ManagementTab::ManagementTab(const Simulation& sim, NumberBoxes& boxes, QWidget*
     addBox(activity, "lblBodyPositionChanges", tr("# of Body Position Changes"), "txtBodyPositionChanges");
     addBox(activity, "lblFlatDistance", tr("Flat Distance Walked"), "txtFlatDistance");
     addBox(activity, "lblSlopedDistance", tr("Sloped Distance Walked"), "txtSlopedDistance");
-    right->addStretch();
 }
 
 } // namespace zorv

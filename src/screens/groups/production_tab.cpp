@@ -4,8 +4,6 @@
 #include "screens/groups/number_boxes.h"
 
 #include <QFormLayout>
-#include <QHBoxLayout>
-#include <QVBoxLayout>
 
 namespace zorv {
 
@@ -13,12 +11,7 @@ ProductionTab::ProductionTab(const Simulation& sim, NumberBoxes& boxes, QWidget*
     : BoxesPage(GroupTab::Production, sim, boxes, parent)
 {
     setObjectName(QStringLiteral("pageProduction"));
-    auto* columns = new QHBoxLayout(this);
-    auto* left = new QVBoxLayout;
-    auto* right = new QVBoxLayout;
-    columns->addLayout(left);
-    columns->addLayout(right);
-    columns->addStretch();
+    const auto [left, right] = addColumns();
 
     QFormLayout* milk = addFrame(left, "fraMilk", tr("Milk"));
     addBox(milk, "lblRollingHerdAverage", tr("Rolling Herd Average"), "txtRollingHerdAverage");
@@ -31,12 +24,10 @@ ProductionTab::ProductionTab(const Simulation& sim, NumberBoxes& boxes, QWidget*
     addBox(milk, "lblMilkFat", tr("Milk Fat"), "txtMilkFat");
     addBox(milk, "lblMilkProtein", tr("Milk Protein"), "txtMilkProtein");
     addBox(milk, "lblMilkPrice", tr("Milk Price"), "txtMilkPrice");
-    left->addStretch();
 
     QFormLayout* score = addFrame(right, "fraCS", tr("Condition Score"));
     NumberBox* cs = addBox(score, "lblCS", tr("Score"), "txtCS");
     cs->setText(QStringLiteral("1"));
-    right->addStretch();
 }
 
 } // namespace zorv
