@@ -24,6 +24,7 @@ namespace zorv {
 namespace {
 
 constexpr const char* kModule = "frmGroups";
+static_assert(static_cast<int>(GroupTab::Ration) == kGroupsRationTab, "the tab other screens open");
 
 // Counts the screen's own work for as long as it lives.
 class Working {
