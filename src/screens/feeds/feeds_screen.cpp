@@ -9,8 +9,10 @@
 #include "screens/feeds/create_feed_dialog.h"
 #include "screens/feeds/feed_components.h"
 #include "screens/feeds/feed_components_editing.h"
+#include "screens/feeds/screen_controls.h"
 #include "screens/feeds/feeds_screen_texts.h"
 #include "screens/feeds/library_probe.h"
+#include "screens/feeds/mix_feeds_screen.h"
 #include "shell/event_handler.h"
 #include "shell/shell_services.h"
 #include "shell/twips.h"
@@ -30,65 +32,6 @@ namespace zorv {
 namespace {
 
 constexpr const char* kModule = "frmFeeds";
-
-// Arial 8.25 bold: the captions of the screen's labels and buttons.
-QFont CaptionFont(bool bold)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(8.25);
-    font.setBold(bold);
-    return font;
-}
-
-QFrame* Panel(QWidget* parent, const char* objectName, int widthTwips)
-{
-    auto* frame = new QFrame(parent);
-    frame->setObjectName(QString::fromLatin1(objectName));
-    frame->setFrameShape(QFrame::StyledPanel);
-    frame->setFixedWidth(TwipsSize(widthTwips, 0, parent).width());
-    return frame;
-}
-
-QLabel* Heading(QWidget* parent, const char* objectName, const QString& caption)
-{
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(QString::fromLatin1(objectName));
-    label->setAlignment(Qt::AlignCenter);
-    label->setFont(CaptionFont(true));
-    return label;
-}
-
-QPushButton* CommandButton(QWidget* parent, const char* objectName, const QString& caption, int heightTwips)
-{
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(objectName));
-    button->setFont(CaptionFont(true));
-    button->setMinimumHeight(TwipsSize(0, heightTwips, parent).height());
-    return button;
-}
-
-QToolButton* MoveButton(QWidget* parent, const char* objectName, Qt::ArrowType arrow, const QString& tip)
-{
-    auto* button = new QToolButton(parent);
-    button->setObjectName(QString::fromLatin1(objectName));
-    button->setArrowType(arrow);
-    button->setToolTip(tip);
-    button->setFixedSize(TwipsSize(375, 600, parent));
-    return button;
-}
-
-// The screen's own selections of the list run no choice handling.
-class Guard {
-  public:
-    explicit Guard(bool& flag) : flag_(flag), was_(flag) { flag_ = true; }
-    ~Guard() { flag_ = was_; }
-    Guard(const Guard&) = delete;
-    Guard& operator=(const Guard&) = delete;
-
-  private:
-    bool& flag_;
-    bool was_;
-};
 
 } // namespace
 
@@ -569,10 +512,26 @@ void FeedsScreen::SetDefaultBioavailabilities()
     SetUpFeeds();
 }
 
+MixFeedsScreen* FeedsScreen::mixFeedsScreen()
+{
+    return qobject_cast<MixFeedsScreen*>(&shell_.MixFeedsScreen());
+}
+
 void FeedsScreen::GoToMixes()
 {
     RetrieveFeedData();
     shell_.ShowMixFeedsScreen(true);
+    if (MixFeedsScreen* mixes = mixFeedsScreen())
+        mixes->Activate();
+}
+
+void FeedsScreen::storeBeforeExit()
+{
+    MixFeedsScreen* mixes = mixFeedsScreen();
+    if (context_.sim.OnMixFeedsScreen && mixes != nullptr)
+        mixes->StoreBeforeExit();
+    else
+        RetrieveFeedData();
 }
 
 Screen* MakeFeedsScreen(ShellContext& context, ShellServices& shell, QWidget* parent)
