@@ -155,6 +155,7 @@ void MixFeedsScreen::buildControls()
     quantities_->setObjectName(QStringLiteral("grdMixQtys"));
     quantities_->setFontName(QStringLiteral("Arial"));
     quantities_->setScrollBars(GridScrollBars::Both);
+    quantities_->horizontalScrollBar()->setValue(0);
     quantities_->setEditMode(GridEditMode::KeyboardMouse);
     quantities_->setAllowUserResizing(false);
     quantities_->setCols(kMixQtyColumns);
@@ -168,6 +169,7 @@ void MixFeedsScreen::buildControls()
     averages_->setObjectName(QStringLiteral("grdMixAverages"));
     averages_->setFontName(QStringLiteral("Arial"));
     averages_->setScrollBars(GridScrollBars::Horizontal);
+    averages_->horizontalScrollBar()->setValue(0);
     averages_->setEditMode(GridEditMode::None);
     averages_->setAllowUserResizing(false);
     averages_->setCols(kMixAverageColumns);
@@ -434,7 +436,10 @@ void MixFeedsScreen::layOutQuantities()
     const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     const bool sideways = fit.total() > room;
     int gridWidth = std::min(fit.total(), room) + border;
-    int gridHeight = static_cast<int>(sheet_.rows() * quantities_->rowHeight(0) * 1.02) + border;
+    int rowsHeight = 0;
+    for (int row = 0; row < sheet_.rows(); ++row)
+        rowsHeight += quantities_->rowHeight(row);
+    int gridHeight = rowsHeight + border + quantities_->rowHeight(0) / 10;
     if (sideways)
         gridHeight += scrollBar;
     const int roomDown = std::max(frame->height() - gridTop - TwipsY(60, this), quantities_->rowHeight(0) * 3);
@@ -446,7 +451,12 @@ void MixFeedsScreen::layOutQuantities()
         else
             gridWidth = std::min(gridWidth + scrollBar, room + border);
     }
+    // Scroll bars shown for the grid's earlier size go first, so that the
+    // new size alone decides whether it needs them.
+    quantities_->setScrollBars(GridScrollBars::None);
     quantities_->setGeometry(left, gridTop, gridWidth, gridHeight);
+    quantities_->setScrollBars(GridScrollBars::Both);
+    quantities_->horizontalScrollBar()->setValue(0);
     quantitiesLabel_->setGeometry(left, TwipsY(105, this), gridWidth, TwipsY(330, this));
 }
 
@@ -509,7 +519,10 @@ void MixFeedsScreen::layOutAverages()
     const int rowHeight = averages_->rowHeight(1);
     const int extra = sideways ? style()->pixelMetric(QStyle::PM_ScrollBarExtent)
                                : static_cast<int>(0.1 * rowHeight);
+    averages_->setScrollBars(GridScrollBars::None);
     averages_->setGeometry(left, TwipsY(360, this), gridWidth, averages_->rowHeight(0) + rowHeight + extra + border);
+    averages_->setScrollBars(GridScrollBars::Horizontal);
+    averages_->horizontalScrollBar()->setValue(0);
     averagesLabel_->setGeometry(left, TwipsY(105, this), gridWidth, TwipsY(315, this));
     return_->move(left + (gridWidth - return_->width()) / 2, TwipsY(100, this));
 }
