@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <optional>
 
 namespace zorv {
 namespace {
@@ -26,17 +27,27 @@ MixQtyColumnFit FitMixQtyColumns(const std::vector<std::string>& names, int room
         if (width(name, fontSize) > width(widest, fontSize))
             widest = name;
 
-    MixQtyColumnFit fit;
-    for (double size = fontSize; size >= kSmallestShrinkingFont || size == fontSize; size -= 0.5) {
+    // The name column takes what the number columns leave, when that is
+    // enough for the widest name.
+    auto fitAt = [&](double size) -> std::optional<MixQtyColumnFit> {
         const int amount = width(kColumnMargin + "999.999", size);
         const int share = width(kColumnMargin + "999.999%", size);
         const int numbers = amount + 3 * share;
-        if (width(kColumnMargin + widest, size) + numbers <= room) {
-            fit.fontSize = size;
-            fit.widths = {room - numbers, amount, share, share, share};
-            return fit;
-        }
-    }
+        if (width(kColumnMargin + widest, size) + numbers > room)
+            return std::nullopt;
+        MixQtyColumnFit fit;
+        fit.fontSize = size;
+        fit.widths = {room - numbers, amount, share, share, share};
+        return fit;
+    };
+    for (double size = fontSize; size >= kSmallestShrinkingFont || size == fontSize; size -= 0.5)
+        if (const auto fit = fitAt(size))
+            return *fit;
+    // At 8 points the same rule first, so that a grid shown again at the
+    // size it shrank to looks as it did.
+    if (const auto fit = fitAt(kSmallestFont))
+        return *fit;
+    MixQtyColumnFit fit;
     fit.fontSize = kSmallestFont;
     fit.smallest = true;
     const int share = width(kColumnMargin + "999.9999%", kSmallestFont);

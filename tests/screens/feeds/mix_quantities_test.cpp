@@ -370,9 +370,15 @@ TEST(MixQuantitiesLayout, ALongNameShrinksTheFontByHalfPoints)
     EXPECT_FALSE(fit.smallest);
     EXPECT_EQ(fit.widths[1], 123); // 13 x 9.5 = 123.5
 
-    // Nothing fits at 9 points (81 x 9 = 729 > 700): 8 points with the
-    // samples' widths, the name column at most half the room.
-    const MixQtyColumnFit smallest = FitMixQtyColumns({std::string(20, 'x')}, 700, 10, Measure);
+    // Nothing fits at 9 points (81 x 9 = 729 > 700), but at 8 (648): the
+    // same rule at 8 points.
+    const MixQtyColumnFit atEight = FitMixQtyColumns({std::string(20, 'x')}, 700, 10, Measure);
+    EXPECT_EQ(atEight.fontSize, 8);
+    EXPECT_FALSE(atEight.smallest);
+    EXPECT_EQ(atEight.widths, (std::array<int, 5>{260, 104, 112, 112, 112}));
+    // Nor at 8 (648 > 600): the samples' widths, the name column at most
+    // half the room, and the grid scrolls sideways.
+    const MixQtyColumnFit smallest = FitMixQtyColumns({std::string(20, 'x')}, 600, 10, Measure);
     EXPECT_EQ(smallest.fontSize, 8);
     EXPECT_TRUE(smallest.smallest);
     EXPECT_EQ(smallest.widths, (std::array<int, 5>{208, 112, 120, 120, 112}));
