@@ -108,11 +108,7 @@ std::string MinVitImpossibleText(int nutrient)
 void InsertSupplementFeed(Simulation& sim, const FeedClass& feed, const std::string& groupName, float amount)
 {
     auto record = std::make_shared<FeedClass>(feed);
-    const int lastSingle = LastPlainFeedPosition(sim.FeedsCollection);
-    if (lastSingle > 0)
-        sim.FeedsCollection.addAfter(record->FeedName, record, lastSingle);
-    else
-        sim.FeedsCollection.add(record->FeedName, record);
+    AddAfterPlainFeeds(sim.FeedsCollection, record);
     AlignRations(sim);
     if (const AnimalGroupPtr* group = sim.AnimalGroupsCollection.find(groupName))
         (*group)->QtyFed.at(record->FeedName) = amount;

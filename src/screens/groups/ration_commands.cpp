@@ -18,6 +18,12 @@ RationCommands::RationCommands(ShellContext& context, ShellServices& shell, Rati
              RationMixes::Tab{[this]() -> const RationSheet& { return ration_.sheet(); }, [this] { storeRation(); },
                               [this] { fillRation(); }, std::move(fillInputs), [this] { setUpTree(); }})
 {
+    // A hidden mix button keeps its place: the buttons beside it stay put.
+    for (QPushButton* button : {&ration_.createMixButton(), &ration_.decomposeMixButton()}) {
+        QSizePolicy policy = button->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        button->setSizePolicy(policy);
+    }
     connect(&ration_.createMixButton(), &QPushButton::clicked, this, [this] {
         handle_("cmdCreateMix_Click", [this] {
             mixes_.createMixClicked();

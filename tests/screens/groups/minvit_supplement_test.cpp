@@ -3,6 +3,7 @@
 // the feeds collection and every ration, a second creation, and Cancel in
 // any round leaving the simulation as it was.
 #include "groups_screen_fixture.h"
+#include "herd_with_mix_feeds.h"
 
 #include "core/minvit_feed.h"
 #include "screens/groups/minvit_supplement.h"
@@ -13,8 +14,6 @@
 namespace zorv::testing {
 namespace {
 
-const std::string kCorn = "Corn Grain, ground";
-const std::string kSoy = "Soybean Meal 48 (M)";
 const std::string kSupplement = "Cows Min/Vit";
 using Names = std::vector<std::string>;
 

@@ -3,6 +3,7 @@
 // simulation holds after each command (feeds, mixes, every group's ration,
 // the shares, the program tree).
 #include "groups_screen_fixture.h"
+#include "herd_with_mix_feeds.h"
 
 #include "core/feeds_collection_edits.h"
 #include "screens/groups/ration_commands.h"
@@ -16,11 +17,6 @@
 namespace zorv::testing {
 namespace {
 
-const std::string kSilage = "Corn Sil. 40% GR - Medium grnd (308)";
-const std::string kHay = "Alfalfa Hay, mid bloom";
-const std::string kCorn = "Corn Grain, ground";
-const std::string kSoy = "Soybean Meal 48 (M)";
-const std::string kMiddlings = "Wheat Middlings (M)";
 using Names = std::vector<std::string>;
 
 // The ration grid of herd_with_mix: rows 1-3 the single feeds (silage 8,
