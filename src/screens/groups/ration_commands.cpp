@@ -54,7 +54,6 @@ AnimalGroupClass* RationCommands::currentGroup() const
 
 void RationCommands::storeRation()
 {
-    ration_.getTotals();
     if (AnimalGroupClass* group = currentGroup())
         ration_.store(*group);
 }
@@ -93,7 +92,10 @@ void RationCommands::createMinVit()
 {
     ProgramTree& tree = shell_.Tree();
     const MinVitTab tab{[this] { fillRation(); },
-                        [this] { storeRation(); },
+                        [this] {
+                            ration_.getTotals();
+                            storeRation();
+                        },
                         [this] { return runModel(); },
                         [&tree](const std::string& name) { tree.RemoveFeedNode(name); },
                         [&tree](const std::string& name) { tree.AddFeedNode(name, "", ""); },
