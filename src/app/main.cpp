@@ -86,7 +86,6 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("PEXO"));
     QApplication::setApplicationName(QString::fromLatin1(zorv::kProgramTitle));
-    QApplication::setApplicationDisplayName(QString::fromLatin1(zorv::kProgramName));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
