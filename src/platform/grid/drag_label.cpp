@@ -12,13 +12,17 @@ namespace {
 const QString kTagFormat = QStringLiteral("application/x-zorv-drag-label-tag");
 const QString kTextFormat = QStringLiteral("application/x-zorv-drag-label-text");
 
-QPixmap OutlinePixmap(const QSize& size)
+// The label's outline with its text inside, in the source's font.
+QPixmap OutlinePixmap(const QSize& size, const QString& text, const QFont& font)
 {
     QPixmap pixmap(size.expandedTo(QSize(4, 4)));
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
     painter.drawRect(pixmap.rect().adjusted(0, 0, -1, -1));
+    painter.setPen(Qt::black);
+    painter.setFont(font);
+    painter.drawText(pixmap.rect(), Qt::AlignCenter | Qt::TextDontClip, text);
     return pixmap;
 }
 
@@ -43,7 +47,7 @@ bool StartLabelDrag(QWidget* source, const DragLabel& label, const QRect& outlin
 {
     auto* drag = new QDrag(source);
     drag->setMimeData(DragLabelMimeData(label));
-    drag->setPixmap(OutlinePixmap(outline.size()));
+    drag->setPixmap(OutlinePixmap(outline.size(), label.text, source->font()));
     drag->setHotSpot(pressedAt - outline.topLeft());
     return drag->exec(Qt::MoveAction) == Qt::MoveAction;
 }
