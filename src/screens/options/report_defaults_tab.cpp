@@ -164,7 +164,8 @@ ReportDefaultsTab::ReportDefaultsTab(QWidget* parent) : QWidget(parent)
     }
     for (QComboBox* box : {headerFont_, headerFontSize_, bodyFont_, bodyFontSize_, zoom_, zoomMode_})
         connect(box, &QComboBox::activated, this, &ReportDefaultsTab::changed);
-    connect(zoom_->lineEdit(), &QLineEdit::textEdited, this, &ReportDefaultsTab::changed);
+    // A typed zoom counts once typed: half a number is no zoom to keep.
+    connect(zoom_->lineEdit(), &QLineEdit::editingFinished, this, &ReportDefaultsTab::changed);
     connect(headerFooter_, &HeaderFooterBoxes::edited, this, &ReportDefaultsTab::changed);
     connect(showReportOptions_, &QCheckBox::clicked, this, &ReportDefaultsTab::changed);
 }
