@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -47,6 +48,11 @@ ReportTextDialog::ReportTextDialog(ShellContext& context, QWidget* parent)
     showEveryTime_->setObjectName(QStringLiteral("chkShowReportOptions"));
     showEveryTime_->setLayoutDirection(Qt::RightToLeft); // the box on the right of its caption
     showEveryTime_->setFont(bold);
+    for (QLabel* label : boxes_->findChildren<QLabel*>()) {
+        QFont font = label->font();
+        font.setBold(true);
+        label->setFont(font);
+    }
     auto* boxRow = new QHBoxLayout;
     boxRow->addStretch();
     boxRow->addWidget(showEveryTime_);

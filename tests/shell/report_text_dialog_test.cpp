@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -122,6 +123,18 @@ TEST_F(ReportTextDialogTest, ClearingTheBoxStopsTheDialogForLaterReports)
     EXPECT_FALSE(sim.ShowReportOptions);
     window->AskReportHeadersAndFooters(); // no dialog: nothing would close it
     EXPECT_EQ(shown, 2);
+}
+
+// A picture of the dialog, for the eye: build/screenshots/report_text_dialog.png.
+TEST_F(ReportTextDialogTest, Picture)
+{
+    sim.FooterItems[3] = "Page Number";
+    ReportTextDialog dialog(context);
+    dialog.show();
+    QTest::qWait(20);
+    QDir().mkpath(QStringLiteral(ZORV_SCREENSHOT_DIR));
+    EXPECT_TRUE(dialog.grab().save(QStringLiteral(ZORV_SCREENSHOT_DIR "/report_text_dialog.png")));
+    dialog.close();
 }
 
 } // namespace

@@ -74,7 +74,7 @@ SummaryResultsTab::SummaryResultsTab(ErrorTrap& trap, QWidget* parent) : QWidget
     default_ = new QCheckBox(QString::fromLatin1(kDefaultSummaryResultsCaption), this);
     default_->setObjectName(QStringLiteral("chkDefaultSummaryResults"));
     default_->setLayoutDirection(Qt::RightToLeft); // the caption left of the box
-    layout->addWidget(default_, 2, 0, 1, 2, Qt::AlignLeft);
+    layout->addWidget(default_, 2, 0, 1, 2, Qt::AlignLeft | Qt::AlignAbsolute);
     layout->setColumnStretch(0, 1);
     layout->setColumnStretch(1, 1);
     connect(default_, &QCheckBox::clicked, this, &SummaryResultsTab::changed);
