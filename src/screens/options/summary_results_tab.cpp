@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -104,9 +105,11 @@ void SummaryResultsTab::store(Simulation& sim) const
 void SummaryResultsTab::show()
 {
     setUpdatesEnabled(false); // never seen half filled
+    const int scrolled = list_->verticalScrollBar()->value(); // the list stays where the user left it
     list_->clear();
     for (const std::string& name : model_.list())
         list_->addItem(QString::fromStdString(name));
+    list_->verticalScrollBar()->setValue(scrolled);
     for (std::size_t i = 0; i < kSummarySlotCount; ++i)
         slots_[i]->setText(QString::fromStdString(model_.captions()[i]));
     setUpdatesEnabled(true);
