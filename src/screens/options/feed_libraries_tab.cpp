@@ -1,5 +1,6 @@
 #include "screens/options/feed_libraries_tab.h"
 
+#include "screens/options/named_widget.h"
 #include "shell/event_handler.h"
 
 #include <QDir>
@@ -18,15 +19,12 @@ constexpr const char* kModule = "frmOptions";
 
 QPushButton* Button(QWidget* parent, const char* objectName, const QString& caption)
 {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(objectName));
-    return button;
+    return NamedWidget<QPushButton>(parent, objectName, caption);
 }
 
 QLineEdit* Field(QWidget* parent, const char* objectName)
 {
-    auto* field = new QLineEdit(parent);
-    field->setObjectName(QString::fromLatin1(objectName));
+    auto* field = NamedWidget<QLineEdit>(parent, objectName);
     field->setReadOnly(true);
     return field;
 }

@@ -1,5 +1,6 @@
 #include "screens/options/report_defaults_tab.h"
 
+#include "screens/options/named_widget.h"
 #include "shell/header_footer_boxes.h"
 
 #include <QCheckBox>
@@ -10,7 +11,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -20,22 +20,17 @@ namespace {
 
 QLabel* Caption(QWidget* parent, const char* objectName, const QString& text)
 {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(objectName));
-    return label;
+    return NamedWidget<QLabel>(parent, objectName, text);
 }
 
 QComboBox* ChoiceBox(QWidget* parent, const char* objectName)
 {
-    auto* box = new QComboBox(parent);
-    box->setObjectName(QString::fromLatin1(objectName));
-    return box;
+    return NamedWidget<QComboBox>(parent, objectName);
 }
 
 QListWidget* ComponentBox(QWidget* parent, const char* objectName)
 {
-    auto* list = new QListWidget(parent);
-    list->setObjectName(QString::fromLatin1(objectName));
+    auto* list = NamedWidget<QListWidget>(parent, objectName);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     return list;
 }
