@@ -13,6 +13,7 @@
 #include "screens/feeds/feeds_screen.h"
 #include "screens/groups/groups_screen.h"
 #include "screens/optimizer/optimizer_screen.h"
+#include "screens/options/options_screen.h"
 #include "screens/reports/reports_screen.h"
 #include "shell/main_window.h"
 #include "shell/single_instance.h"
@@ -136,6 +137,7 @@ int main(int argc, char** argv)
     screens.feeds = zorv::MakeFeedsScreen;
     screens.groups = zorv::MakeGroupsScreen;
     screens.optimizer = zorv::MakeOptimizerScreen;
+    screens.options = zorv::MakeOptionsScreen;
     screens.reports = zorv::MakeReportsScreen;
     zorv::MainWindow window(context, screens);
     if (!another) {
