@@ -35,9 +35,11 @@ zorv::RegionalSettings SystemRegionalSettings()
     zorv::RegionalSettings regional;
     regional.decimalSeparator = locale.decimalPoint().toStdString();
     regional.thousandsSeparator = locale.groupSeparator().toStdString();
+    // The separator of the numeric short date ("/" in "M/d/yy"); a format
+    // without one ("d MMM yyyy") keeps the standard "/".
     const QString date = locale.dateFormat(QLocale::ShortFormat);
     for (const QChar c : date) {
-        if (!c.isLetter()) {
+        if (c.isPunct()) {
             regional.dateSeparator = QString(c).toStdString();
             break;
         }
