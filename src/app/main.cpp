@@ -10,6 +10,7 @@
 #include "platform/dialogs/qt_dialogs.h"
 #include "platform/document/qt/print_dialogs.h"
 #include "platform/feedlib/library_install.h"
+#include "screens/inputs/edit_inputs_factory.h"
 #include "shell/main_window.h"
 #include "shell/single_instance.h"
 
@@ -128,7 +129,9 @@ int main(int argc, char** argv)
     zorv::QtPrintDialogs printDialogs;
     zorv::ShellContext context{
         sim, dialogs, errorTrap, store, model, printDialogs, QCoreApplication::applicationDirPath()};
-    zorv::MainWindow window(context);
+    zorv::ScreenFactories screens = zorv::PlaceholderScreens();
+    screens.editInputs = zorv::EditInputsFactory();
+    zorv::MainWindow window(context, screens);
     if (!another) {
         instance.listen();
         QObject::connect(&instance, &zorv::SingleInstance::activationRequested, &window, [&window] {

@@ -1,0 +1,90 @@
+// Simulations for the Edit Inputs tests: groups of each animal type with
+// round values, and feeds with a known dry matter.
+#pragma once
+
+#include "core/animal_type_defaults.h"
+#include "core/default_simulation.h"
+#include "core/simulation.h"
+
+#include <memory>
+#include <string>
+
+namespace zorv::inputs::testing {
+
+// A group of the animal type with the type's standard inputs, then values a
+// test can convert by hand.
+inline AnimalGroupPtr MakeGroup(const std::string& name, const std::string& animalType, const FeedCollection& feeds)
+{
+    AnimalGroupPtr group = DefaultAnimalGroup(feeds);
+    SetDefaultsByAnimalType(*group, animalType);
+    group->Name = name;
+    group->AnimalType = animalType;
+    group->NumberInGroup = 40;
+    group->DaysToFeed = 120;
+    group->Age = 30;
+    group->SBW = 500;
+    group->BreedingSystem = "Straightbred";
+    group->Breed = "Holstein";
+    group->DaysPregnant = 150;
+    group->DaysSinceCalving = 100;
+    group->LactationNumber = 2;
+    group->CalvingInterval = 13;
+    group->CBW = 40;
+    group->AgeAtFirstCalving = 24;
+    group->Grade = "27% Body Fat";
+    group->MW = 600;
+    group->RollingHerdAverage = 10000;
+    group->MilkProduction = 30.5f;
+    group->RelativeMilkProduction = 6;
+    group->MilkFat = 3.6f;
+    group->MilkProtein = 3.1f;
+    group->MilkPrice = 0.33f;
+    group->CS5 = 3;
+    group->CS9 = 5;
+    group->PrevTemp = 20;
+    group->Temp = -5;
+    group->MinNightTemp = 10;
+    group->PrevRH = 60;
+    group->RH = 55;
+    group->HoursOfSunlight = 10;
+    group->HairDepth = 1;
+    group->MudDepth = 2.5f;
+    group->TimeStanding = 12;
+    group->BodyPositionChanges = 9;
+    group->FlatDistanceWalked = 100;
+    group->SlopedDistanceWalked = 1;
+    return group;
+}
+
+inline FeedPtr MakeFeed(const std::string& name, float dm)
+{
+    auto feed = std::make_shared<FeedClass>();
+    feed->FeedName = name;
+    feed->Category = "Grass Forage";
+    feed->IntRefNum = "1-02-123";
+    feed->DM = dm;
+    feed->Cost = 100;
+    feed->Conc = 0;
+    feed->Forage = 100;
+    feed->CP = 18;
+    return feed;
+}
+
+inline void AddFeed(Simulation& sim, const FeedPtr& feed, float quantity = 0)
+{
+    sim.FeedsCollection.add(feed->FeedName, feed);
+    for (const AnimalGroupPtr& group : sim.AnimalGroupsCollection)
+        group->QtyFed.add(feed->FeedName, quantity);
+}
+
+inline AnimalGroupPtr AddGroup(Simulation& sim, const std::string& name, const std::string& animalType)
+{
+    AnimalGroupPtr group = MakeGroup(name, animalType, sim.FeedsCollection);
+    group->QtyFed.clear();
+    for (const FeedPtr& feed : sim.FeedsCollection)
+        group->QtyFed.add(feed->FeedName, 0.0f);
+    sim.AnimalGroupsCollection.add(name, group);
+    return group;
+}
+
+} // namespace zorv::inputs::testing
