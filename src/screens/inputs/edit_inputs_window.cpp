@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSpacerItem>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <cstdint>
@@ -246,7 +247,8 @@ void EditInputsWindow::fillFeeds(bool keepEdits)
 }
 
 // Each grid as high as its rows, at most 0.3 of the window's height; the
-// group grid keeps a header row's height to spare.
+// group grid keeps a header row's height to spare, the feed grid room for
+// its horizontal scroll bar, so that no row hides under it.
 void EditInputsWindow::placeGrids()
 {
     const int maxHeight = static_cast<int>(kMaxGridShare * height());
@@ -254,7 +256,7 @@ void EditInputsWindow::placeGrids()
     const int groupFrame = 2 * groupGrid_->frameWidth();
     groupGrid_->setFixedHeight(Capped(2 * groupHeader + groupRows + groupFrame, maxHeight));
     const auto [feedHeader, feedRows] = RowHeights(*feedGrid_);
-    const int feedFrame = 2 * feedGrid_->frameWidth();
+    const int feedFrame = 2 * feedGrid_->frameWidth() + feedGrid_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     feedGrid_->setFixedHeight(Capped(feedHeader + feedRows + feedFrame, maxHeight));
     gap_->changeSize(0, static_cast<int>(kGapShare * height()), QSizePolicy::Minimum, QSizePolicy::Fixed);
     if (QLayout* box = layout())

@@ -7,30 +7,14 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
-#include <cstdint>
 #include <string>
 #include <vector>
 
 namespace zorv::inputs {
 namespace {
 
+using testing::FeedFields;
 using testing::MakeFeed;
-
-// Every field the grid shows, exactly.
-std::vector<std::string> Fields(const FeedClass& feed)
-{
-    std::vector<std::string> fields;
-    for (const FeedColumn& column : FeedColumns()) {
-        if (column.text != nullptr)
-            fields.push_back(feed.*column.text);
-        else if (column.flag != nullptr)
-            fields.push_back(feed.*column.flag ? "T" : "F");
-        else if (column.number != nullptr)
-            fields.push_back(std::to_string(std::bit_cast<std::uint32_t>(feed.*column.number)));
-    }
-    return fields;
-}
 
 class FeedGridTest : public ::testing::Test {
 protected:
@@ -241,10 +225,10 @@ TEST(FeedGridWithoutEdits, LeavesEveryFeedAsItWas)
         for (const bool comma : {false, true}) {
             sim.Metric = metric;
             sim.EuropeSettings = comma ? 1 : 0;
-            const std::vector<std::string> before = Fields(*odd);
+            const std::vector<std::string> before = FeedFields(*odd);
             grid.fill(sim, false);
             grid.writeBack(sim);
-            EXPECT_EQ(Fields(*odd), before) << metric << comma;
+            EXPECT_EQ(FeedFields(*odd), before) << metric << comma;
             EXPECT_EQ(odd->IntRefNum, "");
         }
     }

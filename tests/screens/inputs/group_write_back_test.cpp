@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -19,29 +18,7 @@ namespace {
 using testing::AddFeed;
 using testing::AddGroup;
 using testing::MakeFeed;
-
-// Every input the grid shows, exactly: floats by their bits.
-std::vector<std::string> Inputs(const AnimalGroupClass& group)
-{
-    std::vector<std::string> fields;
-    for (const GroupColumn& column : GroupColumns()) {
-        std::string value;
-        if (column.text != nullptr)
-            value = group.*column.text;
-        else if (column.number != nullptr)
-            value = std::to_string(std::bit_cast<std::uint32_t>(group.*column.number));
-        else if (column.whole != nullptr)
-            value = std::to_string(group.*column.whole);
-        else if (column.flag != nullptr)
-            value = group.*column.flag ? "T" : "F";
-        fields.push_back(std::string(column.header) + "=" + value);
-    }
-    for (const float* f : {&group.MilkProduction, &group.RelativeMilkProduction})
-        fields.push_back(std::to_string(std::bit_cast<std::uint32_t>(*f)));
-    for (const auto& entry : group.QtyFed.entries())
-        fields.push_back(entry.key + "=" + std::to_string(std::bit_cast<std::uint32_t>(entry.value)));
-    return fields;
-}
+using testing::GroupInputs;
 
 class GroupWriteBack : public ::testing::Test {
 protected:
@@ -306,12 +283,12 @@ TEST(GroupWriteBackWithoutEdits, LeavesEveryGroupAsItWas)
                 sim.EuropeSettings = comma ? 1 : 0;
                 std::vector<std::vector<std::string>> before;
                 for (const AnimalGroupPtr& group : sim.AnimalGroupsCollection)
-                    before.push_back(Inputs(*group));
+                    before.push_back(GroupInputs(*group));
                 grid.fill(sim, false);
                 grid.writeBack(sim);
                 int i = 0;
                 for (const AnimalGroupPtr& group : sim.AnimalGroupsCollection)
-                    EXPECT_EQ(Inputs(*group), before[static_cast<std::size_t>(i++)])
+                    EXPECT_EQ(GroupInputs(*group), before[static_cast<std::size_t>(i++)])
                         << group->Name << " metric " << metric << " dry matter " << dryMatter << " comma " << comma;
             }
         }

@@ -5,6 +5,12 @@
 #include "core/animal_type_defaults.h"
 #include "core/default_simulation.h"
 #include "core/simulation.h"
+#include "screens/inputs/feed_columns.h"
+#include "screens/inputs/group_columns.h"
+
+#include <bit>
+#include <cstdint>
+#include <vector>
 
 #include <memory>
 #include <string>
@@ -85,6 +91,45 @@ inline AnimalGroupPtr AddGroup(Simulation& sim, const std::string& name, const s
         group->QtyFed.add(feed->FeedName, 0.0f);
     sim.AnimalGroupsCollection.add(name, group);
     return group;
+}
+
+// Every input of a group the grid shows, exactly (floats by their bits),
+// and its ration.
+inline std::vector<std::string> GroupInputs(const AnimalGroupClass& group)
+{
+    std::vector<std::string> fields;
+    for (const GroupColumn& column : GroupColumns()) {
+        std::string value;
+        if (column.text != nullptr)
+            value = group.*column.text;
+        else if (column.number != nullptr)
+            value = std::to_string(std::bit_cast<std::uint32_t>(group.*column.number));
+        else if (column.whole != nullptr)
+            value = std::to_string(group.*column.whole);
+        else if (column.flag != nullptr)
+            value = group.*column.flag ? "T" : "F";
+        fields.push_back(std::string(column.header) + "=" + value);
+    }
+    for (const float* f : {&group.MilkProduction, &group.RelativeMilkProduction})
+        fields.push_back(std::to_string(std::bit_cast<std::uint32_t>(*f)));
+    for (const auto& entry : group.QtyFed.entries())
+        fields.push_back(entry.key + "=" + std::to_string(std::bit_cast<std::uint32_t>(entry.value)));
+    return fields;
+}
+
+// Every field of a feed the grid shows, exactly.
+inline std::vector<std::string> FeedFields(const FeedClass& feed)
+{
+    std::vector<std::string> fields;
+    for (const FeedColumn& column : FeedColumns()) {
+        if (column.text != nullptr)
+            fields.push_back(feed.*column.text);
+        else if (column.flag != nullptr)
+            fields.push_back(feed.*column.flag ? "T" : "F");
+        else if (column.number != nullptr)
+            fields.push_back(std::to_string(std::bit_cast<std::uint32_t>(feed.*column.number)));
+    }
+    return fields;
 }
 
 } // namespace zorv::inputs::testing
