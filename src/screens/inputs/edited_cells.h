@@ -5,7 +5,9 @@
 // being shown and read again.
 #pragma once
 
+#include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace zorv::inputs {
@@ -46,5 +48,27 @@ private:
     std::vector<std::string> current_;
     std::vector<std::string> received_;
 };
+
+// Where each object of a grid's rows (or columns) now stands: the object
+// at objects[i] is at first + i. Objects gone since are left out.
+template <class T>
+std::unordered_map<const T*, int> PlacesOf(const std::vector<std::weak_ptr<T>>& objects, int first)
+{
+    std::unordered_map<const T*, int> places;
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        if (const auto object = objects[i].lock())
+            places[object.get()] = first + static_cast<int>(i);
+    }
+    return places;
+}
+
+// The place of the object behind a weak pointer, or -1.
+template <class T>
+int PlaceOf(const std::unordered_map<const T*, int>& places, const std::weak_ptr<T>& object)
+{
+    const auto locked = object.lock();
+    const auto found = locked ? places.find(locked.get()) : places.end();
+    return found == places.end() ? -1 : found->second;
+}
 
 } // namespace zorv::inputs

@@ -4,7 +4,6 @@
 #include "screens/inputs/feed_columns.h"
 
 #include <algorithm>
-#include <unordered_map>
 
 namespace zorv::inputs {
 namespace {
@@ -120,16 +119,11 @@ void FeedGrid::restore(const std::vector<KeptEdit>& edits, const GridConvention&
 {
     if (edits.empty())
         return;
-    std::unordered_map<const void*, int> rowOf;
-    for (int row = 1; row < rows(); ++row) {
-        if (const auto feed = feeds_[static_cast<std::size_t>(row - 1)].lock())
-            rowOf[feed.get()] = row;
-    }
+    const auto rowOf = PlacesOf(feeds_, 1);
     const bool convert = !SameConvention(before, shown_);
     for (const KeptEdit& edit : edits) {
-        const auto feed = edit.feed.lock();
-        const auto row = feed ? rowOf.find(feed.get()) : rowOf.end();
-        if (row == rowOf.end())
+        const int row = PlaceOf(rowOf, edit.feed);
+        if (row < 0)
             continue;
         std::string text = edit.text;
         const auto number = convert ? ReadNumber(text, before) : std::nullopt;
@@ -137,7 +131,7 @@ void FeedGrid::restore(const std::vector<KeptEdit>& edits, const GridConvention&
             text = CostText(CostFromShown(*number, before.metric), shown_);
         else if (number && KindOf(edit.col) == FeedCell::Number)
             text = FormatValue(*number, "0.00", shown_.style);
-        cells_.set(row->second, edit.col, text);
+        cells_.set(row, edit.col, text);
     }
 }
 

@@ -9,7 +9,6 @@
 #include "screens/inputs/group_columns.h"
 #include "screens/inputs/group_rules.h"
 
-#include <unordered_map>
 #include <unordered_set>
 
 namespace zorv::inputs {
@@ -203,16 +202,11 @@ void GroupGrid::restore(const std::vector<KeptEdit>& edits, const GridConvention
 {
     if (edits.empty())
         return;
-    std::unordered_map<const void*, int> rowOf;
-    for (int row = 1; row < rows(); ++row) {
-        if (const auto group = groups_[static_cast<std::size_t>(row - 1)].lock())
-            rowOf[group.get()] = row;
-    }
-    std::unordered_map<const void*, int> colOf;
-    for (std::size_t k = 0; k < feeds_.size(); ++k) {
-        if (const auto feed = feeds_[k].feed.lock())
-            colOf[feed.get()] = kFirstQuantityColumn + static_cast<int>(k);
-    }
+    const auto rowOf = PlacesOf(groups_, 1);
+    std::vector<std::weak_ptr<FeedClass>> feeds;
+    for (const FeedColumn& column : feeds_)
+        feeds.push_back(column.feed);
+    const auto colOf = PlacesOf(feeds, kFirstQuantityColumn);
     struct Target {
         const KeptEdit* edit;
         int row;
@@ -222,23 +216,15 @@ void GroupGrid::restore(const std::vector<KeptEdit>& edits, const GridConvention
     std::unordered_set<int> typeKept;   // rows whose animal type is an edit
     std::unordered_set<int> systemKept; // and whose breeding system is
     for (const KeptEdit& edit : edits) {
-        const auto group = edit.group.lock();
-        const auto row = group ? rowOf.find(group.get()) : rowOf.end();
-        if (row == rowOf.end())
+        const int row = PlaceOf(rowOf, edit.group);
+        const int col = edit.col < 0 ? PlaceOf(colOf, edit.feed) : edit.col;
+        if (row < 0 || col < 0)
             continue;
-        int col = edit.col;
-        if (col < 0) {
-            const auto feed = edit.feed.lock();
-            const auto found = feed ? colOf.find(feed.get()) : colOf.end();
-            if (found == colOf.end())
-                continue;
-            col = found->second;
-        }
-        targets.push_back({&edit, row->second, col});
+        targets.push_back({&edit, row, col});
         if (col == kAnimalType)
-            typeKept.insert(row->second);
+            typeKept.insert(row);
         if (col == kBreedingSystem)
-            systemKept.insert(row->second);
+            systemKept.insert(row);
     }
     for (const Target& t : targets) {
         // A cell the stored data no longer lets apply stays "N/A", unless

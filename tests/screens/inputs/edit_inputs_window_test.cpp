@@ -151,6 +151,17 @@ protected:
         return n;
     }
 
+    // Every input of every group and feed, exactly.
+    std::vector<std::vector<std::string>> everyInput() const
+    {
+        std::vector<std::vector<std::string>> inputs;
+        for (const AnimalGroupPtr& g : sim.AnimalGroupsCollection)
+            inputs.push_back(GroupInputs(*g));
+        for (const FeedPtr& f : sim.FeedsCollection)
+            inputs.push_back(FeedFields(*f));
+        return inputs;
+    }
+
     GroupsScreenStub* groupsScreen = nullptr;
 };
 
@@ -311,35 +322,20 @@ TEST_F(EditInputsTest, ReturnWithoutEditsLeavesEveryGroupAndFeedAsItWas)
     }
     const std::string file = path(QStringLiteral("before.zsim"));
     const std::string after = path(QStringLiteral("after.zsim"));
-    for (const bool metric : {true, false}) {
-        for (const bool dryMatter : {true, false}) {
-            for (const bool comma : {false, true}) {
-                sim.Metric = metric;
-                sim.DryMatterBasis = dryMatter;
-                sim.EuropeSettings = comma ? 1 : 0;
-                GroupOutputComputations(context, sim.CurrentGroupName, "test");
-                ASSERT_TRUE(SaveSimulationFile(sim, file).written());
-                std::vector<std::vector<std::string>> before;
-                for (const AnimalGroupPtr& g : sim.AnimalGroupsCollection)
-                    before.push_back(GroupInputs(*g));
-                for (const FeedPtr& f : sim.FeedsCollection)
-                    before.push_back(FeedFields(*f));
+    for (const inputs::testing::Convention& c : inputs::testing::AllConventions()) {
+        c.applyTo(sim);
+        GroupOutputComputations(context, sim.CurrentGroupName, "test");
+        ASSERT_TRUE(SaveSimulationFile(sim, file).written());
+        const std::vector<std::vector<std::string>> before = everyInput();
 
-                EditInputsWindow* edit = open();
-                ASSERT_NE(edit, nullptr);
-                QTest::mouseClick(&edit->returnButton(), Qt::LeftButton);
-                gone();
+        EditInputsWindow* edit = open();
+        ASSERT_NE(edit, nullptr);
+        QTest::mouseClick(&edit->returnButton(), Qt::LeftButton);
+        gone();
 
-                std::vector<std::vector<std::string>> now;
-                for (const AnimalGroupPtr& g : sim.AnimalGroupsCollection)
-                    now.push_back(GroupInputs(*g));
-                for (const FeedPtr& f : sim.FeedsCollection)
-                    now.push_back(FeedFields(*f));
-                EXPECT_EQ(now, before) << metric << dryMatter << comma;
-                ASSERT_TRUE(SaveSimulationFile(sim, after).written());
-                EXPECT_EQ(FileContents(after), FileContents(file)) << metric << dryMatter << comma;
-            }
-        }
+        EXPECT_EQ(everyInput(), before) << c.metric << c.dryMatter << c.comma;
+        ASSERT_TRUE(SaveSimulationFile(sim, after).written());
+        EXPECT_EQ(FileContents(after), FileContents(file)) << c.metric << c.dryMatter << c.comma;
     }
 }
 

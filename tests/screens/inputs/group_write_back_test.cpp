@@ -275,23 +275,17 @@ TEST(GroupWriteBackWithoutEdits, LeavesEveryGroupAsItWas)
     }
     GroupGrid grid;
     grid.fill(sim, false); // a relative milk production outside 1 to 9 is made 5 here
-    for (const bool metric : {true, false}) {
-        for (const bool dryMatter : {true, false}) {
-            for (const bool comma : {false, true}) {
-                sim.Metric = metric;
-                sim.DryMatterBasis = dryMatter;
-                sim.EuropeSettings = comma ? 1 : 0;
-                std::vector<std::vector<std::string>> before;
-                for (const AnimalGroupPtr& group : sim.AnimalGroupsCollection)
-                    before.push_back(GroupInputs(*group));
-                grid.fill(sim, false);
-                grid.writeBack(sim);
-                int i = 0;
-                for (const AnimalGroupPtr& group : sim.AnimalGroupsCollection)
-                    EXPECT_EQ(GroupInputs(*group), before[static_cast<std::size_t>(i++)])
-                        << group->Name << " metric " << metric << " dry matter " << dryMatter << " comma " << comma;
-            }
-        }
+    for (const testing::Convention& c : testing::AllConventions()) {
+        c.applyTo(sim);
+        std::vector<std::vector<std::string>> before;
+        for (const AnimalGroupPtr& group : sim.AnimalGroupsCollection)
+            before.push_back(GroupInputs(*group));
+        grid.fill(sim, false);
+        grid.writeBack(sim);
+        int i = 0;
+        for (const AnimalGroupPtr& group : sim.AnimalGroupsCollection)
+            EXPECT_EQ(GroupInputs(*group), before[static_cast<std::size_t>(i++)])
+                << group->Name << " metric " << c.metric << " dry matter " << c.dryMatter << " comma " << c.comma;
     }
 }
 

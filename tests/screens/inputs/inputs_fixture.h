@@ -93,6 +93,31 @@ inline AnimalGroupPtr AddGroup(Simulation& sim, const std::string& name, const s
     return group;
 }
 
+// One way of showing numbers: units, basis of the quantities fed and the
+// decimal-comma option.
+struct Convention {
+    bool metric;
+    bool dryMatter;
+    bool comma;
+    void applyTo(Simulation& sim) const
+    {
+        sim.Metric = metric;
+        sim.DryMatterBasis = dryMatter;
+        sim.EuropeSettings = comma ? 1 : 0;
+    }
+};
+
+// The eight of them.
+inline std::vector<Convention> AllConventions()
+{
+    std::vector<Convention> all;
+    for (const bool metric : {true, false})
+        for (const bool dryMatter : {true, false})
+            for (const bool comma : {false, true})
+                all.push_back({metric, dryMatter, comma});
+    return all;
+}
+
 // Every input of a group the grid shows, exactly (floats by their bits),
 // and its ration.
 inline std::vector<std::string> GroupInputs(const AnimalGroupClass& group)
