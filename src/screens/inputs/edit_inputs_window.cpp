@@ -289,6 +289,12 @@ bool EditInputsWindow::event(QEvent* event)
 // both grids show the data again around the cells edited here.
 void EditInputsWindow::comeBack()
 {
+    // An entry left open and refused when the window lost the front is
+    // dropped: the grids are filled again around the accepted edits.
+    for (Grid* grid : {groupGrid_, feedGrid_}) {
+        if (grid->isEditing() && !grid->commitEdit())
+            grid->cancelEdit();
+    }
     shell_.RetrieveCurrentInputs();
     fillFeeds(true);
     fillGroups(true);

@@ -174,7 +174,7 @@ std::string FeedListFor(int col)
     return {};
 }
 
-std::optional<Bounds> FeedColumnRange(int col, bool)
+std::optional<Bounds> FeedColumnRange(int col)
 {
     const FeedColumn& column = Column(col);
     if (column.kind == FeedCell::Cost)

@@ -44,7 +44,7 @@ std::string FeedHeader(int col, bool metric);
 std::string FeedListFor(int col);
 // The range of a number typed into a column; none for the name and the four
 // text columns.
-std::optional<Bounds> FeedColumnRange(int col, bool metric);
+std::optional<Bounds> FeedColumnRange(int col);
 
 std::string FeedCellText(int col, const FeedClass& feed, const GridConvention& shown);
 // Stores a cell's text into the feed as its column reads it back; false

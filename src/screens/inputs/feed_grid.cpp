@@ -65,7 +65,7 @@ ValidateAnswer FeedGrid::validate(int row, int col, const std::string& typed)
     if (!ReadNumber(cells_.text(row, col), shown_))
         return answer;
     const auto number = ReadNumber(typed, shown_);
-    const auto range = FeedColumnRange(col, shown_.metric);
+    const auto range = FeedColumnRange(col);
     if (!number || !range)
         return answer;
     const auto value = static_cast<float>(*number);

@@ -14,7 +14,6 @@
 #include "shell/simulation_files.h"
 
 #include <QComboBox>
-#include <QMessageBox>
 #include <QPushButton>
 
 #include <optional>
@@ -374,6 +373,23 @@ TEST_F(EditInputsTest, ComingBackKeepsTheEditsAndShowsTheDataAroundThem)
     EXPECT_EQ(sim.FeedsCollection.at("Hay")->CP, 18.0f);
 }
 
+TEST_F(EditInputsTest, AnEntryLeftOpenAndRefusedIsDroppedOnComingBack)
+{
+    EditInputsWindow* edit = open();
+    ASSERT_NE(edit, nullptr);
+    Grid& groups = edit->groupGrid();
+    groups.setCurrentCell(1, 6);
+    groups.setFocus();
+    Type(QStringLiteral("2500"));
+    Press(Qt::Key_Return);
+    ASSERT_TRUE(groups.isEditing());
+    visitMainWindow(*edit);
+    EXPECT_FALSE(groups.isEditing());
+    EXPECT_EQ(text(groups, 1, 6), "500");
+    type(groups, 1, 6, QStringLiteral("510"));
+    EXPECT_EQ(text(groups, 1, 6), "510");
+}
+
 TEST_F(EditInputsTest, InputsWhileTheModelessWindowIsOpenLeavesOneWindow)
 {
     EditInputsWindow* edit = open();
@@ -393,7 +409,7 @@ TEST_F(EditInputsTest, TheToolbarOpensTheWindowModally)
         auto* edit = qobject_cast<EditInputsWindow*>(modal);
         ASSERT_NE(edit, nullptr);
         wasModal = edit->isModal();
-        edit->activateWindow();
+        ASSERT_TRUE(ShowActive(*edit));
         type(edit->groupGrid(), 3, 6, QStringLiteral("333"));
         QTest::mouseClick(&edit->returnButton(), Qt::LeftButton);
     }});
@@ -497,14 +513,24 @@ TEST_F(EditInputsTest, MoreThanSeventyFiveFeedsAreToldAtEachFillButNotAfterTheWi
               "Unfortunately, due to memory limitations, only the first 75 feeds can be edited on this screen.");
     visitMainWindow(*edit);
     EXPECT_EQ(asked("Memory Limitation"), 2);
-    // A message box over the window and closed again fills nothing.
-    WhenModalOpens([](QWidget* box) { box->close(); });
-    QMessageBox box(QMessageBox::Information, QStringLiteral("ZORV"), QStringLiteral("A question"),
-                    QMessageBox::Ok, edit);
-    box.exec();
-    QTest::qWait(20);
-    EXPECT_TRUE(edit->isActiveWindow());
-    EXPECT_EQ(asked("Memory Limitation"), 2);
+    // A question of the window's own, over it and closed again, fills
+    // nothing: the window loses the front to a modal box and gets it back.
+    const int told = asked("Memory Limitation");
+    QDialog question(edit);
+    question.setModal(true);
+    question.setAttribute(Qt::WA_ShowWithoutActivating);
+    question.show();
+    ASSERT_EQ(QApplication::activeModalWidget(), &question);
+    QEvent deactivate(QEvent::WindowDeactivate);
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(edit, &deactivate);
+    question.hide();
+    QApplication::sendEvent(edit, &activate);
+    EXPECT_EQ(asked("Memory Limitation"), told);
+    // Any other window taking the front fills the grids again on return.
+    QApplication::sendEvent(edit, &deactivate);
+    QApplication::sendEvent(edit, &activate);
+    EXPECT_EQ(asked("Memory Limitation"), told + 1);
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 // header unit, concentrate and forage, and the write-back by feed name.
 #include "screens/inputs/feed_grid.h"
 
-#include "inputs_fixture.h"
+#include "edit_cases.h"
 #include "screens/inputs/feed_columns.h"
 
 #include <gtest/gtest.h>
@@ -13,20 +13,14 @@
 namespace zorv::inputs {
 namespace {
 
-using testing::FeedFields;
-using testing::MakeFeed;
+using namespace testing;
 
 class FeedGridTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         sim.Metric = true;
-        hay = MakeFeed("Hay", 88.5f);
-        hay->Conc = 10;
-        hay->Forage = 90;
-        hay->Pasture = true;
-        hay->IntRefNum = "";
-        sim.FeedsCollection.add("Hay", hay);
+        hay = AddEditHay(sim);
         fill();
     }
     bool fill() { return grid.fill(sim, false); }
@@ -108,33 +102,9 @@ TEST_F(FeedGridTest, NamesAndHeadersAreNeverEditedAndListsAreOffered)
     EXPECT_FALSE(grid.beforeEdit(1, 8).refuse);
 }
 
-struct RangeCase {
-    int col;
-    const char* typed;
-    bool accepted;
-};
-
 TEST_F(FeedGridTest, NumbersAreHeldToTheRangeOfTheirHeadersUnit)
 {
-    const RangeCase cases[] = {
-        {3, "30000", true},    {3, "30000.01", false}, {3, "-1", false},
-        {4, "100", true},      {4, "100.01", false},   {9, "100", true},   {9, "101", false},
-        {11, "625", true},     {11, "625.5", false},   // crude protein: up to 625 % of DM
-        {8, "1", true},        {8, "0.5", false},      {8, "0", false},    {8, "100", true},
-        {10, "100", true},     {10, "101", false},     {12, "100", true},  {13, "-0.5", false},
-        {14, "100", true},     {14, "101", false},     {19, "100", true},  {19, "100.5", false},
-        {22, "500", true},     {22, "501", false},     {23, "100", true},  {23, "101", false},
-        {24, "60", true},      {24, "61", false},      {25, "1000000", true}, {25, "1000001", false},
-        {26, "500", true},     {26, "501", false},     {27, "50", true},   {27, "51", false},
-        {28, "30", true},      {28, "31", false},      {29, "100", true},  {37, "100.5", false},
-        {38, "100", true},     {47, "101", false},     {48, "100", true},  {54, "100.5", false},
-        {55, "1000000", true}, {61, "1000001", false}, {62, "500000", true}, {63, "500001", false},
-        {64, "500000", true},  {64, "500001", false},  {65, "1", true},    {81, "1.01", false},
-        {82, "100", true},     {88, "100.01", false},  {50, "abc", false}, {50, "", false},
-        // The four text columns take any text, digits included.
-        {1, "Silage", true},   {2, "12345", true},     {6, "False", true}, {7, "True", true},
-    };
-    for (const RangeCase& c : cases)
+    for (const FeedRangeCase& c : FeedRangeCases())
         EXPECT_EQ(accepts(c.col, c.typed), c.accepted) << "column " << c.col << " typed " << c.typed;
     // The cost range holds in the unit shown, whichever it is.
     sim.Metric = false;
