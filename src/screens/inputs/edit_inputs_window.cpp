@@ -3,6 +3,7 @@
 #include "platform/grid/grid.h"
 #include "screens/inputs/edit_inputs_texts.h"
 #include "shell/event_handler.h"
+#include "shell/main_window.h"
 #include "shell/model_call.h"
 #include "shell/shell_services.h"
 #include "shell/twips.h"
@@ -99,6 +100,14 @@ EditInputsWindow::EditInputsWindow(ShellContext& context, ShellServices& shell, 
     setWindowTitle(QString::fromLatin1(kWindowCaption));
     setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint);
     setSizeGripEnabled(true);
+    // The program ends (its exit already asked and saved): the window goes
+    // with it, its edits dropped, without a question of its own.
+    if (auto* main = qobject_cast<MainWindow*>(parent)) {
+        connect(main, &MainWindow::programEnding, this, [this] {
+            okToUnload_ = true;
+            close();
+        });
+    }
     RunHandler(context_.errorTrap, kWindowName, "Form_Load", [&] {
         buildLayout();
         connectGrids();

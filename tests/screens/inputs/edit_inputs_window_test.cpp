@@ -390,6 +390,21 @@ TEST_F(EditInputsTest, AnEntryLeftOpenAndRefusedIsDroppedOnComingBack)
     EXPECT_EQ(text(groups, 1, 6), "510");
 }
 
+TEST_F(EditInputsTest, LeavingTheProgramClosesTheWindowWithoutItsQuestion)
+{
+    EditInputsWindow* edit = open();
+    ASSERT_NE(edit, nullptr);
+    type(edit->groupGrid(), 1, 6, QStringLiteral("510"));
+    dialogs.answerMessage(Answer::OK); // the program's own question before it ends
+    dialogs.answerMessage(Answer::Yes);
+    EXPECT_TRUE(window->close());
+    gone();
+    EXPECT_EQ(window->editInputsWindow(), nullptr);
+    for (const std::string& title : messageTitles())
+        EXPECT_NE(title, "Cancel Changes?");
+    EXPECT_EQ(group("Cows").SBW, 500.0f);
+}
+
 TEST_F(EditInputsTest, InputsWhileTheModelessWindowIsOpenLeavesOneWindow)
 {
     EditInputsWindow* edit = open();
