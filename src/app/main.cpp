@@ -10,7 +10,10 @@
 #include "platform/dialogs/qt_dialogs.h"
 #include "platform/document/qt/print_dialogs.h"
 #include "platform/feedlib/library_install.h"
-#include "screens/inputs/edit_inputs_factory.h"
+#include "screens/feeds/feeds_screen.h"
+#include "screens/inputs/edit_inputs_window.h"
+#include "screens/optimizer/optimizer_screen.h"
+#include "screens/reports/reports_screen.h"
 #include "shell/main_window.h"
 #include "shell/single_instance.h"
 
@@ -129,8 +132,12 @@ int main(int argc, char** argv)
     zorv::QtPrintDialogs printDialogs;
     zorv::ShellContext context{
         sim, dialogs, errorTrap, store, model, printDialogs, QCoreApplication::applicationDirPath()};
+    // The screens built so far take the place of their stand-ins.
     zorv::ScreenFactories screens = zorv::PlaceholderScreens();
-    screens.editInputs = zorv::EditInputsFactory();
+    screens.feeds = zorv::MakeFeedsScreen;
+    screens.editInputs = zorv::MakeEditInputsWindow;
+    screens.optimizer = zorv::MakeOptimizerScreen;
+    screens.reports = zorv::MakeReportsScreen;
     zorv::MainWindow window(context, screens);
     if (!another) {
         instance.listen();

@@ -7,8 +7,11 @@
 #include "reports/sections/cho_fermentability_report.h"
 #include "reports/sections/diet_evaluation_report.h"
 #include "reports/sections/diet_summary_report.h"
+#include "reports/sections/feed_requirements_report.h"
 #include "reports/sections/feeds_summary_report.h"
+#include "reports/sections/group_excretion_report.h"
 #include "reports/sections/growth_report.h"
+#include "reports/sections/herd_analysis_report.h"
 #include "reports/sections/inputs_summary_report.h"
 #include "reports/sections/lactation_report.h"
 #include "reports/sections/maintenance_report.h"
@@ -64,9 +67,9 @@ const std::array<GroupComponent, 24> kGroupComponents{{
 
 const std::array<HerdComponent, 5> kHerdComponents{{
     {"Inputs Summary", Orientation::Landscape, InputsSummaryHerdSection},
-    {"Whole Herd Analysis", Orientation::Portrait, nullptr},
-    {"Feed Requirements", Orientation::Landscape, nullptr},
-    {"Group Excretion Analysis", Orientation::Landscape, nullptr},
+    {"Whole Herd Analysis", Orientation::Portrait, HerdAnalysisReport},
+    {"Feed Requirements", Orientation::Landscape, FeedRequirementsReport},
+    {"Group Excretion Analysis", Orientation::Landscape, GroupExcretionReport},
     {"Simulation Comments", Orientation::Portrait, SimulationCommentsHerdSection},
 }};
 

@@ -7,6 +7,7 @@
 #include "core/animal_group.h"
 #include "platform/document/report_document.h"
 #include "reports/report_context.h"
+#include "reports/report_groups.h"
 
 #include <cstdint>
 #include <span>
@@ -14,19 +15,6 @@
 #include <vector>
 
 namespace zorv {
-
-struct WholeHerdResults;
-
-// The groups of a herd report: the ticked groups whose model run succeeded,
-// in list order.
-using ReportGroups = std::vector<const AnimalGroupClass*>;
-
-// What a herd section receives: the groups, and the whole-herd results
-// computed over exactly those groups and the feeds collection.
-struct HerdSectionInput {
-    const ReportGroups& groups;
-    const WholeHerdResults& herd;
-};
 
 using GroupSection = void (*)(ReportContext&, const AnimalGroupClass&);
 using HerdSection = void (*)(ReportContext&, const HerdSectionInput&);

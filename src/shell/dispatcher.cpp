@@ -21,8 +21,6 @@ const SwitchTexts kBasisTexts = {
     "Feed Basis cannot be changed while you are on the Optimizer Screen.", "Cannot Change Basis",
     "Changing the Ration Basis now will reset the Predicted Intake to the current specified intake.\r\r"
     "Do you wish to continue?"};
-constexpr int kRationTab = 3;
-
 const char* const kGroupTabLocations[] = {" - Description Inputs", " - Production Inputs",
                                           " - Management & Environment Inputs", " - Ration Inputs"};
 
@@ -187,7 +185,7 @@ std::string Dispatcher::flipUnitsOrBasis(ViewSwitch which)
         screen(ScreenKind::Feeds).storeInputs();
     if (sim.OnGroupsScreen) {
         Screen& groups = screen(ScreenKind::Groups);
-        if (groups.currentTab() == kRationTab) {
+        if (groups.currentTab() == kGroupsRationTab) {
             const Answer answer = context_.dialogs.message(
                 {texts.rationQuestion, "Warning", MessageIcon::Question, MessageButtons::OKCancel, 1});
             if (answer != Answer::OK)

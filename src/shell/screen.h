@@ -22,6 +22,10 @@ inline constexpr ScreenKind kScreenOrder[] = {ScreenKind::Parameters, ScreenKind
 // destination ("Parameters", "Feeds", ...).
 const char* ScreenName(ScreenKind kind);
 
+// The Groups screen's input tabs (GroupInputTab): 0 description, 1
+// production, 2 management and environment, 3 ration.
+inline constexpr int kGroupsRationTab = 3;
+
 // The four display switches of the View menu.
 enum class ViewSwitch { Units, Basis, SolutionLevel, EnergyUnits };
 

@@ -6,6 +6,7 @@
 #include "core/simulation.h"
 #include "core/simulation_file.h"
 #include "eval_output.h"
+#include "least_cost_eval.h"
 #include "model/model_state.h"
 
 #include <filesystem>
@@ -14,7 +15,8 @@
 namespace zorv {
 namespace {
 
-constexpr const char* kUsage = "usage: zorv-eval [--settings FILE.def] [--save OUT.zsim] FILE.zsim\n";
+constexpr const char* kUsage =
+    "usage: zorv-eval [--settings FILE.def] [--save OUT.zsim] [--least-cost GROUP] FILE.zsim\n";
 constexpr const char* kHelp =
     "Loads a ZORV simulation file, runs the nutrition model for every animal group in\n"
     "order and prints every result, tab-separated: for each group a line\n"
@@ -23,6 +25,9 @@ constexpr const char* kHelp =
     "\n"
     "  --settings FILE.def  use the settings of a ZORV default settings file\n"
     "  --save OUT.zsim      write the loaded simulation back with the program's writer\n"
+    "  --least-cost GROUP   run the least-cost optimizer on that group instead, as its\n"
+    "                       tab runs it with nothing edited, and print the outcome,\n"
+    "                       the cost and every feed's amount (QtyFed(<i>))\n"
     "  --help               print this text\n"
     "\n"
     "Exit status: 0 when the file was read, 1 for a wrong command line or a failed\n"
@@ -31,6 +36,7 @@ constexpr const char* kHelp =
 struct Arguments {
     std::optional<std::string> settings;
     std::optional<std::string> save;
+    std::optional<std::string> leastCostGroup;
     std::string simulation;
 };
 
@@ -40,8 +46,8 @@ std::optional<Arguments> ParseArguments(const std::vector<std::string>& args)
     bool haveSimulation = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        if ((a == "--settings" || a == "--save") && i + 1 < args.size()) {
-            (a == "--settings" ? parsed.settings : parsed.save) = args[++i];
+        if ((a == "--settings" || a == "--save" || a == "--least-cost") && i + 1 < args.size()) {
+            (a == "--settings" ? parsed.settings : a == "--save" ? parsed.save : parsed.leastCostGroup) = args[++i];
         } else if (!a.starts_with("--") && !haveSimulation) {
             parsed.simulation = a;
             haveSimulation = true;
@@ -103,6 +109,11 @@ int ZorvEvalMain(const std::vector<std::string>& args, std::ostream& out, std::o
         }
     }
     ModelState state;
+    if (parsed->leastCostGroup) {
+        if (!EvaluateLeastCost(sim, state, *parsed->leastCostGroup, out, err))
+            return kEvalExitUsage;
+        return status;
+    }
     EvaluateSimulation(sim, state, out, err);
     return status;
 }

@@ -1,6 +1,8 @@
-// zorv-eval [--settings FILE.def] [--save OUT.zsim] FILE.zsim
+// zorv-eval [--settings FILE.def] [--save OUT.zsim] [--least-cost GROUP] FILE.zsim
 // Loads the simulation with the program's reader, runs the model for every
-// group in order and prints every result (see eval_output.h). Exit status:
+// group in order and prints every result (see eval_output.h); with
+// --least-cost, runs the least-cost engine on that group instead and prints
+// its outcome (see least_cost_eval.h). Exit status:
 // 0 when the file was read (whatever the runs gave), 2 when the simulation or
 // settings file cannot be read, 1 for a wrong command line or a failed save.
 #pragma once

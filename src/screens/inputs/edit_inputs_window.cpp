@@ -385,4 +385,9 @@ void EditInputsWindow::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
+QDialog* MakeEditInputsWindow(ShellContext& context, ShellServices& shell, QWidget* parent)
+{
+    return new EditInputsWindow(context, shell, parent);
+}
+
 } // namespace zorv

@@ -83,4 +83,7 @@ private:
     bool stale_ = false;
 };
 
+// The Edit Inputs window as ScreenFactories::editInputs makes it.
+QDialog* MakeEditInputsWindow(ShellContext& context, ShellServices& shell, QWidget* parent);
+
 } // namespace zorv

@@ -6,7 +6,6 @@
 #include "common/widget_test_support.h"
 #include "edit_cases.h"
 #include "platform/grid/grid.h"
-#include "screens/inputs/edit_inputs_factory.h"
 #include "shell/shell_fixture.h"
 
 #include <QComboBox>
@@ -20,7 +19,7 @@ class EditInputsKeys : public ShellTest {
 protected:
     void SetUp() override
     {
-        factories.editInputs = EditInputsFactory();
+        factories.editInputs = MakeEditInputsWindow;
         start();
         ASSERT_TRUE(ShowActive(*window));
     }

@@ -5,7 +5,6 @@
 #include "common/widget_test_support.h"
 #include "core/simulation_file.h"
 #include "platform/grid/grid.h"
-#include "screens/inputs/edit_inputs_factory.h"
 #include "shell/shell_fixture.h"
 
 #include <QDir>
@@ -19,7 +18,7 @@ using EditInputsScreenshot = ShellTest;
 
 TEST_F(EditInputsScreenshot, BothGridsFilled)
 {
-    factories.editInputs = EditInputsFactory();
+    factories.editInputs = MakeEditInputsWindow;
     start();
     ASSERT_TRUE(ShowActive(*window));
     ASSERT_TRUE(LoadSimulationFile(sim, ZORV_TEST_DATA_DIR "/five_types_level2.zsim").loaded);

@@ -7,7 +7,6 @@
 #include "core/simulation_file.h"
 #include "inputs_fixture.h"
 #include "platform/grid/grid.h"
-#include "screens/inputs/edit_inputs_factory.h"
 #include "screens/inputs/edit_inputs_texts.h"
 #include "shell/model_call.h"
 #include "shell/shell_fixture.h"
@@ -58,7 +57,7 @@ class EditInputsTest : public ShellTest {
 protected:
     void SetUp() override
     {
-        factories.editInputs = EditInputsFactory();
+        factories.editInputs = MakeEditInputsWindow;
         factories.groups = [this](ShellContext& c, ShellServices&, QWidget* parent) -> Screen* {
             groupsScreen = new GroupsScreenStub(c.sim, parent);
             return groupsScreen;

@@ -1,6 +1,7 @@
 #include "zorv_eval.h"
 
 #include "eval_output.h"
+#include "eval_test_support.h"
 
 #include "common/recording_main_window.h"
 #include "core/default_simulation.h"
@@ -24,55 +25,11 @@ namespace zorv {
 namespace {
 
 namespace fs = std::filesystem;
-
+using testing::Number;
+using testing::ReadFile;
+using testing::Values;
+using ZorvEval = testing::ZorvEvalTest;
 const fs::path kData = ZORV_TEST_DATA_DIR;
-
-std::string ReadFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-// "<group>\t<field>" to value, from zorv-eval's output.
-std::map<std::string, std::string> Values(const std::string& output)
-{
-    std::map<std::string, std::string> values;
-    std::istringstream in(output);
-    for (std::string line; std::getline(in, line);) {
-        const auto tab = line.rfind('\t');
-        values[line.substr(0, tab)] = line.substr(tab + 1);
-    }
-    return values;
-}
-
-float Number(const std::map<std::string, std::string>& values, const std::string& key)
-{
-    return std::stof(values.at(key));
-}
-
-class ZorvEval : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::replace(test.begin(), test.end(), '/', '-'); // a parameterised test's name
-        folder_ = fs::temp_directory_path() / ("zorv-eval-" + std::to_string(::getpid()) + "-" + test);
-        fs::create_directories(folder_);
-    }
-    void TearDown() override { fs::remove_all(folder_); }
-
-    int Eval(const std::vector<std::string>& args)
-    {
-        out_.str("");
-        err_.str("");
-        return ZorvEvalMain(args, out_, err_);
-    }
-
-    fs::path folder_;
-    std::ostringstream out_, err_;
-};
 
 // The fixture: a herd of four groups on grass hay (90 % DM, 60 % NDF with 10 %
 // lignin, 10 % CP, 2 % fat, 8 % ash, $180 a ton; home grown) and ground corn
@@ -286,9 +243,11 @@ TEST_F(ZorvEval, HelpPrintsTheUsageAndSucceeds)
 {
     for (const char* option : {"--help", "-h"}) {
         EXPECT_EQ(Eval({option}), kEvalExitOK) << option;
-        EXPECT_EQ(out_.str().rfind("usage: zorv-eval [--settings FILE.def] [--save OUT.zsim] FILE.zsim\n", 0),
+        EXPECT_EQ(out_.str().rfind(
+                      "usage: zorv-eval [--settings FILE.def] [--save OUT.zsim] [--least-cost GROUP] FILE.zsim\n", 0),
                   0u);
         EXPECT_NE(out_.str().find("--save OUT.zsim"), std::string::npos);
+        EXPECT_NE(out_.str().find("  --least-cost GROUP"), std::string::npos);
         EXPECT_EQ(err_.str(), "");
     }
 }

@@ -361,8 +361,10 @@ void ReportPreview::syncZoomBox()
             index = i;
     }
     if (index < 0) {
-        zoom_->setEditText(QString::number(view_->zoomPercent()) + "%");
+        // A percentage the list does not hold (60% from the settings) shows
+        // as the box's text.
         zoom_->setCurrentIndex(-1);
+        zoom_->setPlaceholderText(QString::number(view_->zoomPercent()) + "%");
     } else {
         zoom_->setCurrentIndex(index);
     }

@@ -1,0 +1,89 @@
+// The least-cost optimizer from the starting diet to the final ration, model
+// runs included: a lactating Holstein cow choosing among 20 feeds, iterating
+// at the standard sensitivity. Target: 20 ms a run.
+#include "core/settings_file.h"
+#include "core/simulation_file.h"
+#include "model/group_output_computations.h"
+#include "optimizer/least_cost_defaults.h"
+#include "optimizer/linear_optimizer.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+namespace zorv {
+namespace {
+
+constexpr int kFeeds = 20;
+constexpr double kTargetMilliseconds = 20;
+constexpr double kSmokeLimitMilliseconds = 5 * kTargetMilliseconds;
+
+// five_types_level2.zsim's six feeds (corn silage, alfalfa hay, ground corn,
+// soybean meal, wheat middlings, a mineral premix) and 14 variants of them
+// with other protein, fibre, minerals and prices, none of them fed yet. The
+// cows' upper P factor is 200 %: the premix's phosphorus leaves no ration at 110 %.
+bool LoadTwentyFeeds(Simulation& sim)
+{
+    SetStandardSettings(sim);
+    if (!LoadSimulationFile(sim, std::string(ZORV_TEST_DATA_DIR) + "/five_types_level2.zsim").loaded)
+        return false;
+    const int base = sim.FeedsCollection.size();
+    for (int v = 0; sim.FeedsCollection.size() < kFeeds; ++v) {
+        const FeedClass& source = *sim.FeedsCollection.at(1 + v % base);
+        auto feed = std::make_shared<FeedClass>(source);
+        const float scale = 0.9f + 0.05f * static_cast<float>(v % 5);
+        feed->FeedName = source.FeedName + " #" + std::to_string(v + 2);
+        feed->CP *= scale;
+        feed->NDF *= 2 - scale;
+        feed->P *= scale;
+        feed->Ca *= 2 - scale;
+        feed->Cost *= 0.8f + 0.1f * static_cast<float>((v * 7) % 5);
+        sim.FeedsCollection.add(feed->FeedName, feed);
+        for (const AnimalGroupPtr& group : sim.AnimalGroupsCollection)
+            group->QtyFed.add(feed->FeedName, 0.0f);
+    }
+    sim.CurrentGroupName = "Holstein Cows";
+    sim.AnimalGroupsCollection.at("Holstein Cows")->Up_P = 2;
+    return true;
+}
+
+void IterativeLeastCostTwentyFeeds(benchmark::State& st)
+{
+    Simulation sim;
+    if (!LoadTwentyFeeds(sim)) {
+        st.SkipWithError("the fixture cannot be read");
+        return;
+    }
+    AnimalGroupClass& cow = *sim.AnimalGroupsCollection.at("Holstein Cows");
+    ModelState state;
+    if (GroupOutputComputations(sim, state, cow.Name, "", nullptr) != kModelRunOK) {
+        st.SkipWithError("the model run failed");
+        return;
+    }
+    const QuantityCollection startingRation = cow.QtyFed;
+    const LeastCostRequest request = UneditedLeastCostRequest(sim, cow);
+    LeastCostOutcome outcome;
+    std::chrono::steady_clock::duration spent{};
+    for (auto _ : st) {
+        cow.QtyFed = startingRation;
+        const auto start = std::chrono::steady_clock::now();
+        outcome = LinearOptimizer(sim, state, request);
+        spent += std::chrono::steady_clock::now() - start;
+        benchmark::DoNotOptimize(outcome.amounts.data());
+    }
+    if (outcome.status != LeastCostStatus::Solved || outcome.solves < 2) {
+        st.SkipWithError("no iterated ration was found");
+        return;
+    }
+    const double perRun = std::chrono::duration<double, std::milli>(spent).count() / static_cast<double>(st.iterations());
+    st.counters["solves"] = outcome.solves;
+    st.counters["model_runs"] = outcome.modelRuns;
+    if (perRun > kSmokeLimitMilliseconds)
+        st.SkipWithError("a run takes more than five times its 20 ms target");
+}
+BENCHMARK(IterativeLeastCostTwentyFeeds)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace zorv

@@ -1,0 +1,132 @@
+// Producing a Reports-screen report of the five groups of
+// tests/data/five_types_level2.zsim: every group section and herd section of
+// the component table that has a section, for every group, the repeated
+// model runs included, laid out to pages with the printer's font metrics.
+//
+// --zorv_limit_ms=N makes the program fail ("ERROR OCCURRED") when the mean
+// time of a run passes N milliseconds: the smoke test of the build.
+#include "core/simulation.h"
+#include "core/simulation_file.h"
+#include "model/group_output_computations.h"
+#include "model/model_state.h"
+#include "platform/document/qt/qt_report_document.h"
+#include "reports/report_components.h"
+#include "reports/report_rendering.h"
+
+#include <QGuiApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace zorv;
+
+// Every component with a section: what a user who ticks everything gets.
+ReportSelection EverythingOf(const Simulation& sim)
+{
+    ReportSelection selection;
+    for (const auto& entry : sim.AnimalGroupsCollection.entries())
+        selection.groups.push_back(entry.key);
+    for (const GroupComponent* c : GroupComponents(sim.LevelOne))
+        if (c->section != nullptr)
+            selection.groupComponents.push_back(c->text);
+    for (const HerdComponent& c : HerdComponents())
+        if (c.section != nullptr)
+            selection.herdComponents.push_back(c.text);
+    return selection;
+}
+
+void BM_ProduceFiveGroupReport(benchmark::State& state)
+{
+    Simulation sim;
+    SetStandardSettings(sim);
+    const SimulationLoadResult loaded =
+        LoadSimulationFile(sim, std::string(ZORV_BENCH_DATA_DIR) + "/five_types_level2.zsim");
+    if (!loaded.loaded) {
+        state.SkipWithError(loaded.message.c_str());
+        return;
+    }
+    ModelState model;
+    const ModelErrorReport ignore = [](const ProgramError&, const std::string&) {};
+    const GroupModelRun run = [&](const std::string& name) {
+        return GroupOutputComputations(sim, model, name, "frmReports", ignore) == kModelRunOK;
+    };
+    // The screen's set-up has run every group once before a report is asked for.
+    for (const auto& entry : sim.AnimalGroupsCollection.entries())
+        run(entry.key);
+    const ReportSelection selection = EverythingOf(sim);
+    DateTimeForms dates;
+    int pages = 0;
+    for (auto _ : state) {
+        QtReportDocument doc;
+        ReportContext report(sim, doc, dates);
+        CreateReport(report, selection, run);
+        pages = doc.pageCount();
+        benchmark::DoNotOptimize(pages);
+    }
+    state.counters["pages"] = pages;
+    state.counters["groupSections"] = static_cast<double>(selection.groupComponents.size());
+    state.counters["herdSections"] = static_cast<double>(selection.herdComponents.size());
+}
+BENCHMARK(BM_ProduceFiveGroupReport)->Unit(benchmark::kMillisecond);
+
+// Remembers the slowest mean time of the runs, in milliseconds.
+class LimitReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& r : runs)
+            if (r.run_type == Run::RT_Iteration && !r.error_occurred)
+                slowestMs = std::max(slowestMs, r.GetAdjustedRealTime() * MillisecondsPer(r.time_unit));
+        ConsoleReporter::ReportRuns(runs);
+    }
+    double slowestMs = 0;
+
+private:
+    static double MillisecondsPer(benchmark::TimeUnit unit)
+    {
+        switch (unit) {
+        case benchmark::kNanosecond: return 1e-6;
+        case benchmark::kMicrosecond: return 1e-3;
+        case benchmark::kMillisecond: return 1;
+        case benchmark::kSecond: return 1e3;
+        }
+        return 1;
+    }
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (std::getenv("QT_QPA_PLATFORM") == nullptr)
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    double limitMs = 0;
+    std::vector<char*> args;
+    for (int i = 0; i < argc; ++i) {
+        constexpr const char* kLimit = "--zorv_limit_ms=";
+        if (std::strncmp(argv[i], kLimit, std::strlen(kLimit)) == 0)
+            limitMs = std::atof(argv[i] + std::strlen(kLimit));
+        else
+            args.push_back(argv[i]);
+    }
+    int count = static_cast<int>(args.size());
+    QGuiApplication app(count, args.data());
+    benchmark::Initialize(&count, args.data());
+    if (benchmark::ReportUnrecognizedArguments(count, args.data()))
+        return 1;
+    LimitReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    if (limitMs > 0 && reporter.slowestMs > limitMs) {
+        std::cout << "ERROR OCCURRED: " << reporter.slowestMs << " ms is above the limit of " << limitMs << " ms\n";
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,718 @@
+#include "screens/optimizer/least_cost_tab.h"
+
+#include "core/number_format.h"
+#include "model/group_output_computations.h"
+#include "optimizer/least_cost_run_texts.h"
+#include "platform/grid/grid.h"
+#include "screens/optimizer/least_cost_layout.h"
+#include "shell/event_handler.h"
+#include "shell/model_call.h"
+#include "shell/shell_services.h"
+#include "shell/twips.h"
+#include "shell/work_lock.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace zorv {
+namespace {
+
+constexpr int kConstraintRows = static_cast<int>(kConstraintRowCount) + 1; // with the header
+constexpr double kGridFontSize = 10;
+constexpr double kSmallestFont = 8;
+
+// The wait cursor for as long as it lives.
+struct WaitCursor {
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+QString Text(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+int SumOfWidths(const Grid& grid, int lastColumn)
+{
+    int sum = 0;
+    for (int c = 0; c <= lastColumn; ++c)
+        sum += grid.colWidth(c);
+    return sum;
+}
+
+} // namespace
+
+LeastCostTab::LeastCostTab(ShellContext& context, ShellServices& shell, QWidget* parent)
+    : QWidget(parent), context_(context), shell_(shell)
+{
+    setObjectName(QStringLiteral("LinearOptimization"));
+    buildControls();
+    connectHandlers();
+}
+
+template <class Body> void LeastCostTab::handle(const char* procedure, Body&& body)
+{
+    RunHandler(context_.errorTrap, kOptimizerModule, procedure, std::forward<Body>(body));
+}
+
+void LeastCostTab::buildControls()
+{
+    groupLabel_ = new QLabel(tr("Animal Group"), this);
+    groupLabel_->setObjectName(QStringLiteral("lblLPAnimalGroup"));
+    groups_ = new QComboBox(this);
+    groups_->setObjectName(QStringLiteral("cboLPAnimalGroup"));
+    groups_->setMinimumContentsLength(24);
+    progress_ = new QLabel(this);
+    progress_->setObjectName(QStringLiteral("lblOptProgress"));
+    progress_->setAlignment(Qt::AlignCenter);
+    QFont big = progress_->font();
+    big.setBold(true);
+    progress_->setFont(big);
+    progress_->hide();
+
+    innerTabs_ = new QTabWidget(this);
+    innerTabs_->setObjectName(QStringLiteral("LPTabs"));
+    auto* rationPage = new QWidget(innerTabs_);
+    auto* constraintsPage = new QWidget(innerTabs_);
+    ration_ = new Grid(rationPage);
+    ration_->setObjectName(QStringLiteral("grdLPFeeds"));
+    constraints_ = new Grid(constraintsPage);
+    constraints_->setObjectName(QStringLiteral("grdLPConstraints"));
+    for (Grid* grid : {ration_, constraints_}) {
+        grid->setScrollBars(GridScrollBars::Vertical);
+        grid->setFixedRows(1);
+        grid->setFixedCols(0);
+        grid->setEditMode(GridEditMode::KeyboardMouse);
+        grid->setAllowUserResizing(false);
+    }
+    innerTabs_->addTab(rationPage, tr("Ration Values"));
+    innerTabs_->addTab(constraintsPage, tr("Constraints"));
+
+    optimize_ = new QPushButton(tr("Run &Optimization"), this);
+    optimize_->setObjectName(QStringLiteral("cmdLPOptimize"));
+    reset_ = new QPushButton(tr("&Reset"), this);
+    reset_->setObjectName(QStringLiteral("cmdLPReset"));
+    editRation_ = new QPushButton(tr("&Edit Ration"), this);
+    editRation_->setObjectName(QStringLiteral("cmdEditRation"));
+
+    const auto frame = [this](const char* name, const QString& title) {
+        auto* box = new QGroupBox(title, this);
+        box->setObjectName(QString::fromLatin1(name));
+        new QVBoxLayout(box);
+        return box;
+    };
+    const auto option = [](QGroupBox* box, const char* name, const QString& caption) {
+        auto* button = new QRadioButton(caption, box);
+        button->setObjectName(QString::fromLatin1(name));
+        box->layout()->addWidget(button);
+        return button;
+    };
+    dmiFrame_ = frame("fraDMI", tr("Dry Matter Intake"));
+    currentDMI_ = option(dmiFrame_, "optCurrentDMI", tr("Current DMI"));
+    predictedDMI_ = option(dmiFrame_, "optPredictedDMI", tr("Predicted DMI"));
+    dietFrame_ = frame("fraInitialDiet", tr("Initial Diet"));
+    currentDiet_ = option(dietFrame_, "optCurrentDiet", tr("Current Diet"));
+    standardDiet_ = option(dietFrame_, "optStandardDiet", tr("Standard Diet"));
+    typeFrame_ = frame("fraOptimizationType", tr("Optimization Type"));
+    singleRun_ = option(typeFrame_, "optSingleRun", tr("Single Run"));
+    iterative_ = option(typeFrame_, "optIterative", tr("Iterative"));
+    sensitivityLabel_ = new QLabel(tr("Sensitivity"), typeFrame_);
+    sensitivityLabel_->setObjectName(QStringLiteral("lblSensitivity"));
+    sensitivity_ = new QComboBox(typeFrame_);
+    sensitivity_->setObjectName(QStringLiteral("cboFeedVariation"));
+    auto* sensitivityRow = new QHBoxLayout;
+    sensitivityRow->addWidget(sensitivityLabel_);
+    sensitivityRow->addWidget(sensitivity_);
+    static_cast<QVBoxLayout*>(typeFrame_->layout())->addLayout(sensitivityRow);
+    currentDMI_->setChecked(true);
+    currentDiet_->setChecked(true);
+    iterative_->setChecked(true);
+    for (const std::string& item : SensitivityItems())
+        sensitivity_->addItem(Text(item));
+    sensitivity_->setCurrentText(QString::fromLatin1(kStandardSensitivityItem));
+}
+
+void LeastCostTab::connectHandlers()
+{
+    connect(optimize_, &QPushButton::clicked, this,
+            [this] { handle("cmdLPOptimize_Click", [&] { RunOptimization(); }); });
+    connect(reset_, &QPushButton::clicked, this, [this] { handle("cmdLPReset_Click", [&] { Reset(); }); });
+    connect(editRation_, &QPushButton::clicked, this,
+            [this] { handle("cmdEditRation_Click", [&] { EditRation(); }); });
+    connect(groups_, &QComboBox::activated, this, [this](int index) {
+        handle("cboLPAnimalGroup_Click", [&] { ChooseGroup(groups_->itemText(index).toStdString()); });
+    });
+    connect(innerTabs_, &QTabWidget::currentChanged, this, [this] {
+        fitConstraintsGrid();
+        fitRationGrid();
+    });
+    connect(iterative_, &QRadioButton::toggled, this,
+            [this](bool checked) { sensitivity_->setEnabled(checked); });
+    connect(standardDiet_, &QRadioButton::clicked, this, [this] {
+        if (standardDiet_->isChecked())
+            predictedDMI_->setChecked(true); // a standard diet starts from the predicted intake
+    });
+    connect(constraints_, &Grid::beforeEdit, this, [this](GridBeforeEdit& e) {
+        handle("grdLPConstraints_BeforeEdit", [&] { constraintBeforeEdit(e); });
+    });
+    connect(constraints_, &Grid::validateEdit, this, [this](GridValidateEdit& e) {
+        handle("grdLPConstraints_ValidateEdit", [&] { constraintValidateEdit(e); });
+    });
+    connect(constraints_, &Grid::afterEdit, this, [this](int row, int col) {
+        handle("grdLPConstraints_AfterEdit", [&] { constraintAfterEdit(row, col); });
+    });
+    connect(ration_, &Grid::beforeEdit, this,
+            [this](GridBeforeEdit& e) { handle("grdLPFeeds_BeforeEdit", [&] { rationBeforeEdit(e); }); });
+    connect(ration_, &Grid::validateEdit, this,
+            [this](GridValidateEdit& e) { handle("grdLPFeeds_ValidateEdit", [&] { rationValidateEdit(e); }); });
+    connect(ration_, &Grid::afterEdit, this, [this](int row, int col) {
+        handle("grdLPFeeds_AfterEdit", [&] { rationAfterEdit(row, col); });
+    });
+}
+
+AnimalGroupClass* LeastCostTab::currentGroup() const
+{
+    AnimalGroupPtr* group = context_.sim.AnimalGroupsCollection.find(context_.sim.CurrentGroupName);
+    return group ? group->get() : nullptr;
+}
+
+std::string LeastCostTab::modelRun(const std::string& groupName, const char* caller)
+{
+    return GroupOutputComputations(context_, groupName, std::string(kOptimizerModule) + "." + caller);
+}
+
+// --- Set-up ---
+
+void LeastCostTab::RebuildFeedNameList()
+{
+    feedNameList_ = FeedNameList(context_.sim.FeedsCollection);
+}
+
+void LeastCostTab::SetUp()
+{
+    Trapped(kOptimizerModule, "LPSetUp", [&] {
+        const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+        scale_ = LayoutScale(screen ? screen->geometry().width() : 1280);
+        fillLists();
+        AnimalGroupClass* group = currentGroup();
+        layOut();
+        if (group) {
+            fillConstraintsGrid(*group);
+            FillConstraintBalances();
+            fitConstraintsGrid();
+            fillRationGrid(*group);
+            setUpRation_.clear();
+            for (float q : group->QtyFed)
+                setUpRation_.push_back(q);
+        } else {
+            constraints_->setRows(1);
+            ration_->setRows(1);
+            setUpRation_.clear();
+        }
+        fitRationGrid();
+        lastRation_ = setUpRation_;
+        noLPRunYet_ = true;
+        innerTabs_->setCurrentIndex(0);
+        innerTabs_->setTabText(0, context_.sim.DryMatterBasis ? tr("Ration Values  -  Dry Matter Basis")
+                                                              : tr("Ration Values  -  As-Fed Basis"));
+        innerTabs_->setTabText(1, tr("Constraints"));
+    });
+}
+
+void LeastCostTab::fillLists()
+{
+    const QSignalBlocker block(groups_);
+    groups_->clear();
+    for (const AnimalGroupPtr& group : context_.sim.AnimalGroupsCollection)
+        groups_->addItem(Text(group->Name));
+    groups_->setCurrentText(Text(context_.sim.CurrentGroupName));
+    sensitivity_->setCurrentText(QString::fromLatin1(kStandardSensitivityItem));
+}
+
+void LeastCostTab::fillConstraintsGrid(const AnimalGroupClass& group)
+{
+    Grid& g = *constraints_;
+    g.setRedraw(false);
+    g.setRows(kConstraintRows);
+    g.setCols(static_cast<int>(kConstraintHeaders.size()));
+    for (int c = 0; c < g.cols(); ++c) {
+        g.setText(0, c, kConstraintHeaders[static_cast<std::size_t>(c)]);
+        g.setColumnAlignment(c, GridAlignment::Center);
+    }
+    g.setCellBold(0, 0, 0, g.cols() - 1, true);
+    g.setBooleanColumn(kUseColumn, true);
+    for (int r = 1; r < kConstraintRows; ++r)
+        g.setText(r, kVariableColumn, ConstraintRowAt(r).variable);
+    const ConstraintSetUp setUp = ConstraintTextsAtSetUp(group, style());
+    RememberSetUp(setUp, switches_);
+    showConstraintTexts(setUp.texts);
+    // The columns nobody types into look fixed.
+    const GridColor fixed = g.fixedBackColor();
+    g.setCellBackColor(1, kVariableColumn, kConstraintRows - 1, kRequiredColumn, fixed);
+    g.setCellBackColor(1, kCurrentColumn, kConstraintRows - 1, kCurrentColumn, fixed);
+    g.setRedraw(true);
+}
+
+void LeastCostTab::FillConstraintBalances()
+{
+    Trapped(kOptimizerModule, "FillConstraintBalances", [&] {
+        const AnimalGroupClass* group = currentGroup();
+        if (!group)
+            return;
+        const bool ran = modelRun(context_.sim.CurrentGroupName, "FillConstraintBalances") == kModelRunOK;
+        const ConstraintBalances balances = ConstraintBalanceTexts(*group, ran, context_.sim.Metric, style());
+        for (int r = 1; r < kConstraintRows; ++r) {
+            const BalanceTexts& b = balances[static_cast<std::size_t>(r - 1)];
+            constraints_->setText(r, kRequiredColumn, b.required);
+            constraints_->setText(r, kCurrentColumn, b.current);
+        }
+    });
+}
+
+void LeastCostTab::fillRationGrid(const AnimalGroupClass& group)
+{
+    const FeedCollection& feeds = context_.sim.FeedsCollection;
+    const bool changed = FeedListChanged(feedNameList_, feeds);
+    if (changed)
+        feedNameList_ = FeedNameList(feeds);
+    Grid& g = *ration_;
+    g.setRedraw(false);
+    g.setRows(feeds.size() + 1); // a "Total" row goes
+    const std::vector<FeedRowTexts> shown = rationRows();
+    g.setCols(4);
+    const auto headers = RationHeaders(context_.sim.Metric);
+    for (int c = 0; c < 4; ++c) {
+        g.setText(0, c, headers[static_cast<std::size_t>(c)]);
+        g.setColumnAlignment(c, GridAlignment::Center);
+    }
+    g.setCellBold(0, 0, 0, 3, true);
+    showRationRows(RationRowsAtSetUp(context_.sim, group, shown, changed));
+    g.setRedraw(true);
+}
+
+// --- Grid texts ---
+
+ConstraintTexts LeastCostTab::constraintTexts() const
+{
+    ConstraintTexts texts;
+    for (int r = 1; r < kConstraintRows && r < constraints_->rows(); ++r) {
+        ConstraintRowTexts& t = RowTexts(texts, r);
+        t.use = constraints_->isChecked(r, kUseColumn);
+        t.lower = constraints_->text(r, kLowerColumn).toStdString();
+        t.upper = constraints_->text(r, kUpperColumn).toStdString();
+    }
+    return texts;
+}
+
+void LeastCostTab::showConstraintTexts(const ConstraintTexts& texts)
+{
+    for (int r = 1; r < kConstraintRows; ++r) {
+        const ConstraintRowTexts& t = RowTexts(texts, r);
+        constraints_->setChecked(r, kUseColumn, t.use);
+        constraints_->setText(r, kLowerColumn, t.lower);
+        constraints_->setText(r, kUpperColumn, t.upper);
+    }
+}
+
+std::vector<FeedRowTexts> LeastCostTab::rationRows() const
+{
+    std::vector<FeedRowTexts> rows;
+    const int feeds = std::min(ration_->rows() - 1, context_.sim.FeedsCollection.size());
+    for (int r = 1; r <= feeds && ration_->cols() >= 4; ++r) {
+        rows.push_back({ration_->text(r, kFeedNameColumn).toStdString(), ration_->text(r, kValueColumn).toStdString(),
+                        ration_->text(r, kMinColumn).toStdString(), ration_->text(r, kMaxColumn).toStdString()});
+    }
+    return rows;
+}
+
+void LeastCostTab::showRationRows(const std::vector<FeedRowTexts>& rows)
+{
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const int r = static_cast<int>(i) + 1;
+        ration_->setText(r, kFeedNameColumn, rows[i].name);
+        ration_->setText(r, kValueColumn, rows[i].value);
+        ration_->setText(r, kMinColumn, rows[i].min);
+        ration_->setText(r, kMaxColumn, rows[i].max);
+    }
+}
+
+// --- Layout ---
+
+void LeastCostTab::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    layOut();
+    fitConstraintsGrid();
+    fitRationGrid();
+}
+
+void LeastCostTab::layOut()
+{
+    const double dpi = LogicalDpi(this);
+    const auto tw = [dpi](int pixels) { return static_cast<double>(PixelsToTwips(pixels, dpi)); };
+    const auto px = [dpi](double twips) { return TwipsToPixels(twips, dpi); };
+    const auto place = [&px](QWidget* w, const TwipRect& r) {
+        w->setGeometry(px(r.left), px(r.top), px(r.width), px(r.height));
+    };
+    LeastCostLayoutInput in;
+    in.pageWidth = tw(width());
+    in.pageHeight = tw(height());
+    in.labelWidth = tw(groupLabel_->sizeHint().width());
+    in.labelHeight = tw(groupLabel_->sizeHint().height());
+    in.comboWidth = tw(std::max(groups_->sizeHint().width(), 200));
+    in.comboHeight = tw(groups_->sizeHint().height());
+    const QSize button = optimize_->sizeHint().expandedTo(QSize(px(1980), px(450)));
+    in.buttonWidth = tw(button.width());
+    in.buttonHeight = tw(button.height());
+    QGroupBox* frames[] = {dmiFrame_, dietFrame_, typeFrame_};
+    int frameHeight = 0;
+    for (int i = 0; i < 3; ++i) {
+        in.frameWidths[i] = tw(frames[i]->sizeHint().width());
+        frameHeight = std::max(frameHeight, frames[i]->sizeHint().height());
+    }
+    in.frameHeight = tw(frameHeight);
+    in.scale = scale_;
+    const LeastCostLayout out = LayOutLeastCostTab(in);
+    place(groupLabel_, out.label);
+    place(groups_, out.combo);
+    place(progress_, out.progress);
+    place(innerTabs_, out.innerTabs);
+    QPushButton* buttons[] = {optimize_, reset_, editRation_};
+    for (int i = 0; i < 3; ++i) {
+        place(buttons[i], out.buttons[i]);
+        place(frames[i], out.frames[i]);
+    }
+}
+
+// The grids fill 98 % of the inner tabs' width: smaller type until their
+// columns fit, down to 8 points, then the columns share what is left.
+void LeastCostTab::fitGrid(Grid& g, double fontStep, double spareTwips, double extraTwips)
+{
+    if (g.cols() == 0)
+        return;
+    const double dpi = LogicalDpi(this);
+    const QWidget* page = innerTabs_->currentWidget();
+    const int width = static_cast<int>(0.98 * page->width());
+    const int spare = TwipsToPixels(spareTwips, dpi);
+    const int last = g.cols() - 1;
+    double font = kGridFontSize;
+    do {
+        g.setFontSize(font);
+        g.setCellFontSize(0, 0, 0, last, font);
+        g.autoSize(0, last, TwipsToPixels(120, dpi));
+        font -= fontStep;
+    } while (SumOfWidths(g, last) + spare > width && font + fontStep > kSmallestFont);
+    const int inside = width - 2 * g.frameWidth() - g.verticalScrollBar()->sizeHint().width();
+    const int left = inside - SumOfWidths(g, last);
+    if (left > 0) {
+        for (int c = 0; c <= last; ++c)
+            g.setColWidth(c, g.colWidth(c) + left / (last + 1));
+    }
+    // Every row in view when the page has room for it.
+    const double innerHeight = PixelsToTwips(innerTabs_->height(), dpi);
+    const int rowHeight = std::max(g.rowHeight(0), g.rows() > 1 ? g.rowHeight(1) : 0);
+    const double height = GridHeight(PixelsToTwips(rowHeight, dpi), g.rows(), extraTwips, innerHeight);
+    g.setGeometry((page->width() - width) / 2, TwipsToPixels(60, dpi), width,
+                  std::max(TwipsToPixels(height, dpi) + 2 * g.frameWidth(), rowHeight));
+}
+
+void LeastCostTab::fitConstraintsGrid()
+{
+    fitGrid(*constraints_, 1, 400, 100 * scale_);
+}
+
+void LeastCostTab::fitRationGrid()
+{
+    fitGrid(*ration_, 2, 0, 100);
+}
+
+// --- Ration restores ---
+
+void LeastCostTab::showAmount(int row, float kgDM)
+{
+    const FeedClass& feed = *context_.sim.FeedsCollection.at(row);
+    ration_->setText(row, kFeedNameColumn, feed.FeedName);
+    ration_->setText(row, kValueColumn, AmountText(kgDM, feed, context_.sim));
+}
+
+void LeastCostTab::restoreRation(const std::vector<float>& ration, bool resetLimits)
+{
+    AnimalGroupClass* group = currentGroup();
+    if (!group)
+        return;
+    const FeedCollection& feeds = context_.sim.FeedsCollection;
+    const int n = std::min(feeds.size(), static_cast<int>(ration.size()));
+    for (int i = 1; i <= n; ++i) {
+        const FeedClass& feed = *feeds.at(i);
+        float& fed = group->QtyFed.at(feed.FeedName);
+        fed = ration[static_cast<std::size_t>(i - 1)];
+        showAmount(i, fed);
+    }
+    if (!resetLimits)
+        return;
+    std::vector<FeedRowTexts> rows = rationRows();
+    rows.resize(static_cast<std::size_t>(feeds.size()));
+    const std::vector<FeedRowTexts> reset = RationRowsAtSetUp(context_.sim, *group, {}, true);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        rows[i].min = reset[i].min;
+        rows[i].max = reset[i].max;
+    }
+    showRationRows(rows);
+}
+
+void LeastCostTab::Reset()
+{
+    restoreRation(setUpRation_, true);
+    // A successful run's total and balances belong to its ration, not to this one.
+    ration_->setRows(context_.sim.FeedsCollection.size() + 1);
+    fitRationGrid();
+    FillConstraintBalances();
+}
+
+// --- The run ---
+
+LeastCostRequest LeastCostTab::request() const
+{
+    LeastCostRequest r;
+    r.factors = FactorsOfTexts(constraintTexts(), style());
+    FeedLimits limits = LimitsInKgDM(rationRows(), context_.sim);
+    r.minLimits = std::move(limits.min);
+    r.maxLimits = std::move(limits.max);
+    r.currentDMI = currentDMI_->isChecked();
+    r.currentDiet = currentDiet_->isChecked();
+    r.singleRun = singleRun_->isChecked();
+    r.sensitivity = SensitivityOfItem(sensitivity_->currentText().toStdString());
+    r.lastRation = lastRation_;
+    return r;
+}
+
+LeastCostServices LeastCostTab::services()
+{
+    LeastCostServices s;
+    s.modelErrors = ReportModelErrorsTo(context_.errorTrap);
+    s.caption = [this](const std::string& caption) { progress_->setText(Text(caption)); };
+    s.clearClipboard = [] { QGuiApplication::clipboard()->clear(); };
+    s.copyRecord = [](const std::string& record) { QGuiApplication::clipboard()->setText(Text(record)); };
+    s.solve = solver_;
+    return s;
+}
+
+void LeastCostTab::RunOptimization()
+{
+    if (running_)
+        return;
+    Simulation& sim = context_.sim;
+    AnimalGroupClass* group = currentGroup();
+    if (!group)
+        return;
+    // An edit still open ends first; one refused keeps the run from starting.
+    for (Grid* grid : {ration_, constraints_}) {
+        if (grid->isEditing() && !grid->commitEdit())
+            return;
+    }
+    shell_.SetStatusBar(kOptimizerLocation, kRunningOptimizerStatus);
+    WaitCursor wait;
+    const auto refuse = [&](const char* text) {
+        context_.dialogs.inform(text, kCannotRunOptimizerTitle, MessageIcon::Information);
+        shell_.SetStatusBar(kOptimizerLocation, "");
+    };
+    if (group->TotalDMFed == 0) {
+        refuse(kNoStartingRationText);
+        return;
+    }
+    if (modelRun(sim.CurrentGroupName, "cmdLPOptimize_Click") == kModelRunError) {
+        refuse(kOptimizerRoutineRefusedText);
+        return;
+    }
+    // Nothing else of the program takes a command until the run ends; the
+    // progress caption stays readable.
+    WorkLock lock(shell_, progress_);
+    running_ = true;
+    struct EndOfRun {
+        LeastCostTab& tab;
+        ~EndOfRun() { tab.endRun(); }
+    } endOfRun{*this};
+    progress_->clear();
+    progress_->show();
+    ration_->setRows(sim.FeedsCollection.size() + 1);
+
+    const ConstraintTexts texts = constraintTexts();
+    zorv::StoreFactors(texts, *group, switches_.ndfHeld, style());
+    const LeastCostRequest run = request();
+    const auto start = clock_();
+    LeastCostServices engine = services();
+    engine.yield = [&lock] { lock.letEventsRun(); };
+    const LeastCostOutcome outcome = LinearOptimizer(sim, context_.model, run, engine);
+    const auto milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(clock_() - start).count();
+    const float seconds = static_cast<float>(milliseconds) / 1000.0f;
+    if (outcome.status == LeastCostStatus::Solved)
+        runSucceeded(outcome, seconds);
+    else
+        runFailed(outcome);
+}
+
+void LeastCostTab::endRun()
+{
+    progress_->clear();
+    progress_->hide();
+    running_ = false;
+}
+
+void LeastCostTab::runSucceeded(const LeastCostOutcome& outcome, float seconds)
+{
+    Simulation& sim = context_.sim;
+    AnimalGroupClass& group = *currentGroup();
+    const int n = sim.FeedsCollection.size();
+    for (int i = 1; i <= n; ++i) {
+        float& fed = group.QtyFed.at(sim.FeedsCollection.at(i)->FeedName);
+        fed = static_cast<float>(outcome.amounts[static_cast<std::size_t>(i - 1)]);
+        showAmount(i, fed);
+    }
+    modelRun(sim.CurrentGroupName, "cmdLPOptimize_Click");
+    ration_->setRows(n + 2);
+    ration_->setText(n + 1, kFeedNameColumn, kTotalRowName);
+    ration_->setText(n + 1, kValueColumn, TotalText(sim, group, rationRows()));
+    ration_->setCellBold(n + 1, 0, n + 1, 1, true);
+    fitRationGrid();
+    shell_.SetStatusBar(kOptimizerLocation, "");
+    context_.dialogs.inform(SuccessText(seconds, sim.Regional), kOptimizerSuccessfulTitle, MessageIcon::Information);
+    if (const std::optional<MessageRequest> warning = NFCWarning(group, style()))
+        context_.dialogs.message(*warning);
+    lastRation_.clear();
+    for (float q : group.QtyFed)
+        lastRation_.push_back(q);
+    FillConstraintBalances();
+    noLPRunYet_ = false;
+}
+
+void LeastCostTab::runFailed(const LeastCostOutcome& outcome)
+{
+    // After a failed run the engine has put the last ration back into the
+    // group (a refused one left the ration alone): the grid shows it.
+    if (outcome.status != LeastCostStatus::Refused)
+        restoreRation(lastRation_, false);
+    switch (outcome.status) {
+    case LeastCostStatus::NoSolution:
+        context_.dialogs.inform(kNoRationFoundText, FailureTitle(outcome.message), MessageIcon::Information);
+        break;
+    case LeastCostStatus::Refused:
+        context_.dialogs.inform(outcome.message, kCannotRunOptimizerTitle, MessageIcon::Information);
+        break;
+    case LeastCostStatus::Failed:
+        if (!outcome.errorReported)
+            context_.errorTrap.ReportError(outcome.errorNumber, outcome.message, kOptimizerCaller, kOptimizerCaller);
+        break;
+    case LeastCostStatus::Solved:
+        break;
+    }
+    if (noLPRunYet_ && outcome.status != LeastCostStatus::Refused)
+        restoreRation(setUpRation_, false);
+    shell_.SetStatusBar(kOptimizerLocation, "");
+}
+
+// --- Group, Edit Ration, factors ---
+
+void LeastCostTab::ChooseGroup(const std::string& name)
+{
+    Simulation& sim = context_.sim;
+    if (name == sim.CurrentGroupName)
+        return;
+    if (modelRun(name, "cboLPAnimalGroup_Click") != kModelRunError) {
+        sim.CurrentGroupName = name;
+        shell_.SetViewMenuCaptions();
+        SetUp();
+        return;
+    }
+    // An empty ration is told here; a run that failed has been told already.
+    const AnimalGroupPtr* chosen = sim.AnimalGroupsCollection.find(name);
+    if (chosen && (*chosen)->TotalDMFed == 0)
+        context_.dialogs.inform(kNoRationAssignedText, kNoRationAssignedTitle, MessageIcon::Information);
+    const QSignalBlocker block(groups_);
+    groups_->setCurrentText(Text(sim.CurrentGroupName));
+}
+
+void LeastCostTab::EditRation()
+{
+    context_.sim.GroupInputTab = kGroupsRationTab;
+    const std::string r = shell_.MoveTo("Groups");
+    shell_.SetUpButtons(r == "OK" ? "Groups" : r);
+    if (context_.sim.ShowTree)
+        shell_.SelectCurrentTreeNode();
+}
+
+void LeastCostTab::StoreFactors()
+{
+    if (AnimalGroupClass* group = currentGroup())
+        zorv::StoreFactors(constraintTexts(), *group, switches_.ndfHeld, style());
+}
+
+// --- Grid events ---
+
+void LeastCostTab::constraintBeforeEdit(GridBeforeEdit& edit)
+{
+    if (edit.row < 1 || edit.col == kUseColumn)
+        return;
+    edit.cancel = !FactorCellEditable(constraintTexts(), edit.row, edit.col);
+}
+
+void LeastCostTab::constraintValidateEdit(GridValidateEdit& edit)
+{
+    const EditCheck check =
+        CheckFactorEdit(constraintTexts(), edit.row, edit.col, constraints_->editText().toStdString(), style());
+    if (check.message)
+        context_.dialogs.message(*check.message);
+    edit.cancel = !check.accepted;
+}
+
+void LeastCostTab::constraintAfterEdit(int row, int col)
+{
+    if (row < 1)
+        return;
+    if (col != kUseColumn) {
+        constraints_->setText(row, col, FactorCellAfterEdit(constraints_->text(row, col).toStdString(), style()));
+        return;
+    }
+    ConstraintTexts texts = constraintTexts();
+    SwitchConstraintRow(texts, switches_, row, style());
+    showConstraintTexts(texts);
+}
+
+void LeastCostTab::rationBeforeEdit(GridBeforeEdit& edit)
+{
+    const EditCheck check = CheckLimitEditStart(rationRows(), edit.row, edit.col);
+    if (check.message)
+        context_.dialogs.message(*check.message);
+    edit.cancel = !check.accepted;
+}
+
+void LeastCostTab::rationValidateEdit(GridValidateEdit& edit)
+{
+    const std::vector<FeedRowTexts> rows = rationRows();
+    if (edit.row < 1 || edit.row > static_cast<int>(rows.size()))
+        return;
+    edit.cancel = !LimitEditAccepted(rows[static_cast<std::size_t>(edit.row - 1)], edit.col,
+                                     ration_->editText().toStdString(), style());
+}
+
+void LeastCostTab::rationAfterEdit(int row, int col)
+{
+    if (col == kMinColumn || col == kMaxColumn)
+        ration_->setText(row, col, LimitCellAfterEdit(ration_->text(row, col).toStdString(), style()));
+}
+
+} // namespace zorv

@@ -1,0 +1,170 @@
+#include "screens/reports/report_output.h"
+
+#include "core/simulation.h"
+#include "platform/document/layout/rtf_writer.h"
+#include "platform/document/qt/qt_report_document.h"
+#include "shell/event_handler.h"
+#include "shell/work_lock.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <filesystem>
+
+namespace zorv {
+
+namespace {
+
+// The hourglass while a report is made.
+class BusyCursor {
+  public:
+    BusyCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+};
+
+ZoomMode ZoomModeOf(std::int16_t setting)
+{
+    return setting >= 0 && setting <= static_cast<int>(ZoomMode::Stretch) ? static_cast<ZoomMode>(setting)
+                                                                          : ZoomMode::Percentage;
+}
+
+} // namespace
+
+FileRequest RtfExportRequest(const Simulation& sim)
+{
+    FileRequest request;
+    request.title = "Export Report";
+    request.filters = {{"All Files (*.*)", "*.*"}, {"Rich Text Format (*.rtf)", "*.rtf"}};
+    request.filterIndex = 2;
+    request.initialFolder = (std::filesystem::path(sim.DocumentsFolder) / kDataFolderName).string();
+    request.defaultExtension = "rtf";
+    request.overwritePrompt = true;
+    request.fileMustExist = false;
+    return request;
+}
+
+ReportOutput::ReportOutput(ShellContext& context, ShellServices& shell, const char* module, QWidget* parent)
+    : QWidget(parent), context_(context), shell_(shell), module_(module), printer_(context.printDialogs),
+      dates_(context.sim.Regional)
+{
+    preview_ = new ReportPreview(this);
+    preview_->setObjectName(QStringLiteral("vp"));
+    print_ = new QPushButton(tr("&Print Report"), this);
+    print_->setObjectName(QStringLiteral("cmdPPPrint"));
+    export_ = new QPushButton(tr("&Export Report"), this);
+    export_->setObjectName(QStringLiteral("cmdExportReport"));
+    setup_ = new QPushButton(tr("Printer &Setup"), this);
+    setup_->setObjectName(QStringLiteral("cmdPPPageSetup"));
+    return_ = new QPushButton(tr("&Return"), this);
+    return_->setObjectName(QStringLiteral("cmdCancel"));
+
+    // The four buttons spread evenly under the preview.
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    for (QPushButton* b : {print_, export_, setup_, return_}) {
+        QFont font = b->font();
+        font.setBold(true);
+        b->setFont(font);
+        b->setMinimumWidth(100);
+        buttons->addWidget(b);
+        buttons->addStretch(1);
+    }
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(12, 12, 12, 12);
+    layout->addWidget(preview_, 1);
+    layout->addLayout(buttons);
+
+    connect(print_, &QPushButton::clicked, this, [this] { handle("cmdPPPrint_Click", [this] { printReport(); }); });
+    connect(export_, &QPushButton::clicked, this,
+            [this] { handle("cmdExportReport_Click", [this] { exportReport(); }); });
+    connect(setup_, &QPushButton::clicked, this,
+            [this] { handle("cmdPPPageSetup_Click", [this] { printerSetup(); }); });
+    connect(return_, &QPushButton::clicked, this, [this] {
+        handle("cmdCancel_Click", [this] {
+            resetOrientation();
+            emit returnRequested();
+        });
+    });
+}
+
+ReportOutput::~ReportOutput() = default;
+
+template <class Body> void ReportOutput::handle(const char* procedure, Body&& body)
+{
+    RunHandler(context_.errorTrap, module_, procedure, std::forward<Body>(body));
+}
+
+std::shared_ptr<const LaidOutDocument> ReportOutput::renderDocument()
+{
+    // Nothing else starts while the report is made.
+    const WorkLock lock(shell_);
+    const BusyCursor busy;
+    QtReportDocument doc;
+    printer_.applyPageSetup(doc); // the paper of the printer
+    doc.setOrientation(base_);
+    ReportContext report(context_.sim, doc, dates_);
+    CreateDoc(report, render_ ? render_ : RenderSections([](ReportContext&) {}));
+    last_ = std::make_shared<const LaidOutDocument>(doc.laidOut());
+    return last_;
+}
+
+void ReportOutput::showPreview()
+{
+    shown_ = renderDocument();
+    preview_->setDocument(shown_);
+    preview_->setZoomPercent(context_.sim.DefaultZoom);
+    preview_->setZoomMode(ZoomModeOf(context_.sim.DefaultZoomMode));
+}
+
+void ReportOutput::printReport()
+{
+    if (context_.printDialogs.printerNames().isEmpty()) {
+        context_.dialogs.inform(kNoPrinterText, kNoPrinterTitle, MessageIcon::Exclamation);
+        return;
+    }
+    if (!printer_.printDialog(this))
+        return;
+    const auto doc = renderDocument();
+    if (!printer_.print(*doc))
+        context_.dialogs.inform("The report could not be printed: " + printer_.errorString().toStdString() + ".",
+                                kPrintFailedTitle, MessageIcon::Exclamation);
+}
+
+void ReportOutput::exportReport()
+{
+    const std::optional<std::string> path = context_.dialogs.saveFile(RtfExportRequest(context_.sim));
+    if (!path)
+        return; // cancelled: nothing is written
+    const auto doc = renderDocument();
+    RtfWriter writer;
+    if (!writer.write(*doc, std::filesystem::path(*path))) {
+        context_.dialogs.inform("The report could not be saved in \"" + *path + "\":\r\n" + writer.errorString(),
+                                kRtfSaveErrorTitle, MessageIcon::Critical);
+        return;
+    }
+    context_.dialogs.inform(kReportSavedText, kReportSavedTitle, MessageIcon::Information);
+}
+
+bool ReportOutput::pageSetup()
+{
+    if (!printer_.pageSetupDialog(this))
+        return false;
+    base_ = printer_.printer().pageLayout().orientation() == QPageLayout::Landscape ? Orientation::Landscape
+                                                                                    : Orientation::Portrait;
+    return true;
+}
+
+void ReportOutput::printerSetup()
+{
+    const int page = preview_->currentPage();
+    pageSetup();
+    showPreview();
+    preview_->showPage(page);
+}
+
+} // namespace zorv

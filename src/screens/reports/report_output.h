@@ -1,0 +1,112 @@
+// The output of a report, for every screen that makes one (the Reports
+// screen, the Groups screen's quick reports): the preview with its zoom and
+// page controls and its four buttons "&Print Report", "&Export Report",
+// "Printer &Setup" and "&Return", printing through the screen's printer,
+// and the export to an RTF file.
+//
+// The screen gives what a report holds as a RenderSections (the sections
+// written between the document's set-up and its end); every request renders
+// the report afresh from the base orientation: portrait until the page
+// set-up dialog chooses another, and again after "&Return".
+#pragma once
+
+#include "platform/document/qt/report_preview.h"
+#include "platform/document/qt/report_printer.h"
+#include "reports/date_time_forms.h"
+#include "reports/report_rendering.h"
+#include "shell/shell_context.h"
+
+#include <QWidget>
+
+#include <memory>
+#include <string>
+
+class QPushButton;
+
+namespace zorv {
+
+class ShellServices;
+
+inline constexpr const char* kReportSavedText = "Report Saved in RTF Format";
+inline constexpr const char* kReportSavedTitle = "Report Saved";
+inline constexpr const char* kRtfSaveErrorTitle = "Error Saving Report to RTF File";
+inline constexpr const char* kNoPrinterTitle = "No Printer";
+inline constexpr const char* kNoPrinterText =
+    "No printer is installed on this computer, so the report cannot be printed.\r\n"
+    "Install a printer, or export the report to an RTF file from its preview.";
+inline constexpr const char* kPrintFailedTitle = "Print Report";
+
+// The save dialog of "&Export Report": every file or RTF files (chosen), in
+// the program's documents folder, the name written ending in ".rtf".
+FileRequest RtfExportRequest(const Simulation& sim);
+
+class ReportOutput : public QWidget {
+    Q_OBJECT
+
+  public:
+    // `module` names the screen in error reports ("frmReports").
+    ReportOutput(ShellContext& context, ShellServices& shell, const char* module, QWidget* parent = nullptr);
+    ~ReportOutput() override;
+
+    void setRender(RenderSections render) { render_ = std::move(render); }
+
+    ReportPrinter& printer() { return printer_; }
+    ReportPreview* preview() const { return preview_; }
+    // The report the preview shows (nullptr before the first preview).
+    const LaidOutDocument* shownDocument() const { return shown_.get(); }
+
+    // Orientation every rendering starts from.
+    Orientation baseOrientation() const { return base_; }
+    void resetOrientation() { base_ = Orientation::Portrait; }
+
+    // Renders the report and shows it, with the zoom and zoom mode of the
+    // settings.
+    void showPreview();
+    // The print dialog, then the report rendered and printed; without a
+    // printer a message says so and nothing else happens.
+    void printReport();
+    // The save dialog, then the report rendered and written as RTF; a
+    // failure is told and leaves an existing file as it was.
+    void exportReport();
+    // The page set-up dialog; an accepted one sets the base orientation.
+    // True when accepted.
+    bool pageSetup();
+    // The preview's "Printer &Setup": the dialog, then the preview rendered
+    // again on the page it showed.
+    void printerSetup();
+
+    // The laid-out report, rendered afresh as a request would.
+    std::shared_ptr<const LaidOutDocument> renderDocument();
+    // The report the last request rendered (preview, print or export).
+    const LaidOutDocument* lastRendered() const { return last_.get(); }
+
+    QPushButton* printButton() const { return print_; }
+    QPushButton* exportButton() const { return export_; }
+    QPushButton* setupButton() const { return setup_; }
+    QPushButton* returnButton() const { return return_; }
+
+  signals:
+    // "&Return" was pressed.
+    void returnRequested();
+
+  private:
+    template <class Body> void handle(const char* procedure, Body&& body);
+
+    ShellContext& context_;
+    ShellServices& shell_;
+    const char* module_;
+    ReportPrinter printer_;
+    DateTimeForms dates_;
+    RenderSections render_;
+    Orientation base_ = Orientation::Portrait;
+    std::shared_ptr<const LaidOutDocument> shown_;
+    std::shared_ptr<const LaidOutDocument> last_;
+
+    ReportPreview* preview_ = nullptr;
+    QPushButton* print_ = nullptr;
+    QPushButton* export_ = nullptr;
+    QPushButton* setup_ = nullptr;
+    QPushButton* return_ = nullptr;
+};
+
+} // namespace zorv

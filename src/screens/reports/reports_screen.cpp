@@ -1,0 +1,318 @@
+#include "screens/reports/reports_screen.h"
+
+#include "reports/report_rendering.h"
+#include "screens/reports/report_output.h"
+#include "shell/event_handler.h"
+#include "shell/model_call.h"
+#include "shell/shell_services.h"
+#include "shell/twips.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStackedLayout>
+#include <QVBoxLayout>
+
+namespace zorv {
+
+namespace {
+
+constexpr const char* kLocation = "Reports";
+constexpr const char* kGeneratingReport = "Generating Report...";
+
+QLabel* ListTitle(const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setAlignment(Qt::AlignCenter);
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+    return label;
+}
+
+QPushButton* BoldButton(const QString& text, const char* objectName, QWidget* parent)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(QString::fromLatin1(objectName));
+    QFont font = button->font();
+    font.setBold(true);
+    button->setFont(font);
+    return button;
+}
+
+// A check list whose items tick and untick with a click anywhere on them:
+// a click on the box ticks it by itself, a click on the text ticks it here.
+class TickList : public QListWidget {
+  public:
+    TickList(const char* objectName, QWidget* parent) : QListWidget(parent)
+    {
+        setObjectName(QString::fromLatin1(objectName));
+        connect(this, &QListWidget::itemPressed, this, [this](QListWidgetItem* item) { pressed_ = item->checkState(); });
+        connect(this, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+            if (item->checkState() == pressed_)
+                item->setCheckState(pressed_ == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+        });
+    }
+
+  private:
+    Qt::CheckState pressed_ = Qt::Unchecked;
+};
+
+void FillList(QListWidget* list, const CheckList& items)
+{
+    list->clear();
+    for (std::size_t i = 0; i < items.items.size(); ++i) {
+        auto* item = new QListWidgetItem(QString::fromStdString(items.items[i]), list);
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+        item->setCheckState(i < items.ticked.size() && items.ticked[i] ? Qt::Checked : Qt::Unchecked);
+    }
+}
+
+CheckList ListContents(const QListWidget* list)
+{
+    CheckList items;
+    for (int i = 0; i < list->count(); ++i) {
+        items.items.push_back(list->item(i)->text().toStdString());
+        items.ticked.push_back(list->item(i)->checkState() == Qt::Checked);
+    }
+    return items;
+}
+
+// "Select All" and "Clear All": every item ticked or unticked, the first
+// item made current.
+void TickAll(QListWidget* list, bool on)
+{
+    for (int i = 0; i < list->count(); ++i)
+        list->item(i)->setCheckState(on ? Qt::Checked : Qt::Unchecked);
+    if (list->count() > 0)
+        list->setCurrentRow(0);
+}
+
+QFrame* Frame(const char* objectName, int widthTwips, int heightTwips, QWidget* parent)
+{
+    auto* frame = new QFrame(parent);
+    frame->setObjectName(QString::fromLatin1(objectName));
+    frame->setFrameShape(QFrame::StyledPanel);
+    frame->setFixedWidth(TwipsSize(widthTwips, heightTwips, parent).width());
+    frame->setMinimumHeight(TwipsSize(widthTwips, heightTwips, parent).height());
+    return frame;
+}
+
+} // namespace
+
+ReportsScreen::ReportsScreen(ShellContext& context, ShellServices& shell, QWidget* parent)
+    : Screen(ScreenKind::Reports, parent), context_(context), shell_(shell)
+{
+    setObjectName(QStringLiteral("frmReports"));
+    buildControls();
+}
+
+template <class Body> void ReportsScreen::handle(const char* procedure, Body&& body)
+{
+    RunHandler(context_.errorTrap, kReportsScreenModule, procedure, std::forward<Body>(body));
+}
+
+void ReportsScreen::buildControls()
+{
+    selection_ = new QWidget(this);
+    // The two frames spread across the screen: 3/8 of the free width to the
+    // left, 2/8 between them, 3/8 to the right.
+    // Both frames take the height of the taller one.
+    auto* column = new QVBoxLayout(selection_);
+    auto* row = new QHBoxLayout;
+    row->addStretch(3);
+    row->addWidget(buildGroupFrame());
+    row->addStretch(2);
+    row->addWidget(buildComponentFrame());
+    row->addStretch(3);
+    column->addLayout(row);
+    column->addStretch(1);
+
+    output_ = new ReportOutput(context_, shell_, kReportsScreenModule, this);
+    output_->setObjectName(QStringLiteral("reportOutput"));
+    output_->setRender([this](ReportContext& report) {
+        RenderDoc(report, SelectionOf(lists()), [this](const std::string& name) {
+            return runGroup(name, "frmReports.RenderDoc");
+        });
+    });
+    connect(output_, &ReportOutput::returnRequested, this, [this] { ReturnToSelection(); });
+
+    views_ = new QStackedLayout(this);
+    views_->addWidget(selection_);
+    views_->addWidget(output_);
+    views_->setCurrentWidget(selection_);
+}
+
+QWidget* ReportsScreen::buildGroupFrame()
+{
+    QFrame* frame = Frame("fraAnimalGroups", 3500, 6600, selection_);
+    auto* layout = new QVBoxLayout(frame);
+    layout->addWidget(ListTitle(tr("Animal Group(s)"), frame));
+    groups_ = new TickList("lstGroups", frame);
+    groups_->setMinimumHeight(TwipsSize(3200, 2700, frame).height());
+    layout->addWidget(groups_, 1);
+
+    auto* selectRow = new QHBoxLayout;
+    QPushButton* selectAll = BoldButton(tr("Select All"), "cmdSelectAll", frame);
+    QPushButton* clearAll = BoldButton(tr("Clear All"), "cmdClearAll", frame);
+    selectRow->addWidget(selectAll);
+    selectRow->addWidget(clearAll);
+    layout->addLayout(selectRow);
+    layout->addSpacing(12);
+    QPushButton* view = BoldButton(tr("&View Report"), "cmdPrintPreview", frame);
+    QPushButton* print = BoldButton(tr("&Print Report"), "cmdPrint", frame);
+    QPushButton* setup = BoldButton(tr("Printer &Setup"), "cmdPageSetup", frame);
+    for (QPushButton* b : {view, print, setup}) {
+        b->setFixedWidth(TwipsSize(1800, 495, frame).width());
+        layout->addWidget(b, 0, Qt::AlignHCenter);
+    }
+    layout->addStretch(1);
+
+    connect(selectAll, &QPushButton::clicked, this, [this] { TickAll(groups_, true); });
+    connect(clearAll, &QPushButton::clicked, this, [this] { TickAll(groups_, false); });
+    connect(view, &QPushButton::clicked, this, [this] { handle("cmdPrintPreview_Click", [this] { ViewReport(); }); });
+    connect(print, &QPushButton::clicked, this, [this] { handle("cmdPrint_Click", [this] { PrintReport(); }); });
+    connect(setup, &QPushButton::clicked, this, [this] { handle("cmdPageSetup_Click", [this] { PrinterSetup(); }); });
+    return frame;
+}
+
+QWidget* ReportsScreen::buildComponentFrame()
+{
+    QFrame* frame = Frame("fraReportComponents", 4575, 6600, selection_);
+    auto* layout = new QVBoxLayout(frame);
+    const auto addList = [&](const QString& title, QListWidget*& list, const char* name, int heightTwips,
+                             const char* selectName, const char* clearName) {
+        layout->addWidget(ListTitle(title, frame));
+        list = new TickList(name, frame);
+        list->setMinimumHeight(TwipsSize(4500, heightTwips, frame).height());
+        layout->addWidget(list, heightTwips);
+        auto* buttons = new QHBoxLayout;
+        QPushButton* selectAll = BoldButton(tr("Select All"), selectName, frame);
+        QPushButton* clearAll = BoldButton(tr("Clear All"), clearName, frame);
+        buttons->addWidget(selectAll);
+        buttons->addWidget(clearAll);
+        layout->addLayout(buttons);
+        QListWidget* target = list;
+        connect(selectAll, &QPushButton::clicked, this, [target] { TickAll(target, true); });
+        connect(clearAll, &QPushButton::clicked, this, [target] { TickAll(target, false); });
+    };
+    addList(tr("Individual Group - Report Components"), components_, "lstGrpReportComp", 2700, "cmdGrpSelectAll",
+            "cmdGrpClearAll");
+    layout->addSpacing(12);
+    addList(tr("Multiple Group - Report Components"), herd_, "lstHerdReportComp", 1020, "cmdHerdSelectAll",
+            "cmdHerdClearAll");
+    return frame;
+}
+
+QPushButton* ReportsScreen::button(const char* objectName) const
+{
+    return findChild<QPushButton*>(QString::fromLatin1(objectName));
+}
+
+bool ReportsScreen::runGroup(const std::string& name, const char* caller)
+{
+    return GroupOutputComputations(context_, name, caller) == kModelRunOK;
+}
+
+void ReportsScreen::SetUp()
+{
+    handle("SetUp", [this] {
+        const ReportLists lists =
+            FillReportLists(context_.sim, [this](const std::string& name) { return runGroup(name, "frmReports.SetUp"); });
+        showLists(lists);
+        output_->resetOrientation();
+        showSelectionView();
+    });
+}
+
+void ReportsScreen::showLists(const ReportLists& lists)
+{
+    // Filled while hidden, drawn once.
+    for (QListWidget* list : {groups_, components_, herd_})
+        list->setUpdatesEnabled(false);
+    FillList(groups_, lists.groups);
+    FillList(components_, lists.groupComponents);
+    FillList(herd_, lists.herdComponents);
+    for (QListWidget* list : {groups_, components_, herd_})
+        list->setUpdatesEnabled(true);
+}
+
+ReportLists ReportsScreen::lists() const
+{
+    return ReportLists{ListContents(groups_), ListContents(components_), ListContents(herd_)};
+}
+
+bool ReportsScreen::previewShown() const
+{
+    return views_->currentWidget() == output_;
+}
+
+void ReportsScreen::showSelectionView()
+{
+    views_->setCurrentWidget(selection_);
+}
+
+void ReportsScreen::activate()
+{
+    handle("Form_Activate", [this] {
+        Simulation& sim = context_.sim;
+        ReportPrinter& printer = output_->printer();
+        // A printer that no longer exists gives way to the one in use, quietly.
+        if (sim.PrinterDeviceName.empty() || !printer.setPrinterName(QString::fromStdString(sim.PrinterDeviceName)))
+            sim.PrinterDeviceName = printer.printerName().toStdString();
+    });
+    SetUp();
+}
+
+void ReportsScreen::leave()
+{
+    handle("Form_Deactivate", [this] {
+        if (previewShown())
+            ReturnToSelection();
+        context_.sim.PrinterDeviceName = output_->printer().printerName().toStdString();
+    });
+}
+
+void ReportsScreen::ReturnToSelection()
+{
+    output_->resetOrientation();
+    showSelectionView();
+}
+
+void ReportsScreen::ViewReport()
+{
+    shell_.AskReportHeadersAndFooters();
+    shell_.SetStatusBar(kLocation, kGeneratingReport);
+    const ReportLists current = lists();
+    if (const auto refusal = SelectionRefusal(current, ReportRequest::View)) {
+        context_.dialogs.inform(*refusal, kSelectionRefusalTitle, MessageIcon::Information);
+    } else {
+        output_->showPreview();
+        views_->setCurrentWidget(output_);
+    }
+    shell_.SetStatusBar(kLocation, "");
+}
+
+void ReportsScreen::PrintReport()
+{
+    shell_.AskReportHeadersAndFooters();
+    if (const auto refusal = SelectionRefusal(lists(), ReportRequest::Print)) {
+        context_.dialogs.inform(*refusal, kSelectionRefusalTitle, MessageIcon::Information);
+        return;
+    }
+    output_->printReport();
+}
+
+void ReportsScreen::PrinterSetup()
+{
+    output_->pageSetup();
+}
+
+Screen* MakeReportsScreen(ShellContext& context, ShellServices& shell, QWidget* parent)
+{
+    return new ReportsScreen(context, shell, parent);
+}
+
+} // namespace zorv

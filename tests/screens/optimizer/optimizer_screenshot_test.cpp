@@ -1,0 +1,46 @@
+// Pictures of the least-cost tab after a run, for the eye:
+// build/screenshots/optimizer_ration.png and optimizer_constraints.png.
+#include "optimizer_screen_fixture.h"
+
+#include <QDir>
+#include <QImage>
+#include <QSet>
+#include <QTabWidget>
+
+namespace zorv::testing {
+namespace {
+
+using OptimizerScreenshot = OptimizerScreenTest;
+
+void Save(QWidget& window, const char* name)
+{
+    const QImage picture = window.grab().toImage();
+    ASSERT_FALSE(picture.isNull());
+    QSet<QRgb> colours;
+    for (int y = 0; y < picture.height(); y += 7)
+        for (int x = 0; x < picture.width(); x += 7)
+            colours.insert(picture.pixel(x, y));
+    EXPECT_GT(colours.size(), 20); // not a blank window
+    QDir().mkpath(QStringLiteral(ZORV_SCREENSHOT_DIR));
+    ASSERT_TRUE(picture.save(QStringLiteral(ZORV_SCREENSHOT_DIR "/") + QString::fromLatin1(name)));
+}
+
+TEST_F(OptimizerScreenshot, LeastCostTabAfterARun)
+{
+    open([&] {
+        group().Up_P = 2;
+        sim.DryMatterBasis = true;
+        sim.Metric = true;
+        sim.ShowTree = true;
+    });
+    window->SetUpTree();
+    click("cmdLPOptimize");
+    QTest::qWait(50);
+    Save(*window, "optimizer_ration.png");
+    find<QTabWidget>("LPTabs")->setCurrentIndex(1);
+    QTest::qWait(50);
+    Save(*window, "optimizer_constraints.png");
+}
+
+} // namespace
+} // namespace zorv::testing

@@ -1,0 +1,98 @@
+#include "least_cost_eval.h"
+
+#include "eval_output.h"
+#include "eval_test_support.h"
+#include "zorv_eval.h"
+
+#include "core/settings_file.h"
+#include "core/simulation_file.h"
+#include "optimizer/least_cost_defaults.h"
+#include "optimizer/linear_optimizer.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace zorv {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::Values;
+
+class LeastCostEval : public testing::ZorvEvalTest {
+protected:
+    static std::string Fixture() { return std::string(ZORV_TEST_DATA_DIR) + "/five_types_level2.zsim"; }
+
+    void Load(Simulation& sim, const std::string& file) const
+    {
+        SetStandardSettings(sim);
+        ASSERT_TRUE(LoadSimulationFile(sim, file).loaded);
+    }
+
+    // The fixture with the Holstein cows' upper P factor at 200 %.
+    std::string FeasibleFile() const
+    {
+        Simulation sim;
+        Load(sim, Fixture());
+        sim.AnimalGroupsCollection.at("Holstein Cows")->Up_P = 2;
+        const fs::path file = folder_ / "feasible.zsim";
+        EXPECT_TRUE(SaveSimulationFile(sim, file.string()).written());
+        return file.string();
+    }
+};
+
+// The fixture's cows with their factors as the tab shows them: the premix's
+// phosphorus leaves no ration, which stays as it was (10, 5, 6, 3, 0, 0.3 kg).
+TEST_F(LeastCostEval, NoRationFound)
+{
+    ASSERT_EQ(Eval({"--least-cost", "Holstein Cows", Fixture()}), kEvalExitOK) << err_.str();
+    const auto v = Values(out_.str());
+    EXPECT_EQ(v.at("Holstein Cows\t#least-cost"), "No feasible solution");
+    EXPECT_EQ(v.at("Holstein Cows\t#solves"), "1");
+    EXPECT_EQ(v.at("Holstein Cows\tQtyFed(1)"), "10");
+    EXPECT_EQ(v.at("Holstein Cows\tQtyFed(5)"), "0");
+    EXPECT_FALSE(v.contains("Holstein Cows\t#objective"));
+    EXPECT_FALSE(v.contains("Holstein Cows\tTotalNDF")); // no model results printed
+}
+
+// With room for phosphorus a ration is found: the amounts are the engine's
+// for the request the tab makes, and the model ran on them.
+TEST_F(LeastCostEval, RationFound)
+{
+    const std::string file = FeasibleFile();
+    ASSERT_EQ(Eval({"--least-cost", "Holstein Cows", file}), kEvalExitOK) << err_.str();
+    const auto v = Values(out_.str());
+    EXPECT_EQ(v.at("Holstein Cows\t#least-cost"), "Ration Found");
+
+    Simulation sim;
+    Load(sim, file);
+    ModelState state;
+    sim.CurrentGroupName = "Holstein Cows";
+    AnimalGroupClass& cow = *sim.AnimalGroupsCollection.at("Holstein Cows");
+    ASSERT_EQ(GroupOutputComputations(sim, state, "Holstein Cows", "tests", nullptr), kModelRunOK);
+    const LeastCostOutcome outcome = LinearOptimizer(sim, state, UneditedLeastCostRequest(sim, cow));
+    ASSERT_EQ(outcome.status, LeastCostStatus::Solved);
+    for (int i = 1; i <= 6; ++i)
+        EXPECT_EQ(v.at("Holstein Cows\tQtyFed(" + std::to_string(i) + ")"),
+                  EvalNumberText(static_cast<float>(outcome.amounts[static_cast<std::size_t>(i - 1)])))
+            << i;
+    EXPECT_EQ(v.at("Holstein Cows\t#solves"), std::to_string(outcome.solves));
+    EXPECT_EQ(v.at("Holstein Cows\t#model-runs"), std::to_string(1 + (outcome.solves - 1) * 6));
+    EXPECT_GT(std::stof(v.at("Holstein Cows\t#TotalRationCost")), 0);
+}
+
+TEST_F(LeastCostEval, GroupsThatCannotBeRun)
+{
+    EXPECT_EQ(Eval({"--least-cost", "Nobody", Fixture()}), kEvalExitUsage);
+    EXPECT_NE(err_.str().find("no group \"Nobody\""), std::string::npos);
+
+    // golden_herd.zsim's "Not Fed Yet" has nothing in its ration.
+    ASSERT_EQ(Eval({"--least-cost", "Not Fed Yet", std::string(ZORV_TEST_DATA_DIR) + "/golden_herd.zsim"}),
+              kEvalExitOK);
+    EXPECT_EQ(Values(out_.str()).at("Not Fed Yet\t#least-cost"),
+              "Refused: The optimizer requires the group to have a starting ration.");
+    EXPECT_EQ(Eval({"--least-cost"}), kEvalExitUsage);
+}
+
+} // namespace
+} // namespace zorv
