@@ -319,10 +319,14 @@ bool EditInputsWindow::commitEdits()
     return true;
 }
 
-// The groups first: their as-fed quantities convert with the dry matter the
-// feeds had when the grid was filled.
+// What the main window's screen holds and has not stored goes into the data
+// first (its window may not have lost the front: the data would not have
+// been shown again); the edited cells are then stored over it. The groups
+// come first: their as-fed quantities convert with the dry matter the feeds
+// had when the grid was filled.
 void EditInputsWindow::writeBack()
 {
+    shell_.RetrieveCurrentInputs();
     Trapped(kWindowName, "RetrieveGroupData", [&] { groups_.writeBack(context_.sim); });
     Trapped(kWindowName, "RetrieveFeedData", [&] { feeds_.writeBack(context_.sim); });
 }

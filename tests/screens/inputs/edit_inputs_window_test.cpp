@@ -353,6 +353,28 @@ TEST_F(EditInputsTest, AValueTypedOnTheGroupsScreenSurvivesAReturnOfTheModelessW
     EXPECT_EQ(groupsScreen->shownWeight, 444.0f);
 }
 
+TEST_F(EditInputsTest, ReturnTakesTheGroupsScreensValueUnlessTheGridChangedTheSameCell)
+{
+    window->MoveTo("Groups");
+    EditInputsWindow* edit = open();
+    ASSERT_NE(edit, nullptr);
+    // Typed on the Groups screen while the window kept the front.
+    groupsScreen->typedWeight = 444;
+    type(edit->groupGrid(), 2, 17, QStringLiteral("610")); // the heifers' mature weight
+    QTest::mouseClick(&edit->returnButton(), Qt::LeftButton);
+    gone();
+    EXPECT_EQ(group("Heifers").SBW, 444.0f);
+    EXPECT_EQ(group("Heifers").MW, 610.0f);
+
+    edit = open();
+    ASSERT_NE(edit, nullptr);
+    groupsScreen->typedWeight = 455;
+    type(edit->groupGrid(), 2, 6, QStringLiteral("466"));
+    QTest::mouseClick(&edit->returnButton(), Qt::LeftButton);
+    gone();
+    EXPECT_EQ(group("Heifers").SBW, 466.0f) << "the later edit, here, wins";
+}
+
 TEST_F(EditInputsTest, ComingBackKeepsTheEditsAndShowsTheDataAroundThem)
 {
     EditInputsWindow* edit = open();
