@@ -22,10 +22,7 @@ class GroupFill : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        sim.Metric = true;
-        sim.DryMatterBasis = true;
-        AddFeed(sim, MakeFeed("Hay", 40));
-        AddFeed(sim, MakeFeed("Corn", 88));
+        testing::AddHayAndCorn(sim);
         AddFeed(sim, MakeFeed("TMR (M)", 50));
     }
     const std::string& cell(int row, int col) const { return grid.text(row, col); }

@@ -24,10 +24,7 @@ class GroupWriteBack : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        sim.Metric = true;
-        sim.DryMatterBasis = true;
-        AddFeed(sim, MakeFeed("Hay", 40));
-        AddFeed(sim, MakeFeed("Corn", 88));
+        testing::AddHayAndCorn(sim);
         cows = AddGroup(sim, "Cows", "Lactating Dairy Cow");
         grid.fill(sim, false);
     }

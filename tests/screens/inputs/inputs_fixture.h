@@ -83,6 +83,16 @@ inline void AddFeed(Simulation& sim, const FeedPtr& feed, float quantity = 0)
         group->QtyFed.add(feed->FeedName, quantity);
 }
 
+// Metric units on the dry-matter basis, with a hay of 40 % and a corn of 88 %
+// dry matter.
+inline void AddHayAndCorn(Simulation& sim)
+{
+    sim.Metric = true;
+    sim.DryMatterBasis = true;
+    AddFeed(sim, MakeFeed("Hay", 40));
+    AddFeed(sim, MakeFeed("Corn", 88));
+}
+
 inline AnimalGroupPtr AddGroup(Simulation& sim, const std::string& name, const std::string& animalType)
 {
     AnimalGroupPtr group = MakeGroup(name, animalType, sim.FeedsCollection);
