@@ -11,6 +11,7 @@
 #include "platform/document/qt/print_dialogs.h"
 #include "platform/feedlib/library_install.h"
 #include "screens/feeds/feeds_screen.h"
+#include "screens/groups/groups_screen.h"
 #include "screens/inputs/edit_inputs_window.h"
 #include "screens/optimizer/optimizer_screen.h"
 #include "screens/reports/reports_screen.h"
@@ -136,6 +137,7 @@ int main(int argc, char** argv)
     zorv::ScreenFactories screens = zorv::PlaceholderScreens();
     screens.feeds = zorv::MakeFeedsScreen;
     screens.editInputs = zorv::MakeEditInputsWindow;
+    screens.groups = zorv::MakeGroupsScreen;
     screens.optimizer = zorv::MakeOptimizerScreen;
     screens.reports = zorv::MakeReportsScreen;
     zorv::MainWindow window(context, screens);
