@@ -12,6 +12,7 @@
 #include "platform/feedlib/library_install.h"
 #include "screens/feeds/feeds_screen.h"
 #include "screens/groups/groups_screen.h"
+#include "screens/inputs/edit_inputs_window.h"
 #include "screens/optimizer/optimizer_screen.h"
 #include "screens/options/options_screen.h"
 #include "screens/reports/reports_screen.h"
@@ -137,6 +138,7 @@ int main(int argc, char** argv)
     // The screens built so far take the place of their stand-ins.
     zorv::ScreenFactories screens = zorv::PlaceholderScreens();
     screens.feeds = zorv::MakeFeedsScreen;
+    screens.editInputs = zorv::MakeEditInputsWindow;
     screens.groups = zorv::MakeGroupsScreen;
     screens.optimizer = zorv::MakeOptimizerScreen;
     screens.options = zorv::MakeOptionsScreen;
