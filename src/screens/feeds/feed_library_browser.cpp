@@ -93,7 +93,7 @@ void FeedLibraryBrowser::buildControls()
         auto* caption = new QLabel(QString::fromLatin1(kCategoryListCaptions[index]), this);
         caption->setObjectName(QStringLiteral("lblCategory%1").arg(i));
         caption->setFont(WindowFont(true));
-        caption->setAlignment(Qt::AlignCenter);
+        caption->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
         caption->setMinimumHeight(TwipsToPixels(kCaptionHeight));
         auto* list = new QListWidget(this);
         list->setObjectName(QStringLiteral("lstCategory%1").arg(i));
@@ -110,6 +110,9 @@ void FeedLibraryBrowser::buildControls()
         captions_[index] = caption;
         lists_[index] = list;
     }
+    // The lists take the height the window has to spare, not their captions.
+    for (int row = 0; row < 3; ++row)
+        categories->setRowStretch(2 * row + 1, 1);
     layout->addLayout(categories, 1);
     layout->addWidget(buildPreviewArea());
 

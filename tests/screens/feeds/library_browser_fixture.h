@@ -158,8 +158,9 @@ class LibraryBrowserTest : public ShellTest {
         factories.feedLibraryBrowser = RunFeedLibraryBrowser;
     }
 
-    // The program started on its default simulation, then given two plain
-    // feeds, a mix "Grower" with one feed, two groups, and the libraries.
+    // The program started on its default simulation, then given three plain
+    // feeds (Hay, Corn, Limestone), a mix "Grower" with Molasses (M), and
+    // the libraries; every group feeds 1 kg of each.
     void startWith(std::vector<FeedLibraryEntry> entries)
     {
         start();
@@ -167,7 +168,7 @@ class LibraryBrowserTest : public ShellTest {
         sim.Metric = true;
         sim.FeedsCollection.clear();
         sim.MixesCollection.clear();
-        for (const char* name : {"Hay", "Corn"})
+        for (const char* name : {"Hay", "Corn", "Limestone"})
             addFeed(name, {});
         auto mix = std::make_shared<MixClass>();
         mix->MixName = "Grower";
