@@ -11,6 +11,7 @@
 #include "platform/document/qt/print_dialogs.h"
 #include "platform/feedlib/library_install.h"
 #include "screens/feeds/feed_library_browser.h"
+#include "screens/feeds/feeds_screen.h"
 #include "screens/optimizer/optimizer_screen.h"
 #include "screens/reports/reports_screen.h"
 #include "shell/main_window.h"
@@ -133,6 +134,7 @@ int main(int argc, char** argv)
         sim, dialogs, errorTrap, store, model, printDialogs, QCoreApplication::applicationDirPath()};
     // The screens built so far take the place of their stand-ins.
     zorv::ScreenFactories screens = zorv::PlaceholderScreens();
+    screens.feeds = zorv::MakeFeedsScreen;
     screens.feedLibraryBrowser = zorv::RunFeedLibraryBrowser;
     screens.optimizer = zorv::MakeOptimizerScreen;
     screens.reports = zorv::MakeReportsScreen;

@@ -23,6 +23,11 @@ std::string FeedLibrariesFolder(const std::string& documentsFolder)
     return Join(documentsFolder, "Feed Libraries");
 }
 
+std::string FeedCollectionsFolder(const std::string& documentsFolder)
+{
+    return Join(documentsFolder, "Feed Collections");
+}
+
 std::string ProgramDataFolder(const std::string& appDataFolder)
 {
     return (std::filesystem::path(appDataFolder) / kDataFolderName).string();

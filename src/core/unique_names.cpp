@@ -54,4 +54,10 @@ std::string CreateUniqueMixName(const MixCollection& mixes, const std::string& b
     return UniqueName(mixes, baseName, candidate);
 }
 
+std::string CreateUniqueFeedName(const FeedCollection& feeds, const std::string& baseName,
+                                 const std::string& candidate)
+{
+    return UniqueName(feeds, baseName, candidate);
+}
+
 } // namespace zorv

@@ -1,9 +1,10 @@
-// Names no group or mix of the simulation bears yet: the wanted name, or it
+// Names no group, mix or feed of the simulation bears yet: the wanted name, or it
 // followed by " #2", " #3" and so on. Names are compared without regard to
 // letter case, as the collections compare their keys.
 #pragma once
 
 #include "core/animal_group.h"
+#include "core/feed.h"
 #include "core/mix.h"
 
 #include <string>
@@ -15,5 +16,7 @@ std::string CreateUniqueAnimalGroupName(const AnimalGroupCollection& groups, con
                                         const std::string& candidate);
 std::string CreateUniqueMixName(const MixCollection& mixes, const std::string& baseName,
                                 const std::string& candidate);
+std::string CreateUniqueFeedName(const FeedCollection& feeds, const std::string& baseName,
+                                 const std::string& candidate);
 
 } // namespace zorv

@@ -3,6 +3,7 @@
 #include "core/animal_type_defaults.h"
 #include "core/default_simulation.h"
 #include "core/unique_names.h"
+#include "shell/dialog_buttons.h"
 #include "shell/event_handler.h"
 #include "shell/parameters_screen.h"
 #include "shell/program_tree.h"
@@ -11,7 +12,6 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -60,16 +60,7 @@ CreateGroupDialog::CreateGroupDialog(ShellContext& context, ShellServices& shell
     options_.front().first->setChecked(true);
     layout->addWidget(types, 1);
 
-    auto* buttons = new QHBoxLayout;
-    auto* create = new QPushButton(tr("Create &Group"), this);
-    create->setObjectName(QStringLiteral("cmdCreateGroup"));
-    create->setDefault(true);
-    auto* cancel = new QPushButton(tr("&Cancel"), this);
-    cancel->setObjectName(QStringLiteral("cmdCancel"));
-    buttons->addWidget(create);
-    buttons->addStretch();
-    buttons->addWidget(cancel);
-    layout->addLayout(buttons);
+    const auto [create, cancel] = AddDialogButtons(*this, *layout, tr("Create &Group"), "cmdCreateGroup");
     resize(TwipsSize(6915, 4380, this));
 
     connect(create, &QPushButton::clicked, this, [this] {

@@ -1,0 +1,56 @@
+// Changes of the feeds collection as a whole, kept in step with every
+// group's ration and with the mixes: a feed created, renamed, removed or
+// moved, and the default bioavailabilities. Plain feeds stand before the mix
+// feeds, and a group's ration (QtyFed) holds one quantity per feed in the
+// order of the collection; a ration that lacks a feed is taken as feeding 0
+// of it, so no change fails on a group loaded without one.
+#pragma once
+
+#include "core/created_feed.h"
+#include "core/simulation.h"
+
+#include <array>
+#include <string>
+
+namespace zorv {
+
+// Rebuilds a ration in the order of feeds: each feed's quantity as it was,
+// 0 for a feed the ration lacks; entries of feeds that are gone are dropped.
+void AlignRation(QuantityCollection& ration, const FeedCollection& feeds);
+void AlignRations(Simulation& sim);
+
+// The position (from 1) of the last plain feed, 0 when there is none.
+int LastPlainFeedPosition(const FeedCollection& feeds);
+
+// The Create Feed dialog's feed: the category's built-in composition under
+// "Default <category>" made unique, added after the last plain feed (at the
+// end when there is none) with 0 in every ration, and made current. Answers
+// its name.
+std::string AddCreatedFeed(Simulation& sim, const std::string& category);
+
+// Gives a feed a new name everywhere at once: its record, its place in the
+// collection (kept), every ration's entry (kept in place), a mix feed's
+// entry in its mix (kept in place) and CurrentFeedName when it named the
+// feed. The new name may differ from the old in letter case only; a name
+// another feed bears is a ProgramError (callers check first).
+void RenameFeed(Simulation& sim, const std::string& oldName, const std::string& newName);
+
+// Takes a feed out of the collection and out of every ration; no mix is
+// touched. The feed after it becomes current, or the one before it when it
+// was the last. Removing the only feed brings the built-in default feed in
+// (AddDefaultFeed), current, with 0 in every ration.
+void RemoveFeed(Simulation& sim, const std::string& name);
+
+// Moves a feed one place up or down in the collection and in every ration.
+// False, changing nothing, at either end and across the border between
+// plain and mix feeds.
+bool MoveFeed(Simulation& sim, const std::string& name, bool up);
+
+// The seventeen default bioavailabilities of a feed of the category, in the
+// order of kBioavailabilityFields (calcium and phosphorus depend on whether
+// the category, compared exactly, is a forage or a by-product feed).
+std::array<float, 17> DefaultBioavailabilities(const std::string& category);
+// Gives every feed of the collection, mix feeds included, its defaults.
+void SetDefaultBioavailabilities(Simulation& sim);
+
+} // namespace zorv

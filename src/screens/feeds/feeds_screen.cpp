@@ -1,0 +1,583 @@
+#include "screens/feeds/feeds_screen.h"
+
+#include "core/data_file_names.h"
+#include "core/default_simulation.h"
+#include "core/feeds_collection_edits.h"
+#include "core/feeds_collection_file.h"
+#include "core/paths.h"
+#include "platform/grid/grid.h"
+#include "screens/feeds/create_feed_dialog.h"
+#include "screens/feeds/feed_components.h"
+#include "screens/feeds/feed_components_editing.h"
+#include "screens/feeds/feeds_screen_texts.h"
+#include "screens/feeds/library_probe.h"
+#include "shell/event_handler.h"
+#include "shell/shell_services.h"
+#include "shell/twips.h"
+
+#include <QAbstractButton>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace zorv {
+namespace {
+
+constexpr const char* kModule = "frmFeeds";
+
+// Arial 8.25 bold: the captions of the screen's labels and buttons.
+QFont CaptionFont(bool bold)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(8.25);
+    font.setBold(bold);
+    return font;
+}
+
+QFrame* Panel(QWidget* parent, const char* objectName, int widthTwips)
+{
+    auto* frame = new QFrame(parent);
+    frame->setObjectName(QString::fromLatin1(objectName));
+    frame->setFrameShape(QFrame::StyledPanel);
+    frame->setFixedWidth(TwipsSize(widthTwips, 0, parent).width());
+    return frame;
+}
+
+QLabel* Heading(QWidget* parent, const char* objectName, const QString& caption)
+{
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(QString::fromLatin1(objectName));
+    label->setAlignment(Qt::AlignCenter);
+    label->setFont(CaptionFont(true));
+    return label;
+}
+
+QPushButton* CommandButton(QWidget* parent, const char* objectName, const QString& caption, int heightTwips)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QString::fromLatin1(objectName));
+    button->setFont(CaptionFont(true));
+    button->setMinimumHeight(TwipsSize(0, heightTwips, parent).height());
+    return button;
+}
+
+QToolButton* MoveButton(QWidget* parent, const char* objectName, Qt::ArrowType arrow, const QString& tip)
+{
+    auto* button = new QToolButton(parent);
+    button->setObjectName(QString::fromLatin1(objectName));
+    button->setArrowType(arrow);
+    button->setToolTip(tip);
+    button->setFixedSize(TwipsSize(375, 600, parent));
+    return button;
+}
+
+// The screen's own selections of the list run no choice handling.
+class Guard {
+  public:
+    explicit Guard(bool& flag) : flag_(flag), was_(flag) { flag_ = true; }
+    ~Guard() { flag_ = was_; }
+    Guard(const Guard&) = delete;
+    Guard& operator=(const Guard&) = delete;
+
+  private:
+    bool& flag_;
+    bool was_;
+};
+
+} // namespace
+
+FeedsScreen::FeedsScreen(ShellContext& context, ShellServices& shell, QWidget* parent)
+    : Screen(ScreenKind::Feeds, parent), context_(context), shell_(shell)
+{
+    setObjectName(QStringLiteral("frmFeeds"));
+    buildControls();
+    connectHandlers();
+}
+
+void FeedsScreen::buildControls()
+{
+    // The collection: the list with its move buttons and the commands.
+    QFrame* collection = Panel(this, "fraFeedsCollection", 3615);
+    auto* left = new QVBoxLayout(collection);
+    left->addWidget(Heading(collection, "lblFeedsList", tr("Feeds Collection List")));
+    auto* listRow = new QHBoxLayout;
+    list_ = new QListWidget(collection);
+    list_->setObjectName(QStringLiteral("lstFeeds"));
+    list_->setFont(CaptionFont(false));
+    list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    list_->setMinimumHeight(TwipsSize(0, 2160, this).height());
+    listRow->addWidget(list_, 1);
+    auto* moves = new QVBoxLayout;
+    moveUp_ = MoveButton(collection, "cmdMoveUp", Qt::UpArrow, tr("Move the selected feed up"));
+    moveDown_ = MoveButton(collection, "cmdMoveDown", Qt::DownArrow, tr("Move the selected feed down"));
+    moves->addWidget(moveUp_);
+    moves->addStretch();
+    moves->addWidget(moveDown_);
+    listRow->addLayout(moves);
+    left->addLayout(listRow, 1);
+    addFeed_ = CommandButton(collection, "cmdAddFeed", tr("&Add Feed(s)"), 400);
+    removeFeed_ = CommandButton(collection, "cmdRemoveFeed", tr("&Remove Feed"), 400);
+    createFeedButton_ = CommandButton(collection, "cmdCreateFeed", tr("&Create Feed"), 400);
+    loadCollection_ = CommandButton(collection, "cmdLoadFeedsCollection", tr("&Load Collection"), 400);
+    saveCollection_ = CommandButton(collection, "cmdSaveFeedsCollection", tr("Save Collection"), 400);
+    goToMixes_ = CommandButton(collection, "cmdGoToMixes", tr("Add/Edit/Remove Mixes"), 400);
+    defaultBV_ = CommandButton(collection, "cmdDefaultBV", tr("Set Default Bioavailabilities"), 400);
+    for (QPushButton* button : {addFeed_, removeFeed_, createFeedButton_, loadCollection_, saveCollection_})
+        left->addWidget(button);
+    left->addSpacing(TwipsSize(0, 100, this).height());
+    left->addWidget(goToMixes_);
+    left->addSpacing(TwipsSize(0, 100, this).height());
+    left->addWidget(defaultBV_);
+
+    // The components of the current feed.
+    QFrame* components = Panel(this, "fraFeedComponents", 4935);
+    auto* right = new QVBoxLayout(components);
+    right->addWidget(Heading(components, "lblFeedComponents", tr("Feed Components")));
+    grid_ = new Grid(components);
+    grid_->setObjectName(QStringLiteral("grdFeedData"));
+    grid_->setFontName(QStringLiteral("Arial"));
+    // A horizontal bar as well, for a value column wider than the grid at
+    // the smallest font (a long feed name).
+    grid_->setScrollBars(GridScrollBars::Both);
+    grid_->setEditMode(GridEditMode::KeyboardMouse);
+    grid_->setAllowUserResizing(true);
+    grid_->setCols(2);
+    grid_->setFixedRows(0);
+    grid_->setFixedCols(1);
+    grid_->installEventFilter(this);
+    right->addWidget(grid_, 1);
+    componentsButtons_ = new QVBoxLayout;
+    right->addLayout(componentsButtons_);
+
+    // The spare width: three eighths on either side, a quarter between.
+    auto* row = new QHBoxLayout;
+    row->addStretch(3);
+    row->addWidget(collection);
+    row->addStretch(2);
+    row->addWidget(components);
+    row->addStretch(3);
+    auto* page = new QVBoxLayout(this);
+    const int margin = TwipsSize(0, 120, this).height();
+    page->setContentsMargins(0, margin, 0, margin);
+    page->addLayout(row, 1);
+}
+
+template <class Body> void FeedsScreen::handle(const char* procedure, Body&& body)
+{
+    RunHandler(context_.errorTrap, kModule, procedure, std::forward<Body>(body));
+}
+
+void FeedsScreen::connectHandlers()
+{
+    connect(list_, &QListWidget::currentRowChanged, this,
+            [this](int row) { handle("lstFeeds_Click", [&] { feedChosen(row); }); });
+    const struct {
+        QAbstractButton* button;
+        const char* procedure;
+        void (FeedsScreen::*command)();
+    } commands[] = {
+        {addFeed_, "cmdAddFeed_Click", &FeedsScreen::AddFeeds},
+        {createFeedButton_, "cmdCreateFeed_Click", &FeedsScreen::CreateFeed},
+        {removeFeed_, "cmdRemoveFeed_Click", &FeedsScreen::RemoveFeed},
+        {loadCollection_, "cmdLoadFeedsCollection_Click", &FeedsScreen::LoadCollection},
+        {saveCollection_, "cmdSaveFeedsCollection_Click", &FeedsScreen::SaveCollection},
+        {goToMixes_, "cmdGoToMixes_Click", &FeedsScreen::GoToMixes},
+        {defaultBV_, "cmdDefaultBV_Click", &FeedsScreen::SetDefaultBioavailabilities},
+    };
+    for (const auto& c : commands) {
+        connect(c.button, &QAbstractButton::clicked, this,
+                [this, c] { handle(c.procedure, [&] { (this->*c.command)(); }); });
+    }
+    connect(moveUp_, &QToolButton::clicked, this, [this] { handle("cmdMoveUp_Click", [&] { MoveFeed(true); }); });
+    connect(moveDown_, &QToolButton::clicked, this,
+            [this] { handle("cmdMoveDown_Click", [&] { MoveFeed(false); }); });
+
+    connect(grid_, &Grid::beforeEdit, this,
+            [this](GridBeforeEdit& edit) { handle("grdFeedData_BeforeEdit", [&] { beforeEdit(edit); }); });
+    connect(grid_, &Grid::validateEdit, this,
+            [this](GridValidateEdit& edit) { handle("grdFeedData_ValidateEdit", [&] { validateEdit(edit); }); });
+    connect(grid_, &Grid::afterEdit, this,
+            [this](int row, int col) { handle("grdFeedData_AfterEdit", [&] { afterEdit(row, col); }); });
+    connect(grid_, &Grid::leaveCell, this, [this] { handle("grdFeedData_LeaveCell", [&] { leaveCell(); }); });
+}
+
+bool FeedsScreen::eventFilter(QObject* watched, QEvent* event)
+{
+    // The font fits the grid's width: a wider or narrower grid fits it again.
+    if (watched == grid_ && event->type() == QEvent::Resize && shown_)
+        fitGridFont();
+    return Screen::eventFilter(watched, event);
+}
+
+// --- Setting the screen up -------------------------------------------------
+
+FeedPtr FeedsScreen::currentFeed()
+{
+    Simulation& sim = context_.sim;
+    if (sim.FeedsCollection.empty())
+        AddDefaultFeed(sim); // the collection is never left empty
+    const FeedPtr* feed = sim.FeedsCollection.find(sim.CurrentFeedName);
+    const FeedPtr current = feed ? *feed : sim.FeedsCollection.at(1);
+    sim.CurrentFeedName = current->FeedName;
+    return current;
+}
+
+void FeedsScreen::SetUpFeeds()
+{
+    Trapped(kModule, "SetUpFeeds", [&] {
+        // What the user typed reaches the feed shown before anything is
+        // filled again, whoever asks for the set-up.
+        RetrieveFeedData();
+        const FeedPtr feed = currentFeed();
+        fillList();
+        fillGrid(feed);
+        if (context_.sim.ShowTree)
+            shell_.SetUpTree();
+        selectListEntry(feed->FeedName);
+        shell_.SelectCurrentTreeNode();
+        context_.sim.CurrentScreenName = ScreenName(ScreenKind::Feeds);
+        movingFeed_ = false;
+    });
+}
+
+void FeedsScreen::fillList()
+{
+    const Guard guard(settingUp_);
+    list_->clear();
+    for (const FeedPtr& feed : context_.sim.FeedsCollection)
+        list_->addItem(QString::fromStdString(feed->FeedName));
+}
+
+void FeedsScreen::selectListEntry(const std::string& feedName)
+{
+    const Guard guard(settingUp_);
+    list_->setCurrentRow(context_.sim.FeedsCollection.indexOf(feedName) - 1);
+}
+
+void FeedsScreen::fillGrid(const FeedPtr& feed)
+{
+    Trapped(kModule, "FillFeedDataGrid", [&] {
+        const Simulation& sim = context_.sim;
+        const NumberStyle style = sim.numberStyle();
+        grid_->cancelEdit();
+        grid_->setRedraw(false);
+        grid_->setRows(kFeedComponentRows);
+        for (int row = 0; row < kFeedComponentRows; ++row) {
+            grid_->setText(row, 0, FeedComponentLabel(row, sim.Metric));
+            grid_->setText(row, 1, FeedComponentText(*feed, row, sim.Metric, style));
+        }
+        grid_->setColumnAlignment(0, GridAlignment::Center);
+        grid_->setColumnAlignment(1, GridAlignment::Center);
+        shown_ = feed;
+        shownMetric_ = sim.Metric;
+        edited_.clear();
+        fitGridFont();
+        grid_->setCurrentCell(kFeedNameRow, 1);
+        grid_->setRedraw(true);
+    });
+}
+
+// The font starts at 12 points and goes down to 10 or 8 until both columns
+// fit the grid's width; a feed name too wide for its column is shown from
+// its start.
+void FeedsScreen::fitGridFont()
+{
+    const int extraSpace = TwipsSize(350, 0, grid_).width();
+    const int nameMargin = TwipsSize(300, 0, grid_).width();
+    const int available = grid_->viewport()->width();
+    double size = 12;
+    grid_->setFontSize(size);
+    grid_->autoSize(0, 1, extraSpace);
+    for (bool smallest = false;;) {
+        if (available >= grid_->colWidth(0) + grid_->colWidth(1)) {
+            grid_->setColWidth(1, available - grid_->colWidth(0));
+            break;
+        }
+        size -= 2;
+        if (size < 8) {
+            size = 8;
+            smallest = true;
+        }
+        grid_->setFontSize(size);
+        grid_->autoSize(0, 1);
+        if (smallest)
+            break;
+    }
+    QFont font(grid_->fontName());
+    font.setPointSizeF(size);
+    const int nameWidth = QFontMetrics(font).horizontalAdvance(grid_->text(kFeedNameRow, 1));
+    grid_->setCellAlignment(kFeedNameRow, 1, kFeedNameRow, 1,
+                            nameWidth > grid_->colWidth(1) - nameMargin ? GridAlignment::Left
+                                                                         : GridAlignment::Center);
+    grid_->autoSize(0, 1);
+}
+
+void FeedsScreen::refill(ViewSwitch which)
+{
+    if (which == ViewSwitch::Units)
+        fillGrid(currentFeed());
+}
+
+// --- Choosing a feed and storing the grid ----------------------------------
+
+void FeedsScreen::feedChosen(int row)
+{
+    if (settingUp_ || row < 0)
+        return;
+    RetrieveFeedData();
+    Simulation& sim = context_.sim;
+    const FeedPtr* feed = sim.FeedsCollection.find(list_->item(row)->text().toStdString());
+    if (!feed) {
+        SetUpFeeds(); // the list no longer matches the collection
+        return;
+    }
+    sim.CurrentFeedName = (*feed)->FeedName;
+    fillGrid(*feed);
+    if (!(*feed)->MixFeed)
+        shell_.SelectCurrentTreeNode();
+}
+
+void FeedsScreen::RetrieveFeedData()
+{
+    Trapped(kModule, "RetrieveFeedData", [&] {
+        if (grid_->isEditing())
+            grid_->commitEdit();
+        if (!shown_ || edited_.empty())
+            return;
+        const Simulation& sim = context_.sim;
+        // A feed that left the collection meanwhile gets nothing.
+        const FeedPtr* stored = sim.FeedsCollection.find(shown_->FeedName);
+        if (stored && *stored == shown_) {
+            const NumberStyle style = sim.numberStyle();
+            for (int row : edited_)
+                StoreFeedComponent(*shown_, row, grid_->text(row, 1).toStdString(), shownMetric_, style);
+        }
+        edited_.clear();
+    });
+}
+
+// --- Editing the grid ------------------------------------------------------
+
+void FeedsScreen::beforeEdit(GridBeforeEdit& edit)
+{
+    if (edit.col == 0 || !shown_) {
+        edit.cancel = true;
+        return;
+    }
+    if (edit.row == kFeedNameRow) {
+        const std::string text = grid_->text(kFeedNameRow, 1).toStdString();
+        const std::string editing = NameForEditing(*shown_, text);
+        if (editing != text) {
+            grid_->setText(kFeedNameRow, 1, editing);
+        } else if (!MayRename(text)) {
+            context_.dialogs.inform(kMinVitRenameText, kMinVitRenameTitle, MessageIcon::Information);
+            edit.cancel = true;
+            return;
+        }
+    }
+    edit.list = QString::fromStdString(ComponentEditList(edit.row));
+}
+
+void FeedsScreen::validateEdit(GridValidateEdit& edit)
+{
+    const Simulation& sim = context_.sim;
+    const std::string typed = grid_->editText().toStdString();
+    if (edit.row == kFeedNameRow) {
+        const NameCheck check = CheckFeedName(sim.FeedsCollection, *shown_,
+                                              grid_->text(kFeedNameRow, 1).toStdString(), typed, sim.Regional);
+        if (check.message)
+            context_.dialogs.message(*check.message);
+        if (check.outcome == NameCheck::Outcome::Refused)
+            edit.cancel = true;
+        else if (check.outcome == NameCheck::Outcome::Renamed)
+            renameShownFeed(check.newName);
+        return;
+    }
+    const ComponentEdit result = CheckComponentEdit(edit.row, shownMetric_, typed, sim.numberStyle());
+    if (result.message)
+        context_.dialogs.message(*result.message);
+    if (!result.accepted) {
+        edit.cancel = true;
+        return;
+    }
+    if (result.complementRow >= 0) {
+        const QString complement = QString::fromStdString(result.complementText);
+        if (grid_->text(result.complementRow, 1) != complement) {
+            grid_->setText(result.complementRow, 1, complement);
+            edited_.insert(result.complementRow);
+        }
+    }
+    editedText_ = grid_->text(edit.row, 1);
+}
+
+void FeedsScreen::afterEdit(int row, int)
+{
+    if (row == kFeedNameRow) {
+        if (shown_->MixFeed)
+            grid_->setText(kFeedNameRow, 1, shown_->FeedName);
+        fitGridFont(); // the name's width changed
+        return;
+    }
+    const QString text = QString::fromStdString(
+        ComponentTextAfterEdit(row, grid_->text(row, 1).toStdString(), context_.sim.numberStyle()));
+    grid_->setText(row, 1, text);
+    // A value typed again as it was shown leaves the feed's own value.
+    if (text != editedText_)
+        edited_.insert(row);
+}
+
+void FeedsScreen::leaveCell()
+{
+    if (grid_->row() == kFeedNameRow && grid_->col() == 1 && shown_ && shown_->MixFeed)
+        grid_->setText(kFeedNameRow, 1, shown_->FeedName);
+}
+
+void FeedsScreen::renameShownFeed(const std::string& newName)
+{
+    Simulation& sim = context_.sim;
+    const std::string oldName = shown_->FeedName;
+    zorv::RenameFeed(sim, oldName, newName);
+    sim.CurrentFeedName = newName;
+    fillList();
+    selectListEntry(newName);
+    shell_.SetUpTree();
+}
+
+// --- The collection commands -----------------------------------------------
+
+void FeedsScreen::AddFeeds()
+{
+    RetrieveFeedData();
+    if (!ProbeMainFeedLibrary(context_.sim, context_.dialogs))
+        return;
+    shell_.ShowFeedLibraryBrowser(FeedImportTarget::FeedsCollection());
+    SetUpFeeds();
+}
+
+void FeedsScreen::showCreateFeedDialog()
+{
+    CreateFeedDialog dialog(context_, shell_, this);
+    dialog.exec();
+}
+
+void FeedsScreen::CreateFeed()
+{
+    RetrieveFeedData();
+    createFeed_ ? createFeed_() : showCreateFeedDialog();
+    SetUpFeeds();
+}
+
+void FeedsScreen::RemoveFeed()
+{
+    Simulation& sim = context_.sim;
+    const FeedPtr feed = currentFeed();
+    if (feed->MixFeed) {
+        context_.dialogs.inform(kRemoveMixFeedText, kRemoveMixFeedTitle, MessageIcon::Information);
+        return;
+    }
+    const std::string name = feed->FeedName;
+    if (sim.FeedsCollection.size() == 1) {
+        const Answer answer = context_.dialogs.message({kRemoveFinalFeedText, kRemoveFinalFeedTitle,
+                                                        MessageIcon::Question, MessageButtons::OKCancel, 1});
+        if (answer != Answer::OK)
+            return;
+        zorv::RemoveFeed(sim, name);
+        context_.dialogs.inform(kDefaultFeedCreatedText, kDefaultFeedCreatedTitle, MessageIcon::Information);
+    } else {
+        zorv::RemoveFeed(sim, name);
+    }
+    SetUpFeeds(); // the tree too
+}
+
+void FeedsScreen::MoveFeed(bool up)
+{
+    if (movingFeed_)
+        return;
+    const Guard moving(movingFeed_);
+    RetrieveFeedData();
+    const int row = list_->currentRow();
+    if (row < 0)
+        return;
+    if (!zorv::MoveFeed(context_.sim, list_->item(row)->text().toStdString(), up))
+        return;
+    SetUpFeeds();
+    shell_.SetViewMenuCaptions();
+}
+
+// The two collection dialogs open in the folder used last, at first in the
+// feed-collections folder.
+FileRequest FeedsScreen::collectionDialog(const char* title, std::vector<FileFilter> filters) const
+{
+    FileRequest request;
+    request.title = title;
+    request.filters = std::move(filters);
+    request.initialFolder =
+        dialogFolder_.empty() ? FeedCollectionsFolder(context_.sim.DocumentsFolder) : dialogFolder_;
+    return request;
+}
+
+void FeedsScreen::LoadCollection()
+{
+    Simulation& sim = context_.sim;
+    RetrieveFeedData();
+    FileRequest request = collectionDialog(kLoadCollectionTitle, OpenFilters(DataFileKind::FeedsCollection));
+    request.fileName = loadFileName_;
+    request.fileMustExist = true;
+    const auto path = context_.dialogs.openFile(request);
+    if (!path)
+        return;
+    dialogFolder_ = GetFolderFromPath(*path);
+    loadFileName_ = GetFileNameFromPath(*path);
+    if (LoadFeedsCollectionFile(sim, *path, context_.dialogs))
+        SetUpFeeds();
+}
+
+void FeedsScreen::SaveCollection()
+{
+    Simulation& sim = context_.sim;
+    RetrieveFeedData();
+    FileRequest request = collectionDialog(kSaveCollectionTitle, SaveFilters(DataFileKind::FeedsCollection));
+    request.defaultExtension = std::string(kFeedsCollectionExtension).substr(1);
+    request.overwritePrompt = true;
+    const auto path = context_.dialogs.saveFile(request);
+    if (!path)
+        return;
+    dialogFolder_ = GetFolderFromPath(*path);
+    const SaveResult result =
+        SaveFeedsCollectionFile(sim, *path, context_.dialogs, SaveFailureNotice::LeftToCaller);
+    if (result.written())
+        context_.dialogs.inform(kDataFileSavedText, kDataFileSavedTitle, MessageIcon::Information);
+    else if (result.status == SaveStatus::Failed)
+        context_.dialogs.inform(SaveFailureText(result, kCannotSaveCollectionLine), kErrorSavingTitle,
+                                MessageIcon::Critical);
+}
+
+void FeedsScreen::SetDefaultBioavailabilities()
+{
+    RetrieveFeedData();
+    const Answer answer = context_.dialogs.message({kDefaultBioavailabilitiesText, kDefaultBioavailabilitiesTitle,
+                                                    MessageIcon::Information, MessageButtons::OKCancel, 1});
+    if (answer != Answer::OK)
+        return;
+    zorv::SetDefaultBioavailabilities(context_.sim);
+    SetUpFeeds();
+}
+
+void FeedsScreen::GoToMixes()
+{
+    RetrieveFeedData();
+    shell_.ShowMixFeedsScreen(true);
+}
+
+Screen* MakeFeedsScreen(ShellContext& context, ShellServices& shell, QWidget* parent)
+{
+    return new FeedsScreen(context, shell, parent);
+}
+
+} // namespace zorv

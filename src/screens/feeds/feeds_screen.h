@@ -1,0 +1,131 @@
+// The Feeds screen: the feeds collection as a list (plain feeds, then mix
+// feeds), the composition of the current feed in the feed-components grid,
+// where it is edited, and the collection's commands (Add Feed(s), Remove,
+// Create, Move Up and Down, Load and Save Collection, Add/Edit/Remove Mixes,
+// Set Default Bioavailabilities).
+//
+// The grid is stored back into the feed it shows only where the user edited
+// it: a value that was merely looked at keeps every digit it had, in either
+// unit system. A feed that is gone when the screen stores (a mix feed removed
+// on the Mix Feeds screen) gets nothing, and the first feed becomes current.
+#pragma once
+
+#include "core/dialogs.h"
+#include "core/feed.h"
+#include "shell/screen.h"
+#include "shell/shell_context.h"
+
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+class QListWidget;
+class QPushButton;
+class QToolButton;
+class QVBoxLayout;
+
+namespace zorv {
+
+class Grid;
+class ShellServices;
+struct GridBeforeEdit;
+struct GridValidateEdit;
+
+class FeedsScreen : public Screen {
+    Q_OBJECT
+
+  public:
+    FeedsScreen(ShellContext& context, ShellServices& shell, QWidget* parent = nullptr);
+
+    // Fills the list, the grid and the tree for the current feed (the first
+    // feed when the current one is gone).
+    void SetUpFeeds();
+    // Stores the grid's edits into the feed it shows.
+    void RetrieveFeedData();
+
+    void activate() override { SetUpFeeds(); }
+    void leave() override { RetrieveFeedData(); }
+    void storeInputs() override { RetrieveFeedData(); }
+    void refresh() override { SetUpFeeds(); }
+    // The units changed (the dispatcher stored the grid first): the grid
+    // shows the feed again in the new units.
+    void refill(ViewSwitch which) override;
+
+    // The commands of the screen's buttons, each as its click runs it.
+    void AddFeeds();
+    void CreateFeed();
+    void RemoveFeed();
+    void MoveFeed(bool up);
+    void LoadCollection();
+    void SaveCollection();
+    void SetDefaultBioavailabilities();
+    void GoToMixes();
+
+    // How Create Feed shows its dialog (modal); tests may replace it.
+    void setCreateFeedHandler(std::function<void()> handler) { createFeed_ = std::move(handler); }
+
+    // The controls, for the screens that share this one's frames and for
+    // tests.
+    Grid& componentsGrid() { return *grid_; }
+    QListWidget& feedsList() { return *list_; }
+    // Below the grid: room for the personal feed library's buttons.
+    QVBoxLayout& componentsButtons() { return *componentsButtons_; }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void buildControls();
+    void connectHandlers();
+    template <class Body> void handle(const char* procedure, Body&& body);
+
+    FeedPtr currentFeed();
+    void fillList();
+    void selectListEntry(const std::string& feedName);
+    void fillGrid(const FeedPtr& feed);
+    void fitGridFont();
+    void feedChosen(int row);
+    void showCreateFeedDialog();
+    FileRequest collectionDialog(const char* title, std::vector<FileFilter> filters) const;
+
+    void beforeEdit(GridBeforeEdit& edit);
+    void validateEdit(GridValidateEdit& edit);
+    void afterEdit(int row, int col);
+    void leaveCell();
+    void renameShownFeed(const std::string& newName);
+
+    ShellContext& context_;
+    ShellServices& shell_;
+    std::function<void()> createFeed_;
+
+    // The feed the grid shows, the unit system it is shown in, and the rows
+    // the user changed since.
+    FeedPtr shown_;
+    bool shownMetric_ = true;
+    std::set<int> edited_;
+    QString editedText_; // the text of the cell being edited, before the edit
+    bool settingUp_ = false;
+    bool movingFeed_ = false;
+    // The folder and file name of the last collection dialog.
+    std::string dialogFolder_;
+    std::string loadFileName_;
+
+    QListWidget* list_ = nullptr;
+    QToolButton* moveUp_ = nullptr;
+    QToolButton* moveDown_ = nullptr;
+    QPushButton* addFeed_ = nullptr;
+    QPushButton* removeFeed_ = nullptr;
+    QPushButton* createFeedButton_ = nullptr;
+    QPushButton* loadCollection_ = nullptr;
+    QPushButton* saveCollection_ = nullptr;
+    QPushButton* goToMixes_ = nullptr;
+    QPushButton* defaultBV_ = nullptr;
+    Grid* grid_ = nullptr;
+    QVBoxLayout* componentsButtons_ = nullptr;
+};
+
+// The Feeds screen as ScreenFactories::feeds makes it.
+Screen* MakeFeedsScreen(ShellContext& context, ShellServices& shell, QWidget* parent);
+
+} // namespace zorv
