@@ -2,12 +2,6 @@
 
 namespace zorv {
 
-std::string LibraryReadFailureText(const std::string& description)
-{
-    return "Error :  The feed library could not be read:\r" + description +
-           "\r\rPlease check the disk or the network connection and try again.";
-}
-
 std::string FeedAlreadyInCollectionText(const std::string& feedName)
 {
     return "'" + feedName + "'  is already in the feeds collection.";

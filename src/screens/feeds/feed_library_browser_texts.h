@@ -18,18 +18,8 @@ inline constexpr const char* kBrowserCancelCaption = "&Cancel";
 inline constexpr const char* kFeedLibraryLabelCaption = "Feed Library";
 inline constexpr const char* kNoFeedsSelectedCaption = "No Feeds Selected";
 
-// --- A library that cannot be opened (title "Error", OK, no icon) ---
-inline constexpr const char* kBrowserErrorTitle = "Error";
-inline constexpr const char* kLibraryMovedText = "Error :  This database has been either moved or corrupted.";
-inline constexpr const char* kLibraryPasswordText =
-    "Error :  The password that is given for this database is invalid.";
-inline constexpr const char* kLibraryInUseText =
-    "Error :  This database is in use by another window or program.\rPlease close it there and try again.";
-inline constexpr const char* kNotALibraryText = "Error :  This file is not a feed library, or it has been damaged.";
-inline constexpr const char* kNoLibraryTableText =
-    "Error :  This database has no \"Feed Library\" table, so it is not a feed library.";
-// Any other failure of the database, with the engine's description.
-std::string LibraryReadFailureText(const std::string& description);
+// A library that cannot be opened is told with the messages of
+// library_probe.h (title "Error", OK, no icon).
 
 // --- The import (title "Feed Already Selected", OK, critical icon) ---
 inline constexpr const char* kFeedAlreadySelectedTitle = "Feed Already Selected";

@@ -1,7 +1,7 @@
 #include "screens/feeds/library_browsing.h"
 
 #include "platform/feedlib/library_fields.h"
-#include "screens/feeds/feed_library_browser_texts.h"
+#include "screens/feeds/library_probe.h"
 
 #include <utility>
 
@@ -66,7 +66,7 @@ bool LibraryBrowsing::open(int index)
     } catch (const LibraryError& error) {
         library_.reset();
         lists_ = {};
-        dialogs_.inform(LibraryOpenFailureText(error, entry), kBrowserErrorTitle);
+        dialogs_.inform(LibraryOpenFailureText(error, entry), kLibraryErrorTitle);
         return false;
     }
 }

@@ -1,6 +1,6 @@
 #include "screens/feeds/library_import.h"
 
-#include "core/feed_placement.h"
+#include "core/feeds_collection_edits.h"
 #include "core/mix.h"
 #include "core/program_error.h"
 #include "platform/feedlib/library_fields.h"

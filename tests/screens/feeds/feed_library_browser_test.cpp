@@ -7,6 +7,7 @@
 #include "common/widget_test_support.h"
 #include "platform/grid/grid.h"
 #include "screens/feeds/feed_library_browser_texts.h"
+#include "screens/feeds/library_probe.h"
 #include "shell/program_tree.h"
 #include "shell/twips.h"
 

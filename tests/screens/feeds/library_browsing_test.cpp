@@ -5,6 +5,7 @@
 
 #include "common/scripted_dialogs.h"
 #include "screens/feeds/feed_library_browser_texts.h"
+#include "screens/feeds/library_probe.h"
 #include "screens/feeds/library_browsing.h"
 
 #include <gtest/gtest.h>
@@ -198,7 +199,7 @@ TEST_F(LibraryBrowsingTest, AFailedSwitchLeavesNoLibrary)
     EXPECT_EQ(browsing.switchTo(2), Outcome::Failed);
     const MessageRequest message = told();
     EXPECT_EQ(message.text, kLibraryMovedText);
-    EXPECT_EQ(message.title, kBrowserErrorTitle);
+    EXPECT_EQ(message.title, kLibraryErrorTitle);
     EXPECT_TRUE(browsing.noLibrary());
     EXPECT_FALSE(browsing.libraryOpen());
     for (const auto& list : browsing.lists())
@@ -244,7 +245,7 @@ TEST_F(LibraryBrowsingTest, EachFailureIsToldAndTheProgramGoesOn)
         EXPECT_EQ(message.text.rfind(c.startsWith, 0), 0u) << message.text;
         EXPECT_EQ(message.text.find(c.entry.FileName) != std::string::npos, c.namesFile) << message.text;
         EXPECT_EQ(message.text.find("secret-pw-77"), std::string::npos);
-        EXPECT_EQ(message.title, kBrowserErrorTitle);
+        EXPECT_EQ(message.title, kLibraryErrorTitle);
         EXPECT_EQ(message.icon, MessageIcon::None);
         EXPECT_EQ(message.buttons, MessageButtons::OK);
         for (const auto& list : browsing.lists())

@@ -1,4 +1,4 @@
-#include "core/feed_placement.h"
+#include "core/feeds_collection_edits.h"
 
 #include "core/program_error.h"
 
@@ -121,21 +121,20 @@ TEST_F(FeedPlacementTest, ATakenNameChangesNothing)
 }
 
 // A ration that lacks feeds (a collection loaded from a file leaves every
-// ration empty) gets the new feed before the first later feed it holds.
-TEST_F(FeedPlacementTest, ARationWithGapsTakesTheFeedBeforeItsNextFeed)
+// ration empty) gets each of them at 0, in the collection's order, and
+// keeps what it fed.
+TEST_F(FeedPlacementTest, ARationWithGapsIsFilledInTheCollectionsOrder)
 {
     make({"A", "B", "C"}, {});
     QuantityCollection& partial = sim.AnimalGroupsCollection.at(1)->QtyFed;
     partial.remove("B");
+    partial.at("C") = 2.5f;
     sim.AnimalGroupsCollection.at(2)->QtyFed.clear();
-    sim.FeedsCollection.addAfter("N", Feed("N"), 1); // A, N, B, C
-    AddZeroToRations(sim, "N");
-    EXPECT_EQ(Keys(partial), (std::vector<std::string>{"A", "N", "C"}));
-    EXPECT_EQ(Keys(sim.AnimalGroupsCollection.at(2)->QtyFed), (std::vector<std::string>{"N"}));
-    // A ration that has it keeps its quantity.
-    partial.at("N") = 2.5f;
-    AddZeroToRations(sim, "N");
-    EXPECT_EQ(partial.at("N"), 2.5f);
+    AddPlainFeed(sim, Feed("N"));
+    for (const AnimalGroupPtr& group : sim.AnimalGroupsCollection)
+        EXPECT_EQ(Keys(group->QtyFed), (std::vector<std::string>{"A", "B", "C", "N"}));
+    EXPECT_EQ(partial.at("B"), 0.0f);
+    EXPECT_EQ(partial.at("C"), 2.5f);
 }
 
 } // namespace
