@@ -1,5 +1,6 @@
 #include "core/feeds_collection_edits.h"
 
+#include "common/simulation_builders.h"
 #include "core/program_error.h"
 
 #include <gtest/gtest.h>
@@ -37,25 +38,13 @@ class FeedPlacementTest : public ::testing::Test {
               const std::vector<std::pair<std::string, std::vector<std::string>>>& mixes)
     {
         for (const auto& name : plain)
-            sim.FeedsCollection.add(name, Feed(name));
+            testing::AddTestFeed(sim, name);
         for (const auto& [mixName, feeds] : mixes) {
-            auto mix = std::make_shared<MixClass>();
-            mix->MixName = mixName;
-            for (const auto& name : feeds) {
-                FeedPtr feed = Feed(name, mixName);
-                mix->MixFeeds.add(name, feed);
-                sim.FeedsCollection.add(name, feed);
-            }
-            mix->NumMixFds = static_cast<std::int16_t>(mix->MixFeeds.size());
-            sim.MixesCollection.add(mixName, mix);
+            testing::AddTestMix(sim, mixName);
+            for (const auto& name : feeds)
+                testing::AddTestFeed(sim, name, mixName);
         }
-        for (const char* groupName : {"Cows", "Heifers"}) {
-            auto group = std::make_shared<AnimalGroupClass>();
-            group->Name = groupName;
-            for (const auto& entry : sim.FeedsCollection.entries())
-                group->QtyFed.add(entry.key, 1.0f);
-            sim.AnimalGroupsCollection.add(groupName, group);
-        }
+        testing::FeedEverything(sim, 1.0f, {"Cows", "Heifers"});
     }
     void expectRationsFollowTheCollection()
     {

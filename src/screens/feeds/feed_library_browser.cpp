@@ -207,16 +207,6 @@ void FeedLibraryBrowser::fillLists()
     filling_ = false;
 }
 
-void FeedLibraryBrowser::clearAndDisableLists()
-{
-    filling_ = true;
-    for (QListWidget* list : lists_) {
-        list->clear();
-        list->setEnabled(false);
-    }
-    filling_ = false;
-}
-
 void FeedLibraryBrowser::selectionChanged(int list)
 {
     selected_.clear();
@@ -277,17 +267,18 @@ void FeedLibraryBrowser::libraryChosen(int position)
         combo_->setCurrentIndex(browsing_.currentLibrary() - 1);
         return;
     case LibraryBrowsing::SwitchOutcome::Switched:
+    case LibraryBrowsing::SwitchOutcome::Failed:
+        // The new library's feeds, none selected; after a failure the lists
+        // are empty and, with the combo, disabled: only Cancel is left.
         selected_.clear();
         fillGrid();
         add_->setEnabled(false);
         fillLists();
-        return;
-    case LibraryBrowsing::SwitchOutcome::Failed:
-        selected_.clear();
-        fillGrid();
-        add_->setEnabled(false);
-        clearAndDisableLists();
-        combo_->setEnabled(false);
+        if (browsing_.noLibrary()) {
+            for (QListWidget* list : lists_)
+                list->setEnabled(false);
+            combo_->setEnabled(false);
+        }
         return;
     }
 }

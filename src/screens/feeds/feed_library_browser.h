@@ -79,7 +79,6 @@ class FeedLibraryBrowser : public QDialog {
     void selectionChanged(int list);
     void libraryChosen(int position);
     void fillLists();
-    void clearAndDisableLists();
     void fillGrid();
     void setUpCallingScreen();
 

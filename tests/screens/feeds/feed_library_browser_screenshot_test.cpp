@@ -3,21 +3,11 @@
 // $ZORV_SCREENSHOT_DIR (or the build's screenshots folder).
 #include "library_browser_fixture.h"
 
+#include "common/screenshot.h"
 #include "platform/grid/grid.h"
-
-#include <QImage>
-#include <QSet>
-
-#include <cstdlib>
 
 namespace zorv::testing {
 namespace {
-
-QString ScreenshotFolder()
-{
-    const char* env = std::getenv("ZORV_SCREENSHOT_DIR");
-    return env != nullptr && *env != '\0' ? QString::fromLocal8Bit(env) : QStringLiteral(ZORV_SCREENSHOT_DIR);
-}
 
 TEST_F(LibraryBrowserTest, ScreenshotOfTheWindowPreviewingSeveralFeeds)
 {
@@ -39,16 +29,7 @@ TEST_F(LibraryBrowserTest, ScreenshotOfTheWindowPreviewingSeveralFeeds)
     ASSERT_EQ(browser->selectedFeeds().size(), 6u);
     EXPECT_EQ(browser->previewGrid().rows(), 7);
 
-    QTest::qWait(50);
-    const QImage picture = browser->grab().toImage();
-    ASSERT_FALSE(picture.isNull());
-    QSet<QRgb> colours;
-    for (int y = 0; y < picture.height(); y += 7)
-        for (int x = 0; x < picture.width(); x += 7)
-            colours.insert(picture.pixel(x, y));
-    EXPECT_GT(colours.size(), 10);
-    QDir().mkpath(ScreenshotFolder());
-    ASSERT_TRUE(picture.save(QDir(ScreenshotFolder()).filePath(QStringLiteral("feed_library_browser.png"))));
+    SaveScreenshot(*browser, QStringLiteral("feed_library_browser.png"));
 }
 
 } // namespace

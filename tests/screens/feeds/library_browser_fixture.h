@@ -6,6 +6,7 @@
 // hook, over a simulation of two plain feeds and one mix.
 #pragma once
 
+#include "common/simulation_builders.h"
 #include "core/feed_categories.h"
 #include "platform/feedlib/feed_library.h"
 #include "platform/feedlib/library_fixture.h"
@@ -169,31 +170,12 @@ class LibraryBrowserTest : public ShellTest {
         sim.FeedsCollection.clear();
         sim.MixesCollection.clear();
         for (const char* name : {"Hay", "Corn", "Limestone"})
-            addFeed(name, {});
-        auto mix = std::make_shared<MixClass>();
-        mix->MixName = "Grower";
-        sim.MixesCollection.add(mix->MixName, mix);
-        addFeed("Molasses (M)", "Grower");
-        for (const AnimalGroupPtr& group : sim.AnimalGroupsCollection) {
-            group->QtyFed.clear();
-            for (const auto& entry : sim.FeedsCollection.entries())
-                group->QtyFed.add(entry.key, 1.0f);
-        }
+            AddTestFeed(sim, name);
+        AddTestMix(sim, "Grower");
+        AddTestFeed(sim, "Molasses (M)", "Grower");
+        FeedEverything(sim, 1.0f);
         sim.CurrentFeedName = "Hay";
         window->SetUpCurrentScreen();
-    }
-    void addFeed(const std::string& name, const std::string& mixName)
-    {
-        auto feed = std::make_shared<FeedClass>();
-        feed->FeedName = name;
-        feed->MixFeed = !mixName.empty();
-        feed->MixName = mixName;
-        sim.FeedsCollection.add(name, feed);
-        if (feed->MixFeed) {
-            MixClass& mix = *sim.MixesCollection.at(mixName);
-            mix.MixFeeds.add(name, feed);
-            mix.NumMixFds = static_cast<std::int16_t>(mix.MixFeeds.size());
-        }
     }
     std::vector<std::string> feedNames() const
     {

@@ -4,6 +4,7 @@
 #include "library_browser_fixture.h"
 
 #include "common/scripted_dialogs.h"
+#include "common/simulation_builders.h"
 #include "screens/feeds/feed_library_browser_texts.h"
 #include "screens/feeds/library_browsing.h"
 
@@ -23,36 +24,14 @@ class ImportScene {
     ImportScene() : libraries(folder.path())
     {
         for (const char* name : {"Hay", "Timothy Hay", "Barley"})
-            add(name, {});
-        for (const char* mix : {"Grower", "Finisher", "Empty Mix"}) {
-            auto m = std::make_shared<MixClass>();
-            m->MixName = mix;
-            sim.MixesCollection.add(mix, m);
-        }
-        add("Corn Grain (M)", "Grower");
-        add("Limestone (M)", "Finisher");
-        add("BARLEY (M)", "Finisher");
-        for (const char* groupName : {"Cows", "Heifers"}) {
-            auto group = std::make_shared<AnimalGroupClass>();
-            group->Name = groupName;
-            for (const auto& entry : sim.FeedsCollection.entries())
-                group->QtyFed.add(entry.key, 1.0f);
-            sim.AnimalGroupsCollection.add(groupName, group);
-        }
+            AddTestFeed(sim, name);
+        for (const char* mix : {"Grower", "Finisher", "Empty Mix"})
+            AddTestMix(sim, mix);
+        AddTestFeed(sim, "Corn Grain (M)", "Grower");
+        AddTestFeed(sim, "Limestone (M)", "Finisher");
+        AddTestFeed(sim, "BARLEY (M)", "Finisher");
+        FeedEverything(sim, 1.0f, {"Cows", "Heifers"});
         sim.CurrentFeedName = "Hay";
-    }
-    void add(const std::string& name, const std::string& mixName)
-    {
-        auto feed = std::make_shared<FeedClass>();
-        feed->FeedName = name;
-        feed->MixFeed = !mixName.empty();
-        feed->MixName = mixName;
-        sim.FeedsCollection.add(name, feed);
-        if (feed->MixFeed) {
-            MixClass& mix = *sim.MixesCollection.at(mixName);
-            mix.MixFeeds.add(name, feed);
-            mix.NumMixFds = static_cast<std::int16_t>(mix.MixFeeds.size());
-        }
     }
 
     LibraryImportOutcome import(const Names& names, const FeedImportTarget& target = FeedImportTarget::FeedsCollection(),
@@ -258,7 +237,7 @@ TEST_F(LibraryImportTest, RefusalsIntoAMix)
 // Each mix that holds the name tells so; the name is refused once.
 TEST_F(LibraryImportTest, ANameInTwoMixesIsToldForEach)
 {
-    add("Limestone [M]", "Empty Mix"); // without its last four characters: "Limestone"
+    AddTestFeed(sim, "Limestone [M]", "Empty Mix"); // without its last four characters: "Limestone"
     const LibraryImportOutcome outcome = import({"Limestone"}, FeedImportTarget::Mix("Grower"));
     EXPECT_TRUE(outcome.imported.empty());
     const Names texts = refusalTexts();
