@@ -12,7 +12,9 @@
 #include "platform/feedlib/library_install.h"
 #include "screens/feeds/feed_library_browser.h"
 #include "screens/feeds/feeds_screen.h"
+#include "screens/groups/groups_screen.h"
 #include "screens/optimizer/optimizer_screen.h"
+#include "screens/options/options_screen.h"
 #include "screens/reports/reports_screen.h"
 #include "shell/main_window.h"
 #include "shell/single_instance.h"
@@ -86,7 +88,6 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("PEXO"));
     QApplication::setApplicationName(QString::fromLatin1(zorv::kProgramTitle));
-    QApplication::setApplicationDisplayName(QString::fromLatin1(zorv::kProgramName));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
@@ -136,7 +137,9 @@ int main(int argc, char** argv)
     zorv::ScreenFactories screens = zorv::PlaceholderScreens();
     screens.feeds = zorv::MakeFeedsScreen;
     screens.feedLibraryBrowser = zorv::RunFeedLibraryBrowser;
+    screens.groups = zorv::MakeGroupsScreen;
     screens.optimizer = zorv::MakeOptimizerScreen;
+    screens.options = zorv::MakeOptionsScreen;
     screens.reports = zorv::MakeReportsScreen;
     zorv::MainWindow window(context, screens);
     if (!another) {

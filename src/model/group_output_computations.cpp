@@ -5,6 +5,7 @@
 #include "model/ration.h"
 #include "model/result_sources.h"
 
+#include <bitset>
 #include <limits>
 #include <new>
 #include <optional>
@@ -44,20 +45,55 @@ struct ChangedInputs {
     }
 };
 
-// The keyed fields the copy expects on each level, in record order.
-const std::vector<ResultId>& ExpectedKeyedResults(bool levelOne)
-{
-    static const auto list = [](bool one) {
-        std::vector<ResultId> ids;
+// The copy of one level's results: the fields it expects, and their members
+// grouped by kind, so that copying runs through plain loops instead of
+// choosing the kind of every field anew (a run copies some 550 fields).
+struct ResultsCopy {
+    std::bitset<kResultFieldCount> expected;
+    std::vector<result_type::Single AnimalGroupResults::*> singles;
+    std::vector<result_type::SingleArray AnimalGroupResults::*> arrays;
+    std::vector<const ResultField*> others; // Long, Boolean, Text, TextArray
+
+    void addField(const ResultField& f)
+    {
+        if (f.kind == ResultKind::Single)
+            singles.push_back(f.single);
+        else if (f.kind == ResultKind::SingleArray)
+            arrays.push_back(f.singles);
+        else
+            others.push_back(&f);
+    }
+
+    static ResultsCopy Of(bool levelOne)
+    {
+        ResultsCopy copy;
         for (const ResultField& f : ResultFields()) {
-            if (f.fill == ResultFill::Keyed && IsCopiedOnLevel(f.id, one))
-                ids.push_back(f.id);
+            if (f.fill == ResultFill::Keyed && IsCopiedOnLevel(f.id, levelOne)) {
+                copy.expected.set(static_cast<std::size_t>(ResultIndex(f.id)));
+                copy.addField(f);
+            }
         }
-        return ids;
-    };
-    static const std::vector<ResultId> levelTwo = list(false);
-    static const std::vector<ResultId> levelOneList = list(true);
-    return levelOne ? levelOneList : levelTwo;
+        for (int q = 0; q < kMineralQuantityCount; ++q)
+            copy.addField(ResultFieldOf(MineralQuantityField(static_cast<MineralQuantity>(q))));
+        return copy;
+    }
+
+    void run(const AnimalGroupResults& from, AnimalGroupResults& to) const
+    {
+        for (auto member : singles)
+            to.*member = from.*member;
+        for (auto member : arrays)
+            to.*member = from.*member;
+        for (const ResultField* f : others)
+            CopyResultField(*f, from, to);
+    }
+};
+
+const ResultsCopy& ResultsCopyOf(bool levelOne)
+{
+    static const ResultsCopy levelTwo = ResultsCopy::Of(false);
+    static const ResultsCopy levelOneCopy = ResultsCopy::Of(true);
+    return levelOne ? levelOneCopy : levelTwo;
 }
 
 ProgramError AsProgramError(const std::exception& e)
@@ -73,22 +109,10 @@ ProgramError AsProgramError(const std::exception& e)
 
 void CopyResultsIntoGroup(const ResultsCollection& results, AnimalGroupResults& group, bool levelOne)
 {
-    const std::vector<ResultId>& expected = ExpectedKeyedResults(levelOne);
-    for (ResultId id : expected) {
-        if (!results.contains(id))
-            throw ProgramError(ErrorNumber::InvalidProcedureCall);
-    }
-    for (int n = 0; n < kNutrientCount; ++n) {
-        for (int q = 0; q < kMineralQuantityCount; ++q) {
-            if (!results.containsMineral(n, static_cast<MineralQuantity>(q)))
-                throw ProgramError(ErrorNumber::InvalidProcedureCall);
-        }
-    }
-
-    for (ResultId id : expected)
-        CopyResultField(ResultFieldOf(id), results.values(), group);
-    for (int q = 0; q < kMineralQuantityCount; ++q)
-        CopyResultField(ResultFieldOf(MineralQuantityField(static_cast<MineralQuantity>(q))), results.values(), group);
+    const ResultsCopy& copy = ResultsCopyOf(levelOne);
+    if (!results.containsAll(copy.expected) || !results.containsEveryMineral())
+        throw ProgramError(ErrorNumber::InvalidProcedureCall);
+    copy.run(results.values(), group);
 }
 
 ModelErrorReport ReportModelErrorsTo(ErrorTrap& trap)

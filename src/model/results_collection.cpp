@@ -4,6 +4,18 @@
 #include "core/text_case.h"
 
 namespace zorv {
+namespace {
+
+// Element `nutrient` of a mineral array, into an array of all 17 nutrients.
+template <class T>
+void CopyElement(const ResultArray<T>& from, ResultArray<T>& to, int nutrient)
+{
+    if (to.size() != kNutrientCount)
+        to.reset(0, kNutrientCount);
+    to(nutrient) = from(nutrient);
+}
+
+} // namespace
 
 void ResultsCollection::clear()
 {
@@ -16,7 +28,12 @@ void ResultsCollection::add(ResultId id, const AnimalGroupResults& from)
     const auto i = static_cast<std::size_t>(ResultIndex(id));
     if (published_[i])
         throw ProgramError(ErrorNumber::KeyAlreadyExists);
-    CopyResultField(ResultFieldOf(id), from, values_);
+    // Most results are Singles: they are copied without choosing the kind.
+    const ResultField& field = ResultFieldOf(id);
+    if (field.kind == ResultKind::Single)
+        values_.*field.single = from.*field.single;
+    else
+        CopyResultField(field, from, values_);
     published_[i] = true;
 }
 
@@ -28,17 +45,10 @@ void ResultsCollection::addMineral(int nutrient, MineralQuantity quantity, const
     if (mineralPublished_[i])
         throw ProgramError(ErrorNumber::KeyAlreadyExists);
     const ResultField& field = ResultFieldOf(MineralQuantityField(quantity));
-    if (field.kind == ResultKind::TextArray) {
-        TextArray& to = values_.*field.texts;
-        if (to.size() != kNutrientCount)
-            to.reset(0, kNutrientCount);
-        to(nutrient) = (from.*field.texts)(nutrient);
-    } else {
-        SingleArray& to = values_.*field.singles;
-        if (to.size() != kNutrientCount)
-            to.reset(0, kNutrientCount);
-        to(nutrient) = (from.*field.singles)(nutrient);
-    }
+    if (field.kind == ResultKind::TextArray)
+        CopyElement(from.*field.texts, values_.*field.texts, nutrient);
+    else
+        CopyElement(from.*field.singles, values_.*field.singles, nutrient);
     mineralPublished_[i] = true;
 }
 

@@ -31,6 +31,10 @@ public:
     {
         return mineralPublished_[static_cast<std::size_t>(MineralKeyIndex(nutrient, quantity))];
     }
+    // Every field of `ids` has been added.
+    bool containsAll(const std::bitset<kResultFieldCount>& ids) const { return (published_ & ids) == ids; }
+    // Every mineral key has been added.
+    bool containsEveryMineral() const { return mineralPublished_.all(); }
     // By key text, without regard to letter case ("PKYDadj" finds "PKYDAdj").
     bool contains(std::string_view key) const;
 

@@ -7,8 +7,6 @@
 namespace zorv {
 namespace {
 
-constexpr double kPoundsPerKilogram = 2.20462;
-
 std::size_t Index(int gridRow)
 {
     if (gridRow < 1 || gridRow > static_cast<int>(kConstraintRowCount))
@@ -183,8 +181,11 @@ void StoreFactors(const ConstraintTexts& texts, AnimalGroupClass& group, bool ke
         if (keepGroupNDF && static_cast<int>(i) + 1 == kNDFRow)
             continue;
         const ConstraintRow& row = ConstraintRows()[i];
-        group.*row.lower = ShownFraction(texts[i].lower, style);
-        group.*row.upper = ShownFraction(texts[i].upper, style);
+        // A cell that does not read as a number leaves the group's factor.
+        if (CellNumber(texts[i].lower, style))
+            group.*row.lower = ShownFraction(texts[i].lower, style);
+        if (CellNumber(texts[i].upper, style))
+            group.*row.upper = ShownFraction(texts[i].upper, style);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "core/dialogs.h"
 #include "core/regional_settings.h"
 #include "optimizer/least_cost_factors.h"
+#include "optimizer/tab_display.h"
 
 #include <array>
 #include <optional>
@@ -125,6 +126,5 @@ inline constexpr const char* kInvalidUpperFactorTitle = "Invalid Upper Factor";
 inline constexpr const char* kInvalidUpperFactorText =
     "You cannot set an Upper Factor to a value smaller than the Lower Factor\r\n\r\n"
     "Set the Lower Factor to a lesser value and try again.";
-inline constexpr const char* kNotAvailableText = "N/A";
 
 } // namespace zorv

@@ -7,7 +7,6 @@
 namespace zorv {
 namespace {
 
-constexpr double kPoundsPerKilogram = 2.20462;
 constexpr const char* kAmountPattern = "0.00";
 
 // kg DM/d into the display unit and basis, and back.

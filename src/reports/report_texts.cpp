@@ -1,10 +1,33 @@
 #include "reports/report_texts.h"
 
 #include "core/number_format.h"
+#include "reports/report_context.h"
 
 #include <array>
+#include <cmath>
 
 namespace zorv {
+
+std::string ValueOrNotApplicable(const NumberStyle& style, std::optional<float> value,
+                                 std::string_view pattern, std::string_view unit)
+{
+    if (!value || !std::isfinite(*value))
+        return kNotApplicable;
+    return FormatValue(*value, pattern, style) + std::string(unit);
+}
+
+std::string ValueOrNotApplicable(const ReportContext& report, std::optional<float> value,
+                                 std::string_view pattern, std::string_view unit)
+{
+    return ValueOrNotApplicable(report.sim.numberStyle(), value, pattern, unit);
+}
+
+std::string DollarsOrNotApplicable(const NumberStyle& style, std::optional<float> value)
+{
+    if (!value || !std::isfinite(*value))
+        return kNotApplicable;
+    return "$" + FormatValue(*value, "0.00", style);
+}
 
 std::string AminoAcidName(int index)
 {

@@ -55,6 +55,14 @@ void LeaveLandscape(ReportContext& report)
         report.state.RestoreOrientation = true;
 }
 
+std::string TitleSimulationName(std::string_view simulationName)
+{
+    constexpr std::string_view kEnding = ".zsim";
+    if (simulationName.size() >= kEnding.size() && simulationName.ends_with(kEnding))
+        return std::string(simulationName.substr(0, simulationName.size() - kEnding.size()));
+    return std::string(simulationName);
+}
+
 void WriteSectionTitle(ReportContext& report, std::string_view title, TitleBreaks breaks)
 {
     ReportDocument& doc = report.doc;
@@ -144,6 +152,21 @@ void SetColumnWidthsFromSamples(ReportDocument& doc, const SampleRow& samples)
         doc.setColumnWidth(static_cast<int>(c) + 1, static_cast<int>(std::lround(doc.textWidth(samples[c]))));
 }
 
+void SetColumnWidthsWithinPage(ReportDocument& doc, const SampleRow& samples)
+{
+    std::vector<long> widths;
+    long total = 0;
+    for (std::size_t c = 0; c < samples.size() && static_cast<int>(c) < doc.columns(); ++c) {
+        widths.push_back(std::lround(doc.textWidth(samples[c])));
+        total += widths.back();
+    }
+    const long room = doc.pageWidth() - doc.marginLeft() - doc.marginRight();
+    for (std::size_t c = 0; c < widths.size(); ++c) {
+        const long width = total > room && room > 0 ? widths[c] * room / total : widths[c];
+        doc.setColumnWidth(static_cast<int>(c) + 1, static_cast<int>(width));
+    }
+}
+
 std::string Blanks(int count)
 {
     return std::string(static_cast<std::size_t>(std::max(0, count)), ' ');
@@ -177,6 +200,17 @@ float PerMassDivisor(const Simulation& sim)
 float EnergyFactor(const Simulation& sim)
 {
     return sim.CalorieUnits ? 1.0f : kMJPerMcal;
+}
+
+EnergyDensityUnit EnergyDensity(const Simulation& sim)
+{
+    // Per lb: the quotients are taken in double precision and kept as Singles.
+    constexpr double kLbPerKgExact = 2.20462;
+    constexpr double kMJPerMcalExact = 4.1868;
+    if (sim.Metric)
+        return sim.CalorieUnits ? EnergyDensityUnit{"Mcal/kg", 1.0f} : EnergyDensityUnit{"MJ/kg", kMJPerMcal};
+    return sim.CalorieUnits ? EnergyDensityUnit{"Mcal/lb", static_cast<float>(1.0 / kLbPerKgExact)}
+                            : EnergyDensityUnit{"MJ/lb", static_cast<float>(kMJPerMcalExact / kLbPerKgExact)};
 }
 
 } // namespace zorv

@@ -4,6 +4,13 @@
 // number cells, emphasis styles and unit factors. A section is one function
 // `void XxxReport(ReportContext& report, const AnimalGroupClass& group)`
 // whose body runs inside Trapped(kReportsModule, "XxxReport", ...).
+//
+// Names: the section functions the component table calls (and the section
+// titles) are in namespace zorv; the blocks and helpers the sections share,
+// declared in src/reports/sections/, are in zorv::sections (a section's own
+// group of helpers in a namespace of its own below it, such as
+// zorv::sections::one_page_summary), so that their short names never meet
+// another layer's.
 #pragma once
 
 #include "core/animal_group.h"
@@ -42,6 +49,10 @@ enum class TitleBreaks {
     InParagraph,      // "Title\r\n\r\n" as one paragraph
     SeparateParagraph // "Title", then a paragraph of two line breaks
 };
+
+// The simulation name as titles show it: without its last five characters
+// when they are ".zsim" (letter case counts), otherwise whole.
+std::string TitleSimulationName(std::string_view simulationName);
 
 // Bold at BodyFontSize + 4, the title, then bold off at BodyFontSize.
 void WriteSectionTitle(ReportContext& report, std::string_view title,
@@ -90,6 +101,10 @@ std::string LongestFeedName(const FeedCollection& feeds);
 void FitSamples(ReportDocument& doc, const SampleRow& samples);
 // Column c + 1 gets the width of samples[c] in the current font.
 void SetColumnWidthsFromSamples(ReportDocument& doc, const SampleRow& samples);
+// The same, but when the widths add up to more than the room between the
+// margins every column is narrowed in proportion, so that a table the font
+// fit leaves too wide stays on the paper.
+void SetColumnWidthsWithinPage(ReportDocument& doc, const SampleRow& samples);
 // The text of `count` blanks.
 std::string Blanks(int count);
 
@@ -108,5 +123,14 @@ float MassFactor(const Simulation& sim);
 float PerMassDivisor(const Simulation& sim);
 // Mcal → MJ when energy is shown in MJ.
 float EnergyFactor(const Simulation& sim);
+
+// Energy per mass of dry matter in the report's units: the unit ("Mcal/kg",
+// "Mcal/lb", "MJ/kg" or "MJ/lb") and the single-precision factor applied to
+// a stored value in Mcal per kg.
+struct EnergyDensityUnit {
+    std::string text;
+    float factor = 1.0f;
+};
+EnergyDensityUnit EnergyDensity(const Simulation& sim);
 
 } // namespace zorv

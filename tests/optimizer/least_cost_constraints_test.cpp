@@ -252,6 +252,22 @@ TEST(FactorEdits, CellAfterTheEdit)
     EXPECT_EQ(FactorCellAfterEdit("105,6", DecimalComma()), "106%");
 }
 
+TEST(StoreFactors, ACellWithoutANumberKeepsTheGroupsFactor)
+{
+    ConstraintTexts t = ConstraintTextsAtSetUp(AnimalGroupClass{}, kPlain).texts;
+    RowTexts(t, 2).upper = "abc%";
+    RowTexts(t, 3).lower = "";
+    RowTexts(t, 3).upper = "130%";
+    AnimalGroupClass g;
+    g.Up_ME = 1.05f;
+    g.Low_MP = 0.9f;
+    StoreFactors(t, g, false, kPlain);
+    EXPECT_FLOAT_EQ(g.Up_ME, 1.05f);
+    EXPECT_FLOAT_EQ(g.Low_MP, 0.9f);
+    EXPECT_FLOAT_EQ(g.Up_MP, 1.3f);
+    EXPECT_FLOAT_EQ(g.Low_ME, 1);
+}
+
 TEST(StoreFactors, TextsIntoTheGroup)
 {
     ConstraintTexts t = ConstraintTextsAtSetUp(AnimalGroupClass{}, kPlain).texts;

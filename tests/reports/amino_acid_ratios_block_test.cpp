@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 namespace zorv {
+
+using namespace sections;
 namespace {
 
 using testing::LongSectionFixture;
@@ -84,7 +86,7 @@ TEST(AminoAcidRatios, SharesGuardsAndDecimalComma)
 
     f.group.MPAvail_x(0) = 900;
     f.sim.EuropeSettings = 1;
-    f.setUp();
+    f.startReport();
     AminoAcidRatiosBlock(f.report, f.group, LongSectionKind::SummaryReport);
     const std::string dump = f.plain();
     // Only the supplied values pass through the number format.

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 namespace zorv {
+
+using namespace sections;
 namespace {
 
 using testing::LongSectionFixture;

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 namespace zorv {
+
+using namespace sections;
 namespace {
 
 using testing::ConcentrationFixture;
@@ -160,7 +162,7 @@ TEST(DietEvaluationConcentrations, DecimalComma)
 {
     ConcentrationFixture f;
     f.sim.EuropeSettings = 1;
-    f.setUp();
+    f.startReport();
     const auto cells = DietEvaluationConcentrationTexts(f.report, f.group, 1);
     EXPECT_EQ(cells.balances[6][0], "Diet ME :  2,60 (Mcal/kg DM)");
     EXPECT_EQ(cells.balances[9][1], "Total Fat in Ration :  4,5 (% DM)");

@@ -11,8 +11,8 @@ namespace zorv {
 namespace {
 
 using testing::ConcentrationFixture;
+using testing::HasNonFiniteNumber;
 using testing::Holds;
-using testing::HoldsNonFiniteNumber;
 
 // The bold paragraphs of each page (titles and headings), in order.
 std::vector<std::vector<std::string>> BoldLines(const LaidOutDocument& doc)
@@ -154,7 +154,7 @@ TEST(DietEvaluationReport, NeverComputedGroupPrintsZerosAndNotAvailable)
     EXPECT_TRUE(Holds(dump, "\"Cost per Ton AF:  N/A\"")) << dump;
     EXPECT_TRUE(Holds(dump, "\"\\nCost Per Unit Gain:  N/A\"")) << dump;
     EXPECT_TRUE(Holds(dump, "\"NDF :  N/A\"")) << dump;
-    EXPECT_FALSE(HoldsNonFiniteNumber(dump)) << dump;
+    EXPECT_FALSE(HasNonFiniteNumber(dump)) << dump;
 }
 
 TEST(DietEvaluationReport, ComponentTextReachesTheSection)

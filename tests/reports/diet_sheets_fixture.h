@@ -8,9 +8,9 @@
 #include "core/result_fields.h"
 #include "platform/document/layout/laid_out_document.h"
 #include "report_fixture.h"
-#include "requirement_sections_fixture.h"
-#include "reports/report_setup.h"
 #include "reports/sections/diet_sheet_texts.h"
+#include "requirement_sections_fixture.h"
+#include "section_render_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -21,24 +21,9 @@
 
 namespace zorv::testing {
 
-// Pages that hold nothing but empty lines.
-inline int BlankPages(const LaidOutDocument& doc)
-{
-    int blank = 0;
-    for (const LaidOutPage& page : doc.pages) {
-        bool written = false;
-        for (const PageItem& item : page.items) {
-            const auto* line = std::get_if<PlacedLine>(&item);
-            written = written || line == nullptr || line->text.find_first_not_of(' ') != std::string::npos;
-        }
-        blank += written ? 0 : 1;
-    }
-    return blank;
-}
-
 // The final text of each cell of a list set in order (a later text for a
 // cell replaces the earlier one).
-inline std::map<std::pair<int, int>, std::string> FinalCells(const diet_sheets::CellTexts& cells)
+inline std::map<std::pair<int, int>, std::string> FinalCells(const sections::diet_sheets::CellTexts& cells)
 {
     std::map<std::pair<int, int>, std::string> out;
     for (const auto& cell : cells)
@@ -80,13 +65,9 @@ struct DietSheetFixture : SectionFixture {
     // A plain feed of the collection and its item of the ration.
     FeedClass& addFeed(const std::string& name, float dm, float qtyFed, float cost = 0)
     {
-        auto feed = std::make_shared<FeedClass>();
-        feed->FeedName = name;
-        feed->DM = dm;
-        feed->Cost = cost;
-        sim.FeedsCollection.add(name, feed);
-        group.QtyFed.add(name, qtyFed);
-        return *feed;
+        FeedClass& feed = addRationFeed(name, dm, qtyFed);
+        feed.Cost = cost;
+        return feed;
     }
 
     // A mix whose feeds stand after the plain feeds of the collection.
@@ -128,13 +109,6 @@ struct DietSheetFixture : SectionFixture {
         group.TotalDMFed = 0;
         for (const auto& entry : group.QtyFed.entries())
             group.TotalDMFed += entry.value;
-    }
-
-    // Sets up and starts the document as a report does.
-    void begin()
-    {
-        SetUpDoc(report);
-        BeginRendering(report);
     }
 
     // The cells of one row of table k joined by " | " (cells covered by a

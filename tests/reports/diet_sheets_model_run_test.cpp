@@ -29,7 +29,7 @@ TEST(DietSheetComponents, EachComponentTextReachesItsSection)
     f.addFeed("Hay", 90, 9);
     f.sizeResults();
     f.totalRation();
-    f.begin();
+    f.startReport();
     sheet->section(f.report, f.group);
     page->section(f.report, f.group);
     const auto lines = f.lines();
@@ -49,8 +49,7 @@ TEST(DietSheetsAfterAModelRun, EveryAnimalTypeOnBothLevels)
     const std::regex notANumber("(^|[^A-Za-z])-?(nan|inf)([^A-Za-z]|$)", std::regex::icase);
     for (const char* file : {"five_types_level1.zsim", "five_types_level2.zsim"}) {
         ModelRunFixture f(file);
-        SetUpDoc(f.report);
-        BeginRendering(f.report);
+        f.startReport();
         std::vector<std::string> types;
         for (const std::string& name : f.groupNames) {
             ASSERT_TRUE(f.run(name)) << file << ": " << name;
@@ -83,8 +82,7 @@ TEST(DietSheetsAfterAModelRun, EveryAnimalTypeOnBothLevels)
 TEST(DietSheetsAfterAModelRun, AllGroupsInOneReport)
 {
     ModelRunFixture f("five_types_level2.zsim");
-    SetUpDoc(f.report);
-    BeginRendering(f.report);
+    f.startReport();
     for (const std::string& name : f.groupNames) {
         ASSERT_TRUE(f.run(name)) << name;
         DietSummaryReport(f.report, f.group(name));

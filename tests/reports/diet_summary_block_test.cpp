@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 namespace zorv {
+
+using namespace sections;
 namespace {
 
 using testing::Holds;
@@ -75,7 +77,7 @@ TEST(DietSummary, TablesAsWritten)
 {
     DietSummaryFixture f;
     f.sim.EuropeSettings = 1;
-    f.setUp();
+    f.startReport();
     DietSummaryBlock(f.report, f.group, ComputeSectionValues(f.sim));
     // Column 1 is as wide as the longest feed name of the collection,
     // "Canola Meal (M)" (15 characters), plus five blanks: 2000 twips; the

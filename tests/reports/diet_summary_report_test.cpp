@@ -11,6 +11,8 @@
 #include <map>
 
 namespace zorv {
+
+using namespace sections;
 namespace {
 
 using testing::DietSheetFixture;
@@ -35,7 +37,7 @@ struct PlainRation : DietSheetFixture {
     }
     void render()
     {
-        begin();
+        startReport();
         DietSummaryReport(report, group);
     }
 };
@@ -92,16 +94,6 @@ TEST(DietSummaryReport, TitleAndOpeningLines)
     EXPECT_EQ(one.lines()[0], "Diet Summary Sheet  (Level One Solution, Heifers, North Farm.ZSIM, 1/1/1999)");
 }
 
-TEST(DietSummaryReport, TitleSimulationNameDropsOnlyTheExactExtension)
-{
-    using diet_sheets::TitleSimulationName;
-    EXPECT_EQ(TitleSimulationName("North Farm.zsim"), "North Farm");
-    EXPECT_EQ(TitleSimulationName("North Farm"), "North Farm");
-    EXPECT_EQ(TitleSimulationName("North Farm.ZSIM"), "North Farm.ZSIM");
-    EXPECT_EQ(TitleSimulationName("Trial.txt"), "Trial.txt");
-    EXPECT_EQ(TitleSimulationName(".zsim"), "");
-}
-
 // A mix of two feeds, 0.6 of its DM at 40 % DM and 0.4 at 80 % DM.
 struct MixRation : DietSheetFixture {
     MixRation(float first, float second)
@@ -111,7 +103,7 @@ struct MixRation : DietSheetFixture {
         addMix("Unfed Mix", {{"Oats (M)", 1.0f, 88, 0}});
         sizeResults();
         totalRation();
-        begin();
+        startReport();
         DietSummaryReport(report, group);
     }
 };
@@ -358,7 +350,7 @@ TEST(DietSummaryReport, GroupRationSummaryOnAFreshPage)
         f.addFeed("Hay", 50, 2.5f);
         f.sizeResults();
         f.totalRation();
-        f.begin();
+        f.startReport();
         DietSummaryReport(f.report, f.group);
         EXPECT_EQ(f.pageOf("Group Ration Summary  (100 Animals in Group)"), 2);
         EXPECT_EQ(f.row(kGroupRationTable, 1),
@@ -376,7 +368,7 @@ TEST(DietSummaryReport, GroupRationSummaryOfAFeedAndAMix)
     f.addMix("Grain Mix", {{"Corn (M)", 0.75f, 50, 3}, {"Barley (M)", 0.25f, 90, 1}});
     f.sizeResults();
     f.totalRation();
-    f.begin();
+    f.startReport();
     DietSummaryReport(f.report, f.group);
     // Hay: 10 × 2.5 = 25 kg DM, 50 kg as fed. Mix: G = 10 × 3 + 10 × 1 =
     // 40; A = 0.75 × 40 / 0.5 + 0.25 × 40 / 0.9 = 60 + 11.11 = 71.11.
@@ -413,7 +405,7 @@ struct CostRation : DietSheetFixture {
     }
     void render()
     {
-        begin();
+        startReport();
         DietSummaryReport(report, group);
     }
 };
@@ -479,7 +471,7 @@ TEST(DietSummaryReport, UndefinedQuotientsReadNotAvailable)
     f.totalRation();
     f.group.AAReq_x(0) = 0;
     f.group.AAA_x(0) = 12;
-    f.begin();
+    f.startReport();
     EXPECT_NO_THROW(DietSummaryReport(f.report, f.group));
     // Without the water's as-fed weight no share of the as-fed total exists.
     EXPECT_EQ(f.row(kRationTable, 3), "Water | 5.000 | 50.00% | N/A | N/A");
@@ -496,7 +488,7 @@ TEST(DietSummaryReport, EmptyRationPrintsItsFrameWithoutFailing)
     DietSheetFixture f;
     f.addFeed("Hay", 90, 0);
     f.sizeResults();
-    f.begin();
+    f.startReport();
     EXPECT_NO_THROW(DietSummaryReport(f.report, f.group));
     EXPECT_EQ(f.table(kRationTable).rows, 4);
     EXPECT_EQ(f.row(kRationTable, 4), "Totals | 0.00 |  | 0.00 | ");

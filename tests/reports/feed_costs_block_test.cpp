@@ -17,6 +17,8 @@
 #include <map>
 
 namespace zorv {
+
+using namespace sections;
 namespace {
 
 using testing::Holds;

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 namespace zorv {
+
+using namespace sections;
 namespace {
 
 using testing::CellText;
@@ -56,8 +58,7 @@ struct FeedsFixture : testing::ReportFixture {
     }
     void render()
     {
-        SetUpDoc(report); // EnergyFormat follows CalorieUnits
-        BeginRendering(report);
+        startReport(); // EnergyFormat follows CalorieUnits
         FeedsSummaryReport(report, group);
     }
     std::string cell(int table, int row, int column) const
@@ -400,14 +401,24 @@ TEST(FeedsSummaryReport, EnergyTableMovesToANewPageWhenItsLinesDoNotFit)
 }
 
 // Tables 3, 4 and 5 always begin a page; whatever the number of feeds, no
-// page is blank and every page is landscape.
+// page is blank (with 52 or 53 feeds the closing breaks run over the end of
+// the last page: the report's end drops that page of empty lines, and a next
+// section takes it from its top) and every page is landscape.
 TEST(FeedsSummaryReport, TablesThreeToFiveBeginAPageAndNoPageIsBlank)
 {
     for (int count = 0; count <= 80; ++count) {
+        const auto rendered = [count](FeedsFixture& f) {
+            for (int i = 1; i <= count; ++i)
+                f.addFeed("Feed " + std::to_string(i));
+            f.render();
+        };
+        FeedsFixture next;
+        rendered(next);
+        EXPECT_TRUE(testing::NextSectionTakesAFreshPage(next.doc)) << count << " feeds";
+
         FeedsFixture f;
-        for (int i = 1; i <= count; ++i)
-            f.addFeed("Feed " + std::to_string(i));
-        f.render();
+        rendered(f);
+        f.doc.endDoc();
         const LaidOutDocument& laidOut = f.doc.laidOut();
         const std::string starts = PageStarts(laidOut);
         EXPECT_EQ(testing::BlankPages(laidOut), 0) << count << " feeds\n" << starts;

@@ -30,8 +30,7 @@ struct SectionsFixture : testing::ReportFixture {
         feed->FeedName = "Corn Silage";
         sim.FeedsCollection.add(feed->FeedName, feed);
         doc.setOrientation(base);
-        SetUpDoc(report);
-        BeginRendering(report);
+        startReport();
     }
     // A portrait section of the frame: the hand-back of the saved
     // orientation, the page fit at the top of a page, a title and a body.
@@ -232,8 +231,7 @@ TEST(SectionsAfterAModelRun, WholeReportOnBothLevels)
             ASSERT_TRUE(f.run(name)) << file << ": " << name;
             groups.push_back(&f.group(name));
         }
-        SetUpDoc(f.report);
-        BeginRendering(f.report);
+        f.startReport();
         for (const AnimalGroupClass* group : groups) {
             SetUpHeadandFoot(f.report, *group, false);
             FeedsSummaryReport(f.report, *group);

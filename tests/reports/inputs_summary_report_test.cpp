@@ -22,8 +22,7 @@ struct InputsFixture : ReportFixture {
     InputsFixture()
     {
         sim.Metric = true;
-        SetUpDoc(report);
-        BeginRendering(report);
+        startReport();
         AnimalGroupClass& g = group;
         g.Age = 13.5f;
         g.Sex = "Heifer";
@@ -221,8 +220,7 @@ TEST(InputsSummaryReport, NumberAndBooleanCellsInTheDocumentsForm)
 {
     InputsFixture f;
     f.sim.EuropeSettings = 1;
-    SetUpDoc(f.report); // the document's number form takes the decimal comma
-    BeginRendering(f.report);
+    f.startReport(); // the document's number form takes the decimal comma
     f.group.Age = 7.25f;
     f.group.AddedFat = false;
     f.group.StormExposure = true;
@@ -291,20 +289,29 @@ TEST(InputsSummaryReport, ManyGroupsAndALongNameWidenTheFirstColumn)
 }
 
 // The management table always begins a page, and whatever the number of
-// groups no page is left blank (with 60 to 62 groups the closing breaks
-// would run over the end of the last page).
+// groups no page is left blank: with 60 to 62 groups the closing breaks run
+// over the end of the last page, and that page of empty lines is dropped at
+// the end of the report or taken by the next section from its top.
 TEST(InputsSummaryReport, ManagementTableAlwaysOnANewPageAndNoBlankPages)
 {
     std::vector<AnimalGroupClass> herd(70);
     for (int n = 1; n <= 70; ++n) {
+        const auto rendered = [&](InputsFixture& f) {
+            f.groups.clear();
+            for (int k = 0; k < n; ++k) {
+                herd[k] = f.group;
+                herd[k].Name = "Group " + std::to_string(k + 1);
+                f.groups.push_back(&herd[k]);
+            }
+            f.render();
+        };
+        InputsFixture next;
+        rendered(next);
+        EXPECT_TRUE(testing::NextSectionTakesAFreshPage(next.doc)) << n << " groups";
+
         InputsFixture f;
-        f.groups.clear();
-        for (int k = 0; k < n; ++k) {
-            herd[k] = f.group;
-            herd[k].Name = "Group " + std::to_string(k + 1);
-            f.groups.push_back(&herd[k]);
-        }
-        f.render();
+        rendered(f);
+        f.doc.endDoc();
         const LaidOutDocument& laidOut = f.doc.laidOut();
         EXPECT_EQ(testing::BlankPages(laidOut), 0) << n << " groups\n" << PageStarts(laidOut);
         int managementPages = 0;

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 namespace zorv {
+
+using namespace sections;
 namespace {
 
 using testing::LongSectionFixture;
@@ -128,7 +130,7 @@ TEST(IntakePerformance, BlockHeadingHasATenPointBreak)
 {
     IntakeFixture f;
     f.sim.BodyFontSize = 12;
-    f.setUp();
+    f.startReport();
     IntakePerformanceBlock(f.report, f.group);
     const auto& items = f.doc.laidOut().pages[0].items;
     const auto& heading = std::get<PlacedLine>(items[0]);

@@ -5,12 +5,11 @@
 #pragma once
 
 #include "report_fixture.h"
-#include "reports/report_setup.h"
+#include "section_render_checks.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -37,33 +36,22 @@ struct LongSectionFixture : ReportFixture {
               &group.MinSupplied_x, &group.MinExcess_x, &group.MinDietConc_x, &group.MinFeedFecal_x,
               &group.MinExcessUrinary_x})
             a->reset(0, 17);
-        setUp();
+        startReport();
     }
 
-    // Sets the document up again after a change of the unit switches or the
-    // decimal-comma option (the energy pattern and number form follow them).
-    void setUp()
-    {
-        SetUpDoc(report);
-        BeginRendering(report);
-    }
     void units(bool metric, bool mcal)
     {
         sim.Metric = metric;
         sim.CalorieUnits = mcal;
-        setUp();
+        startReport();
     }
 
     // A feed of the collection with its quantity fed in the group.
     FeedClass& addFeed(const std::string& name, float dm, float qtyFed, bool mixFeed = false)
     {
-        auto feed = std::make_shared<FeedClass>();
-        feed->FeedName = name;
-        feed->DM = dm;
-        feed->MixFeed = mixFeed;
-        sim.FeedsCollection.add(name, feed);
-        group.QtyFed.add(name, qtyFed);
-        return *feed;
+        FeedClass& feed = addRationFeed(name, dm, qtyFed);
+        feed.MixFeed = mixFeed;
+        return feed;
     }
     // A mix of feeds already in the collection: (name, share of the mix's DM).
     void addMix(const std::string& name, const std::vector<std::pair<std::string, float>>& shares)
@@ -157,14 +145,6 @@ inline std::vector<std::string> Lines(const std::string& text)
     for (std::string line; std::getline(in, line);)
         lines.push_back(line);
     return lines;
-}
-
-// True when a number of the text prints as "nan" or "inf" (as a word of its
-// own, so "Maintenance" does not count).
-inline bool HoldsNonFiniteNumber(const std::string& text)
-{
-    static const std::regex kNonFinite("(^|[^A-Za-z])-?(nan|inf)([^A-Za-z]|$)", std::regex::icase);
-    return std::regex_search(text, kNonFinite);
 }
 
 // True when `text` holds `part`.

@@ -20,8 +20,7 @@ struct RenderedSection {
 // Renders the sections for every group in turn, as the report screen does.
 std::vector<std::string> RenderAll(ModelRunFixture& f, const std::vector<RenderedSection>& sections)
 {
-    SetUpDoc(f.report);
-    BeginRendering(f.report);
+    f.startReport();
     std::vector<std::string> expectedTitles;
     for (const std::string& name : f.groupNames) {
         EXPECT_TRUE(f.run(name)) << name;
@@ -62,10 +61,10 @@ bool PageIsBlank(const LaidOutPage& page)
 
 TEST(LongSectionsModelRun, NonFiniteNumbersAreFoundAsWords)
 {
-    EXPECT_TRUE(HoldsNonFiniteNumber("ME :  nan (Mcal/d)"));
-    EXPECT_TRUE(HoldsNonFiniteNumber("\"-inf\""));
-    EXPECT_TRUE(HoldsNonFiniteNumber("Cost :  $ INF"));
-    EXPECT_FALSE(HoldsNonFiniteNumber("Maintenance | Information"));
+    EXPECT_TRUE(HasNonFiniteNumber("ME :  nan (Mcal/d)"));
+    EXPECT_TRUE(HasNonFiniteNumber("\"-inf\""));
+    EXPECT_TRUE(HasNonFiniteNumber("Cost :  $ INF"));
+    EXPECT_FALSE(HasNonFiniteNumber("Maintenance | Information"));
 }
 
 TEST(LongSectionsModelRun, EveryGroupAtBothLevels)
@@ -80,7 +79,7 @@ TEST(LongSectionsModelRun, EveryGroupAtBothLevels)
         const LaidOutDocument& doc = f.doc.laidOut();
         EXPECT_EQ(TitlesInOrder(doc, sections), expected) << file;
         const std::string dump = f.dump(false);
-        EXPECT_FALSE(HoldsNonFiniteNumber(dump)) << file;
+        EXPECT_FALSE(HasNonFiniteNumber(dump)) << file;
         for (std::size_t p = 0; p < doc.pages.size(); ++p)
             EXPECT_FALSE(PageIsBlank(doc.pages[p])) << file << " page " << p + 1;
         // Each group's title line names it, in the order of the groups.

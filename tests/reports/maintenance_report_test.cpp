@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 namespace zorv::testing {
+
+using namespace sections;
 namespace {
 
 void FillResults(AnimalGroupClass& g)

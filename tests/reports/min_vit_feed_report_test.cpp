@@ -189,8 +189,7 @@ TEST(MinVitFeedReport, UnitsAndThePlainInclusionRate)
 TEST(MinVitFeedReport, AlwaysBeginsAtTheTopOfAPage)
 {
     MinVitFixture f;
-    SetUpDoc(f.report);
-    BeginRendering(f.report);
+    f.startReport();
     f.doc.paragraph("the end of an earlier section");
     MinVitFeedReport(f.report, f.group);
     EXPECT_EQ(f.doc.pageCount(), 2);

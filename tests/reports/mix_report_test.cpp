@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 namespace zorv {
+
+using namespace sections;
 namespace {
 
 using testing::Fill;

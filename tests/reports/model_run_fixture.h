@@ -2,13 +2,10 @@
 // been run through the model, for tests that render sections on real results.
 #pragma once
 
-#include "common/fixed_pitch_document.h"
 #include "core/simulation.h"
 #include "core/simulation_file.h"
 #include "model/group_output_computations.h"
 #include "model/model_state.h"
-#include "platform/document/layout/text_dump.h"
-#include "reports/report_context.h"
 #include "report_fixture.h"
 
 #include <gtest/gtest.h>
@@ -21,14 +18,9 @@ namespace zorv::testing {
 // "five_types_level1.zsim" and "five_types_level2.zsim" hold one group of
 // each animal type (Holstein Cows, Dry Cows, Holstein Heifers, Angus Steers,
 // Angus Cows); "golden_herd.zsim" has a group without a ration.
-struct ModelRunFixture {
+struct ModelRunFixture : ReportContextFixture {
     explicit ModelRunFixture(const std::string& file = "five_types_level2.zsim")
     {
-        SetStandardSettings(sim);
-        sim.BodyFont = "Arial";
-        sim.BodyFontSize = 10;
-        sim.HeaderFont = "Arial";
-        sim.HeaderFontSize = 8;
         const SimulationLoadResult loaded = LoadSimulationFile(sim, std::string(ZORV_TEST_DATA_DIR) + "/" + file);
         EXPECT_TRUE(loaded.loaded) << loaded.message;
         for (const auto& entry : sim.AnimalGroupsCollection.entries())
@@ -46,21 +38,8 @@ struct ModelRunFixture {
 
     const AnimalGroupClass& group(const std::string& name) const { return *sim.AnimalGroupsCollection.at(name); }
 
-    std::string dump(bool positions = true) const
-    {
-        TextDumpOptions options;
-        options.positions = positions;
-        options.fonts = false;
-        options.headers = false;
-        return TextDump(doc.laidOut(), options);
-    }
-
-    Simulation sim;
     ModelState state;
     std::vector<std::string> groupNames;
-    FixedPitchDocument doc;
-    FixedClock clock;
-    ReportContext report{sim, doc, clock};
 };
 
 } // namespace zorv::testing

@@ -12,6 +12,8 @@
 #include <map>
 
 namespace zorv {
+
+using namespace sections;
 namespace {
 
 using testing::DietSheetFixture;
@@ -32,7 +34,7 @@ struct OnePage : DietSheetFixture {
     }
     void render()
     {
-        begin();
+        startReport();
         OnePageSummaryReport(report, group);
     }
 };
@@ -79,7 +81,7 @@ TEST(OnePageSummaryReport, StartsOnTheFirstPageOfAnEmptyDocument)
 TEST(OnePageSummaryReport, AfterAnotherSectionStartsOnANewPage)
 {
     OnePage f;
-    f.begin();
+    f.startReport();
     f.doc.paragraph("A short earlier section");
     OnePageSummaryReport(f.report, f.group);
     EXPECT_EQ(Placements(f.doc, kTitle), (std::vector<std::pair<int, int>>{{2, 720}}));
@@ -88,7 +90,7 @@ TEST(OnePageSummaryReport, AfterAnotherSectionStartsOnANewPage)
     // begins at the top of the page after the last one written (with
     // fixed-pitch metrics a summary's diet table runs onto a second page).
     OnePage g;
-    g.begin();
+    g.startReport();
     DietSummaryReport(g.report, g.group);
     const int afterSheet = g.doc.pageCount();
     OnePageSummaryReport(g.report, g.group);
@@ -103,7 +105,7 @@ TEST(OnePageSummaryReport, AfterAnotherSectionStartsOnANewPage)
 TEST(OnePageSummaryReport, AfterALandscapeSectionReturnsToPortrait)
 {
     OnePage f;
-    f.begin();
+    f.startReport();
     f.doc.useOrientation(Orientation::Landscape);
     f.doc.paragraph("A landscape section");
     f.report.state.RestoreOrientation = true;
@@ -458,15 +460,35 @@ TEST(OnePageSummaryReport, PerformanceRatiosWithoutGainOrRation)
     EXPECT_EQ(f.cell(kPerformanceTable, 4, 3), "Gain/Feed:  N/A");
 }
 
+TEST(OnePageSummaryReport, RowsAreAsHighAsTheirLines)
+{
+    // The tables have no rules: every row is one line of its font high, 192
+    // twips at 8 points, and the 10-point headings of the diet table's first
+    // row 240; the inputs and balances tables are narrowed to fit the 10800
+    // twips between the margins (260 and 196 sample characters of 10 twips
+    // per point: 4 and 5 points, lines of 96 and 120 twips).
+    OnePage f;
+    f.render();
+    const auto& tables = f.doc.laidOut().tables;
+    ASSERT_EQ(tables.size(), 4u);
+    EXPECT_EQ(tables[kInputsTable - 1].rowHeights, std::vector<int>(6, 96));
+    EXPECT_EQ(tables[kBalancesTable - 1].rowHeights, std::vector<int>(11, 120));
+    EXPECT_EQ(tables[kPerformanceTable - 1].rowHeights, std::vector<int>(7, 192));
+    std::vector<int> diet(24, 192);
+    diet[0] = 240;
+    EXPECT_EQ(tables[kDietTable - 1].rowHeights, diet);
+}
+
 TEST(OnePageSummaryReport, PerformanceTableStartedBeforeAPageBreakLandsOnTheNewPage)
 {
-    // On a page of 8000 × 9000 twips the performance block's heading and
-    // its line break end at 7020; its page check wants (8 + 5) lines of 192
-    // twips = 2496, and 7020 > 9000 - 2496 = 6504, so a new page starts with
-    // the table already defined: the table is laid out at the top of page
-    // 2, its heading stays on page 1.
+    // On a page of 8000 × 8200 twips the performance block's heading and
+    // its line break end at 6000 (the rows of the tables above are one line
+    // high); its page check wants (8 + 5) lines of 192 twips = 2496, and
+    // 6000 > 8200 - 2496 = 5704, so a new page starts with the table
+    // already defined: the table is laid out at the top of page 2, its
+    // heading stays on page 1.
     OnePage f;
-    f.doc.setPaperSize(8000, 9000);
+    f.doc.setPaperSize(8000, 8200);
     f.render();
     const auto& pages = f.doc.laidOut().pages;
     ASSERT_GE(pages.size(), 2u);
@@ -501,7 +523,7 @@ TEST(OnePageSummaryReport, DietTableOfFeedsAndMixes)
         f.addMix("Unfed Mix", {{"Oats (M)", 1, 88, 0}});
         f.sizeResults();
         f.totalRation();
-        f.begin();
+        f.startReport();
         OnePageSummaryReport(f.report, f.group);
         const LaidOutTable& diet = f.table(kDietTable);
         EXPECT_EQ(diet.columns, 7);
@@ -542,7 +564,7 @@ TEST(OnePageSummaryReport, DietTableGrowsBeyondTwentyFourRows)
     f.addMix("Grain Mix", {{"Corn (M)", 1, 50, 1}});
     f.sizeResults();
     f.totalRation();
-    f.begin();
+    f.startReport();
     OnePageSummaryReport(f.report, f.group);
     // 24 feeds and one mix: 25 + 4 = 29 rows, the mix in the last.
     EXPECT_EQ(f.table(kDietTable).rows, 29);

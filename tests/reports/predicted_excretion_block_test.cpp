@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 namespace zorv {
+
+using namespace sections;
 namespace {
 
 using testing::LongSectionFixture;
@@ -69,7 +71,7 @@ TEST(PredictedExcretion, BlockAsWritten)
 {
     ExcretionFixture f;
     f.sim.EuropeSettings = 1;
-    f.setUp();
+    f.startReport();
     PredictedExcretionBlock(f.report, f.group);
     // Heading and a line break at the body size; the output table after the
     // width fit to 5 points (two widths of 100 blanks, 5000 twips each); a

@@ -10,7 +10,6 @@
 
 #include "model/per_feed_test_support.h"
 #include "report_fixture.h"
-#include "reports/report_setup.h"
 
 #include <gtest/gtest.h>
 
@@ -39,13 +38,7 @@ struct RationSectionFixture : ReportFixture {
         start();
     }
 
-    void addFeed(const std::string& name, float qty)
-    {
-        auto feed = std::make_shared<FeedClass>();
-        feed->FeedName = name;
-        sim.FeedsCollection.add(name, feed);
-        group.QtyFed.add(name, qty);
-    }
+    void addFeed(const std::string& name, float qty) { addRationFeed(name, 0, qty); }
 
     FeedClass& feed(const std::string& name) { return *sim.FeedsCollection.at(name); }
 
@@ -58,12 +51,7 @@ struct RationSectionFixture : ReportFixture {
 
     // A fresh document set up for the settings as they stand now (the energy
     // format follows CalorieUnits, number cells the decimal-comma option).
-    void start()
-    {
-        doc.discardDoc();
-        SetUpDoc(report);
-        BeginRendering(report);
-    }
+    void start() { startReport(); }
 
     std::string dumpText() const { return dump(false); }
 

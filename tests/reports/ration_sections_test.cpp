@@ -149,8 +149,7 @@ TEST(RationSections, EveryFixtureGroupAfterAModelRun)
 {
     for (const char* file : {"five_types_level1.zsim", "five_types_level2.zsim"}) {
         ModelRunFixture f(file);
-        SetUpDoc(f.report);
-        BeginRendering(f.report);
+        f.startReport();
         std::vector<std::string> titles;
         for (const std::string& name : f.groupNames) {
             ASSERT_TRUE(f.run(name)) << file << ": " << name;

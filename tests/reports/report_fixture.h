@@ -1,12 +1,14 @@
-// A report context over a fixed-pitch document and a simulation with the
-// standard settings, a fixed clock (Friday 1 January 1999, 15:27:16) and a
-// group named "Heifers".
+// The report context of the section tests: a fixed-pitch document, a
+// simulation with the standard settings, a fixed clock (Friday 1 January
+// 1999, 15:27:16) and, for one-group sections, a group named "Heifers".
 #pragma once
 
 #include "common/fixed_pitch_document.h"
+#include "core/feed.h"
 #include "core/simulation.h"
 #include "platform/document/layout/text_dump.h"
 #include "reports/report_context.h"
+#include "reports/report_setup.h"
 
 #include <memory>
 
@@ -28,17 +30,31 @@ public:
     }
 };
 
-struct ReportFixture {
-    ReportFixture()
+// The standard settings with an Arial body of 10 points and headers of 8.
+inline void SetReportTestSettings(Simulation& sim)
+{
+    SetStandardSettings(sim);
+    sim.BodyFont = "Arial";
+    sim.BodyFontSize = 10;
+    sim.HeaderFont = "Arial";
+    sim.HeaderFontSize = 8;
+}
+
+// The report context every section test writes through: the standard
+// test settings, a fixed-pitch document and the fixed clock.
+struct ReportContextFixture {
+    ReportContextFixture() { SetReportTestSettings(sim); }
+
+    // Sets the document up for the settings as they stand (the energy
+    // pattern follows CalorieUnits, number cells the decimal-comma option),
+    // starts it and begins rendering, as a report does.
+    void startReport()
     {
-        SetStandardSettings(sim);
-        sim.BodyFont = "Arial";
-        sim.BodyFontSize = 10;
-        sim.HeaderFont = "Arial";
-        sim.HeaderFontSize = 8;
-        group.Name = "Heifers";
+        SetUpDoc(report);
+        BeginRendering(report);
     }
 
+    // The text dump without fonts and headers.
     std::string dump(bool positions = true) const
     {
         TextDumpOptions options;
@@ -52,6 +68,24 @@ struct ReportFixture {
     FixedPitchDocument doc;
     FixedClock clock;
     ReportContext report{sim, doc, clock};
+};
+
+// A report context and a group named "Heifers".
+struct ReportFixture : ReportContextFixture {
+    ReportFixture() { group.Name = "Heifers"; }
+
+    // A feed at the end of the collection, `dm` % dry matter, with its item
+    // of the group's ration (kg DM per head per day).
+    FeedClass& addRationFeed(const std::string& name, float dm, float qtyFed)
+    {
+        auto feed = std::make_shared<FeedClass>();
+        feed->FeedName = name;
+        feed->DM = dm;
+        sim.FeedsCollection.add(name, feed);
+        group.QtyFed.add(name, qtyFed);
+        return *feed;
+    }
+
     AnimalGroupClass group;
 };
 

@@ -136,8 +136,7 @@ TEST(RequirementSectionsB, EverySectionRendersAfterARealModelRun)
                                                        "Lactating Dairy Cow", "Replacement Heifer"}));
 
             f.doc.discardDoc();
-            SetUpDoc(f.report);
-            BeginRendering(f.report);
+            f.startReport();
             std::vector<std::string> expected;
             for (const std::string& name : f.groupNames)
                 for (const GroupComponent* c : GroupComponents(f.sim.LevelOne))

@@ -5,7 +5,6 @@
 #pragma once
 
 #include "report_fixture.h"
-#include "reports/report_setup.h"
 
 #include <gtest/gtest.h>
 
@@ -31,8 +30,7 @@ struct SectionFixture : ReportFixture {
         sim.Metric = units.metric;
         sim.CalorieUnits = units.mcal;
         sim.EuropeSettings = units.decimalComma ? 1 : 0;
-        SetUpDoc(report);
-        BeginRendering(report);
+        startReport();
     }
 
     // Starts the report again in the given orientation, with a line of text

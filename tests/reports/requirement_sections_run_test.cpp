@@ -63,8 +63,7 @@ TEST(RequirementSections, EachComponentTextReachesItsSection)
         // Rendering through the table writes the section's title.
         ModelRunFixture f;
         ASSERT_TRUE(f.run("Holstein Cows"));
-        SetUpDoc(f.report);
-        BeginRendering(f.report);
+        f.startReport();
         component->section(f.report, f.group("Holstein Cows"));
         const auto& paragraphs = f.doc.laidOut().paragraphs;
         ASSERT_FALSE(paragraphs.empty()) << e.component;
@@ -120,8 +119,7 @@ TEST(RequirementSections, RenderAfterARealModelRunOnEachLevel)
         ModelRunFixture f(file);
         for (const std::string& name : f.groupNames)
             ASSERT_TRUE(f.run(name)) << file << ": " << name;
-        SetUpDoc(f.report);
-        BeginRendering(f.report);
+        f.startReport();
         std::vector<std::string> expectedTitles;
         for (const std::string& name : f.groupNames) {
             for (const GroupComponent* component : GroupComponents(f.sim.LevelOne)) {
@@ -154,8 +152,7 @@ TEST(RequirementSections, RealBalancesShowShortfallsInRed)
     ModelRunFixture f;
     for (const std::string& name : f.groupNames) {
         ASSERT_TRUE(f.run(name));
-        SetUpDoc(f.report);
-        BeginRendering(f.report);
+        f.startReport();
         MineralBalancesReport(f.report, f.group(name));
         const LaidOutTable& balances = f.doc.laidOut().tables.at(0);
         const SingleArray& excess = f.group(name).MinExcess_x;

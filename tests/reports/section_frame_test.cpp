@@ -3,8 +3,11 @@
 #include "report_fixture.h"
 #include "reports/report_setup.h"
 #include "reports/report_texts.h"
+#include "reports/stored_results.h"
 
 #include <gtest/gtest.h>
+
+#include <limits>
 
 namespace zorv {
 namespace {
@@ -19,11 +22,7 @@ FeedPtr Feed(const std::string& name)
 }
 
 struct FrameFixture : ReportFixture {
-    FrameFixture()
-    {
-        SetUpDoc(report);
-        BeginRendering(report);
-    }
+    FrameFixture() { startReport(); }
     // A portrait section with one line of text.
     void portraitSection(const std::string& title)
     {
@@ -214,6 +213,59 @@ TEST(ReportTexts, RatioTexts)
     group.TotalDMFed = 0;
     EXPECT_EQ(GainFeedRatioText(group, style), "Gain/Feed:  N/A");
     EXPECT_EQ(MilkFeedRatioText(group, style), "Milk/Feed:  N/A");
+}
+
+// Titles drop an exact, lower-case ".zsim" ending and nothing else.
+TEST(SectionFrame, TitleSimulationNameDropsOnlyTheExactEnding)
+{
+    const std::vector<std::pair<const char*, const char*>> cases = {
+        {"Herd.zsim", "Herd"},
+        {"Herd", "Herd"},
+        {"Herd.ZSIM", "Herd.ZSIM"},
+        {"a.zsim.zsim", "a.zsim"},
+        {".zsim", ""},
+        {"zsim", "zsim"},
+        {"Herd.zsim ", "Herd.zsim "},
+        {"", ""},
+        {"Trial.txt", "Trial.txt"},
+        {"North Farm.zsim", "North Farm"},
+    };
+    for (const auto& [name, title] : cases)
+        EXPECT_EQ(TitleSimulationName(name), title) << name;
+}
+
+// A stored result read outside what the last run stored has no value: an
+// array never filled, an index below or beyond its bounds.
+TEST(StoredResults, ReadOnlyWhatTheLastRunStored)
+{
+    SingleArray perFeed;
+    EXPECT_EQ(StoredResult(perFeed, 1), std::nullopt);
+    EXPECT_EQ(StoredResultOrZero(perFeed, 1), 0.0f);
+    perFeed.reset(1, 2);
+    perFeed(1) = 4.5f;
+    perFeed(2) = -1.0f;
+    EXPECT_EQ(StoredResult(perFeed, 0), std::nullopt);
+    EXPECT_EQ(StoredResult(perFeed, 1), 4.5f);
+    EXPECT_EQ(StoredResult(perFeed, 2), -1.0f);
+    EXPECT_EQ(StoredResult(perFeed, 3), std::nullopt);
+    EXPECT_EQ(StoredResultOrZero(perFeed, 2), -1.0f);
+    EXPECT_EQ(StoredResultOrZero(perFeed, 3), 0.0f);
+}
+
+// A value that cannot be given reads "N/A" alone, without its unit; a value
+// takes the number style (decimal comma) and its unit.
+TEST(ReportTexts, ValuesAndMoneyOrNotApplicable)
+{
+    const NumberStyle point{};
+    const NumberStyle comma{{}, true};
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_EQ(ValueOrNotApplicable(point, 12.345f, "0.00", " (kg/d)"), "12.35 (kg/d)");
+    EXPECT_EQ(ValueOrNotApplicable(comma, 12.345f, "0.00", "%"), "12,35%");
+    EXPECT_EQ(ValueOrNotApplicable(point, std::nullopt, "0.00", " (kg/d)"), "N/A");
+    EXPECT_EQ(ValueOrNotApplicable(point, nan, "0.00", " (kg/d)"), "N/A");
+    EXPECT_EQ(DollarsOrNotApplicable(point, 5.875f), "$5.88");
+    EXPECT_EQ(DollarsOrNotApplicable(comma, 5.875f), "$5,88");
+    EXPECT_EQ(DollarsOrNotApplicable(point, std::nullopt), "N/A");
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/document/layout/laid_out_document.h"
+#include "platform/document/layout/layout_document.h"
 
 #include <regex>
 #include <string>
@@ -103,6 +104,23 @@ inline int BlankPages(const LaidOutDocument& doc)
         if (PageStart(page) == "(blank)")
             ++blank;
     return blank;
+}
+
+// What a section's last page comes to when the next section opens on a
+// fresh page: the opening takes a page of nothing but empty lines (closing
+// line breaks run over the page's end) from its top, so the next section
+// begins right after the section's last written page and no page is blank.
+inline bool NextSectionTakesAFreshPage(LayoutDocument& doc)
+{
+    const LaidOutDocument& laidOut = doc.laidOut();
+    int lastWritten = 0;
+    for (std::size_t p = 0; p < laidOut.pages.size(); ++p)
+        if (PageStart(laidOut.pages[p]) != "(blank)")
+            lastWritten = static_cast<int>(p) + 1;
+    doc.freshPage();
+    doc.paragraph("Next Section");
+    return doc.pageCount() == lastWritten + 1 && PageStart(laidOut.pages.back()) == "Next Section" &&
+           BlankPages(laidOut) == 0;
 }
 
 // True when a number in the text reads "nan" or "inf" in any case.

@@ -12,8 +12,7 @@ struct CommentsFixture : testing::ReportFixture {
     explicit CommentsFixture(std::string comments)
     {
         sim.SimulationComments = std::move(comments);
-        SetUpDoc(report);
-        BeginRendering(report);
+        startReport();
         SimulationCommentsReport(report);
     }
 };

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 namespace zorv {
+
+using namespace sections;
 namespace {
 
 using testing::ConcentrationFixture;
@@ -142,7 +144,7 @@ TEST(SummaryDietConcentrations, DecimalComma)
 {
     ConcentrationFixture f;
     f.sim.EuropeSettings = 1;
-    f.setUp();
+    f.startReport();
     const DietConcentrationColumns c = SummaryDietConcentrationTexts(f.report, f.group, 1);
     EXPECT_EQ(c.concentrations[15], "Ca :  0,65 (%)");
     EXPECT_EQ(c.concentrations[4], "ME :  2,60 (Mcal/kg DM)");

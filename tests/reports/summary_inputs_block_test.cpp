@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 namespace zorv {
+
+using namespace sections;
 namespace {
 
 using testing::Holds;
@@ -105,7 +107,7 @@ TEST(SummaryInputs, PlainNumbersAndDecimalComma)
     InputsFixture f;
     f.group.Age = 14.5f;
     f.sim.EuropeSettings = 1;
-    f.setUp();
+    f.startReport();
     const InputsSummaryColumns c = SummaryInputsTexts(f.report, f.group);
     // The age is printed as plain text (decimal point); the formatted
     // values take the decimal comma.

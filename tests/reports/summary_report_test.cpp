@@ -4,11 +4,14 @@
 
 #include "long_section_fixture.h"
 #include "reports/report_components.h"
+#include "reports/section_frame.h"
 #include "reports/sections/long_section.h"
 
 #include <gtest/gtest.h>
 
 namespace zorv {
+
+using namespace sections;
 namespace {
 
 using testing::Holds;
@@ -38,16 +41,6 @@ struct SummaryFixture : LongSectionFixture {
         return out;
     }
 };
-
-TEST(SummaryReportValues, SimulationTitleDropsOnlyALowerCaseEnding)
-{
-    const std::vector<std::pair<const char*, const char*>> cases = {
-        {"Herd.zsim", "Herd"}, {"Herd", "Herd"}, {"Herd.ZSIM", "Herd.ZSIM"},   {"a.zsim.zsim", "a.zsim"},
-        {".zsim", ""},         {"zsim", "zsim"}, {"Herd.zsim ", "Herd.zsim "}, {"", ""},
-    };
-    for (const auto& [name, title] : cases)
-        EXPECT_EQ(SimulationTitle(name), title) << name;
-}
 
 TEST(SummaryReportValues, SectionValues)
 {
@@ -81,8 +74,8 @@ TEST(SummaryReport, TitleLines)
         EXPECT_EQ(first.text, "Summary Report");
         EXPECT_TRUE(first.font.bold);
         EXPECT_EQ(first.font.size, 14);
-        EXPECT_EQ(second.text,
-                  std::string("  (Level Two Solution - Heifers, ") + SimulationTitle(name) + ", 1/1/1999)");
+        EXPECT_EQ(second.text, std::string("  (Level Two Solution - Heifers, ") + TitleSimulationName(name) +
+                                   ", 1/1/1999)");
         EXPECT_TRUE(second.font.bold);
         EXPECT_EQ(second.font.size, 12);
         // The two line breaks of the second title line, then the table.
@@ -203,13 +196,13 @@ TEST(SummaryReport, NeverComputedGroupPrintsZerosAndNotAvailable)
     fresh.QtyFed.add("Water", 0);
     for (bool levelOne : {false, true}) {
         f.sim.LevelOne = levelOne;
-        f.setUp();
+        f.startReport();
         EXPECT_NO_THROW(SummaryReport(f.report, fresh));
         const std::string dump = f.plain();
         EXPECT_TRUE(Holds(dump, "\"Ration Dry Matter :  N/A\"")) << dump;
         EXPECT_TRUE(Holds(dump, "\"Feed/Gain:  N/A\"")) << dump;
         EXPECT_TRUE(Holds(dump, "\"Balance\" | \"0.00\" | \"0\"")) << dump;
-        EXPECT_FALSE(testing::HoldsNonFiniteNumber(dump)) << dump;
+        EXPECT_FALSE(testing::HasNonFiniteNumber(dump)) << dump;
     }
 }
 

@@ -221,7 +221,9 @@ public:
     virtual void setCellUnderline(const CellRange& range, bool on) = 0;
     virtual void setCellFontSize(const CellRange& range, float points) = 0;
     virtual void setCellTextColor(const CellRange& range, TextColor color) = 0;
-    // Least height of a row, in twips.
+    // Height of a row, in twips: the row keeps it unless the lines of one
+    // of its cells need more. A row without a height of its own is as high
+    // as its tallest cell with a little room above and below the lines.
     virtual void setRowHeight(int row, int twips) = 0;
 
     // Defines the whole table at once. `format` holds one code per column,

@@ -39,11 +39,6 @@ BoxText SplitBoxText(const QString& text)
     return parts;
 }
 
-std::optional<double> ReadNumber(const std::string& numberText, const NumberStyle& style)
-{
-    return ParseNumber(NormalizeDecimalPoint(numberText, style.decimalComma), style.regional);
-}
-
 } // namespace
 
 NumberBox::NumberBox(QWidget* parent) : QLineEdit(parent)
@@ -59,7 +54,7 @@ NumberBox::~NumberBox() = default;
 
 std::optional<double> NumberBox::number() const
 {
-    return ReadNumber(SplitBoxText(text()).number, style_);
+    return ReadShownNumber(SplitBoxText(text()).number, style_);
 }
 
 float NumberBox::value() const
@@ -122,7 +117,7 @@ bool NumberBox::check()
     if (!isModified())
         return true;
     const BoxText typed = SplitBoxText(text());
-    const auto number = ReadNumber(typed.number, style_);
+    const auto number = ReadShownNumber(typed.number, style_);
     if (const auto problem = problemWith(number)) {
         const QString earlier = acceptedText_;
         report(*problem);

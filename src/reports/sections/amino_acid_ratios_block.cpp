@@ -3,16 +3,17 @@
 #include "reports/page_fit.h"
 #include "reports/section_frame.h"
 #include "reports/sections/long_section.h"
+#include "reports/stored_results.h"
 
-namespace zorv {
+namespace zorv::sections {
 
 AminoAcidShares SuppliedAminoAcidShares(const AnimalGroupClass& group)
 {
     AminoAcidShares shares;
-    const float mp = Stored(group.MPAvail_x, 0);
+    const float mp = StoredResultOrZero(group.MPAvail_x, 0);
     if (mp > 0) {
-        shares.methionine = Divided(Stored(group.AAA_x, 0), mp, 100).value_or(0.0f);
-        shares.lysine = Divided(Stored(group.AAA_x, 1), mp, 100).value_or(0.0f);
+        shares.methionine = Divided(StoredResultOrZero(group.AAA_x, 0), mp, 100).value_or(0.0f);
+        shares.lysine = Divided(StoredResultOrZero(group.AAA_x, 1), mp, 100).value_or(0.0f);
     }
     return shares;
 }
@@ -57,4 +58,4 @@ void AminoAcidRatiosBlock(ReportContext& report, const AnimalGroupClass& group, 
         doc.freshPage();
 }
 
-} // namespace zorv
+} // namespace zorv::sections

@@ -6,7 +6,7 @@
 #include "core/animal_group.h"
 #include "reports/report_context.h"
 
-namespace zorv {
+namespace zorv::sections {
 
 enum class LongSectionKind { SummaryReport, DietEvaluation };
 
@@ -24,4 +24,4 @@ AminoAcidShares SuppliedAminoAcidShares(const AnimalGroupClass& group);
 // ends with a new page.
 void AminoAcidRatiosBlock(ReportContext& report, const AnimalGroupClass& group, LongSectionKind kind);
 
-} // namespace zorv
+} // namespace zorv::sections

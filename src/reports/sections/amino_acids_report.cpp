@@ -12,6 +12,8 @@
 
 namespace zorv {
 
+using namespace sections;
+
 namespace {
 
 constexpr int kAminoAcidCount = 10;
@@ -140,13 +142,13 @@ AminoAcidTable NetRequirementsTable(const ReportContext& report, const AnimalGro
 
 } // namespace
 
-std::string AminoAcidBalancePercentText(const ReportContext& report, float supplied, float required)
+std::string sections::AminoAcidBalancePercentText(const ReportContext& report, float supplied, float required)
 {
     if (required == 0)
-        return "N/A";
+        return kNotApplicable;
     const float percent = 100.0f * (1.0f + (supplied - required) / required);
     if (!std::isfinite(percent))
-        return "N/A";
+        return kNotApplicable;
     return report.format(percent, "0") + "%";
 }
 

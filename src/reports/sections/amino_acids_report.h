@@ -12,8 +12,12 @@ namespace zorv {
 
 void AminoAcidsReport(ReportContext& report, const AnimalGroupClass& group);
 
+namespace sections {
+
 // The supply as a percentage of the requirement, "100%" when they are equal;
 // "N/A" for a requirement of 0.
 std::string AminoAcidBalancePercentText(const ReportContext& report, float supplied, float required);
+
+} // namespace sections
 
 } // namespace zorv

@@ -3,8 +3,9 @@
 #include "reports/report_texts.h"
 #include "reports/section_frame.h"
 #include "reports/sections/long_section.h"
+#include "reports/stored_results.h"
 
-namespace zorv {
+namespace zorv::sections {
 
 std::vector<std::string> SummaryPerformanceTexts(const ReportContext& report, const AnimalGroupClass& g,
                                                  float energyFactor)
@@ -26,15 +27,15 @@ std::vector<std::string> SummaryPerformanceTexts(const ReportContext& report, co
     std::string metMilk;
     std::string lysMilk;
     if (levelTwo) {
-        metMilk = amount("MET Allowable Milk :  ", Stored(g.AALactAllowed_x, 0), "0.0");
-        lysMilk = amount("LYS Allowable Milk :  ", Stored(g.AALactAllowed_x, 1), "0.0");
+        metMilk = amount("MET Allowable Milk :  ", StoredResultOrZero(g.AALactAllowed_x, 0), "0.0");
+        lysMilk = amount("LYS Allowable Milk :  ", StoredResultOrZero(g.AALactAllowed_x, 1), "0.0");
     }
     const std::string reserves = amount("Daily Weight Change due to Reserves:  ", g.Reserves_WG, "0.0");
     const std::string meBalance =
-        LabelledValue(report, "ME Balance :  ", Times(Stored(g.MEDiff_x, 0), energyFactor),
+        LabelledValue(report, "ME Balance :  ", Times(StoredResultOrZero(g.MEDiff_x, 0), energyFactor),
                       report.state.EnergyFormat, EnergyRateUnit(sim));
     const std::string mpBalance =
-        LabelledValue(report, "MP Balance :  ", Stored(g.MPDiff_x, 0), "0.0", " (g/d)");
+        LabelledValue(report, "MP Balance :  ", StoredResultOrZero(g.MPDiff_x, 0), "0.0", " (g/d)");
     const std::string targetWith = amount("Target ADG with Conceptus :  ", g.TargetADGwConceptus, "0.00");
     const std::string targetWithout = amount("Target ADG w/o Conceptus :  ", g.TargetADGwoConceptus, "0.00");
     const std::string meGain = amount("ME Allowable Gain :  ", g.MEAllowableGain, "0.00");
@@ -47,8 +48,8 @@ std::vector<std::string> SummaryPerformanceTexts(const ReportContext& report, co
     std::string metGain;
     std::string lysGain;
     if (levelTwo) {
-        metGain = amount("MET Allowable Gain :  ", Stored(g.AAGainAllowed_x, 0), "0.00");
-        lysGain = amount("LYS Allowable Gain :  ", Stored(g.AAGainAllowed_x, 1), "0.00");
+        metGain = amount("MET Allowable Gain :  ", StoredResultOrZero(g.AAGainAllowed_x, 0), "0.00");
+        lysGain = amount("LYS Allowable Gain :  ", StoredResultOrZero(g.AAGainAllowed_x, 1), "0.00");
     }
     const std::string feedGain = FeedGainRatioText(g, style);
     const std::string gainFeed = GainFeedRatioText(g, style);
@@ -80,4 +81,4 @@ std::vector<std::string> SummaryPerformanceTexts(const ReportContext& report, co
     return column;
 }
 
-} // namespace zorv
+} // namespace zorv::sections

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-namespace zorv {
+namespace zorv::sections {
 
 // The 14 texts of column 2, row 1 first ("" for an empty cell).
 std::vector<std::string> SummaryPerformanceTexts(const ReportContext& report, const AnimalGroupClass& group,
                                                  float energyFactor);
 
-} // namespace zorv
+} // namespace zorv::sections

@@ -6,6 +6,8 @@
 
 namespace zorv {
 
+using namespace sections;
+
 namespace {
 
 using R = AnimalGroupResults;
@@ -30,7 +32,7 @@ void BiologicalValuesReport(ReportContext& report, const AnimalGroupClass& group
         const std::string longestName = LongestFeedName(report.sim.FeedsCollection);
         OpenSection(report, static_cast<int>(fed.size()) + 8, "Biological Values", TitleBreaks::SeparateParagraph);
 
-        EnergyConcentrationUnit unit = EnergyConcentration(report.sim);
+        EnergyDensityUnit unit = EnergyDensity(report.sim);
         unit.text = " (" + unit.text + ")";
         const std::string& energyFormat = report.state.EnergyFormat;
         ResultTable table;

@@ -8,6 +8,8 @@
 
 namespace zorv {
 
+using namespace sections;
+
 namespace {
 
 struct ReserveUnits {

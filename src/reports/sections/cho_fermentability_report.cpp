@@ -1,12 +1,16 @@
 #include "reports/sections/cho_fermentability_report.h"
 
 #include "core/program_error.h"
+#include "reports/report_texts.h"
 #include "reports/section_frame.h"
 #include "reports/sections/ration_result_table.h"
+#include "reports/stored_results.h"
 
 #include <array>
 
 namespace zorv {
+
+using namespace sections;
 
 namespace {
 
@@ -29,8 +33,14 @@ struct Cells {
 
     // A share, one decimal and "%"; stored as a Single before it is formatted.
     std::string pct(double value) const { return report.format(static_cast<float>(value), "0.0") + "%"; }
-    std::string pct(std::optional<float> value) const { return value ? pct(static_cast<double>(*value)) : kNoResult; }
-    std::string grams(std::optional<float> value) const { return value ? report.format(*value, "0") : kNoResult; }
+    std::string pct(std::optional<float> value) const
+    {
+        return value ? pct(static_cast<double>(*value)) : kNotApplicable;
+    }
+    std::string grams(std::optional<float> value) const
+    {
+        return value ? report.format(*value, "0") : kNotApplicable;
+    }
 };
 
 // One feed's row; q is its quantity fed, kg DM/d. The shares relate grams
@@ -40,14 +50,14 @@ Row FeedRow(const Cells& cells, const AnimalGroupClass& g, const FedFeed& feed, 
     const int i = feed.index;
     const double q = feed.qtyFed;
     const double ndf = feed.feed->NDF;
-    const auto pCA = FeedResult(g.pCA_x, i);
-    const auto pCB1 = FeedResult(g.pCB1_x, i);
-    const auto rdca = FeedResult(g.RDCA_x, i);
-    const auto rdcb1 = FeedResult(g.RDCB1_x, i);
-    const auto rdcb2 = FeedResult(g.RDCB2_x, i);
-    const auto ca = FeedResult(g.CA_x, i);
-    const auto cb1 = FeedResult(g.CB1_x, i);
-    const auto nfc = FeedResult(g.NFC_x, i);
+    const auto pCA = StoredResult(g.pCA_x, i);
+    const auto pCB1 = StoredResult(g.pCB1_x, i);
+    const auto rdca = StoredResult(g.RDCA_x, i);
+    const auto rdcb1 = StoredResult(g.RDCB1_x, i);
+    const auto rdcb2 = StoredResult(g.RDCB2_x, i);
+    const auto ca = StoredResult(g.CA_x, i);
+    const auto cb1 = StoredResult(g.CB1_x, i);
+    const auto nfc = StoredResult(g.NFC_x, i);
     sums.a += ca.value_or(0);
     sums.b1 += cb1.value_or(0);
     sums.nfc += nfc.value_or(0);
@@ -57,19 +67,19 @@ Row FeedRow(const Cells& cells, const AnimalGroupClass& g, const FedFeed& feed, 
     row[1] = cells.pct(pCA);
     row[2] = cells.pct(ndf);
     if (!rdcb2)
-        row[3] = kNoResult;
+        row[3] = kNotApplicable;
     else
         row[3] = q > 0 && ndf > 0 ? cells.pct(100.0 * *rdcb2 / (1000.0 * q * ndf / 100.0)) : kNoShare;
     row[4] = cells.grams(rdcb2);
     row[5] = cells.pct(pCB1);
     row[6] = cells.pct(static_cast<double>(feed.feed->Starch));
     if (!rdcb1 || !pCB1)
-        row[7] = kNoResult;
+        row[7] = kNotApplicable;
     else
         row[7] = q > 0 && *pCB1 > 0 ? cells.pct(100.0 * *rdcb1 / (1000.0 * q * *pCB1 / 100.0)) : kNoShare;
     row[8] = cells.grams(rdcb1);
     if (!rdca || !rdcb1 || !rdcb2)
-        row[9] = kNoResult;
+        row[9] = kNotApplicable;
     else
         row[9] = q > 0 ? cells.pct(100.0 * (static_cast<double>(*rdca) + *rdcb1 + *rdcb2) / (1000.0 * q)) : kNoShare;
     return row;

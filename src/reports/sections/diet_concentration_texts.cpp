@@ -3,8 +3,9 @@
 #include "reports/as_fed_total.h"
 #include "reports/section_frame.h"
 #include "reports/sections/long_section.h"
+#include "reports/stored_results.h"
 
-namespace zorv {
+namespace zorv::sections {
 
 std::optional<float> RationDryMatterPercent(const ReportContext& report, const AnimalGroupClass& group)
 {
@@ -52,10 +53,10 @@ SharedConcentrationTexts DietConcentrationTexts(const ReportContext& report, con
              "0", " (mg/dl)");
     t.ureaCost = text("Urea Cost :  ", Times(g.UreaCost, energyFactor), report.state.EnergyFormat,
                       EnergyRateUnit(sim));
-    const double mpSupplied = Stored(g.MPAvail_x, 0);
+    const double mpSupplied = StoredResultOrZero(g.MPAvail_x, 0);
     t.mpFromBacteriaShare = Divided(g.MPFromBact, mpSupplied, 100);
     t.mpFromUndegradedShare = Divided(g.MPFromUndigFeed, mpSupplied, 100);
     return t;
 }
 
-} // namespace zorv
+} // namespace zorv::sections

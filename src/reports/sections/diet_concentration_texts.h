@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-namespace zorv {
+namespace zorv::sections {
 
 struct SharedConcentrationTexts {
     std::string rationDryMatter; // "Ration Dry Matter :  67%"
@@ -48,4 +48,4 @@ SharedConcentrationTexts DietConcentrationTexts(const ReportContext& report, con
 // zero.
 std::optional<float> RationDryMatterPercent(const ReportContext& report, const AnimalGroupClass& group);
 
-} // namespace zorv
+} // namespace zorv::sections

@@ -6,7 +6,7 @@
 #include "reports/sections/diet_concentration_texts.h"
 #include "reports/sections/long_section.h"
 
-namespace zorv {
+namespace zorv::sections {
 
 namespace {
 
@@ -40,7 +40,8 @@ DietEvaluationConcentrationTexts(const ReportContext& report, const AnimalGroupC
 {
     const Simulation& sim = report.sim;
     const SharedConcentrationTexts shared = DietConcentrationTexts(report, g, energyFactor);
-    const EnergyConcentration energy = EnergyConcentrationUnit(sim);
+    const EnergyDensityUnit energy = EnergyDensity(sim);
+    const std::string energyUnit = " (" + energy.text + " DM)";
     const float mass = MassFactor(sim);
     const std::string rate = RateUnit(sim);
     auto text = [&](const char* label, std::optional<float> value, std::string_view pattern,
@@ -49,7 +50,7 @@ DietEvaluationConcentrationTexts(const ReportContext& report, const AnimalGroupC
     };
     // Energies always with two decimals here.
     auto energyText = [&](const char* label, float mcalPerKg) {
-        return text(label, Times(mcalPerKg, energy.factor), "0.00", energy.unit);
+        return text(label, Times(mcalPerKg, energy.factor), "0.00", energyUnit);
     };
     // NDF intake as a share of the body weight needs a body weight.
     const std::optional<float> ndfOfBodyWeight =
@@ -104,4 +105,4 @@ void DietEvaluationConcentrationBlocks(ReportContext& report, const AnimalGroupC
     WriteLineBreaks(report.doc, 2);
 }
 
-} // namespace zorv
+} // namespace zorv::sections

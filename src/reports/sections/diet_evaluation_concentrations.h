@@ -9,7 +9,7 @@
 #include <array>
 #include <string>
 
-namespace zorv {
+namespace zorv::sections {
 
 using TwoColumnRow = std::array<std::string, 2>;
 
@@ -26,4 +26,4 @@ DietEvaluationConcentrationCells DietEvaluationConcentrationTexts(const ReportCo
 void DietEvaluationConcentrationBlocks(ReportContext& report, const AnimalGroupClass& group,
                                        float energyFactor);
 
-} // namespace zorv
+} // namespace zorv::sections

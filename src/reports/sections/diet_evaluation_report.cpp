@@ -15,6 +15,8 @@
 
 namespace zorv {
 
+using namespace sections;
+
 namespace {
 
 void WriteDietEvaluationTitle(ReportContext& report, const AnimalGroupClass& group,

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-namespace zorv::diet_sheets {
+namespace zorv::sections::diet_sheets {
 
 float QuantityFed(const AnimalGroupClass& group, std::string_view feedName)
 {
@@ -67,4 +67,4 @@ std::optional<float> RowAsFed(const RationRow& row, float dryMatter)
     return AsFedAmount(dryMatter, row.feed->DM);
 }
 
-} // namespace zorv::diet_sheets
+} // namespace zorv::sections::diet_sheets

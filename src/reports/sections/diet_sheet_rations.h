@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-namespace zorv::diet_sheets {
+namespace zorv::sections::diet_sheets {
 
 struct RationRow {
     std::string name;                // FeedName or MixName
@@ -47,4 +47,4 @@ std::optional<float> MixAsFedByRecipe(const MixClass& mix, float dryMatter);
 // The as-fed weight of `dryMatter` kg of the row's feed or mix.
 std::optional<float> RowAsFed(const RationRow& row, float dryMatter);
 
-} // namespace zorv::diet_sheets
+} // namespace zorv::sections::diet_sheets

@@ -4,15 +4,7 @@
 
 #include <cmath>
 
-namespace zorv::diet_sheets {
-
-std::string TitleSimulationName(const std::string& simulationName)
-{
-    constexpr std::string_view kExtension = ".zsim";
-    if (simulationName.size() >= kExtension.size() && simulationName.ends_with(kExtension))
-        return simulationName.substr(0, simulationName.size() - kExtension.size());
-    return simulationName;
-}
+namespace zorv::sections::diet_sheets {
 
 std::optional<float> Quotient(double numerator, double denominator)
 {
@@ -41,18 +33,10 @@ std::optional<float> Scaled(std::optional<float> value, double factor)
     return static_cast<float>(static_cast<double>(*value) * factor);
 }
 
-std::string ValueText(const NumberStyle& style, std::optional<float> value, std::string_view pattern,
-                      std::string_view unit)
-{
-    if (!value || !std::isfinite(*value))
-        return kNotAvailable;
-    return FormatValue(*value, pattern, style) + std::string(unit);
-}
-
 void SetCellTexts(ReportDocument& doc, const CellTexts& cells)
 {
     for (const CellText& cell : cells)
         doc.setCellText(cell.row, cell.column, cell.text);
 }
 
-} // namespace zorv::diet_sheets
+} // namespace zorv::sections::diet_sheets

@@ -1,6 +1,5 @@
-// Texts both diet summary sheets build: the simulation name of their titles,
-// value texts whose quotient may be undefined, and the cells of a layout
-// table set in order.
+// What both diet summary sheets build on: quotients that may be undefined
+// and the cells of a layout table set in order.
 #pragma once
 
 #include "core/regional_settings.h"
@@ -11,13 +10,7 @@
 #include <string_view>
 #include <vector>
 
-namespace zorv::diet_sheets {
-
-// What a value reads when its quotient is undefined (a divisor of 0).
-inline constexpr const char* kNotAvailable = "N/A";
-
-// The simulation name without a final ".zsim" (compared with case).
-std::string TitleSimulationName(const std::string& simulationName);
+namespace zorv::sections::diet_sheets {
 
 // numerator ÷ denominator, worked in double and kept as a Single; no value
 // when the denominator is not above 0.
@@ -26,11 +19,6 @@ std::optional<float> Quotient(double numerator, double denominator);
 std::optional<float> Percent(double numerator, double denominator);
 // value × factor, kept as a Single; no value stays no value.
 std::optional<float> Scaled(std::optional<float> value, double factor);
-
-// FormatValue(value, pattern) followed by the unit text; "N/A" alone when
-// the value is undefined.
-std::string ValueText(const NumberStyle& style, std::optional<float> value, std::string_view pattern,
-                      std::string_view unit = {});
 
 // One cell text of a layout table.
 struct CellText {
@@ -45,4 +33,4 @@ using CellTexts = std::vector<CellText>;
 // earlier one.
 void SetCellTexts(ReportDocument& doc, const CellTexts& cells);
 
-} // namespace zorv::diet_sheets
+} // namespace zorv::sections::diet_sheets

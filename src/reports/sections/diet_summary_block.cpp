@@ -2,19 +2,20 @@
 
 #include "reports/as_fed_total.h"
 #include "reports/page_fit.h"
+#include "reports/report_texts.h"
 #include "reports/section_frame.h"
 
 #include <optional>
 
-namespace zorv {
+namespace zorv::sections {
 
 namespace {
 
 std::string Quantity(const ReportContext& report, std::optional<float> kgPerDay)
 {
     if (!kgPerDay)
-        return ValueText(report, std::nullopt, "0.000");
-    return ValueText(report, Times(*kgPerDay, MassFactor(report.sim)), "0.000");
+        return ValueOrNotApplicable(report, std::nullopt, "0.000");
+    return ValueOrNotApplicable(report, Times(*kgPerDay, MassFactor(report.sim)), "0.000");
 }
 
 float QtyFedOf(const AnimalGroupClass& group, const std::string& feedName)
@@ -113,4 +114,4 @@ void DietSummaryBlock(ReportContext& report, const AnimalGroupClass& group, cons
     FinishTable(doc, 1, samples);
 }
 
-} // namespace zorv
+} // namespace zorv::sections

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace zorv {
+namespace zorv::sections {
 
 // One row of either table: name, dry matter, as fed ("N/A" when a fed feed
 // has no dry matter).
@@ -26,4 +26,4 @@ std::vector<DietSummaryRow> DietSummaryMixRows(const ReportContext& report, cons
 // The feed table and two line breaks, then the mix table when a mix is fed.
 void DietSummaryBlock(ReportContext& report, const AnimalGroupClass& group, const SectionValues& values);
 
-} // namespace zorv
+} // namespace zorv::sections

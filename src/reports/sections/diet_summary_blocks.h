@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace zorv::diet_summary {
+namespace zorv::sections::diet_summary {
 
 struct DietSummaryValues {
     // The first feed's name, replaced by every strictly longer one; mix feeds
@@ -45,4 +45,4 @@ void WriteRationCosts(ReportContext& report, const AnimalGroupClass& group, cons
 // they are set (a later text for a cell replaces the earlier one).
 diet_sheets::CellTexts PredictionCells(const Simulation& sim, const AnimalGroupClass& group);
 
-} // namespace zorv::diet_summary
+} // namespace zorv::sections::diet_summary

@@ -2,13 +2,14 @@
 // target gain, milk, the gain and milk that energy, protein and the first
 // limiting amino acid allow, body reserves and DCAB, laid out by animal
 // type, pregnancy and first-limiting amino acid.
+#include "core/animal_group_texts.h"
 #include "reports/page_fit.h"
 #include "reports/section_frame.h"
 #include "reports/sections/diet_summary_blocks.h"
 
 #include <string>
 
-namespace zorv::diet_summary {
+namespace zorv::sections::diet_summary {
 
 using diet_sheets::CellTexts;
 
@@ -26,13 +27,13 @@ CellTexts PredictionCells(const Simulation& sim, const AnimalGroupClass& group)
     const std::string& type = group.AnimalType;
     const bool pregnant = group.DaysPregnant != 0;
     const bool lactating = type.find("Lactating") != std::string::npos;
-    const bool grows = type == "Growing/Finishing" || type == "Replacement Heifer";
+    const bool grows = type == kGrowingFinishing || type == kReplacementHeifer;
     const std::int32_t firstLimiting = group.FirstLimitAANum;
 
     std::string milkLine;
-    if (type == "Lactating Dairy Cow")
+    if (type == kLactatingDairyCow)
         milkLine = "Entered Milk Production :  " + mass(group.MilkProduction, "0.0");
-    else if (type == "Lactating Beef Cow")
+    else if (type == kLactatingBeefCow)
         milkLine = "Predicted Milk Production :  " + mass(group.MilkProduction, "0.0");
 
     CellTexts cells{
@@ -53,7 +54,7 @@ CellTexts PredictionCells(const Simulation& sim, const AnimalGroupClass& group)
                    mass(group.MPAllowableGain, "0.00")},
         {7, 2, lactating ? "MP Allowable Milk :  " + mass(group.MPAllowableMilk, "0.0") : ""},
     };
-    if (type == "Replacement Heifer" && group.DaysPregnant > 0) {
+    if (type == kReplacementHeifer && group.DaysPregnant > 0) {
         cells.push_back({6, 2, "ME Allowable Gain (w/o Conceptus) :  " + mass(group.SWG, "0.00")});
         cells.push_back({7, 2, "MP Allowable Gain (w/o Conceptus) :  " +
                                    mass(static_cast<double>(group.MPAllowableGain) - group.ADGPreg / 1000.0, "0.00")});
@@ -97,4 +98,4 @@ void WritePredictions(ReportContext& report, const AnimalGroupClass& group)
     doc.endTable();
 }
 
-} // namespace zorv::diet_summary
+} // namespace zorv::sections::diet_summary

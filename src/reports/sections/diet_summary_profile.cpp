@@ -3,17 +3,17 @@
 // Two), mineral concentrations and vitamin intakes.
 #include "reports/as_fed_total.h"
 #include "reports/page_fit.h"
+#include "reports/report_texts.h"
 #include "reports/section_frame.h"
 #include "reports/sections/diet_summary_blocks.h"
 
 #include <string>
 #include <vector>
 
-namespace zorv::diet_summary {
+namespace zorv::sections::diet_summary {
 
 using diet_sheets::Percent;
 using diet_sheets::Scaled;
-using diet_sheets::ValueText;
 
 namespace {
 
@@ -107,7 +107,7 @@ void WriteNutrientProfile(ReportContext& report, const AnimalGroupClass& group)
         const int row = sim.LevelOne ? t.levelOneRow : t.levelTwoRow;
         const int column = sim.LevelOne ? t.levelOneColumn : t.levelTwoColumn;
         if (row > 0)
-            doc.setCellText(row, column, t.label + ValueText(style, t.value, t.pattern, t.unit));
+            doc.setCellText(row, column, t.label + ValueOrNotApplicable(style, t.value, t.pattern, t.unit));
     }
     doc.setAlignment({1, 1, 11, 3}, kLabelAlignment);
     SetColumnWidthsFromSamples(doc, samples);
@@ -115,4 +115,4 @@ void WriteNutrientProfile(ReportContext& report, const AnimalGroupClass& group)
     WriteLineBreaks(doc, 3);
 }
 
-} // namespace zorv::diet_summary
+} // namespace zorv::sections::diet_summary

@@ -3,16 +3,17 @@
 #include "core/number_format.h"
 #include "reports/as_fed_total.h"
 #include "reports/page_fit.h"
+#include "reports/report_texts.h"
 #include "reports/section_frame.h"
 #include "reports/sections/diet_summary_blocks.h"
+#include "reports/stored_results.h"
 
-namespace zorv::diet_summary {
+namespace zorv::sections::diet_summary {
 
 using diet_sheets::Percent;
 using diet_sheets::Quotient;
 using diet_sheets::RationRow;
 using diet_sheets::Scaled;
-using diet_sheets::ValueText;
 
 namespace {
 
@@ -27,22 +28,6 @@ std::optional<float> ShareOf(std::optional<float> part, std::optional<float> who
     return Percent(*part, *whole);
 }
 
-// A money cell of the cost grid: "$" and two decimals, or "N/A".
-std::string DollarText(const NumberStyle& style, std::optional<float> value)
-{
-    if (!value)
-        return diet_sheets::kNotAvailable;
-    return "$" + ValueText(style, value, "0.00");
-}
-
-// Element `index` of a per-feed result, when the last model run covered it.
-std::optional<float> PerFeedResult(const SingleArray& values, int index)
-{
-    if (values.empty() || index < values.lowerBound() || index > values.upperBound())
-        return std::nullopt;
-    return values(index);
-}
-
 // The sum of a per-feed result over the feeds of a mix, each found by name in
 // the feeds collection (a mix feed not there adds nothing).
 std::optional<float> MixResultSum(const Simulation& sim, const MixClass& mix, const SingleArray& values)
@@ -52,7 +37,7 @@ std::optional<float> MixResultSum(const Simulation& sim, const MixClass& mix, co
         const int index = sim.FeedsCollection.indexOf(feed->FeedName);
         if (index == 0)
             continue;
-        const auto value = PerFeedResult(values, index);
+        const auto value = StoredResult(values, index);
         if (!value)
             return std::nullopt;
         sum += *value;
@@ -117,10 +102,10 @@ void WriteRationSummary(ReportContext& report, const AnimalGroupClass& group, co
             r.feed ? Percent(r.dryMatter, group.TotalDMFed) : MixDietShare(group, *r.mix);
         const std::optional<float> asFed = diet_sheets::RowAsFed(r, r.dryMatter);
         doc.setCellText(row, 1, r.name);
-        doc.setCellText(row, 2, ValueText(style, Scaled(r.dryMatter, factor), "0.000"));
-        doc.setCellText(row, 3, ValueText(style, dietShare, "0.00", "%"));
-        doc.setCellText(row, 4, ValueText(style, Scaled(asFed, factor), "0.000"));
-        doc.setCellText(row, 5, ValueText(style, ShareOf(asFed, asFedTotal), "0.00", "%"));
+        doc.setCellText(row, 2, ValueOrNotApplicable(style, Scaled(r.dryMatter, factor), "0.000"));
+        doc.setCellText(row, 3, ValueOrNotApplicable(style, dietShare, "0.00", "%"));
+        doc.setCellText(row, 4, ValueOrNotApplicable(style, Scaled(asFed, factor), "0.000"));
+        doc.setCellText(row, 5, ValueOrNotApplicable(style, ShareOf(asFed, asFedTotal), "0.00", "%"));
         ++row;
     }
 
@@ -128,9 +113,9 @@ void WriteRationSummary(ReportContext& report, const AnimalGroupClass& group, co
     SetColumnWidthsFromSamples(doc, samples);
     // Row lastRow - 1 stays empty above the totals.
     doc.setCellText(lastRow, 1, "Totals");
-    doc.setCellText(lastRow, 2, ValueText(style, Scaled(group.TotalDMFed, factor), "0.00"));
+    doc.setCellText(lastRow, 2, ValueOrNotApplicable(style, Scaled(group.TotalDMFed, factor), "0.00"));
     doc.setCellText(lastRow, 3, "");
-    doc.setCellText(lastRow, 4, ValueText(style, Scaled(asFedTotal, factor), "0.00"));
+    doc.setCellText(lastRow, 4, ValueOrNotApplicable(style, Scaled(asFedTotal, factor), "0.00"));
     doc.setCellText(lastRow, 5, "");
     doc.endTable();
     WriteLineBreaks(doc, 2);
@@ -177,16 +162,16 @@ void WriteGroupRationSummary(ReportContext& report, const AnimalGroupClass& grou
         else
             totalAsFed.reset();
         doc.setCellText(row, 1, r.name);
-        doc.setCellText(row, 2, ValueText(style, Scaled(dryMatter, factor), "0"));
-        doc.setCellText(row, 3, ValueText(style, Scaled(asFed, factor), "0"));
+        doc.setCellText(row, 2, ValueOrNotApplicable(style, Scaled(dryMatter, factor), "0"));
+        doc.setCellText(row, 3, ValueOrNotApplicable(style, Scaled(asFed, factor), "0"));
         ++row;
     }
 
     doc.setAlignment({1, 1, lastRow, 3}, kGridAlignment);
     SetColumnWidthsFromSamples(doc, samples);
     doc.setCellText(lastRow, 1, "Totals");
-    doc.setCellText(lastRow, 2, ValueText(style, Scaled(totalDryMatter, factor), "0"));
-    doc.setCellText(lastRow, 3, ValueText(style, Scaled(totalAsFed, factor), "0"));
+    doc.setCellText(lastRow, 2, ValueOrNotApplicable(style, Scaled(totalDryMatter, factor), "0"));
+    doc.setCellText(lastRow, 3, ValueOrNotApplicable(style, Scaled(totalAsFed, factor), "0"));
     doc.endTable();
     WriteLineBreaks(doc, 3);
 }
@@ -219,10 +204,12 @@ void WriteRationCosts(ReportContext& report, const AnimalGroupClass& group, cons
     for (const RationRow& r : values.rows) {
         doc.setCellText(row, 1, r.name);
         if (r.feed) {
-            doc.setCellText(row, 2, DollarText(style, Scaled(r.feed->Cost, priceFactor)));
-            doc.setCellText(row, 3, ValueText(style, Scaled(r.dryMatter, factor), "0.000"));
-            doc.setCellText(row, 4, DollarText(style, PerFeedResult(group.IndFeedCost_x, r.feedIndex)));
-            doc.setCellText(row, 5, DollarText(style, PerFeedResult(group.GrpFeedCost_x, r.feedIndex)));
+            doc.setCellText(row, 2, DollarsOrNotApplicable(style, Scaled(r.feed->Cost, priceFactor)));
+            doc.setCellText(row, 3, ValueOrNotApplicable(style, Scaled(r.dryMatter, factor), "0.000"));
+            doc.setCellText(row, 4,
+                            DollarsOrNotApplicable(style, StoredResult(group.IndFeedCost_x, r.feedIndex)));
+            doc.setCellText(row, 5,
+                            DollarsOrNotApplicable(style, StoredResult(group.GrpFeedCost_x, r.feedIndex)));
         } else {
             const std::optional<float> perHead = MixResultSum(sim, *r.mix, group.IndFeedCost_x);
             const std::optional<float> perGroup = MixResultSum(sim, *r.mix, group.GrpFeedCost_x);
@@ -231,10 +218,10 @@ void WriteRationCosts(ReportContext& report, const AnimalGroupClass& group, cons
             std::optional<float> price;
             if (const auto asFed = AsFedTotal(group, r.mix->MixFeeds); asFed && perHead)
                 price = Scaled(Quotient(*perHead, *asFed), 1000.0 * priceFactor);
-            doc.setCellText(row, 2, DollarText(style, price));
-            doc.setCellText(row, 3, ValueText(style, Scaled(r.dryMatter, factor), "0.00"));
-            doc.setCellText(row, 4, DollarText(style, perHead));
-            doc.setCellText(row, 5, DollarText(style, perGroup));
+            doc.setCellText(row, 2, DollarsOrNotApplicable(style, price));
+            doc.setCellText(row, 3, ValueOrNotApplicable(style, Scaled(r.dryMatter, factor), "0.00"));
+            doc.setCellText(row, 4, DollarsOrNotApplicable(style, perHead));
+            doc.setCellText(row, 5, DollarsOrNotApplicable(style, perGroup));
         }
         ++row;
     }
@@ -243,12 +230,12 @@ void WriteRationCosts(ReportContext& report, const AnimalGroupClass& group, cons
     // own "$" form whatever the system's currency.
     doc.setCellText(lastRow, 1, "Totals");
     doc.setCellText(lastRow, 2, "");
-    doc.setCellText(lastRow, 3, ValueText(style, Scaled(group.TotalDMFed, factor), "0.000"));
-    doc.setCellText(lastRow, 4, DollarText(style, group.TotalIndFeedCost));
-    doc.setCellText(lastRow, 5, DollarText(style, group.TotalGrpFeedCost));
+    doc.setCellText(lastRow, 3, ValueOrNotApplicable(style, Scaled(group.TotalDMFed, factor), "0.000"));
+    doc.setCellText(lastRow, 4, DollarsOrNotApplicable(style, group.TotalIndFeedCost));
+    doc.setCellText(lastRow, 5, DollarsOrNotApplicable(style, group.TotalGrpFeedCost));
     doc.setAlignment({1, 1, lastRow, 5}, kGridAlignment);
     SetColumnWidthsFromSamples(doc, samples);
     doc.endTable();
 }
 
-} // namespace zorv::diet_summary
+} // namespace zorv::sections::diet_summary

@@ -7,7 +7,9 @@
 
 namespace zorv {
 
-namespace diet_summary {
+using namespace sections;
+
+namespace sections::diet_summary {
 
 DietSummaryValues WorkingValues(const Simulation& sim, const AnimalGroupClass& group)
 {
@@ -15,7 +17,7 @@ DietSummaryValues WorkingValues(const Simulation& sim, const AnimalGroupClass& g
     values.longestFeedName = LongestFeedName(sim.FeedsCollection);
     values.fedFeeds = static_cast<int>(FedFeeds(sim, group).size());
     values.rows = diet_sheets::RationRows(sim, group);
-    values.titleSimulationName = diet_sheets::TitleSimulationName(sim.SimulationName);
+    values.titleSimulationName = TitleSimulationName(sim.SimulationName);
     values.levelText = sim.LevelOne ? "  (Level One Solution, " : "  (Level Two Solution, ";
     return values;
 }
@@ -39,7 +41,7 @@ void WriteOpening(ReportContext& report, const AnimalGroupClass& group, const Di
     doc.setFontSize(report.sim.BodyFontSize);
 }
 
-} // namespace diet_summary
+} // namespace sections::diet_summary
 
 void DietSummaryReport(ReportContext& report, const AnimalGroupClass& group)
 {

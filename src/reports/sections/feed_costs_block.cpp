@@ -1,10 +1,11 @@
 #include "reports/sections/feed_costs_block.h"
 
 #include "reports/page_fit.h"
+#include "reports/report_texts.h"
 #include "reports/section_frame.h"
 #include "reports/sections/animal_performance_block.h"
 
-namespace zorv {
+namespace zorv::sections {
 
 namespace {
 
@@ -188,7 +189,7 @@ FeedCostCells DietEvaluationFeedCostCells(const ReportContext& report, const Ani
         cell(5, 2) =
             LineBreaks(1) + "Cost Per Unit Gain:  " +
             (unitCost ? "$" + report.format(*unitCost, "0.000") + (sim.Metric ? " per kg" : " per lb")
-                      : std::string("N/A"));
+                      : std::string(kNotApplicable));
     }
     cell(6, 1) = "Cost per Ton DM:  $" + report.format(Times(g.TotalFeedCostPerTon, tonFactor), "0.00");
     const auto perTonAsFed = rationAsFed ? Divided(g.TotalDMFed, *rationAsFed,
@@ -208,4 +209,4 @@ void DietEvaluationFeedCostsBlock(ReportContext& report, const AnimalGroupClass&
     WriteLineBreaks(report.doc, 2);
 }
 
-} // namespace zorv
+} // namespace zorv::sections

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace zorv {
+namespace zorv::sections {
 
 // Summary Report: the 14 texts of column 1 of the feed costs and animal
 // performance table, row 1 first ("" for an empty cell).
@@ -36,4 +36,4 @@ FeedCostCells DietEvaluationFeedCostCells(const ReportContext& report, const Ani
 void DietEvaluationFeedCostsBlock(ReportContext& report, const AnimalGroupClass& group,
                                   std::optional<float> rationAsFed);
 
-} // namespace zorv
+} // namespace zorv::sections

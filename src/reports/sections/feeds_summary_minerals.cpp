@@ -5,7 +5,7 @@
 
 #include <array>
 
-namespace zorv::feeds_summary {
+namespace zorv::sections::feeds_summary {
 
 namespace {
 
@@ -65,4 +65,4 @@ FeedTable BioAvailabilitiesTable(const ReportContext& report)
             .columns = NutrientColumns(report, 15, &Nutrient::bioAvailability)};
 }
 
-} // namespace zorv::feeds_summary
+} // namespace zorv::sections::feeds_summary

@@ -1,19 +1,22 @@
 #include "reports/sections/feeds_summary_report.h"
 
 #include "core/program_error.h"
-#include "reports/closing_breaks.h"
 #include "reports/input_unit_factors.h"
 #include "reports/longest_text.h"
 #include "reports/page_fit.h"
+#include "reports/report_texts.h"
 #include "reports/section_frame.h"
 #include "reports/sections/feeds_summary_tables.h"
+#include "reports/stored_results.h"
 
 #include <optional>
 #include <utility>
 
 namespace zorv {
 
-namespace feeds_summary {
+using namespace sections;
+
+namespace sections::feeds_summary {
 
 namespace {
 
@@ -25,8 +28,8 @@ constexpr int kNameSampleBlanks = 10;
 // of a run made before feeds were added).
 template <class Text> std::string FeedResultText(const SingleArray& results, int position, Text text)
 {
-    const std::optional<float> value = FeedResult(results, position);
-    return value ? text(*value) : std::string(kNoResult);
+    const std::optional<float> value = StoredResult(results, position);
+    return value ? text(*value) : std::string(kNotApplicable);
 }
 
 FeedColumn TextColumn(std::string header, std::string sample, std::string FeedClass::*field)
@@ -224,7 +227,7 @@ void WriteFeedTable(ReportContext& report, const FeedTable& table)
     EndGridTable(doc, samples);
 }
 
-} // namespace feeds_summary
+} // namespace sections::feeds_summary
 
 void FeedsSummaryReport(ReportContext& report, const AnimalGroupClass& group)
 {
@@ -252,7 +255,7 @@ void FeedsSummaryReport(ReportContext& report, const AnimalGroupClass& group)
         doc.freshPage();
 
         WriteFeedTable(report, BioAvailabilitiesTable(report));
-        WriteClosingBreaks(doc, 3);
+        WriteLineBreaks(doc, 3);
 
         LeaveLandscape(report);
     });

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-namespace zorv::feeds_summary {
+namespace zorv::sections::feeds_summary {
 
 // The text of a feed's cell; `position` is the feed's place in the feeds
 // collection, from 1, which indexes the group's per-feed results.
@@ -56,4 +56,4 @@ void WriteFeedTable(ReportContext& report, const FeedTable& table);
 FeedTable MineralsTable(const ReportContext& report);
 FeedTable BioAvailabilitiesTable(const ReportContext& report);
 
-} // namespace zorv::feeds_summary
+} // namespace zorv::sections::feeds_summary

@@ -7,6 +7,8 @@
 
 namespace zorv {
 
+using namespace sections;
+
 namespace {
 
 // Units of the section under the simulation's switches.

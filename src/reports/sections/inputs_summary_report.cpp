@@ -2,10 +2,10 @@
 
 #include "core/number_format.h"
 #include "core/program_error.h"
-#include "reports/closing_breaks.h"
 #include "reports/input_unit_factors.h"
 #include "reports/longest_text.h"
 #include "reports/page_fit.h"
+#include "reports/report_texts.h"
 #include "reports/section_frame.h"
 #include "reports/sections/ration_result_table.h"
 
@@ -16,9 +16,10 @@
 
 namespace zorv {
 
+using namespace sections;
+
 namespace {
 
-constexpr const char* kNotApplicable = "N/A";
 constexpr const char* kTwoWayCross = "2-Way Cross";
 constexpr const char* kThreeWayCross = "3-Way Cross";
 
@@ -272,7 +273,7 @@ void InputsSummaryReport(ReportContext& report, const ReportGroups& groups)
         doc.freshPage();
 
         WriteInputTable(report, ManagementTable(report, units), groups);
-        WriteClosingBreaks(doc, 3);
+        WriteLineBreaks(doc, 3);
 
         LeaveLandscape(report);
     });

@@ -4,8 +4,9 @@
 #include "reports/report_texts.h"
 #include "reports/section_frame.h"
 #include "reports/sections/long_section.h"
+#include "reports/stored_results.h"
 
-namespace zorv {
+namespace zorv::sections {
 
 IntakePerformanceCells IntakePerformanceTexts(const ReportContext& report, const AnimalGroupClass& g)
 {
@@ -25,12 +26,12 @@ IntakePerformanceCells IntakePerformanceTexts(const ReportContext& report, const
     const std::string milk = amount(g.MilkProduction, "0.0");
     const std::string meGain = amount(g.MEAllowableGain, "0.00");
     const std::string mpGain = amount(g.MPAllowableGain, "0.00");
-    const std::string metGain = amount(Stored(g.AAGainAllowed_x, 0), "0.00");
-    const std::string lysGain = amount(Stored(g.AAGainAllowed_x, 1), "0.00");
+    const std::string metGain = amount(StoredResultOrZero(g.AAGainAllowed_x, 0), "0.00");
+    const std::string lysGain = amount(StoredResultOrZero(g.AAGainAllowed_x, 1), "0.00");
     const std::string meMilk = amount(g.MEAllowableMilk, "0.0");
     const std::string mpMilk = amount(g.MPAllowableMilk, "0.0");
-    const std::string metMilk = amount(Stored(g.AALactAllowed_x, 0), "0.0");
-    const std::string lysMilk = amount(Stored(g.AALactAllowed_x, 1), "0.0");
+    const std::string metMilk = amount(StoredResultOrZero(g.AALactAllowed_x, 0), "0.0");
+    const std::string lysMilk = amount(StoredResultOrZero(g.AALactAllowed_x, 1), "0.0");
     const std::string meGainWithout = amount(g.SWG, "0.00");
     const std::string mpGainWithout = amount(
         static_cast<float>(static_cast<double>(g.MPAllowableGain) - static_cast<double>(g.ADGPreg) / 1000),
@@ -95,4 +96,4 @@ void IntakePerformanceBlock(ReportContext& report, const AnimalGroupClass& group
     WriteLineBreaks(report.doc, 2);
 }
 
-} // namespace zorv
+} // namespace zorv::sections

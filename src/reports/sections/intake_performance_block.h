@@ -9,7 +9,7 @@
 #include <array>
 #include <string>
 
-namespace zorv {
+namespace zorv::sections {
 
 // The 10 × 2 cell texts, [row][column] from (1, 1).
 using IntakePerformanceCells = std::array<std::array<std::string, 2>, 10>;
@@ -18,4 +18,4 @@ IntakePerformanceCells IntakePerformanceTexts(const ReportContext& report, const
 // Page fit, the heading, the width fit, the table and two line breaks.
 void IntakePerformanceBlock(ReportContext& report, const AnimalGroupClass& group);
 
-} // namespace zorv
+} // namespace zorv::sections

@@ -5,9 +5,11 @@
 #pragma once
 
 #include "core/animal_group.h"
+#include "core/animal_group_texts.h"
 #include "core/simulation.h"
 #include "reports/page_fit.h"
 #include "reports/report_context.h"
+#include "reports/stored_results.h"
 
 #include <array>
 #include <optional>
@@ -16,7 +18,7 @@
 #include <string_view>
 #include <vector>
 
-namespace zorv {
+namespace zorv::sections {
 
 // The values a long section computes before it writes anything.
 struct SectionValues {
@@ -33,18 +35,10 @@ struct SectionValues {
 
 SectionValues ComputeSectionValues(const Simulation& sim);
 
-// The name without its last five characters when they are ".zsim" (letter
-// case counts); otherwise the name unchanged.
-std::string SimulationTitle(std::string_view simulationName);
-
 // The title's date: today in the system's short date form.
 std::string ReportDate(const ReportContext& report);
 
-// --- Stored results ---
-
-// Element `index` of a stored result array; 0 when the group holds no such
-// element (a group that was never computed holds empty arrays).
-float Stored(const SingleArray& values, int index);
+// --- Values ---
 
 // value × factor, taken in double precision and kept as a Single.
 float Times(float value, double factor);
@@ -55,20 +49,12 @@ float Times(float value, double factor);
 // is 0 or the result is not a finite number.
 std::optional<float> Divided(double numerator, double denominator, double scale = 1);
 
-// The value under the pattern; "N/A" when there is none or it is not finite.
-std::string ValueText(const ReportContext& report, std::optional<float> value, std::string_view pattern);
-
 // label + value + unit; label + "N/A" (no number, no unit) when there is no
 // value.
 std::string LabelledValue(const ReportContext& report, std::string_view label, std::optional<float> value,
                           std::string_view pattern, std::string_view unit = {});
 
 // --- Tables ---
-
-// Column c + 1 gets the width of samples[c] in the current font; when the
-// widths add up to more than the room between the margins, every column is
-// narrowed in proportion so that the table stays on the page.
-void SetColumnWidthsWithinPage(ReportDocument& doc, const SampleRow& samples);
 
 // Starts a table with the border and the size of `cells` ([row][column] from
 // (1, 1)) and writes its texts; an empty text leaves its cell empty.
@@ -95,12 +81,6 @@ SampleRow OpenTwoColumnBlock(ReportContext& report, int lines, std::string_view 
 
 // --- Units of the blocks ---
 
-inline constexpr const char* kLactatingDairyCow = "Lactating Dairy Cow";
-inline constexpr const char* kLactatingBeefCow = "Lactating Beef Cow";
-inline constexpr const char* kDryCow = "Dry Cow";
-inline constexpr const char* kReplacementHeifer = "Replacement Heifer";
-inline constexpr const char* kGrowingFinishing = "Growing/Finishing";
-
 bool IsLactating(const AnimalGroupClass& group);       // dairy or beef
 bool IsHeiferOrGrowing(const AnimalGroupClass& group); // replacement heifer or growing/finishing
 
@@ -111,11 +91,4 @@ std::string MassUnit(const Simulation& sim);
 // " (Mcal/d)" or " (MJ/d)".
 std::string EnergyRateUnit(const Simulation& sim);
 
-// Energy concentrations: per kg or lb of dry matter, in Mcal or MJ.
-struct EnergyConcentration {
-    std::string unit; // " (Mcal/kg DM)", " (Mcal/lb DM)", " (MJ/kg DM)", " (MJ/lb DM)"
-    float factor = 1; // applied to the stored Mcal per kg
-};
-EnergyConcentration EnergyConcentrationUnit(const Simulation& sim);
-
-} // namespace zorv
+} // namespace zorv::sections

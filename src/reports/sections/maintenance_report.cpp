@@ -1,12 +1,15 @@
 #include "reports/sections/maintenance_report.h"
 
 #include "core/program_error.h"
+#include "reports/report_texts.h"
 #include "reports/section_frame.h"
 
 #include <cmath>
 #include <string_view>
 
 namespace zorv {
+
+using namespace sections;
 
 namespace {
 
@@ -276,10 +279,10 @@ void WriteMiscellaneousBlock(ReportContext& report, const AnimalGroupClass& g)
 
 } // namespace
 
-std::string RecycledNitrogenText(const ReportContext& report, const AnimalGroupClass& group)
+std::string sections::RecycledNitrogenText(const ReportContext& report, const AnimalGroupClass& group)
 {
     // A ration without nitrogen has no share to show.
-    std::string share = "N/A";
+    std::string share = kNotApplicable;
     if (group.N_Feed_Total != 0) {
         const float percent = group.RecycledN * 100.0f / group.N_Feed_Total;
         if (std::isfinite(percent))

@@ -15,6 +15,8 @@ void MaintenanceReport(ReportContext& report, const AnimalGroupClass& group);
 
 // The recycled urea nitrogen line's value and unit: "12.3 g/d (8.1% of N
 // intake)"; the share reads "N/A" for a ration without nitrogen.
+namespace sections {
 std::string RecycledNitrogenText(const ReportContext& report, const AnimalGroupClass& group);
+} // namespace sections
 
 } // namespace zorv

@@ -8,6 +8,8 @@
 
 namespace zorv {
 
+using namespace sections;
+
 namespace {
 
 // The supplement's feed: the first feed whose name equals the supplement
@@ -108,7 +110,7 @@ void WriteSupplement(ReportContext& report, const AnimalGroupClass& group, const
 
 } // namespace
 
-std::string MinVitFeedName(const AnimalGroupClass& group)
+std::string sections::MinVitFeedName(const AnimalGroupClass& group)
 {
     return group.Name + " Min/Vit";
 }

@@ -13,7 +13,11 @@ namespace zorv {
 
 void MinVitFeedReport(ReportContext& report, const AnimalGroupClass& group);
 
+namespace sections {
+
 // The name of a group's supplement feed.
 std::string MinVitFeedName(const AnimalGroupClass& group);
+
+} // namespace sections
 
 } // namespace zorv

@@ -7,6 +7,8 @@
 
 namespace zorv {
 
+using namespace sections;
+
 namespace {
 
 // Nutrient n in column n + 1: these tables have no label column.

@@ -1,6 +1,6 @@
 #include "reports/sections/mineral_table_headings.h"
 
-namespace zorv {
+namespace zorv::sections {
 
 NutrientUnitHeadings DailyAmountHeadings()
 {
@@ -39,4 +39,4 @@ void WriteNutrientHeadings(ReportDocument& doc, int firstColumn, const NutrientU
     }
 }
 
-} // namespace zorv
+} // namespace zorv::sections

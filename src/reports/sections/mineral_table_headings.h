@@ -8,7 +8,7 @@
 
 #include <string_view>
 
-namespace zorv {
+namespace zorv::sections {
 
 // The first vitamin (VitA) in the nutrient order; vitamins A, D and E follow.
 inline constexpr int kFirstVitamin = 14;
@@ -31,4 +31,4 @@ NutrientUnitHeadings ConcentrationHeadings(bool metric);
 // and D, and vitamin E alone.
 void WriteNutrientHeadings(ReportDocument& doc, int firstColumn, const NutrientUnitHeadings& units);
 
-} // namespace zorv
+} // namespace zorv::sections

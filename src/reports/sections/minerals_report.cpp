@@ -1,6 +1,8 @@
 #include "reports/sections/minerals_report.h"
 
+#include "core/animal_group_texts.h"
 #include "core/program_error.h"
+#include "reports/report_texts.h"
 #include "reports/section_frame.h"
 #include "reports/sections/mineral_table_headings.h"
 
@@ -11,10 +13,11 @@
 
 namespace zorv {
 
+using namespace sections;
+
 namespace {
 
 constexpr int kColumns = 18; // the row labels, then one column per nutrient
-constexpr const char* kNotApplicable = "N/A";
 
 // One sample per column, the same for every table of the section.
 SampleRow MineralSamples()
@@ -162,11 +165,11 @@ void WriteRequirements(ReportContext& report, const AnimalGroupClass& group, con
 
 } // namespace
 
-MineralLayout MineralLayoutOf(const AnimalGroupClass& group)
+MineralLayout sections::MineralLayoutOf(const AnimalGroupClass& group)
 {
     if (group.BreedType != "Dairy")
         return MineralLayout::NonDairy;
-    return group.AnimalType == "Growing/Finishing" ? MineralLayout::DairyGrowing : MineralLayout::DairyCow;
+    return group.AnimalType == kGrowingFinishing ? MineralLayout::DairyGrowing : MineralLayout::DairyCow;
 }
 
 void MineralsReport(ReportContext& report, const AnimalGroupClass& group)

@@ -8,6 +8,8 @@
 
 namespace zorv {
 
+namespace sections {
+
 enum class MineralLayout {
     DairyCow,     // dairy, any type but growing/finishing: absorbed intake, fecal and urinary requirements
     DairyGrowing, // dairy growing/finishing: fecal and urinary requirements
@@ -15,6 +17,8 @@ enum class MineralLayout {
 };
 
 MineralLayout MineralLayoutOf(const AnimalGroupClass& group);
+
+} // namespace sections
 
 void MineralsReport(ReportContext& report, const AnimalGroupClass& group);
 

@@ -1,5 +1,6 @@
 #include "reports/sections/mix_report.h"
 
+#include "reports/report_texts.h"
 #include "reports/section_frame.h"
 #include "reports/sections/mix_report_rows.h"
 #include "reports/sections/requirement_table_rows.h"
@@ -8,9 +9,9 @@
 
 namespace zorv {
 
-namespace {
+using namespace sections;
 
-constexpr const char* kNotAvailable = "N/A";
+namespace {
 
 // Factors and unit texts of the section under the simulation's switches.
 struct MixUnits {
@@ -46,7 +47,7 @@ std::string Shown(const ReportContext& report, std::optional<float> value, float
                   const std::string& before = {}, const std::string& after = {})
 {
     if (!value)
-        return kNotAvailable;
+        return kNotApplicable;
     return before + report.format(*value * factor, pattern) + after;
 }
 
@@ -116,7 +117,7 @@ void WriteFeedTable(ReportContext& report, const MixClass& mix, const MixTable& 
                 {"Total Mix", Shown(report, t.dmAmount, u.massFactor, "0.000"),
                  Shown(report, t.asFedAmount, u.massFactor, "0.000"),
                  Shown(report, t.dietShare, 100, "0.00", "", "%"),
-                 Shown(report, t.costPerAnimal, 1, "0.00", "$ "), t.asFedAmount ? "100.00%" : kNotAvailable,
+                 Shown(report, t.costPerAnimal, 1, "0.00", "$ "), t.asFedAmount ? "100.00%" : kNotApplicable,
                  Shown(report, t.per1000, u.per1000Factor, "0.000"),
                  Shown(report, t.costPer1000, u.costPer1000Factor, "0.00", "$ ")});
     doc.endTable();

@@ -1,10 +1,11 @@
 #include "reports/sections/mix_report_rows.h"
 
 #include "reports/as_fed_total.h"
+#include "reports/stored_results.h"
 
 #include <utility>
 
-namespace zorv {
+namespace zorv::sections {
 
 namespace {
 
@@ -46,14 +47,6 @@ int ResultIndex(const FeedCollection& feeds, const std::string& name)
     return 0;
 }
 
-// Element `index` of a per-feed result, when the last run stored one.
-std::optional<float> PerFeedResult(const SingleArray& values, int index)
-{
-    if (values.empty() || index < values.lowerBound() || index > values.upperBound())
-        return std::nullopt;
-    return values(index);
-}
-
 std::optional<float> Quotient(std::optional<float> numerator, std::optional<float> denominator)
 {
     if (!numerator || !denominator || !(*denominator > 0))
@@ -80,11 +73,11 @@ MixFeedRow FeedRow(const Simulation& sim, const AnimalGroupClass& group, const F
     row.asFedAmount = AsFedAmount(row.dmAmount, feed.DM);
     row.dietShare = Quotient(row.dmAmount, group.TotalDMFed);
     const int index = ResultIndex(sim.FeedsCollection, feed.FeedName);
-    row.costPerAnimal = PerFeedResult(group.IndFeedCost_x, index);
+    row.costPerAnimal = StoredResult(group.IndFeedCost_x, index);
     for (std::size_t k = 0; k < kMixEnergyValues.size(); ++k)
-        row.energy[k] = PerFeedResult(group.*kMixEnergyValues[k].perFeed, index);
-    row.tdn = PerFeedResult(sim.LevelOne ? group.DiscTDN_x : group.TDN_True_x, index);
-    row.nfc = PerFeedResult(group.NFC_x, index);
+        row.energy[k] = StoredResult(group.*kMixEnergyValues[k].perFeed, index);
+    row.tdn = StoredResult(sim.LevelOne ? group.DiscTDN_x : group.TDN_True_x, index);
+    row.nfc = StoredResult(group.NFC_x, index);
     return row;
 }
 
@@ -193,4 +186,4 @@ std::optional<MixTable> MixTableOf(const Simulation& sim, const AnimalGroupClass
     return table;
 }
 
-} // namespace zorv
+} // namespace zorv::sections

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-namespace zorv {
+namespace zorv::sections {
 
 // The four energy values of a feed row and of the summary, in this order.
 struct MixEnergyValue {
@@ -120,4 +120,4 @@ std::optional<MixTable> MixTableOf(const Simulation& sim, const AnimalGroupClass
 // F end as A, C, D, E, B, F.
 void OrderByDryMatter(std::vector<MixFeedRow>& rows);
 
-} // namespace zorv
+} // namespace zorv::sections

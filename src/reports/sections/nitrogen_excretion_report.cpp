@@ -7,6 +7,8 @@
 
 namespace zorv {
 
+using namespace sections;
+
 namespace {
 
 // Whole grams of nitrogen.

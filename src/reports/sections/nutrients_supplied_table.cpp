@@ -1,8 +1,9 @@
 #include "reports/sections/nutrients_supplied_table.h"
 
 #include "reports/section_frame.h"
+#include "reports/stored_results.h"
 
-namespace zorv {
+namespace zorv::sections {
 
 namespace {
 
@@ -37,12 +38,12 @@ std::vector<std::vector<std::string>> NutrientsSuppliedCells(const ReportContext
         if (row == 4)
             continue;
         const int i = row == 3 ? 0 : row - 4;
-        cell(row, 2) = report.format(Times(Stored(g.MEAvail_x, i), energyFactor), energyFormat);
-        cell(row, 3) = report.format(Times(Stored(g.MEReq_x, i), energyFactor), energyFormat);
-        cell(row, 4) = report.format(Times(Stored(g.MEDiff_x, i), energyFactor), energyFormat);
-        cell(row, 5) = report.format(Stored(g.MPAvail_x, i), "0");
-        cell(row, 6) = report.format(Stored(g.MPReq_x, i), "0");
-        cell(row, 7) = report.format(Stored(g.MPDiff_x, i), "0");
+        cell(row, 2) = report.format(Times(StoredResultOrZero(g.MEAvail_x, i), energyFactor), energyFormat);
+        cell(row, 3) = report.format(Times(StoredResultOrZero(g.MEReq_x, i), energyFactor), energyFormat);
+        cell(row, 4) = report.format(Times(StoredResultOrZero(g.MEDiff_x, i), energyFactor), energyFormat);
+        cell(row, 5) = report.format(StoredResultOrZero(g.MPAvail_x, i), "0");
+        cell(row, 6) = report.format(StoredResultOrZero(g.MPReq_x, i), "0");
+        cell(row, 7) = report.format(StoredResultOrZero(g.MPDiff_x, i), "0");
     }
     cell(4, 4) = report.format(g.perMEDiffTotal, "0.00") + "%";
     cell(4, 7) = report.format(g.perMPDiffTotal, "0") + "%";
@@ -71,4 +72,4 @@ void NutrientsSuppliedTable(ReportContext& report, const AnimalGroupClass& group
     doc.endTable();
 }
 
-} // namespace zorv
+} // namespace zorv::sections

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace zorv {
+namespace zorv::sections {
 
 // The 9 × 7 cell texts, [row][column] from (1, 1).
 std::vector<std::vector<std::string>>
@@ -19,4 +19,4 @@ NutrientsSuppliedCells(const ReportContext& report, const AnimalGroupClass& grou
 // The heading, the width fit and the table. Sets the section's EnergyFactor.
 void NutrientsSuppliedTable(ReportContext& report, const AnimalGroupClass& group, SectionValues& values);
 
-} // namespace zorv
+} // namespace zorv::sections

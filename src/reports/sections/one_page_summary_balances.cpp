@@ -9,7 +9,7 @@
 #include <vector>
 #include <string>
 
-namespace zorv::one_page_summary {
+namespace zorv::sections::one_page_summary {
 
 namespace {
 
@@ -107,8 +107,9 @@ void WriteBalances(ReportContext& report, const AnimalGroupClass& group, OnePage
 
     doc.setAlignment({1, 1, kLastRow, columns}, kGridAlignment);
     SetColumnWidthsFromSamples(doc, samples);
+    SetRowsToLineHeight(doc);
     doc.endTable();
     WriteLineBreaks(doc, 3);
 }
 
-} // namespace zorv::one_page_summary
+} // namespace zorv::sections::one_page_summary

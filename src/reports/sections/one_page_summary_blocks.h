@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-namespace zorv::one_page_summary {
+namespace zorv::sections::one_page_summary {
 
 inline constexpr float kHeadingSize = 10;
 inline constexpr float kTextSize = 8;
@@ -31,10 +31,11 @@ std::string TitleText(const ReportContext& report, const AnimalGroupClass& group
 // and one line break.
 void WriteBlockHeading(ReportContext& report, std::string_view heading);
 
-// Column widths from the samples, as the layout tables take them; a row of
-// samples wider than the room between the margins is narrowed in proportion
-// (the tables without a font fit), so no column runs off the paper.
-void SetColumnWidthsWithinPage(ReportDocument& doc, const SampleRow& samples);
+// Every row of the table being defined as high as one line of the current
+// font (a cell's lines still get the room they need). The summary's tables
+// have no rules, so their rows need no room above and below the text; kept
+// to their lines, the whole summary of a usual ration stays on one page.
+void SetRowsToLineHeight(ReportDocument& doc);
 
 void WriteAnimalInputs(ReportContext& report, const AnimalGroupClass& group);
 void WriteBalances(ReportContext& report, const AnimalGroupClass& group, OnePageValues& values);
@@ -50,4 +51,4 @@ diet_sheets::CellTexts PerformanceCells(const ReportContext& report, const Anima
 diet_sheets::CellTexts DietParameterCells(const ReportContext& report, const AnimalGroupClass& group,
                                           const OnePageValues& values);
 
-} // namespace zorv::one_page_summary
+} // namespace zorv::sections::one_page_summary

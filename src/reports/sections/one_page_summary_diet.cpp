@@ -1,7 +1,9 @@
 // The One Page Summary's last table: the ration as fed on the left, the diet
 // parameters (protein sources, amino acids, rumen balances, energy, fibre,
 // cost) and the ration's minerals and vitamins on the right.
+#include "core/animal_group_texts.h"
 #include "reports/as_fed_total.h"
+#include "reports/report_texts.h"
 #include "reports/section_frame.h"
 #include "reports/sections/diet_sheet_rations.h"
 #include "reports/sections/one_page_summary_blocks.h"
@@ -10,13 +12,12 @@
 #include <array>
 #include <string>
 
-namespace zorv::one_page_summary {
+namespace zorv::sections::one_page_summary {
 
 using diet_sheets::CellTexts;
 using diet_sheets::Percent;
 using diet_sheets::RationRow;
 using diet_sheets::Scaled;
-using diet_sheets::ValueText;
 
 namespace {
 
@@ -37,7 +38,7 @@ CellTexts DietParameterCells(const ReportContext& report, const AnimalGroupClass
     const Simulation& sim = report.sim;
     const NumberStyle style = sim.numberStyle();
     const auto text = [&style](std::optional<float> value, std::string_view pattern, std::string_view unit) {
-        return ValueText(style, value, pattern, unit);
+        return ValueOrNotApplicable(style, value, pattern, unit);
     };
     const std::string& energy = report.state.EnergyFormat;
     const double densityFactor = values.energyFactor / static_cast<double>(PerMassDivisor(sim));
@@ -50,7 +51,7 @@ CellTexts DietParameterCells(const ReportContext& report, const AnimalGroupClass
     const std::optional<float> tdn = sim.LevelOne
                                          ? std::optional<float>(group.TotalDiscTDN)
                                          : Percent(group.TotalTrueTDN, static_cast<double>(group.TotalDMFed) * 1000.0);
-    const bool gains = group.AnimalType == "Replacement Heifer" || group.AnimalType == "Growing/Finishing";
+    const bool gains = group.AnimalType == kReplacementHeifer || group.AnimalType == kGrowingFinishing;
 
     CellTexts cells{
         {3, 5, "MP From Bacteria:  " + text(group.MPFromBact, "0", " (g/d)")},
@@ -120,8 +121,10 @@ void WriteDietTable(ReportContext& report, const AnimalGroupClass& group, const 
     int row = kFirstRationRow;
     for (const RationRow& r : ration) {
         doc.setCellText(row, 1, r.name);
-        doc.setCellText(row, 2, ValueText(style, Scaled(r.dryMatter, weightFactor), "0.000"));
-        doc.setCellText(row, 3, ValueText(style, Scaled(diet_sheets::RowAsFed(r, r.dryMatter), weightFactor), "0.000"));
+        doc.setCellText(row, 2, ValueOrNotApplicable(style, Scaled(r.dryMatter, weightFactor), "0.000"));
+        doc.setCellText(row, 3,
+                        ValueOrNotApplicable(
+                            style, Scaled(diet_sheets::RowAsFed(r, r.dryMatter), weightFactor), "0.000"));
         ++row;
     }
 
@@ -134,7 +137,8 @@ void WriteDietTable(ReportContext& report, const AnimalGroupClass& group, const 
 
     doc.setAlignment({2, 2, rows, 3}, kGridAlignment);
     SetColumnWidthsWithinPage(doc, samples);
+    SetRowsToLineHeight(doc);
     doc.endTable();
 }
 
-} // namespace zorv::one_page_summary
+} // namespace zorv::sections::one_page_summary

@@ -1,6 +1,7 @@
 // The One Page Summary's animal performance: intakes, then by animal type and
 // solution level the milk or gain that energy, protein and amino acids allow,
 // balances, target gains, body reserves and the feed-efficiency ratios.
+#include "core/animal_group_texts.h"
 #include "reports/page_fit.h"
 #include "reports/report_texts.h"
 #include "reports/section_frame.h"
@@ -8,7 +9,7 @@
 
 #include <string>
 
-namespace zorv::one_page_summary {
+namespace zorv::sections::one_page_summary {
 
 using diet_sheets::CellTexts;
 
@@ -55,7 +56,7 @@ CellTexts PerformanceCells(const ReportContext& report, const AnimalGroupClass& 
     const auto add = [&cells](int row, int column, std::string text) { cells.push_back({row, column, std::move(text)}); };
 
     const std::string& type = group.AnimalType;
-    if (type == "Lactating Dairy Cow" || type == "Lactating Beef Cow") {
+    if (type == kLactatingDairyCow || type == kLactatingBeefCow) {
         add(3, 1, "Inputted Milk Production:  " + milkProduction);
         add(4, 1, "ME Allowable Milk:  " + meMilk);
         add(5, 1, "MP Allowable Milk:  " + mpMilk);
@@ -67,12 +68,12 @@ CellTexts PerformanceCells(const ReportContext& report, const AnimalGroupClass& 
         add(row++, 3, "Daily Weight Change due to Reserves:  " + weightChange);
         add(row++, 3, group.CondScoreMsg);
         add(row, 3, MilkFeedRatioText(group, style));
-    } else if (type == "Dry Cow") {
+    } else if (type == kDryCow) {
         add(3, 1, "ME Balance:  " + meBalance);
         add(4, 1, "MP Balance:  " + mpBalance);
         add(5, 1, "Daily Weight Change due to Reserves:  " + weightChange);
         add(1, 3, group.CondScoreMsg);
-    } else if (type == "Replacement Heifer") {
+    } else if (type == kReplacementHeifer) {
         add(3, 1, "Target ADG with Conceptus:  " + targetWith);
         add(4, 1, "Target ADG w/o Conceptus:  " + targetWithout);
         add(5, 1, "ME Allowable Gain:  " + meGain);
@@ -86,7 +87,7 @@ CellTexts PerformanceCells(const ReportContext& report, const AnimalGroupClass& 
         }
         add(row++, 3, FeedGainRatioText(group, style));
         add(row, 3, GainFeedRatioText(group, style));
-    } else if (type == "Growing/Finishing") {
+    } else if (type == kGrowingFinishing) {
         add(3, 1, "ME Allowable Gain :  " + meGain);
         add(4, 1, "MP Allowable Gain:  " + mpGain);
         int row = 1;
@@ -115,8 +116,9 @@ void WritePerformance(ReportContext& report, const AnimalGroupClass& group, cons
     CheckSpace(doc, 8, false);
     diet_sheets::SetCellTexts(doc, PerformanceCells(report, group, values));
     SetColumnWidthsWithinPage(doc, samples);
+    SetRowsToLineHeight(doc);
     doc.endTable();
     WriteLineBreaks(doc, 3);
 }
 
-} // namespace zorv::one_page_summary
+} // namespace zorv::sections::one_page_summary

@@ -11,14 +11,16 @@
 
 namespace zorv {
 
-namespace one_page_summary {
+using namespace sections;
+
+namespace sections::one_page_summary {
 
 using diet_sheets::CellTexts;
 
 std::string TitleText(const ReportContext& report, const AnimalGroupClass& group)
 {
-    return "One Page Summary (" + group.Name + ", " + diet_sheets::TitleSimulationName(report.sim.SimulationName) +
-           ", " + report.dates.shortDate(report.dates.now()) + ")";
+    return "One Page Summary (" + group.Name + ", " + TitleSimulationName(report.sim.SimulationName) + ", " +
+           report.dates.shortDate(report.dates.now()) + ")";
 }
 
 void WriteOpening(ReportContext& report, const AnimalGroupClass& group)
@@ -49,19 +51,11 @@ void WriteBlockHeading(ReportContext& report, std::string_view heading)
     WriteLineBreaks(doc, 1);
 }
 
-void SetColumnWidthsWithinPage(ReportDocument& doc, const SampleRow& samples)
+void SetRowsToLineHeight(ReportDocument& doc)
 {
-    std::vector<long> widths;
-    long total = 0;
-    for (const std::string& sample : samples) {
-        widths.push_back(std::lround(doc.textWidth(sample)));
-        total += widths.back();
-    }
-    const long room = doc.pageWidth() - doc.marginLeft() - doc.marginRight();
-    for (std::size_t c = 0; c < widths.size() && static_cast<int>(c) < doc.columns(); ++c) {
-        const long width = total > room ? widths[c] * room / total : widths[c];
-        doc.setColumnWidth(static_cast<int>(c) + 1, static_cast<int>(width));
-    }
+    const int lineHeight = static_cast<int>(std::lround(doc.textHeight("A")));
+    for (int r = 1; r <= doc.rows(); ++r)
+        doc.setRowHeight(r, lineHeight);
 }
 
 CellTexts AnimalInputCells(const Simulation& sim, const AnimalGroupClass& group)
@@ -115,11 +109,12 @@ void WriteAnimalInputs(ReportContext& report, const AnimalGroupClass& group)
     diet_sheets::SetCellTexts(doc, AnimalInputCells(report.sim, group));
     doc.setTableBorder(TableBorder::None);
     SetColumnWidthsFromSamples(doc, samples);
+    SetRowsToLineHeight(doc);
     doc.endTable();
     WriteLineBreaks(doc, 3);
 }
 
-} // namespace one_page_summary
+} // namespace sections::one_page_summary
 
 void OnePageSummaryReport(ReportContext& report, const AnimalGroupClass& group)
 {

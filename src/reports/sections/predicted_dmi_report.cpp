@@ -5,6 +5,8 @@
 
 namespace zorv {
 
+using namespace sections;
+
 void PredictedDMIReport(ReportContext& report, const AnimalGroupClass& group)
 {
     Trapped(kReportsModule, "PredictedDMIReport", [&] {

@@ -1,10 +1,12 @@
 #include "reports/sections/predicted_excretion_block.h"
 
 #include "reports/page_fit.h"
+#include "reports/report_texts.h"
 #include "reports/section_frame.h"
 #include "reports/sections/long_section.h"
+#include "reports/stored_results.h"
 
-namespace zorv {
+namespace zorv::sections {
 
 PredictedExcretionTexts PredictedExcretionValues(const ReportContext& report, const AnimalGroupClass& g)
 {
@@ -14,7 +16,7 @@ PredictedExcretionTexts PredictedExcretionValues(const ReportContext& report, co
     auto output = [&](const char* label, float kgPerDay) {
         return LabelledValue(report, label, Times(kgPerDay, mass), "0.0", rate);
     };
-    auto grams = [&](float value) { return ValueText(report, value, "0"); };
+    auto grams = [&](float value) { return ValueOrNotApplicable(report, value, "0"); };
     auto sum = [](float a, float b) { return static_cast<float>(static_cast<double>(a) + b); };
 
     PredictedExcretionTexts t;
@@ -28,8 +30,10 @@ PredictedExcretionTexts PredictedExcretionValues(const ReportContext& report, co
         grams(g.Total_Fecal_N),
         grams(g.Total_Urinary_N),
         grams(g.Total_N_Excretion),
-        beef ? "N/A" : grams(sum(Stored(g.MinFecal_x, 1), Stored(g.MinFeedFecal_x, 1))),
-        beef ? "N/A" : grams(sum(Stored(g.MinUrinary_x, 1), Stored(g.MinExcessUrinary_x, 1))),
+        beef ? kNotApplicable
+             : grams(sum(StoredResultOrZero(g.MinFecal_x, 1), StoredResultOrZero(g.MinFeedFecal_x, 1))),
+        beef ? kNotApplicable
+             : grams(sum(StoredResultOrZero(g.MinUrinary_x, 1), StoredResultOrZero(g.MinExcessUrinary_x, 1))),
         grams(g.P_Manure),
     };
     return t;
@@ -67,4 +71,4 @@ void PredictedExcretionBlock(ReportContext& report, const AnimalGroupClass& grou
     WriteLineBreaks(doc, 3);
 }
 
-} // namespace zorv
+} // namespace zorv::sections

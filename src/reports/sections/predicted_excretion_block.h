@@ -9,7 +9,7 @@
 #include <array>
 #include <string>
 
-namespace zorv {
+namespace zorv::sections {
 
 struct PredictedExcretionTexts {
     // Column 1 of the output table, rows 1 to 5 (row 4 empty).
@@ -23,4 +23,4 @@ PredictedExcretionTexts PredictedExcretionValues(const ReportContext& report, co
 // and three line breaks.
 void PredictedExcretionBlock(ReportContext& report, const AnimalGroupClass& group);
 
-} // namespace zorv
+} // namespace zorv::sections

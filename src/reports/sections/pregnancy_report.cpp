@@ -5,6 +5,8 @@
 
 namespace zorv {
 
+using namespace sections;
+
 void PregnancyReport(ReportContext& report, const AnimalGroupClass& group)
 {
     Trapped(kReportsModule, "PregnancyReport", [&] {

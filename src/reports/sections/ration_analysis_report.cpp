@@ -2,12 +2,16 @@
 
 #include "core/program_error.h"
 #include "core/utf8.h"
+#include "reports/report_texts.h"
 #include "reports/section_frame.h"
 #include "reports/sections/ration_result_table.h"
+#include "reports/stored_results.h"
 
 #include <array>
 
 namespace zorv {
+
+using namespace sections;
 
 namespace {
 
@@ -47,7 +51,7 @@ bool MoreCharacters(std::string_view text, std::string_view than)
 // A stored amount fed in the unit of the report, formatted with "0.00".
 std::string AmountText(const ReportContext& report, std::optional<float> kg, const AmountUnit& unit)
 {
-    return kg ? report.format(*kg * unit.factor, "0.00") : kNoResult;
+    return kg ? report.format(*kg * unit.factor, "0.00") : kNotApplicable;
 }
 
 // A ration total in the unit of the report; the pound conversion is made in
@@ -80,9 +84,9 @@ std::string WriteForageTable(ReportContext& report, const AnimalGroupClass& grou
             samples[0] = feed.feed->FeedName + Blanks(5);
         const std::array<std::string, 4> texts{
             AmountText(report, feed.qtyFed, unit),
-            AmountText(report, FeedResult(group.NDF_x, feed.index), unit),
-            AmountText(report, FeedResult(group.eNDF_x, feed.index), unit),
-            AmountText(report, FeedResult(group.Forage_x, feed.index), unit)};
+            AmountText(report, StoredResult(group.NDF_x, feed.index), unit),
+            AmountText(report, StoredResult(group.eNDF_x, feed.index), unit),
+            AmountText(report, StoredResult(group.Forage_x, feed.index), unit)};
         body[0][k] = feed.feed->FeedName;
         for (std::size_t c = 0; c < texts.size(); ++c) {
             if (MoreCharacters(texts[c], samples[c + 1]))
@@ -131,11 +135,6 @@ void WriteFractionTable(ReportContext& report, const AnimalGroupClass& group, co
     WriteResultTable(report, group, fed, table);
 }
 
-std::string DollarText(const ReportContext& report, std::optional<float> dollars)
-{
-    return dollars ? "$" + report.format(*dollars, "0.00") : kNoResult;
-}
-
 // Block 4: the cost of each feed per ton, per head and per group. The totals
 // take the rows' form, "$" and two decimals, so that they never carry another
 // currency sign than the rows above them.
@@ -143,6 +142,7 @@ void WriteCostTable(ReportContext& report, const AnimalGroupClass& group, const 
                     const AmountUnit& unit, const std::string& nameSample)
 {
     ReportDocument& doc = report.doc;
+    const NumberStyle style = report.sim.numberStyle();
     const SampleRow samples{nameSample,        "Cost ($/English Ton)", "Qty. Fed (" + unit.text + ")",
                             "Ind. Cost ($/d)", "Group Cost ($/d)",     ""};
     FitSamples(doc, samples);
@@ -165,12 +165,12 @@ void WriteCostTable(ReportContext& report, const AnimalGroupClass& group, const 
         doc.setCellText(row, 1, feed.feed->FeedName);
         doc.setCellText(row, 2, "$" + cost);
         doc.setCellText(row, 3, report.format(feed.qtyFed * unit.factor, "0.0"));
-        doc.setCellText(row, 4, DollarText(report, FeedResult(group.IndFeedCost_x, feed.index)));
-        doc.setCellText(row, 5, DollarText(report, FeedResult(group.GrpFeedCost_x, feed.index)));
+        doc.setCellText(row, 4, DollarsOrNotApplicable(style, StoredResult(group.IndFeedCost_x, feed.index)));
+        doc.setCellText(row, 5, DollarsOrNotApplicable(style, StoredResult(group.GrpFeedCost_x, feed.index)));
     }
     doc.setCellText(n + 3, 1, kTotalsLabel);
-    doc.setCellText(n + 3, 4, DollarText(report, group.TotalIndFeedCost));
-    doc.setCellText(n + 3, 5, DollarText(report, group.TotalGrpFeedCost));
+    doc.setCellText(n + 3, 4, DollarsOrNotApplicable(style, group.TotalIndFeedCost));
+    doc.setCellText(n + 3, 5, DollarsOrNotApplicable(style, group.TotalGrpFeedCost));
     EndGridTable(doc, samples);
 }
 

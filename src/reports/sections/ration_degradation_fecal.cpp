@@ -3,7 +3,7 @@
 // table here holds number cells; the totals are the group's stored totals.
 #include "reports/sections/ration_degradation_parts.h"
 
-namespace zorv {
+namespace zorv::sections {
 
 namespace {
 
@@ -122,4 +122,4 @@ void WriteFecalOutputAndProtein(DegradationSection& section)
     WriteMetabolizableProtein(section);
 }
 
-} // namespace zorv
+} // namespace zorv::sections

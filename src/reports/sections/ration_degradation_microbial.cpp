@@ -4,7 +4,7 @@
 
 #include <array>
 
-namespace zorv {
+namespace zorv::sections {
 
 namespace {
 
@@ -168,4 +168,4 @@ void WriteMicrobialYieldsAndDigestion(DegradationSection& section)
     WriteDigestedCarbohydrateAndFat(section);
 }
 
-} // namespace zorv
+} // namespace zorv::sections

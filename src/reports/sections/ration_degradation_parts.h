@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace zorv {
+namespace zorv::sections {
 
 struct DegradationSection {
     ReportContext& report;
@@ -47,4 +47,4 @@ void WriteMicrobialYieldsAndDigestion(DegradationSection& section);
 // Fecal output and metabolizable protein.
 void WriteFecalOutputAndProtein(DegradationSection& section);
 
-} // namespace zorv
+} // namespace zorv::sections

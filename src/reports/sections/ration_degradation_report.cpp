@@ -5,6 +5,8 @@
 
 namespace zorv {
 
+namespace sections {
+
 namespace {
 
 using R = AnimalGroupResults;
@@ -129,6 +131,10 @@ void WriteRatesDegradationAndEscape(DegradationSection& section)
     WriteRuminalDegradation(section);
     WriteRuminalEscape(section);
 }
+
+} // namespace sections
+
+using namespace sections;
 
 void RationDegradationReport(ReportContext& report, const AnimalGroupClass& group)
 {

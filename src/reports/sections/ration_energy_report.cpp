@@ -6,6 +6,8 @@
 
 namespace zorv {
 
+using namespace sections;
+
 namespace {
 
 using R = AnimalGroupResults;
@@ -15,7 +17,7 @@ struct EnergySection {
     const AnimalGroupClass& group;
     std::vector<FedFeed> fed;
     std::string longestName;
-    EnergyConcentrationUnit concentration;
+    EnergyDensityUnit concentration;
 
     std::string nameSample() const { return longestName + Blanks(6); }
     std::string format(float value, std::string_view pattern) const { return report.format(value, pattern); }
@@ -112,8 +114,8 @@ void WriteRationTotals(EnergySection& s)
 void RationEnergyReport(ReportContext& report, const AnimalGroupClass& group)
 {
     Trapped(kReportsModule, "RationEnergyReport", [&] {
-        EnergySection s{report, group, FedFeeds(report.sim, group), LongestFeedName(report.sim.FeedsCollection),
-                        EnergyConcentration(report.sim)};
+        EnergySection s{report, group, FedFeeds(report.sim, group),
+                        LongestFeedName(report.sim.FeedsCollection), EnergyDensity(report.sim)};
         const int n = static_cast<int>(s.fed.size());
         const bool levelOne = report.sim.LevelOne;
         ReportDocument& doc = report.doc;

@@ -1,6 +1,8 @@
 #include "reports/sections/ration_result_table.h"
+#include "reports/report_texts.h"
+#include "reports/stored_results.h"
 
-namespace zorv {
+namespace zorv::sections {
 
 namespace {
 
@@ -17,14 +19,14 @@ ResultCell CellOf(const AnimalGroupClass& group, const FedFeed& feed, const Resu
     if (column.feedValue != nullptr)
         value = feed.feed->*column.feedValue;
     else
-        value = FeedResult(group.*column.values, feed.index);
+        value = StoredResult(group.*column.values, feed.index);
     if (!value)
-        return {kNoResult};
+        return {kNotApplicable};
     if (column.guarded) {
         const std::optional<float> tested =
-            column.guard != nullptr ? FeedResult(group.*column.guard, feed.index) : value;
+            column.guard != nullptr ? StoredResult(group.*column.guard, feed.index) : value;
         if (!tested)
-            return {kNoResult};
+            return {kNotApplicable};
         if (!(*tested > 0))
             return {*column.guarded};
     }
@@ -32,13 +34,6 @@ ResultCell CellOf(const AnimalGroupClass& group, const FedFeed& feed, const Resu
 }
 
 } // namespace
-
-std::optional<float> FeedResult(const SingleArray& values, int index)
-{
-    if (values.empty() || index < values.lowerBound() || index > values.upperBound())
-        return std::nullopt;
-    return values(index);
-}
 
 void WriteHeaderRow(ReportDocument& doc, int row, int firstColumn, const std::vector<HeaderCell>& cells)
 {
@@ -64,17 +59,6 @@ void EndGridTable(ReportDocument& doc, const SampleRow& widths)
     doc.setAlignment(CellRange{1, 1, doc.rows(), doc.columns()}, kGridAlignment);
     SetColumnWidthsFromSamples(doc, widths);
     doc.endTable();
-}
-
-EnergyConcentrationUnit EnergyConcentration(const Simulation& sim)
-{
-    // The factors are single-precision numbers: MJ per Mcal, and per lb
-    // instead of per kg.
-    if (sim.Metric)
-        return sim.CalorieUnits ? EnergyConcentrationUnit{"Mcal/kg", 1.0f}
-                                : EnergyConcentrationUnit{"MJ/kg", kMJPerMcal};
-    return sim.CalorieUnits ? EnergyConcentrationUnit{"Mcal/lb", static_cast<float>(1.0 / 2.20462)}
-                            : EnergyConcentrationUnit{"MJ/lb", static_cast<float>(4.1868 / 2.20462)};
 }
 
 ResultColumn EnergyColumn(std::string heading, SingleArray AnimalGroupResults::*values, std::string pattern,
@@ -149,4 +133,4 @@ void AppendSamples(SampleRow& samples, int n, const std::string& text)
     samples.insert(samples.end(), static_cast<std::size_t>(n), text);
 }
 
-} // namespace zorv
+} // namespace zorv::sections

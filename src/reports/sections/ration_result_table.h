@@ -1,11 +1,11 @@
-// What the ration analysis sections share: reading a stored per-feed result
-// at a feed's place in the collection, the header rows of their tables, the
-// energy concentration units, and one writer for every table whose cells are
+// What the ration analysis sections share: the header rows of their tables
+// and one writer for every table whose cells are
 // stored per-feed results (a feed-name column, one column per result, an
 // optional totals row).
 #pragma once
 
 #include "reports/section_frame.h"
+#include "reports/stored_results.h"
 
 #include <optional>
 #include <string>
@@ -13,17 +13,10 @@
 #include <utility>
 #include <vector>
 
-namespace zorv {
+namespace zorv::sections {
 
 inline constexpr const char* kFeedNameHeading = "Feed Name";
 inline constexpr const char* kTotalsLabel = "Totals";
-// Shown where the group's stored results do not cover a feed (the last run
-// knew fewer feeds than the collection holds now).
-inline constexpr const char* kNoResult = "N/A";
-
-// The stored value at a feed's place in the whole collection (from 1); none
-// when the array does not reach that far.
-std::optional<float> FeedResult(const SingleArray& values, int index);
 
 // One header cell covering `span` columns.
 struct HeaderCell {
@@ -39,14 +32,6 @@ void WriteHeaderRow(ReportDocument& doc, int row, int firstColumn, const std::ve
 void StartGridTable(ReportDocument& doc, int rows, int columns);
 // The grid alignment over the whole table, column widths from the texts, end.
 void EndGridTable(ReportDocument& doc, const SampleRow& widths);
-
-// Energy concentrations per kg or per lb of dry matter, in Mcal or MJ: the
-// unit ("Mcal/kg", "MJ/lb") and the factor applied to a stored Mcal/kg value.
-struct EnergyConcentrationUnit {
-    std::string text;
-    float factor = 1.0f;
-};
-EnergyConcentrationUnit EnergyConcentration(const Simulation& sim);
 
 // One column of stored per-feed results.
 struct ResultColumn {
@@ -111,4 +96,4 @@ void WriteResultTable(ReportContext& report, const AnimalGroupClass& group, cons
 // Appends `n` samples of the same text (one per column).
 void AppendSamples(SampleRow& samples, int n, const std::string& text);
 
-} // namespace zorv
+} // namespace zorv::sections

@@ -2,7 +2,7 @@
 
 #include "reports/section_frame.h"
 
-namespace zorv {
+namespace zorv::sections {
 
 void SetRowTexts(ReportDocument& doc, int row, const std::vector<std::string>& texts)
 {
@@ -34,4 +34,4 @@ void WriteTwoColumnLabelTable(ReportDocument& doc, const std::vector<std::vector
     doc.endTable();
 }
 
-} // namespace zorv
+} // namespace zorv::sections

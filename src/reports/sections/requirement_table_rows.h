@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace zorv {
+namespace zorv::sections {
 
 // Cells (row, 1), (row, 2), ... get the texts in order.
 void SetRowTexts(ReportDocument& doc, int row, const std::vector<std::string>& texts);
@@ -21,4 +21,4 @@ SampleRow SamplesFollowedBy(const std::vector<std::string>& texts, int blanks);
 // 75 blanks. `rows` holds the texts of rows 1, 2, ...
 void WriteTwoColumnLabelTable(ReportDocument& doc, const std::vector<std::vector<std::string>>& rows);
 
-} // namespace zorv
+} // namespace zorv::sections

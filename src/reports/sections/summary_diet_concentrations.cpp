@@ -3,8 +3,9 @@
 #include "reports/page_fit.h"
 #include "reports/section_frame.h"
 #include "reports/sections/diet_concentration_texts.h"
+#include "reports/stored_results.h"
 
-namespace zorv {
+namespace zorv::sections {
 
 namespace {
 
@@ -17,7 +18,8 @@ DietConcentrationColumns SummaryDietConcentrationTexts(const ReportContext& repo
 {
     const Simulation& sim = report.sim;
     const std::string& energyFormat = report.state.EnergyFormat;
-    const EnergyConcentration energy = EnergyConcentrationUnit(sim);
+    const EnergyDensityUnit energy = EnergyDensity(sim);
+    const std::string energyUnit = " (" + energy.text + " DM)";
     const double dmFed = g.TotalDMFed;
     const SharedConcentrationTexts shared = DietConcentrationTexts(report, g, energyFactor);
     auto text = [&](const char* label, std::optional<float> value, std::string_view pattern,
@@ -37,11 +39,10 @@ DietConcentrationColumns SummaryDietConcentrationTexts(const ReportContext& repo
     c1(3) = shared.rationDryMatter;
     c1(4) = sim.LevelOne ? text("Apparent TDN :  ", g.TotalDiscTDN, "0", " (%DM)")
                          : text("Apparent TDN :  ", Divided(g.TotalAppTDN, dmFed * 1000, 100), "0", " (%DM)");
-    c1(5) = text("ME :  ", Times(g.DietME, energy.factor), energyFormat, energy.unit);
-    c1(6) = text("NEm :  ", Times(g.DietNEm, energy.factor), energyFormat, energy.unit);
-    c1(7) = IsHeiferOrGrowing(g)
-                ? text("NEg :  ", Times(g.DietNEg, energy.factor), energyFormat, energy.unit)
-                : text("NEl :  ", Times(g.DietNEl, energy.factor), energyFormat, energy.unit);
+    c1(5) = text("ME :  ", Times(g.DietME, energy.factor), energyFormat, energyUnit);
+    c1(6) = text("NEm :  ", Times(g.DietNEm, energy.factor), energyFormat, energyUnit);
+    c1(7) = IsHeiferOrGrowing(g) ? text("NEg :  ", Times(g.DietNEg, energy.factor), energyFormat, energyUnit)
+                                 : text("NEl :  ", Times(g.DietNEl, energy.factor), energyFormat, energyUnit);
     c1(8) = text("CP :  ", g.DietCP, "0.0", " (%DM)");
     c1(9) = text("Soluble Protein :  ", Times(g.SolProtein, 100), "0", "%");
     c1(10) = text("DIP :  ", Times(g.TotalDIP, 100), "0", "%");
@@ -50,8 +51,8 @@ DietConcentrationColumns SummaryDietConcentrationTexts(const ReportContext& repo
     c1(13) = shared.eNDFBalance;
     c1(14) = shared.totalForage;
     c1(15) = text("Total NFC :  ", Times(g.TotalNFCinRation, 100), "0", "%");
-    c1(16) = text("Ca :  ", Stored(g.MinDietConc_x, 0), "0.00", " (%)");
-    c1(17) = text("P :  ", Stored(g.MinDietConc_x, 1), "0.00", " (%)");
+    c1(16) = text("Ca :  ", StoredResultOrZero(g.MinDietConc_x, 0), "0.00", " (%)");
+    c1(17) = text("P :  ", StoredResultOrZero(g.MinDietConc_x, 1), "0.00", " (%)");
     c1(18) = shared.dcab1;
     c1(19) = shared.dcab2;
 
@@ -112,4 +113,4 @@ void SummaryDietConcentrationsTable(ReportContext& report, const AnimalGroupClas
     doc.freshPage();
 }
 
-} // namespace zorv
+} // namespace zorv::sections

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace zorv {
+namespace zorv::sections {
 
 // The texts of columns 1, 3 and 5, 21 rows each, row 1 first ("" for an
 // empty cell).
@@ -27,4 +27,4 @@ DietConcentrationColumns SummaryDietConcentrationTexts(const ReportContext& repo
 void SummaryDietConcentrationsTable(ReportContext& report, const AnimalGroupClass& group,
                                     const SectionValues& values);
 
-} // namespace zorv
+} // namespace zorv::sections

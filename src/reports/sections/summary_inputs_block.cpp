@@ -6,7 +6,7 @@
 #include "reports/section_frame.h"
 #include "reports/sections/long_section.h"
 
-namespace zorv {
+namespace zorv::sections {
 
 namespace {
 
@@ -95,4 +95,4 @@ void SummaryInputsTable(ReportContext& report, const AnimalGroupClass& group)
     WriteLineBreaks(doc, 3);
 }
 
-} // namespace zorv
+} // namespace zorv::sections

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace zorv {
+namespace zorv::sections {
 
 // A number as the plain text of the inputs summary: its shortest decimal
 // form (7 significant digits at most) after a blank, or after "-" when it
@@ -26,4 +26,4 @@ InputsSummaryColumns SummaryInputsTexts(const ReportContext& report, const Anima
 // three line breaks.
 void SummaryInputsTable(ReportContext& report, const AnimalGroupClass& group);
 
-} // namespace zorv
+} // namespace zorv::sections

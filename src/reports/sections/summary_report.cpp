@@ -13,6 +13,8 @@
 
 namespace zorv {
 
+using namespace sections;
+
 namespace {
 
 void WriteSummaryTitle(ReportContext& report, const AnimalGroupClass& group, const SectionValues& values)

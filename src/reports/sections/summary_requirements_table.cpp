@@ -1,10 +1,11 @@
 #include "reports/sections/summary_requirements_table.h"
 
 #include "reports/section_frame.h"
+#include "reports/stored_results.h"
 
 #include <array>
 
-namespace zorv {
+namespace zorv::sections {
 
 namespace {
 
@@ -49,11 +50,11 @@ float FunctionValue(const SingleArray& required, const SingleArray& supplied, co
 {
     switch (row) {
     case 10:
-        return Stored(supplied, 0);
+        return StoredResultOrZero(supplied, 0);
     case 11:
-        return Stored(balance, 0);
+        return StoredResultOrZero(balance, 0);
     default:
-        return Stored(required, function);
+        return StoredResultOrZero(required, function);
     }
 }
 
@@ -61,21 +62,22 @@ float MineralValue(const AnimalGroupClass& g, int row, int n, bool levelOne)
 {
     switch (row) {
     case 4:
-        return levelOne ? Sum(Stored(g.MinFecal_x, n), Stored(g.MinUrinary_x, n)) : Stored(g.MinMaint_x, n);
+        return levelOne ? Sum(StoredResultOrZero(g.MinFecal_x, n), StoredResultOrZero(g.MinUrinary_x, n))
+                        : StoredResultOrZero(g.MinMaint_x, n);
     case 5:
-        return Stored(g.MinPregnancy_x, n);
+        return StoredResultOrZero(g.MinPregnancy_x, n);
     case 6:
-        return Stored(g.MinLactation_x, n);
+        return StoredResultOrZero(g.MinLactation_x, n);
     case 7:
-        return Stored(g.MinGrowth_x, n);
+        return StoredResultOrZero(g.MinGrowth_x, n);
     case 8:
-        return Stored(g.MinNetReq_x, n);
+        return StoredResultOrZero(g.MinNetReq_x, n);
     case 9:
-        return Stored(g.MinRequired_x, n);
+        return StoredResultOrZero(g.MinRequired_x, n);
     case 10:
-        return Stored(g.MinSupplied_x, n);
+        return StoredResultOrZero(g.MinSupplied_x, n);
     default:
-        return Stored(g.MinExcess_x, n);
+        return StoredResultOrZero(g.MinExcess_x, n);
     }
 }
 
@@ -83,20 +85,20 @@ float AminoAcidValue(const AnimalGroupClass& g, int row, int a)
 {
     switch (row) {
     case 4:
-        return Stored(g.MPAA_x, a);
+        return StoredResultOrZero(g.MPAA_x, a);
     case 5:
-        return Stored(g.PPAA_x, a);
+        return StoredResultOrZero(g.PPAA_x, a);
     case 6:
-        return Stored(g.LPAA_x, a);
+        return StoredResultOrZero(g.LPAA_x, a);
     case 7:
-        return Stored(g.GPAA_x, a);
+        return StoredResultOrZero(g.GPAA_x, a);
     case 8:
     case 9:
-        return Stored(g.AAReq_x, a);
+        return StoredResultOrZero(g.AAReq_x, a);
     case 10:
-        return Stored(g.AAA_x, a);
+        return StoredResultOrZero(g.AAA_x, a);
     default:
-        return Sum(Stored(g.AAA_x, a), -Stored(g.AAReq_x, a));
+        return Sum(StoredResultOrZero(g.AAA_x, a), -StoredResultOrZero(g.AAReq_x, a));
     }
 }
 
@@ -165,4 +167,4 @@ void SummaryRequirementsTable(ReportContext& report, const AnimalGroupClass& gro
     doc.endTable();
 }
 
-} // namespace zorv
+} // namespace zorv::sections

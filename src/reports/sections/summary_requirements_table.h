@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace zorv {
+namespace zorv::sections {
 
 // The cell texts, [row][column] from row 1 and column 1: 11 rows of 6
 // columns at Level 1, of 8 at Level 2.
@@ -21,4 +21,4 @@ SummaryRequirementsCells(const ReportContext& report, const AnimalGroupClass& gr
 void SummaryRequirementsTable(ReportContext& report, const AnimalGroupClass& group,
                               const SectionValues& values);
 
-} // namespace zorv
+} // namespace zorv::sections

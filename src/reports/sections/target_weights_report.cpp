@@ -9,6 +9,8 @@
 
 namespace zorv {
 
+using namespace sections;
+
 namespace {
 
 // The rows 2 to 6 of both grids: a reproductive stage with its target age

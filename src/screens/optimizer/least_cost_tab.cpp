@@ -5,6 +5,7 @@
 #include "optimizer/least_cost_run_texts.h"
 #include "platform/grid/grid.h"
 #include "screens/optimizer/least_cost_layout.h"
+#include "screens/optimizer/optimizer_group_switch.h"
 #include "shell/event_handler.h"
 #include "shell/model_call.h"
 #include "shell/shell_services.h"
@@ -42,32 +43,13 @@ struct WaitCursor {
     WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
-QString Text(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
-
-int SumOfWidths(const Grid& grid, int lastColumn)
-{
-    int sum = 0;
-    for (int c = 0; c <= lastColumn; ++c)
-        sum += grid.colWidth(c);
-    return sum;
-}
-
 } // namespace
 
 LeastCostTab::LeastCostTab(ShellContext& context, ShellServices& shell, QWidget* parent)
-    : QWidget(parent), context_(context), shell_(shell)
+    : OptimizerTab(context, shell, "LinearOptimization", parent)
 {
-    setObjectName(QStringLiteral("LinearOptimization"));
     buildControls();
     connectHandlers();
-}
-
-template <class Body> void LeastCostTab::handle(const char* procedure, Body&& body)
-{
-    RunHandler(context_.errorTrap, kOptimizerModule, procedure, std::forward<Body>(body));
 }
 
 void LeastCostTab::buildControls()
@@ -183,17 +165,6 @@ void LeastCostTab::connectHandlers()
     connect(ration_, &Grid::afterEdit, this, [this](int row, int col) {
         handle("grdLPFeeds_AfterEdit", [&] { rationAfterEdit(row, col); });
     });
-}
-
-AnimalGroupClass* LeastCostTab::currentGroup() const
-{
-    AnimalGroupPtr* group = context_.sim.AnimalGroupsCollection.find(context_.sim.CurrentGroupName);
-    return group ? group->get() : nullptr;
-}
-
-std::string LeastCostTab::modelRun(const std::string& groupName, const char* caller)
-{
-    return GroupOutputComputations(context_, groupName, std::string(kOptimizerModule) + "." + caller);
 }
 
 // --- Set-up ---
@@ -416,9 +387,9 @@ void LeastCostTab::fitGrid(Grid& g, double fontStep, double spareTwips, double e
         g.setCellFontSize(0, 0, 0, last, font);
         g.autoSize(0, last, TwipsToPixels(120, dpi));
         font -= fontStep;
-    } while (SumOfWidths(g, last) + spare > width && font + fontStep > kSmallestFont);
+    } while (SumOfWidths(g, 0, last) + spare > width && font + fontStep > kSmallestFont);
     const int inside = width - 2 * g.frameWidth() - g.verticalScrollBar()->sizeHint().width();
-    const int left = inside - SumOfWidths(g, last);
+    const int left = inside - SumOfWidths(g, 0, last);
     if (left > 0) {
         for (int c = 0; c <= last; ++c)
             g.setColWidth(c, g.colWidth(c) + left / (last + 1));
@@ -629,21 +600,8 @@ void LeastCostTab::runFailed(const LeastCostOutcome& outcome)
 
 void LeastCostTab::ChooseGroup(const std::string& name)
 {
-    Simulation& sim = context_.sim;
-    if (name == sim.CurrentGroupName)
-        return;
-    if (modelRun(name, "cboLPAnimalGroup_Click") != kModelRunError) {
-        sim.CurrentGroupName = name;
-        shell_.SetViewMenuCaptions();
+    if (SwitchOptimizerGroup(context_, shell_, *groups_, name, OptimizerCaller("cboLPAnimalGroup_Click")))
         SetUp();
-        return;
-    }
-    // An empty ration is told here; a run that failed has been told already.
-    const AnimalGroupPtr* chosen = sim.AnimalGroupsCollection.find(name);
-    if (chosen && (*chosen)->TotalDMFed == 0)
-        context_.dialogs.inform(kNoRationAssignedText, kNoRationAssignedTitle, MessageIcon::Information);
-    const QSignalBlocker block(groups_);
-    groups_->setCurrentText(Text(sim.CurrentGroupName));
 }
 
 void LeastCostTab::EditRation()

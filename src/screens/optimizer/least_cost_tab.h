@@ -10,6 +10,7 @@
 #include "optimizer/least_cost_constraints.h"
 #include "optimizer/least_cost_ration.h"
 #include "optimizer/linear_optimizer.h"
+#include "screens/optimizer/optimizer_tab.h"
 #include "shell/shell_context.h"
 
 #include <QWidget>
@@ -34,7 +35,7 @@ class ShellServices;
 struct GridBeforeEdit;
 struct GridValidateEdit;
 
-class LeastCostTab : public QWidget {
+class LeastCostTab : public OptimizerTab {
     Q_OBJECT
 
   public:
@@ -82,11 +83,6 @@ class LeastCostTab : public QWidget {
   private:
     void buildControls();
     void connectHandlers();
-    template <class Body> void handle(const char* procedure, Body&& body);
-
-    AnimalGroupClass* currentGroup() const;
-    NumberStyle style() const { return context_.sim.numberStyle(); }
-    std::string modelRun(const std::string& groupName, const char* caller);
 
     // Grid texts to and from the plain rules.
     ConstraintTexts constraintTexts() const;
@@ -120,8 +116,6 @@ class LeastCostTab : public QWidget {
     void rationValidateEdit(GridValidateEdit& edit);
     void rationAfterEdit(int row, int col);
 
-    ShellContext& context_;
-    ShellServices& shell_;
     Clock clock_ = [] { return std::chrono::steady_clock::now(); };
     LeastCostSolver solver_;
 
@@ -154,7 +148,5 @@ class LeastCostTab : public QWidget {
     QLabel* sensitivityLabel_ = nullptr;
     QComboBox* sensitivity_ = nullptr;
 };
-
-inline constexpr const char* kOptimizerModule = "frmOptimizer";
 
 } // namespace zorv

@@ -1,5 +1,6 @@
 #include "screens/optimizer/optimizer_screen.h"
 
+#include "screens/optimizer/iterative_tab.h"
 #include "screens/optimizer/least_cost_tab.h"
 #include "shell/event_handler.h"
 
@@ -18,16 +19,51 @@ OptimizerScreen::OptimizerScreen(ShellContext& context, ShellServices& shell, QW
     tabs_->setObjectName(QStringLiteral("OptTabs"));
     leastCost_ = new LeastCostTab(context, shell, tabs_);
     tabs_->addTab(leastCost_, tr("Linear Optimization"));
+    iterative_ = new IterativeTab(context, shell, tabs_);
+    tabs_->addTab(iterative_, tr("Iterative Optimization"));
+    tabs_->setTabVisible(kIterativePage, false);
     layout->addWidget(tabs_);
+    connect(tabs_, &QTabWidget::currentChanged, this, [this](int tab) { tabChosen(tab); });
 }
 
+// A visit: the second page offered with the option, the first page set up
+// for the current group, the grid search's constraints to start afresh.
 void OptimizerScreen::activate()
 {
     RunHandler(context_.errorTrap, kOptimizerModule, "Form_Activate", [&] {
-        tabs_->setCurrentIndex(0);
+        settingUp_ = true;
+        tabs_->setTabVisible(kIterativePage, context_.sim.ShowIterativeOptimizer);
+        tabs_->setCurrentIndex(kLeastCostPage);
+        settingUp_ = false;
+        shownTab_ = kLeastCostPage;
         leastCost_->RebuildFeedNameList();
+        iterative_->StartVisit();
         leastCost_->SetUp();
     });
+}
+
+void OptimizerScreen::tabChosen(int tab)
+{
+    if (settingUp_)
+        return;
+    RunHandler(context_.errorTrap, kOptimizerModule, "OptTabs_Click", [&] {
+        // Factors typed on the first page reach the group before it is left.
+        if (shownTab_ == kLeastCostPage && tab != kLeastCostPage)
+            leastCost_->StoreFactors();
+        shownTab_ = tab;
+        if (tab == kLeastCostPage)
+            leastCost_->SetUp();
+        else if (tab == kIterativePage)
+            iterative_->SetUp();
+    });
+}
+
+// Leaving the screen, a save, a report or the exit: the factors of the first
+// page when it is the one shown.
+void OptimizerScreen::storeInputs()
+{
+    if (shownTab_ == kLeastCostPage)
+        leastCost_->StoreFactors();
 }
 
 int OptimizerScreen::currentTab() const
@@ -37,6 +73,8 @@ int OptimizerScreen::currentTab() const
 
 void OptimizerScreen::selectTab(int tab)
 {
+    if (tab == kIterativePage && !tabs_->isTabVisible(kIterativePage))
+        return;
     tabs_->setCurrentIndex(tab);
 }
 

@@ -211,6 +211,28 @@ TEST(LayoutDocument, TableCellsSpansStylesAndNumbers)
     EXPECT_EQ(doc.currentY(), 1860);
 }
 
+// A row height the table asks for is kept as given: the lines get no room
+// above and below them, and only lines that need more make the row higher.
+// Rows without a height keep the padding: one 240-twip line + 2 × 30 = 300.
+TEST(LayoutDocument, RowHeightsAskedForAreKeptUnlessTheLinesNeedMore)
+{
+    FixedPitchDocument doc;
+    doc.startDoc();
+    doc.startTable();
+    doc.setColumns(1);
+    doc.setRows(4);
+    doc.setCellText(1, 1, "asked 325");    // one line fits: 325
+    doc.setCellText(2, 1, "asked 240");    // exactly one line: 240
+    doc.setCellText(3, 1, "two\r\nlines"); // asked 240, needs 480
+    doc.setCellText(4, 1, "none asked");   // 240 + 60
+    doc.setRowHeight(1, 325);
+    doc.setRowHeight(2, 240);
+    doc.setRowHeight(3, 240);
+    doc.endTable();
+    EXPECT_EQ(doc.laidOut().tables.at(0).rowHeights, (std::vector<int>{325, 240, 480, 300}));
+    EXPECT_EQ(doc.currentY(), 720 + 325 + 240 + 480 + 300);
+}
+
 TEST(LayoutDocument, BorderPersistsToTheNextTableAndSetAfterTheCellsStillApplies)
 {
     FixedPitchDocument doc;

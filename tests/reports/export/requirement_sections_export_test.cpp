@@ -66,11 +66,7 @@ QString ToolOutput(const QString& program, const QStringList& arguments)
 struct ExportFixture {
     ExportFixture()
     {
-        SetStandardSettings(sim);
-        sim.BodyFont = "Arial";
-        sim.BodyFontSize = 10;
-        sim.HeaderFont = "Arial";
-        sim.HeaderFontSize = 8;
+        testing::SetReportTestSettings(sim);
         sim.Metric = true;
         sim.CalorieUnits = true;
         SetUpDoc(report);

@@ -1,10 +1,14 @@
 // Pictures of the least-cost tab after a run, for the eye:
-// build/screenshots/optimizer_ration.png and optimizer_constraints.png.
+// build/screenshots/optimizer_ration.png and optimizer_constraints.png; and
+// of the iterative tab after a search, optimizer_iterative.png, and during
+// one, optimizer_searching.png.
+#include "iterative_tab_fixture.h"
 #include "optimizer_screen_fixture.h"
 
 #include <QDir>
 #include <QImage>
 #include <QSet>
+#include <QTimer>
 #include <QTabWidget>
 
 namespace zorv::testing {
@@ -40,6 +44,37 @@ TEST_F(OptimizerScreenshot, LeastCostTabAfterARun)
     find<QTabWidget>("LPTabs")->setCurrentIndex(1);
     QTest::qWait(50);
     Save(*window, "optimizer_constraints.png");
+}
+
+using IterativeScreenshot = IterativeTabTest;
+
+TEST_F(IterativeScreenshot, IterativeTabAfterASearch)
+{
+    openIterative([&] {
+        sim.Metric = true;
+        sim.ShowTree = true;
+    });
+    window->SetUpTree();
+    addConstraint("Milk Yield");
+    addConstraint("Total pef");
+    addConstraint("pef Balance");
+    stepCornAndSoybeanMeal("0.5");
+    clickOnTab("cmdOptimize");
+    QTest::qWait(50);
+    Save(*window, "optimizer_iterative.png");
+}
+
+TEST_F(IterativeScreenshot, IterativeTabDuringASearch)
+{
+    openIterative();
+    addConstraint("ADG");
+    stepForLong();
+    QTimer::singleShot(400, [&] {
+        Save(*window, "optimizer_searching.png");
+        QTest::mouseClick(findOnTab<QPushButton>("cmdCancel"), Qt::LeftButton);
+    });
+    clickOnTab("cmdOptimize");
+    EXPECT_EQ(dialogs.messages().back().text, "Optimizer Cancelled.");
 }
 
 } // namespace

@@ -11,7 +11,8 @@ namespace zorv {
 
 namespace {
 
-// Room above and below the lines of a cell.
+// Room above and below the lines of a cell in a row whose height the table
+// leaves to the layout.
 constexpr int kCellPaddingV = 30;
 // Least width of a column whose width was never set.
 constexpr int kLeastDefaultWidth = 720;
@@ -97,10 +98,16 @@ LaidOutTable LayoutDocument::layOutTable(const TableDraft& draft, const FontSpec
         }
     }
 
-    // Rows: as high as their tallest cell, or the height asked for.
-    auto needed = [](const LaidOutCell& cell) {
+    // Rows: the height asked for, unless a cell's lines need more; a row
+    // without one is as high as its tallest cell with room above and below
+    // the lines. A cell spanning rows is padded unless every one of them has
+    // a height of its own.
+    auto needed = [&draft](const LaidOutCell& cell) {
+        bool heightsGiven = true;
+        for (int k = 0; k < cell.rowSpan; ++k)
+            heightsGiven = heightsGiven && draft.rowHeight(cell.row + k) > 0;
         return static_cast<int>(std::lround(static_cast<double>(cell.lines.size()) * cell.lineHeight)) +
-               2 * kCellPaddingV;
+               (heightsGiven ? 0 : 2 * kCellPaddingV);
     };
     table.rowHeights.assign(table.rows, 0);
     for (int r = 1; r <= table.rows; ++r)

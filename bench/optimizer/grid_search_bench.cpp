@@ -1,0 +1,170 @@
+// The grid search with the real model, without a window: a lactating Holstein
+// cow on ten feeds of the built-in library's table, four of them stepped
+// (5 x 5 x 5 x 3 amounts: 5 + 25 + 125 + 375 = 530 evaluations a search),
+// three constraints. Reports model evaluations per second on one core and
+// how the benchmark's estimate compares with the time a search takes.
+//
+// --min_evaluations_per_second=N makes the run an error below N.
+#include "core/default_simulation.h"
+#include "core/simulation.h"
+#include "feedlib-generator/library_feeds.h"
+#include "feedlib-generator/source_table.h"
+#include "model/group_output_computations.h"
+#include "optimizer/grid_search.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace zorv {
+namespace {
+
+double g_floor = 0; // evaluations per second; 0: no floor
+
+struct RationFeed {
+    const char* name; // as the table names it
+    float fed;        // kg DM per head per day
+    float cost;       // $ per ton as fed
+    float min, max, step;
+};
+
+const RationFeed kRation[] = {
+    {"Corn silage, typical", 9, 45, 7, 11, 1},
+    {"Legume silage, mid-maturity", 5, 55, 5, 5, 0},
+    {"Cool season grass hay, mid-mtr", 2, 160, 2, 2, 0},
+    {"Corn grain dry, fine grind", 6, 190, 4, 8, 1},
+    {"Soybean meal, extruded", 2.5f, 420, 1.5f, 3.5f, 0.5f},
+    {"Canola meal", 1, 330, 1, 1, 0},
+    {"Cottonseed, whole", 1.5f, 300, 0.5f, 2.5f, 1},
+    {"Beet pulp, dry", 1.5f, 230, 1.5f, 1.5f, 0},
+    {"Calcium carbonate", 0.15f, 150, 0.15f, 0.15f, 0},
+    {"Calcium phosphate (di)", 0.1f, 700, 0.1f, 0.1f, 0},
+};
+constexpr const char* kGroup = "Lactating Cows";
+
+class ModelHost : public GridSearchHost {
+public:
+    explicit ModelHost(Simulation& sim) : sim_(sim) {}
+    bool Evaluate(const std::string& groupName) override
+    {
+        return GroupOutputComputations(sim_, state_, groupName, "", nullptr) == kModelRunOK;
+    }
+    Answer Ask(const MessageRequest&) override { return Answer::OK; }
+    void ShowProgress(std::int32_t, std::int32_t) override {}
+    void ProcessEvents() override {}
+    bool CancelRequested() override { return false; }
+
+private:
+    Simulation& sim_;
+    ModelState state_;
+};
+
+struct SearchSetUp {
+    std::vector<FeedRangeEntry> ranges;
+    std::vector<ConstraintEntry> constraints;
+};
+
+// The feeds from the published table, the default lactating cow fed them,
+// and the constraints around its current results.
+SearchSetUp MakeSimulation(Simulation& sim, ModelHost& host)
+{
+    const auto table = feedlibgen::SourceTable::Read(std::string(ZORV_SOURCE_DIR) + "/data/nasem2021_feed_library.csv");
+    SearchSetUp setUp;
+    for (const RationFeed& wanted : kRation) {
+        for (const auto& row : table.rows()) {
+            if (row.text("Fd_Name") != wanted.name)
+                continue;
+            auto feed = std::make_shared<FeedClass>(feedlibgen::LibraryFeed(row));
+            feed->Cost = wanted.cost;
+            sim.FeedsCollection.add(feed->FeedName, feed);
+            setUp.ranges.push_back({feed->FeedName, wanted.min, wanted.max, wanted.step});
+            break;
+        }
+    }
+    AnimalGroupPtr cow = DefaultAnimalGroup(sim.FeedsCollection);
+    cow->Name = kGroup;
+    for (std::size_t i = 0; i < setUp.ranges.size(); ++i)
+        cow->QtyFed.at(static_cast<int>(i) + 1) = kRation[i].fed;
+    sim.AnimalGroupsCollection.add(kGroup, cow);
+    sim.CurrentGroupName = kGroup;
+    if (!host.Evaluate(kGroup))
+        return setUp;
+    // Keep milk within 3 % below the current yield (or above it), NDF within
+    // 10 % and phosphorus in manure at most 5 % above the current figure.
+    auto bounded = [&](const char* name, double low, double high) {
+        const float value = ReadConstraint(*cow, name).value;
+        setUp.constraints.push_back(
+            {name, "", static_cast<float>(value * low), static_cast<float>(value * high), kNotAvailableText});
+    };
+    bounded("Milk Yield", 0.97, 2);
+    bounded("Total NDF", 0.9, 1.1);
+    bounded("Excreted Phosphorus", 0, 1.05);
+    return setUp;
+}
+
+void GridSearchTenFeeds(benchmark::State& st)
+{
+    Simulation sim;
+    ModelHost host(sim);
+    const SearchSetUp setUp = MakeSimulation(sim, host);
+    if (setUp.ranges.size() != std::size(kRation) || setUp.constraints.size() != 3) {
+        st.SkipWithError("the ration could not be set up");
+        return;
+    }
+    AnimalGroupClass& cow = *sim.AnimalGroupsCollection.at(kGroup);
+    const AnimalGroupClass start = cow;
+    const double estimate = BenchMark(sim, kGroup, host);
+
+    std::int64_t evaluations = 0;
+    std::int64_t found = 0;
+    const auto began = std::chrono::steady_clock::now();
+    for (auto _ : st) {
+        cow.QtyFed = start.QtyFed;
+        const GridSearchResult r = RunIterativeOptimizer(sim, {kGroup, setUp.ranges, setUp.constraints, estimate}, host);
+        evaluations += r.evaluations;
+        found += r.outcome == GridSearchOutcome::Found ? 1 : 0;
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    const double perSecond = static_cast<double>(evaluations) / seconds;
+    const double searches = static_cast<double>(st.iterations());
+
+    st.counters["evaluations/s"] = perSecond;
+    st.counters["evaluations"] = static_cast<double>(evaluations) / searches;
+    st.counters["found"] = static_cast<double>(found) / searches;
+    // The benchmark's estimate of one search against its measured time.
+    st.counters["estimate_ms"] = estimate * EvaluationCount(setUp.ranges);
+    st.counters["actual/estimate"] = seconds * 1000 / searches / (estimate * EvaluationCount(setUp.ranges));
+    if (g_floor > 0 && perSecond < g_floor) {
+        st.SkipWithError(("only " + std::to_string(static_cast<long>(perSecond)) + " evaluations a second, below " +
+                          std::to_string(static_cast<long>(g_floor)))
+                             .c_str());
+    }
+}
+BENCHMARK(GridSearchTenFeeds)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace zorv
+
+int main(int argc, char** argv)
+{
+    constexpr const char* kFloorFlag = "--min_evaluations_per_second=";
+    int kept = 0;
+    for (int i = 0; i < argc; ++i) {
+        if (std::strncmp(argv[i], kFloorFlag, std::strlen(kFloorFlag)) == 0)
+            zorv::g_floor = std::atof(argv[i] + std::strlen(kFloorFlag));
+        else
+            argv[kept++] = argv[i];
+    }
+    argc = kept;
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

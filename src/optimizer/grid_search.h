@@ -1,0 +1,103 @@
+// The grid search: tries every combination of amounts in the feeds' ranges,
+// runs the model once per combination, and keeps the cheapest ration whose
+// results satisfy every constraint. Before it starts it tells the user how
+// long it will take and asks to go on; while it runs it shows its progress,
+// lets the window system deliver events every so often and stops when asked.
+// The model run, the question, the progress, the events and the cancel flag
+// come through GridSearchHost, so the search runs with or without a window.
+#pragma once
+
+#include "core/animal_group.h"
+#include "core/dialogs.h"
+#include "core/simulation.h"
+#include "optimizer/grid_search_amounts.h"
+#include "optimizer/grid_search_constraints.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace zorv {
+
+// Milliseconds on a clock that only moves forward, with fractions.
+double MonotonicMilliseconds();
+
+class GridSearchHost {
+public:
+    virtual ~GridSearchHost() = default;
+    // Runs the model for the group on its ration as it stands. True when the
+    // group now holds that ration's results; false when the model did not run
+    // (an empty ration) or failed, and the group keeps its previous results.
+    virtual bool Evaluate(const std::string& groupName) = 0;
+    virtual Answer Ask(const MessageRequest& question) = 0;
+    // The progress bar's value and maximum.
+    virtual void ShowProgress(std::int32_t value, std::int32_t maximum) = 0;
+    // Lets the window system deliver what is pending: repaints and the
+    // Cancel click.
+    virtual void ProcessEvents() = 0;
+    virtual bool CancelRequested() = 0;
+    virtual double Milliseconds() { return MonotonicMilliseconds(); }
+};
+
+// How often the search lets events through.
+inline constexpr double kEventInterval = 50; // milliseconds
+// The progress bar's highest maximum; a longer search starts the bar again.
+inline constexpr std::int32_t kMostProgress = 32000;
+// The cost a ration must be below to be kept at all.
+inline constexpr float kNoRationCost = 1e8f;
+
+enum class GridSearchOutcome {
+    Found,          // a ration satisfies every constraint
+    NoRationFound,  // "No Optimal Ration Found"
+    Cancelled,      // "Optimizer Cancelled": the user stopped the search
+    Declined,       // "Canceled": the user did not begin it
+};
+
+inline constexpr const char* kNoOptimalRationFound = "No Optimal Ration Found";
+inline constexpr const char* kOptimizerCancelled = "Optimizer Cancelled";
+inline constexpr const char* kSearchDeclined = "Canceled";
+
+// The outcome's text; empty for Found.
+const char* OutcomeText(GridSearchOutcome outcome);
+
+struct GridSearchRequest {
+    std::string groupName;
+    std::span<const FeedRangeEntry> ranges; // one per feed of the feeds collection, in its order
+    std::span<const ConstraintEntry> constraints;
+    double benchMark = 0; // milliseconds one evaluation takes
+};
+
+struct GridSearchResult {
+    GridSearchOutcome outcome = GridSearchOutcome::NoRationFound;
+    std::vector<float> ration; // Found: the amounts, feed i at index i - 1
+    double plannedEvaluations = 0; // what the estimate counted
+    std::int64_t evaluations = 0;  // the model runs the search made
+    std::int32_t progressMaximum = 0;
+    std::int32_t progressValue = 0; // where the bar ended
+};
+
+// Searches the ranges for the group named in the request. Afterwards:
+// - Found: the group is fed the ration found and holds its results;
+// - any other outcome: the group is again exactly as it was when the search
+//   began: its ration, its stored results and every other field.
+// Among rations of equal cost the one evaluated first is kept; only a cost
+// strictly below the best so far replaces it. A ration whose model run gives
+// no results (an empty one) is skipped. A cancel request is read on entry to
+// each feed's level and after each return from the next: on entry the level
+// steps the last feed instead of its own and goes no deeper; after a return
+// it stops. So the search ends at the latest after one more pass over the
+// last feed's amounts.
+GridSearchResult RunIterativeOptimizer(Simulation& sim, const GridSearchRequest& request, GridSearchHost& host);
+
+// The cost of the group's ration: each amount times its feed's Cost, summed in
+// single precision.
+float RationCost(const AnimalGroupClass& group, const FeedCollection& feeds);
+
+// Times what the search does for one combination (model run, constraint test,
+// cost), on the group's ration with its first feed at 1 kg, over several
+// evaluations, and returns the milliseconds one takes (the median). The group
+// is left exactly as it was found. 0 without feeds.
+double BenchMark(Simulation& sim, const std::string& groupName, GridSearchHost& host);
+
+} // namespace zorv

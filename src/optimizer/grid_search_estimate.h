@@ -1,0 +1,23 @@
+// How long a grid search will take, in words, and the question that asks the
+// user to begin it.
+#pragma once
+
+#include "core/dialogs.h"
+#include "core/regional_settings.h"
+
+#include <string>
+
+namespace zorv {
+
+inline constexpr const char* kBeginOptimizerTitle = "Begin Optimizer?";
+
+// The estimate in the largest fitting unit: whole milliseconds below a
+// second, whole seconds below a minute, then minutes, hours or days with one
+// decimal ("750 milliseconds", "60 seconds", "1.5 hours").
+std::string EstimateText(double milliseconds, const NumberStyle& style);
+
+// "This Optimizer will take 3 seconds.", a blank line and "Continue?",
+// titled "Begin Optimizer?", with OK and Cancel.
+MessageRequest BeginSearchQuestion(double milliseconds, const NumberStyle& style);
+
+} // namespace zorv

@@ -1,0 +1,164 @@
+#include "optimizer/grid_search_tab.h"
+
+#include "core/number_format.h"
+#include "optimizer/least_cost_cell_number.h"
+#include "optimizer/tab_display.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zorv {
+namespace {
+
+// The Min, Max or Step of a cell, or a typed text; 0 for a cell without a
+// number.
+double CellValueOrZero(std::string_view text, const NumberStyle& style)
+{
+    return PlainCellNumber(text, style).value_or(0);
+}
+
+float Single(double value)
+{
+    return static_cast<float>(value);
+}
+
+// A step equal to Max - Min passes even where the Singles the texts give do
+// not subtract exactly (0.5 - 0.2 falls 1.5e-8 short of 0.3).
+bool AtMostDifference(double step, double min, double max)
+{
+    const double difference = max - min;
+    return step <= difference + 1e-6 * std::max({std::fabs(max), std::fabs(min), 1.0});
+}
+
+FeedRangeTexts FeedRangeWithStep(const std::string& feedName, float kgDM, bool metric, const NumberStyle& style,
+                                 std::string step)
+{
+    const std::string amount = RangeAmountText(kgDM, metric, style);
+    return {feedName, kNotAvailableText, amount, amount, std::move(step)};
+}
+
+} // namespace
+
+std::array<std::string, kRangeColumnCount> FeedRangeHeaders(bool metric)
+{
+    const std::string unit = metric ? "kg/d" : "lb/d";
+    return {"Feed Name", "Value (" + unit + ")", "Min (" + unit + ")", "Max (" + unit + ")", "Step"};
+}
+
+std::string RangeAmountText(float kgDM, bool metric, const NumberStyle& style)
+{
+    const auto unitFactor = static_cast<float>(metric ? 1.0 : kPoundsPerKilogram);
+    return FormatValue(Single(double(kgDM) * unitFactor), "0.00", style);
+}
+
+FeedRangeTexts FeedRangeAtSetUp(const std::string& feedName, float kgDM, bool metric, const NumberStyle& style)
+{
+    return FeedRangeWithStep(feedName, kgDM, metric, style, FormatValue(0.0, "0.0", style));
+}
+
+FeedRangeTexts FeedRangeAtReset(const std::string& feedName, float kgDM, bool metric, const NumberStyle& style)
+{
+    return FeedRangeWithStep(feedName, kgDM, metric, style, "0.0");
+}
+
+bool FeedRangeCellEditable(int row, int col)
+{
+    return row >= 1 && col >= kRangeMinColumn && col <= kRangeStepColumn;
+}
+
+bool FeedRangeEntryAccepted(const FeedRangeTexts& row, int col, std::string_view typed, const NumberStyle& style)
+{
+    const std::optional<float> x = PlainCellNumber(typed, style);
+    if (!x || *x < 0)
+        return false;
+    const double min = CellValueOrZero(row[kRangeMinColumn], style);
+    const double max = CellValueOrZero(row[kRangeMaxColumn], style);
+    switch (col) {
+    case kRangeMinColumn:
+        return *x <= max;
+    case kRangeMaxColumn:
+        return min <= *x;
+    case kRangeStepColumn:
+        return AtMostDifference(*x, min, max);
+    default:
+        return false;
+    }
+}
+
+FeedRangeReading ReadFeedRanges(const std::vector<FeedRangeTexts>& rows, bool metric, const NumberStyle& style)
+{
+    FeedRangeReading reading;
+    for (const FeedRangeTexts& row : rows) {
+        FeedRangeEntry range{row[kRangeNameColumn], Single(CellValueOrZero(row[kRangeMinColumn], style)),
+                             Single(CellValueOrZero(row[kRangeMaxColumn], style)),
+                             Single(CellValueOrZero(row[kRangeStepColumn], style))};
+        reading.anyStep = reading.anyStep || range.Step > 0;
+        if (!metric) {
+            range.Min = Single(range.Min * kKilogramsPerPound);
+            range.Max = Single(range.Max * kKilogramsPerPound);
+            range.Step = Single(range.Step * kKilogramsPerPound);
+        }
+        reading.ranges.push_back(std::move(range));
+    }
+    return reading;
+}
+
+std::vector<std::string> AllConstraintNames()
+{
+    std::vector<std::string> names;
+    for (const GridSearchConstraint& c : GridSearchConstraints())
+        names.emplace_back(c.name);
+    return names;
+}
+
+ChosenConstraintTexts ChosenConstraintRow(const ConstraintEntry& entry, const NumberStyle& style)
+{
+    return {entry.Name, entry.Units, FormatValue(entry.Min, "0.00", style), FormatValue(entry.Max, "0.00", style),
+            entry.Final};
+}
+
+void RefreshConstraint(ConstraintEntry& entry, const AnimalGroupResults* ranGroup, bool foundRation,
+                       const NumberStyle& style)
+{
+    const ConstraintReading reading = ranGroup ? ReadConstraint(*ranGroup, entry.Name) : ConstraintReading{};
+    if (foundRation)
+        entry.Final = FormatValue(reading.value, "0.00", style);
+    else
+        SetConstraintAround(entry, reading);
+}
+
+bool RemoveConstraint(std::vector<ConstraintEntry>& entries, std::string_view name)
+{
+    const auto it = std::ranges::find_if(entries, [name](const ConstraintEntry& e) { return e.Name == name; });
+    if (it == entries.end())
+        return false;
+    entries.erase(it);
+    return true;
+}
+
+bool ConstraintCellEditable(int row, int col, int chosen)
+{
+    return row >= 1 && row <= chosen && (col == kConstraintMinColumn || col == kConstraintMaxColumn);
+}
+
+bool ConstraintBoundAccepted(const ChosenConstraintTexts& row, int col, std::string_view typed,
+                             const NumberStyle& style)
+{
+    const std::optional<float> x = PlainCellNumber(typed, style);
+    if (!x)
+        return false;
+    if (col == kConstraintMinColumn)
+        return *x <= CellValueOrZero(row[kConstraintMaxColumn], style);
+    if (col == kConstraintMaxColumn)
+        return CellValueOrZero(row[kConstraintMinColumn], style) <= *x;
+    return false;
+}
+
+ConstraintEntry ConstraintFromRow(const ChosenConstraintTexts& row, const NumberStyle& style)
+{
+    return ConstraintEntry{row[kConstraintNameColumn], row[kConstraintUnitsColumn],
+                           Single(CellValueOrZero(row[kConstraintMinColumn], style)),
+                           Single(CellValueOrZero(row[kConstraintMaxColumn], style)), row[kConstraintFinalColumn]};
+}
+
+} // namespace zorv

@@ -1,0 +1,97 @@
+// The iterative tab's two grids as plain texts: the feed ranges (Feed Name,
+// Value, Min, Max, Step, amounts in kg/d or lb/d of dry matter) with their
+// edit rules and their reading for a search, and the chosen constraints
+// (Variable, Units, Min, Max, Final) with theirs.
+#pragma once
+
+#include "core/animal_group_results.h"
+#include "core/regional_settings.h"
+#include "optimizer/grid_search_amounts.h"
+#include "optimizer/grid_search_constraints.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zorv {
+
+// --- Feed ranges ---
+inline constexpr int kRangeNameColumn = 0;
+inline constexpr int kRangeValueColumn = 1;
+inline constexpr int kRangeMinColumn = 2;
+inline constexpr int kRangeMaxColumn = 3;
+inline constexpr int kRangeStepColumn = 4;
+inline constexpr int kRangeColumnCount = 5;
+
+inline constexpr double kKilogramsPerPound = 0.45359290943563974;
+
+// "Feed Name", "Value (kg/d)", "Min (kg/d)", "Max (kg/d)", "Step"; lb/d in
+// English units.
+std::array<std::string, kRangeColumnCount> FeedRangeHeaders(bool metric);
+
+using FeedRangeTexts = std::array<std::string, kRangeColumnCount>;
+
+// An amount in kg DM as the tab shows it: kg or lb, two decimals.
+std::string RangeAmountText(float kgDM, bool metric, const NumberStyle& style);
+
+// A feed's row when the tab is set up: its name, "N/A", the amount fed as
+// Min and Max, a step of 0 ("0.0" with the decimal option's comma).
+FeedRangeTexts FeedRangeAtSetUp(const std::string& feedName, float kgDM, bool metric, const NumberStyle& style);
+// The same after Reset, whose step is the text "0.0" whatever the option.
+FeedRangeTexts FeedRangeAtReset(const std::string& feedName, float kgDM, bool metric, const NumberStyle& style);
+
+// Min, Max and Step of a feed row can be edited; the header, names and
+// values cannot.
+bool FeedRangeCellEditable(int row, int col);
+
+// A typed Min, Max or Step: a number not below 0, with Min at most Max and a
+// step no larger than Max - Min (values equal to the bound pass). Refused
+// entries get no message.
+bool FeedRangeEntryAccepted(const FeedRangeTexts& row, int col, std::string_view typed, const NumberStyle& style);
+
+// The rows read for a search, in kg DM, and whether any step is above 0.
+struct FeedRangeReading {
+    std::vector<FeedRangeEntry> ranges;
+    bool anyStep = false;
+};
+FeedRangeReading ReadFeedRanges(const std::vector<FeedRangeTexts>& rows, bool metric, const NumberStyle& style);
+
+// --- Chosen constraints ---
+inline constexpr int kConstraintNameColumn = 0;
+inline constexpr int kConstraintUnitsColumn = 1;
+inline constexpr int kConstraintMinColumn = 2;
+inline constexpr int kConstraintMaxColumn = 3;
+inline constexpr int kConstraintFinalColumn = 4;
+inline constexpr int kConstraintColumnCount = 5;
+inline constexpr std::array<const char*, kConstraintColumnCount> kConstraintGridHeaders = {"Variable", "Units", "Min",
+                                                                                           "Max", "Final"};
+
+using ChosenConstraintTexts = std::array<std::string, kConstraintColumnCount>;
+
+// The 29 names in the order the list offers them.
+std::vector<std::string> AllConstraintNames();
+
+ChosenConstraintTexts ChosenConstraintRow(const ConstraintEntry& entry, const NumberStyle& style);
+
+// The entry of a constraint after a model run of the group (null when the
+// model did not run: no ration): a fresh reading sets its unit and bounds
+// around the value; the reading of a found ration sets only its final value.
+// Without a run the value is 0 with no unit.
+void RefreshConstraint(ConstraintEntry& entry, const AnimalGroupResults* ranGroup, bool foundRation,
+                       const NumberStyle& style);
+
+// Removes the first entry of that name; false when there is none.
+bool RemoveConstraint(std::vector<ConstraintEntry>& entries, std::string_view name);
+
+// Min and Max of a chosen constraint's row (rows 1 to chosen) can be typed;
+// every other cell of the grid refuses edits.
+bool ConstraintCellEditable(int row, int col, int chosen);
+// A typed bound: a number, negative allowed, keeping Min at most Max.
+bool ConstraintBoundAccepted(const ChosenConstraintTexts& row, int col, std::string_view typed,
+                             const NumberStyle& style);
+// The entry a row of the grid holds, for a search: its bounds as shown.
+ConstraintEntry ConstraintFromRow(const ChosenConstraintTexts& row, const NumberStyle& style);
+
+} // namespace zorv

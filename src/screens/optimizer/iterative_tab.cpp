@@ -1,0 +1,656 @@
+#include "screens/optimizer/iterative_tab.h"
+
+#include "model/group_output_computations.h"
+#include "optimizer/least_cost_run_texts.h"
+#include "platform/grid/grid.h"
+#include "screens/optimizer/iterative_layout.h"
+#include "screens/optimizer/optimizer_group_switch.h"
+#include "shell/event_handler.h"
+#include "shell/model_call.h"
+#include "shell/shell_services.h"
+#include "shell/twips.h"
+#include "shell/work_lock.h"
+
+#include <QComboBox>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QListWidget>
+#include <QMimeData>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include <algorithm>
+#include <optional>
+
+namespace zorv {
+namespace {
+
+constexpr double kGridFontSize = 10;
+constexpr double kSmallestFont = 8;
+
+inline constexpr const char* kNoStepText =
+    "You must have a non-zero step size for at least one feed to run an interative Optimizer.";
+inline constexpr const char* kOptimizerCancelledText = "Optimizer Cancelled.";
+
+// The search's and the benchmark's window on the program: the model run on
+// the program's state, the question, the progress bar, the events and the
+// Cancel button. A model run that fails during a search is not told at once
+// (every later combination might fail the same way): the first failure is
+// told once the search is over.
+class TabSearchHost final : public GridSearchHost {
+  public:
+    TabSearchHost(ShellContext& context, std::string caller) : context_(context), caller_(std::move(caller))
+    {
+        report_ = [this](const ProgramError& error, const std::string& group) {
+            if (!failure_)
+                failure_.emplace(Failure{error, group});
+        };
+    }
+
+    void showProgressOn(QProgressBar* bar) { bar_ = bar; }
+    void letEventsRunThrough(WorkLock* lock) { lock_ = lock; }
+    void readCancelFrom(const bool* cancel) { cancel_ = cancel; }
+
+    bool Evaluate(const std::string& groupName) override
+    {
+        return GroupOutputComputations(context_.sim, context_.model, groupName, caller_, report_) == kModelRunOK;
+    }
+    Answer Ask(const MessageRequest& question) override { return context_.dialogs.message(question); }
+    void ShowProgress(std::int32_t value, std::int32_t maximum) override
+    {
+        if (!bar_)
+            return;
+        bar_->setMaximum(std::max(maximum, 1));
+        bar_->setValue(value);
+    }
+    void ProcessEvents() override
+    {
+        if (lock_)
+            lock_->letEventsRun();
+    }
+    bool CancelRequested() override { return cancel_ && *cancel_; }
+
+    void reportFailure()
+    {
+        if (failure_)
+            ReportModelErrorsTo(context_.errorTrap)(failure_->error, failure_->group);
+    }
+
+  private:
+    struct Failure {
+        ProgramError error;
+        std::string group;
+    };
+    ShellContext& context_;
+    std::string caller_;
+    ModelErrorReport report_;
+    std::optional<Failure> failure_;
+    QProgressBar* bar_ = nullptr;
+    WorkLock* lock_ = nullptr;
+    const bool* cancel_ = nullptr;
+};
+
+} // namespace
+
+IterativeTab::IterativeTab(ShellContext& context, ShellServices& shell, QWidget* parent)
+    : OptimizerTab(context, shell, "IterativeOptimization", parent)
+{
+    buildControls();
+    connectHandlers();
+}
+
+void IterativeTab::buildControls()
+{
+    const auto label = [this](const char* name, const QString& caption) {
+        auto* l = new QLabel(caption, this);
+        l->setObjectName(QString::fromLatin1(name));
+        return l;
+    };
+    const auto grid = [this](const char* name) {
+        auto* g = new Grid(this);
+        g->setObjectName(QString::fromLatin1(name));
+        g->setScrollBars(GridScrollBars::Vertical);
+        g->setFixedRows(1);
+        g->setEditMode(GridEditMode::KeyboardMouse);
+        g->setAllowUserResizing(false);
+        return g;
+    };
+    const auto button = [this](const char* name, const QString& caption) {
+        auto* b = new QPushButton(caption, this);
+        b->setObjectName(QString::fromLatin1(name));
+        return b;
+    };
+    groupLabel_ = label("lblAnimalGroup", tr("Animal Group"));
+    groups_ = new QComboBox(this);
+    groups_->setObjectName(QStringLiteral("cboAnimalGroup"));
+    groups_->setMinimumContentsLength(24);
+    rationLabel_ = label("lblRation", tr("Ration"));
+    rationLabel_->setAlignment(Qt::AlignCenter);
+    feeds_ = grid("grdFeeds");
+    feeds_->setFixedCols(2); // the feed's name and the value found
+    constraintsLabel_ = label("lblConstraints", tr("Constraints"));
+    constraintsLabel_->setAlignment(Qt::AlignCenter);
+    constraints_ = grid("grdConstraints");
+    constraints_->setFixedCols(0);
+    cancel_ = button("cmdCancel", tr("Cancel"));
+    cancel_->hide();
+    cancel_->setEnabled(false);
+    listLabel_ = label("lblConstraintsList", tr("Constraints List"));
+    list_ = new QListWidget(this);
+    list_->setObjectName(QStringLiteral("lstConstraints"));
+    list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    list_->setAcceptDrops(true);
+    list_->viewport()->setAcceptDrops(true);
+    list_->viewport()->installEventFilter(this);
+    optimize_ = button("cmdOptimize", tr("&Run Optimization"));
+    reset_ = button("cmdReset", tr("&Reset"));
+    progress_ = new QProgressBar(this);
+    progress_->setObjectName(QStringLiteral("OptimizationProgress"));
+    progress_->setTextVisible(false);
+    progress_->hide();
+    // Both grids have their columns from the start: the layout sizes them.
+    fillFeeds(nullptr);
+    showConstraintRows();
+}
+
+void IterativeTab::connectHandlers()
+{
+    connect(optimize_, &QPushButton::clicked, this,
+            [this] { handle("cmdOptimize_Click", [&] { RunOptimization(); }); });
+    connect(cancel_, &QPushButton::clicked, this, [this] { CancelSearch(); });
+    connect(reset_, &QPushButton::clicked, this, [this] { handle("cmdReset_Click", [&] { Reset(); }); });
+    connect(groups_, &QComboBox::activated, this, [this](int index) {
+        handle("cboAnimalGroup_Click", [&] { ChooseGroup(groups_->itemText(index).toStdString()); });
+    });
+    connect(feeds_, &Grid::beforeEdit, this,
+            [this](GridBeforeEdit& e) { handle("grdFeeds_BeforeEdit", [&] { feedsBeforeEdit(e); }); });
+    connect(feeds_, &Grid::validateEdit, this,
+            [this](GridValidateEdit& e) { handle("grdFeeds_ValidateEdit", [&] { feedsValidateEdit(e); }); });
+    connect(constraints_, &Grid::beforeEdit, this, [this](GridBeforeEdit& e) {
+        handle("grdConstraints_BeforeEdit", [&] { constraintsBeforeEdit(e); });
+    });
+    connect(constraints_, &Grid::validateEdit, this, [this](GridValidateEdit& e) {
+        handle("grdConstraints_ValidateEdit", [&] { constraintsValidateEdit(e); });
+    });
+    connect(constraints_, &Grid::mouseDown, this, [this](const GridMouse& m) { startDragFromGrid(m); });
+    connect(constraints_, &Grid::labelDropped, this, [this](const GridLabelDrop& drop) {
+        handle("grdConstraints_DragDrop", [&] { DropOnConstraintsGrid(drop.label); });
+    });
+    connect(list_, &QListWidget::itemPressed, this, [this] { startDragFromList(); });
+}
+
+const AnimalGroupResults* IterativeTab::evaluateCurrentGroup()
+{
+    AnimalGroupClass* group = currentGroup();
+    if (!group || modelRun(context_.sim.CurrentGroupName, "FillConstraintInfo") != kModelRunOK)
+        return nullptr;
+    return group;
+}
+
+// --- Set-up ---
+
+void IterativeTab::SetUp()
+{
+    Trapped(kOptimizerModule, "BFSetUp", [&] {
+        Simulation& sim = context_.sim;
+        fillGroups();
+        AnimalGroupClass* group = currentGroup();
+        fillFeeds(group);
+        lastRation_.clear();
+        if (group) {
+            for (float q : group->QtyFed)
+                lastRation_.push_back(q);
+        }
+        if (firstSetUp_)
+            startConstraints();
+        else if (!chosen_.empty())
+            refreshConstraints();
+        else
+            fillConstraintsList();
+        layOut();
+        TabSearchHost host(context_, OptimizerCaller("BenchMark"));
+        benchMark_ = group ? BenchMark(sim, sim.CurrentGroupName, host) : 0;
+        host.reportFailure();
+        firstSetUp_ = false;
+    });
+}
+
+void IterativeTab::fillGroups()
+{
+    const QSignalBlocker block(groups_);
+    groups_->clear();
+    for (const AnimalGroupPtr& group : context_.sim.AnimalGroupsCollection)
+        groups_->addItem(Text(group->Name));
+    groups_->setCurrentText(Text(context_.sim.CurrentGroupName));
+}
+
+void IterativeTab::fillFeeds(const AnimalGroupClass* group)
+{
+    const Simulation& sim = context_.sim;
+    const FeedCollection& feeds = sim.FeedsCollection;
+    Grid& g = *feeds_;
+    g.setRedraw(false);
+    g.setRows(feeds.size() + 1);
+    g.setCols(kRangeColumnCount);
+    const auto headers = FeedRangeHeaders(sim.Metric);
+    for (int c = 0; c < kRangeColumnCount; ++c) {
+        g.setText(0, c, headers[static_cast<std::size_t>(c)]);
+        g.setColumnAlignment(c, GridAlignment::Center);
+    }
+    g.setCellBold(0, 0, 0, kRangeColumnCount - 1, true);
+    for (int i = 1; i <= feeds.size(); ++i) {
+        const std::string& name = feeds.at(i)->FeedName;
+        const float* fed = group ? group->QtyFed.find(name) : nullptr;
+        showFeedRow(i, FeedRangeAtSetUp(name, fed ? *fed : 0.0f, sim.Metric, style()));
+    }
+    g.setRedraw(true);
+}
+
+void IterativeTab::startConstraints()
+{
+    chosen_.clear();
+    showConstraintRows();
+    fillConstraintsList();
+}
+
+// Each chosen constraint is evaluated again for the group now current: its
+// bounds 10 % either side of the value, no final value yet.
+void IterativeTab::refreshConstraints()
+{
+    const AnimalGroupResults* results = evaluateCurrentGroup();
+    for (ConstraintEntry& entry : chosen_)
+        RefreshConstraint(entry, results, false, style());
+    showConstraintRows();
+}
+
+void IterativeTab::fillConstraintsList()
+{
+    list_->clear();
+    for (const std::string& name : AllConstraintNames())
+        list_->addItem(Text(name));
+}
+
+// The chosen constraints, then one empty row to drop the next one on.
+void IterativeTab::showConstraintRows()
+{
+    Grid& g = *constraints_;
+    g.setRedraw(false);
+    g.setCols(kConstraintColumnCount);
+    g.setRows(static_cast<int>(chosen_.size()) + 2);
+    for (int c = 0; c < kConstraintColumnCount; ++c) {
+        g.setText(0, c, kConstraintGridHeaders[static_cast<std::size_t>(c)]);
+        g.setColumnAlignment(c, GridAlignment::Center);
+    }
+    g.setCellBold(0, 0, 0, kConstraintColumnCount - 1, true);
+    for (std::size_t j = 0; j < chosen_.size(); ++j) {
+        const ChosenConstraintTexts texts = ChosenConstraintRow(chosen_[j], style());
+        for (int c = 0; c < kConstraintColumnCount; ++c)
+            g.setText(static_cast<int>(j) + 1, c, texts[static_cast<std::size_t>(c)]);
+    }
+    for (int c = 0; c < kConstraintColumnCount; ++c)
+        g.setText(g.rows() - 1, c, QString());
+    g.setRedraw(true);
+    layOut();
+}
+
+// --- Grid texts ---
+
+std::vector<FeedRangeTexts> IterativeTab::feedRows() const
+{
+    std::vector<FeedRangeTexts> rows;
+    for (int r = 1; r < feeds_->rows(); ++r) {
+        FeedRangeTexts texts;
+        for (int c = 0; c < kRangeColumnCount; ++c)
+            texts[static_cast<std::size_t>(c)] = feeds_->text(r, c).toStdString();
+        rows.push_back(std::move(texts));
+    }
+    return rows;
+}
+
+ChosenConstraintTexts IterativeTab::constraintRow(int row) const
+{
+    ChosenConstraintTexts texts;
+    for (int c = 0; c < kConstraintColumnCount; ++c)
+        texts[static_cast<std::size_t>(c)] = constraints_->text(row, c).toStdString();
+    return texts;
+}
+
+void IterativeTab::showFeedRow(int row, const FeedRangeTexts& texts)
+{
+    for (int c = 0; c < kRangeColumnCount; ++c)
+        feeds_->setText(row, c, texts[static_cast<std::size_t>(c)]);
+}
+
+// --- Layout ---
+
+void IterativeTab::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    layOut();
+}
+
+// The feed ranges in smaller type until their columns fit the page, down to
+// 8 points; the Value, Min, Max and Step columns as wide as their headings;
+// the feed names take what is left.
+void IterativeTab::fitFeeds()
+{
+    Grid& g = *feeds_;
+    const double dpi = LogicalDpi(this);
+    const int spare = TwipsToPixels(400, dpi);
+    const int room = width() - TwipsToPixels(300, dpi);
+    const int last = kRangeColumnCount - 1;
+    double font = kGridFontSize;
+    do {
+        g.setFontSize(font);
+        g.setCellFontSize(0, 0, 0, last, font);
+        g.autoSize(0, last);
+        font -= 1;
+    } while (SumOfWidths(g, 0, last) + spare > room && font + 1 > kSmallestFont);
+    QFont bold(g.fontName());
+    bold.setPointSizeF(g.fontSize());
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    for (int c = 1; c <= last; ++c)
+        g.setColWidth(c, metrics.horizontalAdvance(g.text(0, c) + QStringLiteral("   ")));
+    const int others = SumOfWidths(g, 1, last);
+    if (SumOfWidths(g, 0, last) + spare > room)
+        g.setColWidth(0, std::max(room - spare - others, metrics.horizontalAdvance(QStringLiteral("M"))));
+}
+
+void IterativeTab::fitConstraints()
+{
+    Grid& g = *constraints_;
+    g.setFontSize(feeds_->fontSize());
+    g.setCellFontSize(0, 0, 0, kConstraintColumnCount - 1, feeds_->fontSize());
+    const int inside = g.width() - 2 * g.frameWidth();
+    g.setColWidth(0, static_cast<int>(kConstraintNameShare * inside + 0.5));
+    for (int c = 1; c < kConstraintColumnCount; ++c)
+        g.setColWidth(c, static_cast<int>(kConstraintValueShare * inside + 0.5));
+}
+
+void IterativeTab::layOut()
+{
+    const double dpi = LogicalDpi(this);
+    const auto tw = [dpi](int pixels) { return static_cast<double>(PixelsToTwips(pixels, dpi)); };
+    const auto px = [dpi](double twips) { return TwipsToPixels(twips, dpi); };
+    const auto place = [&px](QWidget* w, const TwipRect& r) {
+        w->setGeometry(px(r.left), px(r.top), px(r.width), px(r.height));
+    };
+    fitFeeds();
+    const int spare = px(400);
+    const int room = width() - px(300);
+    const int feedsWidth = std::min(SumOfWidths(*feeds_, 0, kRangeColumnCount - 1) + spare, room);
+    const int rowHeight = feeds_->rowHeight(0);
+
+    IterativeLayoutInput in;
+    in.pageWidth = tw(width());
+    in.pageHeight = tw(height());
+    in.labelWidth = tw(groupLabel_->sizeHint().width());
+    in.labelHeight = tw(groupLabel_->sizeHint().height());
+    in.comboWidth = tw(std::max(groups_->sizeHint().width(), 200));
+    in.comboHeight = tw(groups_->sizeHint().height());
+    in.feedGridWidth = tw(feedsWidth);
+    in.feedGridHeight = tw(rowHeight * feeds_->rows()) + 300;
+    in.minimumGridHeight = tw(rowHeight * 2) + 300;
+    in.constraintGridHeight = tw(rowHeight * constraints_->rows()) + 300;
+    const QSize cancel = cancel_->sizeHint();
+    in.cancelWidth = tw(cancel.width());
+    in.cancelHeight = tw(cancel.height());
+    const QSize button = optimize_->sizeHint().expandedTo(QSize(px(1980), px(450)));
+    in.buttonWidth = tw(button.width());
+    in.buttonHeight = tw(button.height());
+    in.progressHeight = tw(progress_->sizeHint().height());
+
+    const IterativeLayout out = LayOutIterativeTab(in);
+    place(groupLabel_, out.groupLabel);
+    place(groups_, out.groups);
+    place(rationLabel_, out.rationLabel);
+    place(feeds_, out.feeds);
+    place(constraintsLabel_, out.constraintsLabel);
+    place(constraints_, out.constraints);
+    place(cancel_, out.cancel);
+    place(listLabel_, out.listLabel);
+    place(list_, out.list);
+    place(optimize_, out.run);
+    place(reset_, out.reset);
+    place(progress_, out.progress);
+    // The feed names take the grid's width beyond its columns.
+    const QScrollBar* bar = feeds_->verticalScrollBar();
+    const int inside = feeds_->width() - 2 * feeds_->frameWidth() - (bar->isVisible() ? bar->width() : 0);
+    const int beyond = inside - SumOfWidths(*feeds_, 0, kRangeColumnCount - 1);
+    if (beyond > 0)
+        feeds_->setColWidth(0, feeds_->colWidth(0) + beyond);
+    fitConstraints();
+}
+
+// --- Constraints by drag and drop ---
+
+void IterativeTab::startDragFromList()
+{
+    const QListWidgetItem* item = list_->currentItem();
+    if (!item || !item->isSelected() || searching_)
+        return;
+    const QRect rect = list_->visualItemRect(item);
+    const int width = static_cast<int>(1.25 * list_->fontMetrics().horizontalAdvance(item->text()));
+    const QRect outline(rect.left(), rect.top(), width, rect.height());
+    StartLabelDrag(list_->viewport(), DragLabel{QString::fromLatin1(kFromConstraintsList), item->text()}, outline,
+                   list_->viewport()->mapFromGlobal(QCursor::pos()));
+}
+
+void IterativeTab::startDragFromGrid(const GridMouse& mouse)
+{
+    if (searching_ || mouse.col != kConstraintNameColumn || mouse.row < 1 ||
+        mouse.row > static_cast<int>(chosen_.size()))
+        return;
+    const QRect cell = constraints_->cellRect(mouse.row, kConstraintNameColumn);
+    StartLabelDrag(constraints_, DragLabel{QString::fromLatin1(kFromConstraintsGrid),
+                                           constraints_->text(mouse.row, kConstraintNameColumn)},
+                   cell, mouse.pos);
+}
+
+bool IterativeTab::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != list_->viewport())
+        return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        auto* move = static_cast<QDragMoveEvent*>(event);
+        if (DragLabelFrom(move->mimeData())) {
+            move->setDropAction(Qt::MoveAction);
+            move->accept();
+            return true;
+        }
+        return false;
+    }
+    case QEvent::Drop: {
+        auto* drop = static_cast<QDropEvent*>(event);
+        const std::optional<DragLabel> label = DragLabelFrom(drop->mimeData());
+        if (!label)
+            return false;
+        drop->setDropAction(Qt::MoveAction);
+        drop->accept();
+        handle("lstConstraints_DragDrop", [&] { DropOnConstraintsList(*label); });
+        return true;
+    }
+    default:
+        return QWidget::eventFilter(watched, event);
+    }
+}
+
+// A constraint dragged from the list: it is evaluated for the group (one
+// model run) and takes the empty row; a new empty row follows.
+void IterativeTab::DropOnConstraintsGrid(const DragLabel& label)
+{
+    if (label.tag != QLatin1String(kFromConstraintsList))
+        return;
+    QListWidgetItem* item = list_->currentItem();
+    if (!item || !item->isSelected())
+        return;
+    Trapped(kOptimizerModule, "AddConstraint", [&] {
+        ConstraintEntry entry;
+        entry.Name = item->text().toStdString();
+        RefreshConstraint(entry, evaluateCurrentGroup(), false, style());
+        chosen_.push_back(std::move(entry));
+    });
+    delete list_->takeItem(list_->row(item));
+    showConstraintRows();
+}
+
+// A chosen constraint dragged back: its row goes, the rows below move up
+// and its name is added at the end of the list.
+void IterativeTab::DropOnConstraintsList(const DragLabel& label)
+{
+    if (label.tag != QLatin1String(kFromConstraintsGrid))
+        return;
+    const std::string name = label.text.toStdString();
+    if (!RemoveConstraint(chosen_, name))
+        return;
+    list_->addItem(label.text);
+    showConstraintRows();
+}
+
+// --- The commands ---
+
+void IterativeTab::setSearching(bool searching)
+{
+    searching_ = searching;
+    progress_->setVisible(searching);
+    optimize_->setVisible(!searching);
+    optimize_->setEnabled(!searching);
+    reset_->setVisible(!searching);
+    reset_->setEnabled(!searching);
+    cancel_->setVisible(searching);
+    cancel_->setEnabled(searching);
+    if (searching) {
+        const int below = TwipsToPixels(50, LogicalDpi(this));
+        cancel_->move(cancel_->x(), constraints_->y() + constraints_->height() + below);
+        progress_->setValue(0);
+    }
+}
+
+void IterativeTab::RunOptimization()
+{
+    if (searching_)
+        return;
+    Simulation& sim = context_.sim;
+    if (!currentGroup())
+        return;
+    // An edit still open ends first; one refused keeps the search from starting.
+    for (Grid* grid : {feeds_, constraints_}) {
+        if (grid->isEditing() && !grid->commitEdit())
+            return;
+    }
+    if (modelRun(sim.CurrentGroupName, "cmdOptimize_Click") == kModelRunError) {
+        context_.dialogs.inform(kOptimizerRoutineRefusedText, kCannotRunOptimizerTitle, MessageIcon::Information);
+        return;
+    }
+    if (chosen_.empty())
+        return;
+    const FeedRangeReading reading = ReadFeedRanges(feedRows(), sim.Metric, style());
+    if (!reading.anyStep) {
+        context_.dialogs.inform(kNoStepText, kCannotRunOptimizerTitle, MessageIcon::Information);
+        return;
+    }
+    for (std::size_t j = 0; j < chosen_.size(); ++j)
+        chosen_[j] = ConstraintFromRow(constraintRow(static_cast<int>(j) + 1), style());
+
+    cancelRequested_ = false;
+    setSearching(true);
+    struct EndOfSearch {
+        IterativeTab& tab;
+        ~EndOfSearch() { tab.setSearching(false); }
+    } endOfSearch{*this};
+    TabSearchHost host(context_, OptimizerCaller("cmdOptimize_Click"));
+    GridSearchResult result;
+    {
+        // Only Cancel stays live; a request to close the program cancels.
+        WorkLock lock(shell_, cancel_, [this] { cancelRequested_ = true; });
+        host.showProgressOn(progress_);
+        host.letEventsRunThrough(&lock);
+        host.readCancelFrom(&cancelRequested_);
+        result = RunIterativeOptimizer(sim, {sim.CurrentGroupName, reading.ranges, chosen_, benchMark_}, host);
+    }
+    host.reportFailure();
+    searchFinished(result);
+}
+
+void IterativeTab::searchFinished(const GridSearchResult& result)
+{
+    switch (result.outcome) {
+    case GridSearchOutcome::Found: {
+        // The group is fed the ration found and holds its results.
+        const AnimalGroupClass* group = currentGroup();
+        for (std::size_t i = 0; i < result.ration.size(); ++i)
+            feeds_->setText(static_cast<int>(i) + 1, kRangeValueColumn,
+                            RangeAmountText(result.ration[i], context_.sim.Metric, style()));
+        for (ConstraintEntry& entry : chosen_)
+            RefreshConstraint(entry, group, true, style());
+        showConstraintRows();
+        break;
+    }
+    case GridSearchOutcome::NoRationFound:
+        context_.dialogs.inform(kNoRationFoundText, kNoOptimalRationFound, MessageIcon::Information);
+        break;
+    case GridSearchOutcome::Cancelled:
+        context_.dialogs.inform(kOptimizerCancelledText, kShortProgramName, MessageIcon::Information);
+        break;
+    case GridSearchOutcome::Declined:
+        break;
+    }
+}
+
+// The ration of the set-up back in the group and in the grid, each feed's
+// range closed on its amount again.
+void IterativeTab::Reset()
+{
+    AnimalGroupClass* group = currentGroup();
+    const FeedCollection& feeds = context_.sim.FeedsCollection;
+    const int n = std::min({feeds.size(), static_cast<int>(lastRation_.size()), feeds_->rows() - 1});
+    for (int i = 1; i <= n; ++i) {
+        const float amount = lastRation_[static_cast<std::size_t>(i - 1)];
+        showFeedRow(i, FeedRangeAtReset(feeds.at(i)->FeedName, amount, context_.sim.Metric, style()));
+        if (group)
+            group->QtyFed.at(i) = amount;
+    }
+}
+
+void IterativeTab::ChooseGroup(const std::string& name)
+{
+    if (SwitchOptimizerGroup(context_, shell_, *groups_, name, OptimizerCaller("cboAnimalGroup_Click")))
+        SetUp();
+}
+
+// --- Grid events ---
+
+void IterativeTab::feedsBeforeEdit(GridBeforeEdit& edit)
+{
+    edit.cancel = !FeedRangeCellEditable(edit.row, edit.col);
+}
+
+void IterativeTab::feedsValidateEdit(GridValidateEdit& edit)
+{
+    const std::vector<FeedRangeTexts> rows = feedRows();
+    if (edit.row < 1 || edit.row > static_cast<int>(rows.size()))
+        return;
+    edit.cancel = !FeedRangeEntryAccepted(rows[static_cast<std::size_t>(edit.row - 1)], edit.col,
+                                          feeds_->editText().toStdString(), style());
+}
+
+void IterativeTab::constraintsBeforeEdit(GridBeforeEdit& edit)
+{
+    edit.cancel = !ConstraintCellEditable(edit.row, edit.col, static_cast<int>(chosen_.size()));
+}
+
+void IterativeTab::constraintsValidateEdit(GridValidateEdit& edit)
+{
+    if (edit.row < 1 || edit.row >= constraints_->rows())
+        return;
+    edit.cancel = !ConstraintBoundAccepted(constraintRow(edit.row), edit.col,
+                                           constraints_->editText().toStdString(), style());
+}
+
+} // namespace zorv

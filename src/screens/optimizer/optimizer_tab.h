@@ -1,0 +1,54 @@
+// What both tabs of the Optimizer screen share: the program's context and
+// shell, their handlers' way to the error routine under the screen's name,
+// the current group, the number style, the model run, and the widths of a
+// grid's columns.
+#pragma once
+
+#include "core/animal_group.h"
+#include "core/regional_settings.h"
+#include "shell/event_handler.h"
+#include "shell/shell_context.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <string>
+#include <utility>
+
+namespace zorv {
+
+class Grid;
+class ShellServices;
+
+inline constexpr const char* kOptimizerModule = "frmOptimizer";
+
+class OptimizerTab : public QWidget {
+  public:
+    OptimizerTab(ShellContext& context, ShellServices& shell, const char* objectName, QWidget* parent);
+
+  protected:
+    // Runs an event handler's body; an unexpected error goes to the error
+    // routine with the screen's name and the procedure's.
+    template <class Body> void handle(const char* procedure, Body&& body)
+    {
+        RunHandler(context_.errorTrap, kOptimizerModule, procedure, std::forward<Body>(body));
+    }
+
+    AnimalGroupClass* currentGroup() const;
+    NumberStyle style() const { return context_.sim.numberStyle(); }
+    // The program's model run for the group, named after the procedure.
+    std::string modelRun(const std::string& groupName, const char* procedure);
+
+    ShellContext& context_;
+    ShellServices& shell_;
+};
+
+// The screen's name and a procedure's: "frmOptimizer.cmdOptimize_Click".
+std::string OptimizerCaller(const char* procedure);
+
+QString Text(const std::string& text);
+
+// The widths of columns first to last.
+int SumOfWidths(const Grid& grid, int first, int last);
+
+} // namespace zorv

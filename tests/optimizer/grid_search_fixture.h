@@ -1,0 +1,123 @@
+// A grid search without the model: a small simulation of named feeds and one
+// group, and a host whose evaluation records the ration it is asked about and
+// gives the group results worked out from it, on a clock of its own.
+#pragma once
+
+#include "core/animal_group.h"
+#include "core/simulation.h"
+#include "optimizer/grid_search.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace zorv::testing {
+
+inline constexpr const char* kSearchedGroup = "Cows";
+
+struct FeedSpec {
+    std::string name;
+    float cost; // $ per ton
+    float fed;  // kg DM in the group's ration
+};
+
+// Feeds in the given order, and the group "Cows" fed them.
+inline AnimalGroupClass& MakeSearchSimulation(Simulation& sim, const std::vector<FeedSpec>& feeds)
+{
+    auto group = std::make_shared<AnimalGroupClass>();
+    group->Name = kSearchedGroup;
+    for (const FeedSpec& spec : feeds) {
+        auto feed = std::make_shared<FeedClass>();
+        feed->FeedName = spec.name;
+        feed->DM = 100;
+        feed->Cost = spec.cost;
+        sim.FeedsCollection.add(spec.name, feed);
+        group->QtyFed.add(spec.name, spec.fed);
+    }
+    sim.AnimalGroupsCollection.add(kSearchedGroup, group);
+    sim.CurrentGroupName = kSearchedGroup;
+    return *group;
+}
+
+inline std::vector<float> RationOf(const AnimalGroupClass& group)
+{
+    return {group.QtyFed.begin(), group.QtyFed.end()};
+}
+
+class FakeSearchHost : public GridSearchHost {
+public:
+    explicit FakeSearchHost(Simulation& sim) : sim_(sim) {}
+
+    // Gives the group its results for the ration it holds, as the model
+    // would. The standard one sets ADG to the ration's total, "Total NDF" to
+    // a tenth of it and "Milk Yield" to the first feed's amount.
+    std::function<void(AnimalGroupClass&)> results = [](AnimalGroupClass& g) {
+        float total = 0;
+        for (float q : g.QtyFed)
+            total += q;
+        g.ADG = total;
+        g.TotalNDF = total / 10;
+        g.MilkYield = g.QtyFed.at(1);
+    };
+    // Each call of Evaluate moves the clock on by this.
+    double millisecondsPerEvaluation = 0.01;
+    // Evaluation number k (from 1) asks the search to stop.
+    std::int64_t cancelAtEvaluation = 0;
+    // The ProcessEvents call number k (from 1) asks the search to stop, as a
+    // click on Cancel does.
+    int cancelAtEvents = 0;
+    Answer answer = Answer::OK;
+
+    std::vector<std::vector<float>> evaluated;
+    std::vector<MessageRequest> questions;
+    std::vector<std::pair<std::int32_t, std::int32_t>> progress; // value, maximum
+    int eventCalls = 0;
+    bool cancel = false;
+
+    bool Evaluate(const std::string& groupName) override
+    {
+        AnimalGroupClass& group = *sim_.AnimalGroupsCollection.at(groupName);
+        evaluated.push_back(RationOf(group));
+        clock_ += millisecondsPerEvaluation;
+        if (cancelAtEvaluation == static_cast<std::int64_t>(evaluated.size()))
+            cancel = true;
+        float total = 0;
+        for (float q : group.QtyFed)
+            total += q;
+        if (total == 0)
+            return false;
+        results(group);
+        return true;
+    }
+    Answer Ask(const MessageRequest& question) override
+    {
+        questions.push_back(question);
+        return answer;
+    }
+    void ShowProgress(std::int32_t value, std::int32_t maximum) override { progress.emplace_back(value, maximum); }
+    void ProcessEvents() override
+    {
+        if (++eventCalls == cancelAtEvents)
+            cancel = true;
+    }
+    bool CancelRequested() override { return cancel; }
+    double Milliseconds() override { return clock_; }
+
+private:
+    Simulation& sim_;
+    double clock_ = 1000;
+};
+
+inline FeedRangeEntry Range(float min, float max, float step)
+{
+    return FeedRangeEntry{"", min, max, step};
+}
+
+inline ConstraintEntry Bound(const std::string& name, float min, float max)
+{
+    return ConstraintEntry{name, "", min, max, kNotAvailableText};
+}
+
+} // namespace zorv::testing

@@ -1,0 +1,450 @@
+// The grid search with a recorded evaluation in place of the model: the order
+// of the combinations, which ration is kept, the cancel rule, the progress,
+// the events, and what the group holds after each outcome.
+#include "optimizer/grid_search.h"
+
+#include "core/program_error.h"
+#include "optimizer/grid_search_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+namespace zorv {
+namespace {
+
+using testing::Bound;
+using testing::FakeSearchHost;
+using testing::kSearchedGroup;
+using testing::MakeSearchSimulation;
+using testing::Range;
+using testing::RationOf;
+using Rations = std::vector<std::vector<float>>;
+
+GridSearchResult Search(Simulation& sim, FakeSearchHost& host, const std::vector<FeedRangeEntry>& ranges,
+                        const std::vector<ConstraintEntry>& constraints = {}, double benchMark = 1)
+{
+    return RunIterativeOptimizer(sim, GridSearchRequest{kSearchedGroup, ranges, constraints, benchMark}, host);
+}
+
+TEST(GridSearch, EvaluatesInTheOrderOfTheLevelsWithItsRepeats)
+{
+    // A from 0 to 2 and B from 0 to 1 by 1, C held at 0.5. Each amount of A
+    // is evaluated with B as the previous pass left it, then B runs through
+    // its range: (0,0) (0,0) (0,1) (1,1) (1,0) (1,1) (2,1) (2,0) (2,1),
+    // 3 + 3 x 2 = 9 runs.
+    Simulation sim;
+    MakeSearchSimulation(sim, {{"A", 100, 5}, {"B", 200, 5}, {"C", 50, 5}});
+    FakeSearchHost host(sim);
+    const GridSearchResult r = Search(sim, host, {Range(0, 2, 1), Range(0, 1, 1), Range(0.5f, 3, 0)});
+    const Rations expected = {{0, 0, 0.5f}, {0, 0, 0.5f}, {0, 1, 0.5f}, {1, 1, 0.5f}, {1, 0, 0.5f},
+                              {1, 1, 0.5f}, {2, 1, 0.5f}, {2, 0, 0.5f}, {2, 1, 0.5f}};
+    // The last evaluation is the found ration's own run.
+    ASSERT_EQ(host.evaluated.size(), expected.size() + 1);
+    EXPECT_EQ(Rations(host.evaluated.begin(), host.evaluated.end() - 1), expected);
+    EXPECT_EQ(r.plannedEvaluations, 9);
+    EXPECT_EQ(r.evaluations, 9);
+    EXPECT_EQ(r.progressMaximum, 9);
+}
+
+struct KeepCase {
+    const char* what;
+    float costA, costB;
+    std::vector<float> kept;
+};
+
+TEST(GridSearch, KeepsTheCheapestAndTheFirstOfEqualCost)
+{
+    // A and B from 0 to 1 by 1; "Total NDF" (a tenth of the ration's total)
+    // must be 0.1: one kilogram in all. The candidates come as (0,1) then
+    // (1,0). Equal costs keep (0,1); a later ration replaces it only when it
+    // costs strictly less.
+    const KeepCase cases[] = {
+        {"equal cost: the first evaluated", 10, 10, {0, 1}},
+        {"the later one dearer", 30, 10, {0, 1}},
+        {"the later one cheaper", 10, 30, {1, 0}},
+    };
+    for (const KeepCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        Simulation sim;
+        MakeSearchSimulation(sim, {{"A", c.costA, 1}, {"B", c.costB, 1}});
+        FakeSearchHost host(sim);
+        const GridSearchResult r =
+            Search(sim, host, {Range(0, 1, 1), Range(0, 1, 1)}, {Bound("Total NDF", 0.1f, 0.1f)});
+        EXPECT_EQ(r.outcome, GridSearchOutcome::Found);
+        EXPECT_EQ(r.ration, c.kept);
+    }
+}
+
+struct BoundsCase {
+    const char* what;
+    float min, max;
+    GridSearchOutcome outcome;
+    std::vector<float> ration;
+};
+
+TEST(GridSearch, BothBoundsAreInclusive)
+{
+    // A from 1 to 3 by 1 at $100 a ton; "Milk Yield" reads A's amount. The
+    // cheapest amount inside the bounds wins.
+    const float justAbove2 = std::nextafter(2.0f, 3.0f);
+    const BoundsCase cases[] = {
+        {"Min and Max equal to the value", 2, 2, GridSearchOutcome::Found, {2}},
+        {"value at Max", 0, 2, GridSearchOutcome::Found, {1}},
+        {"value at Min", 3, 5, GridSearchOutcome::Found, {3}},
+        {"Min just above a value", justAbove2, 2.5f, GridSearchOutcome::NoRationFound, {}},
+        {"Max below every value", 0, 0.5f, GridSearchOutcome::NoRationFound, {}},
+    };
+    for (const BoundsCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        Simulation sim;
+        MakeSearchSimulation(sim, {{"A", 100, 1}});
+        FakeSearchHost host(sim);
+        const GridSearchResult r = Search(sim, host, {Range(1, 3, 1)}, {Bound("Milk Yield", c.min, c.max)});
+        EXPECT_EQ(r.outcome, c.outcome);
+        EXPECT_EQ(r.ration, c.ration);
+    }
+}
+
+TEST(GridSearch, AValueThatIsNotANumberFailsItsConstraint)
+{
+    Simulation sim;
+    MakeSearchSimulation(sim, {{"A", 100, 1}});
+    FakeSearchHost host(sim);
+    host.results = [](AnimalGroupClass& g) { g.MilkYield = std::numeric_limits<float>::quiet_NaN(); };
+    const GridSearchResult r = Search(sim, host, {Range(1, 3, 1)}, {Bound("Milk Yield", -1e30f, 1e30f)});
+    EXPECT_EQ(r.outcome, GridSearchOutcome::NoRationFound);
+}
+
+TEST(GridSearch, WithoutConstraintsTheCheapestFedRationWins)
+{
+    // Every minimum 0: the first two evaluations have an empty ration. The
+    // model gives no results for them, so they are neither tested nor kept,
+    // though they count on the bar. "pH" is never set by the evaluation and
+    // stays 0, inside [0, 0]: an empty ration tested on stale results would
+    // be kept at cost 0 and no fed ration could replace it.
+    Simulation sim;
+    MakeSearchSimulation(sim, {{"A", 100, 1}, {"B", 40, 1}});
+    FakeSearchHost host(sim);
+    const GridSearchResult r = Search(sim, host, {Range(0, 1, 1), Range(0, 2, 1)}, {Bound("pH", 0, 0)});
+    EXPECT_EQ(host.evaluated[0], (std::vector<float>{0, 0}));
+    EXPECT_EQ(host.evaluated[1], (std::vector<float>{0, 0}));
+    EXPECT_EQ(r.outcome, GridSearchOutcome::Found);
+    EXPECT_EQ(r.ration, (std::vector<float>{0, 1}));
+    // 2 + 2 x 3 = 8 runs, the empty ones included: the bar went round once
+    // (its maximum is 8) and starts again at 0.
+    EXPECT_EQ(r.evaluations, 8);
+    EXPECT_EQ(r.progressValue, 0);
+}
+
+TEST(GridSearch, AFeedWithoutAStepKeepsItsMinimumAndAddsNothing)
+{
+    Simulation sim;
+    MakeSearchSimulation(sim, {{"A", 100, 3}, {"B", 100, 3}, {"C", 100, 3}});
+    FakeSearchHost host(sim);
+    host.answer = Answer::Cancel; // only the count is wanted here
+    const GridSearchResult declined = Search(sim, host, {Range(2, 5, 0), Range(0, 3, 1), Range(1.5f, 9, -1)});
+    EXPECT_EQ(declined.plannedEvaluations, 4);
+
+    host.answer = Answer::OK;
+    Search(sim, host, {Range(2, 5, 0), Range(0, 3, 1), Range(1.5f, 9, -1)});
+    ASSERT_EQ(host.evaluated.size(), 4u + 1u);
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(host.evaluated[i][0], 2.0f);
+        EXPECT_EQ(host.evaluated[i][1], static_cast<float>(i));
+        EXPECT_EQ(host.evaluated[i][2], 1.5f);
+    }
+}
+
+TEST(GridSearch, AStepThatDividesTheRangeSearchesMaxAndTheCountMatchesTheWork)
+{
+    // 0 to 1 by 0.1: eleven amounts, 1.0 among them; 0 to 1 by 0.35 stops at
+    // 0.7 and counts three. Planned evaluations, runs made and the bar agree:
+    // 11 + 11 x 3 = 44.
+    Simulation sim;
+    MakeSearchSimulation(sim, {{"A", 100, 1}, {"B", 100, 1}});
+    FakeSearchHost host(sim);
+    const GridSearchResult r = Search(sim, host, {Range(0, 1, 0.1f), Range(0, 1, 0.35f)});
+    EXPECT_EQ(r.plannedEvaluations, 44);
+    EXPECT_EQ(r.evaluations, 44);
+    EXPECT_EQ(r.progressMaximum, 44);
+    EXPECT_EQ(r.progressValue, 0);
+    bool reachedMax = false;
+    for (const auto& ration : host.evaluated) {
+        EXPECT_LE(ration[0], 1.0f);
+        EXPECT_LE(ration[1], 0.7f);
+        reachedMax = reachedMax || ration[0] == 1.0f;
+    }
+    EXPECT_TRUE(reachedMax);
+}
+
+struct CancelCase {
+    const char* what;
+    std::int64_t cancelAt; // the evaluation during which Cancel is asked for
+    bool lastFeedStepped;
+    Rations evaluated;
+};
+
+// A from 1 to 2, B from 1 to 2 and C from 1 to 3, by 1. The whole search:
+//  #1 (1,1,1)  #2 (1,1,1)  #3 (1,1,1)  #4 (1,1,2)  #5 (1,1,3)
+//  #6 (1,2,3)  #7 (1,2,1)  #8 (1,2,2)  #9 (1,2,3)
+// #10 (2,2,3) #11 (2,1,3) #12 (2,1,1) #13 (2,1,2) #14 (2,1,3)
+// #15 (2,2,3) #16 (2,2,1) #17 (2,2,2) #18 (2,2,3)
+const CancelCase kCancelCases[] = {
+    // Asked for during A's first evaluation: B's level, on entry, steps the
+    // last feed C instead of B, goes no deeper, and A's level stops on return.
+    {"during the first feed's pass", 1, true, {{1, 1, 1}, {1, 1, 1}, {1, 1, 2}, {1, 1, 3}}},
+    // During B's evaluation: C's level runs through, then B and A stop.
+    {"during the middle feed's pass", 2, true, {{1, 1, 1}, {1, 1, 1}, {1, 1, 1}, {1, 1, 2}, {1, 1, 3}}},
+    // During the last feed's loop: it does not look, and runs to its end.
+    {"inside the last feed's loop", 4, true, {{1, 1, 1}, {1, 1, 1}, {1, 1, 1}, {1, 1, 2}, {1, 1, 3}}},
+    {"at the last feed's last amount", 5, true, {{1, 1, 1}, {1, 1, 1}, {1, 1, 1}, {1, 1, 2}, {1, 1, 3}}},
+    {"during B's second pass",
+     6,
+     true,
+     {{1, 1, 1}, {1, 1, 1}, {1, 1, 1}, {1, 1, 2}, {1, 1, 3}, {1, 2, 3}, {1, 2, 1}, {1, 2, 2}, {1, 2, 3}}},
+    // During A's second amount: the next level steps C with B where its last
+    // pass left it, at 2.
+    {"during the first feed's second amount",
+     10,
+     true,
+     {{1, 1, 1}, {1, 1, 1}, {1, 1, 1}, {1, 1, 2}, {1, 1, 3}, {1, 2, 3}, {1, 2, 1}, {1, 2, 2}, {1, 2, 3},
+      {2, 2, 3}, {2, 2, 1}, {2, 2, 2}, {2, 2, 3}}},
+    // C has no step: a level that finds the request on entry returns at once.
+    {"last feed without a step", 1, false, {{1, 1, 1}}},
+};
+
+// The three feeds of the cancel cases, each fed 4 kg at the start, with an
+// ADG that no evaluation gives.
+struct ThreeFeeds {
+    ThreeFeeds() : group(MakeSearchSimulation(sim, {{"A", 100, 4}, {"B", 100, 4}, {"C", 100, 4}})), host(sim)
+    {
+        group.ADG = 0.8f;
+    }
+    GridSearchResult search(bool lastFeedStepped = true)
+    {
+        return Search(sim, host, {Range(1, 2, 1), Range(1, 2, 1), lastFeedStepped ? Range(1, 3, 1) : Range(1, 3, 0)});
+    }
+
+    Simulation sim;
+    AnimalGroupClass& group;
+    FakeSearchHost host;
+};
+
+TEST(GridSearch, TheCancelRuleAtEachPoint)
+{
+    for (const CancelCase& c : kCancelCases) {
+        SCOPED_TRACE(c.what);
+        ThreeFeeds three;
+        three.host.cancelAtEvaluation = c.cancelAt;
+        const GridSearchResult r = three.search(c.lastFeedStepped);
+        EXPECT_EQ(three.host.evaluated, c.evaluated);
+        EXPECT_EQ(r.outcome, GridSearchOutcome::Cancelled);
+        EXPECT_TRUE(r.ration.empty());
+        // The group is as it was before the search.
+        EXPECT_EQ(RationOf(three.group), (std::vector<float>{4, 4, 4}));
+        EXPECT_EQ(three.group.ADG, 0.8f);
+    }
+}
+
+TEST(GridSearch, ACancelAskedForAtTheVeryEndStillCancels)
+{
+    ThreeFeeds three;
+    three.host.cancelAtEvaluation = 18;
+    const GridSearchResult r = three.search();
+    EXPECT_EQ(r.evaluations, 18);
+    EXPECT_EQ(r.outcome, GridSearchOutcome::Cancelled);
+}
+
+TEST(GridSearch, EventsRunEveryFiftyMillisecondsWithTheProgress)
+{
+    // 1000 amounts of one feed at 1 ms each: the window system gets its
+    // events after evaluations 50, 100, ... 1000, each time after the bar
+    // has been given its value.
+    Simulation sim;
+    MakeSearchSimulation(sim, {{"A", 100, 1}});
+    FakeSearchHost host(sim);
+    host.millisecondsPerEvaluation = 1;
+    Search(sim, host, {Range(1, 1000, 1)});
+    EXPECT_EQ(host.eventCalls, 20);
+    ASSERT_EQ(host.progress.size(), 21u);
+    EXPECT_EQ(host.progress[0], std::make_pair(0, 1000));
+    EXPECT_EQ(host.progress[1], std::make_pair(50, 1000));
+    EXPECT_EQ(host.progress[19], std::make_pair(950, 1000));
+    EXPECT_EQ(host.progress[20], std::make_pair(0, 1000)); // the 1000th wraps
+
+    // A fast model: 1000 evaluations in 10 ms need no events at all.
+    FakeSearchHost fast(sim);
+    Search(sim, fast, {Range(1, 1000, 1)});
+    EXPECT_EQ(fast.eventCalls, 0);
+}
+
+TEST(GridSearch, ACancelClickDuringTheEventsStopsTheSearch)
+{
+    // 10 ms an evaluation: the first events come after evaluation #5, the
+    // last of C's first pass; the click there ends the search (the run of
+    // the cancel rule "at the last feed's last amount").
+    ThreeFeeds three;
+    three.host.millisecondsPerEvaluation = 10;
+    three.host.cancelAtEvents = 1;
+    const GridSearchResult r = three.search();
+    EXPECT_EQ(r.outcome, GridSearchOutcome::Cancelled);
+    EXPECT_EQ(r.evaluations, 5);
+}
+
+TEST(GridSearch, TheProgressBarIsCappedAndStartsAgain)
+{
+    // 40 000 evaluations: the bar's maximum is 32 000; it returns to 0 after
+    // the 32 000th and ends at 8 000.
+    Simulation sim;
+    MakeSearchSimulation(sim, {{"A", 100, 1}});
+    FakeSearchHost host(sim);
+    host.millisecondsPerEvaluation = 0;
+    const GridSearchResult r = Search(sim, host, {Range(1, 40000, 1)});
+    EXPECT_EQ(r.evaluations, 40000);
+    EXPECT_EQ(r.progressMaximum, 32000);
+    EXPECT_EQ(r.progressValue, 8000);
+}
+
+// The group before each search: a ration of 4, 4 and 4 kg, an ADG and a
+// body weight that no evaluation of the fake gives.
+AnimalGroupClass& StartingGroup(Simulation& sim)
+{
+    AnimalGroupClass& group = MakeSearchSimulation(sim, {{"A", 100, 4}, {"B", 300, 4}, {"C", 50, 4}});
+    group.ADG = 0.8f;
+    group.TotalNDF = 9.5f;
+    group.SBW = 612;
+    return group;
+}
+
+TEST(GridSearch, AFoundRationIsFedWithItsResults)
+{
+    // "Total NDF" from 0.2 to 0.3: totals of 2 to 3 kg. The cheapest such
+    // ration: 2 kg of C ($50) beats A ($100) and B ($300): (0, 0, 2), cost
+    // 100. The group is fed it and holds its results: ADG 2.
+    Simulation sim;
+    AnimalGroupClass& group = StartingGroup(sim);
+    FakeSearchHost host(sim);
+    const GridSearchResult r = Search(sim, host, {Range(0, 2, 1), Range(0, 2, 1), Range(0, 2, 1)},
+                                      {Bound("Total NDF", 0.2f, 0.3f)});
+    ASSERT_EQ(r.outcome, GridSearchOutcome::Found);
+    EXPECT_EQ(r.ration, (std::vector<float>{0, 0, 2}));
+    EXPECT_EQ(RationOf(group), r.ration);
+    EXPECT_EQ(host.evaluated.back(), r.ration);
+    EXPECT_EQ(group.ADG, 2.0f);
+    EXPECT_FLOAT_EQ(group.TotalNDF, 0.2f);
+    EXPECT_EQ(RationCost(group, sim.FeedsCollection), 100.0f);
+}
+
+TEST(GridSearch, EveryOtherOutcomeLeavesTheGroupAsItWas)
+{
+    struct OutcomeCase {
+        const char* what;
+        Answer answer;
+        std::int64_t cancelAt;
+        std::vector<ConstraintEntry> constraints;
+        GridSearchOutcome outcome;
+        const char* text;
+    };
+    const OutcomeCase cases[] = {
+        {"no ration satisfies", Answer::OK, 0, {Bound("ADG", 100, 200)}, GridSearchOutcome::NoRationFound,
+         "No Optimal Ration Found"},
+        {"cancelled", Answer::OK, 3, {}, GridSearchOutcome::Cancelled, "Optimizer Cancelled"},
+        {"declined at the question", Answer::Cancel, 0, {}, GridSearchOutcome::Declined, "Canceled"},
+    };
+    for (const OutcomeCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        Simulation sim;
+        AnimalGroupClass& group = StartingGroup(sim);
+        FakeSearchHost host(sim);
+        host.answer = c.answer;
+        host.cancelAtEvaluation = c.cancelAt;
+        const GridSearchResult r =
+            Search(sim, host, {Range(1, 2, 1), Range(0, 2, 1), Range(0.5f, 1, 0)}, c.constraints);
+        EXPECT_EQ(r.outcome, c.outcome);
+        EXPECT_STREQ(OutcomeText(r.outcome), c.text);
+        EXPECT_TRUE(r.ration.empty());
+        EXPECT_EQ(RationOf(group), (std::vector<float>{4, 4, 4}));
+        EXPECT_EQ(group.ADG, 0.8f);
+        EXPECT_EQ(group.TotalNDF, 9.5f);
+        EXPECT_EQ(group.SBW, 612.0f);
+    }
+}
+
+TEST(GridSearch, TheQuestionCarriesTheEstimateAndARefusalRunsNothing)
+{
+    // 2 + 2 x 3 = 8 evaluations of 2.25 ms: 18 milliseconds.
+    Simulation sim;
+    StartingGroup(sim);
+    FakeSearchHost host(sim);
+    host.answer = Answer::Cancel;
+    const GridSearchResult r = Search(sim, host, {Range(1, 2, 1), Range(0, 2, 1), Range(1, 1, 0)}, {}, 2.25);
+    ASSERT_EQ(host.questions.size(), 1u);
+    EXPECT_EQ(host.questions[0].text, "This Optimizer will take 18 milliseconds.\r\n\r\nContinue?");
+    EXPECT_EQ(host.questions[0].title, "Begin Optimizer?");
+    EXPECT_TRUE(host.evaluated.empty());
+    EXPECT_TRUE(host.progress.empty());
+    EXPECT_EQ(r.evaluations, 0);
+}
+
+TEST(GridSearch, RangesMustMatchTheFeeds)
+{
+    Simulation sim;
+    StartingGroup(sim);
+    FakeSearchHost host(sim);
+    EXPECT_THROW(Search(sim, host, {Range(1, 2, 1)}), ProgramError);
+}
+
+TEST(GridSearch, RationCostInSinglePrecision)
+{
+    // 4 kg x $100 + 4 kg x $300 + 4 kg x $50 = 400 + 1200 + 200 = 1800; then 0.1 kg of each:
+    // 10 + 30 + 5 = 45, each sum rounded to a Single.
+    Simulation sim;
+    AnimalGroupClass& group = StartingGroup(sim);
+    EXPECT_EQ(RationCost(group, sim.FeedsCollection), 1800.0f);
+    for (float& q : group.QtyFed)
+        q = 0.1f;
+    const float expected = static_cast<float>(
+        double(static_cast<float>(double(static_cast<float>(0.1f * 100.0)) + 0.1f * 300.0)) + 0.1f * 50.0);
+    EXPECT_EQ(RationCost(group, sim.FeedsCollection), expected);
+    EXPECT_NEAR(expected, 45, 1e-4);
+}
+
+TEST(GridSearchBenchMark, TimesSeveralEvaluationsAndLeavesTheGroupAsFound)
+{
+    // At 0.25 ms an evaluation the benchmark goes on until 20 ms have
+    // passed: 80 evaluations, 0.25 ms each, fractions kept, after one that
+    // is not timed.
+    Simulation sim;
+    AnimalGroupClass& group = StartingGroup(sim);
+    FakeSearchHost host(sim);
+    host.millisecondsPerEvaluation = 0.25;
+    EXPECT_DOUBLE_EQ(BenchMark(sim, kSearchedGroup, host), 0.25);
+    EXPECT_EQ(host.evaluated.size(), 81u);
+    // Every timed run had the first feed at 1 kg.
+    EXPECT_EQ(host.evaluated.front(), (std::vector<float>{1, 4, 4}));
+    EXPECT_EQ(RationOf(group), (std::vector<float>{4, 4, 4}));
+    EXPECT_EQ(group.ADG, 0.8f);
+    EXPECT_EQ(group.TotalNDF, 9.5f);
+    EXPECT_EQ(group.SBW, 612.0f);
+
+    // A slow model: three timed evaluations at the least.
+    FakeSearchHost slow(sim);
+    slow.millisecondsPerEvaluation = 30;
+    EXPECT_DOUBLE_EQ(BenchMark(sim, kSearchedGroup, slow), 30);
+    EXPECT_EQ(slow.evaluated.size(), 4u);
+}
+
+TEST(GridSearchBenchMark, NoFeedsNoTiming)
+{
+    Simulation sim;
+    MakeSearchSimulation(sim, {});
+    FakeSearchHost host(sim);
+    EXPECT_EQ(BenchMark(sim, kSearchedGroup, host), 0);
+    EXPECT_TRUE(host.evaluated.empty());
+}
+
+} // namespace
+} // namespace zorv
