@@ -10,6 +10,7 @@
 #include "platform/dialogs/qt_dialogs.h"
 #include "platform/document/qt/print_dialogs.h"
 #include "platform/feedlib/library_install.h"
+#include "screens/feeds/feed_library_browser.h"
 #include "screens/feeds/feeds_screen.h"
 #include "screens/groups/groups_screen.h"
 #include "screens/inputs/edit_inputs_window.h"
@@ -139,6 +140,7 @@ int main(int argc, char** argv)
     zorv::ScreenFactories screens = zorv::PlaceholderScreens();
     screens.feeds = zorv::MakeFeedsScreen;
     screens.editInputs = zorv::MakeEditInputsWindow;
+    screens.feedLibraryBrowser = zorv::RunFeedLibraryBrowser;
     screens.groups = zorv::MakeGroupsScreen;
     screens.optimizer = zorv::MakeOptimizerScreen;
     screens.options = zorv::MakeOptionsScreen;
