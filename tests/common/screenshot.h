@@ -1,12 +1,11 @@
-// Pictures of windows for the eye: saved into $ZORV_SCREENSHOT_DIR, or the
-// build's screenshots folder (ZORV_SCREENSHOT_DIR, defined by the test
-// program), after a check that the picture is not a blank window.
+// Pictures of windows for the eye: each test program that takes them defines
+// ZORV_SCREENSHOT_DIR (the build's screenshots folder); the environment
+// variable of that name, when set, chooses another folder.
 #pragma once
 
 #include <QDir>
 #include <QImage>
 #include <QSet>
-#include <QString>
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -17,20 +16,24 @@ namespace zorv::testing {
 
 inline QString ScreenshotFolder()
 {
-    const char* env = std::getenv("ZORV_SCREENSHOT_DIR");
-    return env != nullptr && *env != '\0' ? QString::fromLocal8Bit(env) : QStringLiteral(ZORV_SCREENSHOT_DIR);
+    const char* chosen = std::getenv("ZORV_SCREENSHOT_DIR");
+    return chosen != nullptr && *chosen != '\0' ? QString::fromLocal8Bit(chosen)
+                                                 : QStringLiteral(ZORV_SCREENSHOT_DIR);
 }
 
-inline void SaveScreenshot(QWidget& window, const QString& name)
+// Saves a picture of the widget under the name, once it is drawn; a picture
+// of fewer colours than minColours (sampled every seventh pixel) is a blank
+// window and fails the test.
+inline void SaveScreenshot(QWidget& widget, const QString& name, int minColours = 10)
 {
     QTest::qWait(50);
-    const QImage picture = window.grab().toImage();
+    const QImage picture = widget.grab().toImage();
     ASSERT_FALSE(picture.isNull());
     QSet<QRgb> colours;
     for (int y = 0; y < picture.height(); y += 7)
         for (int x = 0; x < picture.width(); x += 7)
             colours.insert(picture.pixel(x, y));
-    EXPECT_GT(colours.size(), 10) << "not a blank window";
+    EXPECT_GT(colours.size(), minColours) << "not a blank window";
     QDir().mkpath(ScreenshotFolder());
     ASSERT_TRUE(picture.save(QDir(ScreenshotFolder()).filePath(name)));
 }
