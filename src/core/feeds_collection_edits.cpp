@@ -57,6 +57,15 @@ int LastPlainFeedPosition(const FeedCollection& feeds)
     return 0;
 }
 
+void AddAfterPlainFeeds(FeedCollection& feeds, const FeedPtr& feed)
+{
+    const int lastPlain = LastPlainFeedPosition(feeds);
+    if (lastPlain > 0)
+        feeds.addAfter(feed->FeedName, feed, lastPlain);
+    else
+        feeds.add(feed->FeedName, feed);
+}
+
 int FirstMixFeedPosition(const FeedCollection& feeds)
 {
     for (int position = 1; position <= feeds.size(); ++position)
@@ -97,11 +106,7 @@ std::string AddCreatedFeed(Simulation& sim, const std::string& category)
 {
     auto feed = std::make_shared<FeedClass>(CreatedFeed(category));
     feed->FeedName = CreateUniqueFeedName(sim.FeedsCollection, feed->FeedName, feed->FeedName);
-    const int lastPlain = LastPlainFeedPosition(sim.FeedsCollection);
-    if (lastPlain > 0)
-        sim.FeedsCollection.addAfter(feed->FeedName, feed, lastPlain);
-    else
-        sim.FeedsCollection.add(feed->FeedName, feed);
+    AddAfterPlainFeeds(sim.FeedsCollection, feed);
     AlignRations(sim);
     sim.CurrentFeedName = feed->FeedName;
     return feed->FeedName;

@@ -21,6 +21,9 @@ void AlignRations(Simulation& sim);
 
 // The position (from 1) of the last plain feed, 0 when there is none.
 int LastPlainFeedPosition(const FeedCollection& feeds);
+// Adds a plain feed under its name after the last plain feed (at the end
+// when there is none), so that it stands before every mix feed.
+void AddAfterPlainFeeds(FeedCollection& feeds, const FeedPtr& feed);
 // The position (from 1) of the first mix feed, 0 when there is none.
 int FirstMixFeedPosition(const FeedCollection& feeds);
 
