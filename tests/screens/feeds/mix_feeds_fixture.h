@@ -60,17 +60,12 @@ class MixFeedsScreenTest : public FeedsScreenTest {
     }
     void importIntoMix(const std::string& mixName, const std::string& name)
     {
-        MixClass& mix = *sim.MixesCollection.at(mixName);
         auto feed = std::make_shared<FeedClass>(CreatedFeed(kEnergyConcentrate));
         feed->FeedName = name;
         feed->MixFeed = true;
-        feed->MixName = mix.MixName;
+        feed->MixName = mixName;
         feed->DM = 80;
-        mix.MixFeeds.add(name, feed);
-        mix.NumMixFds = static_cast<std::int16_t>(mix.MixFeeds.size());
-        sim.FeedsCollection.add(name, feed);
-        for (const AnimalGroupPtr& group : sim.AnimalGroupsCollection)
-            group->QtyFed.add(name, 0.0f);
+        AddMixFeed(sim, *sim.MixesCollection.at(mixName), feed);
     }
 
     // A second mix "Starter" of "Meal (M)" (88 % DM, the whole of 20 kg),

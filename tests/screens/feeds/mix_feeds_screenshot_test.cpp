@@ -3,29 +3,12 @@
 // mix_feeds_screen_english.png (English units, a long feed name).
 #include "mix_feeds_fixture.h"
 
-#include <QDir>
-#include <QImage>
-#include <QSet>
-#include <QTest>
+#include "common/screenshot.h"
 
 namespace zorv::testing {
 namespace {
 
 using MixFeedsScreenshot = MixFeedsScreenTest;
-
-void SavePicture(QWidget& window, const char* file)
-{
-    QTest::qWait(50);
-    const QImage picture = window.grab().toImage();
-    ASSERT_FALSE(picture.isNull());
-    QSet<QRgb> colours;
-    for (int y = 0; y < picture.height(); y += 7)
-        for (int x = 0; x < picture.width(); x += 7)
-            colours.insert(picture.pixel(x, y));
-    EXPECT_GT(colours.size(), 20) << "not a blank window";
-    QDir().mkpath(QStringLiteral(ZORV_SCREENSHOT_DIR));
-    ASSERT_TRUE(picture.save(QStringLiteral(ZORV_SCREENSHOT_DIR "/") + QString::fromLatin1(file)));
-}
 
 TEST_F(MixFeedsScreenshot, TheMixFeedsScreenShowingAMix)
 {
@@ -45,14 +28,14 @@ TEST_F(MixFeedsScreenshot, TheMixFeedsScreenShowingAMix)
     quantities().setCurrentCell(2, 1);
     Press(Qt::Key_Right); // lights the as-fed cell
     EXPECT_EQ(qty(5, 1), "95.0000");
-    SavePicture(*window, "mix_feeds_screen.png");
+    SaveScreenshot(*window, QStringLiteral("mix_feeds_screen.png"), 20);
 
     press("cmdReturn");
     window->MoveTo("Units");
     RenameFeed(sim, "Corn silage (M)", "Corn Sil. 40% GR - Medium grnd, processed (M)");
     click("cmdGoToMixes");
     EXPECT_EQ(qty(0, 1), "lb (DM)");
-    SavePicture(*window, "mix_feeds_screen_english.png");
+    SaveScreenshot(*window, QStringLiteral("mix_feeds_screen_english.png"), 20);
 }
 
 } // namespace
