@@ -82,18 +82,9 @@ FeedsLeft RemoveMixFeed(Simulation& sim, const std::string& mixName, const std::
 
 bool MoveMixFeed(MixClass& mix, const std::string& feedName, bool up)
 {
-    FeedCollection& feeds = mix.MixFeeds;
-    const int position = feeds.indexOf(feedName);
-    const int neighbour = up ? position - 1 : position + 1;
-    if (position == 0 || neighbour < 1 || neighbour > feeds.size())
+    if (NeighbourPosition(mix.MixFeeds, feedName, up) == 0)
         return false;
-    const FeedPtr feed = feeds.at(position);
-    const std::string key = feeds.keyAt(position);
-    feeds.remove(position);
-    if (up)
-        feeds.addBefore(key, feed, neighbour);
-    else
-        feeds.addAfter(key, feed, position); // the neighbour now stands there
+    SwapWithNeighbour(mix.MixFeeds, feedName, up);
     return true;
 }
 

@@ -42,6 +42,14 @@ MixClass Mix(float total, const std::vector<FeedValues>& feeds)
     return mix;
 }
 
+void ExpectMeans(const MixClass& mix, const std::array<float, kMixAverageColumns>& expected)
+{
+    const auto means = MixAverages(mix);
+    ASSERT_TRUE(means.has_value());
+    for (int k = 0; k < kMixAverageColumns; ++k)
+        EXPECT_FLOAT_EQ((*means)[k], expected[k]) << kMixAverageColumnList[k].label;
+}
+
 TEST(MixAverages, TheElevenColumnsInTheirOrder)
 {
     std::vector<std::string> labels;
@@ -64,26 +72,18 @@ TEST(MixAverages, TheElevenColumnsInTheirOrder)
 //   Na  (0 x 20 + 1 x 5) / 25 = 0.2, Cl (0.1 x 20 + 0.6 x 5) / 25 = 0.2
 TEST(MixAverages, WeightedByTheFeedsAsFedAmounts)
 {
-    const MixClass mix = Mix(10, {{0.5f, 25, 2, 8, 50, 60, 0.5f, 0.2f, 1, 0.25f, 0, 0.1f},
-                                  {0.5f, 100, 4, 40, 25, 10, 0, 0.7f, 0.5f, 0.25f, 1, 0.6f}});
-    const auto means = MixAverages(mix);
-    ASSERT_TRUE(means.has_value());
-    const float expected[] = {40, 2.4f, 14.4f, 45, 50, 0.4f, 0.3f, 0.9f, 0.25f, 0.2f, 0.2f};
-    for (int k = 0; k < kMixAverageColumns; ++k)
-        EXPECT_FLOAT_EQ((*means)[k], expected[k]) << kMixAverageColumnList[k].label;
+    ExpectMeans(Mix(10, {{0.5f, 25, 2, 8, 50, 60, 0.5f, 0.2f, 1, 0.25f, 0, 0.1f},
+                         {0.5f, 100, 4, 40, 25, 10, 0, 0.7f, 0.5f, 0.25f, 1, 0.6f}}),
+                {40, 2.4f, 14.4f, 45, 50, 0.4f, 0.3f, 0.9f, 0.25f, 0.2f, 0.2f});
 }
 
 // A feed without dry matter weighs nothing, whatever its share: the means
 // are the other feed's values. Here 0.1 x 10 / 0.5 = 2 kg of the one feed.
 TEST(MixAverages, AFeedWithoutDryMatterCountsForNothing)
 {
-    const MixClass mix = Mix(10, {{0.9f, 0, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99},
-                                  {0.1f, 50, 3, 12, 30, 40, 0.6f, 0.4f, 1.2f, 0.3f, 0.1f, 0.2f}});
-    const auto means = MixAverages(mix);
-    ASSERT_TRUE(means.has_value());
-    const float expected[] = {50, 3, 12, 30, 40, 0.6f, 0.4f, 1.2f, 0.3f, 0.1f, 0.2f};
-    for (int k = 0; k < kMixAverageColumns; ++k)
-        EXPECT_FLOAT_EQ((*means)[k], expected[k]) << kMixAverageColumnList[k].label;
+    ExpectMeans(Mix(10, {{0.9f, 0, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99},
+                         {0.1f, 50, 3, 12, 30, 40, 0.6f, 0.4f, 1.2f, 0.3f, 0.1f, 0.2f}}),
+                {50, 3, 12, 30, 40, 0.6f, 0.4f, 1.2f, 0.3f, 0.1f, 0.2f});
 }
 
 TEST(MixAverages, NoWeightGivesNoMeans)

@@ -127,36 +127,28 @@ void FeedsScreen::connectHandlers()
 {
     connect(list_, &QListWidget::currentRowChanged, this,
             [this](int row) { handle("lstFeeds_Click", [&] { feedChosen(row); }); });
-    const struct {
-        QAbstractButton* button;
-        const char* procedure;
-        void (FeedsScreen::*command)();
-    } commands[] = {
-        {addFeed_, "cmdAddFeed_Click", &FeedsScreen::AddFeeds},
-        {createFeedButton_, "cmdCreateFeed_Click", &FeedsScreen::CreateFeed},
-        {removeFeed_, "cmdRemoveFeed_Click", &FeedsScreen::RemoveFeed},
-        {loadCollection_, "cmdLoadFeedsCollection_Click", &FeedsScreen::LoadCollection},
-        {saveCollection_, "cmdSaveFeedsCollection_Click", &FeedsScreen::SaveCollection},
-        {goToMixes_, "cmdGoToMixes_Click", &FeedsScreen::GoToMixes},
-        {defaultBV_, "cmdDefaultBV_Click", &FeedsScreen::SetDefaultBioavailabilities},
-        {saveToLibrary_, "cmdSaveFeed_Click", &FeedsScreen::SaveFeedToLibrary},
-        {removeFromLibrary_, "cmdRemoveFromLibrary_Click", &FeedsScreen::RemoveFeedFromLibrary},
-    };
-    for (const auto& c : commands) {
-        connect(c.button, &QAbstractButton::clicked, this,
-                [this, c] { handle(c.procedure, [&] { (this->*c.command)(); }); });
-    }
-    connect(moveUp_, &QToolButton::clicked, this, [this] { handle("cmdMoveUp_Click", [&] { MoveFeed(true); }); });
-    connect(moveDown_, &QToolButton::clicked, this,
-            [this] { handle("cmdMoveDown_Click", [&] { MoveFeed(false); }); });
-
-    connect(grid_, &Grid::beforeEdit, this,
-            [this](GridBeforeEdit& edit) { handle("grdFeedData_BeforeEdit", [&] { beforeEdit(edit); }); });
-    connect(grid_, &Grid::validateEdit, this,
-            [this](GridValidateEdit& edit) { handle("grdFeedData_ValidateEdit", [&] { validateEdit(edit); }); });
-    connect(grid_, &Grid::afterEdit, this,
-            [this](int row, int col) { handle("grdFeedData_AfterEdit", [&] { afterEdit(row, col); }); });
-    connect(grid_, &Grid::leaveCell, this, [this] { handle("grdFeedData_LeaveCell", [&] { leaveCell(); }); });
+    const HandlerSite site{this, context_.errorTrap, kModule};
+    ConnectButtons(site, {
+                             {addFeed_, "cmdAddFeed_Click", [this] { AddFeeds(); }},
+                             {createFeedButton_, "cmdCreateFeed_Click", [this] { CreateFeed(); }},
+                             {removeFeed_, "cmdRemoveFeed_Click", [this] { RemoveFeed(); }},
+                             {loadCollection_, "cmdLoadFeedsCollection_Click", [this] { LoadCollection(); }},
+                             {saveCollection_, "cmdSaveFeedsCollection_Click", [this] { SaveCollection(); }},
+                             {goToMixes_, "cmdGoToMixes_Click", [this] { GoToMixes(); }},
+                             {defaultBV_, "cmdDefaultBV_Click", [this] { SetDefaultBioavailabilities(); }},
+                             {saveToLibrary_, "cmdSaveFeed_Click", [this] { SaveFeedToLibrary(); }},
+                             {removeFromLibrary_, "cmdRemoveFromLibrary_Click", [this] { RemoveFeedFromLibrary(); }},
+                             {moveUp_, "cmdMoveUp_Click", [this] { MoveFeed(true); }},
+                             {moveDown_, "cmdMoveDown_Click", [this] { MoveFeed(false); }},
+                         });
+    ConnectGridEdits(site, *grid_, "grdFeedData",
+                     {
+                         .beforeEdit = [this](GridBeforeEdit& edit) { beforeEdit(edit); },
+                         .validateEdit = [this](GridValidateEdit& edit) { validateEdit(edit); },
+                         .afterEdit = [this](int row, int col) { afterEdit(row, col); },
+                         .enterCell = {},
+                         .leaveCell = [this] { leaveCell(); },
+                     });
 }
 
 bool FeedsScreen::eventFilter(QObject* watched, QEvent* event)

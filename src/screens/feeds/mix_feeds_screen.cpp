@@ -81,6 +81,22 @@ void SetGridBackground(Grid& grid, QPalette::ColorRole role)
     grid.setPalette(palette);
 }
 
+// The two grids: a heading row, Arial, scroll bars where needed, columns
+// sized by the screen.
+Grid* MakeGrid(QWidget* parent, const char* objectName, int cols, int fixedCols, GridEditMode editMode)
+{
+    auto* grid = new Grid(parent);
+    grid->setObjectName(QString::fromLatin1(objectName));
+    grid->setFontName(QStringLiteral("Arial"));
+    grid->setScrollBars(GridScrollBars::Both);
+    grid->setEditMode(editMode);
+    grid->setAllowUserResizing(false);
+    grid->setCols(cols);
+    grid->setFixedRows(1);
+    grid->setFixedCols(fixedCols);
+    return grid;
+}
+
 std::string MixNameTakenByFileText(const std::string& name)
 {
     return "The file name makes this mix '" + name + "', the name of another mix of this simulation." +
@@ -151,30 +167,12 @@ void MixFeedsScreen::buildControls()
     // are filled.
     quantitiesFrame_ = Panel(this, "fraMixQuantities");
     quantitiesLabel_ = Heading(quantitiesFrame_, "lblMixQuantities", tr("Mix Quantities"));
-    quantities_ = new Grid(quantitiesFrame_);
-    quantities_->setObjectName(QStringLiteral("grdMixQtys"));
-    quantities_->setFontName(QStringLiteral("Arial"));
-    quantities_->setScrollBars(GridScrollBars::Both);
-    quantities_->horizontalScrollBar()->setValue(0);
-    quantities_->setEditMode(GridEditMode::KeyboardMouse);
-    quantities_->setAllowUserResizing(false);
-    quantities_->setCols(kMixQtyColumns);
-    quantities_->setFixedRows(1);
-    quantities_->setFixedCols(1);
+    quantities_ = MakeGrid(quantitiesFrame_, "grdMixQtys", kMixQtyColumns, 1, GridEditMode::KeyboardMouse);
     SetGridBackground(*quantities_, QPalette::Button);
 
     averagesFrame_ = Panel(this, "fraMixAverages");
     averagesLabel_ = Heading(averagesFrame_, "lblMixAverages", tr("Mix Averages"));
-    averages_ = new Grid(averagesFrame_);
-    averages_->setObjectName(QStringLiteral("grdMixAverages"));
-    averages_->setFontName(QStringLiteral("Arial"));
-    averages_->setScrollBars(GridScrollBars::Horizontal);
-    averages_->horizontalScrollBar()->setValue(0);
-    averages_->setEditMode(GridEditMode::None);
-    averages_->setAllowUserResizing(false);
-    averages_->setCols(kMixAverageColumns);
-    averages_->setFixedRows(1);
-    averages_->setFixedCols(0);
+    averages_ = MakeGrid(averagesFrame_, "grdMixAverages", kMixAverageColumns, 0, GridEditMode::None);
 
     returnFrame_ = Panel(this, "fraReturn");
     return_ = CommandButton(returnFrame_, "cmdReturn", tr("Return to &Feeds"), 400);
@@ -195,38 +193,28 @@ void MixFeedsScreen::connectHandlers()
     // nothing.
     connect(mixNames_, &QComboBox::activated, this,
             [this](int index) { handle("cboMixName_Click", [&] { mixChosen(index); }); });
-    const struct {
-        QAbstractButton* button;
-        const char* procedure;
-        void (MixFeedsScreen::*command)();
-    } commands[] = {
-        {createMix_, "cmdCreateMix_Click", &MixFeedsScreen::CreateMix},
-        {loadMix_, "cmdLoadMix_Click", &MixFeedsScreen::LoadMix},
-        {renameMix_, "cmdRenameMix_Click", &MixFeedsScreen::RenameMix},
-        {saveMix_, "cmdSaveMix_Click", &MixFeedsScreen::SaveMix},
-        {deleteMix_, "cmdDeleteMix_Click", &MixFeedsScreen::DeleteMix},
-        {printMix_, "cmdPrintMixQtys_Click", &MixFeedsScreen::PrintMixQtys},
-        {addFeed_, "cmdAddFeed_Click", &MixFeedsScreen::AddFeeds},
-        {removeFeed_, "cmdRemoveFeed_Click", &MixFeedsScreen::RemoveFeed},
-        {return_, "cmdReturn_Click", &MixFeedsScreen::ReturnToFeeds},
-    };
-    for (const auto& c : commands) {
-        connect(c.button, &QAbstractButton::clicked, this,
-                [this, c] { handle(c.procedure, [&] { (this->*c.command)(); }); });
-    }
-    connect(moveUp_, &QToolButton::clicked, this, [this] { handle("cmdMoveUp_Click", [&] { MoveFeed(true); }); });
-    connect(moveDown_, &QToolButton::clicked, this,
-            [this] { handle("cmdMoveDown_Click", [&] { MoveFeed(false); }); });
-
-    connect(quantities_, &Grid::beforeEdit, this,
-            [this](GridBeforeEdit& edit) { handle("grdMixQtys_BeforeEdit", [&] { beforeEdit(edit); }); });
-    connect(quantities_, &Grid::validateEdit, this, [this](GridValidateEdit& edit) {
-        handle("grdMixQtys_ValidateEdit", [&] { validateEdit(edit); });
-    });
-    connect(quantities_, &Grid::afterEdit, this,
-            [this](int row, int col) { handle("grdMixQtys_AfterEdit", [&] { afterEdit(row, col); }); });
-    connect(quantities_, &Grid::enterCell, this, [this] { handle("grdMixQtys_EnterCell", [&] { enterCell(); }); });
-    connect(quantities_, &Grid::leaveCell, this, [this] { handle("grdMixQtys_LeaveCell", [&] { leaveCell(); }); });
+    const HandlerSite site{this, context_.errorTrap, kModule};
+    ConnectButtons(site, {
+                             {createMix_, "cmdCreateMix_Click", [this] { CreateMix(); }},
+                             {loadMix_, "cmdLoadMix_Click", [this] { LoadMix(); }},
+                             {renameMix_, "cmdRenameMix_Click", [this] { RenameMix(); }},
+                             {saveMix_, "cmdSaveMix_Click", [this] { SaveMix(); }},
+                             {deleteMix_, "cmdDeleteMix_Click", [this] { DeleteMix(); }},
+                             {printMix_, "cmdPrintMixQtys_Click", [this] { PrintMixQtys(); }},
+                             {addFeed_, "cmdAddFeed_Click", [this] { AddFeeds(); }},
+                             {removeFeed_, "cmdRemoveFeed_Click", [this] { RemoveFeed(); }},
+                             {moveUp_, "cmdMoveUp_Click", [this] { MoveFeed(true); }},
+                             {moveDown_, "cmdMoveDown_Click", [this] { MoveFeed(false); }},
+                             {return_, "cmdReturn_Click", [this] { ReturnToFeeds(); }},
+                         });
+    ConnectGridEdits(site, *quantities_, "grdMixQtys",
+                     {
+                         .beforeEdit = [this](GridBeforeEdit& edit) { beforeEdit(edit); },
+                         .validateEdit = [this](GridValidateEdit& edit) { validateEdit(edit); },
+                         .afterEdit = [this](int row, int col) { afterEdit(row, col); },
+                         .enterCell = [this] { enterCell(); },
+                         .leaveCell = [this] { leaveCell(); },
+                     });
 }
 
 // --- Coming up and laying out ----------------------------------------------
@@ -521,7 +509,7 @@ void MixFeedsScreen::layOutAverages()
                                : static_cast<int>(0.1 * rowHeight);
     averages_->setScrollBars(GridScrollBars::None);
     averages_->setGeometry(left, TwipsY(360, this), gridWidth, averages_->rowHeight(0) + rowHeight + extra + border);
-    averages_->setScrollBars(GridScrollBars::Horizontal);
+    averages_->setScrollBars(GridScrollBars::Both);
     averages_->horizontalScrollBar()->setValue(0);
     averagesLabel_->setGeometry(left, TwipsY(105, this), gridWidth, TwipsY(315, this));
     return_->move(left + (gridWidth - return_->width()) / 2, TwipsY(100, this));

@@ -7,6 +7,10 @@
 #include <QFont>
 #include <QString>
 
+#include <functional>
+#include <vector>
+
+class QAbstractButton;
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -14,6 +18,11 @@ class QToolButton;
 class QWidget;
 
 namespace zorv {
+
+class ErrorTrap;
+class Grid;
+struct GridBeforeEdit;
+struct GridValidateEdit;
 
 // Arial 8.25, bold for captions.
 QFont CaptionFont(bool bold);
@@ -24,6 +33,35 @@ QLabel* Heading(QWidget* parent, const char* objectName, const QString& caption)
 QPushButton* CommandButton(QWidget* parent, const char* objectName, const QString& caption, int heightTwips);
 // The arrow buttons that move a list's selected item.
 QToolButton* MoveButton(QWidget* parent, const char* objectName, Qt::ArrowType arrow, const QString& tip);
+
+// What a screen's event handlers run under: the error routine and the
+// screen's module name, which an unexpected error is reported with together
+// with the handler's procedure name ("cmdAddFeed_Click").
+struct HandlerSite {
+    QObject* receiver;
+    ErrorTrap& trap;
+    const char* module;
+};
+
+// A button and what its click runs.
+struct ButtonCommand {
+    QAbstractButton* button;
+    const char* procedure;
+    std::function<void()> command;
+};
+void ConnectButtons(const HandlerSite& site, const std::vector<ButtonCommand>& commands);
+
+// What a grid's edit events run; the procedures are the grid's name and
+// "_BeforeEdit", "_ValidateEdit", "_AfterEdit", "_EnterCell", "_LeaveCell".
+// An empty handler leaves its event alone.
+struct GridEditHandlers {
+    std::function<void(GridBeforeEdit&)> beforeEdit;
+    std::function<void(GridValidateEdit&)> validateEdit;
+    std::function<void(int row, int col)> afterEdit;
+    std::function<void()> enterCell;
+    std::function<void()> leaveCell;
+};
+void ConnectGridEdits(const HandlerSite& site, Grid& grid, const char* gridName, const GridEditHandlers& handlers);
 
 // Sets a flag for as long as it lives: the screen's own selections of a list
 // or combo run no choice handling.
