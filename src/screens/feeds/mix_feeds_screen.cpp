@@ -173,6 +173,7 @@ void MixFeedsScreen::buildControls()
     averagesFrame_ = Panel(this, "fraMixAverages");
     averagesLabel_ = Heading(averagesFrame_, "lblMixAverages", tr("Mix Averages"));
     averages_ = MakeGrid(averagesFrame_, "grdMixAverages", kMixAverageColumns, 0, GridEditMode::None);
+    averages_->setFocusPolicy(Qt::NoFocus);
 
     returnFrame_ = Panel(this, "fraReturn");
     return_ = CommandButton(returnFrame_, "cmdReturn", tr("Return to &Feeds"), 400);
@@ -460,7 +461,10 @@ void MixFeedsScreen::SetUpMixAverages(const std::string& mixName)
         }
         averagesLabel_->show();
         averages_->show();
+        // Both rows fixed: nothing there to pick, the values on white.
         averages_->setRows(2);
+        averages_->setFixedRows(2);
+        averages_->setCellBackColor(1, 0, 1, kMixAverageColumns - 1, kUnlitBack);
         const MixAverageTexts labels = MixAverageLabels();
         const MixAverageTexts values = MixAverageValueTexts(**mix, context_.sim.numberStyle());
         for (int col = 0; col < kMixAverageColumns; ++col) {
