@@ -68,6 +68,8 @@ RationIntakeControls::RationIntakeControls(RationTab& tab, ShellContext& context
         scalar_.addItem(QString::fromStdString(entry));
     scalar_.setCurrentIndex(-1);
     scalar_.setEditText(QStringLiteral("100%"));
+    // The list keeps the focus for its text box and hands it the keys.
+    scalar_.installEventFilter(this);
     scalar_.lineEdit()->installEventFilter(this);
 
     const auto handled = [this](const char* procedure, auto body) {
@@ -203,7 +205,7 @@ void RationIntakeControls::estimate()
 
 bool RationIntakeControls::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == scalar_.lineEdit()) {
+    if (watched == &scalar_ || watched == scalar_.lineEdit()) {
         if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
             RunHandler(context_.errorTrap, kModule, "cboIntakeScalar_GotFocus", [&] { showScalar(); });
         } else if (event->type() == QEvent::KeyPress) {
