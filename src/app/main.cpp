@@ -10,9 +10,12 @@
 #include "platform/dialogs/qt_dialogs.h"
 #include "platform/document/qt/print_dialogs.h"
 #include "platform/feedlib/library_install.h"
+#include "screens/feeds/feed_library_browser.h"
 #include "screens/feeds/feeds_screen.h"
 #include "screens/groups/groups_screen.h"
+#include "screens/inputs/edit_inputs_window.h"
 #include "screens/optimizer/optimizer_screen.h"
+#include "screens/options/options_screen.h"
 #include "screens/reports/reports_screen.h"
 #include "shell/main_window.h"
 #include "shell/single_instance.h"
@@ -34,9 +37,11 @@ zorv::RegionalSettings SystemRegionalSettings()
     zorv::RegionalSettings regional;
     regional.decimalSeparator = locale.decimalPoint().toStdString();
     regional.thousandsSeparator = locale.groupSeparator().toStdString();
+    // The separator of the numeric short date ("/" in "M/d/yy"); a format
+    // without one ("d MMM yyyy") keeps the standard "/".
     const QString date = locale.dateFormat(QLocale::ShortFormat);
     for (const QChar c : date) {
-        if (!c.isLetter()) {
+        if (c.isPunct()) {
             regional.dateSeparator = QString(c).toStdString();
             break;
         }
@@ -86,7 +91,6 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("PEXO"));
     QApplication::setApplicationName(QString::fromLatin1(zorv::kProgramTitle));
-    QApplication::setApplicationDisplayName(QString::fromLatin1(zorv::kProgramName));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
@@ -135,8 +139,11 @@ int main(int argc, char** argv)
     // The screens built so far take the place of their stand-ins.
     zorv::ScreenFactories screens = zorv::PlaceholderScreens();
     screens.feeds = zorv::MakeFeedsScreen;
+    screens.editInputs = zorv::MakeEditInputsWindow;
+    screens.feedLibraryBrowser = zorv::RunFeedLibraryBrowser;
     screens.groups = zorv::MakeGroupsScreen;
     screens.optimizer = zorv::MakeOptimizerScreen;
+    screens.options = zorv::MakeOptionsScreen;
     screens.reports = zorv::MakeReportsScreen;
     zorv::MainWindow window(context, screens);
     if (!another) {

@@ -73,4 +73,24 @@ FeedPtr ReadFeedRecord(LineReader& in, int lineCount)
     return f;
 }
 
+void CopyMixFeedRecordFields(const FeedClass& source, FeedClass& target)
+{
+    target.ReadOnly = source.ReadOnly;
+    target.MixFeed = source.MixFeed;
+    target.MixName = source.MixName;
+    target.MixPercent = source.MixPercent;
+    target.MixAFPercent = source.MixAFPercent;
+    target.Category = source.Category;
+    target.IntRefNum = source.IntRefNum;
+    target.Cost = source.Cost;
+    target.Conc = source.Conc;
+    target.Forage = source.Forage;
+    target.Pasture = source.Pasture;
+    target.HomeGrown = source.HomeGrown;
+    for (int k = 0; k < CompositionLinesOf(kMixFeedRecordLines); ++k) {
+        float F::*field = kCompositionLines[static_cast<std::size_t>(k)];
+        target.*field = source.*field;
+    }
+}
+
 } // namespace zorv

@@ -16,4 +16,8 @@ void WriteFeedRecord(LineWriter& out, const FeedClass& feed, int lineCount = kFe
 // Reads lineCount lines into a new record; the fields without a line stay 0.
 FeedPtr ReadFeedRecord(LineReader& in, int lineCount = kFeedRecordLines);
 
+// Copies every field of the mix-feed record but the name (ReadOnly to
+// VitEBio) from one feed to another; the other fields of the target stay.
+void CopyMixFeedRecordFields(const FeedClass& source, FeedClass& target);
+
 } // namespace zorv

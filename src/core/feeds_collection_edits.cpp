@@ -57,15 +57,56 @@ int LastPlainFeedPosition(const FeedCollection& feeds)
     return 0;
 }
 
+void AddAfterPlainFeeds(FeedCollection& feeds, const FeedPtr& feed)
+{
+    const int lastPlain = LastPlainFeedPosition(feeds);
+    if (lastPlain > 0)
+        feeds.addAfter(feed->FeedName, feed, lastPlain);
+    else
+        feeds.add(feed->FeedName, feed);
+}
+
+int FirstMixFeedPosition(const FeedCollection& feeds)
+{
+    for (int position = 1; position <= feeds.size(); ++position)
+        if (feeds.at(position)->MixFeed)
+            return position;
+    return 0;
+}
+
+void AddPlainFeed(Simulation& sim, FeedPtr feed)
+{
+    const std::string name = feed->FeedName;
+    const int firstMix = FirstMixFeedPosition(sim.FeedsCollection);
+    if (firstMix > 0)
+        sim.FeedsCollection.addBefore(name, std::move(feed), firstMix);
+    else
+        sim.FeedsCollection.add(name, std::move(feed));
+    AlignRations(sim);
+}
+
+void AddMixFeed(Simulation& sim, MixClass& mix, FeedPtr feed)
+{
+    const std::string name = feed->FeedName;
+    // Both keys are checked before either collection changes.
+    if (sim.FeedsCollection.contains(name) || mix.MixFeeds.contains(name))
+        throw ProgramError(ErrorNumber::KeyAlreadyExists);
+    const int lastOfMix =
+        mix.MixFeeds.empty() ? 0 : sim.FeedsCollection.indexOf(mix.MixFeeds.keyAt(mix.MixFeeds.size()));
+    mix.MixFeeds.add(name, feed);
+    mix.NumMixFds = static_cast<std::int16_t>(mix.MixFeeds.size());
+    if (lastOfMix > 0)
+        sim.FeedsCollection.addAfter(name, std::move(feed), lastOfMix);
+    else
+        sim.FeedsCollection.add(name, std::move(feed));
+    AlignRations(sim);
+}
+
 std::string AddCreatedFeed(Simulation& sim, const std::string& category)
 {
     auto feed = std::make_shared<FeedClass>(CreatedFeed(category));
     feed->FeedName = CreateUniqueFeedName(sim.FeedsCollection, feed->FeedName, feed->FeedName);
-    const int lastPlain = LastPlainFeedPosition(sim.FeedsCollection);
-    if (lastPlain > 0)
-        sim.FeedsCollection.addAfter(feed->FeedName, feed, lastPlain);
-    else
-        sim.FeedsCollection.add(feed->FeedName, feed);
+    AddAfterPlainFeeds(sim.FeedsCollection, feed);
     AlignRations(sim);
     sim.CurrentFeedName = feed->FeedName;
     return feed->FeedName;

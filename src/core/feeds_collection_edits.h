@@ -21,6 +21,20 @@ void AlignRations(Simulation& sim);
 
 // The position (from 1) of the last plain feed, 0 when there is none.
 int LastPlainFeedPosition(const FeedCollection& feeds);
+// Adds a plain feed under its name after the last plain feed (at the end
+// when there is none), so that it stands before every mix feed.
+void AddAfterPlainFeeds(FeedCollection& feeds, const FeedPtr& feed);
+// The position (from 1) of the first mix feed, 0 when there is none.
+int FirstMixFeedPosition(const FeedCollection& feeds);
+
+// A feed brought in from a feed library: as a plain feed, just before the
+// first mix feed (at the end when there is none); as a feed of a mix, at the
+// end of the mix's feeds and, in the collection, right after the mix's last
+// feed (at the end when the mix has none yet), one record in both places.
+// Either way every ration gets 0 of it. A name the collection (or the mix)
+// holds already is a ProgramError and changes nothing.
+void AddPlainFeed(Simulation& sim, FeedPtr feed);
+void AddMixFeed(Simulation& sim, MixClass& mix, FeedPtr feed);
 
 // The Create Feed dialog's feed: the category's built-in composition under
 // "Default <category>" made unique, added after the last plain feed (at the

@@ -6,6 +6,7 @@
 #include "core/animal_group.h"
 #include "reports/report_context.h"
 
+#include <array>
 #include <ctime>
 #include <string>
 #include <string_view>
@@ -27,6 +28,12 @@ inline constexpr const char* kItemLongTime = "Long Time (3:27:16 PM)";
 inline constexpr const char* kItemShortTime = "Short Time (3:27 PM)";
 inline constexpr const char* kItem24HrTime = "24 Hr Time (15:27)";
 inline constexpr const char* kItemDisclaimer = "Disclaimer"; // footer slots only
+
+// The items every header and footer box offers, in their order (the centre
+// footer always holds the disclaimer).
+inline constexpr std::array<const char*, 10> kHeaderFooterItems{
+    kItemPageNumber, kItemGroupName,  kItemSimulationName, kItemGeneralDate, kItemLongDate,
+    kItemMediumDate, kItemShortDate, kItemLongTime,       kItemShortTime,   kItem24HrTime};
 
 inline constexpr const char* kGroupNameLabel = "Group Name :  ";
 inline constexpr const char* kWholeHerdHeader = "Whole Herd Report";

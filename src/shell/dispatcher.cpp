@@ -226,6 +226,8 @@ std::string Dispatcher::flipLevelOrEnergy(ViewSwitch which)
         screen(ScreenKind::Groups).refill(which);
     else if (sim.OnReportsScreen)
         screen(ScreenKind::Reports).refill(which);
+    else if (sim.OnOptionsScreen)
+        screen(ScreenKind::Options).refill(which); // its group components follow the level
     return closing(false);
 }
 

@@ -6,6 +6,7 @@
 #include "shell/placeholders/mix_feeds_screen_placeholder.h"
 #include "shell/placeholders/reports_screen_placeholder.h"
 #include "shell/placeholders/tabbed_screen_placeholder.h"
+#include "shell/report_text_dialog.h"
 
 namespace zorv {
 
@@ -37,7 +38,7 @@ ScreenFactories PlaceholderScreens()
                                     QWidget*) {
         context.dialogs.inform(kBrowserStandInText, kBrowserStandInTitle, MessageIcon::Information);
     };
-    screens.reportHeadersAndFooters = [](ShellContext&, ShellServices&, QWidget*) {};
+    screens.reportHeadersAndFooters = ShowReportTextDialog;
     return screens;
 }
 

@@ -39,8 +39,8 @@ struct ScreenFactories {
     // imported here in a later version.
     ShowBrowser feedLibraryBrowser;
     // The report header and footer dialog, reached through
-    // ShellServices::AskReportHeadersAndFooters. Its stand-in shows nothing:
-    // the report goes on with the header and footer items as they are.
+    // ShellServices::AskReportHeadersAndFooters: the shell's own
+    // (ShowReportTextDialog); tests may put a stub in its place.
     ShowDialog reportHeadersAndFooters;
 };
 

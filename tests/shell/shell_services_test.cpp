@@ -283,12 +283,6 @@ TEST_F(ShellServicesTest, TheHeaderAndFooterDialogComesOnlyWhileTheOptionIsOn)
     window->AskReportHeadersAndFooters();
     window->AskReportHeadersAndFooters();
     EXPECT_EQ(shown, 1);
-
-    factories = PlaceholderScreens(); // the stand-in: nothing to show, the report goes on
-    start();
-    sim.ShowReportOptions = true;
-    window->AskReportHeadersAndFooters();
-    EXPECT_TRUE(dialogs.asked.empty());
 }
 
 // Without a program to show them, Help's documents and the web page are named

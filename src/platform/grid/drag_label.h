@@ -1,6 +1,7 @@
 // Drag and drop between two controls of one screen: what is dragged is a
-// label, drawn as an outline, whose tag names where the drag started (a drop
-// handler acts only on the sources it accepts) and whose text is the item.
+// label, drawn as an outline around its text, whose tag names where the drag
+// started (a drop handler acts only on the sources it accepts) and whose
+// text is the item.
 #pragma once
 
 #include <QRect>

@@ -127,8 +127,14 @@ void Grid::startEdit(EditStart how, const QString& typed)
         line->setAlignment(data_.alignment(row, col) == GridAlignment::Left    ? Qt::AlignLeft | Qt::AlignVCenter
                            : data_.alignment(row, col) == GridAlignment::Right ? Qt::AlignRight | Qt::AlignVCenter
                                                                                : Qt::AlignCenter);
-        line->deselect();
-        line->end(false);
+        // A click opens the cell with its text selected, so typing replaces
+        // it; typing and F2 leave the caret at the end.
+        if (how == EditStart::Mouse) {
+            line->selectAll();
+        } else {
+            line->deselect();
+            line->end(false);
+        }
         editor_.line = line;
         widget = line;
     }

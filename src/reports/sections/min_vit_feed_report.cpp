@@ -1,5 +1,6 @@
 #include "reports/sections/min_vit_feed_report.h"
 
+#include "core/minvit_feed.h"
 #include "core/number_format.h"
 #include "reports/section_frame.h"
 #include "reports/sections/requirement_table_rows.h"
@@ -112,7 +113,7 @@ void WriteSupplement(ReportContext& report, const AnimalGroupClass& group, const
 
 std::string sections::MinVitFeedName(const AnimalGroupClass& group)
 {
-    return group.Name + " Min/Vit";
+    return zorv::MinVitFeedName(group.Name);
 }
 
 void MinVitFeedReport(ReportContext& report, const AnimalGroupClass& group)

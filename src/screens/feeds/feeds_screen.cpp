@@ -11,6 +11,7 @@
 #include "screens/feeds/feed_components_editing.h"
 #include "screens/feeds/feeds_screen_texts.h"
 #include "screens/feeds/library_probe.h"
+#include "screens/feeds/personal_library.h"
 #include "shell/event_handler.h"
 #include "shell/shell_services.h"
 #include "shell/twips.h"
@@ -154,6 +155,12 @@ void FeedsScreen::buildControls()
     right->addWidget(grid_, 1);
     componentsButtons_ = new QVBoxLayout;
     right->addLayout(componentsButtons_);
+    saveToLibrary_ =
+        CommandButton(components, "cmdSaveFeed", QString::fromLatin1(kSaveFeedToLibraryCaption), 400);
+    removeFromLibrary_ =
+        CommandButton(components, "cmdRemoveFromLibrary", QString::fromLatin1(kRemoveFeedFromLibraryCaption), 400);
+    componentsButtons_->addWidget(saveToLibrary_);
+    componentsButtons_->addWidget(removeFromLibrary_);
 
     // The spare width: three eighths on either side, a quarter between.
     auto* row = new QHBoxLayout;
@@ -189,6 +196,8 @@ void FeedsScreen::connectHandlers()
         {saveCollection_, "cmdSaveFeedsCollection_Click", &FeedsScreen::SaveCollection},
         {goToMixes_, "cmdGoToMixes_Click", &FeedsScreen::GoToMixes},
         {defaultBV_, "cmdDefaultBV_Click", &FeedsScreen::SetDefaultBioavailabilities},
+        {saveToLibrary_, "cmdSaveFeed_Click", &FeedsScreen::SaveFeedToLibrary},
+        {removeFromLibrary_, "cmdRemoveFromLibrary_Click", &FeedsScreen::RemoveFeedFromLibrary},
     };
     for (const auto& c : commands) {
         connect(c.button, &QAbstractButton::clicked, this,
@@ -493,6 +502,20 @@ void FeedsScreen::RemoveFeed()
         zorv::RemoveFeed(sim, name);
     }
     SetUpFeeds(); // the tree too
+}
+
+void FeedsScreen::SaveFeedToLibrary()
+{
+    RetrieveFeedData();
+    if (SaveFeedToPersonalLibrary(context_.sim, context_.dialogs) == PersonalLibraryFollowUp::SetUpFeeds)
+        SetUpFeeds();
+}
+
+void FeedsScreen::RemoveFeedFromLibrary()
+{
+    // As the user's click on Remove Feed would: it asks its own questions.
+    if (RemoveFeedFromPersonalLibrary(context_.sim, context_.dialogs) == PersonalLibraryFollowUp::RemoveFeed)
+        RemoveFeed();
 }
 
 void FeedsScreen::MoveFeed(bool up)

@@ -2,7 +2,8 @@
 // feeds), the composition of the current feed in the feed-components grid,
 // where it is edited, and the collection's commands (Add Feed(s), Remove,
 // Create, Move Up and Down, Load and Save Collection, Add/Edit/Remove Mixes,
-// Set Default Bioavailabilities).
+// Set Default Bioavailabilities), and under the grid the personal feed
+// library's Save and Remove.
 //
 // The grid is stored back into the feed it shows only where the user edited
 // it: a value that was merely looked at keeps every digit it had, in either
@@ -61,6 +62,9 @@ class FeedsScreen : public Screen {
     void SaveCollection();
     void SetDefaultBioavailabilities();
     void GoToMixes();
+    // The personal feed library's buttons under the grid.
+    void SaveFeedToLibrary();
+    void RemoveFeedFromLibrary();
 
     // How Create Feed shows its dialog (modal); tests may replace it.
     void setCreateFeedHandler(std::function<void()> handler) { createFeed_ = std::move(handler); }
@@ -69,7 +73,7 @@ class FeedsScreen : public Screen {
     // tests.
     Grid& componentsGrid() { return *grid_; }
     QListWidget& feedsList() { return *list_; }
-    // Below the grid: room for the personal feed library's buttons.
+    // Below the grid: the personal feed library's buttons.
     QVBoxLayout& componentsButtons() { return *componentsButtons_; }
 
   protected:
@@ -121,6 +125,8 @@ class FeedsScreen : public Screen {
     QPushButton* saveCollection_ = nullptr;
     QPushButton* goToMixes_ = nullptr;
     QPushButton* defaultBV_ = nullptr;
+    QPushButton* saveToLibrary_ = nullptr;
+    QPushButton* removeFromLibrary_ = nullptr;
     Grid* grid_ = nullptr;
     QVBoxLayout* componentsButtons_ = nullptr;
 };

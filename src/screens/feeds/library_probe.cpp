@@ -25,10 +25,15 @@ void OpenAndCloseLibrary(const FeedLibraryEntry& entry)
 
 std::string CannotFindLibraryText(const std::string& defaultLibraryFolder)
 {
-    const std::string builtInName = BuiltInFeedLibraries({}, {}).front().FileName;
-    return "The Feed Library is not in the 'Feed Libraries' folder of the program directory.\r\r"
-           "1. If it has been moved, please move it back to :  " +
-           defaultLibraryFolder + "\r\r2. If the name has been changed, please rename it to :  " + builtInName +
+    return CannotFindLibraryText("The Feed Library is not in the 'Feed Libraries' folder of the program directory.",
+                                 defaultLibraryFolder, BuiltInFeedLibraries({}, {}).front().FileName);
+}
+
+std::string CannotFindLibraryText(const std::string& firstLine, const std::string& defaultLibraryFolder,
+                                  const std::string& fileName)
+{
+    return firstLine + "\r\r1. If it has been moved, please move it back to :  " + defaultLibraryFolder +
+           "\r\r2. If the name has been changed, please rename it to :  " + fileName +
            "\r\r3.  If the Library has been lost or corrupted, please re-install the program to get a new copy.";
 }
 

@@ -32,6 +32,10 @@ inline constexpr const char* kCannotFindLibraryTitle = "Cannot Find Feed Library
 // "The Feed Library is not in the 'Feed Libraries' folder ..." naming the
 // folder it should be in and the built-in file name.
 std::string CannotFindLibraryText(const std::string& defaultLibraryFolder);
+// The same message for any library: its own first line, then where it
+// belongs and the file name it should have.
+std::string CannotFindLibraryText(const std::string& firstLine, const std::string& defaultLibraryFolder,
+                                  const std::string& fileName);
 inline constexpr const char* kLibraryMovedText = "Error :  This database has been either moved or corrupted.";
 inline constexpr const char* kLibraryPasswordText =
     "Error :  The password that is given for this database is invalid.";

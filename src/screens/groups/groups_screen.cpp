@@ -3,7 +3,10 @@
 #include "screens/groups/description_tab.h"
 #include "screens/groups/management_tab.h"
 #include "screens/groups/production_tab.h"
+#include "screens/groups/quick_reports.h"
+#include "screens/groups/ration_commands.h"
 #include "screens/groups/ration_tab.h"
+#include "screens/reports/report_output.h"
 #include "shell/dispatcher.h"
 #include "shell/event_handler.h"
 #include "shell/model_call.h"
@@ -86,6 +89,20 @@ GroupsScreen::GroupsScreen(ShellContext& context, ShellServices& shell, QWidget*
         tabs_->addTab(pages_[static_cast<std::size_t>(tab)], QString::fromLatin1(kGroupTabCaptions[tab]));
     layout->addWidget(tabs_, 1);
 
+    const ScreenHandler handler = [this](const char* procedure, const std::function<void()>& body) {
+        handle(procedure, body);
+    };
+    commands_ = new RationCommands(context_, shell_, *ration_, handler, [this] {
+        if (AnimalGroupClass* group = currentGroup())
+            FillInputs(*group);
+    }, this);
+    // A quick report's preview takes the place of the selector and the tabs.
+    quick_ = new QuickReports(context_, shell_, *ration_, handler, this, [this, label](bool preview) {
+        for (QWidget* input : std::initializer_list<QWidget*>{label, groups_, tabs_})
+            input->setVisible(!preview);
+    });
+    layout->addWidget(&quick_->output(), 1);
+
     connect(tabs_, &QTabWidget::currentChanged, this,
             [this](int tab) { handle("InputsTabs_Click", [&] { tabChosen(tab); }); });
     connect(groups_, &QComboBox::currentIndexChanged, this,
@@ -129,6 +146,9 @@ void GroupsScreen::leave()
     handle("Form_Deactivate", [&] {
         if (AnimalGroupClass* group = currentGroup())
             storeShownTab(*group);
+        // Another screen never finds this one showing a quick report.
+        if (quick_->previewShown())
+            quick_->returnToInputs();
         screenSetUp_ = false;
     });
 }

@@ -21,6 +21,8 @@ class QTabWidget;
 namespace zorv {
 
 class GroupInputPage;
+class QuickReports;
+class RationCommands;
 class RationTab;
 class ShellServices;
 
@@ -66,6 +68,8 @@ class GroupsScreen : public Screen {
     void goToOptimizer();
 
     RationTab& ration() const { return *ration_; }
+    RationCommands& rationCommands() const { return *commands_; }
+    QuickReports& quickReports() const { return *quick_; }
     GroupInputPage& page(GroupTab tab) const { return *pages_[static_cast<std::size_t>(tab)]; }
     NumberBoxes& numberBoxes() { return boxes_; }
     QComboBox& groupSelector() const { return *groups_; }
@@ -88,6 +92,8 @@ class GroupsScreen : public Screen {
     QTabWidget* tabs_ = nullptr;
     std::array<GroupInputPage*, kGroupTabCount> pages_{};
     RationTab* ration_ = nullptr;
+    RationCommands* commands_ = nullptr;
+    QuickReports* quick_ = nullptr;
 
     bool startUp_ = false;
     bool screenSetUp_ = false;

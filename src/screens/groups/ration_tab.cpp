@@ -107,6 +107,14 @@ void RationTab::buildControls()
     intake->setColumnStretch(4, 1);
     intake_ = new RationIntakeControls(*this, context_, *predIntake_, *scalar_, *intake);
     left->addLayout(intake);
+    auto* mixes = new QHBoxLayout;
+    createMix_ = Button(this, "cmdCreateMix", tr("Define Mix"));
+    decomposeMix_ = Button(this, "cmdDecomposeMix", tr("Decompose Mix"));
+    minVit_ = Button(this, "cmdMinVit", tr("Create Min/Vit"));
+    for (QPushButton* b : {createMix_, decomposeMix_, minVit_})
+        mixes->addWidget(b);
+    mixes->addStretch(1);
+    left->addLayout(mixes);
     left->addStretch(0);
 
     auto* frame = new QGroupBox(tr("Summary Results"), this);
@@ -129,6 +137,13 @@ void RationTab::buildControls()
     quickReports_->setMinimumContentsLength(18);
     quick->addWidget(quickReports_, 1);
     right->addLayout(quick);
+    auto* quickButtons = new QHBoxLayout;
+    quickView_ = Button(this, "cmdQuickView", tr("View"));
+    quickPrint_ = Button(this, "cmdQuickPrint", tr("Print"));
+    quickPageSetup_ = Button(this, "cmdQuickPageSetup", tr("Page Setup"));
+    for (QPushButton* b : {quickView_, quickPrint_, quickPageSetup_})
+        quickButtons->addWidget(b);
+    right->addLayout(quickButtons);
     right->addStretch(1);
     optimizer_ = Button(this, "cmdGoToLPOptimizer", tr("Least Cost Optimizer"));
     right->addWidget(optimizer_);
@@ -186,6 +201,7 @@ void RationTab::fill(AnimalGroupClass& group)
         compute_->setEnabled(!sim.RunCompOnChange);
         fillQuickReports();
         usePrinter();
+        emit filled();
     });
 }
 

@@ -75,6 +75,18 @@ class RationTab : public GroupInputPage {
     NumberBox& predIntake() const { return *predIntake_; }
     QLabel& basisLabel() const { return *basis_; }
     QLabel& summaryLabel(int line) const { return *summary_[static_cast<std::size_t>(line)]; }
+    // The mix and supplement commands (ration_commands.h) and the quick
+    // reports (quick_reports.h) wire these.
+    QPushButton& createMixButton() const { return *createMix_; }
+    QPushButton& decomposeMixButton() const { return *decomposeMix_; }
+    QPushButton& minVitButton() const { return *minVit_; }
+    QPushButton& quickViewButton() const { return *quickView_; }
+    QPushButton& quickPrintButton() const { return *quickPrint_; }
+    QPushButton& quickPageSetupButton() const { return *quickPageSetup_; }
+
+  signals:
+    // FillRationInput has built the tab anew.
+    void filled();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -109,6 +121,12 @@ class RationTab : public GroupInputPage {
     QPushButton* compute_ = nullptr;
     QComboBox* quickReports_ = nullptr;
     QPushButton* optimizer_ = nullptr;
+    QPushButton* createMix_ = nullptr;
+    QPushButton* decomposeMix_ = nullptr;
+    QPushButton* minVit_ = nullptr;
+    QPushButton* quickView_ = nullptr;
+    QPushButton* quickPrint_ = nullptr;
+    QPushButton* quickPageSetup_ = nullptr;
 };
 
 } // namespace zorv

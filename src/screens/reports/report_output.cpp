@@ -49,8 +49,22 @@ FileRequest RtfExportRequest(const Simulation& sim)
 }
 
 ReportOutput::ReportOutput(ShellContext& context, ShellServices& shell, const char* module, QWidget* parent)
-    : QWidget(parent), context_(context), shell_(shell), module_(module), printer_(context.printDialogs),
+    : QWidget(parent), context_(context), shell_(shell), module_(module),
+      ownPrinter_(std::make_unique<ReportPrinter>(context.printDialogs)), printer_(*ownPrinter_),
       dates_(context.sim.Regional)
+{
+    build();
+}
+
+ReportOutput::ReportOutput(ShellContext& context, ShellServices& shell, const char* module, ReportPrinter& printer,
+                           QWidget* parent)
+    : QWidget(parent), context_(context), shell_(shell), module_(module), printer_(printer),
+      dates_(context.sim.Regional)
+{
+    build();
+}
+
+void ReportOutput::build()
 {
     preview_ = new ReportPreview(this);
     preview_->setObjectName(QStringLiteral("vp"));
@@ -94,6 +108,15 @@ ReportOutput::ReportOutput(ShellContext& context, ShellServices& shell, const ch
 
 ReportOutput::~ReportOutput() = default;
 
+void ReportOutput::setButtonCaptions(const QString& print, const QString& exportReport, const QString& setup,
+                                     const QString& back)
+{
+    print_->setText(print);
+    export_->setText(exportReport);
+    setup_->setText(setup);
+    return_->setText(back);
+}
+
 template <class Body> void ReportOutput::handle(const char* procedure, Body&& body)
 {
     RunHandler(context_.errorTrap, module_, procedure, std::forward<Body>(body));
@@ -104,6 +127,8 @@ std::shared_ptr<const LaidOutDocument> ReportOutput::renderDocument()
     // Nothing else starts while the report is made.
     const WorkLock lock(shell_);
     const BusyCursor busy;
+    if (check_ && !check_())
+        return nullptr;
     QtReportDocument doc;
     printer_.applyPageSetup(doc); // the paper of the printer
     doc.setOrientation(base_);
@@ -113,12 +138,16 @@ std::shared_ptr<const LaidOutDocument> ReportOutput::renderDocument()
     return last_;
 }
 
-void ReportOutput::showPreview()
+bool ReportOutput::showPreview()
 {
-    shown_ = renderDocument();
+    auto doc = renderDocument();
+    if (!doc)
+        return false;
+    shown_ = std::move(doc);
     preview_->setDocument(shown_);
     preview_->setZoomPercent(context_.sim.DefaultZoom);
     preview_->setZoomMode(ZoomModeOf(context_.sim.DefaultZoomMode));
+    return true;
 }
 
 void ReportOutput::printReport()
@@ -130,6 +159,8 @@ void ReportOutput::printReport()
     if (!printer_.printDialog(this))
         return;
     const auto doc = renderDocument();
+    if (!doc)
+        return;
     if (!printer_.print(*doc))
         context_.dialogs.inform("The report could not be printed: " + printer_.errorString().toStdString() + ".",
                                 kPrintFailedTitle, MessageIcon::Exclamation);
@@ -141,6 +172,8 @@ void ReportOutput::exportReport()
     if (!path)
         return; // cancelled: nothing is written
     const auto doc = renderDocument();
+    if (!doc)
+        return;
     RtfWriter writer;
     if (!writer.write(*doc, std::filesystem::path(*path))) {
         context_.dialogs.inform("The report could not be saved in \"" + *path + "\":\r\n" + writer.errorString(),
@@ -163,8 +196,8 @@ void ReportOutput::printerSetup()
 {
     const int page = preview_->currentPage();
     pageSetup();
-    showPreview();
-    preview_->showPage(page);
+    if (showPreview())
+        preview_->showPage(page);
 }
 
 } // namespace zorv

@@ -18,6 +18,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -44,11 +45,21 @@ class ReportOutput : public QWidget {
     Q_OBJECT
 
   public:
-    // `module` names the screen in error reports ("frmReports").
+    // `module` names the screen in error reports ("frmReports"). The output
+    // prints through a printer of its own, or through the screen's.
     ReportOutput(ShellContext& context, ShellServices& shell, const char* module, QWidget* parent = nullptr);
+    ReportOutput(ShellContext& context, ShellServices& shell, const char* module, ReportPrinter& printer,
+                 QWidget* parent = nullptr);
     ~ReportOutput() override;
 
     void setRender(RenderSections render) { render_ = std::move(render); }
+    // Asked before every rendering (after the print or save dialog): false
+    // makes no report, and the request ends there (a model run that failed
+    // has told the user why).
+    void setRenderCheck(std::function<bool()> check) { check_ = std::move(check); }
+    // The captions of the four buttons, in their order.
+    void setButtonCaptions(const QString& print, const QString& exportReport, const QString& setup,
+                           const QString& back);
 
     ReportPrinter& printer() { return printer_; }
     ReportPreview* preview() const { return preview_; }
@@ -60,8 +71,8 @@ class ReportOutput : public QWidget {
     void resetOrientation() { base_ = Orientation::Portrait; }
 
     // Renders the report and shows it, with the zoom and zoom mode of the
-    // settings.
-    void showPreview();
+    // settings; false when no report was made.
+    bool showPreview();
     // The print dialog, then the report rendered and printed; without a
     // printer a message says so and nothing else happens.
     void printReport();
@@ -75,7 +86,8 @@ class ReportOutput : public QWidget {
     // again on the page it showed.
     void printerSetup();
 
-    // The laid-out report, rendered afresh as a request would.
+    // The laid-out report, rendered afresh as a request would (nullptr when
+    // the render check refused).
     std::shared_ptr<const LaidOutDocument> renderDocument();
     // The report the last request rendered (preview, print or export).
     const LaidOutDocument* lastRendered() const { return last_.get(); }
@@ -92,12 +104,16 @@ class ReportOutput : public QWidget {
   private:
     template <class Body> void handle(const char* procedure, Body&& body);
 
+    void build();
+
     ShellContext& context_;
     ShellServices& shell_;
     const char* module_;
-    ReportPrinter printer_;
+    std::unique_ptr<ReportPrinter> ownPrinter_;
+    ReportPrinter& printer_;
     DateTimeForms dates_;
     RenderSections render_;
+    std::function<bool()> check_;
     Orientation base_ = Orientation::Portrait;
     std::shared_ptr<const LaidOutDocument> shown_;
     std::shared_ptr<const LaidOutDocument> last_;

@@ -383,6 +383,9 @@ TEST_F(GridEvents, AClickSelectsOnlyUnlessTheMouseEditsToo)
     EXPECT_EQ(log, (Log{"leave 2,1", "enter 3,1", "down 3,1", "up 3,1", "before 3,1 cell=c"}));
     EXPECT_TRUE(grid->isEditing());
     EXPECT_EQ(grid->editText(), "c");
+    // The clicked cell's text is selected: typing replaces it.
+    Type("7");
+    EXPECT_EQ(grid->editText(), "7");
 }
 
 TEST_F(GridEvents, MouseEventsNameTheCellUnderThePointerFixedCellsIncluded)

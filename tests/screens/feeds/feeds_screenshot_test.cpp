@@ -3,29 +3,12 @@
 // feed in English units with the decimal comma).
 #include "feeds_screen_fixture.h"
 
-#include <QDir>
-#include <QImage>
-#include <QSet>
-#include <QTest>
+#include "common/screenshot.h"
 
 namespace zorv::testing {
 namespace {
 
 using FeedsScreenshot = FeedsScreenTest;
-
-void SavePicture(QWidget& window, const char* file)
-{
-    QTest::qWait(50);
-    const QImage picture = window.grab().toImage();
-    ASSERT_FALSE(picture.isNull());
-    QSet<QRgb> colours;
-    for (int y = 0; y < picture.height(); y += 7)
-        for (int x = 0; x < picture.width(); x += 7)
-            colours.insert(picture.pixel(x, y));
-    EXPECT_GT(colours.size(), 20) << "not a blank window";
-    QDir().mkpath(QStringLiteral(ZORV_SCREENSHOT_DIR));
-    ASSERT_TRUE(picture.save(QStringLiteral(ZORV_SCREENSHOT_DIR "/") + QString::fromLatin1(file)));
-}
 
 TEST_F(FeedsScreenshot, TheFeedsScreenShowingAFeed)
 {
@@ -40,7 +23,7 @@ TEST_F(FeedsScreenshot, TheFeedsScreenShowingAFeed)
     window->SetCaption("Zorvan - Maple Ridge Dairy.zsim");
     screen().refresh();
     EXPECT_EQ(cell(kFeedNameRow), "Alfalfa hay");
-    SavePicture(*window, "feeds_screen.png");
+    SaveScreenshot(*window, QStringLiteral("feeds_screen.png"), 20);
 
     sim.EuropeSettings = 1;
     window->MoveTo("Parameters");
@@ -48,7 +31,7 @@ TEST_F(FeedsScreenshot, TheFeedsScreenShowingAFeed)
     window->MoveTo("Units");
     choose("Corn silage (M)");
     EXPECT_EQ(grid().text(3, 0), "Cost ($/English Ton)");
-    SavePicture(*window, "feeds_screen_english.png");
+    SaveScreenshot(*window, QStringLiteral("feeds_screen_english.png"), 20);
 }
 
 } // namespace

@@ -3,35 +3,12 @@
 // (or the build's screenshots folder).
 #include "reports_screen_fixture.h"
 
-#include <QImage>
-#include <QSet>
-#include <QTest>
+#include "common/screenshot.h"
 
-#include <cstdlib>
+#include <QTest>
 
 namespace zorv::testing {
 namespace {
-
-QString ScreenshotFolder()
-{
-    const char* env = std::getenv("ZORV_SCREENSHOT_DIR");
-    return env != nullptr && *env != '\0' ? QString::fromLocal8Bit(env) : QStringLiteral(ZORV_SCREENSHOT_DIR);
-}
-
-// A picture of the window that is not blank.
-void Save(QWidget& window, const QString& name)
-{
-    QTest::qWait(50);
-    const QImage picture = window.grab().toImage();
-    ASSERT_FALSE(picture.isNull());
-    QSet<QRgb> colours;
-    for (int y = 0; y < picture.height(); y += 7)
-        for (int x = 0; x < picture.width(); x += 7)
-            colours.insert(picture.pixel(x, y));
-    EXPECT_GT(colours.size(), 10);
-    QDir().mkpath(ScreenshotFolder());
-    ASSERT_TRUE(picture.save(QDir(ScreenshotFolder()).filePath(name)));
-}
 
 TEST_F(ReportsScreenTest, Screenshots)
 {
@@ -43,12 +20,12 @@ TEST_F(ReportsScreenTest, Screenshots)
     TickOnly(screen().groupList(), {"Holstein Cows", "Angus Steers"});
     window->resize(1100, 760);
     window->show();
-    Save(*window, QStringLiteral("reports_selection.png"));
+    SaveScreenshot(*window, QStringLiteral("reports_selection.png"));
 
     TickOnly(screen().componentList(), {"Maintenance Requirements"});
     clickButton("cmdPrintPreview");
     ASSERT_TRUE(screen().previewShown());
-    Save(*window, QStringLiteral("reports_preview.png"));
+    SaveScreenshot(*window, QStringLiteral("reports_preview.png"));
     // The herd part: the analysis page.
     const LaidOutDocument* doc = screen().output().shownDocument();
     for (std::size_t p = 0; p < doc->pages.size(); ++p) {
@@ -58,7 +35,7 @@ TEST_F(ReportsScreenTest, Screenshots)
             break;
         }
     }
-    Save(*window, QStringLiteral("reports_preview_herd.png"));
+    SaveScreenshot(*window, QStringLiteral("reports_preview_herd.png"));
 }
 
 } // namespace

@@ -23,8 +23,6 @@ namespace {
 
 constexpr double kGap = 16;           // pixels around and between pages
 constexpr double kThumbnailZoom = 0.15;
-constexpr int kLeastZoom = 10;
-constexpr int kMostZoom = 400;
 
 } // namespace
 
@@ -56,7 +54,7 @@ void ReportPageView::setDocument(std::shared_ptr<const LaidOutDocument> doc)
 void ReportPageView::setZoomPercent(int percent)
 {
     const int page = currentPage();
-    zoom_ = std::clamp(percent, kLeastZoom, kMostZoom);
+    zoom_ = std::clamp(percent, kLeastZoomPercent, kMostZoomPercent);
     mode_ = ZoomMode::Percentage;
     relayout();
     showPage(page);

@@ -1,0 +1,136 @@
+#include "screens/feeds/library_import.h"
+
+#include "core/feeds_collection_edits.h"
+#include "core/mix.h"
+#include "core/program_error.h"
+#include "platform/feedlib/library_fields.h"
+#include "platform/feedlib/record_rules.h"
+#include "screens/feeds/feed_library_browser_texts.h"
+#include "screens/feeds/library_lookup.h"
+
+#include <cstring>
+#include <memory>
+
+namespace zorv {
+namespace {
+
+void Refuse(Dialogs& dialogs, const std::string& text)
+{
+    dialogs.inform(text, kFeedAlreadySelectedTitle, MessageIcon::Critical);
+}
+
+// A mix feed's name without its " (M)".
+std::string WithoutMixSuffix(const std::string& mixFeedName)
+{
+    const std::size_t suffix = std::strlen(kMixFeedSuffix);
+    return mixFeedName.size() >= suffix ? mixFeedName.substr(0, mixFeedName.size() - suffix) : mixFeedName;
+}
+
+// A feed of the collection that bears the name, exactly first, then without
+// regard to letter case (the key the new feed would need).
+FeedPtr PresentFeed(const FeedCollection& feeds, const std::string& name)
+{
+    for (const FeedPtr& feed : feeds)
+        if (feed->FeedName == name)
+            return feed;
+    const FeedPtr* same = feeds.find(name);
+    return same != nullptr ? *same : nullptr;
+}
+
+// Into a mix, a library feed is refused when any mix holds it already: each
+// mix that does tells so. A name whose " (M)" form another feed bears
+// without regard to letter case is refused as well.
+bool RefusedForMix(const Simulation& sim, const MixClass& mix, const std::string& name, Dialogs& dialogs)
+{
+    bool refused = false;
+    for (const MixPtr& other : sim.MixesCollection) {
+        for (const FeedPtr& feed : other->MixFeeds) {
+            if (WithoutMixSuffix(feed->FeedName) == name) {
+                Refuse(dialogs, FeedAlreadyInMixText(feed->FeedName, other->MixName));
+                refused = true;
+                break;
+            }
+        }
+    }
+    if (refused)
+        return true;
+    const std::string mixFeedName = name + kMixFeedSuffix;
+    const FeedPtr present = PresentFeed(sim.FeedsCollection, mixFeedName);
+    if (present == nullptr && !mix.MixFeeds.contains(mixFeedName))
+        return false;
+    if (present != nullptr && present->MixFeed)
+        Refuse(dialogs, FeedAlreadyInMixText(present->FeedName, present->MixName));
+    else
+        Refuse(dialogs, FeedAlreadyInCollectionText(present != nullptr ? present->FeedName : mixFeedName));
+    return true;
+}
+
+// The new feed read from its record; none, after its message, when a value
+// cannot be read.
+FeedPtr ReadFeed(const feedlib::LibraryRecord& record, const std::string& name, Dialogs& dialogs)
+{
+    auto feed = std::make_shared<FeedClass>();
+    try {
+        feedlib::ReadLibraryRecord(record, *feed);
+    } catch (const ProgramError& error) {
+        dialogs.inform(FeedNotReadableText(name, error.description()), kFeedNotReadableTitle,
+                       MessageIcon::Critical);
+        return nullptr;
+    }
+    return feed;
+}
+
+} // namespace
+
+LibraryImportOutcome ImportLibraryFeeds(Simulation& sim, Dialogs& dialogs, const FeedImportTarget& target,
+                                        const std::vector<std::string>& names, const LibraryRecordLookup& lookup,
+                                        const LibraryFeedAdded& added)
+{
+    LibraryImportOutcome outcome;
+    MixClass* mix = target.intoMix() ? sim.MixesCollection.at(target.mixName).get() : nullptr;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const bool last = i + 1 == names.size();
+        const std::optional<feedlib::LibraryRecord> record = lookup(names[i]);
+        if (!record) {
+            dialogs.inform(FeedNotInLibraryText(names[i]), kFeedNotInLibraryTitle, MessageIcon::Exclamation);
+            continue;
+        }
+        const feedlib::FieldValue* stored = record->find(feedlib::kFeedNameField);
+        const std::string name = stored != nullptr ? FeedNameOf(*stored).value_or(names[i]) : names[i];
+
+        if (mix == nullptr) {
+            if (const FeedPtr present = PresentFeed(sim.FeedsCollection, name)) {
+                Refuse(dialogs, FeedAlreadyInCollectionText(present->FeedName));
+                if (last) {
+                    outcome.endedEarly = true;
+                    return outcome;
+                }
+                continue;
+            }
+        } else if (RefusedForMix(sim, *mix, name, dialogs)) {
+            continue;
+        }
+
+        FeedPtr feed = ReadFeed(*record, name, dialogs);
+        if (feed == nullptr)
+            continue;
+        if (mix == nullptr) {
+            feed->FeedName = name;
+            AddPlainFeed(sim, feed);
+            sim.CurrentFeedName = name;
+        } else {
+            feed->FeedName = name + kMixFeedSuffix;
+            feed->MixFeed = true;
+            feed->MixName = mix->MixName;
+            feed->MixPercent = 0;
+            feed->MixAFPercent = 0;
+            AddMixFeed(sim, *mix, feed);
+        }
+        outcome.imported.push_back(feed->FeedName);
+        if (added)
+            added(feed->FeedName);
+    }
+    return outcome;
+}
+
+} // namespace zorv

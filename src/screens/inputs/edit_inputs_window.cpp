@@ -1,0 +1,397 @@
+#include "screens/inputs/edit_inputs_window.h"
+
+#include "platform/grid/grid.h"
+#include "screens/inputs/edit_inputs_texts.h"
+#include "shell/event_handler.h"
+#include "shell/main_window.h"
+#include "shell/model_call.h"
+#include "shell/shell_services.h"
+#include "shell/twips.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpacerItem>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include <cstdint>
+
+namespace zorv {
+namespace {
+
+using namespace inputs;
+
+// The window as designed, in twips; the grids take at most 0.3 of its
+// height, and 0.05 of it lies between the group grid and "Feed Data".
+constexpr int kDesignWidth = 11340;
+constexpr int kDesignHeight = 8055;
+constexpr double kMaxGridShare = 0.3;
+constexpr double kGapShare = 0.05;
+// Room to spare in each column once the grid has rows.
+constexpr int kColumnSpareTwips = 200;
+
+QFont CaptionFont(bool bold)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(8.25);
+    font.setBold(bold);
+    return font;
+}
+
+// Three widgets side by side, the middle one taking 95 percent of the width.
+QHBoxLayout* Centred(QWidget* middle)
+{
+    auto* row = new QHBoxLayout;
+    row->addStretch(1);
+    row->addWidget(middle, 38);
+    row->addStretch(1);
+    return row;
+}
+
+// Copies the cells into the grid and lays it out: headers bold at the font
+// size, every column centred and fitted to its texts.
+void ShowCells(Grid& grid, const EditedCells& cells, int fontSize)
+{
+    grid.setRedraw(false);
+    grid.setRows(cells.rows());
+    grid.setCols(cells.cols());
+    grid.setFixedRows(cells.rows() > 1 ? 1 : 0);
+    grid.setFixedCols(cells.cols() > 1 ? 1 : 0);
+    grid.setFontSize(fontSize);
+    for (int row = 0; row < cells.rows(); ++row) {
+        for (int col = 0; col < cells.cols(); ++col)
+            grid.setText(row, col, cells.text(row, col));
+    }
+    const int last = cells.cols() - 1;
+    for (int col = 0; col <= last; ++col)
+        grid.setColumnAlignment(col, GridAlignment::Center);
+    grid.setCellBold(0, 0, 0, last, true);
+    grid.setCellFontSize(0, 0, 0, last, fontSize);
+    const int spare = cells.rows() > 1 ? TwipsToPixels(kColumnSpareTwips, LogicalDpi(&grid)) : 0;
+    grid.autoSize(0, last, spare);
+    grid.setRedraw(true);
+}
+
+// The height of a grid's header row and the total of its other rows; the
+// total is wide enough for any number of rows at any size.
+std::pair<int, std::int64_t> RowHeights(const Grid& grid)
+{
+    std::int64_t rows = 0;
+    for (int row = 1; row < grid.rows(); ++row)
+        rows += grid.rowHeight(row);
+    return {grid.rows() > 0 ? grid.rowHeight(0) : 0, rows};
+}
+
+int Capped(std::int64_t height, int maxHeight)
+{
+    return height < maxHeight ? static_cast<int>(height) : maxHeight;
+}
+
+} // namespace
+
+EditInputsWindow::EditInputsWindow(ShellContext& context, ShellServices& shell, QWidget* parent)
+    : QDialog(parent), context_(context), shell_(shell)
+{
+    setObjectName(QString::fromLatin1(kWindowName));
+    setWindowTitle(QString::fromLatin1(kWindowCaption));
+    setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint);
+    setSizeGripEnabled(true);
+    // The program ends (its exit already asked and saved): the window goes
+    // with it, its edits dropped, without a question of its own.
+    if (auto* main = qobject_cast<MainWindow*>(parent)) {
+        connect(main, &MainWindow::programEnding, this, [this] {
+            okToUnload_ = true;
+            close();
+        });
+    }
+    RunHandler(context_.errorTrap, kWindowName, "Form_Load", [&] {
+        buildLayout();
+        connectGrids();
+        resize(TwipsSize(kDesignWidth, kDesignHeight, this));
+        fontSize_ = kStandardFontSize;
+        fontSizes_->setCurrentText(QString::number(fontSize_));
+        fillGroups(false);
+        fillFeeds(false);
+        placeGrids();
+    });
+}
+
+void EditInputsWindow::buildLayout()
+{
+    auto* layout = new QVBoxLayout(this);
+    groupLabel_ = new QLabel(QString::fromLatin1(kGroupDataCaption), this);
+    groupLabel_->setObjectName(QStringLiteral("lblGroupData"));
+    feedLabel_ = new QLabel(QString::fromLatin1(kFeedDataCaption), this);
+    feedLabel_->setObjectName(QStringLiteral("lblFeedData"));
+    for (QLabel* label : {groupLabel_, feedLabel_}) {
+        label->setFont(CaptionFont(true));
+        label->setAlignment(Qt::AlignCenter);
+    }
+    groupGrid_ = new Grid(this);
+    groupGrid_->setObjectName(QStringLiteral("grdGroups"));
+    feedGrid_ = new Grid(this);
+    feedGrid_->setObjectName(QStringLiteral("grdFeeds"));
+    for (Grid* grid : {groupGrid_, feedGrid_}) {
+        grid->setEditMode(GridEditMode::KeyboardMouse);
+        grid->setFontName(QStringLiteral("Arial"));
+    }
+
+    auto* sizeLabel = new QLabel(QString::fromLatin1(kFontSizeCaption), this);
+    sizeLabel->setObjectName(QStringLiteral("lblFontSize"));
+    sizeLabel->setFont(CaptionFont(true));
+    fontSizes_ = new QComboBox(this);
+    fontSizes_->setObjectName(QStringLiteral("cboFontSize"));
+    fontSizes_->setFont(CaptionFont(false));
+    for (const int size : kFontSizes)
+        fontSizes_->addItem(QString::number(size));
+    return_ = new QPushButton(QString::fromLatin1(kReturnCaption), this);
+    return_->setObjectName(QStringLiteral("cmdReturn"));
+    cancel_ = new QPushButton(QString::fromLatin1(kCancelCaption), this);
+    cancel_->setObjectName(QStringLiteral("cmdCancel"));
+    for (QPushButton* button : {return_, cancel_}) {
+        button->setFont(CaptionFont(true));
+        button->setAutoDefault(false); // Enter belongs to the grids
+        button->setMinimumSize(TwipsSize(1500, 400, this));
+    }
+
+    layout->addWidget(groupLabel_);
+    layout->addLayout(Centred(groupGrid_));
+    gap_ = new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    layout->addSpacerItem(gap_);
+    layout->addWidget(feedLabel_);
+    layout->addLayout(Centred(feedGrid_));
+    layout->addStretch(1);
+    auto* sizeRow = new QHBoxLayout;
+    sizeRow->addStretch(1);
+    sizeRow->addWidget(sizeLabel);
+    sizeRow->addWidget(fontSizes_);
+    sizeRow->addStretch(1);
+    layout->addLayout(sizeRow);
+    layout->addStretch(1);
+    // The free width lies 3 : 2 : 3 around and between the buttons.
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(3);
+    buttons->addWidget(return_);
+    buttons->addStretch(2);
+    buttons->addWidget(cancel_);
+    buttons->addStretch(3);
+    layout->addLayout(buttons);
+
+    connect(fontSizes_, &QComboBox::activated, this, [this](int index) {
+        RunHandler(context_.errorTrap, kWindowName, "cboFontSize_Click", [&] { fontSizeChosen(index); });
+    });
+    connect(return_, &QPushButton::clicked, this, [this] {
+        RunHandler(context_.errorTrap, kWindowName, "cmdReturn_Click", [&] { returnClicked(); });
+    });
+    connect(cancel_, &QPushButton::clicked, this, [this] {
+        RunHandler(context_.errorTrap, kWindowName, "cmdCancel_Click", [&] { cancelClicked(); });
+    });
+}
+
+void EditInputsWindow::connectGrids()
+{
+    connect(groupGrid_, &Grid::beforeEdit, this, [this](GridBeforeEdit& edit) {
+        RunHandler(context_.errorTrap, kWindowName, "grdGroups_BeforeEdit", [&] {
+            const BeforeEditAnswer answer = groups_.beforeEdit(edit.row, edit.col);
+            if (answer.mixFeedRefused)
+                context_.dialogs.inform(kMixFeedText, kMixFeedTitle, MessageIcon::Information);
+            edit.cancel = answer.refuse;
+            edit.list = QString::fromStdString(answer.list);
+        });
+    });
+    connect(groupGrid_, &Grid::validateEdit, this, [this](GridValidateEdit& edit) {
+        RunHandler(context_.errorTrap, kWindowName, "grdGroups_ValidateEdit", [&] {
+            edit.cancel = !groups_.accepts(edit.row, edit.col, groupGrid_->editText().toStdString());
+        });
+    });
+    connect(groupGrid_, &Grid::afterEdit, this, [this](int row, int col) {
+        RunHandler(context_.errorTrap, kWindowName, "grdGroups_AfterEdit", [&] {
+            for (const CellRef& cell : groups_.afterEdit(row, col, groupGrid_->text(row, col).toStdString()))
+                groupGrid_->setText(cell.row, cell.col, groups_.text(cell.row, cell.col));
+            groupGrid_->autoSize(col, col, TwipsToPixels(kColumnSpareTwips, LogicalDpi(groupGrid_)));
+        });
+    });
+    connect(feedGrid_, &Grid::beforeEdit, this, [this](GridBeforeEdit& edit) {
+        RunHandler(context_.errorTrap, kWindowName, "grdFeeds_BeforeEdit", [&] {
+            const BeforeEditAnswer answer = feeds_.beforeEdit(edit.row, edit.col);
+            edit.cancel = answer.refuse;
+            edit.list = QString::fromStdString(answer.list);
+        });
+    });
+    connect(feedGrid_, &Grid::validateEdit, this, [this](GridValidateEdit& edit) {
+        RunHandler(context_.errorTrap, kWindowName, "grdFeeds_ValidateEdit", [&] {
+            const ValidateAnswer answer = feeds_.validate(edit.row, edit.col, feedGrid_->editText().toStdString());
+            edit.cancel = !answer.accept;
+            for (const CellRef& cell : answer.written)
+                feedGrid_->setText(cell.row, cell.col, feeds_.text(cell.row, cell.col));
+        });
+    });
+    connect(feedGrid_, &Grid::afterEdit, this, [this](int row, int col) {
+        RunHandler(context_.errorTrap, kWindowName, "grdFeeds_AfterEdit", [&] {
+            feeds_.afterEdit(row, col, feedGrid_->text(row, col).toStdString());
+            feedGrid_->setText(row, col, feeds_.text(row, col));
+        });
+    });
+}
+
+void EditInputsWindow::fillGroups(bool keepEdits)
+{
+    Trapped(kWindowName, "FillGroupDataGrid", [&] {
+        groups_.fill(context_.sim, keepEdits);
+        ShowCells(*groupGrid_, groups_.cells(), fontSize_);
+    });
+}
+
+void EditInputsWindow::fillFeeds(bool keepEdits)
+{
+    Trapped(kWindowName, "FillFeedDataGrid", [&] {
+        if (feeds_.fill(context_.sim, keepEdits))
+            context_.dialogs.inform(kTooManyFeedsText, kTooManyFeedsTitle, MessageIcon::Information);
+        ShowCells(*feedGrid_, feeds_.cells(), fontSize_);
+    });
+}
+
+// Each grid as high as its rows, at most 0.3 of the window's height; the
+// group grid keeps a header row's height to spare, the feed grid room for
+// its horizontal scroll bar, so that no row hides under it.
+void EditInputsWindow::placeGrids()
+{
+    const int maxHeight = static_cast<int>(kMaxGridShare * height());
+    const auto [groupHeader, groupRows] = RowHeights(*groupGrid_);
+    const int groupFrame = 2 * groupGrid_->frameWidth();
+    groupGrid_->setFixedHeight(Capped(2 * groupHeader + groupRows + groupFrame, maxHeight));
+    const auto [feedHeader, feedRows] = RowHeights(*feedGrid_);
+    const int feedFrame = 2 * feedGrid_->frameWidth() + feedGrid_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    feedGrid_->setFixedHeight(Capped(feedHeader + feedRows + feedFrame, maxHeight));
+    gap_->changeSize(0, static_cast<int>(kGapShare * height()), QSizePolicy::Minimum, QSizePolicy::Fixed);
+    if (QLayout* box = layout())
+        box->invalidate();
+}
+
+void EditInputsWindow::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    if (groupGrid_ != nullptr)
+        placeGrids();
+}
+
+bool EditInputsWindow::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowDeactivate) {
+        // A question of this window's own leaves the grids as they are; any
+        // other window may change the data behind them.
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr || modal == this)
+            stale_ = true;
+    } else if (event->type() == QEvent::WindowActivate && stale_) {
+        stale_ = false;
+        RunHandler(context_.errorTrap, kWindowName, "Form_Activate", [&] { comeBack(); });
+    }
+    return QDialog::event(event);
+}
+
+// Back at the front: the main window's unsaved edits go into the data, and
+// both grids show the data again around the cells edited here.
+void EditInputsWindow::comeBack()
+{
+    // An entry left open and refused when the window lost the front is
+    // dropped: the grids are filled again around the accepted edits.
+    for (Grid* grid : {groupGrid_, feedGrid_}) {
+        if (grid->isEditing() && !grid->commitEdit())
+            grid->cancelEdit();
+    }
+    shell_.RetrieveCurrentInputs();
+    fillFeeds(true);
+    fillGroups(true);
+    placeGrids();
+}
+
+bool EditInputsWindow::commitEdits()
+{
+    for (Grid* grid : {groupGrid_, feedGrid_}) {
+        if (grid->isEditing() && !grid->commitEdit())
+            return false;
+    }
+    return true;
+}
+
+// What the main window's screen holds and has not stored goes into the data
+// first (its window may not have lost the front: the data would not have
+// been shown again); the edited cells are then stored over it. The groups
+// come first: their as-fed quantities convert with the dry matter the feeds
+// had when the grid was filled.
+void EditInputsWindow::writeBack()
+{
+    shell_.RetrieveCurrentInputs();
+    Trapped(kWindowName, "RetrieveGroupData", [&] { groups_.writeBack(context_.sim); });
+    Trapped(kWindowName, "RetrieveFeedData", [&] { feeds_.writeBack(context_.sim); });
+}
+
+void EditInputsWindow::fontSizeChosen(int index)
+{
+    if (!isVisible() || index < 0)
+        return;
+    const Answer answer = context_.dialogs.message(
+        {kFontSizeQuestion, kFontSizeTitle, MessageIcon::Question, MessageButtons::OKCancel, 1});
+    if (answer != Answer::OK || !commitEdits())
+        return;
+    writeBack();
+    fontSize_ = kFontSizes.at(static_cast<std::size_t>(index));
+    fillGroups(false);
+    fillFeeds(false);
+    placeGrids();
+}
+
+void EditInputsWindow::returnClicked()
+{
+    if (!commitEdits())
+        return;
+    writeBack();
+    okToUnload_ = true;
+    close();
+    Simulation& sim = context_.sim;
+    if (sim.AnimalGroupsCollection.contains(sim.CurrentGroupName))
+        GroupOutputComputations(context_, sim.CurrentGroupName, kReturnCallerName);
+    shell_.SetUpCurrentScreen();
+}
+
+void EditInputsWindow::cancelClicked()
+{
+    const Answer answer = context_.dialogs.message(
+        {kCancelQuestion, kCancelTitle, MessageIcon::Question, MessageButtons::OKCancel, 1});
+    okToUnload_ = answer == Answer::OK;
+    if (okToUnload_)
+        close();
+}
+
+void EditInputsWindow::reject()
+{
+    close();
+}
+
+void EditInputsWindow::closeEvent(QCloseEvent* event)
+{
+    bool close = okToUnload_;
+    RunHandler(context_.errorTrap, kWindowName, "Form_QueryUnload", [&] {
+        if (!close)
+            close = context_.dialogs.message({kCancelQuestion, kCancelTitle, MessageIcon::Question,
+                                              MessageButtons::OKCancel, 1}) == Answer::OK;
+    });
+    if (!close) {
+        event->ignore();
+        return;
+    }
+    okToUnload_ = true;
+    event->accept();
+}
+
+QDialog* MakeEditInputsWindow(ShellContext& context, ShellServices& shell, QWidget* parent)
+{
+    return new EditInputsWindow(context, shell, parent);
+}
+
+} // namespace zorv

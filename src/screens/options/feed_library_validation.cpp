@@ -1,0 +1,93 @@
+#include "screens/options/feed_library_validation.h"
+
+#include "platform/feedlib/feed_library.h"
+#include "platform/feedlib/library_error.h"
+#include "platform/feedlib/library_fields.h"
+
+namespace zorv {
+namespace {
+
+using feedlib::FeedLibrary;
+using feedlib::LibraryAccess;
+using feedlib::LibraryCondition;
+using feedlib::LibraryError;
+
+constexpr const char* kSugarField = "Sugar";
+
+MessageRequest Notice(std::string text, const char* title, MessageIcon icon = MessageIcon::Information)
+{
+    return MessageRequest{std::move(text), title, icon, MessageButtons::OK, 1};
+}
+
+LibraryRefusal Refusal(std::string text, const char* title)
+{
+    return LibraryRefusal{Notice(std::move(text), title), true};
+}
+
+LibraryRefusal RefusalFor(const LibraryError& error, const std::string& password)
+{
+    switch (error.condition()) {
+    case LibraryCondition::WrongPassword:
+        return password.empty() ? Refusal(kPasswordRequiredText, kPasswordRequiredTitle)
+                                : Refusal(kInvalidPasswordText, kInvalidPasswordTitle);
+    case LibraryCondition::NotAFeedLibrary:
+        return Refusal(kUnrecognizedFormatText, kUnrecognizedFormatTitle);
+    default:
+        return Refusal(UnforeseenErrorText(error.number(), error.description()), kUnforeseenErrorTitle);
+    }
+}
+
+} // namespace
+
+std::string MissingFieldText(const std::string& field)
+{
+    return "This database does not have the " + field + " feed component, so does not qualify as a feed library.";
+}
+
+std::string UnforeseenErrorText(int number, const std::string& description)
+{
+    return "An unforseen error has occurred.  Please report this information to product support.\r\n\r\n"
+           "Error Number :  " +
+           std::to_string(number) + "\r\n\r\nError Description :  " + description;
+}
+
+std::string ErrorAddingLibraryText(int number, const std::string& description)
+{
+    const std::string shown = number < 0 ? std::to_string(number) : " " + std::to_string(number);
+    return "Error Number :  " + shown + "\rError Description :  " + description;
+}
+
+std::optional<LibraryRefusal> ValidateFeedLibrary(const std::filesystem::path& file, const std::string& password)
+{
+    try {
+        auto library = FeedLibrary::Open(file, LibraryAccess::ReadOnly, password);
+        library->openTable();
+        library->moveFirst();
+        if (const auto missing = feedlib::FirstMissingNeededField(library->fieldNames()))
+            return LibraryRefusal{Notice(MissingFieldText(*missing), kInvalidDatabaseTitle), false};
+        library->close();
+        return std::nullopt;
+    } catch (const LibraryError& error) {
+        return RefusalFor(error, password);
+    } catch (const ProgramError& error) {
+        return Refusal(UnforeseenErrorText(error.number(), error.description()), kUnforeseenErrorTitle);
+    }
+}
+
+std::optional<MessageRequest> TestOpenFeedLibrary(const std::filesystem::path& file, const std::string& password)
+{
+    try {
+        auto library = FeedLibrary::Open(file, LibraryAccess::ReadOnly, password);
+        library->openTable();
+        if (!library->hasField(kSugarField))
+            return Notice(kOlderFormatText, kOlderFormatTitle);
+        library->moveFirst();
+        library->close();
+        return std::nullopt;
+    } catch (const ProgramError& error) {
+        return Notice(ErrorAddingLibraryText(error.number(), error.description()), kErrorAddingLibraryTitle,
+                      MessageIcon::Critical);
+    }
+}
+
+} // namespace zorv
