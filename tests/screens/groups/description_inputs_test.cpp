@@ -1,6 +1,7 @@
 // The Description tab without widgets: what it shows for each animal type,
 // the corrections a fill writes into the group, the weights on either basis
 // in either unit system, and what a store writes.
+#include "input_display.h"
 #include "screens/groups/description_inputs.h"
 
 #include <gtest/gtest.h>
@@ -12,16 +13,6 @@ namespace zorv::testing {
 namespace {
 
 using Texts = std::vector<std::string>;
-
-InputDisplay Metric(bool decimalComma = false)
-{
-    return InputDisplay{true, NumberStyle{RegionalSettings{}, decimalComma}};
-}
-
-InputDisplay English()
-{
-    return InputDisplay{false, NumberStyle{}};
-}
 
 // A group read from a file with values that fit no type in particular.
 AnimalGroupClass Loaded(const char* animalType, const char* sex, const char* breedType)

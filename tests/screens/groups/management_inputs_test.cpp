@@ -1,6 +1,7 @@
 // The Mgt/Environment tab without widgets: the additive and activity lists,
 // the texts in both unit systems, the activity entries' values, and what a
 // store writes.
+#include "input_display.h"
 #include "screens/groups/management_inputs.h"
 
 #include <gtest/gtest.h>
@@ -12,16 +13,6 @@ namespace zorv::testing {
 namespace {
 
 using Texts = std::vector<std::string>;
-
-InputDisplay Metric(bool decimalComma = false)
-{
-    return InputDisplay{true, NumberStyle{RegionalSettings{}, decimalComma}};
-}
-
-InputDisplay English()
-{
-    return InputDisplay{false, NumberStyle{}};
-}
 
 AnimalGroupClass Herd(const char* animalType = "Lactating Dairy Cow", const char* breedType = "Dairy")
 {

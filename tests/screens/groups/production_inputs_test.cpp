@@ -2,6 +2,7 @@
 // the corrections a fill writes, the score scales and protein bases, the
 // breed lists of each breeding system, the grade, what a store writes, and
 // the milk estimate's text.
+#include "input_display.h"
 #include "screens/groups/production_inputs.h"
 
 #include <gtest/gtest.h>
@@ -10,16 +11,6 @@
 
 namespace zorv::testing {
 namespace {
-
-InputDisplay Metric(bool decimalComma = false)
-{
-    return InputDisplay{true, NumberStyle{RegionalSettings{}, decimalComma}};
-}
-
-InputDisplay English()
-{
-    return InputDisplay{false, NumberStyle{}};
-}
 
 AnimalGroupClass Cows(const char* animalType = "Lactating Dairy Cow", const char* breedType = "Dairy")
 {
