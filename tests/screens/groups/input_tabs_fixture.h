@@ -5,12 +5,11 @@
 // "Angus Cows" (lactating beef cows)).
 #pragma once
 
+#include "common/screenshot.h"
 #include "groups_screen_fixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
-#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -76,14 +75,8 @@ class InputTabsTest : public GroupsScreenTest {
         tabs().setCurrentIndex(shownTab);
     }
 
-    void saveScreenshot(const char* fileName)
-    {
-        QApplication::processEvents();
-        const QImage picture = window->grab().toImage();
-        ASSERT_FALSE(picture.isNull());
-        QDir().mkpath(QStringLiteral(ZORV_SCREENSHOT_DIR));
-        ASSERT_TRUE(picture.save(QStringLiteral(ZORV_SCREENSHOT_DIR "/") + QString::fromLatin1(fileName)));
-    }
+    // The window's picture in the screenshots folder (common/screenshot.h).
+    void saveScreenshot(const char* fileName) { SaveScreenshot(*window, QString::fromLatin1(fileName)); }
 };
 
 } // namespace zorv::testing
