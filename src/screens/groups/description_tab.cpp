@@ -116,6 +116,9 @@ void DescriptionTab::store(AnimalGroupClass& group)
         entries.expectedCBW = shown_.entry(box("txtExpectedCBW"));
         entries.ageAtFirstCalving = shown_.entry(box("txtAgeAtFirstCalving"));
         StoreDescription(group, entries, context_.sim.Metric, basis_);
+        shown_.stored(pageBoxes());
+        shownSbw_ = group.SBW;
+        shownMw_ = group.MW;
     });
 }
 

@@ -108,6 +108,7 @@ void ManagementTab::store(AnimalGroupClass& group)
         entries.flatDistance = shown_.entry(box("txtFlatDistance"));
         entries.slopedDistance = shown_.entry(box("txtSlopedDistance"));
         StoreManagement(group, entries, context_.sim.Metric);
+        shown_.stored(pageBoxes());
     });
 }
 

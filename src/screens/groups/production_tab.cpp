@@ -191,6 +191,12 @@ void ProductionTab::store(AnimalGroupClass& group)
         if (grade_->currentIndex() >= 0)
             entries.grade = grade_->currentIndex();
         StoreProduction(group, entries, context_.sim.Metric, scale_, protein_);
+        shown_.stored(pageBoxes());
+        if (entries.score) {
+            shownScale_ = scale_;
+            shownScore_ = scale_ == ScoreScale::Dairy ? group.CS5 : group.CS9;
+        }
+        shownProtein_ = group.MilkProtein;
     });
 }
 

@@ -36,6 +36,14 @@ BoxEntry ShownInputs::entry(const NumberBox& box) const
     return static_cast<float>(*number);
 }
 
+void ShownInputs::stored(std::span<NumberBox* const> boxes)
+{
+    for (const NumberBox* box : boxes) {
+        if (entry(*box))
+            shown_[box] = box->text();
+    }
+}
+
 ListEntry ChosenEntry(const QComboBox& list)
 {
     if (list.currentIndex() < 0)

@@ -30,6 +30,9 @@ class ShownInputs {
     // The number of a changed box; none for a box as the tab wrote it or
     // one that holds no number.
     BoxEntry entry(const NumberBox& box) const;
+    // The group has taken what the boxes hold: each box with a number
+    // stands for the group's value again.
+    void stored(std::span<NumberBox* const> boxes);
 
   private:
     std::map<const NumberBox*, QString> shown_;

@@ -225,6 +225,19 @@ TEST_F(DescriptionTabTest, AStoreWhileTypingChecksTheBoxFirst)
     EXPECT_EQ(group("Holstein Cows").SBW, 610);
 }
 
+// Once stored, a typed value stands for the group's again: a later store
+// does not write it over what another window has put into the group since.
+TEST_F(DescriptionTabTest, AStoredEntryIsNotWrittenAgain)
+{
+    openFiveTypes(0);
+    typeInto(box("txtAge"), QStringLiteral("52"));
+    window->RetrieveCurrentInputs();
+    EXPECT_EQ(group("Holstein Cows").Age, 52);
+    group("Holstein Cows").Age = 60; // as the Edit Inputs window may
+    window->RetrieveCurrentInputs();
+    EXPECT_EQ(group("Holstein Cows").Age, 60);
+}
+
 TEST_F(DescriptionTabTest, ScreenshotOfTheDescriptionTab)
 {
     openFiveTypes(0);
