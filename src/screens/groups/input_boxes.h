@@ -1,13 +1,11 @@
 // The numeric boxes of the Groups screen's four tabs, declared once: each
 // box's name, tab, the group field it shows, the name its own messages give
 // it, its number format, whether it takes whole numbers only, its units and
-// range in each unit system, the quantity that converts it, and how a tab
-// shows and stores a box that stands for one field of the group. The screen
+// range in each unit system and the quantity that converts it. The screen
 // builds its boxes from this table and sets their units from it whenever it
-// shows a group.
+// shows a group; each tab shows and stores its boxes itself.
 #pragma once
 
-#include "core/animal_group.h"
 #include "screens/groups/group_tabs.h"
 #include "screens/groups/input_units.h"
 
@@ -29,16 +27,6 @@ struct InputUnits {
     InputRange range;
 };
 
-// How a tab shows a box that stands for one field: the stored value through
-// the box's quantity, in `pattern`, then a blank and the box's units, or the
-// fixed `suffix` when the box has none (" hours").
-struct InputBinding {
-    float (*get)(const AnimalGroupClass&);
-    void (*set)(AnimalGroupClass&, float);
-    const char* pattern;
-    const char* suffix;
-};
-
 struct InputBox {
     const char* name;        // "txtBodyWeight"
     GroupTab tab;
@@ -55,11 +43,6 @@ struct InputBox {
     // Emptied whenever the screen shows a group, before its tab fills it; the
     // condition score and the beef cows' milk keep their text.
     bool cleared;
-    // Shown and stored by its tab as the one field of `binding`. A box whose
-    // field depends on a choice of its tab (the score scale, the milk of beef
-    // cows) or on the ration has none (get is null).
-    InputBinding binding;
-    bool bound() const { return binding.get != nullptr; }
 };
 
 // Every numeric box, by tab in the screen's order.

@@ -4,27 +4,20 @@
 #include "screens/groups/number_boxes.h"
 
 #include <QBoxLayout>
-#include <QHBoxLayout>
-#include <QVBoxLayout>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QRadioButton>
+#include <QVBoxLayout>
 
 namespace zorv {
 
-BoxesPage::BoxesPage(GroupTab tab, const Simulation& sim, NumberBoxes& boxes, QWidget* parent)
-    : GroupInputPage(tab, parent), sim_(sim), boxes_(boxes)
+BoxesPage::BoxesPage(GroupTab tab, ShellContext& context, NumberBoxes& boxes, QWidget* parent)
+    : GroupInputPage(tab, parent), context_(context), boxes_(boxes)
 {
-}
-
-void BoxesPage::fill(AnimalGroupClass& group)
-{
-    boxes_.fill(tab(), group, sim_.Metric);
-}
-
-void BoxesPage::store(AnimalGroupClass& group)
-{
-    boxes_.store(tab(), group, sim_.Metric);
 }
 
 void BoxesPage::entered()
@@ -59,15 +52,89 @@ QFormLayout* BoxesPage::addFrame(QBoxLayout* column, const char* objectName, con
     return rows;
 }
 
-NumberBox* BoxesPage::addBox(QFormLayout* frame, const char* labelName, const QString& caption, const char* boxName)
+namespace {
+
+QLabel* CaptionLabel(QFormLayout* frame, const char* labelName, const QString& caption)
 {
     auto* label = new QLabel(caption, frame->parentWidget());
     label->setObjectName(QString::fromLatin1(labelName));
+    return label;
+}
+
+} // namespace
+
+NumberBox* BoxesPage::addBox(QFormLayout* frame, const char* labelName, const QString& caption, const char* boxName)
+{
+    QLabel* label = CaptionLabel(frame, labelName, caption);
     NumberBox* box = boxes_.make(boxName, frame->parentWidget());
     box->setMinimumWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("0,000,000.00 lb/yr")));
     label->setBuddy(box);
     frame->addRow(label, box);
     return box;
+}
+
+QComboBox* BoxesPage::addList(QFormLayout* frame, const char* labelName, const QString& caption, const char* listName)
+{
+    QLabel* label = CaptionLabel(frame, labelName, caption);
+    auto* list = new QComboBox(frame->parentWidget());
+    list->setObjectName(QString::fromLatin1(listName));
+    list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    label->setBuddy(list);
+    frame->addRow(label, list);
+    return list;
+}
+
+QCheckBox* BoxesPage::addCheck(QFormLayout* frame, const char* name, const QString& caption)
+{
+    auto* check = new QCheckBox(caption, frame->parentWidget());
+    check->setObjectName(QString::fromLatin1(name));
+    frame->addRow(check);
+    return check;
+}
+
+QRadioButton* BoxesPage::addOption(QBoxLayout* row, const char* name, const QString& caption)
+{
+    auto* option = new QRadioButton(caption, this);
+    option->setObjectName(QString::fromLatin1(name));
+    row->addWidget(option);
+    return option;
+}
+
+void BoxesPage::setRowShown(QWidget* field, bool shown)
+{
+    field->setVisible(shown);
+    if (auto* rows = qobject_cast<QFormLayout*>(field->parentWidget()->layout())) {
+        if (QWidget* label = rows->labelForField(field))
+            label->setVisible(shown);
+    }
+}
+
+AnimalGroupClass* BoxesPage::currentGroup() const
+{
+    const AnimalGroupPtr* group = context_.sim.AnimalGroupsCollection.find(context_.sim.CurrentGroupName);
+    return group != nullptr ? group->get() : nullptr;
+}
+
+InputDisplay BoxesPage::display() const
+{
+    return InputDisplay{context_.sim.Metric, context_.sim.numberStyle()};
+}
+
+std::vector<NumberBox*> BoxesPage::pageBoxes() const
+{
+    return boxes_.ofTab(tab());
+}
+
+NumberBox& BoxesPage::box(const char* name) const
+{
+    return *boxes_.box(name);
+}
+
+void BoxesPage::showBox(NumberBox& target, const BoxView& view)
+{
+    shown_.show(target, view.text);
+    setRowShown(&target, view.visible);
+    target.setEnabled(view.enabled);
 }
 
 } // namespace zorv

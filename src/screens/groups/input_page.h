@@ -1,19 +1,30 @@
 // One page of the Groups screen's input tabs. The screen decides when a page
 // is filled from the current group and when it is stored back; the page
-// knows how. The Description, Production and Mgt/Environment pages show and
-// store their numeric boxes through the box table; the Ration page is its
-// own (ration_tab.h).
+// knows how. The Description, Production and Mgt/Environment pages lay out
+// their numeric boxes, lists and options in captioned frames; what they
+// show and store is worked out by their pure halves (description_inputs.h,
+// production_inputs.h, management_inputs.h). The Ration page is its own
+// (ration_tab.h).
 #pragma once
 
 #include "core/animal_group.h"
 #include "core/simulation.h"
 #include "screens/groups/group_tabs.h"
+#include "screens/groups/input_texts.h"
+#include "screens/groups/shown_inputs.h"
+#include "shell/shell_context.h"
 
 #include <QWidget>
 
+#include <vector>
+
 class QBoxLayout;
+class QCheckBox;
+class QComboBox;
 class QFormLayout;
 class QGroupBox;
+class QLabel;
+class QRadioButton;
 
 namespace zorv {
 
@@ -38,16 +49,14 @@ class GroupInputPage : public QWidget {
     GroupTab tab_;
 };
 
-// A page whose inputs are numeric boxes of the table, in frames of captioned
-// rows.
+// A page of numeric boxes of the table, lists and options, in frames of
+// captioned rows.
 class BoxesPage : public GroupInputPage {
     Q_OBJECT
 
   public:
-    BoxesPage(GroupTab tab, const Simulation& sim, NumberBoxes& boxes, QWidget* parent);
+    BoxesPage(GroupTab tab, ShellContext& context, NumberBoxes& boxes, QWidget* parent);
 
-    void fill(AnimalGroupClass& group) override;
-    void store(AnimalGroupClass& group) override;
     void entered() override;
 
   protected:
@@ -61,9 +70,26 @@ class BoxesPage : public GroupInputPage {
     QFormLayout* addFrame(QBoxLayout* column, const char* objectName, const QString& caption);
     // A row: its caption label (named `labelName`) and the box `boxName`.
     NumberBox* addBox(QFormLayout* frame, const char* labelName, const QString& caption, const char* boxName);
+    // A row: its caption label and a drop-down list named `listName`.
+    QComboBox* addList(QFormLayout* frame, const char* labelName, const QString& caption, const char* listName);
+    QCheckBox* addCheck(QFormLayout* frame, const char* name, const QString& caption);
+    // An option button of a row of options.
+    QRadioButton* addOption(QBoxLayout* row, const char* name, const QString& caption);
+    // Shows or hides a row: the field and its caption.
+    static void setRowShown(QWidget* field, bool shown);
 
-    const Simulation& sim_;
+    // The screen's current group; null when the simulation has none.
+    AnimalGroupClass* currentGroup() const;
+    InputDisplay display() const;
+    // The numeric boxes of the page.
+    std::vector<NumberBox*> pageBoxes() const;
+    NumberBox& box(const char* name) const;
+    // Writes a box's text, visibility and enabled state.
+    void showBox(NumberBox& box, const BoxView& view);
+
+    ShellContext& context_;
     NumberBoxes& boxes_;
+    ShownInputs shown_;
 };
 
 } // namespace zorv

@@ -1,11 +1,8 @@
 #include "screens/groups/number_boxes.h"
 
-#include "core/number_format.h"
 #include "core/program_error.h"
 #include "platform/numberbox/number_box.h"
 #include "screens/groups/input_boxes.h"
-
-#include <QApplication>
 
 namespace zorv {
 
@@ -70,40 +67,6 @@ void NumberBoxes::setInputUnits(bool metric)
         made.box->setMinValue(units.range.min);
         made.box->setMaxValue(units.range.max);
     }
-}
-
-void NumberBoxes::fill(GroupTab tab, const AnimalGroupClass& group, bool metric) const
-{
-    for (const Made& made : boxes_) {
-        const InputBox& spec = *made.spec;
-        if (spec.tab != tab || !spec.bound())
-            continue;
-        const float shown = ShownValue(spec.quantity, metric, spec.binding.get(group));
-        made.box->setText(QString::fromStdString(BoxText(*made.box, shown, spec.binding.pattern, spec.binding.suffix)));
-    }
-}
-
-void NumberBoxes::store(GroupTab tab, AnimalGroupClass& group, bool metric) const
-{
-    for (const Made& made : boxes_) {
-        if (made.spec->tab == tab && made.box == QApplication::focusWidget())
-            made.box->check();
-    }
-    for (const Made& made : boxes_) {
-        const InputBox& spec = *made.spec;
-        if (spec.tab != tab || !spec.bound())
-            continue;
-        if (const auto shown = made.box->number())
-            spec.binding.set(group, StoredValue(spec.quantity, metric, static_cast<float>(*shown)));
-    }
-}
-
-std::string BoxText(const NumberBox& box, float shownValue, const char* pattern, const char* suffix)
-{
-    std::string text = FormatValue(shownValue, pattern, box.numberStyle());
-    if (!box.units().isEmpty())
-        return text + " " + box.units().toStdString();
-    return text + suffix;
 }
 
 } // namespace zorv

@@ -1,15 +1,13 @@
 // The Groups screen's numeric boxes as widgets: each made from its line of
-// the box table, the screen's set of them (emptied, given the number style
-// and the units of the unit system in force whenever a group is shown), and
-// the plain show and store of a box that stands for one field of the group.
+// the box table, and the screen's set of them (emptied, given the number
+// style and the units of the unit system in force whenever a group is
+// shown). Each tab writes and reads its own boxes.
 #pragma once
 
-#include "core/animal_group.h"
 #include "core/dialogs.h"
 #include "core/regional_settings.h"
 #include "screens/groups/group_tabs.h"
 
-#include <map>
 #include <string>
 #include <vector>
 
@@ -37,12 +35,6 @@ class NumberBoxes {
     // Units, minimum and maximum of the boxes that follow the unit system.
     void setInputUnits(bool metric);
 
-    // The plain show and store of the bound boxes of a tab: the field through
-    // its quantity in the units in force; a box without a number keeps the
-    // group's value. The box with the focus checks what was typed first.
-    void fill(GroupTab tab, const AnimalGroupClass& group, bool metric) const;
-    void store(GroupTab tab, AnimalGroupClass& group, bool metric) const;
-
   private:
     struct Made {
         const InputBox* spec;
@@ -51,9 +43,5 @@ class NumberBoxes {
     Dialogs& dialogs_;
     std::vector<Made> boxes_; // in the order made
 };
-
-// A box's text for a shown value: the value in `pattern`, a blank and the
-// box's units, or the binding's fixed suffix when the box has no units.
-std::string BoxText(const NumberBox& box, float shownValue, const char* pattern, const char* suffix);
 
 } // namespace zorv

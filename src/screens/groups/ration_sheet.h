@@ -111,8 +111,11 @@ class RationSheet {
     void retrieveRation(const Simulation& sim, AnimalGroupClass& group);
     bool hasChangedRows() const;
 
-  private:
+    // The number a cell shows: a quantity as its text reads, a share as the
+    // number before its " %"; none for "N/A" and an empty cell.
     std::optional<double> number(int row, int col) const;
+
+  private:
     float quantityLimit() const;
 
     std::vector<std::array<std::string, kRationColumns>> cells_;

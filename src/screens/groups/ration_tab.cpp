@@ -6,6 +6,7 @@
 #include "platform/numberbox/number_box.h"
 #include "reports/report_components.h"
 #include "screens/groups/number_boxes.h"
+#include "screens/groups/ration_intake_controls.h"
 #include "screens/groups/ration_fit.h"
 #include "screens/groups/summary_panel.h"
 #include "shell/event_handler.h"
@@ -91,24 +92,20 @@ void RationTab::buildControls()
     grid_->installEventFilter(this);
     left->addWidget(grid_, 1);
 
-    // Total Intake and the scalar take typing once their commands are
-    // wired; until then they show the ration's values. Their buttons join
-    // them in the columns to the right.
+    // Total Intake and the scalar, their buttons in the columns to the
+    // right (ration_intake_controls.h).
     auto* intake = new QGridLayout;
     intake->addWidget(Label(this, "lblPredIntake", tr("Total Intake")), 0, 0);
     predIntake_ = boxes_.make("txtPredIntake", this);
-    predIntake_->setReadOnly(true);
     predIntake_->setMinimumWidth(predIntake_->fontMetrics().horizontalAdvance(QStringLiteral("000.000 lb/d  ")));
     intake->addWidget(predIntake_, 0, 1);
     intake->addWidget(Label(this, "lblIntakeScalar", tr("Intake Scalar")), 1, 0);
     scalar_ = new QComboBox(this);
     scalar_->setObjectName(QStringLiteral("cboIntakeScalar"));
-    scalar_->setEditable(true);
-    scalar_->lineEdit()->setReadOnly(true);
-    scalar_->setEditText(QStringLiteral("100%"));
     scalar_->setMinimumContentsLength(6);
     intake->addWidget(scalar_, 1, 1);
     intake->setColumnStretch(4, 1);
+    intake_ = new RationIntakeControls(*this, context_, *predIntake_, *scalar_, *intake);
     left->addLayout(intake);
     auto* mixes = new QHBoxLayout;
     createMix_ = Button(this, "cmdCreateMix", tr("Define Mix"));
@@ -183,17 +180,11 @@ void RationTab::fill(AnimalGroupClass& group)
         sheet_ = RationSheet::Fill(sim, group, RationDisplayOf(sim));
         group.PredIntake = sheet_.totalIntake();
         showSheet();
-        predIntake_->setText(QString::fromStdString(sheet_.totalIntakeText()));
+        intake_->filled(group);
         if (grid_->rows() > 1)
             grid_->setCurrentCell(1, kRationQuantityColumn);
         basis_->setText(QString::fromLatin1(RationBasisCaption(sim.DryMatterBasis)));
         fitGrid();
-
-        if (group.IntakeScalar == 0)
-            group.IntakeScalar = 1;
-        scalar_->setEditText(QString::fromStdString(
-            FormatValue(static_cast<float>(static_cast<double>(group.IntakeScalar) * 100.0), "0", sim.numberStyle()) +
-            "%"));
 
         if (startingUp_()) {
             runModel("frmGroups.FillRationInput");
@@ -298,7 +289,8 @@ void RationTab::store(AnimalGroupClass& group)
 {
     Trapped(kModule, "RetrieveRation", [&] {
         // What is being typed counts: an accepted entry is stored by its
-        // edit, which ends in this store.
+        // edit, which ends in this store; a Total Intake typed applies.
+        intake_->commitTyping();
         if (grid_->isEditing() && grid_->commitEdit())
             return;
         Simulation& sim = context_.sim;

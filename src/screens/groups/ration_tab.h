@@ -21,6 +21,7 @@ class QPushButton;
 namespace zorv {
 
 class Grid;
+class RationIntakeControls;
 class ReportPrinter;
 struct GridBeforeEdit;
 struct GridValidateEdit;
@@ -53,6 +54,9 @@ class RationTab : public GroupInputPage {
     // The Totals row from the cells (after an edit or a change of Total
     // Intake).
     void getTotals();
+    // The grid shows the sheet's texts again (after Total Intake or the
+    // scalar changed them).
+    void showSheet();
     // Total Intake as the box shows it.
     float totalIntake() const;
 
@@ -62,6 +66,8 @@ class RationTab : public GroupInputPage {
     // The controls, for the screen's frame and for tests.
     Grid& grid() const { return *grid_; }
     const RationSheet& sheet() const { return sheet_; }
+    RationSheet& sheet() { return sheet_; }
+    RationIntakeControls& intake() const { return *intake_; }
     QPushButton& computeButton() const { return *compute_; }
     QPushButton& optimizerButton() const { return *optimizer_; }
     QComboBox& quickReports() const { return *quickReports_; }
@@ -89,7 +95,6 @@ class RationTab : public GroupInputPage {
     void buildControls();
     void connectGrid();
     AnimalGroupClass* currentGroup() const;
-    void showSheet();
     void showRow(int row);
     void fitGrid();
     void fillQuickReports();
@@ -111,6 +116,7 @@ class RationTab : public GroupInputPage {
     Grid* grid_ = nullptr;
     NumberBox* predIntake_ = nullptr;
     QComboBox* scalar_ = nullptr;
+    RationIntakeControls* intake_ = nullptr;
     std::array<QLabel*, 9> summary_{};
     QPushButton* compute_ = nullptr;
     QComboBox* quickReports_ = nullptr;

@@ -44,14 +44,14 @@ TEST_F(GroupsFrameTest, AGroupSwitchStoresTheTabShownAndFillsAllFourTabs)
     openGroups(0);
     typeInto(box("txtAge"), QStringLiteral("52"));
     group("Heifers").WindSpeed = 7.5f;
-    group("Heifers").MilkFat = 3.25f;
+    group("Heifers").HairDepth = 1.25f;
     screen().groupSelector().setCurrentIndex(1); // the user picks "Heifers"
     EXPECT_EQ(group("Cows").Age, 52);
     EXPECT_EQ(sim.CurrentGroupName, "Heifers");
     EXPECT_EQ(screen().currentTab(), 0);
     EXPECT_EQ(sim.GroupInputTab, 0);
     EXPECT_EQ(box("txtWindSpeed").text(), QStringLiteral("7.5 kph"));
-    EXPECT_EQ(box("txtMilkFat").text(), QStringLiteral("3.25 (%)"));
+    EXPECT_EQ(box("txtHairDepth").text(), QStringLiteral("1.25 cm"));
     EXPECT_EQ(grid().text(1, 1), QStringLiteral("3.000"));
     EXPECT_FALSE(group("Heifers").MEDiff_x.empty()); // the switch ran the model
     EXPECT_EQ(window->locationText(), QStringLiteral("Heifers - Description Inputs"));

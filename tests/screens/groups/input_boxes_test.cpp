@@ -1,6 +1,5 @@
 // Every numeric box of the Groups screen: its units and range in each unit
-// system, its own range message, its format and whole-number rule, and the
-// plain show and store of the boxes that stand for one field.
+// system, its own range message, its format and whole-number rule.
 #include "screens/groups/input_boxes.h"
 
 #include "common/scripted_dialogs.h"
@@ -163,54 +162,6 @@ TEST_F(InputBoxesTest, ClearingKeepsTheScoreAndTheRelativeMilk)
         const bool kept = std::string(spec.name) == "txtCS" || std::string(spec.name) == "txtRelativeMilkProduction";
         EXPECT_EQ(boxes.box(spec.name)->text(), kept ? QStringLiteral("7") : QString()) << spec.name;
     }
-}
-
-// The plain show and store: English units, a group shown and stored back
-// unchanged keeps what the boxes show (1299 lb is 589.2172 kg).
-TEST_F(InputBoxesTest, BoundBoxesShowAndStoreTheirFields)
-{
-    AnimalGroupClass g;
-    g.SBW = 589;
-    g.MW = 650;
-    g.Age = 47;
-    g.DaysPregnant = 120;
-    g.MilkProduction = 37.65f;
-    g.RollingHerdAverage = 9979;
-    g.MilkPrice = 0.31f;
-    g.PrevTemp = 15.56f;
-    g.PrevRH = 40;
-    g.HoursOfSunlight = 6;
-    g.BodyPositionChanges = 9;
-    g.FlatDistanceWalked = 1000;
-    boxes.setInputUnits(false);
-    for (GroupTab tab : {GroupTab::Description, GroupTab::Production, GroupTab::Management})
-        boxes.fill(tab, g, false);
-    EXPECT_EQ(boxes.box("txtBodyWeight")->text(), QStringLiteral("1299 lb"));
-    EXPECT_EQ(boxes.box("txtAge")->text(), QStringLiteral("47.00 months"));
-    EXPECT_EQ(boxes.box("txtDaysPregnant")->text(), QStringLiteral("120 days"));
-    EXPECT_EQ(boxes.box("txtMilkProduction")->text(), QStringLiteral("83.0 lb/d"));
-    EXPECT_EQ(boxes.box("txtRollingHerdAverage")->text(), QStringLiteral("22000 lb/yr"));
-    EXPECT_EQ(boxes.box("txtMilkPrice")->text(), QStringLiteral("14.0614 $/cwt"));
-    EXPECT_EQ(boxes.box("txtPrevTemp")->text(), QStringLiteral("60.0 \u00B0F"));
-    EXPECT_EQ(boxes.box("txtPrevRH")->text(), QStringLiteral("40.0 (%)"));
-    EXPECT_EQ(boxes.box("txtHoursOfSunlight")->text(), QStringLiteral("6.0 hours"));
-    EXPECT_EQ(boxes.box("txtBodyPositionChanges")->text(), QStringLiteral("9  per day"));
-    EXPECT_EQ(boxes.box("txtFlatDistance")->text(), QStringLiteral("3281 ft"));
-
-    AnimalGroupClass stored = g;
-    for (GroupTab tab : {GroupTab::Description, GroupTab::Production, GroupTab::Management})
-        boxes.store(tab, stored, false);
-    EXPECT_FLOAT_EQ(stored.SBW, 589.2172f);
-    EXPECT_FLOAT_EQ(stored.FBW, 589.2172f / 0.96f);
-    EXPECT_EQ(stored.DaysPregnant, 120);
-    EXPECT_FLOAT_EQ(stored.MilkProduction, 83.0f / 2.20462f);
-    EXPECT_FLOAT_EQ(stored.PrevTemp, 15.555555f); // 60.0 °F
-    EXPECT_EQ(stored.BodyPositionChanges, 9);
-    // A box without a number keeps the group's value.
-    boxes.box("txtAge")->setText(QString());
-    stored.Age = 33;
-    boxes.store(GroupTab::Description, stored, false);
-    EXPECT_EQ(stored.Age, 33);
 }
 
 } // namespace

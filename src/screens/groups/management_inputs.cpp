@@ -1,0 +1,150 @@
+#include "screens/groups/management_inputs.h"
+
+#include "core/animal_group_texts.h"
+#include "core/number_format.h"
+#include "core/rounding.h"
+#include "screens/groups/input_units.h"
+
+#include <span>
+
+namespace zorv {
+namespace {
+
+constexpr const char* kNoAdditive = "None";
+constexpr const char* kPercentSuffix = " (%)";
+constexpr const char* kHoursSuffix = " hours";
+constexpr const char* kPerDaySuffix = "  per day";
+// Night cooling sets in below this minimum night temperature.
+constexpr float kNightCoolingFahrenheit = 68;
+
+std::vector<std::string> Texts(std::span<const char* const> items)
+{
+    return {items.begin(), items.end()};
+}
+
+std::vector<std::string> AdditiveList(const AnimalGroupClass& g, bool ionoForAll)
+{
+    if (g.AnimalType == kGrowingFinishing)
+        return {kNoAdditive, "Ionophore", "Implant", "Implant + Ionophore"};
+    if (g.AnimalType == kReplacementHeifer || ionoForAll)
+        return {kNoAdditive, "Ionophore"};
+    return {kNoAdditive};
+}
+
+bool UsesDairyActivities(const AnimalGroupClass& g)
+{
+    return g.BreedType == kBreedTypeDairy && g.AnimalType != kGrowingFinishing;
+}
+
+std::string Formatted(float stored, InputQuantity quantity, const char* pattern, const char* boxName,
+                      const InputDisplay& display)
+{
+    return BoxNumberText(ShownValue(quantity, display.metric, stored), pattern, boxName, display);
+}
+
+std::string Plain(float value, const char* suffix)
+{
+    return PlainNumberText(value) + suffix;
+}
+
+void StoreSingle(float& field, const BoxEntry& entry, InputQuantity quantity, bool metric)
+{
+    if (entry)
+        field = StoredValue(quantity, metric, *entry);
+}
+
+void StoreText(std::string& field, const ListEntry& entry)
+{
+    if (entry)
+        field = *entry;
+}
+
+} // namespace
+
+int ActivityPosition(std::string_view activity)
+{
+    for (std::size_t i = 0; i < kDairyActivities.size(); ++i) {
+        if (activity == kDairyActivities[i] || activity == kBeefActivities[i])
+            return static_cast<int>(i);
+    }
+    return 0;
+}
+
+ManagementView FillManagement(AnimalGroupClass& g, const InputDisplay& display, bool ionoForAll)
+{
+    ManagementView view;
+    view.additive.items = AdditiveList(g, ionoForAll);
+    if (view.additive.items.size() == 1)
+        g.Additive = kNoAdditive;
+    view.additive.text = g.Additive;
+    view.addedFat = g.AddedFat;
+    view.windSpeed = Formatted(g.WindSpeed, InputQuantity::WindSpeed, "0.0", "txtWindSpeed", display);
+    view.prevTemp = Formatted(g.PrevTemp, InputQuantity::Temperature, "0.0", "txtPrevTemp", display);
+    view.temp = Formatted(g.Temp, InputQuantity::Temperature, "0.0", "txtTemp", display);
+    view.minNightTemp = Formatted(g.MinNightTemp, InputQuantity::Temperature, "0.0", "txtMinNightTemp", display);
+    view.prevRH = Plain(g.PrevRH, kPercentSuffix);
+    view.rh = Plain(g.RH, kPercentSuffix);
+    view.hoursOfSunlight = Plain(g.HoursOfSunlight, kHoursSuffix);
+    view.stormExposure = g.StormExposure;
+    view.hairDepth = Formatted(g.HairDepth, InputQuantity::Depth, "0.00", "txtHairDepth", display);
+    view.hide = {Texts(kHideList), g.Hide};
+    view.hairCoat = {Texts(kHairCoatList), g.HairCoat};
+    view.mudDepth = Formatted(g.MudDepth, InputQuantity::Depth, "0.00", "txtMudDepth", display);
+    view.cattlePanting = {Texts(kCattlePantingList), g.HeatStress};
+    view.activity.items = Texts(UsesDairyActivities(g) ? kDairyActivities : kBeefActivities);
+    view.activity.text = view.activity.items[static_cast<std::size_t>(ActivityPosition(g.Activity))];
+    view.timeStanding = Plain(g.TimeStanding, kHoursSuffix);
+    view.bodyPositionChanges = Plain(g.BodyPositionChanges, kPerDaySuffix);
+    // Whole numbers without grouping, so that the text reads back as the
+    // same number with the decimal comma.
+    view.flatDistance = Formatted(g.FlatDistanceWalked, InputQuantity::Distance, "0", "txtFlatDistance", display);
+    view.slopedDistance =
+        Formatted(g.SlopedDistanceWalked, InputQuantity::Distance, "0", "txtSlopedDistance", display);
+    return view;
+}
+
+ActivityTexts ActivityChoiceTexts(int position, const InputDisplay& display)
+{
+    ActivityValues values{0, 0, 0, 0};
+    if (position >= 0 && position < static_cast<int>(kActivityValues.size()))
+        values = kActivityValues[static_cast<std::size_t>(position)];
+    const auto distance = [&](std::int16_t metres, const char* boxName) {
+        const double shown =
+            RoundHalfEven(static_cast<double>(metres) * DisplayFactor(InputQuantity::Distance, display.metric));
+        return PlainNumberText(static_cast<float>(shown)) + " " + BoxUnits(boxName, display.metric);
+    };
+    return {Plain(values.timeStanding, kHoursSuffix), Plain(values.positionChanges, kPerDaySuffix),
+            distance(values.flatDistance, "txtFlatDistance"), distance(values.slopedDistance, "txtSlopedDistance")};
+}
+
+const char* NightCoolingOf(float minNightTemp)
+{
+    return CelsiusToFahrenheit(minNightTemp) < kNightCoolingFahrenheit ? "Yes" : "None";
+}
+
+void StoreManagement(AnimalGroupClass& g, const ManagementEntries& e, bool metric)
+{
+    StoreText(g.Additive, e.additive);
+    g.AddedFat = e.addedFat;
+    StoreSingle(g.WindSpeed, e.windSpeed, InputQuantity::WindSpeed, metric);
+    StoreSingle(g.PrevTemp, e.prevTemp, InputQuantity::Temperature, metric);
+    StoreSingle(g.Temp, e.temp, InputQuantity::Temperature, metric);
+    StoreSingle(g.MinNightTemp, e.minNightTemp, InputQuantity::Temperature, metric);
+    g.NightCooling = NightCoolingOf(g.MinNightTemp);
+    StoreSingle(g.PrevRH, e.prevRH, InputQuantity::None, metric);
+    StoreSingle(g.RH, e.rh, InputQuantity::None, metric);
+    StoreSingle(g.HoursOfSunlight, e.hoursOfSunlight, InputQuantity::None, metric);
+    g.StormExposure = e.stormExposure;
+    StoreSingle(g.HairDepth, e.hairDepth, InputQuantity::Depth, metric);
+    StoreText(g.Hide, e.hide);
+    StoreText(g.HairCoat, e.hairCoat);
+    StoreSingle(g.MudDepth, e.mudDepth, InputQuantity::Depth, metric);
+    StoreText(g.HeatStress, e.cattlePanting);
+    StoreText(g.Activity, e.activity);
+    StoreSingle(g.TimeStanding, e.timeStanding, InputQuantity::None, metric);
+    StoreWhole(g.BodyPositionChanges, e.bodyPositionChanges);
+    StoreSingle(g.FlatDistanceWalked, e.flatDistance, InputQuantity::Distance, metric);
+    StoreSingle(g.SlopedDistanceWalked, e.slopedDistance, InputQuantity::Distance, metric);
+}
+
+} // namespace zorv
