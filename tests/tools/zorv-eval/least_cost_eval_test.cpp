@@ -87,6 +87,9 @@ TEST_F(LeastCostEval, RationFound)
 // clipboard. The dry cows' first matrix has no solution, so the record ends
 // with its objective. Its P cap reads 1.1 x 18.148 = 19.96 g against the
 // feeds' 0.27, 0.28, 0.30, 0.70, 1 and 10 % P, that is 2.7 to 100 g/kg DM.
+// The objective prices a ton of each feed's dry matter: $45, 200, 250, 420,
+// 180 and 900 per ton as fed at 33, 89, 88, 89, 89 and 99 % DM give 136.36,
+// 224.72, 284.09, 471.91, 202.25 and 909.09.
 TEST_F(LeastCostEval, MatrixRecord)
 {
     const fs::path file = folder_ / "dry-cows.txt";
@@ -95,10 +98,10 @@ TEST_F(LeastCostEval, MatrixRecord)
     const std::string record = testing::ReadFile(file);
     EXPECT_EQ(record.rfind("First Optimizer\r\n\r\n[ME]    ", 0), 0u);
     EXPECT_NE(record.find("\r\n[P]     2.70, 2.80, 3.00, 7.00, 10.00, 100.00 <= 19.96\r\n"), std::string::npos);
-    const std::size_t objective = record.find("\r\n\r\nObjFunc:  45.00, 200.00, 250.00, 420.00, 180.00, 900.00");
+    const std::size_t objective = record.find("\r\n\r\nObjFunc:  136.36, 224.72, 284.09, 471.91, 202.25, 909.09");
     ASSERT_NE(objective, std::string::npos);
     EXPECT_EQ(record.find("Feed 1 :  "), std::string::npos);
-    EXPECT_EQ(record.size(), objective + std::string("\r\n\r\nObjFunc:  45.00, 200.00, 250.00, 420.00, 180.00, 900.00").size());
+    EXPECT_EQ(record.size(), objective + std::string("\r\n\r\nObjFunc:  136.36, 224.72, 284.09, 471.91, 202.25, 909.09").size());
 
     // Only with --least-cost; a file that cannot be written is told.
     EXPECT_EQ(Eval({"--lp-record", file.string(), Fixture()}), kEvalExitUsage);
