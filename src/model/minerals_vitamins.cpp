@@ -4,8 +4,11 @@
 // fed otherwise), the excess, what is excreted in feces and urine, and a
 // maximum tolerable concentration; then the phosphorus left for manure.
 //
-// The growth parts read the group's gain and protein in gain as its previous
-// run stored them: this stage runs before the growth stage of the run.
+// The growth parts read the gain and protein in gain of the model state: the
+// run computes the minerals once with the rumen stage, for the intakes the
+// first summary pass reads, and again after its last growth stage, so the
+// requirements it publishes rest on this run's gain (never on the previous
+// run's, which a group that was just loaded does not have).
 #include "core/animal_group_texts.h"
 #include "model/model_arithmetic.h"
 #include "model/model_procedures.h"
@@ -131,7 +134,7 @@ constexpr BeefFactorial kBeefP = {0.016, 0.045, 0.95, 7.6, 0.68};
 void BeefFactorialRequirement(const NutrientRecord& r, const AnimalGroupClass& group, const BeefFactorial& c)
 {
     r.Maint() = ToSingle(group.SBW * c.maint / c.absorbed);
-    r.Growth() = ToSingle(group.SWG * 1000.0 * (group.ProteinInGain / 100.0) * c.growth / c.absorbed);
+    r.Growth() = ToSingle(r.m.SWG * 1000.0 * (r.m.ProteinInGain / 100.0) * c.growth / c.absorbed);
     r.Lactation() = ToSingle(group.MilkProduction * c.lactation / c.absorbed);
     r.Pregnancy() = group.DaysPregnant > 187 ? ToSingle(c.pregnancy / 90 * group.CBW / c.absorbed) : 0.0f;
     r.TAC() = 1;
@@ -258,11 +261,10 @@ struct DairyParts {
     double fecal = 0, urinary = 0, pregnancy = 0, lactation = 0, growth = 0;
 };
 
-DairyParts DairyFactorialParts(int n, const AnimalGroupClass& group)
+DairyParts DairyFactorialParts(int n, const AnimalGroupClass& group, double swg)
 {
     const double sbw = group.SBW;
     const double milk = group.MilkProduction;
-    const double swg = group.SWG;
     const double dm = group.TotalDMFed;
     const std::int16_t dp = group.DaysPregnant;
     const std::int16_t dsc = group.DaysSinceCalving;
@@ -367,7 +369,7 @@ bool IsDairyFactorial(int n)
 void DairyRequirement(const NutrientRecord& r, const AnimalGroupClass& group)
 {
     if (IsDairyFactorial(r.n)) {
-        const DairyParts p = DairyFactorialParts(r.n, group);
+        const DairyParts p = DairyFactorialParts(r.n, group, r.m.SWG);
         r.Fecal() = ToSingle(p.fecal);
         r.Urinary() = ToSingle(p.urinary);
         r.Pregnancy() = ToSingle(p.pregnancy);
@@ -456,7 +458,8 @@ constexpr MineralQuantity kPublicationOrder[] = {
 
 } // namespace
 
-void ComputeMineralsAndVitamins(ModelState& m, AnimalGroupClass& group, const FeedCollection& feeds)
+void ComputeMineralsAndVitamins(ModelState& m, AnimalGroupClass& group, const FeedCollection& feeds,
+                                bool computeOnly)
 {
     ResetRecords(m);
     const bool beefScheme = group.BreedType != kBreedTypeBeefXDairy && group.BreedType != kBreedTypeDairy;
@@ -476,10 +479,13 @@ void ComputeMineralsAndVitamins(ModelState& m, AnimalGroupClass& group, const Fe
         if (n == P)
             m.P_Manure = ToSingle(double(r.Intake()) - r.Lactation() - r.Pregnancy() - r.Growth());
         ComputeExcretion(r, group, beefScheme);
-        for (MineralQuantity quantity : kPublicationOrder)
-            m.PublishMineral(n, quantity);
+        if (!computeOnly) {
+            for (MineralQuantity quantity : kPublicationOrder)
+                m.PublishMineral(n, quantity);
+        }
     }
-    m.Publish(ResultId::P_Manure);
+    if (!computeOnly)
+        m.Publish(ResultId::P_Manure);
 }
 
 } // namespace zorv

@@ -26,7 +26,11 @@ void ComputeBodyReserves(ModelState& m, AnimalGroupClass& group, const FeedColle
 // and its own results.
 void ComputeRuminalDegradation(ModelState& m, AnimalGroupClass& group, const FeedCollection& feeds,
                                bool includeB3CB2);
-void ComputeMineralsAndVitamins(ModelState& m, AnimalGroupClass& group, const FeedCollection& feeds);
+// Runs with the rumen stage (compute only: the intakes and fecal losses the
+// first summary pass reads) and again after the last growth stage, whose gain
+// its growth parts take.
+void ComputeMineralsAndVitamins(ModelState& m, AnimalGroupClass& group, const FeedCollection& feeds,
+                                bool computeOnly);
 // Stage 3.
 void ComputePhosphorusPotassium(ModelState& m, AnimalGroupClass& group, const FeedCollection& feeds);
 // Stage 4.
@@ -65,7 +69,7 @@ struct ModelProcedures {
     Plain TargetWeights = ComputeTargetWeights;
     Plain BodyReserves = ComputeBodyReserves;
     Repeated RuminalDegradation = ComputeRuminalDegradation;
-    Plain MineralsAndVitamins = ComputeMineralsAndVitamins;
+    Repeated MineralsAndVitamins = ComputeMineralsAndVitamins;
     Plain PhosphorusPotassium = ComputePhosphorusPotassium;
     Plain IntestinalDigestion = ComputeIntestinalDigestion;
     Plain EnergyValues = ComputeEnergyValues;

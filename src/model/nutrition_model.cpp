@@ -31,7 +31,7 @@ void RunDietAndAnimalStage(const Run& r)
 void RunRumenStage(const Run& r)
 {
     r.p.RuminalDegradation(r.m, r.group, r.feeds, /*includeB3CB2=*/true);
-    r.p.MineralsAndVitamins(r.m, r.group, r.feeds);
+    r.p.MineralsAndVitamins(r.m, r.group, r.feeds, /*computeOnly=*/true);
 }
 
 void RunPhosphorusPotassiumStage(const Run& r)
@@ -68,6 +68,9 @@ void RunGrowthStage(const Run& r, bool computeOnly)
     if (r.m.LevelOneRun)
         r.p.LevelOneEnergy(r.m, r.group, r.feeds, computeOnly);
     r.p.GrowthRequirements(r.m, r.group, computeOnly);
+    // The mineral requirements for gain follow this run's gain.
+    if (!computeOnly)
+        r.p.MineralsAndVitamins(r.m, r.group, r.feeds, /*computeOnly=*/false);
 }
 
 void RunBalanceStage(const Run& r, bool computeOnly)

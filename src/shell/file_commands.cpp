@@ -110,6 +110,16 @@ void FileCommands::takeFileOf(const std::string& path)
 
 void FileCommands::LoadSimulation()
 {
+    load(OnUnreadable::KeepCurrent);
+}
+
+void FileCommands::LoadCommandLineFile()
+{
+    load(OnUnreadable::FallBack);
+}
+
+void FileCommands::load(OnUnreadable onUnreadable)
+{
     Simulation& sim = context_.sim;
     std::filesystem::path path;
     if (!sim.CommandLineFile.empty()) {
@@ -127,8 +137,19 @@ void FileCommands::LoadSimulation()
         path = *chosen;
     }
     try {
-        takeFileOf(path.string());
+        // Listed before it is read, so a file that fails is listed too.
         recent_.UpdateFileMenu(path.string());
+        if (onUnreadable == OnUnreadable::KeepCurrent) {
+            // Nothing of the simulation in memory is given up for a file
+            // that cannot be read: the user may have unsaved work in it.
+            const SimulationFileRead read = ReadSimulationFile(path, sim.Regional);
+            if (!read.ok()) {
+                context_.dialogs.inform(read.message() + "\r\n\r\n" + kCurrentSimulationKeptText,
+                                        kSimulationLoadErrorTitle, MessageIcon::Critical);
+                return;
+            }
+        }
+        takeFileOf(path.string());
         LoadSimulationDataFile(sim, path, context_.dialogs, shell_);
         shell_.SetViewMenuCaptions();
         showCaption();

@@ -27,7 +27,14 @@ class FileCommands {
                  std::function<void(const std::string&)> toolbarClick);
 
     void NewSimulation();
+    // Loads the file chosen in the dialog or from the recent list. A file
+    // that cannot be read is refused with its reason and the simulation in
+    // memory stays as it was.
     void LoadSimulation();
+    // Loads the file named on the command line at start-up; a file that
+    // cannot be read falls back to the default simulation, as the loader
+    // decides.
+    void LoadCommandLineFile();
     void Save();
     void SaveAs();
     void SetAutoSave(bool on);
@@ -35,6 +42,8 @@ class FileCommands {
     void ClearRecent();
 
   private:
+    enum class OnUnreadable { KeepCurrent, FallBack };
+    void load(OnUnreadable onUnreadable);
     std::string askSavePath(const std::string& folder, const std::string& proposedName);
     SaveResult saveTo(const std::string& path);
     void takeFileOf(const std::string& path);
@@ -58,6 +67,9 @@ inline constexpr const char* kCurrentSavedTitle = "Simulation Saved";
 inline constexpr const char* kSimulationSavedText = "Simulation Data File Saved";
 inline constexpr const char* kSimulationSavedTitle = "Save File";
 inline constexpr const char* kErrorSavingInputFileTitle = "Error Saving Input File";
+// A file chosen to load that cannot be read: the reader's reason, then this.
+inline constexpr const char* kCurrentSimulationKeptText = "The current simulation has been kept as it was.";
+inline constexpr const char* kSimulationLoadErrorTitle = "Simulation Load Error";
 
 // The folder the Load, Save As and New dialogs open in: the current
 // simulation's folder, or the user's simulations folder while the simulation

@@ -77,7 +77,7 @@ bool MainWindow::Load(const StartOptions& options)
         if (!options.commandLineFile.isEmpty()) {
             // A file named without a folder lies in the current folder.
             sim.CommandLineFile = QFileInfo(options.commandLineFile).absoluteFilePath().toStdString();
-            files_->LoadSimulation();
+            files_->LoadCommandLineFile();
             sim.CommandLineFile.clear();
         }
         sim.ProgramStarted = true;

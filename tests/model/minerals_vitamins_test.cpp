@@ -26,7 +26,7 @@ class Minerals : public ::testing::Test {
     {
         SetRation(group, feeds, {fed});
         m.ModelResults.clear();
-        ComputeMineralsAndVitamins(m, group, feeds);
+        ComputeMineralsAndVitamins(m, group, feeds, /*computeOnly=*/false);
     }
     void MakeDairyCow()
     {
@@ -131,8 +131,8 @@ TEST_F(Minerals, BeefFactorialCalciumAndPhosphorus)
     group.MilkProduction = 8;
     group.DaysPregnant = 200;
     group.CBW = 40;
-    group.SWG = 1;
-    group.ProteinInGain = 15;
+    m.SWG = 1; // this run's gain, as its growth stage worked it out
+    m.ProteinInGain = 15;
     feed->Ca = 1;
     feed->P = 0.5f;
     Run();
@@ -185,7 +185,7 @@ TEST_F(Minerals, DairyZincWorkedExample)
 }
 
 // A Holstein cow of 600 kg (mature 650), 100 days in milk giving 30 kg, 200 days pregnant,
-// whose previous run gained 0.5 kg/d:
+// whose run gains 0.5 kg/d:
 // Ca fecal 6 x 3.1 = 18.6, urinary 0.48, pregnancy curve on day 200 = 2.891023,
 // milk 30 x 1.22 = 36.6, growth 9.83 x (650 / 600)^0.22 x 0.5 / 0.96 = 5.210747: 63.78177.
 // P pregnancy curve on day 200 = 2.159901, growth (1.2 + 4.635 x (650 / 600)^0.22) x 0.5208 = 3.081949.
@@ -193,7 +193,7 @@ TEST_F(Minerals, DairyFactorialParts)
 {
     MakeDairyCow();
     group.DaysPregnant = 200;
-    group.SWG = 0.5f;
+    m.SWG = 0.5f;
     Run();
     EXPECT_FLOAT_EQ(m.MinFecal_x(Ca), 18.6f);
     EXPECT_FLOAT_EQ(m.MinUrinary_x(Ca), 0.48f);
@@ -342,16 +342,38 @@ TEST_F(Minerals, ADeficientRationExcretesANegativeAmountOfTraceMinerals)
     EXPECT_FLOAT_EQ(m.MinExcretion_x(Ca), m.MinUrinary_x(Ca) + m.MinFecal_x(Ca));
 }
 
-TEST_F(Minerals, TheFirstRunOfAGroupHasNoGrowthRequirement)
+// The growth parts take the run's own gain, not what the group kept from an
+// earlier run: a group just loaded (no stored gain) needs minerals for gain at
+// once, and a stored gain of another ration changes nothing.
+TEST_F(Minerals, TheGrowthPartsFollowTheRunsOwnGain)
 {
     MakeDairyCow();
+    group.SWG = 0; // as loaded from a file
+    m.SWG = 0.96f;
+    Run();
+    // Zn 0.96 / 0.96 x 24 = 24 mg; K 0.96 x 1.6 = 1.536 g.
+    EXPECT_FLOAT_EQ(m.MinGrowth_x(Zn), 24);
+    EXPECT_FLOAT_EQ(m.MinGrowth_x(K), 0.96f * 1.6f);
+    group.SWG = 2; // an earlier run's gain
+    Run();
+    EXPECT_FLOAT_EQ(m.MinGrowth_x(Zn), 24);
+    m.SWG = 0;
     Run();
     for (int n = 0; n < 17; ++n)
         EXPECT_EQ(m.MinGrowth_x(n), 0) << n;
-    group.SWG = 0.96f; // as the previous run stored it
-    Run();
-    EXPECT_FLOAT_EQ(m.MinGrowth_x(Zn), 24);
-    EXPECT_FLOAT_EQ(m.MinGrowth_x(K), 0.96f * 1.6f);
+}
+
+TEST_F(Minerals, AComputeOnlyPassPublishesNothing)
+{
+    MakeDairyCow();
+    SetRation(group, feeds, {10});
+    m.ModelResults.clear();
+    ComputeMineralsAndVitamins(m, group, feeds, /*computeOnly=*/true);
+    EXPECT_EQ(m.ModelResults.size(), 0);
+    EXPECT_FLOAT_EQ(m.MinFecal_x(Zn), 19.8f); // computed all the same
+    ComputeMineralsAndVitamins(m, group, feeds, /*computeOnly=*/false);
+    EXPECT_TRUE(m.ModelResults.containsEveryMineral());
+    EXPECT_TRUE(m.ModelResults.contains(ResultId::P_Manure));
 }
 
 } // namespace

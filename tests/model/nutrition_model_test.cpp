@@ -44,7 +44,9 @@ ModelProcedures RecordingProcedures()
     p.RuminalDegradation = [](ModelState& m, AnimalGroupClass&, const FeedCollection&, bool includeB3CB2) {
         Record(includeB3CB2 ? "Rumen B3CB2" : "Rumen", m);
     };
-    p.MineralsAndVitamins = [](ModelState& m, AnimalGroupClass&, const FeedCollection&) { Record("Minerals", m); };
+    p.MineralsAndVitamins = [](ModelState& m, AnimalGroupClass&, const FeedCollection&, bool c) {
+        Record("Minerals", m, c);
+    };
     p.PhosphorusPotassium = [](ModelState& m, AnimalGroupClass&, const FeedCollection&) { Record("PK", m); };
     p.IntestinalDigestion = [](ModelState& m, AnimalGroupClass&, const FeedCollection&) { Record("Intestine", m); };
     p.EnergyValues = [](ModelState& m, AnimalGroupClass&, const FeedCollection&) { Record("Energy", m); };
@@ -99,19 +101,20 @@ protected:
     FeedCollection feeds;
 };
 
+// The minerals run again after the last growth stage, on this run's gain.
 const std::vector<std::string> kPasses = {
     "Growth (compute only)", "Protein (compute only)", "DMI (compute only)", "NExcretion (compute only)",
     "AAReq (compute only)",  "TotalN (compute only)",  "Balances (compute only)",
-    "Growth",                "Protein",                "DMI",
-    "NExcretion",            "AAReq",                  "TotalN",
-    "Balances"};
+    "Growth",                "Minerals",               "Protein",
+    "DMI",                   "NExcretion",             "AAReq",
+    "TotalN",                "Balances"};
 
 TEST_F(ModelDriver, LevelTwoRunsEveryStageInOrderAndTheLastThreeTwice)
 {
     Run(false, RecordingProcedures());
-    std::vector<std::string> expected = {"Diet",   "Preg",   "Lact",     "Targets", "Reserves", "Rumen B3CB2",
-                                         "Minerals", "PK",   "Intestine", "Energy", "Maint",    "AASupply",
-                                         "FecalN"};
+    std::vector<std::string> expected = {"Diet",      "Preg",   "Lact",   "Targets",  "Reserves",
+                                         "Rumen B3CB2", "Minerals (compute only)", "PK", "Intestine",
+                                         "Energy",    "Maint",  "AASupply", "FecalN"};
     expected.insert(expected.end(), kPasses.begin(), kPasses.end());
     EXPECT_EQ(Names(gCalls), expected);
 }
@@ -120,8 +123,8 @@ TEST_F(ModelDriver, LevelOneLoopsThreeTimesFromAFixedMaintenanceIntake)
 {
     m.Im = 7; // left by an earlier run
     Run(true, RecordingProcedures());
-    std::vector<std::string> expected = {"Diet", "Preg", "Lact", "Targets", "Reserves", "Rumen B3CB2", "Minerals",
-                                         "PK", "Intestine", "Energy",
+    std::vector<std::string> expected = {"Diet", "Preg", "Lact", "Targets", "Reserves", "Rumen B3CB2",
+                                         "Minerals (compute only)", "PK", "Intestine", "Energy",
                                          "L1Energy (compute only)", "Maint (compute only)",
                                          "L1Energy (compute only)", "Maint (compute only)",
                                          "L1Energy (compute only)", "Maint",

@@ -2,6 +2,7 @@
 // feeds, on both solution levels: every run succeeds, and the identities the
 // model guarantees hold (the ration's dry matter, the nitrogen accounts, the
 // energy and protein balances by function, totals against their arrays).
+#include "core/result_fields.h"
 #include "core/simulation.h"
 #include "core/simulation_file.h"
 #include "model/group_output_computations.h"
@@ -10,6 +11,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace zorv {
 namespace {
@@ -190,6 +192,30 @@ TEST_P(WholeRun, EnergyTotalsAreTheSumsOfTheFeeds)
             EXPECT_NEAR(g->TotalNElConc, g->TotalMEConc * 0.644, Near(g->TotalNElConc));
         }
     }
+}
+
+// A group just loaded and run once gives what a second run of the same
+// inputs gives: no result rests on what an earlier run left on the group.
+// Before, the minerals' growth parts took the gain of the previous run, so
+// a growing steer's first run after loading needed no Ca or P for gain.
+TEST_P(WholeRun, ASecondRunOfTheSameInputsChangesNoResult)
+{
+    RunAll();
+    std::vector<AnimalGroupClass> first;
+    for (const AnimalGroupPtr& g : sim.AnimalGroupsCollection)
+        first.push_back(*g);
+    RunAll();
+    std::size_t i = 0;
+    for (const AnimalGroupPtr& g : sim.AnimalGroupsCollection) {
+        SCOPED_TRACE(g->Name);
+        for (const ResultField& field : ResultFields())
+            EXPECT_TRUE(SameResultField(field, first[i], *g)) << field.name;
+        ++i;
+    }
+    // The steers' calcium for gain, from their own first run.
+    const AnimalGroupClass& steers = *sim.AnimalGroupsCollection.at("Angus Steers");
+    EXPECT_GT(steers.SWG, 0);
+    EXPECT_GT(steers.MinGrowth_x(0), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLevels, WholeRun, ::testing::Bool(),

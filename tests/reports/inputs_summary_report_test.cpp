@@ -113,7 +113,7 @@ TEST(InputsSummaryReport, OneGroupInMetricUnits)
         "  @4536 table 2 border grid widths "
         "680,1000,1000,1000,1000,1000,1000,1000,1000,800,1200,1000,1000,1000,1000,1000\n"
         "    @4536 row 1: \"Group Name\" | \"Grade\" | \"Shrunk\\nMW (kg)\" | \"Rolling Herd Average "
-        "(kg/d)\" | "
+        "(kg/yr)\" | "
         "\"Milk Production (kg/d)\" | \"Milk Fat (%)\" | \"Milk Protein (%)\" | \"Milk Price ($/L)\" | \"CS "
         "(1-5)\" | "
         "\"CS (1-9)\" | \"Breeding System\" | \"Breed\" | \"Dam Breed\" | \"Sire Breed\" | \"Granddam "
@@ -174,7 +174,8 @@ TEST(InputsSummaryReport, UnitConversionsOfEveryConvertedColumn)
         {kDescription, 4, "SBW (kg)", "1.00", "SBW (lb)", "2.20"},
         {kDescription, 10, "CBW (kg)", "40.00", "CBW (lb)", "88.18"},
         {kProduction, 3, "Shrunk\r\nMW (kg)", "600", "Shrunk\r\nMW (lb)", "1323"},
-        {kProduction, 4, "Rolling Herd Average (kg/d)", "10000", "Rolling Herd Average (lb/d)", "22046"},
+        // The herd average is a yearly figure (kg/yr on the Groups screen).
+        {kProduction, 4, "Rolling Herd Average (kg/yr)", "10000", "Rolling Herd Average (lb/yr)", "22046"},
         {kProduction, 5, "Milk Production (kg/d)", "30.00", "Milk Production (lb/d)", "66.14"},
         {kProduction, 8, "Milk Price ($/L)", "0.10", "Milk Price ($/cwt)", "4.54"},
         {kManagement, 4, "Wind Speed", "10.0 kph", "Wind Speed", "6.2 mph"},

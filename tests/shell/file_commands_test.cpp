@@ -162,6 +162,62 @@ TEST_F(FileCommandsTest, NewDoesNotReplaceASimulationThatCouldNotBeSaved)
     EXPECT_EQ(caption(), QStringLiteral("Zorvan - herd.zsim"));
 }
 
+// A file chosen to load that cannot be read is refused with the reader's
+// reason, and the simulation in memory stays as it was, unsaved edits
+// included: before, the damaged file's fallback replaced it with the
+// default simulation file or a new simulation.
+TEST_F(FileCommandsTest, ADamagedFileChosenToLoadLeavesTheCurrentSimulation)
+{
+    const std::string herd = path(QStringLiteral("herd.zsim"));
+    WriteSimulationFile(herd, {"Heifers", "Cows"}, "Spring ration");
+    const QByteArray good = FileContents(herd);
+    struct Damage {
+        const char* name;
+        QByteArray bytes;
+        std::string reason;
+    };
+    QByteArray typeMismatch = good;
+    typeMismatch.replace("\r\nFalse\r\n", "\r\nabc\r\n"); // a switch that reads as no Boolean
+    const std::string damagedText = "This Simulation Data File is either incompatible or has been corrupted";
+    const Damage damages[] = {
+        {"cut.zsim", good.left(good.size() / 2), damagedText},
+        {"letter.zsim", QByteArray("Dear farmer,\r\nthe feed arrives on Monday.\r\n"),
+         "This is not a ZORV Animal Simulation Data File."},
+        {"empty.zsim", QByteArray(), damagedText},
+        {"switch.zsim", typeMismatch, damagedText},
+    };
+    start();
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.name);
+        load(herd);
+        ASSERT_EQ(groupNames(), (std::vector<std::string>{"Heifers", "Cows"}));
+        typeComments(QStringLiteral("Unsaved change"));
+        dialogs.asked.clear();
+
+        const std::string damaged = path(QString::fromLatin1(damage.name));
+        QFile file(QString::fromStdString(damaged));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(damage.bytes);
+        file.close();
+        load(damaged);
+
+        ASSERT_EQ(dialogs.messages().size(), 1u);
+        EXPECT_EQ(dialogs.messages().front().title, kSimulationLoadErrorTitle);
+        EXPECT_NE(dialogs.messages().front().text.find(damage.reason), std::string::npos)
+            << dialogs.messages().front().text;
+        EXPECT_NE(dialogs.messages().front().text.find(kCurrentSimulationKeptText), std::string::npos);
+        EXPECT_EQ(groupNames(), (std::vector<std::string>{"Heifers", "Cows"}));
+        EXPECT_EQ(sim.SimulationFileName, "herd.zsim");
+        EXPECT_EQ(sim.SimulationName, "herd.zsim");
+        EXPECT_EQ(caption(), QStringLiteral("Zorvan - herd.zsim"));
+        // The screen's unsaved edit is still there and reaches the next save.
+        window->action(QStringLiteral("mnuSave"))->trigger();
+        EXPECT_TRUE(FileContents(herd).contains("Unsaved change"));
+        // The file is listed, as every file the user chose to load.
+        EXPECT_EQ(window->recentFiles().caption(0), damaged);
+    }
+}
+
 TEST_F(FileCommandsTest, TheRecentListKeepsTenNewestFirstAndItsOrderOnReload)
 {
     start();

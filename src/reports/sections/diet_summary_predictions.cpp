@@ -13,6 +13,10 @@ namespace zorv::sections::diet_summary {
 
 using diet_sheets::CellTexts;
 
+namespace {
+constexpr int kPredictionRows = 11;
+} // namespace
+
 CellTexts PredictionCells(const Simulation& sim, const AnimalGroupClass& group)
 {
     const NumberStyle style = sim.numberStyle();
@@ -84,15 +88,19 @@ CellTexts PredictionCells(const Simulation& sim, const AnimalGroupClass& group)
 void WritePredictions(ReportContext& report, const AnimalGroupClass& group)
 {
     ReportDocument& doc = report.doc;
-    CheckSpace(doc, 11, false);
+    // The heading, its blank line and the eleven rows, each one line high:
+    // the block stays on one page, so its last lines (condition score and
+    // DCAB) never stand alone on the next.
+    CheckSpace(doc, kPredictionRows + 2, false);
     WriteSubHeading(report, "Intake and Performance Predictions", 1, true);
     const SampleRow samples{Blanks(100), Blanks(100)};
     FitSamples(doc, samples);
 
     doc.startTable();
     doc.setColumns(2);
-    doc.setRows(11);
+    doc.setRows(kPredictionRows);
     diet_sheets::SetCellTexts(doc, PredictionCells(report.sim, group));
+    diet_sheets::SetRowsToLineHeight(doc);
     doc.setTableBorder(TableBorder::None);
     SetColumnWidthsFromSamples(doc, samples);
     doc.endTable();

@@ -34,6 +34,8 @@ struct InputUnits {
     float weightFactor = 1;
     std::string milk;
     float milkFactor = 1;
+    // The rolling herd average is milk per year, converted like milk.
+    std::string herdAverage;
     std::string price;
     float priceFactor = 1;
     std::string wind;
@@ -53,6 +55,7 @@ InputUnits UnitsFor(bool metric)
         return {.metric = true,
                 .weight = " (kg)",
                 .milk = " (kg/d)",
+                .herdAverage = " (kg/yr)",
                 .price = " ($/L)",
                 .wind = " kph",
                 .depth = " cm",
@@ -63,6 +66,7 @@ InputUnits UnitsFor(bool metric)
             .weightFactor = kLbPerKg,
             .milk = " (lb/d)",
             .milkFactor = kLbPerKg,
+            .herdAverage = " (lb/yr)",
             .price = " ($/cwt)",
             .priceFactor = kCwtPricePerLitrePrice,
             .wind = " mph",
@@ -139,7 +143,7 @@ InputTable ProductionTable(const ReportContext& report, const InputUnits& u)
             {"Grade", 25, [](const AnimalGroupClass& g) { return InputCell{g.Grade}; }},
             {"Shrunk" + LineBreaks(1) + "MW" + u.weight, 25,
              [=](const AnimalGroupClass& g) { return fmt(g.MW * u.weightFactor, "0"); }},
-            {"Rolling Herd Average" + u.milk, 25,
+            {"Rolling Herd Average" + u.herdAverage, 25,
              [=](const AnimalGroupClass& g) { return fmt(g.RollingHerdAverage * u.milkFactor, "0"); }},
             {"Milk Production" + u.milk, 25,
              [=](const AnimalGroupClass& g) { return fmt(g.MilkProduction * u.milkFactor, "0.00"); }},

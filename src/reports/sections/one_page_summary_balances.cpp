@@ -107,7 +107,7 @@ void WriteBalances(ReportContext& report, const AnimalGroupClass& group, OnePage
 
     doc.setAlignment({1, 1, kLastRow, columns}, kGridAlignment);
     SetColumnWidthsFromSamples(doc, samples);
-    SetRowsToLineHeight(doc);
+    diet_sheets::SetRowsToLineHeight(doc);
     doc.endTable();
     WriteLineBreaks(doc, 3);
 }

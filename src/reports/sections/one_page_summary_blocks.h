@@ -31,12 +31,6 @@ std::string TitleText(const ReportContext& report, const AnimalGroupClass& group
 // and one line break.
 void WriteBlockHeading(ReportContext& report, std::string_view heading);
 
-// Every row of the table being defined as high as one line of the current
-// font (a cell's lines still get the room they need). The summary's tables
-// have no rules, so their rows need no room above and below the text; kept
-// to their lines, the whole summary of a usual ration stays on one page.
-void SetRowsToLineHeight(ReportDocument& doc);
-
 void WriteAnimalInputs(ReportContext& report, const AnimalGroupClass& group);
 void WriteBalances(ReportContext& report, const AnimalGroupClass& group, OnePageValues& values);
 void WritePerformance(ReportContext& report, const AnimalGroupClass& group, const OnePageValues& values);

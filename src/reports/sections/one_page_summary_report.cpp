@@ -6,7 +6,6 @@
 #include "reports/section_frame.h"
 #include "reports/sections/one_page_summary_blocks.h"
 
-#include <cmath>
 #include <vector>
 
 namespace zorv {
@@ -49,13 +48,6 @@ void WriteBlockHeading(ReportContext& report, std::string_view heading)
     SetHeadingEmphasis(doc, false);
     doc.setFontSize(kTextSize);
     WriteLineBreaks(doc, 1);
-}
-
-void SetRowsToLineHeight(ReportDocument& doc)
-{
-    const int lineHeight = static_cast<int>(std::lround(doc.textHeight("A")));
-    for (int r = 1; r <= doc.rows(); ++r)
-        doc.setRowHeight(r, lineHeight);
 }
 
 CellTexts AnimalInputCells(const Simulation& sim, const AnimalGroupClass& group)
@@ -109,7 +101,7 @@ void WriteAnimalInputs(ReportContext& report, const AnimalGroupClass& group)
     diet_sheets::SetCellTexts(doc, AnimalInputCells(report.sim, group));
     doc.setTableBorder(TableBorder::None);
     SetColumnWidthsFromSamples(doc, samples);
-    SetRowsToLineHeight(doc);
+    diet_sheets::SetRowsToLineHeight(doc);
     doc.endTable();
     WriteLineBreaks(doc, 3);
 }
