@@ -307,6 +307,26 @@ TEST(OnePageSummaryReport, BalancesOnLevelOneInMegajoules)
     EXPECT_EQ(f.row(kBalancesTable, 11), "Balance | -2.1 | 50 | 5 | 4 | 2");
 }
 
+// A dairy group's Ca, P and K maintenance is stored as fecal and urinary
+// losses (MinMaint_x stays 0): the row shows their sum at both levels, so
+// the function rows add up to the net requirement. Fecal 9 + n, urinary 1:
+// 10, 11, 13, as the beef-scheme values of the other tests.
+TEST(OnePageSummaryReport, DairyMineralMaintenanceIsFecalAndUrinary)
+{
+    for (const bool levelOne : {false, true}) {
+        Balances f;
+        f.sim.LevelOne = levelOne;
+        for (const int n : {0, 1, 3}) {
+            f.group.MinMaint_x(n) = 0;
+            f.group.MinFecal_x(n) = 9.0f + n;
+            f.group.MinUrinary_x(n) = 1;
+        }
+        f.render();
+        EXPECT_EQ(f.row(kBalancesTable, 4), levelOne ? "Maintenance | 12.50 | 800 | 10 | 11 | 13"
+                                                     : "Maintenance | 12.50 | 800 | 20 | 0 | 10 | 11 | 13");
+    }
+}
+
 TEST(OnePageSummaryReport, PerformanceByAnimalTypeAndLevel)
 {
     struct Case {

@@ -28,11 +28,12 @@ struct RequirementsFixture : LongSectionFixture {
             group.MPReq_x(i) = mpReq[i];
         group.MPAvail_x(0) = 2000;
         group.MPDiff_x(0) = -100;
-        // Ca (0), P (1), K (3).
+        // Ca (0), P (1), K (3), as the dairy scheme stores them: maintenance
+        // as fecal and urinary losses, no MinMaint_x.
         for (int n : {0, 1, 3}) {
             group.MinFecal_x(n) = 10 + n;
             group.MinUrinary_x(n) = 2;
-            group.MinMaint_x(n) = 20 + n;
+            group.MinMaint_x(n) = 0;
             group.MinPregnancy_x(n) = 0;
             group.MinLactation_x(n) = 30 + n;
             group.MinGrowth_x(n) = 4;
@@ -60,8 +61,8 @@ TEST(SummaryRequirements, LevelTwoCells)
         {"", "ME", "MP", "MET", "LYS", "Ca", "P", "K"},
         {"Requirements", "(Mcal/d)", "(g/d)", "(g/d)", "(g/d)", "(g/d)", "(g/d)", "(g/d)"},
         {"", "", "", "", "", "", "", ""},
-        // Level 2 maintenance of the minerals: MinMaint_x.
-        {"Maintenance", "12.50", "700", "10", "11", "20", "21", "23"},
+        // Mineral maintenance: fecal + urinary, 10 + 2, 11 + 2, 13 + 2.
+        {"Maintenance", "12.50", "700", "10", "11", "12", "13", "15"},
         {"Pregnancy", "0.00", "0", "0", "0", "0", "0", "0"},
         {"Lactation", "15.10", "1300", "30", "31", "30", "31", "33"},
         {"Growth", "2.50", "100", "2", "2", "4", "4", "4"},
@@ -90,6 +91,44 @@ TEST(SummaryRequirements, LevelOneMegajoulesAndGrowthLabel)
     EXPECT_EQ(cells[3], (std::vector<std::string>{"Maintenance", "52.3", "700", "12", "13", "15"}));
     EXPECT_EQ(cells[6][0], "Allowable Growth");
     EXPECT_EQ(cells[10], (std::vector<std::string>{"Balance", "3.1", "-100", "10", "10", "10"}));
+}
+
+// The maintenance row of Ca, P and K is the part of the requirement the
+// model stored for the group's scheme, at both levels: the beef scheme
+// stores MinMaint_x (Ca and P), the dairy scheme fecal and urinary losses,
+// and each leaves the other at 0. So the four function rows add up to the
+// net requirement.
+TEST(SummaryRequirements, MineralMaintenanceIsThePartTheSchemeStored)
+{
+    struct Case {
+        bool beef;
+        bool levelOne;
+        std::vector<std::string> maintenance; // Ca, P, K
+    };
+    // Beef: MinMaint_x 20 + n for Ca and P, K has no part (0).
+    // Dairy: fecal 10 + n and urinary 2 → 12, 13, 15.
+    const std::vector<Case> cases = {
+        {true, false, {"20", "21", "0"}},
+        {true, true, {"20", "21", "0"}},
+        {false, false, {"12", "13", "15"}},
+        {false, true, {"12", "13", "15"}},
+    };
+    for (const Case& c : cases) {
+        RequirementsFixture f;
+        f.sim.LevelOne = c.levelOne;
+        if (c.beef) {
+            for (int n : {0, 1, 3}) {
+                f.group.MinFecal_x(n) = 0;
+                f.group.MinUrinary_x(n) = 0;
+                f.group.MinMaint_x(n) = n == 3 ? 0.0f : 20.0f + n;
+            }
+        }
+        const Cells cells = SummaryRequirementsCells(f.report, f.group, 1.0f);
+        const std::vector<std::string>& row = cells[3];
+        const std::size_t first = c.levelOne ? 3 : 5;
+        EXPECT_EQ(std::vector<std::string>(row.begin() + static_cast<std::ptrdiff_t>(first), row.end()), c.maintenance)
+            << (c.beef ? "beef" : "dairy") << (c.levelOne ? " level 1" : " level 2");
+    }
 }
 
 TEST(SummaryRequirements, GrowthLabelByAnimalType)

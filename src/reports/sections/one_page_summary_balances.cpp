@@ -1,6 +1,7 @@
 // The One Page Summary's diet nutrient balances: ME, MP, on Level Two
 // methionine and lysine, and calcium, phosphorus and potassium, required by
 // function, supplied and the balance.
+#include "reports/mineral_maintenance.h"
 #include "reports/page_fit.h"
 #include "reports/section_frame.h"
 #include "reports/sections/one_page_summary_blocks.h"
@@ -39,7 +40,7 @@ ValueColumn AminoAcidColumn(const AnimalGroupClass& g, int acid)
 
 ValueColumn MineralColumn(const AnimalGroupClass& g, int nutrient)
 {
-    return {g.MinMaint_x(nutrient),  g.MinPregnancy_x(nutrient), g.MinLactation_x(nutrient),
+    return {MineralMaintenance(g, nutrient), g.MinPregnancy_x(nutrient), g.MinLactation_x(nutrient),
             g.MinGrowth_x(nutrient), g.MinNetReq_x(nutrient),    g.MinRequired_x(nutrient),
             g.MinSupplied_x(nutrient), g.MinExcess_x(nutrient)};
 }

@@ -1,5 +1,6 @@
 #include "reports/sections/summary_requirements_table.h"
 
+#include "reports/mineral_maintenance.h"
 #include "reports/section_frame.h"
 #include "reports/stored_results.h"
 
@@ -58,12 +59,11 @@ float FunctionValue(const SingleArray& required, const SingleArray& supplied, co
     }
 }
 
-float MineralValue(const AnimalGroupClass& g, int row, int n, bool levelOne)
+float MineralValue(const AnimalGroupClass& g, int row, int n)
 {
     switch (row) {
     case 4:
-        return levelOne ? Sum(StoredResultOrZero(g.MinFecal_x, n), StoredResultOrZero(g.MinUrinary_x, n))
-                        : StoredResultOrZero(g.MinMaint_x, n);
+        return MineralMaintenance(g, n);
     case 5:
         return StoredResultOrZero(g.MinPregnancy_x, n);
     case 6:
@@ -145,7 +145,7 @@ SummaryRequirementsCells(const ReportContext& report, const AnimalGroupClass& gr
                 cell(r.row, 4 + a) = report.format(AminoAcidValue(group, r.row, a), "0");
         for (std::size_t m = 0; m < kMinerals.size(); ++m)
             cell(r.row, firstMineral + static_cast<int>(m)) =
-                report.format(MineralValue(group, r.row, kMinerals[m], levelOne), "0");
+                report.format(MineralValue(group, r.row, kMinerals[m]), "0");
     }
     return cells;
 }
