@@ -152,10 +152,8 @@ bool ReportOutput::showPreview()
 
 void ReportOutput::printReport()
 {
-    if (context_.printDialogs.printerNames().isEmpty()) {
-        context_.dialogs.inform(kNoPrinterText, kNoPrinterTitle, MessageIcon::Exclamation);
-        return;
-    }
+    // The dialog offers printing to a PDF file as well, so a computer
+    // without a printer prints too.
     if (!printer_.printDialog(this))
         return;
     const auto doc = renderDocument();

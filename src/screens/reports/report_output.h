@@ -31,10 +31,6 @@ class ShellServices;
 inline constexpr const char* kReportSavedText = "Report Saved in RTF Format";
 inline constexpr const char* kReportSavedTitle = "Report Saved";
 inline constexpr const char* kRtfSaveErrorTitle = "Error Saving Report to RTF File";
-inline constexpr const char* kNoPrinterTitle = "No Printer";
-inline constexpr const char* kNoPrinterText =
-    "No printer is installed on this computer, so the report cannot be printed.\r\n"
-    "Install a printer, or export the report to an RTF file from its preview.";
 inline constexpr const char* kPrintFailedTitle = "Print Report";
 
 // The save dialog of "&Export Report": every file or RTF files (chosen), in
@@ -73,8 +69,8 @@ class ReportOutput : public QWidget {
     // Renders the report and shows it, with the zoom and zoom mode of the
     // settings; false when no report was made.
     bool showPreview();
-    // The print dialog, then the report rendered and printed; without a
-    // printer a message says so and nothing else happens.
+    // The print dialog, then the report rendered and printed (to a printer
+    // or, as the dialog offers, to a PDF file).
     void printReport();
     // The save dialog, then the report rendered and written as RTF; a
     // failure is told and leaves an existing file as it was.

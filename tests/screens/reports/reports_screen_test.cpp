@@ -197,16 +197,20 @@ TEST_F(ReportsScreenTest, ACancelledPrintDialogPrintsNothing)
     EXPECT_TRUE(dialogs.messages().empty());
 }
 
-TEST_F(ReportsScreenTest, WithoutAPrinterPrintingSaysSoAndDoesNothingElse)
+// Without a printer installed the print dialog still offers printing to a
+// PDF file: the report is printed there, with no message.
+TEST_F(ReportsScreenTest, WithoutAPrinterThePrintDialogStillPrintsToAFile)
 {
     printDialogs.printers.clear();
     startOn("five_types_level2.zsim", "Holstein Cows");
     TickOnly(screen().componentList(), {"Maintenance Requirements"});
+    printDialogs.answerPrint(true);
     clickButton("cmdPrint");
-    ASSERT_EQ(dialogs.messages().size(), 1u);
-    EXPECT_EQ(dialogs.messages().front().title, kNoPrinterTitle);
-    EXPECT_EQ(printDialogs.printAsked, 0);
-    EXPECT_EQ(screen().output().lastRendered(), nullptr);
+    EXPECT_EQ(printDialogs.printAsked, 1);
+    EXPECT_EQ(printDialogs.printsAccepted, 1);
+    EXPECT_TRUE(QFileInfo(printDialogs.lastOutput()).size() > 0);
+    EXPECT_NE(screen().output().lastRendered(), nullptr);
+    EXPECT_TRUE(dialogs.messages().empty());
     EXPECT_FALSE(screen().previewShown());
 }
 
