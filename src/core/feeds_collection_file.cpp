@@ -46,8 +46,34 @@ bool ShowFeedsCollectionReadError(Dialogs& dialogs, const ReadError& error)
     return error.kind != ReadError::Kind::Damaged;
 }
 
-void InstallFeedsCollection(Simulation& sim, FeedCollection feeds)
+namespace {
+
+// The loaded feeds, then the feeds of the simulation's mixes: a mix feed of
+// the file with the name of one of them gives way to the mix's own record.
+FeedCollection WithTheMixesFeeds(const MixCollection& mixes, FeedCollection loaded)
 {
+    FeedCollection feeds;
+    auto heldByAMix = [&](const std::string& name) {
+        for (const MixPtr& mix : mixes)
+            if (mix->MixFeeds.contains(name))
+                return true;
+        return false;
+    };
+    for (const auto& entry : loaded.entries())
+        if (!heldByAMix(entry.key))
+            feeds.add(entry.key, entry.value);
+    for (const MixPtr& mix : mixes)
+        for (const auto& entry : mix->MixFeeds.entries())
+            if (!feeds.contains(entry.key))
+                feeds.add(entry.key, entry.value);
+    return feeds;
+}
+
+} // namespace
+
+void InstallFeedsCollection(Simulation& sim, FeedCollection loaded)
+{
+    FeedCollection feeds = WithTheMixesFeeds(sim.MixesCollection, std::move(loaded));
     for (const AnimalGroupPtr& group : sim.AnimalGroupsCollection) {
         group->QtyFed.clear();
         for (const auto& entry : feeds.entries())

@@ -32,10 +32,12 @@ ReadResult<FeedCollection> ReadFeedsCollectionSection(LineReader& in);
 // the answer is then false.
 bool ShowFeedsCollectionReadError(Dialogs& dialogs, const ReadError& error);
 
-// Replaces the feeds collection by feeds, gives every group a ration of 0
-// for each of them (so every group can still be run and saved), and makes
-// the first feed the current feed.
-void InstallFeedsCollection(Simulation& sim, FeedCollection feeds);
+// Replaces the feeds collection by the loaded feeds followed by the feeds of
+// the simulation's mixes (their own records, which a feed of the same name
+// in the file gives way to: a mix keeps its feeds), gives every group a
+// ration of 0 for each of them (so every group can still be run and saved),
+// and makes the first feed the current feed.
+void InstallFeedsCollection(Simulation& sim, FeedCollection loaded);
 
 // The Feeds screen's Load Collection: true when the file was read and
 // installed; otherwise the user has been told and nothing has changed.

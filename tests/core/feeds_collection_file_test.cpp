@@ -177,6 +177,68 @@ TEST_F(FeedsCollectionLoad, GivesEveryGroupAZeroForEachFeed)
     EXPECT_EQ(ration.at(2), 0.0f);
 }
 
+// A mix of the simulation keeps its feeds through a collection load: they
+// follow the file's feeds, as the mix's own records, and every ration gets
+// a 0 for them, so a quantity of the mix typed into a ration is stored
+// (before, the feeds were gone and the mix row's quantity was lost). A mix
+// feed of the file with the name of one of them gives way to the mix's
+// record; a feed of the file that no mix holds stays as the file has it.
+TEST_F(FeedsCollectionLoad, TheSimulationsMixesKeepTheirFeeds)
+{
+    auto mixFeed = [](const std::string& name, const std::string& mix) {
+        auto feed = DefaultFeed();
+        feed->FeedName = name;
+        feed->MixFeed = true;
+        feed->MixName = mix;
+        feed->MixPercent = 0.5f;
+        return feed;
+    };
+    auto mix = std::make_shared<MixClass>();
+    mix->MixName = "Grower";
+    for (const char* name : {"Barley (M)", "Canola (M)"}) {
+        auto feed = mixFeed(name, "Grower");
+        mix->MixFeeds.add(name, feed);
+        sim.FeedsCollection.add(name, feed);
+        sim.AnimalGroupsCollection.at(1)->QtyFed.add(name, 2.0f);
+    }
+    mix->NumMixFds = 2;
+    mix->MixTotal = 4;
+    sim.MixesCollection.add("Grower", mix);
+
+    // The file: the default feed, a copy of "Canola (M)" and "Oats (M)" of a
+    // mix the simulation does not have.
+    auto lines = kDefaultFeedSection;
+    lines[1] = "3";
+    const std::vector<std::string> record(kDefaultFeedSection.begin() + 2, kDefaultFeedSection.end() - 1);
+    for (const char* name : {"Canola (M)", "Oats (M)"}) {
+        auto copy = record;
+        copy[0] = name;
+        copy[2] = "True";
+        copy[3] = "Old Mix";
+        lines.insert(lines.end() - 1, copy.begin(), copy.end());
+    }
+    ASSERT_TRUE(LoadFeedsCollectionFile(sim, file(lines), dialogs));
+
+    const FeedCollection& feeds = sim.FeedsCollection;
+    ASSERT_EQ(feeds.size(), 4);
+    EXPECT_EQ(feeds.keyAt(1), kDefaultFeedName);
+    EXPECT_EQ(feeds.keyAt(2), "Oats (M)");
+    EXPECT_EQ(feeds.at(2)->MixName, "Old Mix");
+    EXPECT_EQ(feeds.keyAt(3), "Barley (M)");
+    EXPECT_EQ(feeds.keyAt(4), "Canola (M)");
+    EXPECT_EQ(feeds.at(3), mix->MixFeeds.at(1));
+    EXPECT_EQ(feeds.at(4), mix->MixFeeds.at(2));
+    EXPECT_EQ(feeds.at(4)->MixName, "Grower");
+    for (const AnimalGroupPtr& group : sim.AnimalGroupsCollection) {
+        ASSERT_EQ(group->QtyFed.size(), 4);
+        for (int i = 1; i <= 4; ++i) {
+            EXPECT_EQ(group->QtyFed.keyAt(i), feeds.keyAt(i));
+            EXPECT_EQ(group->QtyFed.at(i), 0.0f);
+        }
+    }
+    EXPECT_EQ(sim.CurrentFeedName, kDefaultFeedName);
+}
+
 TEST_F(FeedsCollectionLoad, DamagedFilesChangeNothing)
 {
     struct Case {

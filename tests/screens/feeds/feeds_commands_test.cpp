@@ -243,12 +243,16 @@ TEST_F(CollectionFiles, LoadingReplacesTheCollectionAndEveryRationHoldsZero)
     EXPECT_TRUE(request.fileMustExist);
 
     const Names loaded = {"Default Grass Forage", "Default Protein Concentrate"};
-    EXPECT_EQ(feedNames(), loaded);
-    EXPECT_EQ(listTexts(), loaded);
+    // The mix TMR keeps its two feeds: they follow the loaded ones.
+    const Names feeds = {loaded[0], loaded[1], "Corn silage (M)", "Minerals (M)"};
+    EXPECT_EQ(feedNames(), feeds);
+    EXPECT_EQ(listTexts(), feeds);
     EXPECT_EQ(sim.CurrentFeedName, "Default Grass Forage");
     EXPECT_EQ(cell(kFeedNameRow), "Default Grass Forage");
     for (const char* group : {"Cows", "Heifers", "Loaded"})
-        EXPECT_EQ(ration(group), (Ration{{loaded[0], 0.0f}, {loaded[1], 0.0f}})) << group;
+        EXPECT_EQ(ration(group), (Ration{{feeds[0], 0.0f}, {feeds[1], 0.0f}, {feeds[2], 0.0f}, {feeds[3], 0.0f}}))
+            << group;
+    EXPECT_EQ(mixFeeds(), (Names{"Corn silage (M)", "Minerals (M)"}));
     EXPECT_EQ(treeFeeds(), loaded);
     // The simulation keeps its own file: its next save does not write over
     // the collection.
@@ -262,7 +266,7 @@ TEST_F(CollectionFiles, LoadingReplacesTheCollectionAndEveryRationHoldsZero)
     click("cmdLoadFeedsCollection");
     EXPECT_EQ(lastFileRequest().initialFolder, GetFolderFromPath(file));
     EXPECT_EQ(lastFileRequest().fileName, "two.zfed");
-    EXPECT_EQ(feedNames(), loaded) << "cancelled: nothing changes";
+    EXPECT_EQ(feedNames(), feeds) << "cancelled: nothing changes";
 }
 
 TEST_F(CollectionFiles, AFileThatIsNoCollectionChangesNothing)
