@@ -51,9 +51,4 @@ struct NumberParse {
 };
 NumberParse ParseNumberText(std::string_view text, const RegionalSettings& regional);
 
-// The number a cell or box text shows, as FormatValue writes it: with the
-// decimal-comma option the first "," is the decimal point. No value when the
-// text is not a number.
-std::optional<double> ReadShownNumber(std::string_view text, const NumberStyle& style);
-
 } // namespace zorv

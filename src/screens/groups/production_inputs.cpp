@@ -4,6 +4,7 @@
 #include "core/milk_estimate.h"
 #include "core/number_format.h"
 #include "core/rounding.h"
+#include "core/shown_number.h"
 #include "screens/groups/input_units.h"
 
 #include <algorithm>

@@ -1,6 +1,7 @@
 #include "screens/groups/ration_mixes.h"
 
 #include "core/number_format.h"
+#include "core/shown_number.h"
 #include "core/unique_names.h"
 
 namespace zorv {

@@ -1,6 +1,7 @@
 #include "screens/groups/ration_sheet.h"
 
 #include "core/number_format.h"
+#include "core/shown_number.h"
 #include "core/program_error.h"
 #include "reports/as_fed_total.h"
 #include "screens/groups/input_units.h"
