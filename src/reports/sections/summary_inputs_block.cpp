@@ -2,6 +2,7 @@
 
 #include "core/number_format.h"
 #include "core/number_text.h"
+#include "core/unit_factors.h"
 #include "reports/page_fit.h"
 #include "reports/section_frame.h"
 #include "reports/sections/long_section.h"
@@ -9,8 +10,6 @@
 namespace zorv::sections {
 
 namespace {
-
-constexpr float kMphPerKph = 0.62137f;
 
 // FormatValue of a number's plain text.
 std::string FormatPlain(const ReportContext& report, float value, std::string_view pattern)

@@ -2,9 +2,9 @@
 
 #include "core/animal_group_texts.h"
 #include "core/animal_type_defaults.h"
+#include "core/input_units.h"
 #include "core/number_format.h"
 #include "core/shown_number.h"
-#include "screens/groups/input_units.h"
 #include "screens/groups/production_inputs.h"
 
 #include <cstdint>

@@ -1,9 +1,9 @@
 #include "screens/groups/management_inputs.h"
 
 #include "core/animal_group_texts.h"
+#include "core/input_units.h"
 #include "core/number_format.h"
 #include "core/rounding.h"
-#include "screens/groups/input_units.h"
 
 #include <span>
 

@@ -1,11 +1,11 @@
 #include "screens/groups/production_inputs.h"
 
 #include "core/animal_group_texts.h"
+#include "core/input_units.h"
 #include "core/milk_estimate.h"
 #include "core/number_format.h"
 #include "core/rounding.h"
 #include "core/shown_number.h"
-#include "screens/groups/input_units.h"
 
 #include <algorithm>
 #include <limits>

@@ -12,10 +12,6 @@ namespace {
 using G = AnimalGroupClass;
 
 constexpr Bounds kNoBounds{0, 0};
-constexpr float kLbPerKg = 2.20462f;
-constexpr float kCwtPricePerLitrePrice = 45.3592f;
-constexpr float kInchPerCm = 0.3937f;
-constexpr float kFeetPerMetre = 3.280839f;
 // The most dry matter a head may be fed of one feed a day.
 constexpr float kMaxQuantityKg = 22.68f;
 constexpr float kMaxQuantityLb = 50.0f;
@@ -161,11 +157,6 @@ std::optional<std::int16_t> WholeNumber(double value)
     return static_cast<std::int16_t>(rounded);
 }
 
-float Scaled(double value, float factor)
-{
-    return static_cast<float>(static_cast<double>(static_cast<float>(value)) * static_cast<double>(factor));
-}
-
 } // namespace
 
 const std::array<GroupColumn, kGroupInputColumns + 1>& GroupColumns()
@@ -188,26 +179,19 @@ std::string UnitText(GroupUnit unit, bool metric)
     return "";
 }
 
-float DisplayFactor(GroupUnit unit, bool metric)
+InputQuantity QuantityOf(GroupUnit unit)
 {
-    if (metric)
-        return 1.0f;
     switch (unit) {
+    case GroupUnit::None: return InputQuantity::None;
     case GroupUnit::Weight:
     case GroupUnit::WeightPerDay:
-    case GroupUnit::WeightPerYear: return kLbPerKg;
-    case GroupUnit::MilkPrice: return kCwtPricePerLitrePrice;
-    case GroupUnit::Depth: return kInchPerCm;
-    case GroupUnit::Distance: return kFeetPerMetre;
-    case GroupUnit::None:
-    case GroupUnit::Temperature: return 1.0f;
+    case GroupUnit::WeightPerYear: return InputQuantity::Mass;
+    case GroupUnit::MilkPrice: return InputQuantity::MilkPrice;
+    case GroupUnit::Depth: return InputQuantity::Depth;
+    case GroupUnit::Distance: return InputQuantity::Distance;
+    case GroupUnit::Temperature: return InputQuantity::Temperature;
     }
-    return 1.0f;
-}
-
-float StoringFactor(GroupUnit unit, bool metric)
-{
-    return 1.0f / DisplayFactor(unit, metric);
+    return InputQuantity::None;
 }
 
 std::string GroupHeader(int col, bool metric)
@@ -243,18 +227,12 @@ bool Applies(const GroupColumn& column, const std::string& animalType, const std
 
 std::string ShowInUnit(float stored, GroupUnit unit, const char* pattern, const GridConvention& shown)
 {
-    if (unit == GroupUnit::Temperature)
-        return Shown(shown.metric ? stored : CelsiusToFahrenheit(stored), pattern, shown);
-    return Shown(Scaled(stored, DisplayFactor(unit, shown.metric)), pattern, shown);
+    return Shown(ShownValue(QuantityOf(unit), shown.metric, stored), pattern, shown);
 }
 
 float StoredFromUnit(double shownNumber, GroupUnit unit, bool metric)
 {
-    if (unit == GroupUnit::Temperature) {
-        const auto value = static_cast<float>(shownNumber);
-        return metric ? value : FahrenheitToCelsius(value);
-    }
-    return Scaled(shownNumber, StoringFactor(unit, metric));
+    return StoredValue(QuantityOf(unit), metric, static_cast<float>(shownNumber));
 }
 
 std::optional<std::string> GroupCellText(int col, const AnimalGroupClass& group, const GridConvention& shown)
@@ -368,9 +346,9 @@ std::string GradeFromText(const std::string& text)
 
 std::string QuantityText(float kgDryMatter, float feedDM, const GridConvention& shown)
 {
-    const float weight = DisplayFactor(GroupUnit::WeightPerDay, shown.metric);
+    const float weight = DisplayFactor(InputQuantity::Mass, shown.metric);
     if (shown.dryMatterBasis)
-        return Shown(Scaled(kgDryMatter, weight), "0.00", shown);
+        return Shown(ShownValue(InputQuantity::Mass, shown.metric, kgDryMatter), "0.00", shown);
     if (!(feedDM > 0))
         return kNotApplicable;
     const double asFed = static_cast<double>(kgDryMatter) / (static_cast<double>(feedDM) / 100);

@@ -91,7 +91,8 @@ std::vector<RuleCell> ActivityCells(const std::string& activity, const GridConve
     if (a == nullptr)
         return {};
     auto distance = [&](std::int16_t metres) {
-        const double value = shown.metric ? metres : RoundHalfEven(metres * 3.280839);
+        const double value =
+            RoundHalfEven(metres * static_cast<double>(DisplayFactor(InputQuantity::Distance, shown.metric)));
         return FormatValue(value, "#,##0", shown.style);
     };
     return {{kTimeStanding, FormatValue(a->hoursStanding, "0", shown.style)},
