@@ -1,5 +1,6 @@
 #include "reports/sections/inputs_summary_report.h"
 
+#include "core/animal_group_texts.h"
 #include "core/number_format.h"
 #include "core/program_error.h"
 #include "core/unit_factors.h"
@@ -19,9 +20,6 @@ namespace zorv {
 using namespace sections;
 
 namespace {
-
-constexpr const char* kTwoWayCross = "2-Way Cross";
-constexpr const char* kThreeWayCross = "3-Way Cross";
 
 // Blanks after the longest group name in the first column's width sample.
 constexpr int kNameSampleBlanks = 7;

@@ -39,11 +39,11 @@ struct BreedingSystemRow {
 };
 
 const BreedingSystemRow kBreedingSystemRows[] = {
-    {"Straightbred", {BreedListSetUp{"Breed", &AnimalGroupClass::Breed}, std::nullopt, std::nullopt}},
-    {"2-Way Cross",
+    {kStraightbred, {BreedListSetUp{"Breed", &AnimalGroupClass::Breed}, std::nullopt, std::nullopt}},
+    {kTwoWayCross,
      {BreedListSetUp{"Dam Breed", &AnimalGroupClass::DamBreed},
       BreedListSetUp{"Sire Breed", &AnimalGroupClass::SireBreed}, std::nullopt}},
-    {"3-Way Cross",
+    {kThreeWayCross,
      {BreedListSetUp{"Sire Breed", &AnimalGroupClass::SireBreed},
       BreedListSetUp{"Grandsire Breed", &AnimalGroupClass::GrandsireBreed},
       BreedListSetUp{"Granddam Breed", &AnimalGroupClass::GranddamBreed}}},

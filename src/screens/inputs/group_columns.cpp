@@ -1,5 +1,6 @@
 #include "screens/inputs/group_columns.h"
 
+#include "core/animal_group_lists.h"
 #include "core/animal_group_texts.h"
 #include "core/number_format.h"
 #include "core/rounding.h"
@@ -128,18 +129,6 @@ const std::array<GroupColumn, kGroupInputColumns + 1> kGroupColumns = {
     Number("Sloped Distance", GroupUnit::Distance, "0", &G::SlopedDistanceWalked, kDistanceM, kDistanceFt),
     GroupColumn{"", GroupUnit::None, GroupCell::Empty, "", GroupApplies::Always, GroupList::None, kNoBounds,
                 kNoBounds},
-};
-
-struct GradeEntry {
-    const char* grade;
-    const char* text;
-};
-constexpr GradeEntry kGrades[] = {
-    {"22% Body Fat", "Devoid of Marbling, 22% Body Fat"},
-    {"25% Body Fat", "Traces of Marbling, 25% Body Fat"},
-    {"27% Body Fat", "Slight Marbling, 27% Body Fat"},
-    {"28% Body Fat", "Small Marbling, 28% Body Fat"},
-    {kReplacementHeifer, kReplacementHeifer},
 };
 
 bool IsDairyOrHeifer(const std::string& type)
@@ -326,20 +315,21 @@ std::optional<Bounds> GroupColumnRange(int col, const std::string& animalType, b
 
 std::optional<std::string> GradeText(const std::string& grade)
 {
-    for (const GradeEntry& entry : kGrades) {
-        if (grade == entry.grade)
-            return std::string(entry.text);
+    for (std::size_t i = 0; i < kGrades.size(); ++i) {
+        if (grade == kGrades[i])
+            return std::string(kGradeEntries[i]);
     }
+    if (grade == kReplacementHeifer)
+        return std::string(kReplacementHeifer);
     return std::nullopt;
 }
 
 std::string GradeFromText(const std::string& text)
 {
-    for (const GradeEntry& entry : kGrades) {
-        const std::string_view grade = entry.grade;
+    for (const std::string_view grade : kGrades) {
         const std::string_view percent = grade.substr(0, grade.find(' '));
-        if (grade != kReplacementHeifer && text.find(percent) != std::string::npos)
-            return entry.grade;
+        if (text.find(percent) != std::string::npos)
+            return std::string(grade);
     }
     return kReplacementHeifer;
 }
