@@ -3,12 +3,11 @@
 // the switches of units and basis, and the printer.
 #include "groups_screen_fixture.h"
 
+#include "common/screenshot.h"
 #include "platform/document/qt/report_printer.h"
 #include "reports/report_components.h"
 
 #include <QComboBox>
-#include <QDir>
-#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 
@@ -307,11 +306,7 @@ TEST_F(RationTabTest, ScreenshotOfTheRationTabWithAMix)
     sim.RunCompOnChange = false;
     window->resize(1150, 720);
     openGroups(3);
-    QApplication::processEvents();
-    const QImage picture = window->grab().toImage();
-    ASSERT_FALSE(picture.isNull());
-    QDir().mkpath(QStringLiteral(ZORV_SCREENSHOT_DIR));
-    ASSERT_TRUE(picture.save(QStringLiteral(ZORV_SCREENSHOT_DIR "/groups_ration_tab.png")));
+    SaveScreenshot(*window, QStringLiteral("groups_ration_tab.png"));
     EXPECT_EQ(row(4)[0], QStringLiteral("TMR"));
 }
 
