@@ -15,7 +15,9 @@ inline constexpr float kMphPerKph = 0.62137f;
 inline constexpr float kInchPerCm = 0.3937f;
 // Distance walked: m → ft.
 inline constexpr float kFeetPerMetre = 3.280839f;
-// Feed cost: $ per metric ton → $ per short (English) ton.
+// Feed cost: $ per metric ton → $ per short (English) ton, and back (the
+// program's own two factors, not exact reciprocals).
 inline constexpr double kShortTonPerMetricTon = 0.90718;
+inline constexpr double kMetricTonPerShortTon = 1.1023;
 
 } // namespace zorv
