@@ -19,12 +19,6 @@ std::string FormatPlain(const ReportContext& report, float value, std::string_vi
 
 } // namespace
 
-std::string PlainNumberText(float value)
-{
-    const std::string text = SingleText(value);
-    return text.starts_with('-') ? text : " " + text;
-}
-
 InputsSummaryColumns SummaryInputsTexts(const ReportContext& report, const AnimalGroupClass& g)
 {
     const Simulation& sim = report.sim;

@@ -4,6 +4,7 @@
 #include "core/animal_group_texts.h"
 #include "core/input_units.h"
 #include "core/number_format.h"
+#include "core/number_text.h"
 #include "core/rounding.h"
 
 #include <span>
