@@ -1,4 +1,4 @@
-#include "screens/reports/report_output.h"
+#include "shell/report_output.h"
 
 #include "core/simulation.h"
 #include "platform/document/layout/rtf_writer.h"
