@@ -10,9 +10,9 @@
 #include "shell/model_call.h"
 #include "shell/shell_services.h"
 #include "shell/twips.h"
+#include "shell/wait_cursor.h"
 #include "shell/work_lock.h"
 
-#include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
@@ -34,14 +34,6 @@ namespace {
 constexpr int kConstraintRows = static_cast<int>(kConstraintRowCount) + 1; // with the header
 constexpr double kGridFontSize = 10;
 constexpr double kSmallestFont = 8;
-
-// The wait cursor for as long as it lives.
-struct WaitCursor {
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 } // namespace
 
