@@ -7,6 +7,9 @@ namespace zorv {
 
 // Mass: kg → lb (weights, milk, quantities fed).
 inline constexpr float kLbPerKg = 2.20462f;
+// The same in double precision, for formulas worked in doubles, and lb → kg.
+inline constexpr double kPoundsPerKilogram = 2.20462;
+inline constexpr double kKilogramsPerPound = 1.0 / kPoundsPerKilogram; // 0.45359290943563974
 // Milk price: $ per litre → $ per hundredweight.
 inline constexpr float kCwtPricePerLitrePrice = static_cast<float>(1.0 / 0.022046244201837775);
 // Wind speed: kph → mph.

@@ -132,10 +132,8 @@ constexpr std::array<ComponentRow, kFeedComponentRows> kRows = {{
     Number("Vit E - Bioavailability (g/g)", &F::VitEBio),
 }};
 
-// English units: per pound from per kilogram and back (costs per short ton
-// from per metric ton: core/unit_factors.h).
-constexpr double kPoundsPerKilogram = 2.20462;
-constexpr double kKilogramsPerPound = 0.45359290943563974;
+// English units: per pound from per kilogram and back, and costs per short
+// ton from per metric ton (core/unit_factors.h).
 
 constexpr const char* kNoReferenceNumber = "None";
 
