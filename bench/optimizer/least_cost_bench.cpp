@@ -23,7 +23,8 @@ constexpr double kSmokeLimitMilliseconds = 5 * kTargetMilliseconds;
 // five_types_level2.zsim's six feeds (corn silage, alfalfa hay, ground corn,
 // soybean meal, wheat middlings, a mineral premix) and 14 variants of them
 // with other protein, fibre, minerals and prices, none of them fed yet. The
-// cows' upper P factor is 200 %: the premix's phosphorus leaves no ration at 110 %.
+// cows' upper P factor is 200 %: at 110 % no ration meets the other rows,
+// premix or not.
 bool LoadTwentyFeeds(Simulation& sim)
 {
     SetStandardSettings(sim);

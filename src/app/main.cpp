@@ -12,6 +12,7 @@
 #include "platform/feedlib/library_install.h"
 #include "screens/feeds/feed_library_browser.h"
 #include "screens/feeds/feeds_screen.h"
+#include "screens/feeds/mix_feeds_screen.h"
 #include "screens/groups/groups_screen.h"
 #include "screens/inputs/edit_inputs_window.h"
 #include "screens/optimizer/optimizer_screen.h"
@@ -139,6 +140,7 @@ int main(int argc, char** argv)
     // The screens built so far take the place of their stand-ins.
     zorv::ScreenFactories screens = zorv::PlaceholderScreens();
     screens.feeds = zorv::MakeFeedsScreen;
+    screens.mixFeeds = zorv::MakeMixFeedsScreen;
     screens.editInputs = zorv::MakeEditInputsWindow;
     screens.feedLibraryBrowser = zorv::RunFeedLibraryBrowser;
     screens.groups = zorv::MakeGroupsScreen;

@@ -159,23 +159,33 @@ void RemoveFeed(Simulation& sim, const std::string& name)
         sim.CurrentFeedName = feeds.at(nextCurrent)->FeedName;
 }
 
-bool MoveFeed(Simulation& sim, const std::string& name, bool up)
+int NeighbourPosition(const FeedCollection& feeds, const std::string& name, bool up)
 {
-    FeedCollection& feeds = sim.FeedsCollection;
     const int position = feeds.indexOf(name);
     const int neighbour = up ? position - 1 : position + 1;
-    if (position == 0 || neighbour < 1 || neighbour > feeds.size())
-        return false;
+    return position == 0 || neighbour < 1 || neighbour > feeds.size() ? 0 : neighbour;
+}
+
+void SwapWithNeighbour(FeedCollection& feeds, const std::string& name, bool up)
+{
+    const int position = feeds.indexOf(name);
     const FeedPtr feed = feeds.at(position);
-    // Mix feeds stay after the plain feeds.
-    if (feed->MixFeed != feeds.at(neighbour)->MixFeed)
-        return false;
     const std::string key = feeds.keyAt(position);
     feeds.remove(position);
     if (up)
-        feeds.addBefore(key, feed, neighbour);
+        feeds.addBefore(key, feed, position - 1);
     else
         feeds.addAfter(key, feed, position); // the neighbour now stands there
+}
+
+bool MoveFeed(Simulation& sim, const std::string& name, bool up)
+{
+    FeedCollection& feeds = sim.FeedsCollection;
+    const int neighbour = NeighbourPosition(feeds, name, up);
+    // Mix feeds stay after the plain feeds.
+    if (neighbour == 0 || feeds.at(name)->MixFeed != feeds.at(neighbour)->MixFeed)
+        return false;
+    SwapWithNeighbour(feeds, name, up);
     AlignRations(sim);
     return true;
 }

@@ -55,6 +55,12 @@ void RenameFeed(Simulation& sim, const std::string& oldName, const std::string& 
 // (AddDefaultFeed), current, with 0 in every ration.
 void RemoveFeed(Simulation& sim, const std::string& name);
 
+// The position of the feed next above (up) or below the one named, 0 when
+// there is none (or no such feed).
+int NeighbourPosition(const FeedCollection& feeds, const std::string& name, bool up);
+// Swaps the feed named with that neighbour, which exists.
+void SwapWithNeighbour(FeedCollection& feeds, const std::string& name, bool up);
+
 // Moves a feed one place up or down in the collection and in every ration.
 // False, changing nothing, at either end and across the border between
 // plain and mix feeds.

@@ -28,6 +28,11 @@ std::string FeedCollectionsFolder(const std::string& documentsFolder)
     return Join(documentsFolder, "Feed Collections");
 }
 
+std::string FeedMixesFolder(const std::string& documentsFolder)
+{
+    return Join(documentsFolder, "Feed Mixes");
+}
+
 std::string ProgramDataFolder(const std::string& appDataFolder)
 {
     return (std::filesystem::path(appDataFolder) / kDataFolderName).string();

@@ -22,6 +22,7 @@ inline constexpr const char* kDataFolderName = "PEXO/ZORV Files";
 std::string SimulationsFolder(const std::string& documentsFolder);
 std::string FeedLibrariesFolder(const std::string& documentsFolder);
 std::string FeedCollectionsFolder(const std::string& documentsFolder);
+std::string FeedMixesFolder(const std::string& documentsFolder);
 std::string ProgramDataFolder(const std::string& appDataFolder);
 
 struct Simulation {

@@ -19,7 +19,7 @@ struct FeedCoefficients {
     float P = 0;    // g/kg DM
     float MET = 0;  // g absorbed methionine/kg DM
     float LYS = 0;  // g absorbed lysine/kg DM
-    float Cost = 0; // the feed's cost
+    float Cost = 0; // price per ton of the feed's dry matter
     float YieldCA = 0, YieldCB1 = 0, YieldCB2 = 0; // microbial yields
     float RumCA = 0, RumCB1 = 0, RumCB2 = 0;       // carbohydrate degraded in the rumen, per kg DM
     float RumPA = 0, RumPB1 = 0, RumPB2 = 0, RumPB3 = 0; // protein degraded in the rumen, per kg DM

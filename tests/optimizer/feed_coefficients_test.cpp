@@ -70,7 +70,7 @@ TEST_F(OneFeedRun, CoefficientsPerKilogramOfDryMatter)
     EXPECT_FLOAT_EQ(c.NDF, 0.45f);
     EXPECT_FLOAT_EQ(c.Ca, 8);
     EXPECT_FLOAT_EQ(c.P, 3.5f);
-    EXPECT_FLOAT_EQ(c.Cost, 180);
+    EXPECT_FLOAT_EQ(c.Cost, 180); // no dry matter given: the price as it stands
     EXPECT_FLOAT_EQ(c.RumCA, 146.34146f);
     EXPECT_FLOAT_EQ(c.RumCB1, 166.66667f);
     EXPECT_FLOAT_EQ(c.RumCB2, 125);
@@ -95,6 +95,24 @@ TEST_F(OneFeedRun, NothingFedIsADivisionByZero)
         FAIL() << "no error";
     } catch (const ProgramError& e) {
         EXPECT_EQ(e.number(), ErrorNumber::DivisionByZero);
+    }
+}
+
+} // namespace
+} // namespace zorv
+
+namespace zorv {
+namespace {
+
+// The objective's price is per ton of dry matter: $180 a ton as fed at 35 %
+// DM is 180 / 0.35 = 514.2857 a ton of DM; at 100 % DM it stays 180. A wet
+// feed at the same price per ton as fed therefore costs more per kg of the
+// dry matter the amounts are counted in.
+TEST_F(OneFeedRun, CostIsThePriceOfATonOfDryMatter)
+{
+    for (const auto& [dm, expected] : {std::pair{35.0f, 514.2857f}, {100.0f, 180.0f}, {89.0f, 202.24719f}}) {
+        feed.DM = dm;
+        EXPECT_FLOAT_EQ(FeedCoefficientsAt(r, feed, 1, 2).Cost, expected) << dm;
     }
 }
 

@@ -19,9 +19,10 @@ namespace {
 
 // five_types_level2.zsim: six feeds (corn silage, alfalfa hay, ground corn,
 // soybean meal, wheat middlings, a mineral premix). The Holstein cows eat
-// 10, 5, 6, 3, 0 and 0.3 kg DM. With their factors as the tab shows them
-// the premix's phosphorus leaves no ration (P at most 110 %); with an upper
-// P factor of 200 % the program is feasible.
+// 10, 5, 6, 3, 0 and 0.3 kg DM. With their factors as the tab shows them no
+// ration keeps P within 110 % of the requirement while meeting the other
+// rows, premix or not (least_cost_fixture_herds_test.cpp); with an upper P
+// factor of 200 % the program is feasible.
 class LeastCostEngine : public ::testing::Test {
 protected:
     void SetUp() override

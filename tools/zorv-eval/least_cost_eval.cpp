@@ -32,7 +32,7 @@ std::string OutcomeText(const LeastCostOutcome& outcome)
 } // namespace
 
 bool EvaluateLeastCost(Simulation& sim, ModelState& state, const std::string& groupName, std::ostream& out,
-                       std::ostream& errors)
+                       std::ostream& errors, std::string* record)
 {
     if (!sim.AnimalGroupsCollection.contains(groupName)) {
         errors << "zorv-eval: no group \"" << groupName << "\"\n";
@@ -61,6 +61,8 @@ bool EvaluateLeastCost(Simulation& sim, ModelState& state, const std::string& gr
     services.modelErrors = report;
     const LeastCostOutcome outcome = LinearOptimizer(sim, state, UneditedLeastCostRequest(sim, group), services);
     Line(out, name, "#least-cost", OutcomeText(outcome));
+    if (record)
+        *record = outcome.record;
     if (outcome.status == LeastCostStatus::Solved) {
         for (int i = 1; i <= sim.FeedsCollection.size(); ++i)
             group.QtyFed.at(sim.FeedsCollection.at(i)->FeedName) =

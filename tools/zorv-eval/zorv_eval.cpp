@@ -1,5 +1,6 @@
 #include "zorv_eval.h"
 
+#include "core/atomic_file.h"
 #include "core/line_reader.h"
 #include "core/program_error.h"
 #include "core/settings_file.h"
@@ -16,7 +17,7 @@ namespace zorv {
 namespace {
 
 constexpr const char* kUsage =
-    "usage: zorv-eval [--settings FILE.def] [--save OUT.zsim] [--least-cost GROUP] FILE.zsim\n";
+    "usage: zorv-eval [--settings FILE.def] [--save OUT.zsim] [--least-cost GROUP [--lp-record FILE]] FILE.zsim\n";
 constexpr const char* kHelp =
     "Loads a ZORV simulation file, runs the nutrition model for every animal group in\n"
     "order and prints every result, tab-separated: for each group a line\n"
@@ -28,6 +29,9 @@ constexpr const char* kHelp =
     "  --least-cost GROUP   run the least-cost optimizer on that group instead, as its\n"
     "                       tab runs it with nothing edited, and print the outcome,\n"
     "                       the cost and every feed's amount (QtyFed(<i>))\n"
+    "  --lp-record FILE     with --least-cost: write the run's matrices, objectives,\n"
+    "                       solutions and iteration headings to FILE, the text the\n"
+    "                       Optimizer screen copies to the clipboard\n"
     "  --help               print this text\n"
     "\n"
     "Exit status: 0 when the file was read, 1 for a wrong command line or a failed\n"
@@ -37,6 +41,7 @@ struct Arguments {
     std::optional<std::string> settings;
     std::optional<std::string> save;
     std::optional<std::string> leastCostGroup;
+    std::optional<std::string> lpRecord;
     std::string simulation;
 };
 
@@ -46,8 +51,11 @@ std::optional<Arguments> ParseArguments(const std::vector<std::string>& args)
     bool haveSimulation = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        if ((a == "--settings" || a == "--save" || a == "--least-cost") && i + 1 < args.size()) {
-            (a == "--settings" ? parsed.settings : a == "--save" ? parsed.save : parsed.leastCostGroup) = args[++i];
+        if ((a == "--settings" || a == "--save" || a == "--least-cost" || a == "--lp-record") && i + 1 < args.size()) {
+            (a == "--settings"     ? parsed.settings
+             : a == "--save"       ? parsed.save
+             : a == "--least-cost" ? parsed.leastCostGroup
+                                   : parsed.lpRecord) = args[++i];
         } else if (!a.starts_with("--") && !haveSimulation) {
             parsed.simulation = a;
             haveSimulation = true;
@@ -55,7 +63,7 @@ std::optional<Arguments> ParseArguments(const std::vector<std::string>& args)
             return std::nullopt;
         }
     }
-    if (!haveSimulation)
+    if (!haveSimulation || (parsed.lpRecord && !parsed.leastCostGroup))
         return std::nullopt;
     return parsed;
 }
@@ -110,8 +118,15 @@ int ZorvEvalMain(const std::vector<std::string>& args, std::ostream& out, std::o
     }
     ModelState state;
     if (parsed->leastCostGroup) {
-        if (!EvaluateLeastCost(sim, state, *parsed->leastCostGroup, out, err))
+        std::string record;
+        if (!EvaluateLeastCost(sim, state, *parsed->leastCostGroup, out, err, &record))
             return kEvalExitUsage;
+        if (parsed->lpRecord) {
+            if (const std::optional<FileWriteError> failed = WriteFileAtomically(*parsed->lpRecord, record)) {
+                err << *parsed->lpRecord << ": " << failed->description << '\n';
+                status = kEvalExitUsage;
+            }
+        }
         return status;
     }
     EvaluateSimulation(sim, state, out, err);

@@ -11,7 +11,9 @@
 #include "screens/feeds/feed_components_editing.h"
 #include "screens/feeds/feeds_screen_texts.h"
 #include "screens/feeds/library_probe.h"
+#include "screens/feeds/mix_feeds_screen.h"
 #include "screens/feeds/personal_library.h"
+#include "screens/feeds/screen_controls.h"
 #include "shell/event_handler.h"
 #include "shell/shell_services.h"
 #include "shell/twips.h"
@@ -31,65 +33,6 @@ namespace zorv {
 namespace {
 
 constexpr const char* kModule = "frmFeeds";
-
-// Arial 8.25 bold: the captions of the screen's labels and buttons.
-QFont CaptionFont(bool bold)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(8.25);
-    font.setBold(bold);
-    return font;
-}
-
-QFrame* Panel(QWidget* parent, const char* objectName, int widthTwips)
-{
-    auto* frame = new QFrame(parent);
-    frame->setObjectName(QString::fromLatin1(objectName));
-    frame->setFrameShape(QFrame::StyledPanel);
-    frame->setFixedWidth(TwipsSize(widthTwips, 0, parent).width());
-    return frame;
-}
-
-QLabel* Heading(QWidget* parent, const char* objectName, const QString& caption)
-{
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(QString::fromLatin1(objectName));
-    label->setAlignment(Qt::AlignCenter);
-    label->setFont(CaptionFont(true));
-    return label;
-}
-
-QPushButton* CommandButton(QWidget* parent, const char* objectName, const QString& caption, int heightTwips)
-{
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(objectName));
-    button->setFont(CaptionFont(true));
-    button->setMinimumHeight(TwipsSize(0, heightTwips, parent).height());
-    return button;
-}
-
-QToolButton* MoveButton(QWidget* parent, const char* objectName, Qt::ArrowType arrow, const QString& tip)
-{
-    auto* button = new QToolButton(parent);
-    button->setObjectName(QString::fromLatin1(objectName));
-    button->setArrowType(arrow);
-    button->setToolTip(tip);
-    button->setFixedSize(TwipsSize(375, 600, parent));
-    return button;
-}
-
-// The screen's own selections of the list run no choice handling.
-class Guard {
-  public:
-    explicit Guard(bool& flag) : flag_(flag), was_(flag) { flag_ = true; }
-    ~Guard() { flag_ = was_; }
-    Guard(const Guard&) = delete;
-    Guard& operator=(const Guard&) = delete;
-
-  private:
-    bool& flag_;
-    bool was_;
-};
 
 } // namespace
 
@@ -184,36 +127,28 @@ void FeedsScreen::connectHandlers()
 {
     connect(list_, &QListWidget::currentRowChanged, this,
             [this](int row) { handle("lstFeeds_Click", [&] { feedChosen(row); }); });
-    const struct {
-        QAbstractButton* button;
-        const char* procedure;
-        void (FeedsScreen::*command)();
-    } commands[] = {
-        {addFeed_, "cmdAddFeed_Click", &FeedsScreen::AddFeeds},
-        {createFeedButton_, "cmdCreateFeed_Click", &FeedsScreen::CreateFeed},
-        {removeFeed_, "cmdRemoveFeed_Click", &FeedsScreen::RemoveFeed},
-        {loadCollection_, "cmdLoadFeedsCollection_Click", &FeedsScreen::LoadCollection},
-        {saveCollection_, "cmdSaveFeedsCollection_Click", &FeedsScreen::SaveCollection},
-        {goToMixes_, "cmdGoToMixes_Click", &FeedsScreen::GoToMixes},
-        {defaultBV_, "cmdDefaultBV_Click", &FeedsScreen::SetDefaultBioavailabilities},
-        {saveToLibrary_, "cmdSaveFeed_Click", &FeedsScreen::SaveFeedToLibrary},
-        {removeFromLibrary_, "cmdRemoveFromLibrary_Click", &FeedsScreen::RemoveFeedFromLibrary},
-    };
-    for (const auto& c : commands) {
-        connect(c.button, &QAbstractButton::clicked, this,
-                [this, c] { handle(c.procedure, [&] { (this->*c.command)(); }); });
-    }
-    connect(moveUp_, &QToolButton::clicked, this, [this] { handle("cmdMoveUp_Click", [&] { MoveFeed(true); }); });
-    connect(moveDown_, &QToolButton::clicked, this,
-            [this] { handle("cmdMoveDown_Click", [&] { MoveFeed(false); }); });
-
-    connect(grid_, &Grid::beforeEdit, this,
-            [this](GridBeforeEdit& edit) { handle("grdFeedData_BeforeEdit", [&] { beforeEdit(edit); }); });
-    connect(grid_, &Grid::validateEdit, this,
-            [this](GridValidateEdit& edit) { handle("grdFeedData_ValidateEdit", [&] { validateEdit(edit); }); });
-    connect(grid_, &Grid::afterEdit, this,
-            [this](int row, int col) { handle("grdFeedData_AfterEdit", [&] { afterEdit(row, col); }); });
-    connect(grid_, &Grid::leaveCell, this, [this] { handle("grdFeedData_LeaveCell", [&] { leaveCell(); }); });
+    const HandlerSite site{this, context_.errorTrap, kModule};
+    ConnectButtons(site, {
+                             {addFeed_, "cmdAddFeed_Click", [this] { AddFeeds(); }},
+                             {createFeedButton_, "cmdCreateFeed_Click", [this] { CreateFeed(); }},
+                             {removeFeed_, "cmdRemoveFeed_Click", [this] { RemoveFeed(); }},
+                             {loadCollection_, "cmdLoadFeedsCollection_Click", [this] { LoadCollection(); }},
+                             {saveCollection_, "cmdSaveFeedsCollection_Click", [this] { SaveCollection(); }},
+                             {goToMixes_, "cmdGoToMixes_Click", [this] { GoToMixes(); }},
+                             {defaultBV_, "cmdDefaultBV_Click", [this] { SetDefaultBioavailabilities(); }},
+                             {saveToLibrary_, "cmdSaveFeed_Click", [this] { SaveFeedToLibrary(); }},
+                             {removeFromLibrary_, "cmdRemoveFromLibrary_Click", [this] { RemoveFeedFromLibrary(); }},
+                             {moveUp_, "cmdMoveUp_Click", [this] { MoveFeed(true); }},
+                             {moveDown_, "cmdMoveDown_Click", [this] { MoveFeed(false); }},
+                         });
+    ConnectGridEdits(site, *grid_, "grdFeedData",
+                     {
+                         .beforeEdit = [this](GridBeforeEdit& edit) { beforeEdit(edit); },
+                         .validateEdit = [this](GridValidateEdit& edit) { validateEdit(edit); },
+                         .afterEdit = [this](int row, int col) { afterEdit(row, col); },
+                         .enterCell = {},
+                         .leaveCell = [this] { leaveCell(); },
+                     });
 }
 
 bool FeedsScreen::eventFilter(QObject* watched, QEvent* event)
@@ -592,10 +527,26 @@ void FeedsScreen::SetDefaultBioavailabilities()
     SetUpFeeds();
 }
 
+MixFeedsScreen* FeedsScreen::mixFeedsScreen()
+{
+    return qobject_cast<MixFeedsScreen*>(&shell_.MixFeedsScreen());
+}
+
 void FeedsScreen::GoToMixes()
 {
     RetrieveFeedData();
     shell_.ShowMixFeedsScreen(true);
+    if (MixFeedsScreen* mixes = mixFeedsScreen())
+        mixes->Activate();
+}
+
+void FeedsScreen::storeBeforeExit()
+{
+    MixFeedsScreen* mixes = mixFeedsScreen();
+    if (context_.sim.OnMixFeedsScreen && mixes != nullptr)
+        mixes->StoreBeforeExit();
+    else
+        RetrieveFeedData();
 }
 
 Screen* MakeFeedsScreen(ShellContext& context, ShellServices& shell, QWidget* parent)

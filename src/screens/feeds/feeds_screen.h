@@ -29,6 +29,7 @@ class QVBoxLayout;
 namespace zorv {
 
 class Grid;
+class MixFeedsScreen;
 class ShellServices;
 struct GridBeforeEdit;
 struct GridValidateEdit;
@@ -49,6 +50,9 @@ class FeedsScreen : public Screen {
     void leave() override { RetrieveFeedData(); }
     void storeInputs() override { RetrieveFeedData(); }
     void refresh() override { SetUpFeeds(); }
+    // Leaving the program: with the Mix Feeds screen up, its mix is stored
+    // (or, not being valid, offered for deletion); otherwise the grid.
+    void storeBeforeExit() override;
     // The units changed (the dispatcher stored the grid first): the grid
     // shows the feed again in the new units.
     void refill(ViewSwitch which) override;
@@ -82,6 +86,9 @@ class FeedsScreen : public Screen {
   private:
     void buildControls();
     void connectHandlers();
+    // The Mix Feeds screen the program made (none while a stand-in takes its
+    // place).
+    MixFeedsScreen* mixFeedsScreen();
     template <class Body> void handle(const char* procedure, Body&& body);
 
     FeedPtr currentFeed();

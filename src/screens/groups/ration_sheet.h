@@ -12,6 +12,7 @@
 #pragma once
 
 #include "core/animal_group.h"
+#include "core/entry_messages.h"
 #include "core/regional_settings.h"
 #include "core/simulation.h"
 
@@ -29,9 +30,7 @@ inline constexpr int kRationShareColumn = 2;
 inline constexpr int kRationColumns = 3;
 
 inline constexpr const char* kNotAvailableText = "N/A";
-inline constexpr const char* kRationEditErrorTitle = "Error";
-inline constexpr const char* kNotANumberText = "You can only enter numbers and a decimal point.";
-inline constexpr const char* kNegativeValueText = "This value cannot be negative.";
+inline constexpr const char* kRationEditErrorTitle = kEntryErrorTitle;
 // "This value cannot be greater than 100."
 std::string AboveLimitText(float limit);
 inline constexpr const char* kNoDryMatterText =

@@ -1,6 +1,9 @@
 // The least-cost tab's commands: the run and its messages, the failures and
 // the rations put back, Reset, the group list and Edit Ration.
+#include "optimizer/least_cost_defaults.h"
+#include "optimizer/least_cost_matrix.h"
 #include "optimizer/least_cost_run_texts.h"
+#include "optimizer/linear_optimizer.h"
 #include "optimizer_screen_fixture.h"
 #include "platform/lp/lp_solver.h"
 #include "shell/program_tree.h"
@@ -10,11 +13,13 @@
 #include <QTabWidget>
 #include <QToolBar>
 
+#include <cctype>
+
 namespace zorv::testing {
 namespace {
 
-// The cows' upper P factor at 200 % leaves room for a ration (at 110 % the
-// premix's phosphorus leaves none).
+// The cows' upper P factor at 200 % leaves room for a ration (at 110 % none
+// meets the other rows, premix or not).
 class LeastCostRun : public OptimizerScreenTest {
   protected:
     void openFeasible(const std::function<void()>& more = {})
@@ -284,6 +289,72 @@ TEST_F(LeastCostRun, CommandsRefusedWhileARunIsUnderWay)
     EXPECT_TRUE(find<QPushButton>("cmdLPReset")->isEnabled());
     EXPECT_TRUE(window->Tree().isEnabled());
 }
+
+// A solver that keeps every program it is given, then solves it.
+LeastCostSolver Recording(std::vector<LeastCostProblem>& programs)
+{
+    return [&programs](const auto& m, const auto& c, const auto& r, const auto& k, auto u, std::string& first,
+                       std::string& second, std::vector<double>& x, double& objective, bool& success) {
+        programs.push_back(LeastCostProblem{m, r, c, k});
+        lp::Solve(m, c, r, k, u, first, second, x, objective, success);
+    };
+}
+
+struct UneditedCase {
+    const char* file;
+    const char* group;
+};
+
+class UneditedLeastCostRun : public OptimizerScreenTest, public ::testing::WithParamInterface<UneditedCase> {};
+
+// A run with nothing edited on the tab hands the solver the programs that
+// zorv-eval --least-cost gets from UneditedLeastCostRequest on the same
+// group: the factors as the set-up shows them, its default limits in kg DM,
+// the current intake and diet, iterating at 5 %. The fixtures: kg as fed
+// with factors never set; lb as fed with stored ME factors; kg of dry matter
+// with the built-in default factors and two mix feeds held at their amounts.
+TEST_P(UneditedLeastCostRun, IsTheRunZorvEvalMakes)
+{
+    const UneditedCase c = GetParam();
+    open({}, c.file, c.group);
+    std::vector<LeastCostProblem> fromTab;
+    tab().setSolver(Recording(fromTab));
+    click("cmdLPOptimize");
+    ASSERT_FALSE(fromTab.empty());
+
+    // The group from its set-up ration again, as zorv-eval loads it.
+    AnimalGroupClass& g = group(c.group);
+    const std::vector<float>& setUp = tab().setUpRation();
+    for (int i = 1; i <= sim.FeedsCollection.size(); ++i)
+        g.QtyFed.at(sim.FeedsCollection.at(i)->FeedName) = setUp.at(static_cast<std::size_t>(i - 1));
+    ModelState state;
+    ASSERT_EQ(GroupOutputComputations(sim, state, c.group, "tests", nullptr), kModelRunOK);
+    std::vector<LeastCostProblem> fromEval;
+    LeastCostServices services;
+    services.solve = Recording(fromEval);
+    LinearOptimizer(sim, state, UneditedLeastCostRequest(sim, g), services);
+
+    ASSERT_EQ(fromEval.size(), fromTab.size());
+    for (std::size_t i = 0; i < fromTab.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(fromEval[i].matrix, fromTab[i].matrix);
+        EXPECT_EQ(fromEval[i].rightSides, fromTab[i].rightSides);
+        EXPECT_EQ(fromEval[i].costs, fromTab[i].costs);
+        EXPECT_EQ(fromEval[i].rowCounts, fromTab[i].rowCounts);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FixtureHerds, UneditedLeastCostRun,
+                         ::testing::Values(UneditedCase{"five_types_level2.zsim", "Dry Cows"},
+                                           UneditedCase{"golden_herd.zsim", "Angus Cows"},
+                                           UneditedCase{"herd_with_mix.zsim", "Cows"}),
+                         [](const ::testing::TestParamInfo<UneditedCase>& info) {
+                             std::string name = std::string(info.param.file) + "_" + info.param.group;
+                             for (char& ch : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(ch)))
+                                     ch = '_';
+                             return name;
+                         });
 
 } // namespace
 } // namespace zorv::testing

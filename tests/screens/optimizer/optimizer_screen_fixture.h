@@ -1,6 +1,6 @@
 // The main window with the real Optimizer screen over five_types_level2.zsim
-// (six feeds; Holstein cows, dry cows, heifers, steers and beef cows), in a
-// scratch folder with scripted dialogs.
+// (six feeds; Holstein cows, dry cows, heifers, steers and beef cows) or
+// another fixture file, in a scratch folder with scripted dialogs.
 #pragma once
 
 #include "common/widget_test_support.h"
@@ -24,9 +24,11 @@ namespace zorv::testing {
 
 class OptimizerScreenTest : public ShellTest {
   protected:
-    // Starts the program, loads the fixture, lets `prepare` change it and
-    // brings the Optimizer screen forward on the Holstein cows.
-    void open(const std::function<void()>& prepare = {})
+    // Starts the program, loads the fixture (or another file of tests/data),
+    // lets `prepare` change it and brings the Optimizer screen forward on the
+    // Holstein cows (or another group).
+    void open(const std::function<void()>& prepare = {}, const std::string& file = "five_types_level2.zsim",
+              const std::string& groupName = "Holstein Cows")
     {
         for (ScreenKind kind : kScreenOrder)
             ScreenFlag(sim, kind) = false; // a window of an earlier case may have left its screen's flag
@@ -38,9 +40,9 @@ class OptimizerScreenTest : public ShellTest {
         options.quietUpdateCheck = false;
         ASSERT_TRUE(window->Load(options));
         const SimulationLoadResult loaded =
-            LoadSimulationFile(sim, std::string(ZORV_TEST_DATA_DIR) + "/five_types_level2.zsim");
+            LoadSimulationFile(sim, std::string(ZORV_TEST_DATA_DIR) + "/" + file);
         ASSERT_TRUE(loaded.loaded) << loaded.message;
-        sim.CurrentGroupName = "Holstein Cows";
+        sim.CurrentGroupName = groupName;
         if (prepare)
             prepare();
         // The Parameters screen stores its switches when it is left: it shows these.

@@ -41,8 +41,10 @@ protected:
     }
 };
 
-// The fixture's cows with their factors as the tab shows them: the premix's
-// phosphorus leaves no ration, which stays as it was (10, 5, 6, 3, 0, 0.3 kg).
+// The fixture's cows with their factors as the tab shows them (never set):
+// no ration keeps P within 110 % of the requirement (72.17 g) while it meets
+// the other rows, even without premix, so theirs stays as it was (10, 5, 6, 3,
+// 0, 0.3 kg).
 TEST_F(LeastCostEval, NoRationFound)
 {
     ASSERT_EQ(Eval({"--least-cost", "Holstein Cows", Fixture()}), kEvalExitOK) << err_.str();
@@ -55,7 +57,7 @@ TEST_F(LeastCostEval, NoRationFound)
     EXPECT_FALSE(v.contains("Holstein Cows\tTotalNDF")); // no model results printed
 }
 
-// With room for phosphorus a ration is found: the amounts are the engine's
+// With room for phosphorus (200 %) a ration is found: the amounts are the engine's
 // for the request the tab makes, and the model ran on them.
 TEST_F(LeastCostEval, RationFound)
 {
@@ -79,6 +81,35 @@ TEST_F(LeastCostEval, RationFound)
     EXPECT_EQ(v.at("Holstein Cows\t#solves"), std::to_string(outcome.solves));
     EXPECT_EQ(v.at("Holstein Cows\t#model-runs"), std::to_string(1 + (outcome.solves - 1) * 6));
     EXPECT_GT(std::stof(v.at("Holstein Cows\t#TotalRationCost")), 0);
+}
+
+// --lp-record writes the run's record, the text the tab copies to the
+// clipboard. The dry cows' first matrix has no solution, so the record ends
+// with its objective. Its P cap reads 1.1 x 18.148 = 19.96 g against the
+// feeds' 0.27, 0.28, 0.30, 0.70, 1 and 10 % P, that is 2.7 to 100 g/kg DM.
+// The objective prices a ton of each feed's dry matter: $45, 200, 250, 420,
+// 180 and 900 per ton as fed at 33, 89, 88, 89, 89 and 99 % DM give 136.36,
+// 224.72, 284.09, 471.91, 202.25 and 909.09.
+TEST_F(LeastCostEval, MatrixRecord)
+{
+    const fs::path file = folder_ / "dry-cows.txt";
+    ASSERT_EQ(Eval({"--least-cost", "Dry Cows", "--lp-record", file.string(), Fixture()}), kEvalExitOK) << err_.str();
+    EXPECT_EQ(Values(out_.str()).at("Dry Cows\t#least-cost"), "No feasible solution");
+    const std::string record = testing::ReadFile(file);
+    EXPECT_EQ(record.rfind("First Optimizer\r\n\r\n[ME]    ", 0), 0u);
+    EXPECT_NE(record.find("\r\n[P]     2.70, 2.80, 3.00, 7.00, 10.00, 100.00 <= 19.96\r\n"), std::string::npos);
+    const std::size_t objective = record.find("\r\n\r\nObjFunc:  136.36, 224.72, 284.09, 471.91, 202.25, 909.09");
+    ASSERT_NE(objective, std::string::npos);
+    EXPECT_EQ(record.find("Feed 1 :  "), std::string::npos);
+    EXPECT_EQ(record.size(), objective + std::string("\r\n\r\nObjFunc:  136.36, 224.72, 284.09, 471.91, 202.25, 909.09").size());
+
+    // Only with --least-cost; a file that cannot be written is told.
+    EXPECT_EQ(Eval({"--lp-record", file.string(), Fixture()}), kEvalExitUsage);
+    EXPECT_EQ(Eval({"--least-cost", "Dry Cows", "--lp-record", (folder_ / "no such folder" / "x.txt").string(),
+                    Fixture()}),
+              kEvalExitUsage);
+    EXPECT_NE(err_.str().find("x.txt: "), std::string::npos);
+    EXPECT_FALSE(Values(out_.str()).empty()); // the outcome was printed all the same
 }
 
 TEST_F(LeastCostEval, GroupsThatCannotBeRun)

@@ -244,10 +244,13 @@ TEST_F(ZorvEval, HelpPrintsTheUsageAndSucceeds)
     for (const char* option : {"--help", "-h"}) {
         EXPECT_EQ(Eval({option}), kEvalExitOK) << option;
         EXPECT_EQ(out_.str().rfind(
-                      "usage: zorv-eval [--settings FILE.def] [--save OUT.zsim] [--least-cost GROUP] FILE.zsim\n", 0),
+                      "usage: zorv-eval [--settings FILE.def] [--save OUT.zsim] [--least-cost GROUP [--lp-record FILE]] "
+                      "FILE.zsim\n",
+                      0),
                   0u);
         EXPECT_NE(out_.str().find("--save OUT.zsim"), std::string::npos);
         EXPECT_NE(out_.str().find("  --least-cost GROUP"), std::string::npos);
+        EXPECT_NE(out_.str().find("  --lp-record FILE"), std::string::npos);
         EXPECT_EQ(err_.str(), "");
     }
 }

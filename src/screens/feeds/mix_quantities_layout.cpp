@@ -1,0 +1,91 @@
+#include "screens/feeds/mix_quantities_layout.h"
+
+#include <algorithm>
+#include <numeric>
+#include <optional>
+
+namespace zorv {
+namespace {
+
+// Every column leaves room for six blanks before its widest text.
+const std::string kColumnMargin(6, ' ');
+constexpr double kSmallestFont = 8;
+constexpr double kSmallestShrinkingFont = 9;
+
+} // namespace
+
+int MixQtyColumnFit::total() const
+{
+    return std::accumulate(widths.begin(), widths.end(), 0);
+}
+
+MixQtyColumnFit FitMixQtyColumns(const std::vector<std::string>& names, int room, double fontSize,
+                                 const TextWidthAt& width)
+{
+    std::string widest = "Feed Name";
+    for (const std::string& name : names)
+        if (width(name, fontSize) > width(widest, fontSize))
+            widest = name;
+
+    // The name column takes what the number columns leave, when that is
+    // enough for the widest name.
+    auto fitAt = [&](double size) -> std::optional<MixQtyColumnFit> {
+        const int amount = width(kColumnMargin + "999.999", size);
+        const int share = width(kColumnMargin + "999.999%", size);
+        const int numbers = amount + 3 * share;
+        if (width(kColumnMargin + widest, size) + numbers > room)
+            return std::nullopt;
+        MixQtyColumnFit fit;
+        fit.fontSize = size;
+        fit.widths = {room - numbers, amount, share, share, share};
+        return fit;
+    };
+    for (double size = fontSize; size >= kSmallestShrinkingFont || size == fontSize; size -= 0.5)
+        if (const auto fit = fitAt(size))
+            return *fit;
+    // At 8 points the same rule first, so that a grid shown again at the
+    // size it shrank to looks as it did.
+    if (const auto fit = fitAt(kSmallestFont))
+        return *fit;
+    MixQtyColumnFit fit;
+    fit.fontSize = kSmallestFont;
+    fit.smallest = true;
+    const int share = width(kColumnMargin + "999.9999%", kSmallestFont);
+    fit.widths = {std::min(width(kColumnMargin + widest, kSmallestFont), room / 2),
+                  width(kColumnMargin + "999.9999", kSmallestFont), share, share,
+                  width(kColumnMargin + "999.999%", kSmallestFont)};
+    return fit;
+}
+
+std::string LongestText(const std::vector<std::string>& texts)
+{
+    std::string longest;
+    for (const std::string& text : texts)
+        if (text.size() > longest.size())
+            longest = text;
+    return longest;
+}
+
+double FitListFontSize(const std::string& longest, int room, double fontSize, const TextWidthAt& width)
+{
+    double size = fontSize;
+    while (width(longest, size) > room) {
+        size -= 0.5;
+        if (size < kSmallestShrinkingFont)
+            return kSmallestFont;
+    }
+    return size;
+}
+
+double FitAveragesFontSize(int room, double fontSize, const std::function<int(double points)>& widthsAt)
+{
+    double size = fontSize;
+    while (widthsAt(size) > room) {
+        size -= 1;
+        if (size < kSmallestShrinkingFont)
+            return kSmallestFont;
+    }
+    return size;
+}
+
+} // namespace zorv
