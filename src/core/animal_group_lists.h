@@ -1,15 +1,30 @@
 // The choices an animal group's inputs are picked from wherever they are
-// edited: the breeds, the housing and grazing activities with their typical
+// edited (the Groups screen's tabs, the Edit Inputs grid): the animal types,
+// sexes and breed types, the breeds and breeding systems, the grading targets
+// of growing cattle, the housing and grazing activities with their typical
 // standing time, position changes and walking distances, and the short lists
 // of management and environment texts. The model compares these texts
 // exactly, letter case included.
 #pragma once
+
+#include "core/animal_group_texts.h"
 
 #include <array>
 #include <cstdint>
 #include <string_view>
 
 namespace zorv {
+
+// The five animal types, in list order.
+inline constexpr std::array<const char*, 5> kAnimalTypes = {kLactatingBeefCow, kGrowingFinishing,
+                                                            kLactatingDairyCow, kDryCow, kReplacementHeifer};
+
+// The sexes of growing cattle, and the three breed types.
+inline constexpr std::array<const char*, 3> kGrowingSexes = {kSexBull, kSexSteer, kSexHeifer};
+inline constexpr std::array<const char*, 3> kBreedTypes = {kBreedTypeBeef, kBreedTypeBeefXDairy,
+                                                           kBreedTypeDairy};
+
+inline constexpr std::array<const char*, 3> kBreedingSystems = {kStraightbred, kTwoWayCross, kThreeWayCross};
 
 // The 29 breeds, in list order.
 inline constexpr std::array<const char*, 29> kBreeds = {
@@ -18,6 +33,14 @@ inline constexpr std::array<const char*, 29> kBreeds = {
     "Maine Anjou", "Nellore",       "Piedmontese", "Pinzgauer", "Polled Hereford", "Red Poll", "S. Gertudis",
     "Sahiwal",   "Salers",          "Shorthorn", "Simmental", "South Devon", "Tarentaise",
 };
+
+// The grading targets of growing cattle: the list's entries, and the grade
+// each entry stores (position i of either list is entry i).
+inline constexpr std::array<const char*, 4> kGradeEntries = {
+    "Devoid of Marbling, 22% Body Fat", "Traces of Marbling, 25% Body Fat", "Slight Marbling, 27% Body Fat",
+    "Small Marbling, 28% Body Fat"};
+inline constexpr std::array<const char*, 4> kGrades = {"22% Body Fat", "25% Body Fat", "27% Body Fat",
+                                                       "28% Body Fat"};
 
 // One activity: its text in the dairy list and in the beef list (the last
 // two are the same in both) and what animals so kept typically do in a day.
@@ -40,6 +63,15 @@ inline constexpr std::array<Activity, 7> kActivities = {{
     {"Intensive Grazing", "Intensive Grazing", 16, 6, 1000, 0},
     {"Continuous Grazing", "Continuous Grazing", 18, 6, 2000, 0},
 }};
+
+// The dairy or the beef list of the activities, in list order.
+constexpr std::array<const char*, kActivities.size()> ActivityNames(bool dairy)
+{
+    std::array<const char*, kActivities.size()> names{};
+    for (std::size_t i = 0; i < kActivities.size(); ++i)
+        names[i] = dairy ? kActivities[i].dairy : kActivities[i].beef;
+    return names;
+}
 
 // The activity whose dairy or beef text is exactly text; null for any other.
 constexpr const Activity* FindActivity(std::string_view text)

@@ -21,6 +21,9 @@ inline constexpr const char* kTwoWayCross = "2-Way Cross";
 inline constexpr const char* kThreeWayCross = "3-Way Cross";
 
 inline constexpr const char* kSexCow = "Cow";
+inline constexpr const char* kSexHeifer = "Heifer";
+inline constexpr const char* kSexSteer = "Steer";
+inline constexpr const char* kSexBull = "Bull";
 
 inline constexpr const char* kAdditiveIonophore = "Ionophore";
 inline constexpr const char* kAdditiveImplantAndIonophore = "Implant + Ionophore";

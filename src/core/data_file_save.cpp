@@ -1,6 +1,7 @@
 #include "core/data_file_save.h"
 
 #include "core/atomic_file.h"
+#include "core/number_text.h"
 #include "core/program_error.h"
 
 namespace zorv {
@@ -78,8 +79,8 @@ SaveResult SaveDataFile(const std::filesystem::path& path, const LineProducer& p
 
 std::string SaveFailureText(const SaveResult& result, const std::string& lastLine)
 {
-    const std::string number = (result.errorNumber >= 0 ? " " : "") + std::to_string(result.errorNumber);
-    return "Error Number :  " + number + "\rError Description :  " + result.description + "\r\r" + lastLine;
+    return "Error Number :  " + PlainIntegerText(result.errorNumber) +
+           "\rError Description :  " + result.description + "\r\r" + lastLine;
 }
 
 } // namespace zorv

@@ -1,17 +1,12 @@
 #include "core/milk_estimate.h"
 
 #include "core/rounding.h"
+#include "core/unit_factors.h"
 
 #include <cmath>
 #include <limits>
 
 namespace zorv {
-namespace {
-
-constexpr double kLbPerKg = 2.20462;
-constexpr double kKgPerLb = 0.45359290943563974; // 1 / 2.20462
-
-} // namespace
 
 const MilkCurveParameters& MilkCurveParametersFor(std::int16_t lactationNumber)
 {
@@ -26,7 +21,7 @@ float ExpMilkProduction(std::int16_t lactationNumber, std::int32_t herdAverage, 
                         std::int16_t daysPregnant, bool metric)
 {
     // Herd average in whole pounds per cow per year.
-    const double hlb = metric ? RoundHalfEven(static_cast<double>(herdAverage) * kLbPerKg) : herdAverage;
+    const double hlb = metric ? RoundHalfEven(static_cast<double>(herdAverage) * kPoundsPerKilogram) : herdAverage;
     const MilkCurveParameters& k = MilkCurveParametersFor(lactationNumber);
     const float a = static_cast<float>((hlb * 0.01 + static_cast<double>(k.aOffset)) / 2.96);
     if (daysInMilk <= 0)
@@ -37,7 +32,7 @@ float ExpMilkProduction(std::int16_t lactationNumber, std::int32_t herdAverage, 
         y *= std::exp(static_cast<double>(k.d) * static_cast<double>(daysPregnant));
     float yield = static_cast<float>(y); // lb/d
     if (metric)
-        yield = static_cast<float>(static_cast<double>(yield) * kKgPerLb);
+        yield = static_cast<float>(static_cast<double>(yield) * kKilogramsPerPound);
     return yield;
 }
 

@@ -1,9 +1,11 @@
 // Number text for every grid, box and report: FormatValue with the patterns
 // the program uses ("0", "0.00", "#,##0", "00.0%", "Currency", ...), the
-// decimal-comma option, and the small text helpers around it.
+// decimal-comma option, and the small text helpers around it. A shown number
+// is read back with ReadShownNumber (core/shown_number.h).
 #pragma once
 
 #include "core/regional_settings.h"
+#include "core/shown_number.h"
 
 #include <concepts>
 #include <cstdint>
@@ -50,10 +52,5 @@ struct NumberParse {
     double value = 0;
 };
 NumberParse ParseNumberText(std::string_view text, const RegionalSettings& regional);
-
-// The number a cell or box text shows, as FormatValue writes it: with the
-// decimal-comma option the first "," is the decimal point. No value when the
-// text is not a number.
-std::optional<double> ReadShownNumber(std::string_view text, const NumberStyle& style);
 
 } // namespace zorv

@@ -45,6 +45,17 @@ std::string IntegerText(std::int64_t value)
     return std::to_string(value);
 }
 
+std::string PlainNumberText(float value)
+{
+    const std::string text = SingleText(value);
+    return text.starts_with('-') ? text : " " + text;
+}
+
+std::string PlainIntegerText(std::int64_t value)
+{
+    return (value < 0 ? "" : " ") + IntegerText(value);
+}
+
 DecimalDigits ToDecimalDigits(double value, int significantDigits)
 {
     DecimalDigits out;

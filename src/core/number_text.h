@@ -14,6 +14,12 @@ std::string SingleText(float value, std::string_view decimalSeparator = ".");
 std::string DoubleText(double value, std::string_view decimalSeparator = ".");
 std::string IntegerText(std::int64_t value);
 
+// The plain text of a number, as the platform's Str writes it: the standard
+// text with a point whatever the regional settings, after a blank where a
+// negative number has its minus (" 62.5", "-3", " 0", " 53").
+std::string PlainNumberText(float value);
+std::string PlainIntegerText(std::int64_t value);
+
 // A finite number as significant decimal digits: value = ±0.d1d2... is not
 // used; rather value = ±d1.d2d3... × 10^exponent. Zero is digits "0",
 // exponent 0. Trailing zeros are removed.

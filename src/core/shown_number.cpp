@@ -58,7 +58,7 @@ RegionalSettings ShownNumberSeparators(const NumberStyle& style)
     return separators;
 }
 
-std::optional<double> ParseShownNumber(std::string_view text, const NumberStyle& style)
+std::optional<double> ReadShownNumber(std::string_view text, const NumberStyle& style)
 {
     const RegionalSettings separators = ShownNumberSeparators(style);
     if (!GroupedByThrees(text, separators))

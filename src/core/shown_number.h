@@ -19,6 +19,6 @@ RegionalSettings ShownNumberSeparators(const NumberStyle& style);
 // only where they group the whole part by threes ("1,500", "12,345,678");
 // "1,5" with a point for decimals is no number, nor is "2.5" under the
 // decimal-comma option. No value when the text is not a number.
-std::optional<double> ParseShownNumber(std::string_view text, const NumberStyle& style);
+std::optional<double> ReadShownNumber(std::string_view text, const NumberStyle& style);
 
 } // namespace zorv

@@ -25,8 +25,6 @@ inline constexpr int kRangeMaxColumn = 3;
 inline constexpr int kRangeStepColumn = 4;
 inline constexpr int kRangeColumnCount = 5;
 
-inline constexpr double kKilogramsPerPound = 0.45359290943563974;
-
 // "Feed Name", "Value (kg/d)", "Min (kg/d)", "Max (kg/d)", "Step"; lb/d in
 // English units.
 std::array<std::string, kRangeColumnCount> FeedRangeHeaders(bool metric);

@@ -1,5 +1,6 @@
 #include "optimizer/least_cost_ration.h"
 
+#include "core/unit_factors.h"
 #include "core/number_format.h"
 #include "core/program_error.h"
 #include "optimizer/least_cost_cell_number.h"

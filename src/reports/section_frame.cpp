@@ -2,6 +2,7 @@
 
 #include "core/number_format.h"
 #include "core/program_error.h"
+#include "core/unit_factors.h"
 #include "reports/page_fit.h"
 
 #include <cmath>
@@ -205,12 +206,11 @@ float EnergyFactor(const Simulation& sim)
 EnergyDensityUnit EnergyDensity(const Simulation& sim)
 {
     // Per lb: the quotients are taken in double precision and kept as Singles.
-    constexpr double kLbPerKgExact = 2.20462;
     constexpr double kMJPerMcalExact = 4.1868;
     if (sim.Metric)
         return sim.CalorieUnits ? EnergyDensityUnit{"Mcal/kg", 1.0f} : EnergyDensityUnit{"MJ/kg", kMJPerMcal};
-    return sim.CalorieUnits ? EnergyDensityUnit{"Mcal/lb", static_cast<float>(1.0 / kLbPerKgExact)}
-                            : EnergyDensityUnit{"MJ/lb", static_cast<float>(kMJPerMcalExact / kLbPerKgExact)};
+    return sim.CalorieUnits ? EnergyDensityUnit{"Mcal/lb", static_cast<float>(1.0 / kPoundsPerKilogram)}
+                            : EnergyDensityUnit{"MJ/lb", static_cast<float>(kMJPerMcalExact / kPoundsPerKilogram)};
 }
 
 } // namespace zorv

@@ -15,6 +15,7 @@
 
 #include "core/animal_group.h"
 #include "core/feed.h"
+#include "core/unit_factors.h"
 #include "reports/page_fit.h"
 #include "reports/report_context.h"
 
@@ -114,7 +115,6 @@ void SetNumberCell(ReportContext& report, int row, int column, float value, std:
 
 // --- Units ---
 
-inline constexpr float kLbPerKg = 2.20462f;
 inline constexpr float kMJPerMcal = 4.1868f;
 
 // kg → lb with English units: masses and masses per day.

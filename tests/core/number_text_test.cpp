@@ -59,6 +59,18 @@ TEST(DoubleText, FifteenSignificantDigits)
     EXPECT_EQ(DoubleText(2.0 / 3.0), "0.666666666666667");
 }
 
+TEST(PlainNumberText, ABlankWhereTheMinusWouldStand)
+{
+    EXPECT_EQ(PlainNumberText(14.5f), " 14.5");
+    EXPECT_EQ(PlainNumberText(0), " 0");
+    EXPECT_EQ(PlainNumberText(-0.0f), " 0");
+    EXPECT_EQ(PlainNumberText(-3.25f), "-3.25");
+    EXPECT_EQ(PlainNumberText(1.5e-5f), " 1.5E-05");
+    EXPECT_EQ(PlainIntegerText(53), " 53");
+    EXPECT_EQ(PlainIntegerText(0), " 0");
+    EXPECT_EQ(PlainIntegerText(-2147221503), "-2147221503");
+}
+
 TEST(DecimalDigits, SplitsIntoDigitsAndExponent)
 {
     const DecimalDigits a = ToDecimalDigits(1234.5, 7);

@@ -16,7 +16,7 @@ struct ShownCase {
     std::optional<double> number;
 };
 
-TEST(ParseShownNumber, ReadsTheSeparatorsTheProgramShows)
+TEST(ReadShownNumber, ReadsTheSeparatorsTheProgramShows)
 {
     const ShownCase cases[] = {
         // Decimal-comma option off: a point for decimals, commas between thousands.
@@ -44,18 +44,18 @@ TEST(ParseShownNumber, ReadsTheSeparatorsTheProgramShows)
     };
     for (const ShownCase& c : cases) {
         const NumberStyle style{RegionalSettings{}, c.decimalComma};
-        EXPECT_EQ(ParseShownNumber(c.text, style), c.number) << c.text << " comma " << c.decimalComma;
+        EXPECT_EQ(ReadShownNumber(c.text, style), c.number) << c.text << " comma " << c.decimalComma;
     }
 }
 
-TEST(ParseShownNumber, TakesBackWhatFormatValueWrote)
+TEST(ReadShownNumber, TakesBackWhatFormatValueWrote)
 {
     for (const bool comma : {false, true}) {
         const NumberStyle style{RegionalSettings{}, comma};
         for (const double value : {0.0, 1.0, 1500.0, 4921.0, 16405.0, -22.5, 1234567.0}) {
             for (const char* pattern : {"0", "0.0", "0.00", "#,##0", "#,##0.00"}) {
                 const std::string shown = FormatValue(value, pattern, style);
-                const auto back = ParseShownNumber(shown, style);
+                const auto back = ReadShownNumber(shown, style);
                 ASSERT_TRUE(back.has_value()) << shown;
                 EXPECT_NEAR(*back, value, 0.5) << shown;
             }
@@ -63,13 +63,13 @@ TEST(ParseShownNumber, TakesBackWhatFormatValueWrote)
     }
 }
 
-TEST(ParseShownNumber, FollowsTheRegionalSeparatorsWithTheOptionOff)
+TEST(ReadShownNumber, FollowsTheRegionalSeparatorsWithTheOptionOff)
 {
     RegionalSettings german;
     german.decimalSeparator = ",";
     german.thousandsSeparator = ".";
     const NumberStyle style{german, false};
-    EXPECT_EQ(ParseShownNumber("1.500,25", style), 1500.25);
+    EXPECT_EQ(ReadShownNumber("1.500,25", style), 1500.25);
     EXPECT_EQ(ShownNumberSeparators(style).decimalSeparator, ",");
     EXPECT_EQ(ShownNumberSeparators(NumberStyle{RegionalSettings{}, true}).thousandsSeparator, ".");
 }

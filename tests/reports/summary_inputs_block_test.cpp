@@ -101,9 +101,6 @@ TEST(SummaryInputs, RowsByAnimalTypeAndBreed)
 
 TEST(SummaryInputs, PlainNumbersAndDecimalComma)
 {
-    EXPECT_EQ(PlainNumberText(14.5f), " 14.5");
-    EXPECT_EQ(PlainNumberText(0), " 0");
-    EXPECT_EQ(PlainNumberText(-3.25f), "-3.25");
     InputsFixture f;
     f.group.Age = 14.5f;
     f.sim.EuropeSettings = 1;

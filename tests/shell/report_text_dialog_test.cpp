@@ -3,6 +3,7 @@
 // stays ticked.
 #include "shell/report_text_dialog.h"
 
+#include "common/screenshot.h"
 #include "common/widget_test_support.h"
 #include "core/simulation.h"
 #include "reports/report_setup.h"
@@ -11,7 +12,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -131,9 +131,7 @@ TEST_F(ReportTextDialogTest, Picture)
     sim.FooterItems[3] = "Page Number";
     ReportTextDialog dialog(context);
     dialog.show();
-    QTest::qWait(20);
-    QDir().mkpath(QStringLiteral(ZORV_SCREENSHOT_DIR));
-    EXPECT_TRUE(dialog.grab().save(QStringLiteral(ZORV_SCREENSHOT_DIR "/report_text_dialog.png")));
+    SaveScreenshot(dialog, QStringLiteral("report_text_dialog.png"));
     dialog.close();
 }
 

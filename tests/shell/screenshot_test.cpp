@@ -1,17 +1,13 @@
 // A picture of the main window with the program tree and the Parameters
 // screen of a small herd, for the eye: build/screenshots/main_window.png.
+#include "common/screenshot.h"
 #include "core/default_simulation.h"
 #include "shell/about_box.h"
 #include "shell/create_group_dialog.h"
 #include "shell/parameters_screen.h"
 #include "shell/program_texts.h"
-#include "shell/web_update_window.h"
 #include "shell/shell_fixture.h"
-
-#include <QDir>
-#include <QImage>
-#include <QPixmap>
-#include <QTest>
+#include "shell/web_update_window.h"
 
 namespace zorv::testing {
 namespace {
@@ -55,38 +51,21 @@ TEST_F(ScreenshotTest, MainWindowWithTreeAndParameters)
     window->SetUpTree();
     window->parameters().SetUp();
     window->SetStatusBar("", "");
-    QTest::qWait(50);
-
-    const QImage picture = window->grab().toImage();
-    ASSERT_FALSE(picture.isNull());
-    EXPECT_EQ(picture.size(), window->size() * window->devicePixelRatio());
-    // Not a blank window: the picture holds many colours.
-    QSet<QRgb> colours;
-    for (int y = 0; y < picture.height(); y += 7)
-        for (int x = 0; x < picture.width(); x += 7)
-            colours.insert(picture.pixel(x, y));
-    EXPECT_GT(colours.size(), 20);
-
-    QDir().mkpath(QStringLiteral(ZORV_SCREENSHOT_DIR));
-    const QString file = QStringLiteral(ZORV_SCREENSHOT_DIR "/main_window.png");
-    ASSERT_TRUE(picture.save(file));
+    SaveScreenshot(*window, QStringLiteral("main_window.png"), 20);
 }
 
 // The small windows, for the eye as well.
 TEST_F(ScreenshotTest, SmallWindows)
 {
     start();
-    QDir().mkpath(QStringLiteral(ZORV_SCREENSHOT_DIR));
     sim.DisclaimerText = kDisclaimerText;
     AboutBox about(context, {});
     about.show();
-    QTest::qWait(20);
-    EXPECT_TRUE(about.grab().save(QStringLiteral(ZORV_SCREENSHOT_DIR "/about_box.png")));
+    SaveScreenshot(about, QStringLiteral("about_box.png"));
 
     CreateGroupDialog create(context, *window, window->parameters());
     create.show();
-    QTest::qWait(20);
-    EXPECT_TRUE(create.grab().save(QStringLiteral(ZORV_SCREENSHOT_DIR "/create_group.png")));
+    SaveScreenshot(create, QStringLiteral("create_group.png"));
 
     WebUpdateParameters parameters;
     parameters.server = QUrl(QString::fromLatin1(kStandardUpdateServer)); // asks no network
@@ -96,8 +75,7 @@ TEST_F(ScreenshotTest, SmallWindows)
     parameters.installedVersion = QStringLiteral("1.0.18");
     WebUpdateWindow update(context, parameters, false);
     update.show();
-    QTest::qWait(20);
-    EXPECT_TRUE(update.grab().save(QStringLiteral(ZORV_SCREENSHOT_DIR "/web_update.png")));
+    SaveScreenshot(update, QStringLiteral("web_update.png"));
 }
 
 } // namespace

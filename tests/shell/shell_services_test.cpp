@@ -3,6 +3,7 @@
 // for the windows of other parts, and Help's documents that cannot open.
 #include "shell/shell_services.h"
 
+#include "common/screenshot.h"
 #include "common/widget_test_support.h"
 #include "shell/file_commands.h"
 #include "shell/parameters_screen.h"
@@ -13,7 +14,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
-#include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -133,11 +133,7 @@ TEST_F(ShellServicesTest, WorkLockScreenshot)
     cancel->move(12, 12);
     cancel->show();
     WorkLock lock(*window, cancel);
-    QTest::qWait(30);
-    const QImage picture = window->grab().toImage();
-    ASSERT_FALSE(picture.isNull());
-    QDir().mkpath(QStringLiteral(ZORV_SCREENSHOT_DIR));
-    ASSERT_TRUE(picture.save(QStringLiteral(ZORV_SCREENSHOT_DIR "/work_lock.png")));
+    SaveScreenshot(*window, QStringLiteral("work_lock.png"));
 }
 
 TEST_F(ShellServicesTest, TheWorkLockIsReleasedOnEveryWayOut)

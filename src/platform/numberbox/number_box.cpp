@@ -2,6 +2,7 @@
 
 #include "core/dialogs.h"
 #include "core/number_format.h"
+#include "core/shown_number.h"
 #include "platform/dialogs/qt_dialogs.h"
 
 #include <QFocusEvent>

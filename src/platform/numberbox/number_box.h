@@ -58,8 +58,9 @@ public:
     // Where the box's messages go; without one they go to a Qt message box.
     void setDialogs(Dialogs* dialogs) { dialogs_ = dialogs; }
 
-    // The number that the text shows, in either notation: "12,5 kg" with the
-    // decimal-comma option, "12.5 kg" without. number() has no value for a
+    // The number that the text shows, read in the notation the box writes:
+    // "12,5 kg" and "1.500 kg" with the decimal-comma option, "12.5 kg" and
+    // "1,500 kg" without (core/shown_number.h). number() has no value for a
     // text without a number; value() is then 0.
     std::optional<double> number() const;
     float value() const;

@@ -1,6 +1,7 @@
 // The ration grids of the Diet Summary Sheet: the ration per head, the
 // whole group's ration and the ration costs.
 #include "core/number_format.h"
+#include "core/unit_factors.h"
 #include "reports/as_fed_total.h"
 #include "reports/page_fit.h"
 #include "reports/report_texts.h"
@@ -16,9 +17,6 @@ using diet_sheets::RationRow;
 using diet_sheets::Scaled;
 
 namespace {
-
-// Metric tons per English (short) ton.
-constexpr double kMetricTonsPerEnglishTon = 0.90718;
 
 // part ÷ whole × 100 when both are known.
 std::optional<float> ShareOf(std::optional<float> part, std::optional<float> whole)
@@ -187,7 +185,7 @@ void WriteRationCosts(ReportContext& report, const AnimalGroupClass& group, cons
     doc.setFontSize(sim.BodyFontSize);
 
     const double factor = MassFactor(sim);
-    const double priceFactor = sim.Metric ? 1.0 : kMetricTonsPerEnglishTon;
+    const double priceFactor = sim.Metric ? 1.0 : kShortTonPerMetricTon;
     const std::string unit = sim.Metric ? " (kg/d)" : " (lb/d)";
     const SampleRow samples{values.firstSample + Blanks(10), "Cost ($/English Ton)", "Qty. Fed (" + unit + ")",
                             "Ind. Cost ($/d)", "Group Cost ($/d)"};

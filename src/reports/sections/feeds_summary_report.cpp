@@ -1,7 +1,7 @@
 #include "reports/sections/feeds_summary_report.h"
 
 #include "core/program_error.h"
-#include "reports/input_unit_factors.h"
+#include "core/unit_factors.h"
 #include "reports/longest_text.h"
 #include "reports/page_fit.h"
 #include "reports/report_texts.h"

@@ -1,13 +1,14 @@
 #include "reports/sections/herd_units.h"
 
+#include "core/unit_factors.h"
 #include "reports/section_frame.h"
 
 namespace zorv {
 
 namespace {
 
-// Factors worked out in double precision before they are held as Singles.
-constexpr double kLbPerKgDouble = 2.20462;
+// Factors are worked out in double precision (kPoundsPerKilogram) before
+// they are held as Singles.
 
 } // namespace
 
@@ -24,12 +25,12 @@ UnitFactor BodyWeightUnits(bool metric)
 UnitFactor MilkCostUnits(bool metric)
 {
     return metric ? UnitFactor{kLitresPerKgMilk, "$/L"}
-                  : UnitFactor{static_cast<float>(100 / kLbPerKgDouble), "$/cwt"};
+                  : UnitFactor{static_cast<float>(100 / kPoundsPerKilogram), "$/cwt"};
 }
 
 UnitFactor GainCostUnits(bool metric)
 {
-    return metric ? UnitFactor{1.0f, "$/kg"} : UnitFactor{static_cast<float>(1 / kLbPerKgDouble), "$/lb"};
+    return metric ? UnitFactor{1.0f, "$/kg"} : UnitFactor{static_cast<float>(1 / kPoundsPerKilogram), "$/lb"};
 }
 
 UnitFactor NutrientMassUnits(bool metric)
@@ -40,13 +41,13 @@ UnitFactor NutrientMassUnits(bool metric)
 UnitFactor TonsUnits(bool metric)
 {
     return metric ? UnitFactor{static_cast<float>(1 / 1000.0), "Metric Tons/yr"}
-                  : UnitFactor{static_cast<float>(kLbPerKgDouble / 2000), "Short Tons/yr"};
+                  : UnitFactor{static_cast<float>(kPoundsPerKilogram / 2000), "Short Tons/yr"};
 }
 
 UnitFactor FeedTonsUnits(bool metric)
 {
     return metric ? UnitFactor{1.0f, "Metric Tons, As-Fed/yr"}
-                  : UnitFactor{static_cast<float>(1000 * kLbPerKgDouble / 2000), "Short Tons, As-Fed/yr"};
+                  : UnitFactor{static_cast<float>(1000 * kPoundsPerKilogram / 2000), "Short Tons, As-Fed/yr"};
 }
 
 UnitFactor HerdEnergyUnits(bool calorieUnits)

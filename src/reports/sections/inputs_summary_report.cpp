@@ -1,8 +1,9 @@
 #include "reports/sections/inputs_summary_report.h"
 
+#include "core/animal_group_texts.h"
 #include "core/number_format.h"
 #include "core/program_error.h"
-#include "reports/input_unit_factors.h"
+#include "core/unit_factors.h"
 #include "reports/longest_text.h"
 #include "reports/page_fit.h"
 #include "reports/report_texts.h"
@@ -19,9 +20,6 @@ namespace zorv {
 using namespace sections;
 
 namespace {
-
-constexpr const char* kTwoWayCross = "2-Way Cross";
-constexpr const char* kThreeWayCross = "3-Way Cross";
 
 // Blanks after the longest group name in the first column's width sample.
 constexpr int kNameSampleBlanks = 7;

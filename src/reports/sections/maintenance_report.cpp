@@ -1,6 +1,7 @@
 #include "reports/sections/maintenance_report.h"
 
 #include "core/program_error.h"
+#include "core/unit_factors.h"
 #include "reports/report_texts.h"
 #include "reports/section_frame.h"
 
@@ -16,7 +17,6 @@ namespace {
 constexpr const char* kGramsPerDay = " (g/d)";
 // The conversions as written, before a factor is held in single precision.
 constexpr double kMJPerMcalExact = 4.1868;
-constexpr double kLbPerKgExact = 2.20462;
 
 // One unit choice: the factor that multiplies the stored value and the text
 // after the number.
@@ -56,9 +56,9 @@ UnitChoice EnergyConcentrationUnits(const Simulation& sim)
 {
     if (sim.CalorieUnits)
         return sim.Metric ? UnitChoice{1.0f, " (Mcal/kg)"}
-                          : UnitChoice{static_cast<float>(1.0 / kLbPerKgExact), " (Mcal/lb)"};
+                          : UnitChoice{static_cast<float>(1.0 / kPoundsPerKilogram), " (Mcal/lb)"};
     return sim.Metric ? UnitChoice{kMJPerMcal, " (MJ/kg)"}
-                      : UnitChoice{static_cast<float>(kMJPerMcalExact / kLbPerKgExact), " (MJ/lb)"};
+                      : UnitChoice{static_cast<float>(kMJPerMcalExact / kPoundsPerKilogram), " (MJ/lb)"};
 }
 
 UnitChoice AreaUnits(const Simulation& sim)
@@ -203,7 +203,7 @@ void WriteWithStressBlock(ReportContext& report, const AnimalGroupClass& g)
     // The English intake is formed in double precision.
     const std::string intake = sim.Metric
                                    ? report.format(g.Im_NS, "0.00")
-                                   : report.format(static_cast<double>(g.Im_NS) * kLbPerKgExact, "0.00");
+                                   : report.format(static_cast<double>(g.Im_NS) * kPoundsPerKilogram, "0.00");
     WriteLine(doc, "     Dry Matter Intake Required for Maintenance (No Stress) :  ", intake,
               IntakeUnits(sim).unit);
     const UnitChoice perDay = EnergyPerDayUnits(sim);

@@ -1,6 +1,7 @@
 #include "reports/sections/ration_analysis_report.h"
 
 #include "core/program_error.h"
+#include "core/unit_factors.h"
 #include "core/utf8.h"
 #include "reports/report_texts.h"
 #include "reports/section_frame.h"
@@ -159,9 +160,10 @@ void WriteCostTable(ReportContext& report, const AnimalGroupClass& group, const 
     for (const FedFeed& feed : fed) {
         ++row;
         // Cost is $ per metric ton as fed; an English ton is 0.90718 metric ton.
-        const std::string cost = report.sim.Metric
-                                     ? report.format(feed.feed->Cost, "0.00")
-                                     : report.format(static_cast<double>(feed.feed->Cost) * 0.90718, "0.00");
+        const std::string cost =
+            report.sim.Metric
+                ? report.format(feed.feed->Cost, "0.00")
+                : report.format(static_cast<double>(feed.feed->Cost) * kShortTonPerMetricTon, "0.00");
         doc.setCellText(row, 1, feed.feed->FeedName);
         doc.setCellText(row, 2, "$" + cost);
         doc.setCellText(row, 3, report.format(feed.qtyFed * unit.factor, "0.0"));

@@ -2,6 +2,7 @@
 
 #include "core/number_format.h"
 #include "core/number_text.h"
+#include "core/unit_factors.h"
 #include "reports/page_fit.h"
 #include "reports/section_frame.h"
 #include "reports/sections/long_section.h"
@@ -10,8 +11,6 @@ namespace zorv::sections {
 
 namespace {
 
-constexpr float kMphPerKph = 0.62137f;
-
 // FormatValue of a number's plain text.
 std::string FormatPlain(const ReportContext& report, float value, std::string_view pattern)
 {
@@ -19,12 +18,6 @@ std::string FormatPlain(const ReportContext& report, float value, std::string_vi
 }
 
 } // namespace
-
-std::string PlainNumberText(float value)
-{
-    const std::string text = SingleText(value);
-    return text.starts_with('-') ? text : " " + text;
-}
 
 InputsSummaryColumns SummaryInputsTexts(const ReportContext& report, const AnimalGroupClass& g)
 {

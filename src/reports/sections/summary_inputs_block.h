@@ -10,11 +10,6 @@
 
 namespace zorv::sections {
 
-// A number as the plain text of the inputs summary: its shortest decimal
-// form (7 significant digits at most) after a blank, or after "-" when it
-// is negative.
-std::string PlainNumberText(float value);
-
 // The two columns' texts: 11 rows for a lactating cow, 8 for the others.
 struct InputsSummaryColumns {
     std::vector<std::string> animal;

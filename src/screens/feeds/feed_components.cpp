@@ -2,6 +2,7 @@
 
 #include "core/number_format.h"
 #include "core/program_error.h"
+#include "core/unit_factors.h"
 
 #include <array>
 #include <cmath>
@@ -131,13 +132,8 @@ constexpr std::array<ComponentRow, kFeedComponentRows> kRows = {{
     Number("Vit E - Bioavailability (g/g)", &F::VitEBio),
 }};
 
-// English units: $ per short ton from $ per metric ton and back (the two
-// factors are the program's own, not exact reciprocals), and per pound from
-// per kilogram and back.
-constexpr double kCostToEnglish = 0.90718;
-constexpr double kCostFromEnglish = 1.1023;
-constexpr double kPoundsPerKilogram = 2.20462;
-constexpr double kKilogramsPerPound = 0.45359290943563974;
+// English units: per pound from per kilogram and back, and costs per short
+// ton from per metric ton (core/unit_factors.h).
 
 constexpr const char* kNoReferenceNumber = "None";
 
@@ -154,7 +150,7 @@ double Shown(const ComponentRow& row, float stored, bool metric)
     if (metric)
         return stored;
     if (row.kind == ComponentKind::Cost)
-        return static_cast<double>(stored) * kCostToEnglish;
+        return static_cast<double>(stored) * kShortTonPerMetricTon;
     return static_cast<double>(stored) / kPoundsPerKilogram;
 }
 
@@ -164,7 +160,7 @@ double Stored(const ComponentRow& row, float shown, bool metric)
     if (metric || row.kind == ComponentKind::Number)
         return shown;
     if (row.kind == ComponentKind::Cost)
-        return static_cast<double>(shown) * kCostFromEnglish;
+        return static_cast<double>(shown) * kMetricTonPerShortTon;
     return static_cast<double>(shown) / kKilogramsPerPound;
 }
 

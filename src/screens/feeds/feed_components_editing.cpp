@@ -21,45 +21,6 @@ bool Contains(std::string_view text, std::string_view part)
     return text.find(part) != std::string_view::npos;
 }
 
-struct UnitRange {
-    const char* unit;
-    PermittedRange range;
-};
-
-// The units of the labels, tested in this order; a later match replaces an
-// earlier one.
-constexpr std::array<UnitRange, 15> kUnitRanges = {{
-    {"(%DM)", {0, 100}},
-    {"(%CP)", {0, 100}},
-    {"(% As-Fed)", {1, 100}},
-    {"(%NDF)", {0, 100}},
-    {"(%Sol-P)", {0, 100}},
-    {"(%NFC)", {0, 100}},
-    {"(%ISIP)", {0, 100}},
-    {"(%/hr)", {0, 0}}, // by rate, below
-    {"(%)", {0, 100}},
-    {"(1000 IU/kg)", {0, 500000}},
-    {"(IU/kg)", {0, 500000}},
-    {"(1000 IU/lb)", {0, 500000}},
-    {"(IU/lb)", {0, 500000}},
-    {"(g/g)", {0, 1}},
-    {"(mg/kg)", {0, 1000000}},
-}};
-
-struct RateRange {
-    const char* label;
-    float maximum;
-};
-constexpr std::array<RateRange, 7> kRateRanges = {{
-    {"CHO-A (%/hr)", 500},
-    {"CHO-B1 (%/hr)", 100},
-    {"CHO-B2 (%/hr)", 60},
-    {"Protein-A (%/hr)", 1000000},
-    {"Protein-B1 (%/hr)", 500},
-    {"Protein-B2 (%/hr)", 50},
-    {"Protein-B3 (%/hr)", 30},
-}};
-
 std::string CategoryList()
 {
     std::string list;
@@ -107,23 +68,7 @@ std::string ComponentEditList(int row)
 
 PermittedRange ComponentRange(std::string_view label)
 {
-    if (label == "Cost ($/Metric Ton)" || label == "Cost ($/English Ton)")
-        return {0, 30000};
-    PermittedRange range;
-    for (const UnitRange& unit : kUnitRanges) {
-        if (!Contains(label, unit.unit))
-            continue;
-        if (std::string_view(unit.unit) == "(%/hr)") {
-            for (const RateRange& rate : kRateRanges)
-                if (label == rate.label)
-                    range = {0, rate.maximum};
-        } else if (std::string_view(unit.unit) == "(%DM)" && label == "CP (%DM)") {
-            range = {0, 625};
-        } else {
-            range = unit.range;
-        }
-    }
-    return range;
+    return FeedComponentRange(label).value_or(PermittedRange{});
 }
 
 ComponentEdit CheckComponentEdit(int row, bool metric, const std::string& typed, const NumberStyle& style)

@@ -7,6 +7,7 @@
 
 #include "core/dialogs.h"
 #include "core/feed.h"
+#include "core/feed_component_ranges.h"
 #include "core/regional_settings.h"
 #include "core/simulation.h"
 
@@ -19,12 +20,9 @@ namespace zorv {
 // The items the editor of a row offers, joined by "|"; empty for free text.
 std::string ComponentEditList(int row);
 
-struct PermittedRange {
-    float minimum = 0;
-    float maximum = 0;
-    bool operator==(const PermittedRange&) const = default;
-};
-// The range of the row labelled label (0 to 0 for the text rows).
+using PermittedRange = FeedValueRange;
+// The range of the row labelled label (0 to 0 for the text rows; see
+// core/feed_component_ranges.h).
 PermittedRange ComponentRange(std::string_view label);
 
 // What a typed value does: accepted or refused (refusals of numbers say

@@ -3,9 +3,9 @@
 #include "core/number_format.h"
 #include "core/number_text.h"
 #include "core/program_error.h"
+#include "core/unit_factors.h"
 #include "platform/feedlib/library_fields.h"
 #include "platform/feedlib/record_rules.h"
-#include "reports/input_unit_factors.h"
 
 #include <cmath>
 #include <limits>

@@ -61,7 +61,7 @@ MixQuantitiesSheet MixQuantitiesSheet::Fill(const MixClass& mix, const MixQtyDis
     sheet.feeds_ = n;
     sheet.cells_.assign(static_cast<std::size_t>(n + 4), {});
     sheet.cells_[0] = MixQtyHeadings(display.metric);
-    const float factor = display.metric ? 1.0f : kPoundsPerKilogram;
+    const float factor = display.metric ? 1.0f : kMixLbPerKg;
 
     std::vector<float> asFed;
     float asFedTotal = 0;
@@ -215,7 +215,7 @@ float MixQuantitiesSheet::recomputeDryMatterShares()
             setText(r, kMixDryMatterShareColumn, shareText(Percent(number(r, kMixDryMatterColumn), total)));
     }
     setText(totals, kMixDryMatterShareColumn, shareText(columnSum(kMixDryMatterShareColumn)));
-    return display_.metric ? total : Single(static_cast<double>(total) * kKilogramsPerPound);
+    return display_.metric ? total : Single(static_cast<double>(total) * kMixKgPerLb);
 }
 
 bool MixQuantitiesSheet::sharesMakeWholeMix() const
@@ -227,7 +227,7 @@ bool MixQuantitiesSheet::sharesMakeWholeMix() const
 MixQuantities MixQuantitiesSheet::quantities() const
 {
     MixQuantities out;
-    const float toKilograms = display_.metric ? 1.0f : kKilogramsPerPound;
+    const float toKilograms = display_.metric ? 1.0f : kMixKgPerLb;
     for (int r = 2; r <= feeds_ + 1; ++r) {
         out.totalKg += Single(static_cast<double>(number(r, kMixDryMatterColumn)) * toKilograms);
         out.feeds.push_back(

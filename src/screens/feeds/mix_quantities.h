@@ -18,6 +18,7 @@
 #include "core/mix_edits.h"
 #include "core/regional_settings.h"
 #include "core/simulation.h"
+#include "core/unit_factors.h"
 
 #include <array>
 #include <optional>
@@ -34,9 +35,10 @@ inline constexpr int kMixDryMatterShareColumn = 3;
 inline constexpr int kMixAsFedShareColumn = 4;
 inline constexpr int kMixQtyColumns = 5;
 
-// Amounts show in kg, or in lb in English units.
-inline constexpr float kPoundsPerKilogram = 2.20462f;
-inline constexpr float kKilogramsPerPound = 0.4535929f;
+// Amounts show in kg, or in lb in English units; the grid works in single
+// precision.
+inline constexpr float kMixLbPerKg = kLbPerKg;
+inline constexpr float kMixKgPerLb = static_cast<float>(kKilogramsPerPound);
 
 inline constexpr const char* kMixTotalsLabel = "Totals";
 // An amount above this (in the unit shown) is refused: a batch that large

@@ -1,5 +1,6 @@
 #include "screens/feeds/personal_library.h"
 
+#include "core/number_text.h"
 #include "core/program_info.h"
 #include "platform/feedlib/feed_library.h"
 #include "platform/feedlib/library_fields.h"
@@ -112,8 +113,7 @@ PersonalLibraryFollowUp Run(Simulation& sim, Dialogs& dialogs, const char* missi
 
 std::string PersonalLibraryErrorText(int number, const std::string& description)
 {
-    return "Error Number :  " + std::string(number >= 0 ? " " : "") + std::to_string(number) +
-           "\r\nError Description :  " + description;
+    return "Error Number :  " + PlainIntegerText(number) + "\r\nError Description :  " + description;
 }
 
 PersonalLibraryFollowUp SaveFeedToPersonalLibrary(Simulation& sim, Dialogs& dialogs)

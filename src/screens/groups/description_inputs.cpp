@@ -1,9 +1,11 @@
 #include "screens/groups/description_inputs.h"
 
+#include "core/animal_group_lists.h"
 #include "core/animal_group_texts.h"
 #include "core/animal_type_defaults.h"
+#include "core/input_units.h"
 #include "core/number_format.h"
-#include "screens/groups/input_units.h"
+#include "core/shown_number.h"
 #include "screens/groups/production_inputs.h"
 
 #include <cstdint>
@@ -34,24 +36,24 @@ struct DescriptionTypeRow {
     CalvingFields calving;
 };
 
-constexpr const char* kCowOnly[] = {"Cow"};
-constexpr const char* kHeiferOnly[] = {"Heifer"};
-constexpr const char* kGrowingSexes[] = {"Bull", "Steer", "Heifer"};
-constexpr const char* kDairyBreedTypes[] = {"Beef x Dairy", "Dairy"};
-constexpr const char* kBeefBreedTypes[] = {"Beef", "Beef x Dairy"};
-constexpr const char* kAllBreedTypes[] = {"Beef", "Beef x Dairy", "Dairy"};
+constexpr const char* kCowOnly[] = {kSexCow};
+constexpr const char* kHeiferOnly[] = {kSexHeifer};
+constexpr const char* kDairyBreedTypes[] = {kBreedTypeBeefXDairy, kBreedTypeDairy};
+constexpr const char* kBeefBreedTypes[] = {kBreedTypeBeef, kBreedTypeBeefXDairy};
 
 constexpr float kStandardAgeMaximum = 150;
 
 const DescriptionTypeRow kTypeRows[] = {
-    {kLactatingDairyCow, kCowOnly, "Cow", kDairyBreedTypes, "Beef", "Dairy", kStandardAgeMaximum, false,
+    {kLactatingDairyCow, kCowOnly, kSexCow, kDairyBreedTypes, kBreedTypeBeef, kBreedTypeDairy,
+     kStandardAgeMaximum, false, CalvingFields::Enabled},
+    {kLactatingBeefCow, kCowOnly, kSexCow, kBeefBreedTypes, kBreedTypeDairy, kBreedTypeBeef,
+     kStandardAgeMaximum, false, CalvingFields::Enabled},
+    {kDryCow, kCowOnly, kSexCow, kBreedTypes, nullptr, nullptr, kStandardAgeMaximum, false,
      CalvingFields::Enabled},
-    {kLactatingBeefCow, kCowOnly, "Cow", kBeefBreedTypes, "Dairy", "Beef", kStandardAgeMaximum, false,
-     CalvingFields::Enabled},
-    {kDryCow, kCowOnly, "Cow", kAllBreedTypes, nullptr, nullptr, kStandardAgeMaximum, false, CalvingFields::Enabled},
-    {kReplacementHeifer, kHeiferOnly, "Heifer", kAllBreedTypes, nullptr, nullptr, 30, true,
+    {kReplacementHeifer, kHeiferOnly, kSexHeifer, kBreedTypes, nullptr, nullptr, 30, true,
      CalvingFields::HeiferOnly},
-    {kGrowingFinishing, kGrowingSexes, nullptr, kAllBreedTypes, nullptr, nullptr, 48, true, CalvingFields::Hidden},
+    {kGrowingFinishing, kGrowingSexes, nullptr, kBreedTypes, nullptr, nullptr, 48, true,
+     CalvingFields::Hidden},
 };
 
 const DescriptionTypeRow* RowOf(std::string_view animalType)
@@ -74,7 +76,7 @@ void CorrectForType(AnimalGroupClass& g, const DescriptionTypeRow& row)
     if (row.sex != nullptr)
         g.Sex = row.sex;
     else if (g.Sex == kSexCow)
-        g.Sex = "Heifer";
+        g.Sex = kSexHeifer;
     if (row.capAge && g.Age > row.ageMaximum)
         g.Age = row.ageMaximum;
     if (row.breedTypeFrom != nullptr && g.BreedType == row.breedTypeFrom)
@@ -116,7 +118,7 @@ std::string DaysText(std::int16_t days)
 
 bool HasNoCalvings(const AnimalGroupClass& g)
 {
-    return g.Sex == "Steer" || g.Sex == "Bull" || g.AnimalType == kGrowingFinishing;
+    return g.Sex == kSexSteer || g.Sex == kSexBull || g.AnimalType == kGrowingFinishing;
 }
 
 } // namespace

@@ -13,15 +13,10 @@
 #include "core/animal_group.h"
 #include "screens/groups/input_texts.h"
 
-#include <array>
 #include <string>
 #include <string_view>
 
 namespace zorv {
-
-// The animal types in the order of the type list.
-inline constexpr std::array<const char*, 5> kAnimalTypeList = {
-    "Lactating Beef Cow", "Growing/Finishing", "Lactating Dairy Cow", "Dry Cow", "Replacement Heifer"};
 
 enum class WeightBasis { Shrunk, Full };
 

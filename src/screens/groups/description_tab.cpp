@@ -1,5 +1,6 @@
 #include "screens/groups/description_tab.h"
 
+#include "core/animal_group_lists.h"
 #include "platform/numberbox/number_box.h"
 #include "shell/event_handler.h"
 
@@ -30,7 +31,7 @@ DescriptionTab::DescriptionTab(ShellContext& context, NumberBoxes& boxes,
 
     QFormLayout* animal = addFrame(left, "fraAnimal", tr("Animal"));
     animalType_ = addList(animal, "lblAnimalType", tr("Animal Type"), "cboAnimalType");
-    for (const char* type : kAnimalTypeList)
+    for (const char* type : kAnimalTypes)
         animalType_->addItem(QString::fromLatin1(type));
     sex_ = addList(animal, "lblSex", tr("Sex"), "cboSex");
     addBox(animal, "lblAge", tr("Age"), "txtAge");

@@ -6,10 +6,10 @@
 #include "screens/groups/quick_reports.h"
 #include "screens/groups/ration_commands.h"
 #include "screens/groups/ration_tab.h"
-#include "screens/reports/report_output.h"
 #include "shell/dispatcher.h"
 #include "shell/event_handler.h"
 #include "shell/model_call.h"
+#include "shell/report_output.h"
 #include "shell/shell_services.h"
 
 #include <QApplication>

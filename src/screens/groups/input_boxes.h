@@ -6,8 +6,8 @@
 // shows a group; each tab shows and stores its boxes itself.
 #pragma once
 
+#include "core/input_units.h"
 #include "screens/groups/group_tabs.h"
-#include "screens/groups/input_units.h"
 
 #include <limits>
 #include <span>

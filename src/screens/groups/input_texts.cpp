@@ -1,7 +1,6 @@
 #include "screens/groups/input_texts.h"
 
 #include "core/number_format.h"
-#include "core/number_text.h"
 #include "core/rounding.h"
 #include "screens/groups/input_boxes.h"
 
@@ -46,11 +45,6 @@ std::string SuffixedNumberText(double shown, std::string_view pattern, std::stri
                                const NumberStyle& style)
 {
     return FormatValue(shown, pattern, style) + std::string(suffix);
-}
-
-std::string PlainNumberText(float value)
-{
-    return (value < 0 ? "" : " ") + SingleText(value);
 }
 
 void StoreWhole(std::int16_t& field, const BoxEntry& entry)

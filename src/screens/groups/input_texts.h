@@ -58,12 +58,6 @@ std::string SuffixedNumberText(float shown, std::string_view pattern, std::strin
                                const NumberStyle& style);
 std::string SuffixedNumberText(double shown, std::string_view pattern, std::string_view suffix,
                                const NumberStyle& style);
-// The plain text of a number: its shortest form up to seven significant
-// digits, a point for the decimal separator whatever the decimal-comma
-// option, and a blank where the minus of a negative number would stand
-// (" 62.5", "-3").
-std::string PlainNumberText(float value);
-
 // A whole-number field takes an entry's nearest whole number (a half to the
 // even one); a value beyond the field's range leaves the field as it was.
 void StoreWhole(std::int16_t& field, const BoxEntry& entry);

@@ -1,16 +1,17 @@
 #include "screens/groups/management_inputs.h"
 
+#include "core/animal_group_lists.h"
 #include "core/animal_group_texts.h"
+#include "core/input_units.h"
 #include "core/number_format.h"
+#include "core/number_text.h"
 #include "core/rounding.h"
-#include "screens/groups/input_units.h"
 
 #include <span>
 
 namespace zorv {
 namespace {
 
-constexpr const char* kNoAdditive = "None";
 constexpr const char* kPercentSuffix = " (%)";
 constexpr const char* kHoursSuffix = " hours";
 constexpr const char* kPerDaySuffix = "  per day";
@@ -22,13 +23,16 @@ std::vector<std::string> Texts(std::span<const char* const> items)
     return {items.begin(), items.end()};
 }
 
+// Every additive for growing cattle; "None" and "Ionophore" for replacement
+// heifers (or every type, with the option); "None" alone otherwise.
 std::vector<std::string> AdditiveList(const AnimalGroupClass& g, bool ionoForAll)
 {
+    std::size_t count = 1;
     if (g.AnimalType == kGrowingFinishing)
-        return {kNoAdditive, "Ionophore", "Implant", "Implant + Ionophore"};
-    if (g.AnimalType == kReplacementHeifer || ionoForAll)
-        return {kNoAdditive, "Ionophore"};
-    return {kNoAdditive};
+        count = kAdditives.size();
+    else if (g.AnimalType == kReplacementHeifer || ionoForAll)
+        count = 2;
+    return Texts(std::span(kAdditives).first(count));
 }
 
 bool UsesDairyActivities(const AnimalGroupClass& g)
@@ -63,11 +67,8 @@ void StoreText(std::string& field, const ListEntry& entry)
 
 int ActivityPosition(std::string_view activity)
 {
-    for (std::size_t i = 0; i < kDairyActivities.size(); ++i) {
-        if (activity == kDairyActivities[i] || activity == kBeefActivities[i])
-            return static_cast<int>(i);
-    }
-    return 0;
+    const Activity* found = FindActivity(activity);
+    return found == nullptr ? 0 : static_cast<int>(found - kActivities.data());
 }
 
 ManagementView FillManagement(AnimalGroupClass& g, const InputDisplay& display, bool ionoForAll)
@@ -75,7 +76,7 @@ ManagementView FillManagement(AnimalGroupClass& g, const InputDisplay& display, 
     ManagementView view;
     view.additive.items = AdditiveList(g, ionoForAll);
     if (view.additive.items.size() == 1)
-        g.Additive = kNoAdditive;
+        g.Additive = kAdditives[0];
     view.additive.text = g.Additive;
     view.addedFat = g.AddedFat;
     view.windSpeed = Formatted(g.WindSpeed, InputQuantity::WindSpeed, "0.0", "txtWindSpeed", display);
@@ -87,11 +88,11 @@ ManagementView FillManagement(AnimalGroupClass& g, const InputDisplay& display, 
     view.hoursOfSunlight = Plain(g.HoursOfSunlight, kHoursSuffix);
     view.stormExposure = g.StormExposure;
     view.hairDepth = Formatted(g.HairDepth, InputQuantity::Depth, "0.00", "txtHairDepth", display);
-    view.hide = {Texts(kHideList), g.Hide};
-    view.hairCoat = {Texts(kHairCoatList), g.HairCoat};
+    view.hide = {Texts(kHides), g.Hide};
+    view.hairCoat = {Texts(kHairCoats), g.HairCoat};
     view.mudDepth = Formatted(g.MudDepth, InputQuantity::Depth, "0.00", "txtMudDepth", display);
-    view.cattlePanting = {Texts(kCattlePantingList), g.HeatStress};
-    view.activity.items = Texts(UsesDairyActivities(g) ? kDairyActivities : kBeefActivities);
+    view.cattlePanting = {Texts(kCattlePanting), g.HeatStress};
+    view.activity.items = Texts(ActivityNames(UsesDairyActivities(g)));
     view.activity.text = view.activity.items[static_cast<std::size_t>(ActivityPosition(g.Activity))];
     view.timeStanding = Plain(g.TimeStanding, kHoursSuffix);
     view.bodyPositionChanges = Plain(g.BodyPositionChanges, kPerDaySuffix);
@@ -105,16 +106,17 @@ ManagementView FillManagement(AnimalGroupClass& g, const InputDisplay& display, 
 
 ActivityTexts ActivityChoiceTexts(int position, const InputDisplay& display)
 {
-    ActivityValues values{0, 0, 0, 0};
-    if (position >= 0 && position < static_cast<int>(kActivityValues.size()))
-        values = kActivityValues[static_cast<std::size_t>(position)];
+    Activity values{"", "", 0, 0, 0, 0};
+    if (position >= 0 && position < static_cast<int>(kActivities.size()))
+        values = kActivities[static_cast<std::size_t>(position)];
     const auto distance = [&](std::int16_t metres, const char* boxName) {
         const double shown =
             RoundHalfEven(static_cast<double>(metres) * DisplayFactor(InputQuantity::Distance, display.metric));
         return PlainNumberText(static_cast<float>(shown)) + " " + BoxUnits(boxName, display.metric);
     };
-    return {Plain(values.timeStanding, kHoursSuffix), Plain(values.positionChanges, kPerDaySuffix),
-            distance(values.flatDistance, "txtFlatDistance"), distance(values.slopedDistance, "txtSlopedDistance")};
+    return {Plain(values.hoursStanding, kHoursSuffix), Plain(values.positionChanges, kPerDaySuffix),
+            distance(values.flatDistance, "txtFlatDistance"),
+            distance(values.slopedDistance, "txtSlopedDistance")};
 }
 
 const char* NightCoolingOf(float minNightTemp)

@@ -13,44 +13,13 @@
 #include "core/animal_group.h"
 #include "screens/groups/input_texts.h"
 
-#include <array>
-#include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace zorv {
 
-inline constexpr std::array<const char*, 7> kDairyActivities = {
-    "Tie-Stall Barns",   "Small Free-Stalls (< 200 Cows)", "Large Free-Stalls, Close Parlor",
-    "Large Free-Stalls, Far Parlor", "Dry Lots", "Intensive Grazing", "Continuous Grazing"};
-inline constexpr std::array<const char*, 7> kBeefActivities = {
-    "Confinement Barn",         "Conventional Barn, 30-50 sq.ft/hd", "Dry Lot, 50-100 sq.ft/hd",
-    "Dry Lot, 100-200 sq.ft/hd", "Dry Lot, > 200 sq.ft/hd",          "Intensive Grazing", "Continuous Grazing"};
-
-// The typical values of an activity position (distances in metres).
-struct ActivityValues {
-    std::int16_t timeStanding;    // hours per day
-    std::int16_t positionChanges; // per day
-    std::int16_t flatDistance;
-    std::int16_t slopedDistance;
-};
-inline constexpr std::array<ActivityValues, 7> kActivityValues = {{
-    {12, 6, 0, 0},
-    {12, 9, 500, 1},
-    {15, 9, 1000, 1},
-    {15, 9, 1500, 1},
-    {18, 6, 1500, 1},
-    {16, 6, 1000, 0},
-    {18, 6, 2000, 0},
-}};
-
-inline constexpr std::array<const char*, 3> kHideList = {"Thin", "Average", "Thick"};
-inline constexpr std::array<const char*, 4> kHairCoatList = {"No Mud", "Some Mud on Lower Body",
-                                                             "Mud on Lower Body and Sides",
-                                                             "Heavily Covered with Mud"};
-inline constexpr std::array<const char*, 3> kCattlePantingList = {"None", "Rapid/Shallow", "Open Mouth"};
-
-// The position of an activity in either list; 0 for a text in neither.
+// The position of an activity (core/animal_group_lists.h) in either list; 0
+// for a text in neither.
 int ActivityPosition(std::string_view activity);
 
 struct ManagementView {

@@ -2,15 +2,13 @@
 
 #include "core/minvit_feed.h"
 #include "core/number_format.h"
+#include "core/unit_factors.h"
 
 #include <cmath>
 #include <optional>
 
 namespace zorv {
 namespace {
-
-// Pounds to kilograms, as the command has always converted.
-constexpr double kKilogramsPerPound = 0.45359290943563974;
 
 // The amount in kg per head per day an answer gives; no value, after the
 // message, when the answer is refused.

@@ -1,10 +1,11 @@
 #include "screens/groups/production_inputs.h"
 
 #include "core/animal_group_texts.h"
+#include "core/input_units.h"
 #include "core/milk_estimate.h"
 #include "core/number_format.h"
 #include "core/rounding.h"
-#include "screens/groups/input_units.h"
+#include "core/shown_number.h"
 
 #include <algorithm>
 #include <limits>
@@ -38,11 +39,11 @@ struct BreedingSystemRow {
 };
 
 const BreedingSystemRow kBreedingSystemRows[] = {
-    {"Straightbred", {BreedListSetUp{"Breed", &AnimalGroupClass::Breed}, std::nullopt, std::nullopt}},
-    {"2-Way Cross",
+    {kStraightbred, {BreedListSetUp{"Breed", &AnimalGroupClass::Breed}, std::nullopt, std::nullopt}},
+    {kTwoWayCross,
      {BreedListSetUp{"Dam Breed", &AnimalGroupClass::DamBreed},
       BreedListSetUp{"Sire Breed", &AnimalGroupClass::SireBreed}, std::nullopt}},
-    {"3-Way Cross",
+    {kThreeWayCross,
      {BreedListSetUp{"Sire Breed", &AnimalGroupClass::SireBreed},
       BreedListSetUp{"Grandsire Breed", &AnimalGroupClass::GrandsireBreed},
       BreedListSetUp{"Granddam Breed", &AnimalGroupClass::GranddamBreed}}},

@@ -11,6 +11,7 @@
 #pragma once
 
 #include "core/animal_group.h"
+#include "core/animal_group_lists.h"
 #include "screens/groups/input_texts.h"
 
 #include <array>
@@ -20,24 +21,12 @@
 
 namespace zorv {
 
-// The grading list, and the grade each entry stores.
-inline constexpr std::array<const char*, 4> kGradeEntries = {
-    "Devoid of Marbling, 22% Body Fat", "Traces of Marbling, 25% Body Fat", "Slight Marbling, 27% Body Fat",
-    "Small Marbling, 28% Body Fat"};
-inline constexpr std::array<const char*, 4> kGrades = {"22% Body Fat", "25% Body Fat", "27% Body Fat",
-                                                       "28% Body Fat"};
+// The grade a store writes when the grading list is not shown; the list and
+// the grades are kGradeEntries and kGrades (core/animal_group_lists.h).
 inline constexpr const char* kNoGrade = "N/A";
 // The entry of a grade, stored short ("27% Body Fat") or as the entry's own
 // text; none for any other text.
 std::optional<int> GradeIndex(std::string_view grade);
-
-inline constexpr std::array<const char*, 3> kBreedingSystems = {"Straightbred", "2-Way Cross", "3-Way Cross"};
-inline constexpr std::array<const char*, 29> kBreeds = {
-    "Angus",       "Brown Swiss", "Brahman",     "Brangus",         "Charolais", "Chianina",    "Friesian",
-    "Galloway",    "Gelbvieh",    "Gir",         "Guzerat",         "Hereford",  "Holstein",    "Jersey",
-    "Limousin",    "Longhorn",    "Maine Anjou", "Nellore",         "Piedmontese", "Pinzgauer", "Polled Hereford",
-    "Red Poll",    "S. Gertudis", "Sahiwal",     "Salers",          "Shorthorn", "Simmental",   "South Devon",
-    "Tarentaise"};
 
 enum class ScoreScale { Dairy, Beef }; // 1 to 5, 1 to 9
 enum class ProteinBasis { True, Crude };

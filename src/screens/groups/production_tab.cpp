@@ -1,5 +1,6 @@
 #include "screens/groups/production_tab.h"
 
+#include "core/animal_group_lists.h"
 #include "platform/numberbox/number_box.h"
 #include "screens/groups/number_boxes.h"
 #include "shell/event_handler.h"

@@ -2,8 +2,8 @@
 
 #include "reports/quick_report.h"
 #include "screens/groups/ration_tab.h"
-#include "screens/reports/report_output.h"
 #include "shell/model_call.h"
+#include "shell/report_output.h"
 #include "shell/shell_services.h"
 
 #include <QComboBox>

@@ -1,9 +1,9 @@
 #include "screens/groups/ration_intake.h"
 
+#include "core/input_units.h"
 #include "core/number_format.h"
 #include "core/number_text.h"
 #include "core/rounding.h"
-#include "screens/groups/input_units.h"
 
 #include <cctype>
 #include <limits>

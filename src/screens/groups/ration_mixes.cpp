@@ -1,15 +1,11 @@
 #include "screens/groups/ration_mixes.h"
 
 #include "core/number_format.h"
+#include "core/shown_number.h"
 #include "core/unique_names.h"
+#include "core/unit_factors.h"
 
 namespace zorv {
-namespace {
-
-// Pounds to kilograms.
-constexpr double kKilogramsPerPound = 1.0 / 2.20462;
-
-} // namespace
 
 RationMixes::RationMixes(Simulation& sim, Dialogs& dialogs, Tab tab)
     : sim_(sim), dialogs_(dialogs), tab_(std::move(tab))

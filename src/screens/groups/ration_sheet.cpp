@@ -1,9 +1,10 @@
 #include "screens/groups/ration_sheet.h"
 
+#include "core/input_units.h"
 #include "core/number_format.h"
 #include "core/program_error.h"
+#include "core/shown_number.h"
 #include "reports/as_fed_total.h"
-#include "screens/groups/input_units.h"
 
 #include <cmath>
 

@@ -1,7 +1,9 @@
 #include "screens/inputs/feed_columns.h"
 
 #include "core/feed_categories.h"
+#include "core/feed_component_ranges.h"
 #include "core/number_format.h"
+#include "core/unit_factors.h"
 
 #include <string_view>
 
@@ -22,21 +24,18 @@ constexpr FeedColumn Flag(const char* header, bool F::*field)
 {
     return {header, FeedCell::Flag, nullptr, field};
 }
-constexpr FeedColumn Num(const char* header, float F::*field, float upper = 0, FeedCell kind = FeedCell::Number)
+constexpr FeedColumn Num(const char* header, float F::*field, FeedCell kind = FeedCell::Number)
 {
-    return {header, kind, nullptr, nullptr, field, upper};
+    return {header, kind, nullptr, nullptr, field};
 }
 
 constexpr const char* kEnglishCostHeader = "Cost ($/English Ton)";
-// $ per metric ton to $ per English (short) ton, and back.
-constexpr double kEnglishTonPerMetricTon = 0.90718;
-constexpr double kMetricTonPerEnglishTon = 1.1023;
 
 const std::array<FeedColumn, kFeedColumnCount> kFeedColumns = {
     Key("Feed Name"),
     Text("Category", &F::Category),
     Text("Int-Ref-Num", &F::IntRefNum, FeedCell::Reference),
-    Num("Cost ($/Metric Ton)", &F::Cost, 30000, FeedCell::Cost),
+    Num("Cost ($/Metric Ton)", &F::Cost, FeedCell::Cost),
     Num("Concentrate (%DM)", &F::Conc),
     Num("Forage (%DM)", &F::Forage),
     Flag("Pasture Feed?", &F::Pasture),
@@ -44,7 +43,7 @@ const std::array<FeedColumn, kFeedColumnCount> kFeedColumns = {
     Num("Dry Matter (% As-Fed)", &F::DM),
     Num("NDF (%DM)", &F::NDF),
     Num("Lignin (%NDF)", &F::Lignin),
-    Num("CP (%DM)", &F::CP, 625),
+    Num("CP (%DM)", &F::CP),
     Num("UIP-1X (%CP)", &F::UIP1X),
     Num("UIP-3X (%CP)", &F::UIP3X),
     Num("Starch (%NFC)", &F::Starch),
@@ -55,13 +54,13 @@ const std::array<FeedColumn, kFeedColumnCount> kFeedColumns = {
     Num("NPN (%Sol-P)", &F::NPN),
     Num("NDFIP (%CP)", &F::NDFIP),
     Num("ADFIP (%CP)", &F::ADFIP),
-    Num("CHO-A (%/hr)", &F::CHO_A, 500),
-    Num("CHO-B1 (%/hr)", &F::CHO_B1, 100),
-    Num("CHO-B2 (%/hr)", &F::CHO_B2, 60),
-    Num("Protein-A (%/hr)", &F::Protein_A, 1000000),
-    Num("Protein-B1 (%/hr)", &F::Protein_B1, 500),
-    Num("Protein-B2 (%/hr)", &F::Protein_B2, 50),
-    Num("Protein-B3 (%/hr)", &F::Protein_B3, 30),
+    Num("CHO-A (%/hr)", &F::CHO_A),
+    Num("CHO-B1 (%/hr)", &F::CHO_B1),
+    Num("CHO-B2 (%/hr)", &F::CHO_B2),
+    Num("Protein-A (%/hr)", &F::Protein_A),
+    Num("Protein-B1 (%/hr)", &F::Protein_B1),
+    Num("Protein-B2 (%/hr)", &F::Protein_B2),
+    Num("Protein-B3 (%/hr)", &F::Protein_B3),
     Num("CHO-A Int. Digest. (%)", &F::ID_CHO_A),
     Num("CHO-B1 Int. Digest. (%)", &F::ID_CHO_B1),
     Num("CHO-B2 Int. Digest. (%)", &F::ID_CHO_B2),
@@ -124,19 +123,6 @@ const std::array<FeedColumn, kFeedColumnCount> kFeedColumns = {
     Num("IsoButyric (%DM)", &F::IsoButyric),
 };
 
-// The range each unit of a header gives, tried in this order. An upper
-// bound of 0 stands for the column's own.
-struct UnitBounds {
-    const char* unit;
-    Bounds bounds;
-};
-constexpr UnitBounds kUnitBounds[] = {
-    {"(%DM)", {0, 100}},       {"(%CP)", {0, 100}},          {"(% As-Fed)", {1, 100}}, {"(%NDF)", {0, 100}},
-    {"(%Sol-P)", {0, 100}},    {"(%NFC)", {0, 100}},         {"(%ISIP)", {0, 100}},    {"(%/hr)", {0, 0}},
-    {"(%)", {0, 100}},         {"(1000 IU/kg)", {0, 500000}}, {"(IU/kg)", {0, 500000}}, {"(g/g)", {0, 1}},
-    {"(mg/kg)", {0, 1000000}},
-};
-
 constexpr const char* kFeedCategoryList[] = {kGrassForage,     kLegumeForage,       kGrainTypeForage,
                                              kEnergyConcentrate, kProteinConcentrate, kByProductFeed,
                                              kTropicalFeed,    kMineral,            kCommercialFeed};
@@ -177,33 +163,26 @@ std::string FeedListFor(int col)
 std::optional<Bounds> FeedColumnRange(int col)
 {
     const FeedColumn& column = Column(col);
-    if (column.kind == FeedCell::Cost)
-        return Bounds{0, column.upper}; // in the unit shown
-    if (column.kind != FeedCell::Number)
+    if (column.kind != FeedCell::Cost && column.kind != FeedCell::Number)
         return std::nullopt;
-    const std::string_view header = column.header;
-    for (const UnitBounds& unit : kUnitBounds) {
-        if (header.find(unit.unit) == std::string_view::npos)
-            continue;
-        Bounds bounds = unit.bounds;
-        if (column.upper > 0)
-            bounds.max = column.upper;
-        return bounds;
-    }
-    return std::nullopt;
+    // The cost's range holds in the unit shown, whichever it is.
+    const auto range = FeedComponentRange(column.header);
+    if (!range)
+        return std::nullopt;
+    return Bounds{range->minimum, range->maximum};
 }
 
 std::string CostText(float dollarsPerMetricTon, const GridConvention& shown)
 {
     if (shown.metric)
         return Shown(dollarsPerMetricTon, "0.00", shown);
-    return FormatValue(static_cast<double>(dollarsPerMetricTon) * kEnglishTonPerMetricTon, "0.00", shown.style);
+    return FormatValue(static_cast<double>(dollarsPerMetricTon) * kShortTonPerMetricTon, "0.00", shown.style);
 }
 
 float CostFromShown(double shownNumber, bool metric)
 {
     const auto cost = static_cast<double>(static_cast<float>(shownNumber));
-    return static_cast<float>(metric ? cost : cost * kMetricTonPerEnglishTon);
+    return static_cast<float>(metric ? cost : cost * kMetricTonPerShortTon);
 }
 
 std::string FeedCellText(int col, const FeedClass& feed, const GridConvention& shown)

@@ -1,7 +1,7 @@
 // The 89 columns of the Edit Inputs window's feed grid, declared once:
 // header, feed field and kind of cell. The kind says how the cell is shown
-// and stored back; the unit in the header's parentheses gives the range of a
-// number typed into it.
+// and stored back; the header gives the range of a number typed into it
+// (core/feed_component_ranges.h).
 #pragma once
 
 #include "core/feed.h"
@@ -29,7 +29,6 @@ struct FeedColumn {
     std::string FeedClass::*text = nullptr;
     bool FeedClass::*flag = nullptr;
     float FeedClass::*number = nullptr;
-    float upper = 0; // the column's own upper bound where its unit does not give it
 };
 
 inline constexpr int kFeedColumnCount = 89;

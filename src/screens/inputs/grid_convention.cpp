@@ -20,7 +20,7 @@ std::string Shown(float value, const char* pattern, const GridConvention& shown)
 
 std::optional<double> ReadNumber(std::string_view text, const GridConvention& shown)
 {
-    return ParseShownNumber(text, shown.style);
+    return ReadShownNumber(text, shown.style);
 }
 
 } // namespace zorv::inputs

@@ -1,5 +1,6 @@
 #include "screens/inputs/group_columns.h"
 
+#include "core/animal_group_lists.h"
 #include "core/animal_group_texts.h"
 #include "core/number_format.h"
 #include "core/rounding.h"
@@ -12,10 +13,6 @@ namespace {
 using G = AnimalGroupClass;
 
 constexpr Bounds kNoBounds{0, 0};
-constexpr float kLbPerKg = 2.20462f;
-constexpr float kCwtPricePerLitrePrice = 45.3592f;
-constexpr float kInchPerCm = 0.3937f;
-constexpr float kFeetPerMetre = 3.280839f;
 // The most dry matter a head may be fed of one feed a day.
 constexpr float kMaxQuantityKg = 22.68f;
 constexpr float kMaxQuantityLb = 50.0f;
@@ -134,18 +131,6 @@ const std::array<GroupColumn, kGroupInputColumns + 1> kGroupColumns = {
                 kNoBounds},
 };
 
-struct GradeEntry {
-    const char* grade;
-    const char* text;
-};
-constexpr GradeEntry kGrades[] = {
-    {"22% Body Fat", "Devoid of Marbling, 22% Body Fat"},
-    {"25% Body Fat", "Traces of Marbling, 25% Body Fat"},
-    {"27% Body Fat", "Slight Marbling, 27% Body Fat"},
-    {"28% Body Fat", "Small Marbling, 28% Body Fat"},
-    {kReplacementHeifer, kReplacementHeifer},
-};
-
 bool IsDairyOrHeifer(const std::string& type)
 {
     return type == kLactatingDairyCow || type == kReplacementHeifer;
@@ -159,11 +144,6 @@ std::optional<std::int16_t> WholeNumber(double value)
     if (!(rounded >= std::numeric_limits<std::int16_t>::min() && rounded <= std::numeric_limits<std::int16_t>::max()))
         return std::nullopt;
     return static_cast<std::int16_t>(rounded);
-}
-
-float Scaled(double value, float factor)
-{
-    return static_cast<float>(static_cast<double>(static_cast<float>(value)) * static_cast<double>(factor));
 }
 
 } // namespace
@@ -188,26 +168,19 @@ std::string UnitText(GroupUnit unit, bool metric)
     return "";
 }
 
-float DisplayFactor(GroupUnit unit, bool metric)
+InputQuantity QuantityOf(GroupUnit unit)
 {
-    if (metric)
-        return 1.0f;
     switch (unit) {
+    case GroupUnit::None: return InputQuantity::None;
     case GroupUnit::Weight:
     case GroupUnit::WeightPerDay:
-    case GroupUnit::WeightPerYear: return kLbPerKg;
-    case GroupUnit::MilkPrice: return kCwtPricePerLitrePrice;
-    case GroupUnit::Depth: return kInchPerCm;
-    case GroupUnit::Distance: return kFeetPerMetre;
-    case GroupUnit::None:
-    case GroupUnit::Temperature: return 1.0f;
+    case GroupUnit::WeightPerYear: return InputQuantity::Mass;
+    case GroupUnit::MilkPrice: return InputQuantity::MilkPrice;
+    case GroupUnit::Depth: return InputQuantity::Depth;
+    case GroupUnit::Distance: return InputQuantity::Distance;
+    case GroupUnit::Temperature: return InputQuantity::Temperature;
     }
-    return 1.0f;
-}
-
-float StoringFactor(GroupUnit unit, bool metric)
-{
-    return 1.0f / DisplayFactor(unit, metric);
+    return InputQuantity::None;
 }
 
 std::string GroupHeader(int col, bool metric)
@@ -243,18 +216,12 @@ bool Applies(const GroupColumn& column, const std::string& animalType, const std
 
 std::string ShowInUnit(float stored, GroupUnit unit, const char* pattern, const GridConvention& shown)
 {
-    if (unit == GroupUnit::Temperature)
-        return Shown(shown.metric ? stored : CelsiusToFahrenheit(stored), pattern, shown);
-    return Shown(Scaled(stored, DisplayFactor(unit, shown.metric)), pattern, shown);
+    return Shown(ShownValue(QuantityOf(unit), shown.metric, stored), pattern, shown);
 }
 
 float StoredFromUnit(double shownNumber, GroupUnit unit, bool metric)
 {
-    if (unit == GroupUnit::Temperature) {
-        const auto value = static_cast<float>(shownNumber);
-        return metric ? value : FahrenheitToCelsius(value);
-    }
-    return Scaled(shownNumber, StoringFactor(unit, metric));
+    return StoredValue(QuantityOf(unit), metric, static_cast<float>(shownNumber));
 }
 
 std::optional<std::string> GroupCellText(int col, const AnimalGroupClass& group, const GridConvention& shown)
@@ -348,29 +315,30 @@ std::optional<Bounds> GroupColumnRange(int col, const std::string& animalType, b
 
 std::optional<std::string> GradeText(const std::string& grade)
 {
-    for (const GradeEntry& entry : kGrades) {
-        if (grade == entry.grade)
-            return std::string(entry.text);
+    for (std::size_t i = 0; i < kGrades.size(); ++i) {
+        if (grade == kGrades[i])
+            return std::string(kGradeEntries[i]);
     }
+    if (grade == kReplacementHeifer)
+        return std::string(kReplacementHeifer);
     return std::nullopt;
 }
 
 std::string GradeFromText(const std::string& text)
 {
-    for (const GradeEntry& entry : kGrades) {
-        const std::string_view grade = entry.grade;
+    for (const std::string_view grade : kGrades) {
         const std::string_view percent = grade.substr(0, grade.find(' '));
-        if (grade != kReplacementHeifer && text.find(percent) != std::string::npos)
-            return entry.grade;
+        if (text.find(percent) != std::string::npos)
+            return std::string(grade);
     }
     return kReplacementHeifer;
 }
 
 std::string QuantityText(float kgDryMatter, float feedDM, const GridConvention& shown)
 {
-    const float weight = DisplayFactor(GroupUnit::WeightPerDay, shown.metric);
+    const float weight = DisplayFactor(InputQuantity::Mass, shown.metric);
     if (shown.dryMatterBasis)
-        return Shown(Scaled(kgDryMatter, weight), "0.00", shown);
+        return Shown(ShownValue(InputQuantity::Mass, shown.metric, kgDryMatter), "0.00", shown);
     if (!(feedDM > 0))
         return kNotApplicable;
     const double asFed = static_cast<double>(kgDryMatter) / (static_cast<double>(feedDM) / 100);

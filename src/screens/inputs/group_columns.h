@@ -8,6 +8,7 @@
 #pragma once
 
 #include "core/animal_group.h"
+#include "core/input_units.h"
 #include "screens/inputs/grid_convention.h"
 
 #include <array>
@@ -90,14 +91,10 @@ enum GroupCol : int {
 // Columns 0 to 48.
 const std::array<GroupColumn, kGroupInputColumns + 1>& GroupColumns();
 
-// The unit text of a header (" (kg)", "deg F") and the factor from the
-// stored metric value to the shown one (1 in metric units; temperatures
-// convert apart).
+// The unit text of a header (" (kg)", "deg F"), and the quantity whose
+// display and storing factors the column's numbers take.
 std::string UnitText(GroupUnit unit, bool metric);
-float DisplayFactor(GroupUnit unit, bool metric);
-// The factor from a shown value back to the stored one: 1 / the display
-// factor, in single precision.
-float StoringFactor(GroupUnit unit, bool metric);
+InputQuantity QuantityOf(GroupUnit unit);
 
 // The header text of input column col (0 to 48).
 std::string GroupHeader(int col, bool metric);

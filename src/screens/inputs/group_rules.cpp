@@ -11,15 +11,8 @@
 namespace zorv::inputs {
 namespace {
 
-constexpr const char* kAnimalTypes[] = {kLactatingBeefCow, kGrowingFinishing, kLactatingDairyCow, kDryCow,
-                                        kReplacementHeifer};
-constexpr const char* kBreedingSystems[] = {kStraightbred, kTwoWayCross, kThreeWayCross};
-constexpr const char* kGradeTexts[] = {"Devoid of Marbling, 22% Body Fat", "Traces of Marbling, 25% Body Fat",
-                                       "Slight Marbling, 27% Body Fat", "Small Marbling, 28% Body Fat",
-                                       kReplacementHeifer};
 // The grading text of a growing group whose stored Grade is none of the five.
-constexpr const char* kStandardGradeText = "Slight Marbling, 27% Body Fat";
-constexpr const char* kSexHeifer = "Heifer";
+constexpr const char* kStandardGradeText = kGradeEntries[2];
 
 template <class Items>
 std::string Joined(const Items& items)
@@ -36,17 +29,6 @@ std::string Joined(const Items& items)
 std::string Joined(std::initializer_list<const char*> items)
 {
     return Joined<std::initializer_list<const char*>>(items);
-}
-
-std::string ActivityList(bool dairy)
-{
-    std::string list;
-    for (const Activity& a : kActivities) {
-        if (!list.empty())
-            list += '|';
-        list += dairy ? a.dairy : a.beef;
-    }
-    return list;
 }
 
 bool IsDairyCowOfDairyBreed(const RowTexts& row)
@@ -91,7 +73,8 @@ std::vector<RuleCell> ActivityCells(const std::string& activity, const GridConve
     if (a == nullptr)
         return {};
     auto distance = [&](std::int16_t metres) {
-        const double value = shown.metric ? metres : RoundHalfEven(metres * 3.280839);
+        const double value =
+            RoundHalfEven(metres * static_cast<double>(DisplayFactor(InputQuantity::Distance, shown.metric)));
         return FormatValue(value, "#,##0", shown.style);
     };
     return {{kTimeStanding, FormatValue(a->hoursStanding, "0", shown.style)},
@@ -142,21 +125,21 @@ std::string GroupListFor(int col, const RowTexts& row)
     case GroupList::AnimalType: return Joined(kAnimalTypes);
     case GroupList::Sex:
         if (type == kGrowingFinishing)
-            return Joined({"Bull", "Steer", kSexHeifer});
+            return Joined(kGrowingSexes);
         return type == kReplacementHeifer ? kSexHeifer : kSexCow;
     case GroupList::BreedType:
         if (type == kLactatingBeefCow)
             return Joined({kBreedTypeBeef, kBreedTypeBeefXDairy});
-        return Joined({kBreedTypeBeef, kBreedTypeBeefXDairy, kBreedTypeDairy});
+        return Joined(kBreedTypes);
     case GroupList::Breed: return Joined(kBreeds);
     case GroupList::BreedingSystem: return Joined(kBreedingSystems);
-    case GroupList::Grade: return Joined(kGradeTexts);
+    case GroupList::Grade: return Joined(kGradeEntries) + '|' + kReplacementHeifer;
     case GroupList::Additive: return IsDairyCowOfDairyBreed(row) ? std::string("None") : Joined(kAdditives);
     case GroupList::TrueFalse: return Joined({kTrueText, kFalseText});
     case GroupList::Hide: return Joined(kHides);
     case GroupList::HairCoat: return Joined(kHairCoats);
     case GroupList::CattlePanting: return Joined(kCattlePanting);
-    case GroupList::Activity: return ActivityList(row[kBreedType] == kBreedTypeDairy);
+    case GroupList::Activity: return Joined(ActivityNames(row[kBreedType] == kBreedTypeDairy));
     }
     return {};
 }

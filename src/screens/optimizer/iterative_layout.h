@@ -5,17 +5,11 @@
 // a window; the tab applies it.
 #pragma once
 
-#include "screens/optimizer/least_cost_layout.h"
+#include "screens/optimizer/tab_layout.h"
 
 namespace zorv {
 
-struct IterativeLayoutInput {
-    double pageWidth = 0;
-    double pageHeight = 0;
-    double labelWidth = 0; // "Animal Group"
-    double labelHeight = 0;
-    double comboWidth = 0;
-    double comboHeight = 0;
+struct IterativeLayoutInput : TabHeadSizes {
     double feedGridWidth = 0;
     double feedGridHeight = 0; // every row in view
     double minimumGridHeight = 0; // the header and one row

@@ -220,11 +220,7 @@ void IterativeTab::SetUp()
 
 void IterativeTab::fillGroups()
 {
-    const QSignalBlocker block(groups_);
-    groups_->clear();
-    for (const AnimalGroupPtr& group : context_.sim.AnimalGroupsCollection)
-        groups_->addItem(Text(group->Name));
-    groups_->setCurrentText(Text(context_.sim.CurrentGroupName));
+    fillGroupList(*groups_);
 }
 
 void IterativeTab::fillFeeds(const AnimalGroupClass* group)
@@ -373,36 +369,25 @@ void IterativeTab::fitConstraints()
 
 void IterativeTab::layOut()
 {
-    const double dpi = LogicalDpi(this);
-    const auto tw = [dpi](int pixels) { return static_cast<double>(PixelsToTwips(pixels, dpi)); };
-    const auto px = [dpi](double twips) { return TwipsToPixels(twips, dpi); };
-    const auto place = [&px](QWidget* w, const TwipRect& r) {
-        w->setGeometry(px(r.left), px(r.top), px(r.width), px(r.height));
-    };
     fitFeeds();
-    const int spare = px(400);
-    const int room = width() - px(300);
+    const int spare = pixels(400);
+    const int room = width() - pixels(300);
     const int feedsWidth = std::min(SumOfWidths(*feeds_, 0, kRangeColumnCount - 1) + spare, room);
     const int rowHeight = feeds_->rowHeight(0);
 
     IterativeLayoutInput in;
-    in.pageWidth = tw(width());
-    in.pageHeight = tw(height());
-    in.labelWidth = tw(groupLabel_->sizeHint().width());
-    in.labelHeight = tw(groupLabel_->sizeHint().height());
-    in.comboWidth = tw(std::max(groups_->sizeHint().width(), 200));
-    in.comboHeight = tw(groups_->sizeHint().height());
-    in.feedGridWidth = tw(feedsWidth);
-    in.feedGridHeight = tw(rowHeight * feeds_->rows()) + 300;
-    in.minimumGridHeight = tw(rowHeight * 2) + 300;
-    in.constraintGridHeight = tw(rowHeight * constraints_->rows()) + 300;
+    static_cast<TabHeadSizes&>(in) = headSizes(*groupLabel_, *groups_);
+    in.feedGridWidth = twips(feedsWidth);
+    in.feedGridHeight = twips(rowHeight * feeds_->rows()) + 300;
+    in.minimumGridHeight = twips(rowHeight * 2) + 300;
+    in.constraintGridHeight = twips(rowHeight * constraints_->rows()) + 300;
     const QSize cancel = cancel_->sizeHint();
-    in.cancelWidth = tw(cancel.width());
-    in.cancelHeight = tw(cancel.height());
-    const QSize button = optimize_->sizeHint().expandedTo(QSize(px(1980), px(450)));
-    in.buttonWidth = tw(button.width());
-    in.buttonHeight = tw(button.height());
-    in.progressHeight = tw(progress_->sizeHint().height());
+    in.cancelWidth = twips(cancel.width());
+    in.cancelHeight = twips(cancel.height());
+    const QSize button = optimize_->sizeHint().expandedTo(QSize(pixels(1980), pixels(450)));
+    in.buttonWidth = twips(button.width());
+    in.buttonHeight = twips(button.height());
+    in.progressHeight = twips(progress_->sizeHint().height());
 
     const IterativeLayout out = LayOutIterativeTab(in);
     place(groupLabel_, out.groupLabel);

@@ -3,27 +3,14 @@
 // so they can be checked without a window; the tab applies them.
 #pragma once
 
-namespace zorv {
+#include "screens/optimizer/tab_layout.h"
 
-struct TwipRect {
-    double left = 0;
-    double top = 0;
-    double width = 0;
-    double height = 0;
-    double bottom() const { return top + height; }
-    double right() const { return left + width; }
-};
+namespace zorv {
 
 // 1.0 on a screen 1280 pixels wide or wider, 0.75 from 1024, 0.5 below.
 double LayoutScale(int screenWidthPixels);
 
-struct LeastCostLayoutInput {
-    double pageWidth = 0;
-    double pageHeight = 0;
-    double labelWidth = 0;  // "Animal Group"
-    double labelHeight = 0;
-    double comboWidth = 0;
-    double comboHeight = 0;
+struct LeastCostLayoutInput : TabHeadSizes {
     double buttonWidth = 0; // the three buttons share one size
     double buttonHeight = 0;
     double frameWidths[3] = {0, 0, 0}; // fraDMI, fraInitialDiet, fraOptimizationType

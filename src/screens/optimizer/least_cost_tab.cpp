@@ -10,9 +10,9 @@
 #include "shell/model_call.h"
 #include "shell/shell_services.h"
 #include "shell/twips.h"
+#include "shell/wait_cursor.h"
 #include "shell/work_lock.h"
 
-#include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
@@ -34,14 +34,6 @@ namespace {
 constexpr int kConstraintRows = static_cast<int>(kConstraintRowCount) + 1; // with the header
 constexpr double kGridFontSize = 10;
 constexpr double kSmallestFont = 8;
-
-// The wait cursor for as long as it lives.
-struct WaitCursor {
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 } // namespace
 
@@ -207,11 +199,7 @@ void LeastCostTab::SetUp()
 
 void LeastCostTab::fillLists()
 {
-    const QSignalBlocker block(groups_);
-    groups_->clear();
-    for (const AnimalGroupPtr& group : context_.sim.AnimalGroupsCollection)
-        groups_->addItem(Text(group->Name));
-    groups_->setCurrentText(Text(context_.sim.CurrentGroupName));
+    fillGroupList(*groups_);
     sensitivity_->setCurrentText(QString::fromLatin1(kStandardSensitivityItem));
 }
 
@@ -334,29 +322,18 @@ void LeastCostTab::resizeEvent(QResizeEvent* event)
 
 void LeastCostTab::layOut()
 {
-    const double dpi = LogicalDpi(this);
-    const auto tw = [dpi](int pixels) { return static_cast<double>(PixelsToTwips(pixels, dpi)); };
-    const auto px = [dpi](double twips) { return TwipsToPixels(twips, dpi); };
-    const auto place = [&px](QWidget* w, const TwipRect& r) {
-        w->setGeometry(px(r.left), px(r.top), px(r.width), px(r.height));
-    };
     LeastCostLayoutInput in;
-    in.pageWidth = tw(width());
-    in.pageHeight = tw(height());
-    in.labelWidth = tw(groupLabel_->sizeHint().width());
-    in.labelHeight = tw(groupLabel_->sizeHint().height());
-    in.comboWidth = tw(std::max(groups_->sizeHint().width(), 200));
-    in.comboHeight = tw(groups_->sizeHint().height());
-    const QSize button = optimize_->sizeHint().expandedTo(QSize(px(1980), px(450)));
-    in.buttonWidth = tw(button.width());
-    in.buttonHeight = tw(button.height());
+    static_cast<TabHeadSizes&>(in) = headSizes(*groupLabel_, *groups_);
+    const QSize button = optimize_->sizeHint().expandedTo(QSize(pixels(1980), pixels(450)));
+    in.buttonWidth = twips(button.width());
+    in.buttonHeight = twips(button.height());
     QGroupBox* frames[] = {dmiFrame_, dietFrame_, typeFrame_};
     int frameHeight = 0;
     for (int i = 0; i < 3; ++i) {
-        in.frameWidths[i] = tw(frames[i]->sizeHint().width());
+        in.frameWidths[i] = twips(frames[i]->sizeHint().width());
         frameHeight = std::max(frameHeight, frames[i]->sizeHint().height());
     }
-    in.frameHeight = tw(frameHeight);
+    in.frameHeight = twips(frameHeight);
     in.scale = scale_;
     const LeastCostLayout out = LayOutLeastCostTab(in);
     place(groupLabel_, out.label);

@@ -2,6 +2,12 @@
 
 #include "platform/grid/grid.h"
 #include "shell/model_call.h"
+#include "shell/twips.h"
+
+#include <QComboBox>
+#include <QSignalBlocker>
+
+#include <algorithm>
 
 namespace zorv {
 
@@ -17,9 +23,45 @@ AnimalGroupClass* OptimizerTab::currentGroup() const
     return group ? group->get() : nullptr;
 }
 
+void OptimizerTab::fillGroupList(QComboBox& groups) const
+{
+    const QSignalBlocker block(&groups);
+    groups.clear();
+    for (const AnimalGroupPtr& group : context_.sim.AnimalGroupsCollection)
+        groups.addItem(Text(group->Name));
+    groups.setCurrentText(Text(context_.sim.CurrentGroupName));
+}
+
 std::string OptimizerTab::modelRun(const std::string& groupName, const char* procedure)
 {
     return GroupOutputComputations(context_, groupName, OptimizerCaller(procedure));
+}
+
+double OptimizerTab::twips(int pixels) const
+{
+    return static_cast<double>(PixelsToTwips(pixels, LogicalDpi(this)));
+}
+
+int OptimizerTab::pixels(double twips) const
+{
+    return TwipsToPixels(twips, LogicalDpi(this));
+}
+
+void OptimizerTab::place(QWidget* control, const TwipRect& rect) const
+{
+    control->setGeometry(pixels(rect.left), pixels(rect.top), pixels(rect.width), pixels(rect.height));
+}
+
+TabHeadSizes OptimizerTab::headSizes(const QWidget& label, const QComboBox& groups) const
+{
+    TabHeadSizes sizes;
+    sizes.pageWidth = twips(width());
+    sizes.pageHeight = twips(height());
+    sizes.labelWidth = twips(label.sizeHint().width());
+    sizes.labelHeight = twips(label.sizeHint().height());
+    sizes.comboWidth = twips(std::max(groups.sizeHint().width(), 200));
+    sizes.comboHeight = twips(groups.sizeHint().height());
+    return sizes;
 }
 
 std::string OptimizerCaller(const char* procedure)

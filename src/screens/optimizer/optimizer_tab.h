@@ -1,11 +1,12 @@
 // What both tabs of the Optimizer screen share: the program's context and
 // shell, their handlers' way to the error routine under the screen's name,
-// the current group, the number style, the model run, and the widths of a
-// grid's columns.
+// the current group and the group list, the number style, the model run,
+// the twips their layouts work in, and the widths of a grid's columns.
 #pragma once
 
 #include "core/animal_group.h"
 #include "core/regional_settings.h"
+#include "screens/optimizer/tab_layout.h"
 #include "shell/event_handler.h"
 #include "shell/shell_context.h"
 
@@ -14,6 +15,8 @@
 
 #include <string>
 #include <utility>
+
+class QComboBox;
 
 namespace zorv {
 
@@ -35,9 +38,21 @@ class OptimizerTab : public QWidget {
     }
 
     AnimalGroupClass* currentGroup() const;
+    // The group list: every group in order, the current one chosen; raises
+    // no signal.
+    void fillGroupList(QComboBox& groups) const;
     NumberStyle style() const { return context_.sim.numberStyle(); }
     // The program's model run for the group, named after the procedure.
     std::string modelRun(const std::string& groupName, const char* procedure);
+
+    // Pixels of this tab as twips and back, and a control placed on a
+    // rectangle in twips.
+    double twips(int pixels) const;
+    int pixels(double twips) const;
+    void place(QWidget* control, const TwipRect& rect) const;
+    // The page's size and the sizes the group caption and list ask for (the
+    // list at least 200 pixels wide), where both layouts start.
+    TabHeadSizes headSizes(const QWidget& label, const QComboBox& groups) const;
 
     ShellContext& context_;
     ShellServices& shell_;

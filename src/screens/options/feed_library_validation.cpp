@@ -1,5 +1,6 @@
 #include "screens/options/feed_library_validation.h"
 
+#include "core/number_text.h"
 #include "platform/feedlib/feed_library.h"
 #include "platform/feedlib/library_error.h"
 #include "platform/feedlib/library_fields.h"
@@ -53,8 +54,7 @@ std::string UnforeseenErrorText(int number, const std::string& description)
 
 std::string ErrorAddingLibraryText(int number, const std::string& description)
 {
-    const std::string shown = number < 0 ? std::to_string(number) : " " + std::to_string(number);
-    return "Error Number :  " + shown + "\rError Description :  " + description;
+    return "Error Number :  " + PlainIntegerText(number) + "\rError Description :  " + description;
 }
 
 std::optional<LibraryRefusal> ValidateFeedLibrary(const std::filesystem::path& file, const std::string& password)

@@ -1,9 +1,9 @@
 #include "screens/reports/reports_screen.h"
 
 #include "reports/report_rendering.h"
-#include "screens/reports/report_output.h"
 #include "shell/event_handler.h"
 #include "shell/model_call.h"
+#include "shell/report_output.h"
 #include "shell/shell_services.h"
 #include "shell/twips.h"
 

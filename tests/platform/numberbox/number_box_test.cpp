@@ -101,10 +101,18 @@ TEST_F(NumberBoxTest, ItShowsAndReadsBothDecimalNotations)
         EXPECT_EQ(box->text(), c.accepted);
         EXPECT_FLOAT_EQ(box->value(), 7.25f);
     }
-    // With the option on, a number written with a point still reads.
-    box->setText("3.5 kg/d");
-    EXPECT_FLOAT_EQ(box->value(), 3.5f);
     EXPECT_TRUE(dialogs.messages().empty());
+    // With the option on, a point groups thousands, as the box shows them:
+    // 1.500 is fifteen hundred, and 3.5 is no number.
+    box->setText("1.500 kg/d");
+    EXPECT_FLOAT_EQ(box->value(), 1500.0f);
+    box->setText("3.5 kg/d");
+    EXPECT_FALSE(box->number().has_value());
+    box->setNumber(12.5f, "0.00");
+    enter("3.5");
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_EQ(dialogs.messages()[0].text, "Observed DMI must be a number.");
+    EXPECT_EQ(box->text(), "12,50 kg/d");
 }
 
 TEST_F(NumberBoxTest, TextThatIsNoNumberOrNoWholeNumberIsRefused)

@@ -3,6 +3,7 @@
 #include "screens/groups/input_boxes.h"
 
 #include "common/scripted_dialogs.h"
+#include "core/program_error.h"
 #include "platform/numberbox/number_box.h"
 #include "screens/groups/number_boxes.h"
 

@@ -7,7 +7,7 @@
 #include "platform/document/layout/text_dump.h"
 #include "reports/report_components.h"
 #include "screens/groups/quick_reports.h"
-#include "screens/reports/report_output.h"
+#include "shell/report_output.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -6,7 +6,7 @@
 
 #include "common/screenshot.h"
 #include "screens/groups/quick_reports.h"
-#include "screens/reports/report_output.h"
+#include "shell/report_output.h"
 
 #include <QComboBox>
 #include <QPushButton>

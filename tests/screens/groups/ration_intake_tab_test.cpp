@@ -1,7 +1,7 @@
 // Total Intake and the intake scalar through the main window: typing,
 // entering and leaving Total Intake, "Set to 100%", the scalar's list and
 // keys, "Reset", and "Estimate" on both bases.
-#include "groups_screen_fixture.h"
+#include "ration_tab_fixture.h"
 
 #include "screens/groups/ration_intake.h"
 #include "screens/groups/ration_intake_controls.h"
@@ -13,28 +13,8 @@
 namespace zorv::testing {
 namespace {
 
-const std::string kSilage = "Corn Sil. 40% GR - Medium grnd (308)";
-const std::string kHay = "Alfalfa Hay, mid bloom";
-const std::string kCorn = "Corn Grain, ground";
-const std::string kSoy = "Soybean Meal 48 (M)";
-const std::string kMiddlings = "Wheat Middlings (M)";
-
-// The cows' ration: 8, 4 and 5 kg DM of the feeds and 1.8 and 2.7 kg of the
-// mix TMR's feeds; Total Intake 21.5 kg/d, shares 37.21 %, 18.60 %, 23.26 %
-// and 20.93 %.
-class RationIntakeTabTest : public GroupsScreenTest {
+class RationIntakeTabTest : public RationTabFixture {
   protected:
-    void openRation()
-    {
-        startWith();
-        sim.RunCompOnChange = true;
-        openGroups(3);
-    }
-    std::vector<float> cowsRation() const
-    {
-        return {qty("Cows", kSilage), qty("Cows", kHay), qty("Cows", kCorn), qty("Cows", kSoy),
-                qty("Cows", kMiddlings)};
-    }
     NumberBox& totalIntake() const { return box("txtPredIntake"); }
     QComboBox& scalar() const { return ration().intakeScalar(); }
     QLineEdit& scalarText() const { return *scalar().lineEdit(); }

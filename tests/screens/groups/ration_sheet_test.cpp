@@ -191,6 +191,10 @@ TEST(RationSheet, TheDecimalCommaIsReadInTypedValues)
     const RationSheet sheet = Fill(f, true);
     EXPECT_FALSE(sheet.validateEdit(1, "99,5"));
     EXPECT_EQ(sheet.validateEdit(1, "100,5").value_or(""), "This value cannot be greater than 100.");
+    // A point groups thousands, as the grid shows them: 1.500 is fifteen
+    // hundred (beyond the limit), and 2.5 groups nothing by threes.
+    EXPECT_EQ(sheet.validateEdit(1, "1.500").value_or(""), "This value cannot be greater than 100.");
+    EXPECT_EQ(sheet.validateEdit(1, "2.5").value_or(""), kNotANumberText);
 }
 
 TEST(RationSheet, OnlyQuantityAndShareCellsOfFeedAndMixRowsOpenAnEditor)

@@ -1,39 +1,21 @@
 // The Ration tab through the main window: what it shows, the edits typed
 // into the grid and what they store, Run Computations, the summary lines,
 // the switches of units and basis, and the printer.
-#include "groups_screen_fixture.h"
+#include "ration_tab_fixture.h"
 
+#include "common/screenshot.h"
 #include "platform/document/qt/report_printer.h"
 #include "reports/report_components.h"
 
 #include <QComboBox>
-#include <QDir>
-#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 
 namespace zorv::testing {
 namespace {
 
-const std::string kSilage = "Corn Sil. 40% GR - Medium grnd (308)";
-const std::string kHay = "Alfalfa Hay, mid bloom";
-const std::string kCorn = "Corn Grain, ground";
-const std::string kSoy = "Soybean Meal 48 (M)";
-const std::string kMiddlings = "Wheat Middlings (M)";
-
-class RationTabTest : public GroupsScreenTest {
+class RationTabTest : public RationTabFixture {
   protected:
-    void openRation(bool runOnChange = true)
-    {
-        startWith();
-        sim.RunCompOnChange = runOnChange;
-        openGroups(3);
-    }
-    std::vector<float> cowsRation() const
-    {
-        return {qty("Cows", kSilage), qty("Cows", kHay), qty("Cows", kCorn), qty("Cows", kSoy),
-                qty("Cows", kMiddlings)};
-    }
     QStringList row(int r) const { return {grid().text(r, 0), grid().text(r, 1), grid().text(r, 2)}; }
 };
 
@@ -307,11 +289,7 @@ TEST_F(RationTabTest, ScreenshotOfTheRationTabWithAMix)
     sim.RunCompOnChange = false;
     window->resize(1150, 720);
     openGroups(3);
-    QApplication::processEvents();
-    const QImage picture = window->grab().toImage();
-    ASSERT_FALSE(picture.isNull());
-    QDir().mkpath(QStringLiteral(ZORV_SCREENSHOT_DIR));
-    ASSERT_TRUE(picture.save(QStringLiteral(ZORV_SCREENSHOT_DIR "/groups_ration_tab.png")));
+    SaveScreenshot(*window, QStringLiteral("groups_ration_tab.png"));
     EXPECT_EQ(row(4)[0], QStringLiteral("TMR"));
 }
 

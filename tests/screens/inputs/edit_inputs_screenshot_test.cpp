@@ -2,14 +2,11 @@
 // the five animal types, for the eye: build/screenshots/edit_inputs.png.
 #include "screens/inputs/edit_inputs_window.h"
 
+#include "common/screenshot.h"
 #include "common/widget_test_support.h"
 #include "core/simulation_file.h"
 #include "platform/grid/grid.h"
 #include "shell/shell_fixture.h"
-
-#include <QDir>
-#include <QImage>
-#include <QSet>
 
 namespace zorv::testing {
 namespace {
@@ -30,20 +27,10 @@ TEST_F(EditInputsScreenshot, BothGridsFilled)
     ASSERT_TRUE(ShowActive(*edit));
     // An edit in progress shows its drop-down list's cell as the user sees it.
     edit->groupGrid().setCurrentCell(1, 3);
-    QTest::qWait(50);
 
     EXPECT_EQ(edit->groupGrid().rows(), 1 + sim.AnimalGroupsCollection.size());
     EXPECT_EQ(edit->feedGrid().rows(), 1 + sim.FeedsCollection.size());
-    const QImage picture = edit->grab().toImage();
-    ASSERT_FALSE(picture.isNull());
-    QSet<QRgb> colours;
-    for (int y = 0; y < picture.height(); y += 5)
-        for (int x = 0; x < picture.width(); x += 5)
-            colours.insert(picture.pixel(x, y));
-    EXPECT_GT(colours.size(), 10);
-
-    QDir().mkpath(QStringLiteral(ZORV_SCREENSHOT_DIR));
-    ASSERT_TRUE(picture.save(QStringLiteral(ZORV_SCREENSHOT_DIR "/edit_inputs.png")));
+    SaveScreenshot(*edit, QStringLiteral("edit_inputs.png"));
 }
 
 } // namespace

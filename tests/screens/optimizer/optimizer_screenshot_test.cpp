@@ -2,14 +2,12 @@
 // build/screenshots/optimizer_ration.png and optimizer_constraints.png; and
 // of the iterative tab after a search, optimizer_iterative.png, and during
 // one, optimizer_searching.png.
+#include "common/screenshot.h"
 #include "iterative_tab_fixture.h"
 #include "optimizer_screen_fixture.h"
 
-#include <QDir>
-#include <QImage>
-#include <QSet>
-#include <QTimer>
 #include <QTabWidget>
+#include <QTimer>
 
 namespace zorv::testing {
 namespace {
@@ -18,15 +16,7 @@ using OptimizerScreenshot = OptimizerScreenTest;
 
 void Save(QWidget& window, const char* name)
 {
-    const QImage picture = window.grab().toImage();
-    ASSERT_FALSE(picture.isNull());
-    QSet<QRgb> colours;
-    for (int y = 0; y < picture.height(); y += 7)
-        for (int x = 0; x < picture.width(); x += 7)
-            colours.insert(picture.pixel(x, y));
-    EXPECT_GT(colours.size(), 20); // not a blank window
-    QDir().mkpath(QStringLiteral(ZORV_SCREENSHOT_DIR));
-    ASSERT_TRUE(picture.save(QStringLiteral(ZORV_SCREENSHOT_DIR "/") + QString::fromLatin1(name)));
+    SaveScreenshot(window, QString::fromLatin1(name), 20);
 }
 
 TEST_F(OptimizerScreenshot, LeastCostTabAfterARun)

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "platform/document/layout/text_dump.h"
-#include "screens/reports/report_output.h"
 #include "screens/reports/reports_screen.h"
+#include "shell/report_output.h"
 #include "shell/shell_fixture.h"
 
 #include <QFile>

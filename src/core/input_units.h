@@ -1,12 +1,9 @@
-// The units the Groups screen shows a group's inputs in. Every input is
-// stored metric; with English units each quantity is shown times its display
-// factor and what the user typed is stored times the storing factor, the
-// reciprocal of the display factor taken once in single precision. Both
+// The units a group's inputs are shown in wherever they are edited. Every
+// input is stored metric; with English units each quantity is shown times its
+// display factor and what the user typed is stored times the storing factor,
+// the reciprocal of the display factor taken once in single precision. Both
 // factors are 1 with metric units. Temperatures go through degrees F.
 #pragma once
-
-#include "core/animal_group.h"
-#include "core/feed.h"
 
 namespace zorv {
 
@@ -29,13 +26,5 @@ float StoringFactor(InputQuantity quantity, bool metric);
 // A stored value as shown, and a shown value as stored.
 float ShownValue(InputQuantity quantity, bool metric, float stored);
 float StoredValue(InputQuantity quantity, bool metric, float shown);
-
-// In-place conversions of one group's stored quantities between the unit
-// systems: the weights, milk, herd average, TotalDMFed and every quantity fed
-// (by the feeds of `feeds`), the milk price, wind speed, hair and mud depth,
-// the walking distances, and the previous and current temperature. Nothing in
-// the program calls them: stored quantities are metric at all times.
-void MetricToEnglish(AnimalGroupClass& group, const FeedCollection& feeds);
-void EnglishToMetric(AnimalGroupClass& group, const FeedCollection& feeds);
 
 } // namespace zorv

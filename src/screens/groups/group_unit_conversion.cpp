@@ -1,8 +1,6 @@
-#include "screens/groups/input_units.h"
+#include "screens/groups/group_unit_conversion.h"
 
 #include "core/number_format.h"
-#include "reports/input_unit_factors.h"
-#include "reports/section_frame.h"
 
 namespace zorv {
 namespace {
@@ -42,47 +40,6 @@ void Convert(AnimalGroupClass& g, const FeedCollection& feeds, const Conversion&
 }
 
 } // namespace
-
-float DisplayFactor(InputQuantity quantity, bool metric)
-{
-    if (metric)
-        return 1.0f;
-    switch (quantity) {
-    case InputQuantity::Mass:
-        return kLbPerKg;
-    case InputQuantity::MilkPrice:
-        return kCwtPricePerLitrePrice;
-    case InputQuantity::WindSpeed:
-        return kMphPerKph;
-    case InputQuantity::Depth:
-        return kInchPerCm;
-    case InputQuantity::Distance:
-        return kFeetPerMetre;
-    case InputQuantity::None:
-    case InputQuantity::Temperature:
-        break;
-    }
-    return 1.0f;
-}
-
-float StoringFactor(InputQuantity quantity, bool metric)
-{
-    return 1.0f / DisplayFactor(quantity, metric);
-}
-
-float ShownValue(InputQuantity quantity, bool metric, float stored)
-{
-    if (quantity == InputQuantity::Temperature)
-        return metric ? stored : CelsiusToFahrenheit(stored);
-    return Times(stored, DisplayFactor(quantity, metric));
-}
-
-float StoredValue(InputQuantity quantity, bool metric, float shown)
-{
-    if (quantity == InputQuantity::Temperature)
-        return metric ? shown : FahrenheitToCelsius(shown);
-    return Times(shown, StoringFactor(quantity, metric));
-}
 
 void MetricToEnglish(AnimalGroupClass& group, const FeedCollection& feeds)
 {

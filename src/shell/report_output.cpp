@@ -1,13 +1,12 @@
-#include "screens/reports/report_output.h"
+#include "shell/report_output.h"
 
 #include "core/simulation.h"
 #include "platform/document/layout/rtf_writer.h"
 #include "platform/document/qt/qt_report_document.h"
 #include "shell/event_handler.h"
+#include "shell/wait_cursor.h"
 #include "shell/work_lock.h"
 
-#include <QApplication>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -17,15 +16,6 @@
 namespace zorv {
 
 namespace {
-
-// The hourglass while a report is made.
-class BusyCursor {
-  public:
-    BusyCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
-};
 
 ZoomMode ZoomModeOf(std::int16_t setting)
 {
@@ -126,7 +116,7 @@ std::shared_ptr<const LaidOutDocument> ReportOutput::renderDocument()
 {
     // Nothing else starts while the report is made.
     const WorkLock lock(shell_);
-    const BusyCursor busy;
+    const WaitCursor busy;
     if (check_ && !check_())
         return nullptr;
     QtReportDocument doc;
