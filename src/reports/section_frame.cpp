@@ -173,6 +173,13 @@ std::string Blanks(int count)
     return std::string(static_cast<std::size_t>(std::max(0, count)), ' ');
 }
 
+void SetRowsToLineHeight(ReportDocument& doc)
+{
+    const int lineHeight = static_cast<int>(std::lround(doc.textHeight("A")));
+    for (int r = 1; r <= doc.rows(); ++r)
+        doc.setRowHeight(r, lineHeight);
+}
+
 void SetNumberCell(ReportContext& report, int row, int column, float value, std::string_view pattern)
 {
     const NumberStyle style = report.sim.numberStyle();

@@ -109,6 +109,12 @@ void SetColumnWidthsWithinPage(ReportDocument& doc, const SampleRow& samples);
 // The text of `count` blanks.
 std::string Blanks(int count);
 
+// Every row of the table being defined as high as one line of the current
+// font (a cell's lines still get the room they need). Tables without rules
+// need no room above and below the text; kept to their lines, a block takes
+// the lines its page check counts.
+void SetRowsToLineHeight(ReportDocument& doc);
+
 // A number cell: the value formatted with the pattern, shown as a number in
 // the document's own number form.
 void SetNumberCell(ReportContext& report, int row, int column, float value, std::string_view pattern);

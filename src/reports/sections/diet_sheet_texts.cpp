@@ -39,11 +39,4 @@ void SetCellTexts(ReportDocument& doc, const CellTexts& cells)
         doc.setCellText(cell.row, cell.column, cell.text);
 }
 
-void SetRowsToLineHeight(ReportDocument& doc)
-{
-    const int lineHeight = static_cast<int>(std::lround(doc.textHeight("A")));
-    for (int r = 1; r <= doc.rows(); ++r)
-        doc.setRowHeight(r, lineHeight);
-}
-
 } // namespace zorv::sections::diet_sheets

@@ -33,10 +33,4 @@ using CellTexts = std::vector<CellText>;
 // earlier one.
 void SetCellTexts(ReportDocument& doc, const CellTexts& cells);
 
-// Every row of the table being defined as high as one line of the current
-// font (a cell's lines still get the room they need). The sheets' layout
-// tables have no rules, so their rows need no room above and below the
-// text; kept to their lines, a block takes the lines its page check counts.
-void SetRowsToLineHeight(ReportDocument& doc);
-
 } // namespace zorv::sections::diet_sheets

@@ -100,7 +100,7 @@ void WritePredictions(ReportContext& report, const AnimalGroupClass& group)
     doc.setColumns(2);
     doc.setRows(kPredictionRows);
     diet_sheets::SetCellTexts(doc, PredictionCells(report.sim, group));
-    diet_sheets::SetRowsToLineHeight(doc);
+    SetRowsToLineHeight(doc);
     doc.setTableBorder(TableBorder::None);
     SetColumnWidthsFromSamples(doc, samples);
     doc.endTable();

@@ -110,7 +110,7 @@ void WriteNutrientProfile(ReportContext& report, const AnimalGroupClass& group)
             doc.setCellText(row, column, t.label + ValueOrNotApplicable(style, t.value, t.pattern, t.unit));
     }
     doc.setAlignment({1, 1, 11, 3}, kLabelAlignment);
-    diet_sheets::SetRowsToLineHeight(doc);
+    SetRowsToLineHeight(doc);
     SetColumnWidthsFromSamples(doc, samples);
     doc.endTable();
     WriteLineBreaks(doc, 3);

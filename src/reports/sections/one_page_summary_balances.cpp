@@ -108,7 +108,7 @@ void WriteBalances(ReportContext& report, const AnimalGroupClass& group, OnePage
 
     doc.setAlignment({1, 1, kLastRow, columns}, kGridAlignment);
     SetColumnWidthsFromSamples(doc, samples);
-    diet_sheets::SetRowsToLineHeight(doc);
+    SetRowsToLineHeight(doc);
     doc.endTable();
     WriteLineBreaks(doc, 3);
 }

@@ -137,7 +137,7 @@ void WriteDietTable(ReportContext& report, const AnimalGroupClass& group, const 
 
     doc.setAlignment({2, 2, rows, 3}, kGridAlignment);
     SetColumnWidthsWithinPage(doc, samples);
-    diet_sheets::SetRowsToLineHeight(doc);
+    SetRowsToLineHeight(doc);
     doc.endTable();
 }
 

@@ -116,7 +116,7 @@ void WritePerformance(ReportContext& report, const AnimalGroupClass& group, cons
     CheckSpace(doc, 8, false);
     diet_sheets::SetCellTexts(doc, PerformanceCells(report, group, values));
     SetColumnWidthsWithinPage(doc, samples);
-    diet_sheets::SetRowsToLineHeight(doc);
+    SetRowsToLineHeight(doc);
     doc.endTable();
     WriteLineBreaks(doc, 3);
 }

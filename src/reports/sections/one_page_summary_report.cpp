@@ -101,7 +101,7 @@ void WriteAnimalInputs(ReportContext& report, const AnimalGroupClass& group)
     diet_sheets::SetCellTexts(doc, AnimalInputCells(report.sim, group));
     doc.setTableBorder(TableBorder::None);
     SetColumnWidthsFromSamples(doc, samples);
-    diet_sheets::SetRowsToLineHeight(doc);
+    SetRowsToLineHeight(doc);
     doc.endTable();
     WriteLineBreaks(doc, 3);
 }
