@@ -29,7 +29,9 @@ void FillResults(AnimalGroupClass& g)
     g.PSCHANGE = 30.0f;
     g.FLATDISTANCE = 45.5f;
     g.SLOPEDDISTANCE = 0;
-    g.ACT = 310.06f;
+    // The model's activity requirement is in Mcal/d: the four energies
+    // above, 120.44 + 30.0 + 45.5 + 0 = 195.94 kcal/d, over 1000.
+    g.ACT = 0.19594f;
     g.NEm_NS = 9.5f;
     g.NEmAdditive = 1.12f;
     g.NEm_CS = 0.95f;
@@ -91,7 +93,7 @@ TEST(MaintenanceReport, WritesEveryBlockWithItsBreaksAndStyles)
         "\"     Energy Spent Changing Position :  30.0 (kcal/d)\\n\" [10]\n"
         "\"     Energy Spent Walking on Flat Ground :  45.5 (kcal/d)\\n\" [10]\n"
         "\"     Energy Spent Walking on Sloped Ground :  0.0 (kcal/d)\\n\" [10]\n"
-        "\"     Activity Requirement for Standing, Changing Position and Walking :  310.1 (kcal/d)\\n\\n\" "
+        "\"     Activity Requirement for Standing, Changing Position and Walking :  195.9 (kcal/d)\\n\\n\" "
         "[10]\n"
         "\"Net Energy for Maintenance Requirement (With Activity, Without Stress) :  9.50 (Mcal/d)\\n\" "
         "[italic 10]\n"

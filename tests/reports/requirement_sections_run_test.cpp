@@ -165,5 +165,29 @@ TEST(RequirementSections, RealBalancesShowShortfallsInRed)
     }
 }
 
+// The activity requirement adds up the energy spent standing, changing
+// position and walking; after a real run its kcal/d line equals their sum
+// (each printed to one decimal, so within a few tenths).
+TEST(RequirementSections, RealActivityRequirementIsTheSumOfItsParts)
+{
+    ModelRunFixture f;
+    const std::regex kcal(R"(:  (-?[0-9.]+) \(kcal/d\))");
+    for (const std::string& name : f.groupNames) {
+        ASSERT_TRUE(f.run(name));
+        f.startReport();
+        MaintenanceReport(f.report, f.group(name));
+        std::vector<double> values;
+        for (const WrittenParagraph& p : f.doc.laidOut().paragraphs) {
+            std::smatch m;
+            if (std::regex_search(p.text, m, kcal))
+                values.push_back(std::stod(m[1].str()));
+        }
+        ASSERT_EQ(values.size(), 5u) << name;
+        const double parts = values[0] + values[1] + values[2] + values[3];
+        EXPECT_GT(parts, 1.0) << name;
+        EXPECT_NEAR(values[4], parts, 0.3) << name;
+    }
+}
+
 } // namespace
 } // namespace zorv::testing

@@ -166,6 +166,9 @@ void WriteWithoutStressBlock(ReportContext& report, const AnimalGroupClass& g)
     const UnitChoice basal = BasalRateUnits(sim);
     const UnitChoice celsius{1.0f, " (deg. C)"};
     const UnitChoice kcal{1.0f, " (kcal/d)"};
+    // The model keeps the activity requirement in Mcal/d; the line shows it
+    // in kcal/d beside the four energies it adds up.
+    const UnitChoice activityKcal{1000.0f, " (kcal/d)"};
     WriteLines(report,
                {{"     Basal Metabolism Requirement :  ", g.a1, sim.CalorieUnits ? "0.0000" : "0.0", &basal},
                 {"     Previous Month's Adjusted (for Humidity and Sunlight) Average Temperature :  ",
@@ -176,7 +179,7 @@ void WriteWithoutStressBlock(ReportContext& report, const AnimalGroupClass& g)
                 {"     Energy Spent Walking on Flat Ground :  ", g.FLATDISTANCE, "0.0", &kcal},
                 {"     Energy Spent Walking on Sloped Ground :  ", g.SLOPEDDISTANCE, "0.0", &kcal},
                 {"     Activity Requirement for Standing, Changing Position and Walking :  ", g.ACT, "0.0",
-                 &kcal, 2}});
+                 &activityKcal, 2}});
 
     const UnitChoice perDay = EnergyPerDayUnits(sim);
     doc.setItalic(true);
