@@ -226,6 +226,31 @@ TEST_F(LeastCostRun, GroupSwitch)
     EXPECT_EQ(dialogs.messages().size(), 1u);
 }
 
+// herd_with_mix.zsim: the cows eat 1.8 kg DM of the soybean meal and 2.7 kg
+// of the middlings of their mix, the heifers none. After the switch to the
+// heifers the two mix rows hold the heifers' 0.00, not the cows' amounts,
+// while a limit typed for corn silage stays with it.
+TEST_F(LeastCostRun, GroupSwitchHoldsTheMixFeedsAtTheNewGroupsAmounts)
+{
+    open({}, "herd_with_mix.zsim", "Cows");
+    const int soybean = 4;
+    const int middlings = 5;
+    ASSERT_EQ(cell(ration(), soybean, 0), "Soybean Meal 48 (M)");
+    ASSERT_EQ(cell(ration(), middlings, 0), "Wheat Middlings (M)");
+    EXPECT_EQ(cell(ration(), soybean, 2), "1.80");
+    EXPECT_EQ(cell(ration(), middlings, 3), "2.70");
+    ration().setText(1, 3, "12.00");
+
+    chooseGroup("Heifers");
+    ASSERT_EQ(sim.CurrentGroupName, "Heifers");
+    for (int r : {soybean, middlings}) {
+        EXPECT_EQ(cell(ration(), r, 1), "0.00") << r;
+        EXPECT_EQ(cell(ration(), r, 2), "0.00") << r;
+        EXPECT_EQ(cell(ration(), r, 3), "0.00") << r;
+    }
+    EXPECT_EQ(cell(ration(), 1, 3), "12.00");
+}
+
 TEST_F(LeastCostRun, EditRationOpensTheGroupsRationTab)
 {
     open();
