@@ -1,5 +1,6 @@
 // The least-cost tab's commands: the run and its messages, the failures and
 // the rations put back, Reset, the group list and Edit Ration.
+#include "core/feeds_collection_edits.h"
 #include "optimizer/least_cost_defaults.h"
 #include "optimizer/least_cost_matrix.h"
 #include "optimizer/least_cost_run_texts.h"
@@ -249,6 +250,27 @@ TEST_F(LeastCostRun, GroupSwitchHoldsTheMixFeedsAtTheNewGroupsAmounts)
         EXPECT_EQ(cell(ration(), r, 3), "0.00") << r;
     }
     EXPECT_EQ(cell(ration(), 1, 3), "12.00");
+}
+
+// Ground corn (row 3 of six) leaves the feeds between two visits: the
+// limits typed for soybean meal and for the premix, the last row, stay with
+// them as they move up a row.
+TEST_F(LeastCostRun, LimitsStayWithTheirFeedsWhenAFeedLeavesBetweenVisits)
+{
+    open();
+    ASSERT_EQ(cell(ration(), 3, 0), "Ground Corn");
+    ration().setText(4, 3, "4.00");
+    ration().setText(6, 3, "0.50");
+    ASSERT_EQ(window->MoveTo("Groups"), "OK");
+    RemoveFeed(sim, "Ground Corn");
+    ASSERT_EQ(window->MoveTo("Optimizer"), "OK");
+    ASSERT_EQ(ration().rows(), 6);
+    EXPECT_EQ(cell(ration(), 3, 0), "Soybean Meal 48");
+    EXPECT_EQ(cell(ration(), 3, 3), "4.00");
+    EXPECT_EQ(cell(ration(), 4, 0), "Wheat Middlings");
+    EXPECT_EQ(cell(ration(), 4, 3), "50.00");
+    EXPECT_EQ(cell(ration(), 5, 0), "Mineral Premix");
+    EXPECT_EQ(cell(ration(), 5, 3), "0.50");
 }
 
 TEST_F(LeastCostRun, EditRationOpensTheGroupsRationTab)
