@@ -1,6 +1,7 @@
 #include "optimizer/feed_coefficients.h"
 
 #include "model/model_arithmetic.h"
+#include "optimizer/dry_matter_price.h"
 
 namespace zorv {
 namespace {
@@ -28,10 +29,7 @@ FeedCoefficients FeedCoefficientsAt(const AnimalGroupResults& run, const FeedCla
     c.ME = run.MEng_Conc_x(i);
     c.Ca = ToSingle(feed.Ca * 10.0);
     c.P = ToSingle(feed.P * 10.0);
-    // The amounts are kg of dry matter, the price is per ton as fed: the
-    // objective takes the price of a ton of the feed's dry matter, so a wet
-    // feed is not made to look cheaper than it is.
-    c.Cost = feed.DM > 0 ? ToSingle(feed.Cost / (feed.DM / 100.0)) : feed.Cost;
+    c.Cost = DryMatterPrice(feed);
     c.YieldCA = run.Y_CA_x(i);
     c.YieldCB1 = run.Y_CB1_x(i);
     c.YieldCB2 = run.Y_CB2_x(i);

@@ -1,6 +1,7 @@
 #include "optimizer/grid_search.h"
 
 #include "core/program_error.h"
+#include "optimizer/dry_matter_price.h"
 #include "optimizer/grid_search_estimate.h"
 
 #include <algorithm>
@@ -199,7 +200,7 @@ float RationCost(const AnimalGroupClass& group, const FeedCollection& feeds)
 {
     float cost = 0;
     for (int i = 1; i <= feeds.size(); ++i)
-        cost = static_cast<float>(double(cost) + double(group.QtyFed.at(i)) * double(feeds.at(i)->Cost));
+        cost = static_cast<float>(double(cost) + double(group.QtyFed.at(i)) * double(DryMatterPrice(*feeds.at(i))));
     return cost;
 }
 

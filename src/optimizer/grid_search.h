@@ -90,8 +90,8 @@ struct GridSearchResult {
 // last feed's amounts.
 GridSearchResult RunIterativeOptimizer(Simulation& sim, const GridSearchRequest& request, GridSearchHost& host);
 
-// The cost of the group's ration: each amount times its feed's Cost, summed in
-// single precision.
+// The cost of the group's ration: each amount (kg DM) times the price of a
+// ton of its feed's dry matter, summed in single precision.
 float RationCost(const AnimalGroupClass& group, const FeedCollection& feeds);
 
 // Times what the search does for one combination (model run, constraint test,

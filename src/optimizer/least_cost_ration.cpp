@@ -5,6 +5,8 @@
 #include "core/program_error.h"
 #include "optimizer/least_cost_cell_number.h"
 
+#include <algorithm>
+
 namespace zorv {
 namespace {
 
@@ -37,6 +39,15 @@ FeedRowTexts DefaultLimits(FeedRowTexts row, bool metric, const NumberStyle& sty
         row.max = DefaultMaxText(metric, style);
     }
     return row;
+}
+
+// The row the grid showed for a feed. The rows go with the names they show,
+// so a feed that left the collection since does not hand its limits to the
+// feed that moved up into its row.
+const FeedRowTexts* ShownRowOf(const std::vector<FeedRowTexts>& shown, const std::string& feedName)
+{
+    const auto it = std::ranges::find_if(shown, [&](const FeedRowTexts& row) { return row.name == feedName; });
+    return it == shown.end() ? nullptr : &*it;
 }
 
 } // namespace
@@ -94,9 +105,10 @@ std::vector<FeedRowTexts> RationRowsAtSetUp(const Simulation& sim, const AnimalG
         row.name = feed.FeedName;
         row.value = AmountText(group.QtyFed.at(feed.FeedName), feed, sim);
         const FeedRowTexts defaults = DefaultLimits(row, sim.Metric, style);
-        const FeedRowTexts* before = static_cast<std::size_t>(i) <= shown.size() && !feedListChanged
-                                         ? &shown[static_cast<std::size_t>(i - 1)]
-                                         : nullptr;
+        // A mix feed is held at what the group eats of it now; nobody types
+        // its limits, so there is nothing of the user's to keep.
+        const FeedRowTexts* before =
+            feedListChanged || IsMixFeedName(feed.FeedName) ? nullptr : ShownRowOf(shown, feed.FeedName);
         row.min = before && !before->min.empty() ? before->min : defaults.min;
         row.max = before && !before->max.empty() ? before->max : defaults.max;
         rows.push_back(std::move(row));

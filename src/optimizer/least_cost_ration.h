@@ -55,9 +55,10 @@ bool FeedListChanged(const std::vector<std::string>& feedNameList, const FeedCol
 std::vector<std::string> FeedNameList(const FeedCollection& feeds);
 
 // The rows of a set-up: the feeds' names and amounts, and the limits the grid
-// held (by row), or the defaults for a row without them or when the feed list
-// changed: 0.00 and 50.00 kg/d (100.00 lb/d) for a plain feed, its own amount
-// twice for a mix feed, which holds it at that amount.
+// held for each plain feed (found by its name), or the defaults for a feed
+// without them or when the feed list changed: 0.00 and 50.00 kg/d (100.00
+// lb/d). A mix feed always gets its own amount twice, which holds it at what
+// the group eats of it now.
 std::vector<FeedRowTexts> RationRowsAtSetUp(const Simulation& sim, const AnimalGroupClass& group,
                                             const std::vector<FeedRowTexts>& shown, bool feedListChanged);
 

@@ -412,6 +412,26 @@ TEST(GridSearch, RationCostInSinglePrecision)
     EXPECT_NEAR(expected, 45, 1e-4);
 }
 
+TEST(GridSearch, PricesEachFeedPerTonOfItsDryMatter)
+{
+    // The amounts are kg of dry matter and Cost is $ per ton as fed. Silage
+    // at $100 a ton and 35 % DM costs 100 / 0.35 = $285.71 a ton of DM, hay
+    // at $150 and 90 % DM 150 / 0.9 = $166.67: 1 kg DM of hay, not silage,
+    // is the cheaper way to the one kilogram "Total NDF" = 0.1 asks for.
+    Simulation sim;
+    AnimalGroupClass& group = MakeSearchSimulation(sim, {{"Silage", 100, 0}, {"Hay", 150, 0}});
+    sim.FeedsCollection.at(1)->DM = 35;
+    sim.FeedsCollection.at(2)->DM = 90;
+    FakeSearchHost host(sim);
+    const GridSearchResult r =
+        Search(sim, host, {Range(0, 1, 1), Range(0, 1, 1)}, {Bound("Total NDF", 0.1f, 0.1f)});
+    ASSERT_EQ(r.outcome, GridSearchOutcome::Found);
+    EXPECT_EQ(r.ration, (std::vector<float>{0, 1}));
+    EXPECT_FLOAT_EQ(RationCost(group, sim.FeedsCollection), 166.66667f);
+    group.QtyFed.at(1) = 2; // 2 x 285.71 + 166.67 = 738.10
+    EXPECT_FLOAT_EQ(RationCost(group, sim.FeedsCollection), 738.09528f);
+}
+
 TEST(GridSearchBenchMark, TimesSeveralEvaluationsAndLeavesTheGroupAsFound)
 {
     // At 0.25 ms an evaluation the benchmark goes on until 20 ms have

@@ -97,6 +97,39 @@ TEST_F(RationGrid, SetUpKeepsTheLimitsByRow)
     EXPECT_EQ(rows[1].max, "50.00");
 }
 
+// A mix feed is held at what the group eats of it now: its limits are that
+// amount at every set-up, whatever the grid showed before (another group's
+// amount, or this group's before its ration was edited). Plain limits go
+// with their feed's name, so a feed taken out of the collection between two
+// set-ups does not hand its limits to the feed that moves up into its row.
+TEST_F(RationGrid, SetUpHoldsTheMixAtTodaysAmountAndKeepsLimitsWithTheirFeed)
+{
+    const std::vector<FeedRowTexts> shown = {
+        {"Hay", "4.00", "1.00", "9.00"}, {"Corn", "0.00", "2.00", "8.00"}, {"Mix A (M)", "2.70", "2.70", "2.70"}};
+    std::vector<FeedRowTexts> rows = RationRowsAtSetUp(sim, group, shown, false);
+    EXPECT_EQ(rows[2].min, "1.50");
+    EXPECT_EQ(rows[2].max, "1.50");
+    EXPECT_EQ(rows[1].min, "2.00");
+
+    // Hay has left the collection; the grid still shows the rows of before.
+    sim.FeedsCollection.remove("Hay");
+    rows = RationRowsAtSetUp(sim, group, shown, false);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].name, "Corn");
+    EXPECT_EQ(rows[0].min, "2.00");
+    EXPECT_EQ(rows[0].max, "8.00");
+    EXPECT_EQ(rows[1].name, "Mix A (M)");
+    EXPECT_EQ(rows[1].max, "1.50");
+
+    // A feed new since then starts from the defaults.
+    Add("Barley", 88);
+    group.QtyFed.add("Barley", 0);
+    rows = RationRowsAtSetUp(sim, group, shown, false);
+    EXPECT_EQ(rows[2].name, "Barley");
+    EXPECT_EQ(rows[2].min, "0.00");
+    EXPECT_EQ(rows[2].max, "50.00");
+}
+
 TEST_F(RationGrid, FeedListChanges)
 {
     EXPECT_FALSE(FeedListChanged({"Hay", "Corn", "Mix A (M)"}, sim.FeedsCollection));

@@ -251,8 +251,10 @@ void LeastCostTab::fillRationGrid(const AnimalGroupClass& group)
         feedNameList_ = FeedNameList(feeds);
     Grid& g = *ration_;
     g.setRedraw(false);
+    // Every row shown before, read by its feed's name: the feeds may have
+    // changed since.
+    const std::vector<FeedRowTexts> shown = rationRows(g.rows() - 1);
     g.setRows(feeds.size() + 1); // a "Total" row goes
-    const std::vector<FeedRowTexts> shown = rationRows();
     g.setCols(4);
     const auto headers = RationHeaders(context_.sim.Metric);
     for (int c = 0; c < 4; ++c) {
@@ -290,8 +292,13 @@ void LeastCostTab::showConstraintTexts(const ConstraintTexts& texts)
 
 std::vector<FeedRowTexts> LeastCostTab::rationRows() const
 {
+    return rationRows(context_.sim.FeedsCollection.size());
+}
+
+std::vector<FeedRowTexts> LeastCostTab::rationRows(int count) const
+{
     std::vector<FeedRowTexts> rows;
-    const int feeds = std::min(ration_->rows() - 1, context_.sim.FeedsCollection.size());
+    const int feeds = std::min(ration_->rows() - 1, count);
     for (int r = 1; r <= feeds && ration_->cols() >= 4; ++r) {
         rows.push_back({ration_->text(r, kFeedNameColumn).toStdString(), ration_->text(r, kValueColumn).toStdString(),
                         ration_->text(r, kMinColumn).toStdString(), ration_->text(r, kMaxColumn).toStdString()});

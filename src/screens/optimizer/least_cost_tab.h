@@ -87,7 +87,9 @@ class LeastCostTab : public OptimizerTab {
     // Grid texts to and from the plain rules.
     ConstraintTexts constraintTexts() const;
     void showConstraintTexts(const ConstraintTexts& texts);
+    // The rows of the feeds (without a "Total" row), or the first `count` rows.
     std::vector<FeedRowTexts> rationRows() const;
+    std::vector<FeedRowTexts> rationRows(int count) const;
     void showRationRows(const std::vector<FeedRowTexts>& rows);
 
     void fillLists();

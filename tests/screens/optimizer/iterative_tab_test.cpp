@@ -14,11 +14,14 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
+// Dollars a day: kg DM times the price of a ton of each feed's dry matter.
 float Cost(const Simulation& sim, const std::vector<float>& ration)
 {
     float cost = 0;
-    for (std::size_t i = 0; i < ration.size(); ++i)
-        cost += ration[i] * sim.FeedsCollection.at(static_cast<int>(i) + 1)->Cost;
+    for (std::size_t i = 0; i < ration.size(); ++i) {
+        const FeedClass& feed = *sim.FeedsCollection.at(static_cast<int>(i) + 1);
+        cost += ration[i] * feed.Cost / (feed.DM / 100);
+    }
     return cost;
 }
 

@@ -1,5 +1,6 @@
 // The least-cost tab's commands: the run and its messages, the failures and
 // the rations put back, Reset, the group list and Edit Ration.
+#include "core/feeds_collection_edits.h"
 #include "optimizer/least_cost_defaults.h"
 #include "optimizer/least_cost_matrix.h"
 #include "optimizer/least_cost_run_texts.h"
@@ -224,6 +225,52 @@ TEST_F(LeastCostRun, GroupSwitch)
     EXPECT_EQ(tab().setUpRation(), rationOf("Dry Cows"));
     EXPECT_TRUE(tab().noRunYet());
     EXPECT_EQ(dialogs.messages().size(), 1u);
+}
+
+// herd_with_mix.zsim: the cows eat 1.8 kg DM of the soybean meal and 2.7 kg
+// of the middlings of their mix, the heifers none. After the switch to the
+// heifers the two mix rows hold the heifers' 0.00, not the cows' amounts,
+// while a limit typed for corn silage stays with it.
+TEST_F(LeastCostRun, GroupSwitchHoldsTheMixFeedsAtTheNewGroupsAmounts)
+{
+    open({}, "herd_with_mix.zsim", "Cows");
+    const int soybean = 4;
+    const int middlings = 5;
+    ASSERT_EQ(cell(ration(), soybean, 0), "Soybean Meal 48 (M)");
+    ASSERT_EQ(cell(ration(), middlings, 0), "Wheat Middlings (M)");
+    EXPECT_EQ(cell(ration(), soybean, 2), "1.80");
+    EXPECT_EQ(cell(ration(), middlings, 3), "2.70");
+    ration().setText(1, 3, "12.00");
+
+    chooseGroup("Heifers");
+    ASSERT_EQ(sim.CurrentGroupName, "Heifers");
+    for (int r : {soybean, middlings}) {
+        EXPECT_EQ(cell(ration(), r, 1), "0.00") << r;
+        EXPECT_EQ(cell(ration(), r, 2), "0.00") << r;
+        EXPECT_EQ(cell(ration(), r, 3), "0.00") << r;
+    }
+    EXPECT_EQ(cell(ration(), 1, 3), "12.00");
+}
+
+// Ground corn (row 3 of six) leaves the feeds between two visits: the
+// limits typed for soybean meal and for the premix, the last row, stay with
+// them as they move up a row.
+TEST_F(LeastCostRun, LimitsStayWithTheirFeedsWhenAFeedLeavesBetweenVisits)
+{
+    open();
+    ASSERT_EQ(cell(ration(), 3, 0), "Ground Corn");
+    ration().setText(4, 3, "4.00");
+    ration().setText(6, 3, "0.50");
+    ASSERT_EQ(window->MoveTo("Groups"), "OK");
+    RemoveFeed(sim, "Ground Corn");
+    ASSERT_EQ(window->MoveTo("Optimizer"), "OK");
+    ASSERT_EQ(ration().rows(), 6);
+    EXPECT_EQ(cell(ration(), 3, 0), "Soybean Meal 48");
+    EXPECT_EQ(cell(ration(), 3, 3), "4.00");
+    EXPECT_EQ(cell(ration(), 4, 0), "Wheat Middlings");
+    EXPECT_EQ(cell(ration(), 4, 3), "50.00");
+    EXPECT_EQ(cell(ration(), 5, 0), "Mineral Premix");
+    EXPECT_EQ(cell(ration(), 5, 3), "0.50");
 }
 
 TEST_F(LeastCostRun, EditRationOpensTheGroupsRationTab)
