@@ -106,4 +106,19 @@ void SetDefaultsByAnimalType(AnimalGroupClass& g, const std::string& animalType)
     }
 }
 
+void ApplyAnimalTypeDefaults(AnimalGroupClass& g, const std::string& animalType)
+{
+    for (const TypeDefaults& t : kTypes) {
+        if (animalType != t.animalType)
+            continue;
+        SetDefaultsByAnimalType(g, animalType);
+        g.FBW = static_cast<float>(static_cast<double>(g.SBW) / kShrunkPerFullWeight);
+        if (t.cs5)
+            g.CS9 = static_cast<float>((static_cast<double>(g.CS5) - 1) * 2 + 1);
+        else
+            g.CS5 = static_cast<float>((static_cast<double>(g.CS9) - 1) / 2 + 1);
+        return;
+    }
+}
+
 } // namespace zorv

@@ -95,7 +95,7 @@ void CreateGroupDialog::CreateGroup()
     AnimalGroupPtr group = DefaultAnimalGroup(sim.FeedsCollection);
     const std::string name = CreateUniqueAnimalGroupName(sim.AnimalGroupsCollection, kDefaultAnimalGroupName,
                                                          kDefaultAnimalGroupName);
-    SetDefaultsByAnimalType(*group, type);
+    ApplyAnimalTypeDefaults(*group, type);
     group->Name = name;
     sim.AnimalGroupsCollection.add(name, group);
     sim.CurrentGroupName = name;

@@ -206,5 +206,39 @@ TEST(AnimalTypeDefaults, OtherTextsChangeNothing)
     }
 }
 
+// A group taking a type's defaults also takes the full weight and the
+// second condition score that follow from them: the default group's FBW
+// (635 / 0.96) and CS5 3.4 / CS9 5.8 belong to another animal.
+TEST(AnimalTypeDefaults, ApplyingThemMakesFullWeightAndScoresFollow)
+{
+    struct Case {
+        const char* type;
+        float fbw;
+        float cs5;
+        float cs9;
+    };
+    const Case cases[] = {
+        {"Lactating Dairy Cow", static_cast<float>(589 / 0.96), 2.58f, 4.16f}, // (2.58 - 1) x 2 + 1
+        {"Dry Cow", static_cast<float>(657.7f / 0.96), 2.58f, 4.16f},
+        {"Replacement Heifer", static_cast<float>(500 / 0.96), 3, 5},
+        {"Lactating Beef Cow", static_cast<float>(612.3f / 0.96), 3, 5}, // (5 - 1) / 2 + 1
+        {"Growing/Finishing", static_cast<float>(400 / 0.96), 3, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        const AnimalGroupPtr g = DefaultAnimalGroup({});
+        ApplyAnimalTypeDefaults(*g, c.type);
+        EXPECT_EQ(g->AnimalType, c.type);
+        EXPECT_FLOAT_EQ(g->FBW, c.fbw);
+        EXPECT_FLOAT_EQ(g->CS5, c.cs5);
+        EXPECT_FLOAT_EQ(g->CS9, c.cs9);
+    }
+    const AnimalGroupPtr g = DefaultAnimalGroup({});
+    ApplyAnimalTypeDefaults(*g, "Dry Cow ");
+    EXPECT_EQ(g->AnimalType, "Lactating Dairy Cow");
+    EXPECT_EQ(g->FBW, static_cast<float>(635.0 / 0.96));
+    EXPECT_EQ(g->CS5, 3.4f);
+}
+
 } // namespace
 } // namespace zorv

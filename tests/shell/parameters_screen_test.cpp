@@ -312,6 +312,10 @@ TEST_F(CreateGroupTest, TheNewGroupHasItsTypesDefaultsAndItsOwnCounts)
     create(kGrowingFinishing);
     const AnimalGroupClass& created = group(sim.CurrentGroupName);
     EXPECT_EQ(created.AnimalType, kGrowingFinishing);
+    // A 400 kg steer's full weight (400 / 0.96), not the default cow's, and
+    // its CS5 from its CS9 5: (5 - 1) / 2 + 1.
+    EXPECT_FLOAT_EQ(created.FBW, 400 / 0.96f);
+    EXPECT_EQ(created.CS5, 3);
     // The counts typed went to the group current before; the new one keeps
     // the standard counts.
     EXPECT_EQ(group("Herd A").NumberInGroup, 77);

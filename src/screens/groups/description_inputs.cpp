@@ -182,14 +182,16 @@ void StoreDescription(AnimalGroupClass& g, const DescriptionEntries& e, bool met
     const double v = StoringFactor(InputQuantity::Mass, metric);
     if (e.age)
         g.Age = *e.age;
-    if (e.bodyWeight) {
-        if (basis == WeightBasis::Full) {
-            g.FBW = Single(static_cast<double>(*e.bodyWeight) * v);
-            g.SBW = Single(static_cast<double>(g.FBW) * kShrunkPerFullWeight);
-        } else {
+    if (e.bodyWeight && basis == WeightBasis::Full) {
+        g.FBW = Single(static_cast<double>(*e.bodyWeight) * v);
+        g.SBW = Single(static_cast<double>(g.FBW) * kShrunkPerFullWeight);
+    } else {
+        if (e.bodyWeight)
             g.SBW = Single(static_cast<double>(*e.bodyWeight) * v);
-            g.FBW = Single(static_cast<double>(g.SBW) / kShrunkPerFullWeight);
-        }
+        // The full weight always follows the shrunk one, typed or not: the
+        // model reads it, and a type's defaults or another screen may have
+        // changed SBW alone.
+        g.FBW = Single(static_cast<double>(g.SBW) / kShrunkPerFullWeight);
     }
     if (e.matureWeight) {
         const double shrunk = basis == WeightBasis::Full ? static_cast<double>(*e.matureWeight) * kShrunkPerFullWeight
@@ -222,7 +224,7 @@ void StoreDescription(AnimalGroupClass& g, const DescriptionEntries& e, bool met
 
 void ApplyAnimalType(AnimalGroupClass& group, const std::string& animalType)
 {
-    SetDefaultsByAnimalType(group, animalType);
+    ApplyAnimalTypeDefaults(group, animalType);
     group.AnimalType = animalType;
 }
 

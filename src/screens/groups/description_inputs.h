@@ -20,9 +20,6 @@ namespace zorv {
 
 enum class WeightBasis { Shrunk, Full };
 
-// SBW = 0.96 × FBW.
-inline constexpr double kShrunkPerFullWeight = 0.96;
-
 struct DescriptionView {
     ListView sex;
     ListView breedType;

@@ -222,14 +222,18 @@ void StoreProduction(AnimalGroupClass& g, const ProductionEntries& e, bool metri
         g.MilkPrice = StoredValue(InputQuantity::MilkPrice, metric, *e.milkPrice);
     if (e.rollingHerdAverage)
         g.RollingHerdAverage = StoredValue(InputQuantity::Mass, metric, *e.rollingHerdAverage);
-    if (e.score) {
-        if (scale == ScoreScale::Beef) {
+    // The score typed on the scale chosen, or else the group's own on the
+    // scale the tab showed it on; the other scale always follows (the model
+    // reads CS9, the dairy scale shows CS5).
+    const ScoreScale entered = e.score ? scale : ScaleOf(g);
+    if (entered == ScoreScale::Beef) {
+        if (e.score)
             g.CS9 = *e.score;
-            g.CS5 = Single(ConvertScore(g.CS9, ScoreScale::Dairy));
-        } else {
+        g.CS5 = Single(ConvertScore(g.CS9, ScoreScale::Dairy));
+    } else {
+        if (e.score)
             g.CS5 = *e.score;
-            g.CS9 = Single(ConvertScore(g.CS5, ScoreScale::Beef));
-        }
+        g.CS9 = Single(ConvertScore(g.CS5, ScoreScale::Beef));
     }
     if (e.breedingSystem)
         g.BreedingSystem = *e.breedingSystem;

@@ -168,8 +168,10 @@ TEST(DescriptionInputs, AStoreOfNothingChangedKeepsEveryDigit)
 {
     AnimalGroupClass g = Loaded("Lactating Dairy Cow", "Cow", "Dairy");
     g.SBW = 589.37f; // shows 1299 lb; read back it would be 589.2172 kg
-    g.FBW = 613.1f;  // not SBW / 0.96: kept all the same
+    g.FBW = 613.1f;  // not SBW / 0.96: the full weight follows SBW
     g.Age = 47.125f;
+    AnimalGroupClass expected = g;
+    expected.FBW = static_cast<float>(589.37f / 0.96);
     for (bool metric : {true, false}) {
         for (WeightBasis basis : {WeightBasis::Shrunk, WeightBasis::Full}) {
             AnimalGroupClass stored = g;
@@ -177,7 +179,7 @@ TEST(DescriptionInputs, AStoreOfNothingChangedKeepsEveryDigit)
             untouched.sex = g.Sex; // the lists show the group's own texts
             untouched.breedType = g.BreedType;
             StoreDescription(stored, untouched, metric, basis);
-            EXPECT_EQ(DescriptionFields(stored), DescriptionFields(g));
+            EXPECT_EQ(DescriptionFields(stored), DescriptionFields(expected));
         }
     }
 }
@@ -250,6 +252,7 @@ TEST(DescriptionInputs, ANewAnimalTypeBringsItsDefaults)
     g.QtyFed.add("Hay", 5);
     g.IntakeScalar = 1.2f;
     g.FBW = 700;
+    g.CS9 = 7;
     ApplyAnimalType(g, "Replacement Heifer");
     EXPECT_EQ(g.AnimalType, "Replacement Heifer");
     const DescriptionView view = FillDescription(g, Metric(), WeightBasis::Shrunk);
@@ -265,7 +268,11 @@ TEST(DescriptionInputs, ANewAnimalTypeBringsItsDefaults)
     EXPECT_EQ(g.Name, "Cows");
     EXPECT_EQ(g.QtyFed.at("Hay"), 5);
     EXPECT_EQ(g.IntakeScalar, 1.2f);
-    EXPECT_EQ(g.FBW, 700);
+    // The full weight and the beef-scale score are the heifer's, not the
+    // cow's: 500 / 0.96 and (3 - 1) x 2 + 1.
+    EXPECT_FLOAT_EQ(g.FBW, 500 / 0.96f);
+    EXPECT_EQ(g.CS5, 3);
+    EXPECT_EQ(g.CS9, 5);
 }
 
 } // namespace

@@ -107,6 +107,13 @@ TEST_F(DescriptionTabTest, ANewAnimalTypeWithOKBringsItsDefaultsToAllFourTabs)
     EXPECT_EQ(text("txtMilkProduction"), QStringLiteral("0.0 kg/d"));
     EXPECT_FALSE(enabled("cmdEstMilkProd"));
     EXPECT_EQ(text("txtWindSpeed"), QStringLiteral("1.6 kph"));
+    // The model reads the full weight and the beef-scale score: they are
+    // the heifer's (500 / 0.96 kg; CS5 3 is CS9 (3 - 1) x 2 + 1 = 5), not
+    // the cow's 677 kg.
+    EXPECT_FLOAT_EQ(g.FBW, 500 / 0.96f);
+    EXPECT_EQ(g.CS5, 3);
+    EXPECT_EQ(g.CS9, 5);
+    EXPECT_EQ(text("txtCS"), QStringLiteral("3.00"));
     // Choosing the type it has asks nothing.
     choose("cboAnimalType", QStringLiteral("Replacement Heifer"));
     EXPECT_EQ(dialogs.messages().size(), 1u);
@@ -162,7 +169,7 @@ TEST_F(DescriptionTabTest, WeightsOnBothBasesInBothUnitSystemsAndWhatAnUnchanged
         storeTab();
         EXPECT_EQ(g.SBW, 650.3f);
         EXPECT_EQ(g.MW, 680.4f);
-        EXPECT_EQ(g.FBW, 677.25f);
+        EXPECT_EQ(g.FBW, static_cast<float>(650.3f / 0.96)); // follows SBW
     }
 }
 

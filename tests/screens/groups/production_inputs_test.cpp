@@ -216,18 +216,30 @@ TEST(ProductionInputs, AStoreOfNothingChangedKeepsEveryDigit)
     AnimalGroupClass g = Cows();
     g.MilkFat = 3.456f; // shows 3.46
     g.MilkPrice = 0.3133f;
-    g.CS9 = 7; // not (CS5 - 1) × 2 + 1: kept all the same
+    g.CS9 = 7; // not (CS5 - 1) × 2 + 1: it follows the CS5 shown
     g.Grade = kNoGrade;
+    AnimalGroupClass expected = g;
+    expected.CS9 = 5.5f; // (3.25 - 1) × 2 + 1
     for (bool metric : {true, false}) {
         for (ProteinBasis protein : {ProteinBasis::True, ProteinBasis::Crude}) {
-            AnimalGroupClass stored = g;
-            ProductionEntries untouched;
-            untouched.breedingSystem = g.BreedingSystem;
-            untouched.breeds[0] = g.Breed;
-            StoreProduction(stored, untouched, metric, ScoreScale::Dairy, protein);
-            EXPECT_EQ(ProductionFields(stored), ProductionFields(g));
+            // The beef scale chosen without typing: the score shown is still
+            // the group's CS5.
+            for (ScoreScale chosen : {ScoreScale::Dairy, ScoreScale::Beef}) {
+                AnimalGroupClass stored = g;
+                ProductionEntries untouched;
+                untouched.breedingSystem = g.BreedingSystem;
+                untouched.breeds[0] = g.Breed;
+                StoreProduction(stored, untouched, metric, chosen, protein);
+                EXPECT_EQ(ProductionFields(stored), ProductionFields(expected));
+            }
         }
     }
+    // A beef group shows CS9: CS5 follows it.
+    AnimalGroupClass beef = Cows("Lactating Beef Cow", "Beef");
+    beef.CS5 = 1;
+    StoreProduction(beef, ProductionEntries{}, true, ScoreScale::Beef, ProteinBasis::True);
+    EXPECT_EQ(beef.CS9, 5.5f);
+    EXPECT_EQ(beef.CS5, 3.25f); // (5.5 - 1) / 2 + 1
 }
 
 TEST(ProductionInputs, StoringTypedValues)
