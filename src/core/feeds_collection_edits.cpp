@@ -182,8 +182,14 @@ bool MoveFeed(Simulation& sim, const std::string& name, bool up)
 {
     FeedCollection& feeds = sim.FeedsCollection;
     const int neighbour = NeighbourPosition(feeds, name, up);
-    // Mix feeds stay after the plain feeds.
-    if (neighbour == 0 || feeds.at(name)->MixFeed != feeds.at(neighbour)->MixFeed)
+    if (neighbour == 0)
+        return false;
+    // No move takes a mix feed before a plain feed: a plain feed that stands
+    // after mix feeds (created while the collection held only those) may go
+    // up past them.
+    const bool moved = feeds.at(name)->MixFeed;
+    const bool passed = feeds.at(neighbour)->MixFeed;
+    if (up ? moved && !passed : !moved && passed)
         return false;
     SwapWithNeighbour(feeds, name, up);
     AlignRations(sim);

@@ -62,8 +62,9 @@ int NeighbourPosition(const FeedCollection& feeds, const std::string& name, bool
 void SwapWithNeighbour(FeedCollection& feeds, const std::string& name, bool up);
 
 // Moves a feed one place up or down in the collection and in every ration.
-// False, changing nothing, at either end and across the border between
-// plain and mix feeds.
+// False, changing nothing, at either end and for a move that would put a
+// mix feed before a plain feed (a mix feed up, or a plain feed down, past
+// the other kind).
 bool MoveFeed(Simulation& sim, const std::string& name, bool up);
 
 // The seventeen default bioavailabilities of a feed of the category, in the

@@ -2,6 +2,7 @@
 
 #include "core/data_file_messages.h"
 #include "core/feed_record.h"
+#include "core/mix_edits.h"
 #include "core/section_marks.h"
 
 namespace zorv {
@@ -53,14 +54,8 @@ namespace {
 FeedCollection WithTheMixesFeeds(const MixCollection& mixes, FeedCollection loaded)
 {
     FeedCollection feeds;
-    auto heldByAMix = [&](const std::string& name) {
-        for (const MixPtr& mix : mixes)
-            if (mix->MixFeeds.contains(name))
-                return true;
-        return false;
-    };
     for (const auto& entry : loaded.entries())
-        if (!heldByAMix(entry.key))
+        if (!HeldByAMix(mixes, entry.key))
             feeds.add(entry.key, entry.value);
     for (const MixPtr& mix : mixes)
         for (const auto& entry : mix->MixFeeds.entries())

@@ -35,6 +35,14 @@ FeedsLeft Worse(FeedsLeft a, FeedsLeft b)
 
 } // namespace
 
+bool HeldByAMix(const MixCollection& mixes, const std::string& feedName)
+{
+    for (const MixPtr& mix : mixes)
+        if (mix->MixFeeds.contains(feedName))
+            return true;
+    return false;
+}
+
 MixPtr AddNewMix(Simulation& sim, const std::string& name)
 {
     auto mix = std::make_shared<MixClass>();

@@ -13,6 +13,12 @@
 
 namespace zorv {
 
+// Whether a mix of the simulation holds a feed of that name (letter case
+// aside, as the keys compare). A mix feed that none holds, as one read from
+// a feeds-collection file saved while its mix still existed, belongs to no
+// mix any more.
+bool HeldByAMix(const MixCollection& mixes, const std::string& feedName);
+
 // A new mix without feeds, added at the end of the mixes collection under
 // name (which no mix bears yet).
 MixPtr AddNewMix(Simulation& sim, const std::string& name);

@@ -213,6 +213,38 @@ TEST_F(FeedsEdits, MoveStaysOnItsSideOfTheMixBorder)
     }
 }
 
+// A feed created while the collection held only mix feeds stands after
+// them; moving it up, or a mix feed down past it, takes it towards the
+// plain feeds' side, so neither move is refused.
+TEST_F(FeedsEdits, APlainFeedAfterTheMixFeedsMovesUpPastThem)
+{
+    struct Case {
+        const char* name;
+        bool up;
+        Names order;
+    };
+    const Case cases[] = {
+        {"Default Grass Forage", true, {"D (M)", "Default Grass Forage", "E (M)"}},
+        {"E (M)", false, {"D (M)", "Default Grass Forage", "E (M)"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + (c.up ? " up" : " down"));
+        reset();
+        for (const char* gone : {"A", "B", "C"})
+            RemoveFeed(sim, gone);
+        AddCreatedFeed(sim, kGrassForage);
+        ASSERT_EQ(feedNames(), (Names{"D (M)", "E (M)", "Default Grass Forage"}));
+        EXPECT_TRUE(MoveFeed(sim, c.name, c.up));
+        EXPECT_EQ(feedNames(), c.order);
+        EXPECT_EQ(ration("Cows"), (Ration{{c.order[0], 4.0f}, {c.order[1], 0.0f}, {c.order[2], 5.0f}}));
+    }
+    // Back among the plain feeds' side it goes on up; a mix feed still does
+    // not go up past it.
+    EXPECT_TRUE(MoveFeed(sim, "Default Grass Forage", true));
+    EXPECT_EQ(feedNames(), (Names{"Default Grass Forage", "D (M)", "E (M)"}));
+    EXPECT_FALSE(MoveFeed(sim, "D (M)", true));
+}
+
 TEST_F(FeedsEdits, CreatedFeedsStandAfterTheLastPlainFeedUnderUniqueNames)
 {
     EXPECT_EQ(AddCreatedFeed(sim, kGrassForage), "Default Grass Forage");

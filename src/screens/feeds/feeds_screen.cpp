@@ -4,6 +4,7 @@
 #include "core/default_simulation.h"
 #include "core/feeds_collection_edits.h"
 #include "core/feeds_collection_file.h"
+#include "core/mix_edits.h"
 #include "core/paths.h"
 #include "platform/grid/grid.h"
 #include "screens/feeds/create_feed_dialog.h"
@@ -421,7 +422,9 @@ void FeedsScreen::RemoveFeed()
 {
     Simulation& sim = context_.sim;
     const FeedPtr feed = currentFeed();
-    if (feed->MixFeed) {
+    // A mix feed leaves through its mix on the Mix Feeds screen; one that no
+    // mix holds any more can only leave here.
+    if (feed->MixFeed && HeldByAMix(sim.MixesCollection, feed->FeedName)) {
         context_.dialogs.inform(kRemoveMixFeedText, kRemoveMixFeedTitle, MessageIcon::Information);
         return;
     }

@@ -595,6 +595,9 @@ bool MixFeedsScreen::MixOK(const std::string& mixName) const
 
 void MixFeedsScreen::StoreBeforeExit()
 {
+    // An amount still being typed counts as entered, as Enter would.
+    if (quantities_->isEditing())
+        quantities_->commitEdit();
     const std::string current = context_.sim.CurrentMixName;
     if (current.empty())
         return; // no mix to store or to delete

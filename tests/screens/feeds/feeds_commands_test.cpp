@@ -7,6 +7,7 @@
 #include "core/default_simulation.h"
 #include "core/feeds_collection_edits.h"
 #include "core/feeds_collection_file.h"
+#include "core/mix_edits.h"
 #include "core/paths.h"
 #include "platform/feedlib/library_fixture.h"
 #include "screens/feeds/create_feed_dialog.h"
@@ -267,6 +268,42 @@ TEST_F(CollectionFiles, LoadingReplacesTheCollectionAndEveryRationHoldsZero)
     EXPECT_EQ(lastFileRequest().initialFolder, GetFolderFromPath(file));
     EXPECT_EQ(lastFileRequest().fileName, "two.zfed");
     EXPECT_EQ(feedNames(), feeds) << "cancelled: nothing changes";
+}
+
+// A collection saved while the mix TMR existed, loaded after TMR was
+// deleted: its two mix feeds belong to no mix, so no Mix Feeds screen can
+// take them out, and Remove Feed does; a feed its mix holds is still
+// refused.
+TEST_F(CollectionFiles, AMixFeedNoMixHoldsCanBeRemoved)
+{
+    startOnFeeds("Corn grain");
+    const std::string file = path(QStringLiteral("with mix.zfed"));
+    ASSERT_TRUE(SaveFeedsCollectionFile(sim, file, dialogs).written());
+    const MixPtr starter = AddNewMix(sim, "Starter");
+    auto meal = std::make_shared<FeedClass>(CreatedFeed(kProteinConcentrate));
+    meal->FeedName = "Meal (M)";
+    meal->MixFeed = true;
+    meal->MixName = "Starter";
+    AddMixFeed(sim, *starter, meal);
+    DeleteMix(sim, "TMR");
+    screen().refresh();
+    dialogs.answerOpen(file);
+    click("cmdLoadFeedsCollection");
+    ASSERT_EQ(feedNames(), (Names{"Alfalfa hay", "Corn grain", "Soybean meal", "Corn silage (M)", "Minerals (M)",
+                                  "Meal (M)"}));
+    dialogs.asked.clear();
+
+    choose("Minerals (M)");
+    click("cmdRemoveFeed");
+    EXPECT_TRUE(dialogs.asked.empty());
+    EXPECT_EQ(feedNames(), (Names{"Alfalfa hay", "Corn grain", "Soybean meal", "Corn silage (M)", "Meal (M)"}));
+    EXPECT_EQ(rationNames("Cows"), feedNames());
+    EXPECT_EQ(sim.CurrentFeedName, "Meal (M)");
+
+    click("cmdRemoveFeed"); // Meal (M) is Starter's
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_EQ(dialogs.messages().front().text, kRemoveMixFeedText);
+    EXPECT_TRUE(sim.FeedsCollection.contains("Meal (M)"));
 }
 
 TEST_F(CollectionFiles, AFileThatIsNoCollectionChangesNothing)

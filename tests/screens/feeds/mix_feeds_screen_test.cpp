@@ -344,6 +344,22 @@ TEST_F(MixFeeds, TheExitKeepsAValidMixAndOffersToDeleteAnother)
     EXPECT_EQ(messageTitles(), (Names{kConfirmExitTitle}));
 }
 
+// An amount typed but not yet entered when the program ends counts as
+// entered: the mix is stored with it.
+TEST_F(MixFeeds, TheExitTakesAnAmountStillBeingTyped)
+{
+    startOnMixes();
+    quantities().setFocus();
+    quantities().setCurrentCell(2, 1);
+    Type(QStringLiteral("30"));
+    ASSERT_TRUE(quantities().isEditing());
+    dialogs.answerMessage(Answer::Cancel); // "Are you sure you wish to quit?"
+    EXPECT_FALSE(window->close());
+    EXPECT_EQ(messageTitles(), (Names{kConfirmExitTitle}));
+    EXPECT_EQ(sim.MixesCollection.at("TMR")->MixTotal, 80.0f);
+    EXPECT_EQ(qty(2, 1), "30.0000");
+}
+
 // A mix feed is one record: an edit on the Feeds screen shows in the mix's
 // averages, also after the simulation went through its file. Corn silage's
 // CP typed as 10, the minerals' 0: (10 x 125 + 0 x 50) / 175 = 7.14.
