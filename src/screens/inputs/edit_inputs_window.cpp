@@ -2,6 +2,7 @@
 
 #include "platform/grid/grid.h"
 #include "screens/inputs/edit_inputs_texts.h"
+#include "shell/dispatcher.h"
 #include "shell/event_handler.h"
 #include "shell/main_window.h"
 #include "shell/model_call.h"
@@ -340,10 +341,23 @@ void EditInputsWindow::fontSizeChosen(int index)
     if (answer != Answer::OK || !commitEdits())
         return;
     writeBack();
+    showStoredDataOnMainScreen();
     fontSize_ = kFontSizes.at(static_cast<std::size_t>(index));
     fillGroups(false);
     fillFeeds(false);
     placeGrids();
+}
+
+// The main window's screen shows the groups and feeds just stored. What it
+// showed before would otherwise go back into them the next time the main
+// window's inputs are taken (coming back to the front, Return, a save):
+// the Groups screen stores the entries of its lists whether changed or not.
+// The Optimizer, Reports and Options screens hold nothing the grids store.
+void EditInputsWindow::showStoredDataOnMainScreen()
+{
+    const auto current = CurrentScreen(context_.sim);
+    if (current == ScreenKind::Parameters || current == ScreenKind::Feeds || current == ScreenKind::Groups)
+        shell_.ScreenOf(*current).refresh();
 }
 
 void EditInputsWindow::returnClicked()

@@ -58,6 +58,7 @@ private:
     void comeBack();
     bool commitEdits();
     void writeBack();
+    void showStoredDataOnMainScreen();
     void fontSizeChosen(int index);
     void returnClicked();
     void cancelClicked();

@@ -28,25 +28,36 @@ using inputs::testing::MakeFeed;
 
 // The Groups screen as far as these tests need it: a body weight typed on
 // it and not stored yet, stored when the main window asks, and what it
-// shows after a refresh.
+// shows after a refresh. Its sex list, as the real screen's lists do,
+// stores the entry it shows whenever the main window asks.
 class GroupsScreenStub : public Screen {
 public:
     GroupsScreenStub(Simulation& sim, QWidget* parent) : Screen(ScreenKind::Groups, parent), sim_(sim) {}
     void storeInputs() override
     {
+        AnimalGroupPtr* group = sim_.AnimalGroupsCollection.find(sim_.CurrentGroupName);
+        if (group == nullptr)
+            return;
         if (typedWeight) {
-            sim_.AnimalGroupsCollection.at(sim_.CurrentGroupName)->SBW = *typedWeight;
+            (*group)->SBW = *typedWeight;
             typedWeight.reset();
         }
+        if (!shownSex.empty())
+            (*group)->Sex = shownSex;
     }
     void activate() override
     {
         ++setUps;
-        if (const AnimalGroupPtr* group = sim_.AnimalGroupsCollection.find(sim_.CurrentGroupName))
+        if (const AnimalGroupPtr* group = sim_.AnimalGroupsCollection.find(sim_.CurrentGroupName)) {
             shownWeight = (*group)->SBW;
+            if (showsSex)
+                shownSex = (*group)->Sex;
+        }
     }
     std::optional<float> typedWeight;
     float shownWeight = 0;
+    bool showsSex = false;
+    std::string shownSex;
     int setUps = 0;
 
 private:
@@ -494,6 +505,42 @@ TEST_F(EditInputsTest, TheFontSizeQuestionWithBothAnswers)
     gone();
     EXPECT_EQ(group("Cows").SBW, 520.0f);
     EXPECT_EQ(group("Heifers").TotalDMFed, -1.0f);
+}
+
+// A font-size change stores the grids; the main window's screen then shows
+// what was stored, so that taking its inputs later (on Return, or when the
+// window comes back to the front) does not put back what it showed before.
+TEST_F(EditInputsTest, WhatAFontSizeChangeStoredSurvivesTheMainWindowsScreen)
+{
+    group("Steers").Sex = "Steer";
+    sim.CurrentGroupName = "Steers";
+    groupsScreen->showsSex = true;
+    window->MoveTo("Groups");
+    for (const bool modeless : {true, false}) {
+        SCOPED_TRACE(modeless ? "coming back" : "Return");
+        group("Steers").Sex = "Steer";
+        EditInputsWindow* edit = open();
+        ASSERT_NE(edit, nullptr);
+        choose(edit->groupGrid(), 3, 5, modeless ? QStringLiteral("Bull") : QStringLiteral("Heifer"));
+        const int fourteen = edit->fontSizeList().findText(QStringLiteral("14"));
+        dialogs.answerMessage(Answer::OK);
+        edit->fontSizeList().setCurrentIndex(fourteen);
+        emit edit->fontSizeList().activated(fourteen);
+        const char* chosen = modeless ? "Bull" : "Heifer";
+        EXPECT_EQ(group("Steers").Sex, chosen);
+        if (modeless) {
+            visitMainWindow(*edit);
+            EXPECT_EQ(text(edit->groupGrid(), 3, 5), chosen);
+            EXPECT_EQ(group("Steers").Sex, chosen);
+            dialogs.answerMessage(Answer::OK);
+            QTest::mouseClick(&edit->cancelButton(), Qt::LeftButton);
+        } else {
+            QTest::mouseClick(&edit->returnButton(), Qt::LeftButton);
+        }
+        gone();
+        EXPECT_EQ(group("Steers").Sex, chosen);
+        EXPECT_EQ(groupsScreen->shownSex, chosen);
+    }
 }
 
 TEST_F(EditInputsTest, CancelAndClosingAskBeforeDroppingTheEdits)
