@@ -1,6 +1,7 @@
 #include "screens/inputs/group_grid.h"
 
 #include "core/animal_group_texts.h"
+#include "core/animal_type_defaults.h"
 #include "core/keyed_collection.h"
 #include "core/number_format.h"
 #include "core/program_error.h"
@@ -160,10 +161,15 @@ void GroupGrid::writeBack(Simulation& sim) const
         AnimalGroupClass& group = **found;
         // In column order: the grade, milk and breed rules read the animal
         // type and breeding system as just stored.
+        const float shrunkBefore = group.SBW;
         for (int col = 1; col < kGroupEmptyColumn; ++col) {
             if (cells_.edited(row, col))
                 StoreGroupCell(col, cells_.text(row, col), group, shown_);
         }
+        // The grid has no full weight: it follows a new shrunk weight, as on
+        // the Description tab, so the model never runs on the old animal's.
+        if (group.SBW != shrunkBefore)
+            group.FBW = static_cast<float>(static_cast<double>(group.SBW) / kShrunkPerFullWeight);
         QuantityCollection ration;
         for (const FeedPtr& feed : sim.FeedsCollection) {
             const float* stored = group.QtyFed.find(feed->FeedName);

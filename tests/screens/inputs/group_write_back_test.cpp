@@ -52,6 +52,22 @@ struct NumberCase {
     double stored;
 };
 
+// The grid shows no full weight; a new shrunk weight brings the full weight
+// with it (SBW = 0.96 x FBW), an untouched one leaves the full weight alone.
+TEST_F(GroupWriteBack, TheFullWeightFollowsANewShrunkWeight)
+{
+    cows->FBW = 700.0f; // out of step on purpose: only an SBW edit resets it
+    use(true);
+    edit(4, "30");
+    store();
+    EXPECT_FLOAT_EQ(cows->FBW, 700.0f);
+
+    edit(6, "480");
+    store();
+    EXPECT_FLOAT_EQ(cows->SBW, 480.0f);
+    EXPECT_FLOAT_EQ(cows->FBW, 500.0f); // 480 / 0.96
+}
+
 TEST_F(GroupWriteBack, EditedNumbersComeBackInTheStoredUnits)
 {
     using G = AnimalGroupClass;
