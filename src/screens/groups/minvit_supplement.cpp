@@ -1,7 +1,7 @@
 #include "screens/groups/minvit_supplement.h"
 
 #include "core/minvit_feed.h"
-#include "core/number_format.h"
+#include "core/shown_number.h"
 #include "core/unit_factors.h"
 
 #include <cmath>
@@ -11,10 +11,11 @@ namespace zorv {
 namespace {
 
 // The amount in kg per head per day an answer gives; no value, after the
-// message, when the answer is refused.
+// message, when the answer is refused. The answer is read as the grids read
+// a typed number, so with the decimal comma on "0,5" is a half and never 5.
 std::optional<float> AmountOf(const Simulation& sim, Dialogs& dialogs, const std::string& answer)
 {
-    const std::optional<double> value = ParseNumber(answer, sim.Regional);
+    const std::optional<double> value = ReadShownNumber(answer, sim.numberStyle());
     auto amount = value ? static_cast<float>(*value) : 0.0f;
     if (!value || !std::isfinite(amount)) {
         dialogs.inform(kNonNumericAmountText, kInvalidEntryTitle, MessageIcon::Critical);

@@ -120,6 +120,32 @@ TEST_F(MinVitTest, PoundsAreTurnedIntoKilograms)
     expectContents(expectedContents(0.4535929f));
 }
 
+// The amount is read as every number the user types is: with the decimal
+// comma on, "0,5" is half a pound (0.5 / 2.20462 = 0.2268 kg), not 5 lb;
+// a point there (or a comma without the option) names no number and brings
+// the question again.
+TEST_F(MinVitTest, TheAmountFollowsTheDecimalComma)
+{
+    openRation();
+    window->MoveTo("Units");
+    sim.EuropeSettings = 1;
+    dialogs.asked.clear();
+    create({"0.5", "0,5"});
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_EQ(dialogs.messages()[0].text, "You entered a non-numeric value.  Please try again.");
+    EXPECT_FLOAT_EQ(qty("Cows", kSupplement), 0.2267964f);
+    EXPECT_EQ(grid().text(4, 1), QStringLiteral("0,500"));
+}
+
+TEST_F(MinVitTest, ACommaIsNoDecimalPointWithoutTheOption)
+{
+    openRation();
+    create({"0,5", "1,000"});
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_EQ(dialogs.messages()[0].text, "You entered a non-numeric value.  Please try again.");
+    EXPECT_EQ(qty("Cows", kSupplement), 1000.0f);
+}
+
 TEST_F(MinVitTest, ASecondCreationReplacesTheFirst)
 {
     openRation();
