@@ -101,6 +101,18 @@ bool ShareTotalMakesWholeMix(float percentTotal)
     return percentTotal > 99.99f && percentTotal < 100.01f;
 }
 
+void CompleteMixRations(Simulation& sim, const MixClass& mix)
+{
+    for (const AnimalGroupPtr& group : sim.AnimalGroupsCollection) {
+        QuantityCollection& ration = group->QtyFed;
+        bool complete = true;
+        for (const auto& entry : mix.MixFeeds.entries())
+            complete = complete && ration.contains(entry.key);
+        if (!complete)
+            AlignRation(ration, sim.FeedsCollection);
+    }
+}
+
 void StoreMixQuantities(Simulation& sim, MixClass& mix, const MixQuantities& quantities)
 {
     mix.MixTotal = quantities.totalKg;
@@ -122,13 +134,9 @@ void StoreMixQuantities(Simulation& sim, MixClass& mix, const MixQuantities& qua
     if (!ShareTotalMakesWholeMix(dryMatterTotal))
         return; // shares of no whole mix would shrink, grow or empty the rations
 
+    CompleteMixRations(sim, mix);
     for (const AnimalGroupPtr& group : sim.AnimalGroupsCollection) {
         QuantityCollection& ration = group->QtyFed;
-        bool complete = true;
-        for (const auto& entry : mix.MixFeeds.entries())
-            complete = complete && ration.contains(entry.key);
-        if (!complete)
-            AlignRation(ration, sim.FeedsCollection);
         float mixAmount = 0;
         for (const auto& entry : mix.MixFeeds.entries())
             if (const float* quantity = ration.find(entry.key))

@@ -64,6 +64,9 @@ struct MixQuantities {
     std::vector<MixFeedShares> feeds;
 };
 
+// Gives every group that lacks an entry for a feed of the mix one of 0.
+void CompleteMixRations(Simulation& sim, const MixClass& mix);
+
 // Stores the quantities into the mix (MixTotal) and its feeds (MixPercent
 // and MixAFPercent as fractions), then splits every group's amount of the
 // mix (the sum of its quantities of the mix's feeds) by the new dry-matter

@@ -584,8 +584,15 @@ void MixFeedsScreen::RetrieveMixQtys(const std::string& mixName)
 {
     if (!sheet_.shown() || !EqualsNoCase(mixName, sheetMix_))
         return;
-    if (MixPtr* mix = context_.sim.MixesCollection.find(mixName))
-        StoreMixQuantities(context_.sim, **mix, sheet_.quantities());
+    MixPtr* mix = context_.sim.MixesCollection.find(mixName);
+    if (mix == nullptr)
+        return;
+    if (sheet_.matchesMix()) {
+        CompleteMixRations(context_.sim, **mix);
+        return;
+    }
+    StoreMixQuantities(context_.sim, **mix, sheet_.quantities());
+    sheet_.stored();
 }
 
 bool MixFeedsScreen::MixOK(const std::string& mixName) const

@@ -95,6 +95,7 @@ MixQuantitiesSheet MixQuantitiesSheet::Fill(const MixClass& mix, const MixQtyDis
     totals[kMixAsFedColumn] = sheet.amountText(Single(static_cast<double>(asFedTotal) * factor));
     totals[kMixDryMatterShareColumn] = sheet.shareText(Single(static_cast<double>(shareTotal) * 100.0));
     totals[kMixAsFedShareColumn] = sheet.shareText(Single(static_cast<double>(asFedShareTotal) * 100.0));
+    sheet.storedCells_ = sheet.cells_;
     return sheet;
 }
 

@@ -105,6 +105,12 @@ class MixQuantitiesSheet {
     // What the grid gives the mix: the feed rows' dry-matter amounts in kg,
     // each feed's two shares.
     MixQuantities quantities() const;
+    // The grid shows what the mix holds: nothing was typed or worked out
+    // since it was filled from the mix or last stored into it. Its rounded
+    // texts are then not stored, so looking at a mix changes no digit of it.
+    bool matchesMix() const { return cells_ == storedCells_; }
+    // What the grid shows has gone into the mix.
+    void stored() { storedCells_ = cells_; }
 
   private:
     float number(int row, int col) const;
@@ -113,6 +119,7 @@ class MixQuantitiesSheet {
     float columnSum(int col) const;
 
     std::vector<std::array<std::string, kMixQtyColumns>> cells_;
+    std::vector<std::array<std::string, kMixQtyColumns>> storedCells_; // as the mix holds them
     std::vector<std::string> names_;
     std::vector<float> dryMatter_; // each feed's DM, % as fed
     int feeds_ = 0;

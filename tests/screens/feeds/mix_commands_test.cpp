@@ -193,7 +193,9 @@ TEST_F(MixCommands, RemoveFeedWorksTheSharesOutAgain)
     EXPECT_EQ(qtyRow(4), (Texts{"Totals", "50.0000", "50.0000", "100.0000%", "100.0000%"}));
     EXPECT_EQ(sim.MixesCollection.at("TMR")->MixTotal, 50.0f);
     EXPECT_EQ(feed("Minerals (M)").MixPercent, 1.0f);
-    EXPECT_EQ(fed("Cows", "Minerals (M)"), 4.5f);
+    // The Cows keep the 5 kg of minerals they were fed: the grid was only
+    // looked at before the removal, so nothing split their mix again.
+    EXPECT_EQ(fed("Cows", "Minerals (M)"), 5.0f);
     expectOneRecordPerMixFeed();
 
     // A move now redraws the mix as stored: the same grid.

@@ -209,6 +209,46 @@ TEST_F(MixFeeds, ReturnToFeedsFromAValidMix)
     EXPECT_EQ(qty(5, 1), "80.0000");
 }
 
+// Looking at a mix changes nothing: the grid shows four decimals (of lb in
+// English units), and what it shows read back would be 3.9683 lb x
+// 0.4535929 = 1.799996 kg, not the 1.8 kg stored, and would split every
+// group's mix again by the shares shown. Opening the screen and going back,
+// in either unit system, leaves the mix, its feeds and every ration as they
+// were, bit for bit.
+TEST_F(MixFeeds, LookingAtAMixChangesNothing)
+{
+    for (const bool metric : {false, true}) {
+        SCOPED_TRACE(metric);
+        window.reset();
+        startOnMixes();
+        press("cmdReturn");
+        sim.Metric = metric;
+        MixClass& tmr = *sim.MixesCollection.at("TMR");
+        tmr.MixTotal = 4.5f;
+        feed("Corn silage (M)").MixPercent = 1.0f / 3.0f;
+        feed("Minerals (M)").MixPercent = 2.0f / 3.0f;
+        feed("Corn silage (M)").MixAFPercent = 0.5555556f;
+        feed("Minerals (M)").MixAFPercent = 0.4444444f;
+        sim.AnimalGroupsCollection.at("Cows")->QtyFed.at("Corn silage (M)") = 1.4f;
+        const auto stored = [&] {
+            std::vector<float> values{tmr.MixTotal};
+            for (const FeedPtr& f : tmr.MixFeeds) {
+                values.push_back(f->MixPercent);
+                values.push_back(f->MixAFPercent);
+            }
+            for (const AnimalGroupPtr& g : sim.AnimalGroupsCollection)
+                for (const auto& entry : g->QtyFed.entries())
+                    values.push_back(entry.value);
+            return values;
+        };
+        const std::vector<float> before = stored();
+        goToMixes();
+        press("cmdReturn");
+        ASSERT_TRUE(backOnFeeds());
+        EXPECT_EQ(stored(), before);
+    }
+}
+
 TEST_F(MixFeeds, ReturnToFeedsRefusesAMixThatIsNotValid)
 {
     startOnMixes("Soybean meal");

@@ -445,5 +445,20 @@ TEST(MixNames, TypedNamesAndFileNames)
     EXPECT_EQ(MixNameOfFile("/mixes/Grower"), "Grower");
 }
 
+// The grid tells whether it still shows the mix as held: a fresh fill
+// does, an accepted amount does not until it has been stored.
+TEST(MixQuantities, KnowsWhetherItShowsTheMixAsHeld)
+{
+    const MixCase c(10, kHayAndGrain, {2.4f, 3.6f});
+    MixQuantitiesSheet sheet = c.fill(false);
+    EXPECT_TRUE(sheet.matchesMix());
+    sheet.setText(2, kMixDryMatterColumn, "10");
+    sheet.afterEdit(2, kMixDryMatterColumn);
+    EXPECT_FALSE(sheet.matchesMix());
+    sheet.stored();
+    EXPECT_TRUE(sheet.matchesMix());
+    EXPECT_TRUE(MixQuantitiesSheet().matchesMix());
+}
+
 } // namespace
 } // namespace zorv
