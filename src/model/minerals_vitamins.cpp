@@ -10,6 +10,7 @@
 // requirements it publishes rest on this run's gain (never on the previous
 // run's, which a group that was just loaded does not have).
 #include "core/animal_group_texts.h"
+#include "core/mineral_balance_supply.h"
 #include "model/model_arithmetic.h"
 #include "model/model_procedures.h"
 #include "model/ration.h"
@@ -463,7 +464,7 @@ void ComputeMineralsAndVitamins(ModelState& m, AnimalGroupClass& group, const Fe
 {
     ResetRecords(m);
     const bool beefScheme = group.BreedType != kBreedTypeBeefXDairy && group.BreedType != kBreedTypeDairy;
-    const bool againstSupplied = group.BreedType == kBreedTypeDairy && group.AnimalType != kGrowingFinishing;
+    const bool againstSupplied = MineralBalanceOnAbsorbedSupply(group.BreedType, group.AnimalType);
 
     ComputeSupply(m, group, feeds);
     for (int n = 0; n < kNutrientCount; ++n) {

@@ -1,6 +1,7 @@
 #include "optimizer/least_cost_constraints.h"
 
 #include "core/unit_factors.h"
+#include "core/mineral_balance_supply.h"
 #include "core/number_format.h"
 #include "core/program_error.h"
 #include "optimizer/least_cost_cell_number.h"
@@ -211,8 +212,9 @@ ConstraintBalances ConstraintBalanceTexts(const AnimalGroupClass& g, bool modelR
     b[6] = {grams(g.NSC_Bact_Pep_N_Req), Formatted(g.perPeptideBal * 100.0, "0", style) + "%"};
     b[7] = {grams(g.AAReq_x(0)), PercentOf(g.AAA_x(0), g.AAReq_x(0), style)};
     b[8] = {grams(g.AAReq_x(1)), PercentOf(g.AAA_x(1), g.AAReq_x(1), style)};
-    b[9] = {grams(g.MinRequired_x(0)), PercentOf(g.MinSupplied_x(0), g.MinRequired_x(0), style)};
-    b[10] = {grams(g.MinRequired_x(1)), PercentOf(g.MinSupplied_x(1), g.MinRequired_x(1), style)};
+    const SingleArray& minerals = MineralBalanceSupply(g);
+    b[9] = {grams(g.MinRequired_x(0)), PercentOf(minerals(0), g.MinRequired_x(0), style)};
+    b[10] = {grams(g.MinRequired_x(1)), PercentOf(minerals(1), g.MinRequired_x(1), style)};
     return b;
 }
 

@@ -1,6 +1,7 @@
 #include "reports/herd_nutrients.h"
 
 #include "core/animal_group_texts.h"
+#include "reports/stored_results.h"
 
 namespace zorv {
 
@@ -30,7 +31,11 @@ NutrientSources MineralSources(const AnimalGroupClass& g, int element, bool leav
 {
     NutrientSources s;
     s.inUrine = static_cast<double>(g.MinExcessUrinary_x(element)) + g.MinUrinary_x(element);
-    s.inFeces = static_cast<double>(g.MinFeedFecal_x(element)) + g.MinFecal_x(element);
+    // The beef scheme keeps the Ca and P maintenance (the endogenous loss,
+    // which leaves in the feces) as its own part instead of the fecal and
+    // urinary losses of the dairy scheme; each scheme leaves the other at 0.
+    s.inFeces = static_cast<double>(g.MinFeedFecal_x(element)) + g.MinFecal_x(element) +
+                StoredResultOrZero(g.MinMaint_x, element);
     s.inProduct = static_cast<double>(g.MinGrowth_x(element)) + g.MinPregnancy_x(element);
     if (!leaveOutLactation)
         s.inProduct += g.MinLactation_x(element);

@@ -297,16 +297,20 @@ TEST(StoreFactors, TextsIntoTheGroup)
     EXPECT_FLOAT_EQ(FactorOf(f, Factor::UpNDF), 99.99f);
 }
 
+// A lactating dairy cow: its Ca and P balances are taken against the
+// absorbed supply.
 AnimalGroupClass RunGroup()
 {
     AnimalGroupClass g;
+    g.BreedType = "Dairy";
+    g.AnimalType = "Lactating Dairy Cow";
     g.PredDMI = 20;
     g.TotalDMFed = 20;
     for (SingleArray* a : {&g.MEReq_x, &g.MEAvail_x, &g.MPReq_x, &g.MPAvail_x})
         a->reset(0, 6);
     for (SingleArray* a : {&g.AAReq_x, &g.AAA_x})
         a->reset(0, 10);
-    for (SingleArray* a : {&g.MinRequired_x, &g.MinSupplied_x})
+    for (SingleArray* a : {&g.MinRequired_x, &g.MinSupplied_x, &g.MinIntake_x})
         a->reset(0, 17);
     g.MEReq_x(0) = 45.4f;
     g.MEAvail_x(0) = 49.94f;
@@ -342,6 +346,33 @@ TEST(ConstraintBalances, RequiredAndCurrent)
     for (int r = 0; r < 11; ++r) {
         EXPECT_EQ(b[r].required, expected[r].required) << "row " << r + 1;
         EXPECT_EQ(b[r].current, expected[r].current) << "row " << r + 1;
+    }
+}
+
+// Ca and P of a group whose requirements are stated on a dietary basis (beef
+// cattle, dairy growing and finishing cattle) are reckoned against the
+// dietary intake, as the group's balance is: intake 96 g of Ca against 120
+// required is 80 %, while its absorbed 150 g would read 125 %.
+TEST(ConstraintBalances, CalciumAndPhosphorusAgainstTheSupplyOfTheBalance)
+{
+    struct Case {
+        const char* breedType;
+        const char* animalType;
+        const char* calcium;
+    };
+    const Case cases[] = {
+        {"Dairy", "Lactating Dairy Cow", "125%"}, {"Dairy", "Dry Cow", "125%"},
+        {"Dairy", "Replacement Heifer", "125%"},  {"Dairy", "Growing/Finishing", "80%"},
+        {"Beef", "Growing/Finishing", "80%"},     {"Beef", "Lactating Beef Cow", "80%"},
+        {"Beef x Dairy", "Replacement Heifer", "80%"},
+    };
+    for (const Case& c : cases) {
+        AnimalGroupClass g = RunGroup();
+        g.BreedType = c.breedType;
+        g.AnimalType = c.animalType;
+        g.MinIntake_x(0) = 96;
+        EXPECT_EQ(ConstraintBalanceTexts(g, true, true, kPlain)[9].current, c.calcium)
+            << c.breedType << ", " << c.animalType;
     }
 }
 

@@ -34,7 +34,7 @@ struct LongSectionFixture : ReportFixture {
              {&group.MinFecal_x, &group.MinUrinary_x, &group.MinMaint_x, &group.MinPregnancy_x,
               &group.MinLactation_x, &group.MinGrowth_x, &group.MinNetReq_x, &group.MinRequired_x,
               &group.MinSupplied_x, &group.MinExcess_x, &group.MinDietConc_x, &group.MinFeedFecal_x,
-              &group.MinExcessUrinary_x})
+              &group.MinExcessUrinary_x, &group.MinIntake_x})
             a->reset(0, 17);
         startReport();
     }

@@ -225,10 +225,12 @@ TEST(OnePageSummaryReport, DecimalCommaLeavesTheAnimalInputsAlone)
 // Requirements ME 12.5, 2.25, 0, 5.25 Mcal (total 20, supplied 19.5,
 // balance -0.5); MP 800, 150, 0, 300 g (total 1250, supplied 1300,
 // balance 50); methionine 54 g required, 50 supplied; lysine 150 / 160;
-// Ca, P, K by function.
+// Ca, P, K by function; a dairy cow, whose mineral balances are taken
+// against the absorbed supply (45.6 g/d; the dietary intake is 50.4 g/d).
 struct Balances : OnePage {
     Balances()
     {
+        group.BreedType = "Dairy";
         const float me[5] = {20, 12.5f, 2.25f, 0, 5.25f};
         const float mp[5] = {1250, 800, 150, 0, 300};
         for (int i = 0; i < 5; ++i) {
@@ -255,6 +257,7 @@ struct Balances : OnePage {
             group.MinNetReq_x(n) = 16.0f + n;
             group.MinRequired_x(n) = 40.4f + n;
             group.MinSupplied_x(n) = 45.6f;
+            group.MinIntake_x(n) = 50.4f;
             group.MinExcess_x(n) = 5.2f - n;
         }
     }
@@ -305,6 +308,17 @@ TEST(OnePageSummaryReport, BalancesOnLevelOneInMegajoules)
     EXPECT_EQ(f.row(kBalancesTable, 9), "Total Required | 83.7 | 1250 | 40 | 41 | 43");
     EXPECT_EQ(f.row(kBalancesTable, 10), "Total Supplied | 81.6 | 1300 | 46 | 46 | 46");
     EXPECT_EQ(f.row(kBalancesTable, 11), "Balance | -2.1 | 50 | 5 | 4 | 2");
+}
+
+// A beef group's mineral requirements are dietary and its balance is taken
+// against the dietary intake: the supply row shows the intake, 50.4 → 50.
+TEST(OnePageSummaryReport, BeefMineralSupplyIsTheDietaryIntake)
+{
+    Balances f;
+    f.group.BreedType = "Beef";
+    f.group.AnimalType = "Growing/Finishing";
+    f.render();
+    EXPECT_EQ(f.row(kBalancesTable, 10), "Total Supplied | 19.50 | 1300 | 50 | 160 | 50 | 50 | 50");
 }
 
 // A dairy group's Ca, P and K maintenance is stored as fecal and urinary

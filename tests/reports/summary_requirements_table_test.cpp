@@ -17,6 +17,7 @@ using Cells = std::vector<std::vector<std::string>>;
 struct RequirementsFixture : LongSectionFixture {
     RequirementsFixture()
     {
+        group.BreedType = "Dairy";
         // ME by function 0 total … 4 growth, Mcal/d.
         const float meReq[] = {30.2f, 12.5f, 0, 15.1f, 2.5f};
         for (int i = 0; i < 5; ++i)
@@ -40,6 +41,7 @@ struct RequirementsFixture : LongSectionFixture {
             group.MinNetReq_x(n) = 60 + n;
             group.MinRequired_x(n) = 100 + n;
             group.MinSupplied_x(n) = 110 + n;
+            group.MinIntake_x(n) = 120 + n;
             group.MinExcess_x(n) = 10;
         }
         // Methionine (0) and lysine (1).
@@ -128,6 +130,37 @@ TEST(SummaryRequirements, MineralMaintenanceIsThePartTheSchemeStored)
         const std::size_t first = c.levelOne ? 3 : 5;
         EXPECT_EQ(std::vector<std::string>(row.begin() + static_cast<std::ptrdiff_t>(first), row.end()), c.maintenance)
             << (c.beef ? "beef" : "dairy") << (c.levelOne ? " level 1" : " level 2");
+    }
+}
+
+// The supply row of Ca, P and K is the supply the stored balance was taken
+// against: absorbed (110 + n) for a dairy group other than growing and
+// finishing cattle, the dietary intake (120 + n) for every other group, whose
+// requirements are dietary. Supply less the total requirement (100 + n) is
+// then the balance the model worked out for the group.
+TEST(SummaryRequirements, MineralSupplyIsTheOneTheBalanceWasTakenAgainst)
+{
+    struct Case {
+        const char* breedType;
+        const char* animalType;
+        std::vector<std::string> supplied; // Ca, P, K
+    };
+    const std::vector<Case> cases = {
+        {"Dairy", "Lactating Dairy Cow", {"110", "111", "113"}},
+        {"Dairy", "Dry Cow", {"110", "111", "113"}},
+        {"Dairy", "Replacement Heifer", {"110", "111", "113"}},
+        {"Dairy", "Growing/Finishing", {"120", "121", "123"}},
+        {"Beef", "Growing/Finishing", {"120", "121", "123"}},
+        {"Beef", "Lactating Beef Cow", {"120", "121", "123"}},
+        {"Beef x Dairy", "Lactating Dairy Cow", {"120", "121", "123"}},
+    };
+    for (const Case& c : cases) {
+        RequirementsFixture f;
+        f.group.BreedType = c.breedType;
+        f.group.AnimalType = c.animalType;
+        const std::vector<std::string>& row = SummaryRequirementsCells(f.report, f.group, 1.0f)[9];
+        EXPECT_EQ(std::vector<std::string>(row.begin() + 5, row.end()), c.supplied)
+            << c.breedType << ", " << c.animalType;
     }
 }
 

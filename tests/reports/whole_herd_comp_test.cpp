@@ -527,6 +527,35 @@ TEST(WholeHerdComp, RunsTheThreeStepsOnRealModelResults)
     for (int g = 1; g <= h.GroupFigures.size(); ++g)
         excreted += h.GroupFigures(g).GroupNExcreted;
     EXPECT_NEAR(h.HerdNExcreted, excreted, 1e-4 * excreted);
+    // What is excreted leaves in urine or feces, for each group (beef
+    // groups included, whose maintenance loss of P is stored apart) and for
+    // the herd.
+    for (const HerdNutrient nutrient : kHerdNutrients) {
+        const GroupNutrientFields& gf = GroupFieldsOf(nutrient);
+        for (int g = 1; g <= h.GroupFigures.size(); ++g) {
+            const GroupExcretionFigures& figures = h.GroupFigures(g);
+            EXPECT_NEAR(figures.*gf.inUrine + figures.*gf.inFeces, figures.*gf.excreted,
+                        1e-3 * std::max(1.0f, figures.*gf.excreted))
+                << "nutrient " << static_cast<int>(nutrient) << ", " << list[static_cast<std::size_t>(g - 1)]->Name;
+        }
+        const HerdNutrientFields& hf = HerdFieldsOf(nutrient);
+        EXPECT_NEAR(h.*hf.inUrine + h.*hf.inFeces, h.*hf.excreted, 1e-3 * std::max(1.0f, h.*hf.excreted))
+            << "nutrient " << static_cast<int>(nutrient);
+    }
+}
+
+// The beef scheme stores a group's Ca and P maintenance (the endogenous
+// loss) as its own part, MinMaint_x, not as fecal and urinary losses; it
+// leaves the animal in the feces. Y of the pair with a P maintenance of
+// 6 g/d: feces 15 + 4 + 6 = 25 g/head/d, × 20 head × 50 d ÷ 1000 = 25 kg.
+TEST(WholeHerdAnalysis, BeefMaintenanceLossIsFecal)
+{
+    NutrientPair p;
+    p.y->MinMaint_x.reset(0, 17);
+    p.y->MinMaint_x(1) = 6;
+    const NutrientSources s = GroupNutrientSources(*p.y, HerdNutrient::P, BeefCowProduct::Whole);
+    EXPECT_DOUBLE_EQ(s.inFeces, 25.0);
+    EXPECT_NEAR(GroupFiguresOf(*p.y).GroupPInFeces, 25.0f, 1e-4f);
 }
 
 } // namespace

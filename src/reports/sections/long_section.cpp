@@ -76,6 +76,7 @@ void WriteTwoColumnTable(ReportDocument& doc, std::span<const std::array<std::st
                 doc.setCellText(r, c, text);
     }
     doc.setTableBorder(TableBorder::None);
+    SetRowsToLineHeight(doc);
     SetColumnWidthsFromSamples(doc, samples);
     doc.endTable();
 }

@@ -62,7 +62,8 @@ void StartTableWithCells(ReportDocument& doc, TableBorder border,
                          const std::vector<std::vector<std::string>>& cells);
 
 // A borderless table of two columns holding the texts of `rows` (an empty
-// text leaves its cell empty), each column as wide as its sample.
+// text leaves its cell empty), each column as wide as its sample and each
+// row one line high, so a block takes the lines its page check counts.
 void WriteTwoColumnTable(ReportDocument& doc, std::span<const std::array<std::string, 2>> rows,
                          const SampleRow& samples);
 

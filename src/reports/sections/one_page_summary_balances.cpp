@@ -1,6 +1,7 @@
 // The One Page Summary's diet nutrient balances: ME, MP, on Level Two
 // methionine and lysine, and calcium, phosphorus and potassium, required by
 // function, supplied and the balance.
+#include "core/mineral_balance_supply.h"
 #include "reports/mineral_maintenance.h"
 #include "reports/page_fit.h"
 #include "reports/section_frame.h"
@@ -42,7 +43,7 @@ ValueColumn MineralColumn(const AnimalGroupClass& g, int nutrient)
 {
     return {MineralMaintenance(g, nutrient), g.MinPregnancy_x(nutrient), g.MinLactation_x(nutrient),
             g.MinGrowth_x(nutrient), g.MinNetReq_x(nutrient),    g.MinRequired_x(nutrient),
-            g.MinSupplied_x(nutrient), g.MinExcess_x(nutrient)};
+            MineralBalanceSupply(g)(nutrient), g.MinExcess_x(nutrient)};
 }
 
 } // namespace

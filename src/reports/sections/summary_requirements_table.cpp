@@ -1,5 +1,6 @@
 #include "reports/sections/summary_requirements_table.h"
 
+#include "core/mineral_balance_supply.h"
 #include "reports/mineral_maintenance.h"
 #include "reports/section_frame.h"
 #include "reports/stored_results.h"
@@ -75,7 +76,7 @@ float MineralValue(const AnimalGroupClass& g, int row, int n)
     case 9:
         return StoredResultOrZero(g.MinRequired_x, n);
     case 10:
-        return StoredResultOrZero(g.MinSupplied_x, n);
+        return StoredResultOrZero(MineralBalanceSupply(g), n);
     default:
         return StoredResultOrZero(g.MinExcess_x, n);
     }

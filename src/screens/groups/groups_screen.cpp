@@ -147,10 +147,18 @@ void GroupsScreen::leave()
         if (AnimalGroupClass* group = currentGroup())
             storeShownTab(*group);
         // Another screen never finds this one showing a quick report.
-        if (quick_->previewShown())
-            quick_->returnToInputs();
+        leavePreview();
         screenSetUp_ = false;
     });
+}
+
+// A quick report shows the group as it was when it was made: once the data
+// or a view switch changes, the screen goes back to the inputs rather than
+// keep an outdated report in front.
+void GroupsScreen::leavePreview()
+{
+    if (quick_->previewShown())
+        quick_->returnToInputs();
 }
 
 void GroupsScreen::storeInputs()
@@ -170,6 +178,7 @@ void GroupsScreen::storeBeforeExit()
 void GroupsScreen::refresh()
 {
     handle("SetUpInputs", [&] {
+        leavePreview();
         FlagSet startUp(startUp_);
         SetUpInputs();
     });
@@ -178,6 +187,7 @@ void GroupsScreen::refresh()
 void GroupsScreen::refill(ViewSwitch)
 {
     handle("FillInputs", [&] {
+        leavePreview();
         if (AnimalGroupClass* group = currentGroup())
             FillInputs(*group);
     });

@@ -78,6 +78,8 @@ class GroupsScreen : public Screen {
     bool event(QEvent* event) override;
 
   private:
+    // Back from a quick report's preview to the inputs, when it is shown.
+    void leavePreview();
     void groupChosen(int index);
     void switchGroup(int index);
     void tabChosen(int tab);

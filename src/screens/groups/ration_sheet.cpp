@@ -76,6 +76,24 @@ std::optional<float> ShownMixQuantity(const AnimalGroupClass& group, const MixCl
     return Single(static_cast<double>(unitFactor) * asFed);
 }
 
+// The dry matter S of a mix whose amount is typed as fed: the inverse of
+// ShownMixQuantity, so S = the typed amount ÷ the as-fed weight of one kg of
+// the mix's dry matter (each member's MixPercent turned to as fed by its DM
+// as it is now). No value when a member cannot be turned to as fed.
+std::optional<float> MixDryMatterOfAsFed(const MixClass& mix, float asFed)
+{
+    float perKilogram = 0;
+    for (const FeedPtr& member : mix.MixFeeds) {
+        const auto part = AsFedAmount(member->MixPercent, member->DM);
+        if (!part)
+            return std::nullopt;
+        perKilogram = Sum(perKilogram, *part);
+    }
+    if (!(perKilogram > 0))
+        return std::nullopt;
+    return Single(static_cast<double>(asFed) / static_cast<double>(perKilogram));
+}
+
 // Replaces a feed's quantity fed, or gives the feed its entry.
 void StoreQuantity(AnimalGroupClass& group, const std::string& feedName, float qty)
 {
@@ -343,10 +361,18 @@ void RationSheet::retrieveRation(const Simulation& sim, AnimalGroupClass& group)
             const std::string& name = cells_[r][kRationNameColumn];
             StoreQuantity(group, name, dryMatter(qty, *sim.FeedsCollection.at(name)));
         } else {
+            // The members get their dry-matter shares of the mix. Typed as
+            // fed, the mix's dry matter follows from the members' DM now: a
+            // DM changed since the mix was stored leaves MixAFPercent behind,
+            // which then serves only when the DM cannot convert.
             const MixClass& mix = *sim.MixesCollection.at(r - feeds_);
+            const auto mixDryMatter =
+                display_.dryMatterBasis ? std::optional<float>(qty) : MixDryMatterOfAsFed(mix, qty);
             for (const FeedPtr& member : mix.MixFeeds) {
-                const float share = display_.dryMatterBasis ? member->MixPercent : member->MixAFPercent;
-                StoreQuantity(group, member->FeedName, dryMatter(Single(static_cast<double>(share) * qty), *member));
+                const float part =
+                    mixDryMatter ? Single(static_cast<double>(member->MixPercent) * *mixDryMatter)
+                                 : dryMatter(Single(static_cast<double>(member->MixAFPercent) * qty), *member);
+                StoreQuantity(group, member->FeedName, part);
             }
         }
         changed_[static_cast<std::size_t>(r)] = false;

@@ -15,6 +15,7 @@
 #include <QPushButton>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 namespace zorv::testing {
@@ -165,6 +166,45 @@ TEST_F(QuickReportsTest, ViewReturnAndTheOrientation)
     window->ToolbarButtonClick("Feeds");
     window->ToolbarButtonClick("Groups");
     EXPECT_TRUE(inputsShown());
+}
+
+// A preview shows the group as it was when the report was made: when the
+// screen is set up again from the data (as after Return in the Edit Inputs
+// window) or filled again under a view switch, the inputs come back in its
+// place, and the next report shows the data now held.
+TEST_F(QuickReportsTest, ASetUpOrViewSwitchClosesThePreview)
+{
+    openRation();
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } cases[] = {
+        {"set up again", [this] {
+             group("Cows").QtyFed.at(1) = 12;
+             window->SetUpCurrentScreen();
+         }},
+        {"units", [this] { window->MoveTo("Units"); }},
+        {"basis", [this] { window->MoveTo("Basis"); }},
+        {"solution level", [this] { window->MoveTo("Solution Level"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        view("Diet Summary");
+        ASSERT_TRUE(previewShown());
+        c.change();
+        EXPECT_TRUE(inputsShown());
+        EXPECT_FALSE(quick().previewShown());
+    }
+    // Back on metric units, dry-matter basis, Level 2: the cows' first feed
+    // at 12 kg of dry matter.
+    window->MoveTo("Units");
+    window->MoveTo("Basis");
+    window->MoveTo("Solution Level");
+    view("Diet Summary");
+    ASSERT_TRUE(previewShown());
+    const std::string shown = Dump(*output().shownDocument());
+    EXPECT_NE(shown.find("\"12.000\""), std::string::npos) << shown.substr(0, 2000);
+    EXPECT_NE(shown.find("Level Two Solution"), std::string::npos);
 }
 
 // Print from the tab: the header dialog, the printer dialog, then the

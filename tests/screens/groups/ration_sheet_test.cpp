@@ -313,15 +313,16 @@ struct StoreCase {
 // Feed row: DM metric 2.5 → 2.5; English 10 lb → 10 × (1 / 2.20462) =
 // 4.535929; as fed metric 10 kg at DM 25 → 2.5 kg DM; as fed English 10 lb →
 // 4.535929 × 0.25 = 1.133982. Mix row 5 kg on the DM basis: 0.6 × 5 = 3 and
-// 0.4 × 5 = 2; as fed: 0.7297 × 5 = 3.6485 at DM 50 → 1.82425 and
-// 0.2703 × 5 = 1.3515 at DM 90 → 1.21635.
+// 0.4 × 5 = 2; as fed: one kg of the mix's DM is 0.6 / 0.5 + 0.4 / 0.9 =
+// 1.644444 kg as fed, so 5 kg as fed is 3.040541 kg DM: 0.6 × 3.040541 =
+// 1.824324 and 0.4 × 3.040541 = 1.216216.
 const StoreCase kStoreCases[] = {
     {true, true, 1, "2.5", 2.5f, 6, 4},
     {false, true, 1, "10", 4.535929f, 6, 4},
     {true, false, 1, "10", 2.5f, 6, 4},
     {false, false, 1, "10", 1.1339823f, 6, 4},
     {true, true, 2, "5", 5, 3, 2},
-    {true, false, 2, "5", 5, 1.82425f, 1.21635f},
+    {true, false, 2, "5", 5, 1.8243243f, 1.2162162f},
     {false, true, 2, "5", 5, 1.3607787f, 0.9071858f}, // 5 lb = 2.2679645 kg × 0.6 and × 0.4
 };
 
@@ -341,6 +342,30 @@ TEST(RationSheet, AnEditedRowIsStoredInKilogramsOfDryMatter)
         EXPECT_FLOAT_EQ(f.qty("Corn (M)"), c.corn);
         EXPECT_FLOAT_EQ(f.qty("Barley (M)"), c.barley);
         EXPECT_FLOAT_EQ(f.group->TotalDMFed, c.hay + c.corn + c.barley);
+    }
+}
+
+// A mix typed as fed keeps the mix's dry-matter shares and shows again the
+// amount typed, even when a member's dry matter changed after the mix was
+// last stored (its as-fed share, 0.7297, is then out of date). Corn (M) at
+// DM 25: the mix's as fed per kg of its dry matter is 0.6 / 0.25 +
+// 0.4 / 0.9 = 2.4 + 0.4444 = 2.8444, so 5 kg as fed is 1.7578 kg DM:
+// 0.6 × 1.7578 = 1.0547 of corn and 0.4 × 1.7578 = 0.7031 of barley.
+TEST(RationSheet, AMixTypedAsFedKeepsItsDryMatterSharesWhenAMemberDryMatterChanged)
+{
+    for (bool metric : {true, false}) {
+        SCOPED_TRACE(metric ? "metric" : "English");
+        RationFixture f(metric, false);
+        f.sim.FeedsCollection.at("Corn (M)")->DM = 25;
+        RationSheet sheet = Fill(f);
+        sheet.setText(2, 1, "5");
+        sheet.afterEdit(2, 1, sheet.totalIntake());
+        sheet.retrieveRation(f.sim, *f.group);
+        const float kg = metric ? 1.0f : 1.0f / 2.20462f;
+        EXPECT_NEAR(f.qty("Corn (M)"), 1.0546875f * kg, 1e-4);
+        EXPECT_NEAR(f.qty("Barley (M)"), 0.703125f * kg, 1e-4);
+        EXPECT_FLOAT_EQ(f.qty("Corn (M)") / f.qty("Barley (M)"), 1.5f);
+        EXPECT_EQ(Fill(f).text(2, 1), "5.000");
     }
 }
 
