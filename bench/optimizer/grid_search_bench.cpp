@@ -99,7 +99,7 @@ SearchSetUp MakeSimulation(Simulation& sim, ModelHost& host)
     auto bounded = [&](const char* name, double low, double high) {
         const float value = ReadConstraint(*cow, name).value;
         setUp.constraints.push_back(
-            {name, "", static_cast<float>(value * low), static_cast<float>(value * high), kNotAvailableText});
+            {name, "", static_cast<float>(value * low), static_cast<float>(value * high), kNotApplicable});
     };
     bounded("Milk Yield", 0.97, 2);
     bounded("Total NDF", 0.9, 1.1);

@@ -15,6 +15,11 @@
 
 namespace zorv {
 
+// What a grid or a report shows for a value it cannot give: a quotient
+// without a divisor, a result the group's last run did not store, a cell
+// that does not apply.
+inline constexpr const char* kNotApplicable = "N/A";
+
 // A Single is shown from its 7-significant-digit text, a Double from its
 // 15-digit text; the pattern then rounds that decimal text, a half away from
 // zero. A text that reads as a number is formatted as that number; any other

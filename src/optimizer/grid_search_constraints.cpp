@@ -84,7 +84,7 @@ void SetConstraintAround(ConstraintEntry& entry, const ConstraintReading& readin
     entry.Units = reading.units;
     entry.Min = std::min(low, high);
     entry.Max = std::max(low, high);
-    entry.Final = kNotAvailableText;
+    entry.Final = kNotApplicable;
 }
 
 } // namespace zorv

@@ -6,7 +6,8 @@
 
 #include "core/animal_group_results.h"
 #include "core/result_fields.h"
-#include "optimizer/tab_display.h"
+#include "core/number_format.h"
+#include "core/unit_factors.h"
 
 #include <span>
 #include <string>

@@ -1,8 +1,10 @@
 #include "optimizer/grid_search_tab.h"
 
 #include "core/number_format.h"
+#include "core/unit_factors.h"
 #include "optimizer/least_cost_cell_number.h"
-#include "optimizer/tab_display.h"
+#include "core/number_format.h"
+#include "core/unit_factors.h"
 
 #include <algorithm>
 #include <cmath>
@@ -34,7 +36,7 @@ FeedRangeTexts FeedRangeWithStep(const std::string& feedName, float kgDM, bool m
                                  std::string step)
 {
     const std::string amount = RangeAmountText(kgDM, metric, style);
-    return {feedName, kNotAvailableText, amount, amount, std::move(step)};
+    return {feedName, kNotApplicable, amount, amount, std::move(step)};
 }
 
 } // namespace

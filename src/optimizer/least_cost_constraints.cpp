@@ -197,7 +197,7 @@ ConstraintBalances ConstraintBalanceTexts(const AnimalGroupClass& g, bool modelR
     ConstraintBalances b;
     if (!modelRan) {
         for (BalanceTexts& row : b)
-            row = {kNotAvailableText, kNotAvailableText};
+            row = {kNotApplicable, kNotApplicable};
         return b;
     }
     const double c = metric ? 1.0 : kPoundsPerKilogram;

@@ -9,7 +9,8 @@
 #include "core/dialogs.h"
 #include "core/regional_settings.h"
 #include "optimizer/least_cost_factors.h"
-#include "optimizer/tab_display.h"
+#include "core/number_format.h"
+#include "core/unit_factors.h"
 
 #include <array>
 #include <optional>

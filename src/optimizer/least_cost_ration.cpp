@@ -72,7 +72,7 @@ std::string AmountText(float kgDM, const FeedClass& feed, const Simulation& sim)
 {
     const std::optional<double> factor = DisplayFactor(feed, sim);
     if (!factor)
-        return kNotAvailableText;
+        return kNotApplicable;
     return FormatValue(static_cast<float>(kgDM * *factor), kAmountPattern, sim.numberStyle());
 }
 

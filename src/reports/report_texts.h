@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/animal_group.h"
+#include "core/number_format.h"
 #include "core/regional_settings.h"
 
 #include <optional>
@@ -13,11 +14,6 @@
 namespace zorv {
 
 struct ReportContext;
-
-// What a report shows for a value it cannot give: a quotient without a
-// divisor, a result the group's last run did not store, a cell that does not
-// apply to the group.
-inline constexpr const char* kNotApplicable = "N/A";
 
 // FormatValue(value, pattern) followed by the unit text; "N/A" alone when
 // there is no value or it is not a finite number.

@@ -117,7 +117,7 @@ inline FeedRangeEntry Range(float min, float max, float step)
 
 inline ConstraintEntry Bound(const std::string& name, float min, float max)
 {
-    return ConstraintEntry{name, "", min, max, kNotAvailableText};
+    return ConstraintEntry{name, "", min, max, kNotApplicable};
 }
 
 } // namespace zorv::testing

@@ -49,7 +49,7 @@ void ShowShares(RationSheet& sheet, float total, const char* pattern, const char
         const auto qty = sheet.number(row, kRationQuantityColumn);
         sheet.setText(row, kRationShareColumn,
                       total > 0 && qty ? FormatValue(Single(*qty / total * 100.0), pattern, style) + suffix
-                                       : std::string(kNotAvailableText));
+                                       : std::string(kNotApplicable));
     });
 }
 
@@ -105,8 +105,8 @@ IntakeChange ApplyTotalIntake(RationSheet& sheet, const Simulation& sim, AnimalG
                               float totalIntake)
 {
     if (!(totalIntake > 0)) {
-        ForEachRationRow(sheet, [&](int row) { sheet.setText(row, kRationShareColumn, kNotAvailableText); });
-        SetTotalsShare(sheet, kNotAvailableText);
+        ForEachRationRow(sheet, [&](int row) { sheet.setText(row, kRationShareColumn, kNotApplicable); });
+        SetTotalsShare(sheet, kNotApplicable);
         group.PredIntake = 0;
         return IntakeChange::NotAvailable;
     }
@@ -132,7 +132,7 @@ void SetIntakeToRation(RationSheet& sheet, AnimalGroupClass& group)
     group.PredIntake = sum;
     ShowShares(sheet, sum, "0.00", " %");
     sheet.setText(sheet.rows() - 1, kRationQuantityColumn, FormatValue(sum, "0.000", sheet.display().style));
-    SetTotalsShare(sheet, sum > 0 ? kTotalShare : kNotAvailableText);
+    SetTotalsShare(sheet, sum > 0 ? kTotalShare : kNotApplicable);
 }
 
 float PredictedIntake(const AnimalGroupClass& group, bool metric)

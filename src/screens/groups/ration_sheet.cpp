@@ -170,7 +170,7 @@ RationSheet RationSheet::Fill(const Simulation& sim, const AnimalGroupClass& gro
     sheet.cells_[0] = {"Feed Name", RationUnitText(display.metric), "% Total"};
 
     const auto quantityText = [&](std::optional<float> qty) {
-        return qty ? FormatValue(*qty, "0.000", display.style) : std::string(kNotAvailableText);
+        return qty ? FormatValue(*qty, "0.000", display.style) : std::string(kNotApplicable);
     };
     int row = 1;
     for (const FeedClass* feed : singles) {
@@ -194,10 +194,10 @@ RationSheet RationSheet::Fill(const Simulation& sim, const AnimalGroupClass& gro
     for (int r = 1; r <= sheet.feeds_ + sheet.mixes_; ++r) {
         const auto qty = sheet.number(r, kRationQuantityColumn);
         sheet.cells_[r][kRationShareColumn] =
-            total > 0 && qty ? ShareText(Single(*qty / total * 100.0), display.style) : kNotAvailableText;
+            total > 0 && qty ? ShareText(Single(*qty / total * 100.0), display.style) : kNotApplicable;
     }
     auto& totals = sheet.cells_.back();
-    totals = {"Totals", FormatValue(total, "0.000", display.style), total > 0 ? "100%" : kNotAvailableText};
+    totals = {"Totals", FormatValue(total, "0.000", display.style), total > 0 ? "100%" : kNotApplicable};
     return sheet;
 }
 
@@ -289,7 +289,7 @@ void RationSheet::afterEdit(int row, int col, float totalIntake)
     if (col == kRationQuantityColumn) {
         setText(row, kRationShareColumn,
                 totalIntake > 0 ? ShareText(Single(static_cast<double>(value) / totalIntake * 100.0), display_.style)
-                                : std::string(kNotAvailableText));
+                                : std::string(kNotApplicable));
     } else {
         const float qty = Single(static_cast<double>(value) / 100.0 * totalIntake);
         setText(row, kRationQuantityColumn, FormatValue(qty, "0.00", display_.style));
@@ -307,7 +307,7 @@ void RationSheet::leaveCell(int row, int col)
         if (const auto qty = number(row, col))
             setText(row, col, FormatValue(Single(*qty), "0.000", display_.style));
     } else if (col == kRationShareColumn) {
-        if (cell != kNotAvailableText && cell.find('%') == std::string::npos)
+        if (cell != kNotApplicable && cell.find('%') == std::string::npos)
             setText(row, col, cell + kPercentSuffix);
     }
 }
@@ -327,7 +327,7 @@ void RationSheet::getTotals(float totalIntake)
     auto& totals = cells_.back();
     totals[kRationQuantityColumn] = FormatValue(quantities, "0.00", display_.style);
     if (!(totalIntake > 0))
-        totals[kRationShareColumn] = kNotAvailableText;
+        totals[kRationShareColumn] = kNotApplicable;
     else if (shares == 100)
         totals[kRationShareColumn] = "100%";
     else

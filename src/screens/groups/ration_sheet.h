@@ -13,6 +13,7 @@
 
 #include "core/animal_group.h"
 #include "core/entry_messages.h"
+#include "core/number_format.h"
 #include "core/regional_settings.h"
 #include "core/simulation.h"
 
@@ -29,7 +30,6 @@ inline constexpr int kRationQuantityColumn = 1;
 inline constexpr int kRationShareColumn = 2;
 inline constexpr int kRationColumns = 3;
 
-inline constexpr const char* kNotAvailableText = "N/A";
 inline constexpr const char* kRationEditErrorTitle = kEntryErrorTitle;
 // "This value cannot be greater than 100."
 std::string AboveLimitText(float limit);
