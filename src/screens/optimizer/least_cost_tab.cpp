@@ -575,8 +575,13 @@ void LeastCostTab::runFailed(const LeastCostOutcome& outcome)
     case LeastCostStatus::Solved:
         break;
     }
-    if (noLPRunYet_ && outcome.status != LeastCostStatus::Refused)
-        restoreRation(setUpRation_, false);
+    if (outcome.status != LeastCostStatus::Refused) {
+        if (noLPRunYet_)
+            restoreRation(setUpRation_, false);
+        // The run's last model call was on a trial ration: the group's
+        // results are brought back to the ration it holds again.
+        modelRun(context_.sim.CurrentGroupName, "cmdLPOptimize_Click");
+    }
     shell_.SetStatusBar(kOptimizerLocation, "");
 }
 

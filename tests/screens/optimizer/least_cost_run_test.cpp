@@ -39,6 +39,15 @@ class LeastCostRun : public OptimizerScreenTest {
             v.push_back(cell(ration(), r, 1));
         return v;
     }
+    // The group's results belong to the ration it holds, not to a trial
+    // ration of the run (the model sets TotalDMFed to the ration's sum).
+    void expectResultsOfTheRation()
+    {
+        double sum = 0;
+        for (float q : rationOf())
+            sum += q;
+        EXPECT_NEAR(group().TotalDMFed, sum, 1e-4);
+    }
     // The solver fails with `message` on every solve.
     void failWith(const std::string& message)
     {
@@ -132,6 +141,7 @@ TEST_F(LeastCostRun, FailureTitles)
         EXPECT_EQ(dialogs.messages()[0].text, "No ration meeting the specified constraints has been found.");
         EXPECT_EQ(rationOf(), tab().setUpRation());
         EXPECT_EQ(values(), shown);
+        expectResultsOfTheRation();
         EXPECT_EQ(ration().rows(), feeds() + 1);
         EXPECT_TRUE(tab().noRunYet());
     }
@@ -152,6 +162,7 @@ TEST_F(LeastCostRun, AFailureAfterASuccessKeepsTheLastRation)
     ASSERT_EQ(dialogs.messages().size(), 1u);
     EXPECT_EQ(dialogs.messages()[0].title, "No Feasible Solution");
     EXPECT_EQ(rationOf(), found);
+    expectResultsOfTheRation();
     EXPECT_EQ(ration().rows(), feeds() + 1); // the run's total went with it
     // The factors stay stored in the group.
     EXPECT_FLOAT_EQ(group().Low_DMI, 5);
