@@ -5,7 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
+#include <future>
+
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace zorv {
 namespace {
@@ -121,6 +129,28 @@ TEST(LineReader, OpeningTellsWhatIsMissing)
               ErrorNumber::PathNotFound);
     EXPECT_EQ(ErrorOf([&] { LineReader::open(folder.path(), PointRegional()); }), ErrorNumber::PathFileAccessError);
 }
+
+#ifndef _WIN32
+// A named pipe given as a data file is refused as not being a file: reading
+// it would wait, with the program frozen, for something to write into it.
+TEST(LineReader, APipeIsRefusedWithoutWaiting)
+{
+    testing::ScratchFolder folder;
+    const std::filesystem::path pipe = folder / "pipe.zsim";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    auto opening = std::async(std::launch::async,
+                              [&] { return ErrorOf([&] { LineReader::open(pipe, PointRegional()); }); });
+    const bool answered = opening.wait_for(std::chrono::seconds(2)) == std::future_status::ready;
+    if (!answered) {
+        // The reader waits for a writer: one that leaves at once lets it go.
+        const int fd = ::open(pipe.c_str(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0)
+            ::close(fd);
+    }
+    EXPECT_TRUE(answered) << "opening the pipe waited for a writer";
+    EXPECT_EQ(opening.get(), ErrorNumber::PathFileAccessError);
+}
+#endif
 
 TEST(RoundHalfEven, Halves)
 {
