@@ -2,7 +2,11 @@
 
 #include "platform/feedlib/library_fields.h"
 
+#include <chrono>
 #include <csignal>
+#include <fcntl.h>
+#include <future>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -77,6 +81,32 @@ TEST(FeedLibraryOpen, FilesThatAreNotFeedLibraries)
                     [&] { FeedLibrary::Open(directory, LibraryAccess::ReadOnly, ""); });
     // Nothing was written into the text file.
     EXPECT_EQ(ReadBytes(text), "Feed Name,CP\nCorn,9\n");
+}
+
+// A named pipe is no library, and is refused without waiting for something
+// to write into it (which would freeze the program).
+TEST(FeedLibraryOpen, APipeIsRefusedWithoutWaiting)
+{
+    TempFolder folder;
+    const auto pipe = folder / "Pipe.mdb";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    auto opening = std::async(std::launch::async, [&] {
+        try {
+            FeedLibrary::Open(pipe, LibraryAccess::ReadOnly, "");
+        } catch (const LibraryError& e) {
+            return e.condition();
+        }
+        return LibraryCondition::EngineFailure;
+    });
+    const bool answered = opening.wait_for(std::chrono::seconds(2)) == std::future_status::ready;
+    if (!answered) {
+        // The open waits for a writer: one that leaves at once lets it go.
+        const int fd = ::open(pipe.c_str(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0)
+            ::close(fd);
+    }
+    EXPECT_TRUE(answered) << "opening the pipe waited for a writer";
+    EXPECT_EQ(opening.get(), LibraryCondition::NotAFeedLibrary);
 }
 
 TEST(FeedLibraryOpen, DatabaseWithoutTheTable)
