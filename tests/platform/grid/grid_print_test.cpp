@@ -151,9 +151,10 @@ TEST(GridPrint, APrintThatCannotStartSaysWhy)
     grid.setRows(2);
     grid.setCols(2);
     grid.setText(1, 1, QStringLiteral("12.5"));
-    EXPECT_EQ(PrintGrid(grid, QStringLiteral("Herd A.zsim - Grower"), printer, nullptr), GridPrintResult::Failed);
-    EXPECT_EQ(printer.errorString(),
-              QStringLiteral("the file %1 cannot be written").arg(QDir::toNativeSeparators(dialogs.lastOutput())));
+    EXPECT_EQ(PrintGrid(grid, QStringLiteral("Herd A.zsim - Grower"), printer, nullptr),
+              GridPrintResult::Failed);
+    const QString file = QDir::toNativeSeparators(dialogs.lastOutput());
+    EXPECT_EQ(printer.errorString(), QStringLiteral("the file %1 cannot be written").arg(file));
 }
 
 } // namespace
