@@ -1,19 +1,12 @@
 #include "core/line_reader.h"
 
+#include "common/named_pipe.h"
 #include "core/program_error.h"
 #include "data_file_test_support.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
-#include <future>
-
-#ifndef _WIN32
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
 
 namespace zorv {
 namespace {
@@ -137,18 +130,11 @@ TEST(LineReader, APipeIsRefusedWithoutWaiting)
 {
     testing::ScratchFolder folder;
     const std::filesystem::path pipe = folder / "pipe.zsim";
-    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-    auto opening = std::async(std::launch::async,
-                              [&] { return ErrorOf([&] { LineReader::open(pipe, PointRegional()); }); });
-    const bool answered = opening.wait_for(std::chrono::seconds(2)) == std::future_status::ready;
-    if (!answered) {
-        // The reader waits for a writer: one that leaves at once lets it go.
-        const int fd = ::open(pipe.c_str(), O_WRONLY | O_NONBLOCK);
-        if (fd >= 0)
-            ::close(fd);
-    }
-    EXPECT_TRUE(answered) << "opening the pipe waited for a writer";
-    EXPECT_EQ(opening.get(), ErrorNumber::PathFileAccessError);
+    ASSERT_TRUE(testing::MakeNamedPipe(pipe));
+    const auto error = testing::OpenedWithoutWaiting(
+        pipe, [&] { return ErrorOf([&] { LineReader::open(pipe, PointRegional()); }); });
+    ASSERT_TRUE(error.has_value()) << "opening the pipe waited for a writer";
+    EXPECT_EQ(*error, ErrorNumber::PathFileAccessError);
 }
 #endif
 

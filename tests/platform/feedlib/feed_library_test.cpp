@@ -1,12 +1,9 @@
 #include "library_fixture.h"
 
+#include "common/named_pipe.h"
 #include "platform/feedlib/library_fields.h"
 
-#include <chrono>
 #include <csignal>
-#include <fcntl.h>
-#include <future>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -89,8 +86,8 @@ TEST(FeedLibraryOpen, APipeIsRefusedWithoutWaiting)
 {
     TempFolder folder;
     const auto pipe = folder / "Pipe.mdb";
-    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-    auto opening = std::async(std::launch::async, [&] {
+    ASSERT_TRUE(zorv::testing::MakeNamedPipe(pipe));
+    const auto condition = zorv::testing::OpenedWithoutWaiting(pipe, [&] {
         try {
             FeedLibrary::Open(pipe, LibraryAccess::ReadOnly, "");
         } catch (const LibraryError& e) {
@@ -98,15 +95,8 @@ TEST(FeedLibraryOpen, APipeIsRefusedWithoutWaiting)
         }
         return LibraryCondition::EngineFailure;
     });
-    const bool answered = opening.wait_for(std::chrono::seconds(2)) == std::future_status::ready;
-    if (!answered) {
-        // The open waits for a writer: one that leaves at once lets it go.
-        const int fd = ::open(pipe.c_str(), O_WRONLY | O_NONBLOCK);
-        if (fd >= 0)
-            ::close(fd);
-    }
-    EXPECT_TRUE(answered) << "opening the pipe waited for a writer";
-    EXPECT_EQ(opening.get(), LibraryCondition::NotAFeedLibrary);
+    ASSERT_TRUE(condition.has_value()) << "opening the pipe waited for a writer";
+    EXPECT_EQ(*condition, LibraryCondition::NotAFeedLibrary);
 }
 
 TEST(FeedLibraryOpen, DatabaseWithoutTheTable)
