@@ -161,7 +161,8 @@ int main(int argc, char** argv)
     InstallBuiltInLibraries(sim, dialogs);
 
     zorv::StartOptions options;
-    options.commandLineFile = files.isEmpty() ? QString() : files.front();
+    if (!files.isEmpty())
+        options.commandLineFile = zorv::CommandLineFileBytes(files.front(), argc, argv);
     options.secondInstance = another;
     if (!window.Load(options))
         return EXIT_FAILURE;

@@ -119,7 +119,10 @@ LineReader LineReader::open(const std::filesystem::path& path, const RegionalSet
             throw ProgramError(ErrorNumber::PathNotFound);
         throw ProgramError(ErrorNumber::FileNotFound);
     }
-    if (std::filesystem::is_directory(status))
+    // A folder is not a file, and neither is a pipe or a socket: reading one
+    // would wait for as long as nothing writes into it.
+    if (std::filesystem::is_directory(status) || std::filesystem::is_fifo(status) ||
+        std::filesystem::is_socket(status))
         throw ProgramError(ErrorNumber::PathFileAccessError);
     const std::uintmax_t size = std::filesystem::is_regular_file(status) ? std::filesystem::file_size(path, ec) : 0;
     if (!ec && size > kMaxDataFileBytes)

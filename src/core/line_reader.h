@@ -32,9 +32,9 @@ public:
     LineReader(std::string bytes, RegionalSettings regional);
 
     // Reads the file at path. Throws ProgramError 53 (no such file),
-    // 76 (no such folder), 75 (a folder, not a file), 70 (cannot be read) or
-    // 57 (a read that fails); 6 when the file is larger than
-    // kMaxDataFileBytes or holds a line beyond its bound.
+    // 76 (no such folder), 75 (a folder, a pipe or a socket, not a file),
+    // 70 (cannot be read) or 57 (a read that fails); 6 when the file is
+    // larger than kMaxDataFileBytes or holds a line beyond its bound.
     static LineReader open(const std::filesystem::path& path, const RegionalSettings& regional);
 
     std::string readLine();

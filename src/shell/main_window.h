@@ -18,6 +18,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 class QAction;
@@ -34,13 +35,19 @@ class UpdateCheck;
 class WorkArea;
 
 struct StartOptions {
-    // The simulation file named on the command line, as given.
-    QString commandLineFile;
+    // The simulation file named on the command line, as given: the bytes the
+    // system names it by, which need not be UTF-8 (CommandLineFileBytes).
+    std::string commandLineFile;
     // Another instance runs and the user wanted this one all the same.
     bool secondInstance = false;
     bool showSplash = true;
     bool quietUpdateCheck = true;
 };
+
+// The bytes of the argument of argv (without the program's name) that Qt
+// read as file: a file name need not be valid UTF-8, which a QString cannot
+// carry. The name in the system's encoding when no argument matches.
+std::string CommandLineFileBytes(const QString& file, int argc, const char* const* argv);
 
 class MainWindow : public QMainWindow, public ShellServices, private ScreenHost {
     Q_OBJECT

@@ -15,13 +15,23 @@
 
 #include <QCloseEvent>
 #include <QDir>
-#include <QFileInfo>
+#include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
 
 #include <filesystem>
 
 namespace zorv {
+
+std::string CommandLineFileBytes(const QString& file, int argc, const char* const* argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (QString::fromLocal8Bit(argv[i]) == file)
+            return argv[i];
+    }
+    return QFile::encodeName(file).toStdString();
+}
+
 namespace {
 
 constexpr int kStandardLeft = 10;
@@ -74,9 +84,11 @@ bool MainWindow::Load(const StartOptions& options)
         restorePlacement();
         recent_->GetRecentFiles();
         sim.CommandLineFile.clear();
-        if (!options.commandLineFile.isEmpty()) {
+        if (!options.commandLineFile.empty()) {
             // A file named without a folder lies in the current folder.
-            sim.CommandLineFile = QFileInfo(options.commandLineFile).absoluteFilePath().toStdString();
+            std::error_code ignored;
+            sim.CommandLineFile =
+                std::filesystem::absolute(options.commandLineFile, ignored).lexically_normal().string();
             files_->LoadCommandLineFile();
             sim.CommandLineFile.clear();
         }

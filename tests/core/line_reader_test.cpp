@@ -1,5 +1,6 @@
 #include "core/line_reader.h"
 
+#include "common/named_pipe.h"
 #include "core/program_error.h"
 #include "data_file_test_support.h"
 
@@ -121,6 +122,21 @@ TEST(LineReader, OpeningTellsWhatIsMissing)
               ErrorNumber::PathNotFound);
     EXPECT_EQ(ErrorOf([&] { LineReader::open(folder.path(), PointRegional()); }), ErrorNumber::PathFileAccessError);
 }
+
+#ifndef _WIN32
+// A named pipe given as a data file is refused as not being a file: reading
+// it would wait, with the program frozen, for something to write into it.
+TEST(LineReader, APipeIsRefusedWithoutWaiting)
+{
+    testing::ScratchFolder folder;
+    const std::filesystem::path pipe = folder / "pipe.zsim";
+    ASSERT_TRUE(testing::MakeNamedPipe(pipe));
+    const auto error = testing::OpenedWithoutWaiting(
+        pipe, [&] { return ErrorOf([&] { LineReader::open(pipe, PointRegional()); }); });
+    ASSERT_TRUE(error.has_value()) << "opening the pipe waited for a writer";
+    EXPECT_EQ(*error, ErrorNumber::PathFileAccessError);
+}
+#endif
 
 TEST(RoundHalfEven, Halves)
 {

@@ -21,7 +21,7 @@ class ExitTest : public ShellTest {
     {
         WriteSimulationFile(file, {"Heifers"});
         StartOptions options;
-        options.commandLineFile = QString::fromStdString(file);
+        options.commandLineFile = file;
         start(options);
         if (sim.AutoSaveOnExit != autoSave)
             window->action(QStringLiteral("mnuAutoSave"))->trigger();

@@ -57,7 +57,7 @@ TEST_F(StartUpTest, AFileOnTheCommandLineIsLoadedAndListed)
     const std::string file = path(QStringLiteral("herd.zsim"));
     WriteSimulationFile(file, {"Heifers", "Cows"});
     StartOptions options;
-    options.commandLineFile = QString::fromStdString(file);
+    options.commandLineFile = file;
     start(options);
     EXPECT_EQ(caption(), QStringLiteral("Zorvan - herd.zsim"));
     EXPECT_EQ(groupNames(), (std::vector<std::string>{"Heifers", "Cows"}));
@@ -68,13 +68,33 @@ TEST_F(StartUpTest, AFileOnTheCommandLineIsLoadedAndListed)
     EXPECT_NE(window->Tree().find(TreeNodeKind::Group, "Cows"), nullptr);
 }
 
+// A file whose name is not UTF-8 (written by an older system in its code
+// page) opens from the command line: the name goes on as the system's bytes.
+TEST_F(StartUpTest, AFileWhoseNameIsNotUtf8OpensFromTheCommandLine)
+{
+    const std::string file = folder.path().toStdString() + "/Génisses\xE9.zsim"; // Latin-1 é at the end
+    WriteSimulationFile(file, {"Heifers"});
+    const std::string program = "zorv";
+    const char* const argv[] = {program.c_str(), file.c_str()};
+    const QString asQtReadsIt = QString::fromLocal8Bit(file.c_str());
+    ASSERT_NE(asQtReadsIt.toStdString(), file) << "a QString cannot carry the name";
+    StartOptions options;
+    options.commandLineFile = CommandLineFileBytes(asQtReadsIt, 2, argv);
+    EXPECT_EQ(options.commandLineFile, file);
+    start(options);
+    EXPECT_EQ(groupNames(), std::vector<std::string>{"Heifers"});
+    EXPECT_TRUE(dialogs.messages().empty());
+    // A name no argument matches is given in the system's encoding.
+    EXPECT_EQ(CommandLineFileBytes(QStringLiteral("herd.zsim"), 2, argv), "herd.zsim");
+}
+
 TEST_F(StartUpTest, AFileNamedWithoutAFolderLiesInTheCurrentFolder)
 {
     WriteSimulationFile(path(QStringLiteral("herd.zsim")), {"Steers"});
     const QString before = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(folder.path()));
     StartOptions options;
-    options.commandLineFile = QStringLiteral("herd.zsim");
+    options.commandLineFile = "herd.zsim";
     start(options);
     QDir::setCurrent(before);
     EXPECT_EQ(groupNames(), std::vector<std::string>{"Steers"});
@@ -84,7 +104,7 @@ TEST_F(StartUpTest, AFileNamedWithoutAFolderLiesInTheCurrentFolder)
 TEST_F(StartUpTest, AMissingCommandLineFileFallsBackWithTheLoadersMessage)
 {
     StartOptions options;
-    options.commandLineFile = QString::fromStdString(path(QStringLiteral("gone.zsim")));
+    options.commandLineFile = path(QStringLiteral("gone.zsim"));
     start(options);
     ASSERT_FALSE(dialogs.messages().empty());
     EXPECT_EQ(dialogs.messages().front().title, "Simulation Data File Not Found");
@@ -97,7 +117,7 @@ TEST_F(StartUpTest, TheNextStartComesBackToTheLastSimulationAndPlace)
     const std::string file = path(QStringLiteral("herd.zsim"));
     WriteSimulationFile(file, {"Heifers"});
     StartOptions options;
-    options.commandLineFile = QString::fromStdString(file);
+    options.commandLineFile = file;
     start(options);
     window->move(40, 30);
     dialogs.answerMessage(Answer::OK); // "Are you sure you wish to quit?"

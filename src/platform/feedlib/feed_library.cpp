@@ -271,8 +271,13 @@ std::unique_ptr<FeedLibrary> FeedLibrary::Open(const std::filesystem::path& file
 {
     // An absolute path never reads as a URI.
     const std::filesystem::path path = std::filesystem::absolute(file);
-    ExclusiveFileLock lock = ExclusiveFileLock::Acquire(path);
     std::error_code error;
+    // A folder, a pipe, a socket or a device is no library; opening a pipe
+    // to lock it would wait for as long as nothing writes into it.
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+        ThrowCondition(LibraryCondition::NotAFeedLibrary, SQLITE_NOTADB, "file is not a database");
+    ExclusiveFileLock lock = ExclusiveFileLock::Acquire(path);
     if (std::filesystem::file_size(path, error) == 0 && !error)
         ThrowCondition(LibraryCondition::NotAFeedLibrary, SQLITE_NOTADB, "file is not a database");
 

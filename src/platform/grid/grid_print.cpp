@@ -130,7 +130,7 @@ GridPrintResult PrintGrid(const Grid& grid, const QString& title, ReportPrinter&
                          static_cast<int>(page.height()));
 
     QPainter painter;
-    if (!painter.begin(&device))
+    if (!printer.begin(painter))
         return GridPrintResult::Failed;
     for (std::size_t p = 0; p < pages.size(); ++p) {
         if (p > 0)

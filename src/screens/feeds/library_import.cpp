@@ -1,6 +1,7 @@
 #include "screens/feeds/library_import.h"
 
 #include "core/feeds_collection_edits.h"
+#include "core/line_writer.h"
 #include "core/mix.h"
 #include "core/program_error.h"
 #include "platform/feedlib/library_fields.h"
@@ -65,13 +66,26 @@ bool RefusedForMix(const Simulation& sim, const MixClass& mix, const std::string
     return true;
 }
 
+// A library made elsewhere may hold a text that no data file can: the feed
+// would leave a simulation that cannot be saved.
+void RequireStorableTexts(const FeedClass& feed)
+{
+    for (const feedlib::LibraryField& field : feedlib::LibraryFields()) {
+        if (field.kind == feedlib::FieldKind::Text && !FitsDataFileLine(feed.*field.text))
+            throw ProgramError(ErrorNumber::TypeMismatch,
+                               "its " + std::string(field.name) +
+                                   " holds characters that cannot be stored in ZORV data files");
+    }
+}
+
 // The new feed read from its record; none, after its message, when a value
-// cannot be read.
+// cannot be read or kept.
 FeedPtr ReadFeed(const feedlib::LibraryRecord& record, const std::string& name, Dialogs& dialogs)
 {
     auto feed = std::make_shared<FeedClass>();
     try {
         feedlib::ReadLibraryRecord(record, *feed);
+        RequireStorableTexts(*feed);
     } catch (const ProgramError& error) {
         dialogs.inform(FeedNotReadableText(name, error.description()), kFeedNotReadableTitle,
                        MessageIcon::Critical);

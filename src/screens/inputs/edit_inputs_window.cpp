@@ -1,5 +1,6 @@
 #include "screens/inputs/edit_inputs_window.h"
 
+#include "core/text_encoding.h"
 #include "platform/grid/grid.h"
 #include "screens/inputs/edit_inputs_texts.h"
 #include "shell/dispatcher.h"
@@ -227,6 +228,8 @@ void EditInputsWindow::connectGrids()
         RunHandler(context_.errorTrap, kWindowName, "grdFeeds_ValidateEdit", [&] {
             const ValidateAnswer answer = feeds_.validate(edit.row, edit.col, feedGrid_->editText().toStdString());
             edit.cancel = !answer.accept;
+            if (answer.textDoesNotFit)
+                context_.dialogs.inform(kTextDoesNotFitMessage, kTextDoesNotFitTitle, MessageIcon::Information);
             for (const CellRef& cell : answer.written)
                 feedGrid_->setText(cell.row, cell.col, feeds_.text(cell.row, cell.col));
         });

@@ -1,5 +1,6 @@
 #include "screens/inputs/feed_grid.h"
 
+#include "core/line_writer.h"
 #include "core/number_format.h"
 #include "screens/inputs/feed_columns.h"
 
@@ -58,8 +59,12 @@ ValidateAnswer FeedGrid::validate(int row, int col, const std::string& typed)
 {
     ValidateAnswer answer;
     if (!HoldsNumber(KindOf(col))) {
-        // The name is never edited; the texts take any text, unchecked.
-        answer.accept = col != kFeedName;
+        // The name is never edited; the texts take any text a data file
+        // can hold.
+        if (col == kFeedName)
+            return answer;
+        answer.textDoesNotFit = !FitsDataFileLine(typed);
+        answer.accept = !answer.textDoesNotFit;
         return answer;
     }
     if (!ReadNumber(cells_.text(row, col), shown_))

@@ -17,6 +17,7 @@ namespace zorv::inputs {
 
 struct ValidateAnswer {
     bool accept = false;
+    bool textDoesNotFit = false; // refused as a text no data file can hold
     std::vector<CellRef> written; // other cells the accepted entry wrote
 };
 

@@ -1,6 +1,8 @@
 #include "screens/options/feed_library_list.h"
 
 #include "core/feed_library_entry.h"
+#include "core/line_writer.h"
+#include "core/text_encoding.h"
 #include "screens/options/feed_library_validation.h"
 
 #include <algorithm>
@@ -120,6 +122,13 @@ void FeedLibraryList::updateEntry(const std::string& typedName)
     }
     if (typedName.empty()) {
         dialogs_.inform(kNoNameText, kNoNameTitle, MessageIcon::Information);
+        nameFocus_ = true;
+        return;
+    }
+    // The settings file keeps the name: one it cannot hold would come back
+    // empty at the next start.
+    if (!FitsDataFileLine(typedName)) {
+        dialogs_.inform(kTextDoesNotFitMessage, kTextDoesNotFitTitle, MessageIcon::Information);
         nameFocus_ = true;
         return;
     }

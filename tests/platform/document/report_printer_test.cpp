@@ -6,6 +6,7 @@
 
 #include "common/scripted_print_dialogs.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -78,6 +79,26 @@ TEST(ReportPrinter, PrintsAfterThePrintDialogAndNotWhenItIsCancelled)
     EXPECT_EQ(printer.printer().docName(), "Herd A.zsim - Grower");
     EXPECT_GT(QFileInfo(dialogs.lastOutput()).size(), 0);
     EXPECT_EQ(dialogs.printAsked, 2);
+}
+
+// Printing to a PDF file that cannot be written (its folder is gone) fails
+// and says which file.
+TEST(ReportPrinter, APrintThatCannotStartSaysWhy)
+{
+    QTemporaryDir folder;
+    ScriptedPrintDialogs dialogs;
+    dialogs.outputFolder = folder.filePath(QStringLiteral("gone"));
+    dialogs.answerPrint(true);
+    ReportPrinter printer(dialogs);
+
+    QtReportDocument doc;
+    doc.startDoc();
+    doc.paragraph("Mix Quantities");
+    doc.endDoc();
+    ASSERT_TRUE(printer.printDialog(nullptr));
+    EXPECT_FALSE(printer.print(doc.laidOut()));
+    const QString file = QDir::toNativeSeparators(dialogs.lastOutput());
+    EXPECT_EQ(printer.errorString(), QStringLiteral("the file %1 cannot be written").arg(file));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "library_fixture.h"
 
+#include "common/named_pipe.h"
 #include "platform/feedlib/library_fields.h"
 
 #include <csignal>
@@ -77,6 +78,25 @@ TEST(FeedLibraryOpen, FilesThatAreNotFeedLibraries)
                     [&] { FeedLibrary::Open(directory, LibraryAccess::ReadOnly, ""); });
     // Nothing was written into the text file.
     EXPECT_EQ(ReadBytes(text), "Feed Name,CP\nCorn,9\n");
+}
+
+// A named pipe is no library, and is refused without waiting for something
+// to write into it (which would freeze the program).
+TEST(FeedLibraryOpen, APipeIsRefusedWithoutWaiting)
+{
+    TempFolder folder;
+    const auto pipe = folder / "Pipe.mdb";
+    ASSERT_TRUE(zorv::testing::MakeNamedPipe(pipe));
+    const auto condition = zorv::testing::OpenedWithoutWaiting(pipe, [&] {
+        try {
+            FeedLibrary::Open(pipe, LibraryAccess::ReadOnly, "");
+        } catch (const LibraryError& e) {
+            return e.condition();
+        }
+        return LibraryCondition::EngineFailure;
+    });
+    ASSERT_TRUE(condition.has_value()) << "opening the pipe waited for a writer";
+    EXPECT_EQ(*condition, LibraryCondition::NotAFeedLibrary);
 }
 
 TEST(FeedLibraryOpen, DatabaseWithoutTheTable)

@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -135,6 +136,25 @@ TEST(GridPrint, PrintsEveryCellUnderTheTitleAfterThePrintDialog)
     EXPECT_TRUE(text.contains("80.0000"));
     EXPECT_TRUE(pages[1].contains("kg DM")) << "the heading row on every page";
     EXPECT_FALSE(pages[1].contains("Herd A.zsim - Grower")) << "the title heads the first page only";
+}
+
+// A print that cannot start (its PDF file cannot be written) fails with the
+// reason the screen shows.
+TEST(GridPrint, APrintThatCannotStartSaysWhy)
+{
+    QTemporaryDir folder;
+    ScriptedPrintDialogs dialogs;
+    dialogs.outputFolder = folder.filePath(QStringLiteral("gone"));
+    dialogs.answerPrint(true);
+    ReportPrinter printer(dialogs);
+    Grid grid;
+    grid.setRows(2);
+    grid.setCols(2);
+    grid.setText(1, 1, QStringLiteral("12.5"));
+    EXPECT_EQ(PrintGrid(grid, QStringLiteral("Herd A.zsim - Grower"), printer, nullptr),
+              GridPrintResult::Failed);
+    const QString file = QDir::toNativeSeparators(dialogs.lastOutput());
+    EXPECT_EQ(printer.errorString(), QStringLiteral("the file %1 cannot be written").arg(file));
 }
 
 } // namespace

@@ -266,5 +266,27 @@ TEST_F(LibraryImportTest, NamesTheLibraryLacksAndUnreadableRecordsAreSkipped)
     expectRationsFollow(outcome.imported);
 }
 
+// A library made elsewhere may hold texts no data file can: such a feed
+// would leave a simulation that cannot be saved, so it is not added.
+TEST_F(LibraryImportTest, TextsNoDataFileHoldsAreNotAdded)
+{
+    const std::string hay = "\xD0\xA1\xD0\xB5\xD0\xBD\xD0\xBE"; // Cyrillic
+    const FeedLibraryEntry foreign =
+        libraries.make("Foreign", "Foreign.mdb", "",
+                       {LibraryFeed(hay, kMineral), LibraryFeed("Broken IFN", kMineral, {{"IFN", "1-04\r882"}}),
+                        LibraryFeed("Good Feed", kMineral)});
+    const LibraryImportOutcome outcome =
+        import({hay, "Broken IFN", "Good Feed"}, FeedImportTarget::FeedsCollection(), &foreign);
+    EXPECT_EQ(outcome.imported, (Names{"Good Feed"}));
+    const auto messages = dialogs.messages();
+    ASSERT_EQ(messages.size(), 2u);
+    for (const MessageRequest& m : messages) {
+        EXPECT_EQ(m.title, kFeedNotReadableTitle);
+        EXPECT_NE(m.text.find("cannot be stored in ZORV data files"), std::string::npos) << m.text;
+    }
+    EXPECT_EQ(messages[1].text.rfind("'Broken IFN'  cannot be added", 0), 0u) << messages[1].text;
+    expectRationsFollow(outcome.imported);
+}
+
 } // namespace
 } // namespace zorv::testing

@@ -30,7 +30,7 @@ class GroupsScreenTest : public ShellTest {
         ASSERT_TRUE(QFile::copy(QStringLiteral(ZORV_TEST_DATA_DIR "/") + QString::fromLatin1(dataFile), copy));
         QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
         StartOptions options;
-        options.commandLineFile = copy;
+        options.commandLineFile = copy.toStdString();
         start(options);
         ASSERT_TRUE(ShowActive(*window));
     }

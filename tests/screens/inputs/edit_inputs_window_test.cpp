@@ -5,6 +5,7 @@
 
 #include "common/widget_test_support.h"
 #include "core/simulation_file.h"
+#include "core/text_encoding.h"
 #include "inputs_fixture.h"
 #include "platform/grid/grid.h"
 #include "screens/inputs/edit_inputs_texts.h"
@@ -13,6 +14,7 @@
 #include "shell/simulation_files.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include <optional>
@@ -314,6 +316,35 @@ TEST_F(EditInputsTest, ReturnStoresTheEditsAndRunsTheCurrentGroupOnly)
     EXPECT_EQ(group("Steers").TotalDMFed, -1.0f);
     EXPECT_GT(groupsScreen->setUps, before) << "the current screen shows the data again";
     EXPECT_EQ(errorShown, "");
+}
+
+// A feed number no data file can hold is refused where it is typed, with the
+// message the screens give for such text; the simulation still saves.
+TEST_F(EditInputsTest, AFeedNumberNoDataFileHoldsIsRefusedAndSaidSo)
+{
+    EditInputsWindow* edit = open();
+    ASSERT_NE(edit, nullptr);
+    Grid& feeds = edit->feedGrid();
+    const std::string before = text(feeds, 1, 2);
+    // Pasted from a web page, with U+2010 hyphens.
+    feeds.setCurrentCell(1, 2);
+    feeds.setFocus();
+    Press(Qt::Key_F2);
+    auto* editor = qobject_cast<QLineEdit*>(Focused());
+    ASSERT_NE(editor, nullptr);
+    editor->setText(QString::fromUtf8("1\u201004\u2010882"));
+    Press(Qt::Key_Return);
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_EQ(dialogs.messages()[0].text, kTextDoesNotFitMessage);
+    EXPECT_EQ(dialogs.messages()[0].title, kTextDoesNotFitTitle);
+    Press(Qt::Key_Escape);
+    EXPECT_EQ(text(feeds, 1, 2), before);
+    type(feeds, 1, 2, QStringLiteral("1-04-882"));
+    EXPECT_EQ(text(feeds, 1, 2), "1-04-882");
+    QTest::mouseClick(&edit->returnButton(), Qt::LeftButton);
+    gone();
+    EXPECT_EQ(sim.FeedsCollection.at(1)->IntRefNum, "1-04-882");
+    EXPECT_EQ(dialogs.messages().size(), 1u);
 }
 
 TEST_F(EditInputsTest, ReturnWithoutEditsLeavesEveryGroupAndFeedAsItWas)

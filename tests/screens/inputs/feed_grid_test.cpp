@@ -102,6 +102,30 @@ TEST_F(FeedGridTest, NamesAndHeadersAreNeverEditedAndListsAreOffered)
     EXPECT_FALSE(grid.beforeEdit(1, 8).refuse);
 }
 
+// The feed number takes any text a data file can hold; one it cannot (a
+// hyphen pasted from a web page, a character of another script) is refused
+// and said so, or the simulation could no longer be saved.
+TEST_F(FeedGridTest, TheFeedNumberTakesOnlyTextADataFileHolds)
+{
+    struct Case {
+        const char* typed;
+        bool accepted;
+    } const cases[] = {
+        {"1-04-882", true},
+        {"1\xE2\x80\x93" "04-882", true},                 // en dash: Windows-1252 has it
+        {"1\xE2\x80\x90" "04\xE2\x80\x90" "882", false}, // U+2010 hyphen
+        {"\xD0\xA1\xD0\xB5\xD0\xBD\xD0\xBE", false},
+        {"1-04\x80", false}, // not UTF-8
+        {"", true},
+    };
+    for (const Case& c : cases) {
+        const ValidateAnswer answer = grid.validate(1, 2, c.typed);
+        EXPECT_EQ(answer.accept, c.accepted) << c.typed;
+        EXPECT_EQ(answer.textDoesNotFit, !c.accepted) << c.typed;
+    }
+    EXPECT_FALSE(grid.validate(1, 0, "Hay 2").textDoesNotFit) << "the name is refused, not for its text";
+}
+
 TEST_F(FeedGridTest, NumbersAreHeldToTheRangeOfTheirHeadersUnit)
 {
     for (const FeedRangeCase& c : FeedRangeCases())

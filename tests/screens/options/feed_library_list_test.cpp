@@ -5,6 +5,7 @@
 #include "screens/options/feed_library_list.h"
 
 #include "common/scripted_dialogs.h"
+#include "core/text_encoding.h"
 #include "library_files.h"
 
 #include <gtest/gtest.h>
@@ -192,6 +193,21 @@ TEST_F(FeedLibraryListTest, TheNameMustBeGivenAndUnique)
     add(GoodLibrary(folder, "Blanks.mdb"));
     list.updateEntry("   "); // blanks are a name
     EXPECT_EQ(sim.FeedLibraries.back().LibraryName, "   ");
+}
+
+// The name is kept in the settings file: one it cannot hold would come back
+// empty at the next start, so it is refused as the screens refuse such text.
+TEST_F(FeedLibraryListTest, ANameTheSettingsFileCannotHoldIsRefused)
+{
+    add(GoodLibrary(folder, "Pasture.mdb"));
+    list.updateEntry("\xD0\x9A\xD0\xBE\xD1\x80\xD0\xBC\xD0\xB0"); // Cyrillic
+    EXPECT_EQ(titles().back(), kTextDoesNotFitTitle);
+    EXPECT_EQ(dialogs.messages().back().text, kTextDoesNotFitMessage);
+    EXPECT_TRUE(list.takeNameFocus());
+    EXPECT_TRUE(list.entering());
+    EXPECT_EQ(sim.FeedLibraries.size(), 4u);
+    list.updateEntry("Pasture \xC3\xA9t\xC3\xA9"); // accents Windows-1252 holds
+    EXPECT_EQ(sim.FeedLibraries.back().LibraryName, "Pasture \xC3\xA9t\xC3\xA9");
 }
 
 TEST_F(FeedLibraryListTest, AMissingRequiredFieldShowsLibraryOneButKeepsTheEntryGoing)

@@ -39,7 +39,7 @@ class ReportsScreenTest : public ShellTest {
         const QString copy = folder.filePath(QString::fromLatin1(file));
         ASSERT_TRUE(QFile::copy(QStringLiteral(ZORV_TEST_DATA_DIR "/") + QString::fromLatin1(file), copy));
         StartOptions options;
-        options.commandLineFile = copy;
+        options.commandLineFile = copy.toStdString();
         start(options);
         ASSERT_GT(sim.AnimalGroupsCollection.size(), 0);
         sim.CurrentGroupName = current;

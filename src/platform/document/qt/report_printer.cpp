@@ -4,6 +4,7 @@
 #include "platform/document/qt/print_dialogs.h"
 #include "platform/document/report_document.h"
 
+#include <QDir>
 #include <QPainter>
 
 #include <cmath>
@@ -44,6 +45,18 @@ void ReportPrinter::applyPageSetup(ReportDocument& doc) const
                                                                                       : Orientation::Portrait);
 }
 
+bool ReportPrinter::begin(QPainter& painter)
+{
+    error_.clear();
+    if (painter.begin(&printer_))
+        return true;
+    const QString file = printer_.outputFileName();
+    error_ = printer_.outputFormat() == QPrinter::PdfFormat && !file.isEmpty()
+                 ? QStringLiteral("the file %1 cannot be written").arg(QDir::toNativeSeparators(file))
+                 : QStringLiteral("the printer could not be started");
+    return false;
+}
+
 bool ReportPrinter::print(const LaidOutDocument& doc)
 {
     error_.clear();
@@ -56,10 +69,8 @@ bool ReportPrinter::print(const LaidOutDocument& doc)
     };
     orient(doc.pages.front());
     QPainter painter;
-    if (!painter.begin(&printer_)) {
-        error_ = QStringLiteral("The printer could not be started");
+    if (!begin(painter))
         return false;
-    }
     for (int i = 0; i < static_cast<int>(doc.pages.size()); ++i) {
         if (i > 0) {
             orient(doc.pages[static_cast<std::size_t>(i)]);

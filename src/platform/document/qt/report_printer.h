@@ -9,6 +9,7 @@
 #include <QPrinter>
 #include <QString>
 
+class QPainter;
 class QWidget;
 
 namespace zorv {
@@ -39,6 +40,11 @@ public:
     // Prints every page; a report without pages sends no job. False with
     // errorString() when the printer cannot be started.
     bool print(const LaidOutDocument& doc);
+    // Starts painting on the printer, for a print of its own (a grid's);
+    // false with errorString() when the printer cannot be started.
+    bool begin(QPainter& painter);
+    // Why the last print could not start: the PDF file that cannot be
+    // written, or the printer that would not start.
     const QString& errorString() const { return error_; }
 
     QPrinter& printer() { return printer_; }
