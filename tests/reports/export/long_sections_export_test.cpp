@@ -21,6 +21,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace zorv {
 namespace {
@@ -59,6 +60,21 @@ class LongSectionsExport : public ::testing::TestWithParam<Layout> {
         return doc.laidOut();
     }
 
+    // The groups with a ration to report on (a group not fed yet has no
+    // report: its model run refuses).
+    std::vector<std::string> fedGroups() const
+    {
+        std::vector<std::string> names;
+        for (const std::string& name : model.groupNames) {
+            double fed = 0;
+            for (float q : model.group(name).QtyFed)
+                fed += q;
+            if (fed > 0)
+                names.push_back(name);
+        }
+        return names;
+    }
+
     testing::ModelRunFixture model{GetParam().file};
 };
 
@@ -75,9 +91,24 @@ std::map<int, int> SlicesPerTable(const LaidOutDocument& doc)
     return slices;
 }
 
+// Pages holding no table and no line with text.
+int BlankPages(const LaidOutDocument& doc)
+{
+    int blank = 0;
+    for (const LaidOutPage& page : doc.pages) {
+        bool shows = false;
+        for (const PageItem& item : page.items) {
+            const auto* line = std::get_if<PlacedLine>(&item);
+            shows = shows || line == nullptr || line->text.find_first_not_of(' ') != std::string::npos;
+        }
+        blank += shows ? 0 : 1;
+    }
+    return blank;
+}
+
 TEST_P(LongSectionsExport, NoDietSummaryTableRunsOverAPageEnd)
 {
-    for (const std::string& name : model.groupNames) {
+    for (const std::string& name : fedGroups()) {
         SCOPED_TRACE(name);
         QtReportDocument doc;
         const LaidOutDocument& laidOut = layOut(doc, name, DietSummaryReport);
@@ -89,16 +120,18 @@ TEST_P(LongSectionsExport, NoDietSummaryTableRunsOverAPageEnd)
     }
 }
 
-TEST_P(LongSectionsExport, NoSummaryOrDietEvaluationTableRunsOverAPageEnd)
+TEST_P(LongSectionsExport, NoSummaryOrDietEvaluationTableRunsOverAPageEndOrLeavesABlankPage)
 {
-    for (const std::string& name : model.groupNames) {
+    for (const std::string& name : fedGroups()) {
         for (const auto& [title, section] :
              {std::pair<const char*, Section>{"Summary Report", SummaryReport},
               std::pair<const char*, Section>{"Diet Evaluation", DietEvaluationReport}}) {
             SCOPED_TRACE(name + ", " + title);
             QtReportDocument doc;
-            for (const auto& [table, slices] : SlicesPerTable(layOut(doc, name, section)))
+            const LaidOutDocument& laidOut = layOut(doc, name, section);
+            for (const auto& [table, slices] : SlicesPerTable(laidOut))
                 EXPECT_EQ(slices, 1) << "table " << table << " is broken over " << slices << " pages";
+            EXPECT_EQ(BlankPages(laidOut), 0);
         }
     }
 }
@@ -110,7 +143,9 @@ INSTANTIATE_TEST_SUITE_P(FixtureGroups, LongSectionsExport,
                                            Layout{"five_types_level2.zsim", "Arial", 10, true},
                                            Layout{"five_types_level1.zsim", "Arial", 12, false},
                                            Layout{"herd_with_mix.zsim", "Arial", 10, true},
-                                           Layout{"herd_with_mix.zsim", "Arial", 10, false}));
+                                           Layout{"herd_with_mix.zsim", "Arial", 10, false},
+                                           Layout{"golden_herd.zsim", "Arial", 10, false},
+                                           Layout{"golden_herd.zsim", "Times New Roman", 12, false}));
 
 } // namespace
 } // namespace zorv
