@@ -34,6 +34,10 @@ namespace zorv {
 namespace {
 
 constexpr const char* kModule = "frmFeeds";
+// Shares of the screen's width: the two frames against each of the three
+// gaps around them.
+constexpr int kCollectionShare = 3;
+constexpr int kComponentsShare = 4;
 
 } // namespace
 
@@ -95,7 +99,7 @@ void FeedsScreen::buildControls()
     grid_->setCols(2);
     grid_->setFixedRows(0);
     grid_->setFixedCols(1);
-    grid_->installEventFilter(this);
+    grid_->viewport()->installEventFilter(this);
     right->addWidget(grid_, 1);
     componentsButtons_ = new QVBoxLayout;
     right->addLayout(componentsButtons_);
@@ -106,13 +110,15 @@ void FeedsScreen::buildControls()
     componentsButtons_->addWidget(saveToLibrary_);
     componentsButtons_->addWidget(removeFromLibrary_);
 
-    // The spare width: three eighths on either side, a quarter between.
+    // The frames start at their design widths and take most of the spare
+    // width (a long feed name then fits its list and the components grid
+    // its larger font); the rest goes equally to either side and between.
     auto* row = new QHBoxLayout;
-    row->addStretch(3);
-    row->addWidget(collection);
-    row->addStretch(2);
-    row->addWidget(components);
-    row->addStretch(3);
+    row->addStretch(1);
+    row->addWidget(collection, kCollectionShare);
+    row->addStretch(1);
+    row->addWidget(components, kComponentsShare);
+    row->addStretch(1);
     auto* page = new QVBoxLayout(this);
     const int margin = TwipsSize(0, 120, this).height();
     page->setContentsMargins(0, margin, 0, margin);
@@ -155,7 +161,10 @@ void FeedsScreen::connectHandlers()
 bool FeedsScreen::eventFilter(QObject* watched, QEvent* event)
 {
     // The font fits the grid's width: a wider or narrower grid fits it again.
-    if (watched == grid_ && event->type() == QEvent::Resize && shown_)
+    // The viewport is watched, not the grid: it has its new width by the
+    // time its own resize arrives, while the grid's comes before the
+    // viewport follows.
+    if (watched == grid_->viewport() && event->type() == QEvent::Resize && shown_)
         fitGridFont();
     return Screen::eventFilter(watched, event);
 }
@@ -230,7 +239,7 @@ void FeedsScreen::fillGrid(const FeedPtr& feed)
 
 // The font starts at 12 points and goes down to 10 or 8 until both columns
 // fit the grid's width; a feed name too wide for its column is shown from
-// its start.
+// its start. Columns that fit leave no blank strip at the grid's right.
 void FeedsScreen::fitGridFont()
 {
     const int extraSpace = TwipsSize(350, 0, grid_).width();
@@ -261,6 +270,10 @@ void FeedsScreen::fitGridFont()
                             nameWidth > grid_->colWidth(1) - nameMargin ? GridAlignment::Left
                                                                          : GridAlignment::Center);
     grid_->autoSize(0, 1);
+    // Columns narrower than the grid: the value column reaches its right
+    // edge, so no blank strip is left beside the values.
+    if (available > grid_->colWidth(0) + grid_->colWidth(1))
+        grid_->setColWidth(1, available - grid_->colWidth(0));
 }
 
 void FeedsScreen::refill(ViewSwitch which)

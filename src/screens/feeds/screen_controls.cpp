@@ -26,7 +26,7 @@ QFrame* Panel(QWidget* parent, const char* objectName, int widthTwips)
     frame->setObjectName(QString::fromLatin1(objectName));
     frame->setFrameShape(QFrame::StyledPanel);
     if (widthTwips > 0)
-        frame->setFixedWidth(TwipsSize(widthTwips, 0, parent).width());
+        frame->setMinimumWidth(TwipsSize(widthTwips, 0, parent).width());
     return frame;
 }
 

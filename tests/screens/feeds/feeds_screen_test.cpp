@@ -5,6 +5,7 @@
 #include "core/feeds_collection_file.h"
 #include "core/data_file_test_support.h"
 
+#include <QScrollBar>
 #include <QTest>
 
 namespace zorv::testing {
@@ -223,6 +224,42 @@ TEST_F(FeedsScreenTest, LabelsAreNeverEdited)
     QTest::mouseClick(grid().viewport(), Qt::LeftButton, {}, label);
     EXPECT_FALSE(grid().isEditing());
     EXPECT_EQ(grid().text(15, 0), "Fat (%DM)");
+}
+
+// The grid fits its font to its own width each time the window changes size,
+// from wide to narrow as well as back, and columns that fit reach its right
+// edge. A long name keeps the feed list from its horizontal bar when there is
+// room for it.
+TEST_F(FeedsScreenTest, TheGridAndListFollowTheWindowWidth)
+{
+    startOnFeeds("Corn grain");
+    screen().feedsList().item(0)->setText(QStringLiteral("Corn Sil. 40% GR - Medium grnd (308)"));
+    struct Size {
+        int width;
+        int height;
+    };
+    for (const Size size : {Size{1900, 1000}, Size{1024, 740}, Size{1900, 1000}, Size{1280, 780}}) {
+        SCOPED_TRACE(size.width);
+        window->resize(size.width, size.height);
+        QCoreApplication::processEvents();
+        const int available = grid().viewport()->width();
+        const int columns = grid().colWidth(0) + grid().colWidth(1);
+        if (grid().fontSize() > 8) {
+            EXPECT_EQ(columns, available) << "the value column reaches the grid's right edge";
+        } else {
+            EXPECT_GE(columns, available);
+        }
+        // A wider grid never keeps a smaller font than a narrower one did.
+        if (size.width == 1900) {
+            EXPECT_EQ(grid().fontSize(), 12);
+        } else if (size.width == 1024) {
+            EXPECT_LT(grid().fontSize(), 12);
+        }
+        const QListWidget& names = list();
+        if (size.width >= 1280) {
+            EXPECT_FALSE(names.horizontalScrollBar()->isVisible()) << "the long name fits its list";
+        }
+    }
 }
 
 } // namespace
