@@ -71,6 +71,12 @@ RationIntakeControls::RationIntakeControls(RationTab& tab, ShellContext& context
     // The list keeps the focus for its text box and hands it the keys.
     scalar_.installEventFilter(this);
     scalar_.lineEdit()->installEventFilter(this);
+    // Tab runs along each row: Total Intake and its two buttons, then the
+    // scalar and its Reset.
+    QWidget::setTabOrder(&totalIntake_, estimate_);
+    QWidget::setTabOrder(estimate_, setTo100_);
+    QWidget::setTabOrder(setTo100_, &scalar_);
+    QWidget::setTabOrder(&scalar_, resetScalar_);
 
     const auto handled = [this](const char* procedure, auto body) {
         return [this, procedure, body] { RunHandler(context_.errorTrap, kModule, procedure, body); };

@@ -6,9 +6,11 @@
 #include "screens/groups/ration_intake.h"
 #include "screens/groups/ration_intake_controls.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 namespace zorv::testing {
 namespace {
@@ -229,6 +231,24 @@ TEST_F(RationIntakeTabTest, AStoreWhileTypingTotalIntakeAppliesIt)
     EXPECT_FLOAT_EQ(qty("Cows", kSilage), before[0] * 2);
     leaveBox(); // nothing more
     EXPECT_FLOAT_EQ(qty("Cows", kSilage), before[0] * 2);
+}
+
+TEST_F(RationIntakeTabTest, TabRunsAlongEachRowOfTheIntakeControls)
+{
+    openRation();
+    totalIntake().setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(totalIntake().hasFocus());
+    // The scalar's text box takes the focus for its list.
+    const auto focusName = [] {
+        QWidget* focus = QApplication::focusWidget();
+        if (focus != nullptr && focus->objectName().isEmpty() && focus->parentWidget() != nullptr)
+            focus = focus->parentWidget();
+        return focus == nullptr ? std::string() : focus->objectName().toStdString();
+    };
+    for (const char* next : {"cmdEstIntake", "cmdResetIntake", "cboIntakeScalar", "cmdResetScalar"}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(focusName(), next);
+    }
 }
 
 } // namespace
