@@ -37,6 +37,18 @@ ExitChoice AskBeforeExit(Dialogs& dialogs, const std::string& simulation)
     return answer == Answer::Yes ? ExitChoice::SaveThenExit : answer == Answer::No ? ExitChoice::Exit : ExitChoice::Stay;
 }
 
+// Types a name into the shown dialog's file-name box and presses Save.
+// selectFile would not do: once the box has the focus, which it takes at a
+// moment of its own after the dialog shows, selectFile leaves it alone and
+// the dialog then opens its folder instead of saving.
+void TypeFileNameAndSave(QFileDialog* dialog, const QString& name)
+{
+    auto* box = dialog->findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_NE(box, nullptr);
+    box->setText(name);
+    static_cast<QDialog*>(dialog)->accept(); // as the Save button does
+}
+
 TEST(ScriptedDialogs, AnswersAYesNoCancelQuestionAndRecordsIt)
 {
     ScriptedDialogs dialogs;
@@ -147,8 +159,7 @@ TEST(QtDialogs, TheSaveDialogStartsWhereAskedAndAddsTheDefaultExtension)
         filters = dialog->nameFilters();
         selectedFilter = dialog->selectedNameFilter();
         directory = dialog->directory().absolutePath();
-        dialog->selectFile("Herd");
-        static_cast<QDialog*>(dialog)->accept(); // as the Save button does
+        TypeFileNameAndSave(dialog, "Herd");
     });
     FileRequest request;
     request.filters = {{"All Files (*.*)", "*.*"}, {"ZORV Animal Simulation Data Files", "*.zsim"}};
@@ -197,8 +208,7 @@ TEST(QtDialogs, TheSaveDialogAsksAboutTheFileItWillWrite)
     request.defaultExtension = "zsim";
     const auto typeHerd = [](QWidget* modal) {
         auto* dialog = qobject_cast<QFileDialog*>(modal);
-        dialog->selectFile("Herd");
-        static_cast<QDialog*>(dialog)->accept();
+        TypeFileNameAndSave(dialog, "Herd");
     };
 
     QString question, questionTitle, shownAgain;
