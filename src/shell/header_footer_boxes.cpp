@@ -24,7 +24,9 @@ QComboBox* ItemBox(QWidget* parent, const char* objectName)
     box->setInsertPolicy(QComboBox::NoInsert); // what is typed is the position's text, not a new item
     for (const char* item : kHeaderFooterItems)
         box->addItem(QString::fromLatin1(item));
-    box->setMinimumContentsLength(22);
+    // Wide enough for the longest item, so no date pattern is cut off in the
+    // box or in its list.
+    box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     return box;
 }
 

@@ -125,6 +125,23 @@ TEST_F(ReportTextDialogTest, ClearingTheBoxStopsTheDialogForLaterReports)
     EXPECT_EQ(shown, 2);
 }
 
+TEST_F(ReportTextDialogTest, EveryItemFitsItsBoxUncut)
+{
+    // The longest items ("Long Date (Friday, January 1, 1999)") used to be
+    // cut off in the box and shortened with an ellipsis in its list.
+    ReportTextDialog dialog(context);
+    ASSERT_TRUE(ShowActive(dialog));
+    HeaderFooterBoxes& boxes = dialog.boxes();
+    for (QComboBox* box : {boxes.headerBox(0), boxes.headerBox(1), boxes.headerBox(2), boxes.footerBox(0),
+                           boxes.footerBox(2)}) {
+        const QFontMetrics metrics(box->lineEdit()->font());
+        for (int i = 0; i < box->count(); ++i)
+            EXPECT_GE(box->lineEdit()->width(), metrics.horizontalAdvance(box->itemText(i)) + 4)
+                << box->objectName().toStdString() << ": " << box->itemText(i).toStdString();
+    }
+    dialog.close();
+}
+
 // A picture of the dialog, for the eye: build/screenshots/report_text_dialog.png.
 TEST_F(ReportTextDialogTest, Picture)
 {

@@ -118,17 +118,14 @@ void ReportsScreen::buildControls()
 {
     selection_ = new QWidget(this);
     // The two frames spread across the screen: 3/8 of the free width to the
-    // left, 2/8 between them, 3/8 to the right.
-    // Both frames take the height of the taller one.
-    auto* column = new QVBoxLayout(selection_);
-    auto* row = new QHBoxLayout;
+    // left, 2/8 between them, 3/8 to the right. Both take the screen's
+    // height, so a taller window shows more of the lists.
+    auto* row = new QHBoxLayout(selection_);
     row->addStretch(3);
     row->addWidget(buildGroupFrame());
     row->addStretch(2);
     row->addWidget(buildComponentFrame());
     row->addStretch(3);
-    column->addLayout(row);
-    column->addStretch(1);
 
     output_ = new ReportOutput(context_, shell_, kReportsScreenModule, this);
     output_->setObjectName(QStringLiteral("reportOutput"));

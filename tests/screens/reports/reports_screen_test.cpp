@@ -3,6 +3,7 @@
 // selection, the preview and its buttons, printing and the RTF export.
 #include "reports_screen_fixture.h"
 
+#include "common/widget_test_support.h"
 #include "platform/document/layout/text_dump.h"
 
 #include <QFile>
@@ -46,6 +47,28 @@ TEST_F(ReportsScreenTest, ListsTheGroupsAndTheComponentsOfTheSolutionLevel)
     EXPECT_EQ(Items(screen().componentList())[4], "Diet Summary");
     EXPECT_EQ(Ticked(screen().componentList()), Texts{});
     EXPECT_EQ(Ticked(screen().groupList()), Texts{"Angus Steers"});
+}
+
+TEST_F(ReportsScreenTest, AWindowOf1024By768ShowsEveryItemOfTheListsWithoutScrolling)
+{
+    // The frames take the screen's height: the 24 Level 2 components, once
+    // cut off behind a scroll bar, all show.
+    startOn("five_types_level2.zsim", "Angus Steers");
+    window->resize(1024, 768);
+    ASSERT_TRUE(ShowActive(*window));
+    for (QListWidget* list : {screen().groupList(), screen().componentList(), screen().herdList()}) {
+        ASSERT_GT(list->count(), 0);
+        const QRect last = list->visualItemRect(list->item(list->count() - 1));
+        EXPECT_GE(last.top(), 0) << list->objectName().toStdString();
+        EXPECT_LE(last.bottom(), list->viewport()->height()) << list->objectName().toStdString();
+    }
+    // Nothing of the selection view lies outside the screen.
+    for (const char* name : {"fraAnimalGroups", "fraReportComponents"}) {
+        const QWidget* frame = screen().findChild<QWidget*>(QString::fromLatin1(name));
+        ASSERT_NE(frame, nullptr) << name;
+        const QRect onScreen(frame->mapTo(&screen(), QPoint(0, 0)), frame->size());
+        EXPECT_TRUE(screen().rect().contains(onScreen)) << name;
+    }
 }
 
 TEST_F(ReportsScreenTest, AGroupWithoutARationIsNotListed)
