@@ -65,6 +65,8 @@ SplashScreen::SplashScreen(const QString& aboutText, QWidget* parent) : QDialog(
     platform->setFrameShape(QFrame::Box);
     platform->setMargin(4);
     platform->setTextFormat(Qt::PlainText);
+    // A system name longer than the box is wide goes on to the next line.
+    platform->setWordWrap(true);
     platform->setFixedWidth(TwipsSize(2925, 0, this).width());
     middle->addWidget(platform);
     layout->addLayout(middle);

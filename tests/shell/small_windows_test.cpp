@@ -5,6 +5,7 @@
 #include "shell/single_instance.h"
 #include "shell/splash_screen.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -48,6 +49,21 @@ TEST(Splash, ShowsVersionPlatformAndDescription)
     EXPECT_TRUE(splash.findChild<QLabel*>(QStringLiteral("Label2"))
                     ->text()
                     .contains(QStringLiteral("bit processor")));
+}
+
+// The system's name can be longer than a Windows name ("Debian GNU/Linux 12
+// (bookworm)"): the platform box shows it whole, on as many lines as needed.
+TEST(Splash, ThePlatformBoxShowsALongSystemNameWhole)
+{
+    SplashScreen splash(QString::fromLatin1(kAboutText));
+    splash.show();
+    QApplication::processEvents();
+    auto* platform = splash.findChild<QLabel*>(QStringLiteral("Label2"));
+    platform->setText(PlatformText(
+        {QStringLiteral("Debian GNU/Linux 12 (bookworm)"), QStringLiteral("6.1.0-28-amd64"), 64}));
+    QApplication::processEvents();
+    EXPECT_LE(platform->minimumSizeHint().width(), platform->width());
+    EXPECT_GE(platform->height(), platform->heightForWidth(platform->width()));
 }
 
 using AboutBoxTest = ShellTest;
