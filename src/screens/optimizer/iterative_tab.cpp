@@ -28,9 +28,6 @@
 namespace zorv {
 namespace {
 
-constexpr double kGridFontSize = 10;
-constexpr double kSmallestFont = 8;
-
 inline constexpr const char* kNoStepText =
     "You must have a non-zero step size for at least one feed to run an interative Optimizer.";
 inline constexpr const char* kOptimizerCancelledText = "Optimizer Cancelled.";
@@ -338,13 +335,7 @@ void IterativeTab::fitFeeds()
     const int spare = TwipsToPixels(400, dpi);
     const int room = width() - TwipsToPixels(300, dpi);
     const int last = kRangeColumnCount - 1;
-    double font = kGridFontSize;
-    do {
-        g.setFontSize(font);
-        g.setCellFontSize(0, 0, 0, last, font);
-        g.autoSize(0, last);
-        font -= 1;
-    } while (SumOfWidths(g, 0, last) + spare > room && font + 1 > kSmallestFont);
+    ShrinkTypeToFit(g, last, spare, room, 1);
     QFont bold(g.fontName());
     bold.setPointSizeF(g.fontSize());
     bold.setBold(true);

@@ -32,8 +32,6 @@ namespace zorv {
 namespace {
 
 constexpr int kConstraintRows = static_cast<int>(kConstraintRowCount) + 1; // with the header
-constexpr double kGridFontSize = 10;
-constexpr double kSmallestFont = 8;
 
 } // namespace
 
@@ -365,13 +363,7 @@ void LeastCostTab::fitGrid(Grid& g, double fontStep, double spareTwips, double e
     const int width = static_cast<int>(0.98 * page->width());
     const int spare = TwipsToPixels(spareTwips, dpi);
     const int last = g.cols() - 1;
-    double font = kGridFontSize;
-    do {
-        g.setFontSize(font);
-        g.setCellFontSize(0, 0, 0, last, font);
-        g.autoSize(0, last, TwipsToPixels(120, dpi));
-        font -= fontStep;
-    } while (SumOfWidths(g, 0, last) + spare > width && font + fontStep > kSmallestFont);
+    ShrinkTypeToFit(g, last, spare, width, fontStep, TwipsToPixels(120, dpi));
     const int inside = width - 2 * g.frameWidth() - g.verticalScrollBar()->sizeHint().width();
     const int left = inside - SumOfWidths(g, 0, last);
     if (left > 0) {
