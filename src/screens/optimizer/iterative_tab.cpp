@@ -197,10 +197,8 @@ void IterativeTab::SetUp()
         AnimalGroupClass* group = currentGroup();
         fillFeeds(group);
         lastRation_.clear();
-        if (group) {
-            for (float q : group->QtyFed)
-                lastRation_.push_back(q);
-        }
+        if (group)
+            lastRation_.assign(group->QtyFed.begin(), group->QtyFed.end());
         if (firstSetUp_)
             startConstraints();
         else if (!chosen_.empty())

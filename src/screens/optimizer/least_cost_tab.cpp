@@ -177,9 +177,7 @@ void LeastCostTab::SetUp()
             FillConstraintBalances();
             fitConstraintsGrid();
             fillRationGrid(*group);
-            setUpRation_.clear();
-            for (float q : group->QtyFed)
-                setUpRation_.push_back(q);
+            setUpRation_.assign(group->QtyFed.begin(), group->QtyFed.end());
         } else {
             constraints_->setRows(1);
             ration_->setRows(1);
@@ -540,9 +538,7 @@ void LeastCostTab::runSucceeded(const LeastCostOutcome& outcome, float seconds)
     context_.dialogs.inform(SuccessText(seconds, sim.Regional), kOptimizerSuccessfulTitle, MessageIcon::Information);
     if (const std::optional<MessageRequest> warning = NFCWarning(group, style()))
         context_.dialogs.message(*warning);
-    lastRation_.clear();
-    for (float q : group.QtyFed)
-        lastRation_.push_back(q);
+    lastRation_.assign(group.QtyFed.begin(), group.QtyFed.end());
     FillConstraintBalances();
     noLPRunYet_ = false;
 }
