@@ -61,12 +61,18 @@ std::string Formatted(double value, const char* pattern, const NumberStyle& styl
     return FormatValue(static_cast<float>(value), pattern, style);
 }
 
+// A percentage shown whole: "110%".
+std::string WholePercent(double percent, const NumberStyle& style)
+{
+    return Formatted(percent, "0", style) + "%";
+}
+
 // supplied / required as a whole percent; "0%" when nothing is required.
 std::string PercentOf(double supplied, double required, const NumberStyle& style)
 {
     if (!(required > 0))
         return "0%";
-    return Formatted(100.0 * supplied / required, "0", style) + "%";
+    return WholePercent(100.0 * supplied / required, style);
 }
 
 } // namespace
@@ -83,7 +89,7 @@ const ConstraintRowTexts& RowTexts(const ConstraintTexts& texts, int gridRow)
 
 std::string FactorText(float fraction, const NumberStyle& style)
 {
-    return Formatted(fraction * 100.0, "0", style) + "%";
+    return WholePercent(fraction * 100.0, style);
 }
 
 ConstraintSetUp ConstraintTextsAtSetUp(const AnimalGroupClass& group, const NumberStyle& style)
@@ -162,7 +168,7 @@ EditCheck CheckFactorEdit(const ConstraintTexts& texts, int gridRow, int column,
 
 std::string FactorCellAfterEdit(const std::string& cellText, const NumberStyle& style)
 {
-    return FormatValue(ShownNumber(cellText, style), "0", style) + "%";
+    return WholePercent(ShownNumber(cellText, style), style);
 }
 
 LeastCostFactors FactorsOfTexts(const ConstraintTexts& texts, const NumberStyle& style)
@@ -208,8 +214,8 @@ ConstraintBalances ConstraintBalanceTexts(const AnimalGroupClass& g, bool modelR
     b[2] = {grams(g.MPReq_x(0)), PercentOf(g.MPAvail_x(0), g.MPReq_x(0), style)};
     b[3] = {Formatted(g.eNDFReq * c, "0.0", style) + w, PercentOf(g.eNDFSupp, g.eNDFReq, style)};
     b[4] = {Formatted(g.NDFReq * c, "0.0", style) + w, PercentOf(g.TotalNDF, g.NDFReq, style)};
-    b[5] = {grams(g.Total_Bact_N_Req), Formatted(g.perRuminalNBal * 100.0, "0", style) + "%"};
-    b[6] = {grams(g.NSC_Bact_Pep_N_Req), Formatted(g.perPeptideBal * 100.0, "0", style) + "%"};
+    b[5] = {grams(g.Total_Bact_N_Req), WholePercent(g.perRuminalNBal * 100.0, style)};
+    b[6] = {grams(g.NSC_Bact_Pep_N_Req), WholePercent(g.perPeptideBal * 100.0, style)};
     b[7] = {grams(g.AAReq_x(0)), PercentOf(g.AAA_x(0), g.AAReq_x(0), style)};
     b[8] = {grams(g.AAReq_x(1)), PercentOf(g.AAA_x(1), g.AAReq_x(1), style)};
     const SingleArray& minerals = MineralBalanceSupply(g);

@@ -32,7 +32,7 @@ std::string DefaultMaxText(bool metric, const NumberStyle& style)
 FeedRowTexts DefaultLimits(FeedRowTexts row, bool metric, const NumberStyle& style)
 {
     if (IsMixFeedName(row.name)) {
-        row.min = FormatValue(NormalizeDecimalPoint(row.value, style.decimalComma), kAmountPattern, style);
+        row.min = LimitCellAfterEdit(row.value, style);
         row.max = row.min;
     } else {
         row.min = FormatValue(std::string_view("0.00"), kAmountPattern, style);

@@ -28,9 +28,6 @@
 namespace zorv {
 namespace {
 
-constexpr double kGridFontSize = 10;
-constexpr double kSmallestFont = 8;
-
 inline constexpr const char* kNoStepText =
     "You must have a non-zero step size for at least one feed to run an interative Optimizer.";
 inline constexpr const char* kOptimizerCancelledText = "Optimizer Cancelled.";
@@ -200,10 +197,8 @@ void IterativeTab::SetUp()
         AnimalGroupClass* group = currentGroup();
         fillFeeds(group);
         lastRation_.clear();
-        if (group) {
-            for (float q : group->QtyFed)
-                lastRation_.push_back(q);
-        }
+        if (group)
+            lastRation_.assign(group->QtyFed.begin(), group->QtyFed.end());
         if (firstSetUp_)
             startConstraints();
         else if (!chosen_.empty())
@@ -338,13 +333,7 @@ void IterativeTab::fitFeeds()
     const int spare = TwipsToPixels(400, dpi);
     const int room = width() - TwipsToPixels(300, dpi);
     const int last = kRangeColumnCount - 1;
-    double font = kGridFontSize;
-    do {
-        g.setFontSize(font);
-        g.setCellFontSize(0, 0, 0, last, font);
-        g.autoSize(0, last);
-        font -= 1;
-    } while (SumOfWidths(g, 0, last) + spare > room && font + 1 > kSmallestFont);
+    ShrinkTypeToFit(g, last, spare, room, 1);
     QFont bold(g.fontName());
     bold.setPointSizeF(g.fontSize());
     bold.setBold(true);

@@ -32,8 +32,6 @@ namespace zorv {
 namespace {
 
 constexpr int kConstraintRows = static_cast<int>(kConstraintRowCount) + 1; // with the header
-constexpr double kGridFontSize = 10;
-constexpr double kSmallestFont = 8;
 
 } // namespace
 
@@ -179,9 +177,7 @@ void LeastCostTab::SetUp()
             FillConstraintBalances();
             fitConstraintsGrid();
             fillRationGrid(*group);
-            setUpRation_.clear();
-            for (float q : group->QtyFed)
-                setUpRation_.push_back(q);
+            setUpRation_.assign(group->QtyFed.begin(), group->QtyFed.end());
         } else {
             constraints_->setRows(1);
             ration_->setRows(1);
@@ -365,13 +361,7 @@ void LeastCostTab::fitGrid(Grid& g, double fontStep, double spareTwips, double e
     const int width = static_cast<int>(0.98 * page->width());
     const int spare = TwipsToPixels(spareTwips, dpi);
     const int last = g.cols() - 1;
-    double font = kGridFontSize;
-    do {
-        g.setFontSize(font);
-        g.setCellFontSize(0, 0, 0, last, font);
-        g.autoSize(0, last, TwipsToPixels(120, dpi));
-        font -= fontStep;
-    } while (SumOfWidths(g, 0, last) + spare > width && font + fontStep > kSmallestFont);
+    ShrinkTypeToFit(g, last, spare, width, fontStep, TwipsToPixels(120, dpi));
     const int inside = width - 2 * g.frameWidth() - g.verticalScrollBar()->sizeHint().width();
     const int left = inside - SumOfWidths(g, 0, last);
     if (left > 0) {
@@ -548,9 +538,7 @@ void LeastCostTab::runSucceeded(const LeastCostOutcome& outcome, float seconds)
     context_.dialogs.inform(SuccessText(seconds, sim.Regional), kOptimizerSuccessfulTitle, MessageIcon::Information);
     if (const std::optional<MessageRequest> warning = NFCWarning(group, style()))
         context_.dialogs.message(*warning);
-    lastRation_.clear();
-    for (float q : group.QtyFed)
-        lastRation_.push_back(q);
+    lastRation_.assign(group.QtyFed.begin(), group.QtyFed.end());
     FillConstraintBalances();
     noLPRunYet_ = false;
 }

@@ -10,6 +10,12 @@
 #include <algorithm>
 
 namespace zorv {
+namespace {
+
+constexpr double kGridFontSize = 10;
+constexpr double kSmallestFont = 8;
+
+} // namespace
 
 OptimizerTab::OptimizerTab(ShellContext& context, ShellServices& shell, const char* objectName, QWidget* parent)
     : QWidget(parent), context_(context), shell_(shell)
@@ -80,6 +86,17 @@ int SumOfWidths(const Grid& grid, int first, int last)
     for (int c = first; c <= last; ++c)
         sum += grid.colWidth(c);
     return sum;
+}
+
+void ShrinkTypeToFit(Grid& grid, int last, int spare, int room, double fontStep, int extraSpace)
+{
+    double font = kGridFontSize;
+    do {
+        grid.setFontSize(font);
+        grid.setCellFontSize(0, 0, 0, last, font);
+        grid.autoSize(0, last, extraSpace);
+        font -= fontStep;
+    } while (SumOfWidths(grid, 0, last) + spare > room && font + fontStep > kSmallestFont);
 }
 
 } // namespace zorv

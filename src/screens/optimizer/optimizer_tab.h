@@ -66,4 +66,9 @@ QString Text(const std::string& text);
 // The widths of columns first to last.
 int SumOfWidths(const Grid& grid, int first, int last);
 
+// Columns 0 to last sized to their texts in type of 10 points, then smaller
+// by fontStep until they and spare fit within room, down to 8 points;
+// extraSpace widens each column as autoSize does.
+void ShrinkTypeToFit(Grid& grid, int last, int spare, int room, double fontStep, int extraSpace = 0);
+
 } // namespace zorv
