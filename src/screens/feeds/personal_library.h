@@ -13,6 +13,7 @@
 
 #include "core/dialogs.h"
 #include "core/simulation.h"
+#include "screens/feeds/feeds_screen_texts.h"
 
 #include <string>
 
@@ -52,7 +53,6 @@ inline constexpr const char* kCannotDeleteRecordText =
     "This feed is one of the Feed Library default feeds and cannot be deleted.";
 inline constexpr const char* kCannotDeleteRecordTitle = "Cannot Delete Record";
 inline constexpr const char* kConfirmDeleteText = "Are you sure you wish to delete this feed?";
-inline constexpr const char* kConfirmDeleteTitle = "Confirm Delete";
 inline constexpr const char* kRecordRemovedText = "Feed removed from Library.  Remove it from the ration as well?";
 inline constexpr const char* kRecordRemovedTitle = "Record Removed";
 inline constexpr const char* kFeedNotPresentText = "This feed does not exist in the Feed Library.";
