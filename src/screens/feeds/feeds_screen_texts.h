@@ -23,6 +23,9 @@ inline constexpr int kMaxFeedNameLength = 40;
 // makes; such feeds keep their names.
 inline constexpr const char* kMinVitDescriptor = "Min/Vit";
 
+// --- Shared by the screen's commands and the Mix Feeds screen ---
+inline constexpr const char* kConfirmDeleteTitle = "Confirm Delete";
+
 // --- The collection commands ---
 inline constexpr const char* kRemoveMixFeedText = "This feed is part of a mix and so cannot be removed from this screen.";
 inline constexpr const char* kRemoveMixFeedTitle = "Cannot Remove Mix Feed";

@@ -14,18 +14,6 @@ using feedlib::FeedLibrary;
 using feedlib::kCategoryField;
 using feedlib::kFeedNameField;
 
-bool SearchFrom(FeedLibrary& library, const std::string& key)
-{
-    if (library.recordCount() == 0)
-        return false;
-    for (library.moveFirst(); !library.eof(); library.moveNext()) {
-        const std::optional<std::string> name = FeedNameOf(library.value(kFeedNameField));
-        if (name && *name == key)
-            return true;
-    }
-    return false;
-}
-
 // Sorts a list without regard to letter case; names equal but for letter
 // case keep their table order.
 void SortList(std::vector<std::string>& names)
@@ -67,6 +55,17 @@ CategoryLists ListLibraryFeeds(FeedLibrary& library)
     return lists;
 }
 
+bool GoToFeedName(FeedLibrary& library, const std::string& name)
+{
+    if (library.recordCount() == 0)
+        return false;
+    for (library.moveFirst(); !library.eof(); library.moveNext()) {
+        if (FeedNameOf(library.value(kFeedNameField)) == name)
+            return true;
+    }
+    return false;
+}
+
 std::string LookupKey(const std::string& feedName)
 {
     if (!feedName.empty() && feedName.front() == '*')
@@ -77,9 +76,9 @@ std::string LookupKey(const std::string& feedName)
 bool GoToRecord(FeedLibrary& library, const std::string& feedName)
 {
     const std::string key = LookupKey(feedName);
-    if (SearchFrom(library, key))
+    if (GoToFeedName(library, key))
         return true;
-    return key != feedName && SearchFrom(library, feedName);
+    return key != feedName && GoToFeedName(library, feedName);
 }
 
 std::optional<feedlib::LibraryRecord> FindLibraryRecord(FeedLibrary& library, const std::string& feedName)

@@ -28,6 +28,11 @@ CategoryLists ListLibraryFeeds(feedlib::FeedLibrary& library);
 // The text a name has in the lists, or none for a Null or another kind.
 std::optional<std::string> FeedNameOf(const feedlib::FieldValue& value);
 
+// Makes the first record (in table order) whose "Feed Name" equals `name`
+// exactly the current record. False, with no current record promised, when
+// none does (an empty table included).
+bool GoToFeedName(feedlib::FeedLibrary& library, const std::string& name);
+
 // The name a lookup searches for: a name beginning with "*" without its
 // first two characters, any other name as it stands.
 std::string LookupKey(const std::string& feedName);

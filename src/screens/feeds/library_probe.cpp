@@ -25,8 +25,8 @@ void OpenAndCloseLibrary(const FeedLibraryEntry& entry)
 
 std::string CannotFindLibraryText(const std::string& defaultLibraryFolder)
 {
-    return CannotFindLibraryText("The Feed Library is not in the 'Feed Libraries' folder of the program directory.",
-                                 defaultLibraryFolder, BuiltInFeedLibraries({}, {}).front().FileName);
+    return CannotFindLibraryText(kLibraryMissingLine, defaultLibraryFolder,
+                                 BuiltInFeedLibraries({}, {}).front().FileName);
 }
 
 std::string CannotFindLibraryText(const std::string& firstLine, const std::string& defaultLibraryFolder,

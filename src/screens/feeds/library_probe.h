@@ -29,8 +29,10 @@ bool ProbeMainFeedLibrary(const Simulation& sim, Dialogs& dialogs,
 
 // The messages, for the browser's own opening as well.
 inline constexpr const char* kCannotFindLibraryTitle = "Cannot Find Feed Library";
-// "The Feed Library is not in the 'Feed Libraries' folder ..." naming the
-// folder it should be in and the built-in file name.
+inline constexpr const char* kLibraryMissingLine =
+    "The Feed Library is not in the 'Feed Libraries' folder of the program directory.";
+// kLibraryMissingLine, then the folder the library should be in and the
+// built-in file name.
 std::string CannotFindLibraryText(const std::string& defaultLibraryFolder);
 // The same message for any library: its own first line, then where it
 // belongs and the file name it should have.

@@ -213,8 +213,8 @@ void MixFeedsScreen::connectHandlers()
                          .beforeEdit = [this](GridBeforeEdit& edit) { beforeEdit(edit); },
                          .validateEdit = [this](GridValidateEdit& edit) { validateEdit(edit); },
                          .afterEdit = [this](int row, int col) { afterEdit(row, col); },
-                         .enterCell = [this] { enterCell(); },
-                         .leaveCell = [this] { leaveCell(); },
+                         .enterCell = [this] { paintCurrentCell(true); },
+                         .leaveCell = [this] { paintCurrentCell(false); },
                      });
 }
 
@@ -560,24 +560,14 @@ void MixFeedsScreen::afterEdit(int row, int col)
     SetUpMixAverages(sheetMix_);
 }
 
-void MixFeedsScreen::enterCell()
+void MixFeedsScreen::paintCurrentCell(bool lit)
 {
     const int row = quantities_->row();
     const int col = quantities_->col();
     if (!sheet_.isHighlighted(row, col))
         return;
-    quantities_->setCellBackColor(row, col, row, col, kHighlightBack);
-    quantities_->setCellForeColor(row, col, row, col, kHighlightText);
-}
-
-void MixFeedsScreen::leaveCell()
-{
-    const int row = quantities_->row();
-    const int col = quantities_->col();
-    if (!sheet_.isHighlighted(row, col))
-        return;
-    quantities_->setCellBackColor(row, col, row, col, kUnlitBack);
-    quantities_->setCellForeColor(row, col, row, col, kUnlitText);
+    quantities_->setCellBackColor(row, col, row, col, lit ? kHighlightBack : kUnlitBack);
+    quantities_->setCellForeColor(row, col, row, col, lit ? kHighlightText : kUnlitText);
 }
 
 void MixFeedsScreen::RetrieveMixQtys(const std::string& mixName)

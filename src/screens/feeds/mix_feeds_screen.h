@@ -110,8 +110,9 @@ class MixFeedsScreen : public QWidget {
     void beforeEdit(GridBeforeEdit& edit);
     void validateEdit(GridValidateEdit& edit);
     void afterEdit(int row, int col);
-    void enterCell();
-    void leaveCell();
+    // A cell the sheet highlights is white on blue while the cursor is on
+    // it (lit) and black on white again once the cursor leaves it.
+    void paintCurrentCell(bool lit);
 
     ShellContext& context_;
     ShellServices& shell_;

@@ -2,6 +2,8 @@
 // once.
 #pragma once
 
+#include "screens/feeds/feeds_screen_texts.h"
+
 namespace zorv {
 
 // --- Leaving a mix ---
@@ -26,7 +28,6 @@ inline constexpr const char* kInvalidMixNameTitle = "Invalid Mix Name";
 // --- Removing ---
 inline constexpr const char* kDeleteMixText = "Once deleted, this mix cannot be retrieved.\r\nDo you wish to continue?";
 inline constexpr const char* kRemoveMixFeedQuestion = "Are you sure you wish to remove this feed?";
-inline constexpr const char* kConfirmDeleteTitle = "Confirm Delete";
 
 // --- Loading and saving ---
 inline constexpr const char* kLoadMixTitle = "Load Mix";

@@ -3,6 +3,7 @@
 #include "core/entry_messages.h"
 #include "core/number_format.h"
 #include "core/program_error.h"
+#include "reports/as_fed_total.h"
 
 #include <cstring>
 #include <utility>
@@ -19,11 +20,9 @@ float Single(double value)
 }
 
 // A feed's as-fed amount for its dry-matter amount: 0 without dry matter.
-float AsFedAmount(float dryMatterAmount, float dryMatterPercent)
+float AsFedOrZero(float dryMatterAmount, float dryMatterPercent)
 {
-    return dryMatterPercent > 0
-               ? Single(static_cast<double>(dryMatterAmount) / (static_cast<double>(dryMatterPercent) / 100.0))
-               : 0.0f;
+    return AsFedAmount(dryMatterAmount, dryMatterPercent).value_or(0.0f);
 }
 
 float Percent(float part, float whole)
@@ -67,7 +66,7 @@ MixQuantitiesSheet MixQuantitiesSheet::Fill(const MixClass& mix, const MixQtyDis
     float asFedTotal = 0;
     for (const FeedPtr& feed : mix.MixFeeds) {
         const float dryMatter = Single(static_cast<double>(feed->MixPercent) * mix.MixTotal);
-        asFed.push_back(AsFedAmount(dryMatter, feed->DM));
+        asFed.push_back(AsFedOrZero(dryMatter, feed->DM));
         asFedTotal += asFed.back();
     }
 
@@ -172,7 +171,7 @@ void MixQuantitiesSheet::afterEdit(int row, int col)
     float asFed = 0;
     if (col == kMixDryMatterColumn) {
         dryMatter = number(row, col);
-        asFed = AsFedAmount(dryMatter, dryMatterPercent);
+        asFed = AsFedOrZero(dryMatter, dryMatterPercent);
         setText(row, kMixAsFedColumn, amountText(asFed));
     } else {
         asFed = number(row, col);

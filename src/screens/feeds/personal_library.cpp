@@ -48,15 +48,12 @@ bool Protected(const feedlib::FieldValue& readOnly)
     }
 }
 
-// Scans the table in its order and stops on the first record of the name.
+// Stops on the first record of the name, in table order.
 RecordFound FindFeedRecord(FeedLibrary& library, const std::string& feedName)
 {
-    for (library.moveFirst(); !library.eof(); library.moveNext()) {
-        if (FeedNameOf(library.value(feedlib::kFeedNameField)) == feedName)
-            return Protected(library.value(feedlib::kReadOnlyField)) ? RecordFound::Protected
-                                                                   : RecordFound::Replaceable;
-    }
-    return RecordFound::None;
+    if (!GoToFeedName(library, feedName))
+        return RecordFound::None;
+    return Protected(library.value(feedlib::kReadOnlyField)) ? RecordFound::Protected : RecordFound::Replaceable;
 }
 
 // Writes the feed into the record being added or edited and stores it. Only
@@ -120,10 +117,7 @@ PersonalLibraryFollowUp SaveFeedToPersonalLibrary(Simulation& sim, Dialogs& dial
 {
     const FeedPtr feed = sim.FeedsCollection.at(sim.CurrentFeedName);
     return Run(sim, dialogs, kUserLibraryMissingLine, [&](FeedLibrary& library) {
-        // An empty table is a scan that finds nothing.
-        const RecordFound found =
-            library.recordCount() == 0 ? RecordFound::None : FindFeedRecord(library, feed->FeedName);
-        switch (found) {
+        switch (FindFeedRecord(library, feed->FeedName)) {
         case RecordFound::None:
             if (Asked(dialogs, kCreateNewFeedText, kCreateNewFeedTitle)) {
                 library.addNew();

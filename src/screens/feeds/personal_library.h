@@ -13,6 +13,7 @@
 
 #include "core/dialogs.h"
 #include "core/simulation.h"
+#include "screens/feeds/feeds_screen_texts.h"
 
 #include <string>
 
@@ -52,16 +53,14 @@ inline constexpr const char* kCannotDeleteRecordText =
     "This feed is one of the Feed Library default feeds and cannot be deleted.";
 inline constexpr const char* kCannotDeleteRecordTitle = "Cannot Delete Record";
 inline constexpr const char* kConfirmDeleteText = "Are you sure you wish to delete this feed?";
-inline constexpr const char* kConfirmDeleteTitle = "Confirm Delete";
 inline constexpr const char* kRecordRemovedText = "Feed removed from Library.  Remove it from the ration as well?";
 inline constexpr const char* kRecordRemovedTitle = "Record Removed";
 inline constexpr const char* kFeedNotPresentText = "This feed does not exist in the Feed Library.";
 inline constexpr const char* kFeedNotPresentTitle = "Feed Not Present";
-// The first lines of the two commands' "Cannot Find Feed Library" messages.
+// The first line of Save's "Cannot Find Feed Library" message; Remove's is
+// kLibraryMissingLine (library_probe.h).
 inline constexpr const char* kUserLibraryMissingLine =
     "The User-Created Feeds Library is not in the 'Feed Libraries' folder of the program directory.";
-inline constexpr const char* kLibraryMissingLine =
-    "The Feed Library is not in the 'Feed Libraries' folder of the program directory.";
 
 // Any other failure: "Error Number :  " and the number (a blank before one
 // that is not negative), a line break, "Error Description :  " and the
