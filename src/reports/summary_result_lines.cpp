@@ -3,6 +3,7 @@
 #include "core/number_format.h"
 #include "reports/report_texts.h"
 #include "reports/section_frame.h"
+#include "reports/stored_results.h"
 #include "reports/summary_result_items.h"
 
 #include <cstddef>
@@ -33,15 +34,6 @@ float Times(float value, float factor)
     return static_cast<float>(static_cast<double>(value) * static_cast<double>(factor));
 }
 
-// A per-function or per-amino-acid result; no value while the group has none
-// (never computed).
-std::optional<float> ArrayValue(const SingleArray& array, int index)
-{
-    if (index < array.lowerBound() || index > array.upperBound())
-        return std::nullopt;
-    return array(index);
-}
-
 std::string WeightLine(const LineInput& in, const char* caption, float value, std::string_view pattern)
 {
     return caption + F(in, Times(value, in.weight), pattern) + in.weightUnit;
@@ -70,7 +62,7 @@ std::string DietEnergyLine(const LineInput& in, const char* caption, float value
 std::string BalanceLine(const LineInput& in, const char* caption, const SingleArray& array,
                         std::string_view pattern, const char* unit)
 {
-    const auto total = ArrayValue(array, 0);
+    const auto total = StoredResult(array, 0);
     if (!total)
         return std::string(caption) + "N/A";
     return caption + F(in, *total, pattern) + unit;
@@ -100,8 +92,8 @@ std::string LimitingAminoAcidLine(const LineInput& in, std::int32_t number, floa
 // Supply as a percentage of requirement of amino acid `index`.
 std::string NetRequirementLine(const LineInput& in, const char* caption, int index)
 {
-    const auto supplied = ArrayValue(in.g.AAA_x, index);
-    const auto required = ArrayValue(in.g.AAReq_x, index);
+    const auto supplied = StoredResult(in.g.AAA_x, index);
+    const auto required = StoredResult(in.g.AAReq_x, index);
     if (in.levelOne || !supplied || !required || !(*required > 0))
         return std::string(caption) + "N/A";
     const double a = *supplied;
