@@ -27,13 +27,6 @@ std::string F(const LineInput& in, float value, std::string_view pattern)
     return FormatValue(value, pattern, in.s.style);
 }
 
-// value × factor, worked in double from the single operands and kept as a
-// single, as every quantity of the program is.
-float Times(float value, float factor)
-{
-    return static_cast<float>(static_cast<double>(value) * static_cast<double>(factor));
-}
-
 std::string WeightLine(const LineInput& in, const char* caption, float value, std::string_view pattern)
 {
     return caption + F(in, Times(value, in.weight), pattern) + in.weightUnit;
