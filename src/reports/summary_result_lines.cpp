@@ -1,6 +1,7 @@
 #include "reports/summary_result_lines.h"
 
 #include "core/number_format.h"
+#include "core/unit_factors.h"
 #include "reports/report_texts.h"
 #include "reports/section_frame.h"
 #include "reports/stored_results.h"
@@ -265,7 +266,7 @@ std::string SummaryResultLine(std::string_view item, const AnimalGroupClass& gro
         const LineInput in{group,
                            settings,
                            settings.metric ? 1.0f : kLbPerKg,
-                           settings.metric ? 1.0f : static_cast<float>(1.0 / 2.20462),
+                           settings.metric ? 1.0f : static_cast<float>(kKilogramsPerPound),
                            settings.metric ? " (kg/d)" : " (lb/d)",
                            group.DaysPregnant > 0,
                            settings.levelOne};

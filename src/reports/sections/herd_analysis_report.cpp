@@ -3,6 +3,7 @@
 #include "core/animal_group_texts.h"
 #include "core/number_text.h"
 #include "core/program_error.h"
+#include "core/unit_factors.h"
 #include "reports/section_frame.h"
 #include "reports/sections/herd_units.h"
 
@@ -37,7 +38,7 @@ constexpr LayoutCells<3> kRationCells{{
 // The herd's milk per period in pounds, converted in double precision.
 std::string AnnualMilkInPounds(const ReportContext& report, const WholeHerdResults& herd)
 {
-    return report.format(static_cast<double>(herd.HerdAnnualMilkProduction) * 2.20462, "#,##0") + " lb/yr";
+    return report.format(static_cast<double>(herd.HerdAnnualMilkProduction) * kPoundsPerKilogram, "#,##0") + " lb/yr";
 }
 
 // The annual-milk sample of the width fits, always in pounds.
