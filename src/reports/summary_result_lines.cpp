@@ -1,5 +1,6 @@
 #include "reports/summary_result_lines.h"
 
+#include "core/animal_group_texts.h"
 #include "core/number_format.h"
 #include "core/unit_factors.h"
 #include "reports/report_texts.h"
@@ -147,7 +148,7 @@ constexpr SummaryLine kLines[] = {
      }},
     {"Average Daily Gain",
      [](const LineInput& in) -> std::string {
-         if (in.g.AnimalType == "Growing/Finishing")
+         if (in.g.AnimalType == kGrowingFinishing)
              return {};
          return WeightLine(in, "Target Average Daily Gain :  ", in.g.ADG, "0.00");
      }},
@@ -277,13 +278,13 @@ std::string SummaryResultLine(std::string_view item, const AnimalGroupClass& gro
 
 std::optional<SummaryResultSet> DefaultSummaryResultItems(std::string_view animalType)
 {
-    if (animalType == "Lactating Dairy Cow" || animalType == "Lactating Beef Cow")
+    if (animalType == kLactatingDairyCow || animalType == kLactatingBeefCow)
         return kLactatingSet;
-    if (animalType == "Dry Cow")
+    if (animalType == kDryCow)
         return kDryCowSet;
-    if (animalType == "Replacement Heifer")
+    if (animalType == kReplacementHeifer)
         return kHeiferSet;
-    if (animalType == "Growing/Finishing")
+    if (animalType == kGrowingFinishing)
         return kGrowingSet;
     return std::nullopt;
 }
