@@ -2,6 +2,12 @@
 
 namespace zorv {
 
+float QuantityFed(const AnimalGroupClass& group, std::string_view feedName)
+{
+    const float* qty = group.QtyFed.find(feedName);
+    return qty ? *qty : 0.0f;
+}
+
 std::optional<float> AsFedAmount(float qtyFedDM, float dmPercent)
 {
     if (qtyFedDM == 0)
@@ -15,8 +21,7 @@ std::optional<float> AsFedTotal(const AnimalGroupClass& group, const FeedCollect
 {
     float total = 0;
     for (const FeedPtr& feed : feeds) {
-        const float* qty = group.QtyFed.find(feed->FeedName);
-        const auto amount = AsFedAmount(qty ? *qty : 0.0f, feed->DM);
+        const auto amount = AsFedAmount(QuantityFed(group, feed->FeedName), feed->DM);
         if (!amount)
             return std::nullopt;
         total = static_cast<float>(static_cast<double>(total) + *amount);

@@ -7,8 +7,13 @@
 #include "core/feed.h"
 
 #include <optional>
+#include <string_view>
 
 namespace zorv {
+
+// The group's ration entry for the feed named `feedName`, kg DM per head per
+// day; 0 when the ration holds none.
+float QuantityFed(const AnimalGroupClass& group, std::string_view feedName);
 
 // The sum over `feeds` (in their order) of the group's QtyFed of each feed
 // ÷ (DM ÷ 100). A feed the group does not feed adds nothing, whatever its DM;

@@ -121,6 +121,12 @@ void SetNumberCell(ReportContext& report, int row, int column, float value, std:
 
 // --- Units ---
 
+// value × factor, taken in double precision and kept as a Single.
+inline float Times(float value, double factor)
+{
+    return static_cast<float>(static_cast<double>(value) * factor);
+}
+
 inline constexpr float kMJPerMcal = 4.1868f;
 
 // kg → lb with English units: masses and masses per day.

@@ -1,8 +1,11 @@
 #include "reports/summary_result_lines.h"
 
+#include "core/animal_group_texts.h"
 #include "core/number_format.h"
+#include "core/unit_factors.h"
 #include "reports/report_texts.h"
 #include "reports/section_frame.h"
+#include "reports/stored_results.h"
 #include "reports/summary_result_items.h"
 
 #include <cstddef>
@@ -24,22 +27,6 @@ struct LineInput {
 std::string F(const LineInput& in, float value, std::string_view pattern)
 {
     return FormatValue(value, pattern, in.s.style);
-}
-
-// value × factor, worked in double from the single operands and kept as a
-// single, as every quantity of the program is.
-float Times(float value, float factor)
-{
-    return static_cast<float>(static_cast<double>(value) * static_cast<double>(factor));
-}
-
-// A per-function or per-amino-acid result; no value while the group has none
-// (never computed).
-std::optional<float> ArrayValue(const SingleArray& array, int index)
-{
-    if (index < array.lowerBound() || index > array.upperBound())
-        return std::nullopt;
-    return array(index);
 }
 
 std::string WeightLine(const LineInput& in, const char* caption, float value, std::string_view pattern)
@@ -70,7 +57,7 @@ std::string DietEnergyLine(const LineInput& in, const char* caption, float value
 std::string BalanceLine(const LineInput& in, const char* caption, const SingleArray& array,
                         std::string_view pattern, const char* unit)
 {
-    const auto total = ArrayValue(array, 0);
+    const auto total = StoredResult(array, 0);
     if (!total)
         return std::string(caption) + "N/A";
     return caption + F(in, *total, pattern) + unit;
@@ -100,8 +87,8 @@ std::string LimitingAminoAcidLine(const LineInput& in, std::int32_t number, floa
 // Supply as a percentage of requirement of amino acid `index`.
 std::string NetRequirementLine(const LineInput& in, const char* caption, int index)
 {
-    const auto supplied = ArrayValue(in.g.AAA_x, index);
-    const auto required = ArrayValue(in.g.AAReq_x, index);
+    const auto supplied = StoredResult(in.g.AAA_x, index);
+    const auto required = StoredResult(in.g.AAReq_x, index);
     if (in.levelOne || !supplied || !required || !(*required > 0))
         return std::string(caption) + "N/A";
     const double a = *supplied;
@@ -161,7 +148,7 @@ constexpr SummaryLine kLines[] = {
      }},
     {"Average Daily Gain",
      [](const LineInput& in) -> std::string {
-         if (in.g.AnimalType == "Growing/Finishing")
+         if (in.g.AnimalType == kGrowingFinishing)
              return {};
          return WeightLine(in, "Target Average Daily Gain :  ", in.g.ADG, "0.00");
      }},
@@ -280,7 +267,7 @@ std::string SummaryResultLine(std::string_view item, const AnimalGroupClass& gro
         const LineInput in{group,
                            settings,
                            settings.metric ? 1.0f : kLbPerKg,
-                           settings.metric ? 1.0f : static_cast<float>(1.0 / 2.20462),
+                           settings.metric ? 1.0f : static_cast<float>(kKilogramsPerPound),
                            settings.metric ? " (kg/d)" : " (lb/d)",
                            group.DaysPregnant > 0,
                            settings.levelOne};
@@ -291,13 +278,13 @@ std::string SummaryResultLine(std::string_view item, const AnimalGroupClass& gro
 
 std::optional<SummaryResultSet> DefaultSummaryResultItems(std::string_view animalType)
 {
-    if (animalType == "Lactating Dairy Cow" || animalType == "Lactating Beef Cow")
+    if (animalType == kLactatingDairyCow || animalType == kLactatingBeefCow)
         return kLactatingSet;
-    if (animalType == "Dry Cow")
+    if (animalType == kDryCow)
         return kDryCowSet;
-    if (animalType == "Replacement Heifer")
+    if (animalType == kReplacementHeifer)
         return kHeiferSet;
-    if (animalType == "Growing/Finishing")
+    if (animalType == kGrowingFinishing)
         return kGrowingSet;
     return std::nullopt;
 }

@@ -1,6 +1,7 @@
 #include "reports/whole_herd_comp.h"
 
 #include "core/program_error.h"
+#include "reports/as_fed_total.h"
 #include "reports/herd_nutrients.h"
 
 #include <cstdint>
@@ -174,14 +175,6 @@ void AddFarmProducedAndManure(const ReportGroups& groups, WholeHerdResults& herd
     }
 }
 
-// The quantity of a feed in a group's ration; a ration without an entry for
-// the feed does not feed it.
-float QuantityFed(const AnimalGroupClass& group, const FeedClass& feed)
-{
-    const float* qty = group.QtyFed.find(feed.FeedName);
-    return qty != nullptr ? *qty : 0.0f;
-}
-
 } // namespace
 
 void WholeHerdAnalysis(const ReportGroups& groups, WholeHerdResults& herd)
@@ -213,7 +206,7 @@ void FeedRequirements(const ReportGroups& groups, const FeedCollection& feeds, W
                 if (feed.DM > 0) {
                     // kg DM per head and day → kg as fed → the group's period → metric tons.
                     row(f) = static_cast<float>(1 / (feed.DM / 100.0) *
-                                                (HeadCount(group) * QuantityFed(group, feed)) / 1000 *
+                                                (HeadCount(group) * QuantityFed(group, feed.FeedName)) / 1000 *
                                                 group.DaysToFeed);
                 }
                 Accumulate(herd.GroupFeedRequirementTotal(g), row(f));

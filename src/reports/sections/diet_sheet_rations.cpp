@@ -7,12 +7,6 @@
 
 namespace zorv::sections::diet_sheets {
 
-float QuantityFed(const AnimalGroupClass& group, std::string_view feedName)
-{
-    const float* qty = group.QtyFed.find(feedName);
-    return qty ? *qty : 0.0f;
-}
-
 float MixDryMatterFed(const AnimalGroupClass& group, const MixClass& mix)
 {
     float total = 0;

@@ -10,7 +10,6 @@
 
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace zorv::sections::diet_sheets {
@@ -22,10 +21,6 @@ struct RationRow {
     const MixClass* mix = nullptr;   // the mix; nullptr for a plain feed
     float dryMatter = 0;             // kg DM per head per day
 };
-
-// The group's quantity fed of a feed, kg DM per head per day; 0 when the
-// ration holds no item for it.
-float QuantityFed(const AnimalGroupClass& group, std::string_view feedName);
 
 // A mix's dry matter fed per head per day: its feeds' quantities summed in
 // single precision.

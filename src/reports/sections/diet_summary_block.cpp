@@ -18,12 +18,6 @@ std::string Quantity(const ReportContext& report, std::optional<float> kgPerDay)
     return ValueOrNotApplicable(report, Times(*kgPerDay, MassFactor(report.sim)), "0.000");
 }
 
-float QtyFedOf(const AnimalGroupClass& group, const std::string& feedName)
-{
-    const float* qty = group.QtyFed.find(feedName);
-    return qty ? *qty : 0.0f;
-}
-
 // A table of names and their two quantities, with its underlined headings in
 // `headingRow`.
 void StartQuantityTable(ReportDocument& doc, int rows, int headingRow, const char* nameHeading,
@@ -77,7 +71,7 @@ std::vector<DietSummaryRow> DietSummaryMixRows(const ReportContext& report, cons
     for (const MixPtr& mix : report.sim.MixesCollection) {
         float mixDM = 0;
         for (const FeedPtr& feed : mix->MixFeeds)
-            mixDM = static_cast<float>(static_cast<double>(mixDM) + QtyFedOf(group, feed->FeedName));
+            mixDM = static_cast<float>(static_cast<double>(mixDM) + QuantityFed(group, feed->FeedName));
         if (!(mixDM > 0))
             continue;
         std::optional<float> asFed = 0.0f;

@@ -48,7 +48,7 @@ std::optional<float> MixDietShare(const AnimalGroupClass& group, const MixClass&
 {
     float sum = 0;
     for (const FeedPtr& feed : mix.MixFeeds) {
-        const auto share = Percent(diet_sheets::QuantityFed(group, feed->FeedName), group.TotalDMFed);
+        const auto share = Percent(QuantityFed(group, feed->FeedName), group.TotalDMFed);
         if (!share)
             return std::nullopt;
         sum += *share;
@@ -151,7 +151,7 @@ void WriteGroupRationSummary(ReportContext& report, const AnimalGroupClass& grou
             dryMatter = static_cast<float>(head * r.dryMatter);
         } else {
             for (const FeedPtr& feed : r.mix->MixFeeds)
-                dryMatter += static_cast<float>(head * diet_sheets::QuantityFed(group, feed->FeedName));
+                dryMatter += static_cast<float>(head * QuantityFed(group, feed->FeedName));
         }
         const std::optional<float> asFed = diet_sheets::RowAsFed(r, dryMatter);
         totalDryMatter += dryMatter;

@@ -34,7 +34,7 @@ void WriteFeedRequirementTable(ReportContext& report, const HerdSectionInput& in
     const int totalColumn = groupCount + 2;
     const int totalsRow = feedCount + 2;
     const float factor = FeedTonsUnits(report.sim.Metric).factor;
-    const auto tons = [&](float value) { return report.format(Scaled(value, factor), "0.0"); };
+    const auto tons = [&](float value) { return report.format(Times(value, factor), "0.0"); };
 
     doc.startTable();
     doc.setTableBorder(TableBorder::Grid);

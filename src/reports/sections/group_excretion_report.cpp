@@ -111,7 +111,7 @@ void WriteCell(ReportContext& report, int row, int column, const RowKind& kind, 
     if constexpr (std::is_integral_v<Value>)
         text = report.format(value, kind.pattern);
     else
-        text = report.format(Scaled(kind.percent ? Scaled(value, 100) : value, factor), kind.pattern);
+        text = report.format(Times(kind.percent ? Times(value, 100) : value, factor), kind.pattern);
     if (kind.percent)
         text += " %";
     report.doc.setCellText(row, column, text);

@@ -3,6 +3,7 @@
 #include "core/animal_group_texts.h"
 #include "core/number_text.h"
 #include "core/program_error.h"
+#include "core/unit_factors.h"
 #include "reports/section_frame.h"
 #include "reports/sections/herd_units.h"
 
@@ -37,7 +38,7 @@ constexpr LayoutCells<3> kRationCells{{
 // The herd's milk per period in pounds, converted in double precision.
 std::string AnnualMilkInPounds(const ReportContext& report, const WholeHerdResults& herd)
 {
-    return report.format(static_cast<double>(herd.HerdAnnualMilkProduction) * 2.20462, "#,##0") + " lb/yr";
+    return report.format(static_cast<double>(herd.HerdAnnualMilkProduction) * kPoundsPerKilogram, "#,##0") + " lb/yr";
 }
 
 // The annual-milk sample of the width fits, always in pounds.
@@ -55,7 +56,7 @@ CellTexts SummaryTexts(const ReportContext& report, const WholeHerdResults& herd
     const std::string energyPattern = layout == HerdAnalysisLayout::Beef ? "0.00" : report.state.EnergyFormat;
     const std::string rateUnit = std::string(" ") + rate.unit;
     const auto energyText = [&](const char* label, float value) {
-        return label + report.format(Scaled(value, energy.factor), energyPattern) + energy.unit;
+        return label + report.format(Times(value, energy.factor), energyPattern) + energy.unit;
     };
 
     const std::string headCount = layout == HerdAnalysisLayout::Milking
@@ -67,14 +68,14 @@ CellTexts SummaryTexts(const ReportContext& report, const WholeHerdResults& herd
     return CellTexts{
         {'A', "Number of Cattle in Herd :  " + headCount},
         {'B', "Daily Milk Production :  " +
-                  report.format(Scaled(herd.HerdDailyMilkProduction, rate.factor), "#,##0") + rateUnit},
+                  report.format(Times(herd.HerdDailyMilkProduction, rate.factor), "#,##0") + rateUnit},
         {'C', "Annual Milk Production :  " + annualMilk},
         {'D', "Average Milk Production of Lactating Cattle :  " +
-                  report.format(Scaled(herd.HerdAvgLactatingMilkProduction, rate.factor), "0.0") + rateUnit},
+                  report.format(Times(herd.HerdAvgLactatingMilkProduction, rate.factor), "0.0") + rateUnit},
         {'E', "Average Gain of Growing Cattle :  " +
-                  report.format(Scaled(herd.HerdAvgGrowingGain, rate.factor), "0.00") + rateUnit},
+                  report.format(Times(herd.HerdAvgGrowingGain, rate.factor), "0.00") + rateUnit},
         {'F', "Average Shrunk Body Weight of All Cattle :  " +
-                  report.format(Scaled(herd.HerdAvgShrunkBodyWeight, weight.factor), "0") + " " + weight.unit},
+                  report.format(Times(herd.HerdAvgShrunkBodyWeight, weight.factor), "0") + " " + weight.unit},
         {'G', energyText("ME Balance (All Groups) :  ", herd.HerdMEBalanceAllGroups)},
         {'H', energyText("ME Balance (Lactating Groups) :  ", herd.HerdMEBalanceLactatingGroups)},
         {'I', energyText("ME Required (All Groups) :  ", herd.HerdMERequiredAllGroups)},
@@ -87,15 +88,15 @@ CellTexts RationTexts(const ReportContext& report, const WholeHerdResults& herd)
     const UnitFactor milkCost = MilkCostUnits(report.sim.Metric);
     const UnitFactor gainCost = GainCostUnits(report.sim.Metric);
     return CellTexts{
-        {'K', "Percentage of Home Grown Feeds :  " + report.format(Scaled(herd.HerdHomeGrownFeedFraction, 100), "0.0") +
+        {'K', "Percentage of Home Grown Feeds :  " + report.format(Times(herd.HerdHomeGrownFeedFraction, 100), "0.0") +
                   " %"},
-        {'L', "Percentage of Purchased Feeds :  " + report.format(Scaled(herd.HerdPurchasedFeedFraction, 100), "0.0") +
+        {'L', "Percentage of Purchased Feeds :  " + report.format(Times(herd.HerdPurchasedFeedFraction, 100), "0.0") +
                   " %"},
         {'M', "Average Ration Cost for Milk Production :  " +
-                  report.format(Scaled(herd.HerdRationCostPerMilk, milkCost.factor), "#,##0.00") + " " +
+                  report.format(Times(herd.HerdRationCostPerMilk, milkCost.factor), "#,##0.00") + " " +
                   milkCost.unit},
         {'N', "Average Ration Cost for Gain :  " +
-                  report.format(Scaled(herd.HerdRationCostPerGain, gainCost.factor), "#,##0.00") + " " +
+                  report.format(Times(herd.HerdRationCostPerGain, gainCost.factor), "#,##0.00") + " " +
                   gainCost.unit},
         {'O', "Total Ration Cost of Herd :  " + report.format(herd.HerdDailyRationCost, "#,##0.00") + " $/d"},
         {'P', "Total Ration Cost of Herd :  " + report.format(herd.HerdAnnualRationCost, "#,##0") + " $/yr"},
@@ -128,7 +129,7 @@ void WriteHerdSummary(ReportContext& report, const WholeHerdResults& herd, HerdA
     const UnitFactor rate = RateUnits(report.sim.Metric);
     WriteSubHeading(report, "Herd Analysis", 2, true);
     const SampleRow samples{"Average Gain of Growing Cattle :  " +
-                                report.format(Scaled(herd.HerdAvgGrowingGain, rate.factor), "0.00") + " " +
+                                report.format(Times(herd.HerdAvgGrowingGain, rate.factor), "0.00") + " " +
                                 rate.unit + Blanks(15),
                             AnnualMilkSample(report, herd) + Blanks(15), ""};
     WriteTwoColumnTable(report.doc, samples, kSummaryCells, layout, SummaryTexts(report, herd, layout));
@@ -141,7 +142,7 @@ void WriteRations(ReportContext& report, const WholeHerdResults& herd, HerdAnaly
     WriteSubHeading(report, "Rations", 2, true);
     // Texts for the fit and the widths only.
     const SampleRow samples{"Average Ration Cost for Milk Production :  " +
-                                report.format(Scaled(herd.HerdRationCostPerMilk, weight.factor), "#,##0.00") +
+                                report.format(Times(herd.HerdRationCostPerMilk, weight.factor), "#,##0.00") +
                                 " " + weight.unit + Blanks(20),
                             AnnualMilkSample(report, herd) + Blanks(10), ""};
     WriteTwoColumnTable(report.doc, samples, kRationCells, layout, RationTexts(report, herd));
@@ -204,7 +205,7 @@ void WriteNutrients(ReportContext& report, const WholeHerdResults& herd)
     for (const Row& row : rows) {
         doc.setCellText(r, 1, row.label);
         for (int n = 0; n < 3; ++n)
-            doc.setCellText(r, n + 2, report.format(Scaled(row.values[n], row.factor), row.pattern) + row.suffix);
+            doc.setCellText(r, n + 2, report.format(Times(row.values[n], row.factor), row.pattern) + row.suffix);
         ++r;
     }
     EndNutrientGrid(doc, samples);
@@ -225,7 +226,7 @@ void WriteFarmProduced(ReportContext& report, const WholeHerdResults& herd)
     const auto fill = [&](int row, const char* label, const std::array<float, 3>& values) {
         doc.setCellText(row, 1, label);
         for (int n = 0; n < 3; ++n)
-            doc.setCellText(row, n + 2, report.format(Scaled(values[n], tons.factor), "0.0"));
+            doc.setCellText(row, n + 2, report.format(Times(values[n], tons.factor), "0.0"));
     };
     fill(2, "Farm Produced Feeds", {herd.HerdFarmProducedN, herd.HerdFarmProducedP, herd.HerdFarmProducedK});
     fill(3, "Excreted - Farm Produced",
@@ -239,7 +240,7 @@ void WriteManure(ReportContext& report, const WholeHerdResults& herd)
     ReportDocument& doc = report.doc;
     const UnitFactor tons = TonsUnits(report.sim.Metric);
     const auto amount = [&](float value) {
-        return report.format(Scaled(value, tons.factor), "0") + " " + tons.unit;
+        return report.format(Times(value, tons.factor), "0") + " " + tons.unit;
     };
     CheckSpace(doc, 2, false);
     WriteSubHeading(report, "Manure (Wet)", 2, true);

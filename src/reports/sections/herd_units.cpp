@@ -5,12 +5,8 @@
 
 namespace zorv {
 
-namespace {
-
 // Factors are worked out in double precision (kPoundsPerKilogram) before
 // they are held as Singles.
-
-} // namespace
 
 UnitFactor RateUnits(bool metric)
 {

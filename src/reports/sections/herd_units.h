@@ -29,10 +29,4 @@ UnitFactor FeedTonsUnits(bool metric);
 // Energy per head and day: " Mcal/cow/d" or " MJ/cow/d" (with its blank).
 UnitFactor HerdEnergyUnits(bool calorieUnits);
 
-// value × factor in single precision.
-inline float Scaled(float value, float factor)
-{
-    return static_cast<float>(static_cast<double>(value) * factor);
-}
-
 } // namespace zorv

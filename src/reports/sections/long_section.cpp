@@ -26,11 +26,6 @@ std::string ReportDate(const ReportContext& report)
     return report.dates.shortDate(report.dates.now());
 }
 
-float Times(float value, double factor)
-{
-    return static_cast<float>(static_cast<double>(value) * factor);
-}
-
 std::optional<float> Divided(double numerator, double denominator, double scale)
 {
     if (denominator == 0)

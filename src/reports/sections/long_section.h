@@ -38,11 +38,6 @@ SectionValues ComputeSectionValues(const Simulation& sim);
 // The title's date: today in the system's short date form.
 std::string ReportDate(const ReportContext& report);
 
-// --- Values ---
-
-// value × factor, taken in double precision and kept as a Single.
-float Times(float value, double factor);
-
 // --- Guarded values ---
 
 // numerator ÷ denominator × scale as a Single; no value when the denominator

@@ -2,6 +2,7 @@
 
 #include "core/minvit_feed.h"
 #include "core/number_format.h"
+#include "reports/as_fed_total.h"
 #include "reports/section_frame.h"
 #include "reports/sections/requirement_table_rows.h"
 
@@ -39,14 +40,6 @@ void OpenMinVitSection(ReportContext& report)
         doc.freshPage();
     CheckSpace(doc, 40, true);
     WriteSectionTitle(report, "Min/Vit Feed Report");
-}
-
-// The supplement's amount fed, kg DM per head per day: its ration entry,
-// found by the feed's name (0 when the ration holds none).
-float InclusionRate(const AnimalGroupClass& group, const FeedClass& feed)
-{
-    const float* qty = group.QtyFed.find(feed.FeedName);
-    return qty ? *qty : 0.0f;
 }
 
 void WriteMineralTable(ReportContext& report, const FeedClass& feed, const SampleRow& samples)
@@ -88,7 +81,7 @@ void WriteSupplement(ReportContext& report, const AnimalGroupClass& group, const
     // The inclusion rate and the date follow the system's number and date
     // forms, without the decimal-comma option.
     const NumberStyle plain{sim.Regional, false};
-    const float rate = InclusionRate(group, feed) * MassFactor(sim);
+    const float rate = QuantityFed(group, feed.FeedName) * MassFactor(sim);
 
     doc.paragraph("Date:  " + report.dates.shortDate(report.dates.now()) + LineBreaks(2));
     doc.paragraph("Simulation Name:  " + sim.SimulationName + LineBreaks(1));

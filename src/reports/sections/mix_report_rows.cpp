@@ -68,8 +68,7 @@ MixFeedRow FeedRow(const Simulation& sim, const AnimalGroupClass& group, const F
     row.name = feed.FeedName;
     const FeedPtr* listed = sim.FeedsCollection.find(feed.FeedName);
     row.composition = listed ? listed->get() : &feed;
-    const float* qty = group.QtyFed.find(feed.FeedName);
-    row.dmAmount = qty ? *qty : 0.0f;
+    row.dmAmount = QuantityFed(group, feed.FeedName);
     row.asFedAmount = AsFedAmount(row.dmAmount, feed.DM);
     row.dietShare = Quotient(row.dmAmount, group.TotalDMFed);
     const int index = ResultIndex(sim.FeedsCollection, feed.FeedName);

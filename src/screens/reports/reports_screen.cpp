@@ -150,13 +150,7 @@ QWidget* ReportsScreen::buildGroupFrame()
     groups_ = new TickList("lstGroups", frame);
     groups_->setMinimumHeight(TwipsSize(3200, 2700, frame).height());
     layout->addWidget(groups_, 1);
-
-    auto* selectRow = new QHBoxLayout;
-    QPushButton* selectAll = BoldButton(tr("Select All"), "cmdSelectAll", frame);
-    QPushButton* clearAll = BoldButton(tr("Clear All"), "cmdClearAll", frame);
-    selectRow->addWidget(selectAll);
-    selectRow->addWidget(clearAll);
-    layout->addLayout(selectRow);
+    layout->addLayout(selectClearRow(groups_, "cmdSelectAll", "cmdClearAll", frame));
     layout->addSpacing(12);
     QPushButton* view = BoldButton(tr("&View Report"), "cmdPrintPreview", frame);
     QPushButton* print = BoldButton(tr("&Print Report"), "cmdPrint", frame);
@@ -167,8 +161,6 @@ QWidget* ReportsScreen::buildGroupFrame()
     }
     layout->addStretch(1);
 
-    connect(selectAll, &QPushButton::clicked, this, [this] { TickAll(groups_, true); });
-    connect(clearAll, &QPushButton::clicked, this, [this] { TickAll(groups_, false); });
     connect(view, &QPushButton::clicked, this, [this] { handle("cmdPrintPreview_Click", [this] { ViewReport(); }); });
     connect(print, &QPushButton::clicked, this, [this] { handle("cmdPrint_Click", [this] { PrintReport(); }); });
     connect(setup, &QPushButton::clicked, this, [this] { handle("cmdPageSetup_Click", [this] { PrinterSetup(); }); });
@@ -185,15 +177,7 @@ QWidget* ReportsScreen::buildComponentFrame()
         list = new TickList(name, frame);
         list->setMinimumHeight(TwipsSize(4500, heightTwips, frame).height());
         layout->addWidget(list, heightTwips);
-        auto* buttons = new QHBoxLayout;
-        QPushButton* selectAll = BoldButton(tr("Select All"), selectName, frame);
-        QPushButton* clearAll = BoldButton(tr("Clear All"), clearName, frame);
-        buttons->addWidget(selectAll);
-        buttons->addWidget(clearAll);
-        layout->addLayout(buttons);
-        QListWidget* target = list;
-        connect(selectAll, &QPushButton::clicked, this, [target] { TickAll(target, true); });
-        connect(clearAll, &QPushButton::clicked, this, [target] { TickAll(target, false); });
+        layout->addLayout(selectClearRow(list, selectName, clearName, frame));
     };
     addList(tr("Individual Group - Report Components"), components_, "lstGrpReportComp", 2700, "cmdGrpSelectAll",
             "cmdGrpClearAll");
@@ -201,6 +185,19 @@ QWidget* ReportsScreen::buildComponentFrame()
     addList(tr("Multiple Group - Report Components"), herd_, "lstHerdReportComp", 1020, "cmdHerdSelectAll",
             "cmdHerdClearAll");
     return frame;
+}
+
+QHBoxLayout* ReportsScreen::selectClearRow(QListWidget* list, const char* selectName, const char* clearName,
+                                           QWidget* frame)
+{
+    auto* row = new QHBoxLayout;
+    QPushButton* selectAll = BoldButton(tr("Select All"), selectName, frame);
+    QPushButton* clearAll = BoldButton(tr("Clear All"), clearName, frame);
+    row->addWidget(selectAll);
+    row->addWidget(clearAll);
+    connect(selectAll, &QPushButton::clicked, this, [list] { TickAll(list, true); });
+    connect(clearAll, &QPushButton::clicked, this, [list] { TickAll(list, false); });
+    return row;
 }
 
 QPushButton* ReportsScreen::button(const char* objectName) const

@@ -11,6 +11,7 @@
 #include "shell/screen.h"
 #include "shell/shell_context.h"
 
+class QHBoxLayout;
 class QListWidget;
 class QPushButton;
 class QStackedLayout;
@@ -57,6 +58,8 @@ class ReportsScreen : public Screen {
     void buildControls();
     QWidget* buildGroupFrame();
     QWidget* buildComponentFrame();
+    // "Select All" and "Clear All" side by side, ticking or unticking `list`.
+    QHBoxLayout* selectClearRow(QListWidget* list, const char* selectName, const char* clearName, QWidget* frame);
     void showLists(const ReportLists& lists);
     void showSelectionView();
     bool runGroup(const std::string& name, const char* caller);
