@@ -47,6 +47,12 @@ std::string SuffixedNumberText(double shown, std::string_view pattern, std::stri
     return FormatValue(shown, pattern, style) + std::string(suffix);
 }
 
+void StoreShown(float& field, const BoxEntry& entry, InputQuantity quantity, bool metric)
+{
+    if (entry)
+        field = StoredValue(quantity, metric, *entry);
+}
+
 void StoreWhole(std::int16_t& field, const BoxEntry& entry)
 {
     if (!entry)

@@ -51,18 +51,6 @@ std::string Plain(float value, const char* suffix)
     return PlainNumberText(value) + suffix;
 }
 
-void StoreSingle(float& field, const BoxEntry& entry, InputQuantity quantity, bool metric)
-{
-    if (entry)
-        field = StoredValue(quantity, metric, *entry);
-}
-
-void StoreText(std::string& field, const ListEntry& entry)
-{
-    if (entry)
-        field = *entry;
-}
-
 } // namespace
 
 int ActivityPosition(std::string_view activity)
@@ -126,27 +114,27 @@ const char* NightCoolingOf(float minNightTemp)
 
 void StoreManagement(AnimalGroupClass& g, const ManagementEntries& e, bool metric)
 {
-    StoreText(g.Additive, e.additive);
+    StoreEntry(g.Additive, e.additive);
     g.AddedFat = e.addedFat;
-    StoreSingle(g.WindSpeed, e.windSpeed, InputQuantity::WindSpeed, metric);
-    StoreSingle(g.PrevTemp, e.prevTemp, InputQuantity::Temperature, metric);
-    StoreSingle(g.Temp, e.temp, InputQuantity::Temperature, metric);
-    StoreSingle(g.MinNightTemp, e.minNightTemp, InputQuantity::Temperature, metric);
+    StoreShown(g.WindSpeed, e.windSpeed, InputQuantity::WindSpeed, metric);
+    StoreShown(g.PrevTemp, e.prevTemp, InputQuantity::Temperature, metric);
+    StoreShown(g.Temp, e.temp, InputQuantity::Temperature, metric);
+    StoreShown(g.MinNightTemp, e.minNightTemp, InputQuantity::Temperature, metric);
     g.NightCooling = NightCoolingOf(g.MinNightTemp);
-    StoreSingle(g.PrevRH, e.prevRH, InputQuantity::None, metric);
-    StoreSingle(g.RH, e.rh, InputQuantity::None, metric);
-    StoreSingle(g.HoursOfSunlight, e.hoursOfSunlight, InputQuantity::None, metric);
+    StoreShown(g.PrevRH, e.prevRH, InputQuantity::None, metric);
+    StoreShown(g.RH, e.rh, InputQuantity::None, metric);
+    StoreShown(g.HoursOfSunlight, e.hoursOfSunlight, InputQuantity::None, metric);
     g.StormExposure = e.stormExposure;
-    StoreSingle(g.HairDepth, e.hairDepth, InputQuantity::Depth, metric);
-    StoreText(g.Hide, e.hide);
-    StoreText(g.HairCoat, e.hairCoat);
-    StoreSingle(g.MudDepth, e.mudDepth, InputQuantity::Depth, metric);
-    StoreText(g.HeatStress, e.cattlePanting);
-    StoreText(g.Activity, e.activity);
-    StoreSingle(g.TimeStanding, e.timeStanding, InputQuantity::None, metric);
+    StoreShown(g.HairDepth, e.hairDepth, InputQuantity::Depth, metric);
+    StoreEntry(g.Hide, e.hide);
+    StoreEntry(g.HairCoat, e.hairCoat);
+    StoreShown(g.MudDepth, e.mudDepth, InputQuantity::Depth, metric);
+    StoreEntry(g.HeatStress, e.cattlePanting);
+    StoreEntry(g.Activity, e.activity);
+    StoreShown(g.TimeStanding, e.timeStanding, InputQuantity::None, metric);
     StoreWhole(g.BodyPositionChanges, e.bodyPositionChanges);
-    StoreSingle(g.FlatDistanceWalked, e.flatDistance, InputQuantity::Distance, metric);
-    StoreSingle(g.SlopedDistanceWalked, e.slopedDistance, InputQuantity::Distance, metric);
+    StoreShown(g.FlatDistanceWalked, e.flatDistance, InputQuantity::Distance, metric);
+    StoreShown(g.SlopedDistanceWalked, e.slopedDistance, InputQuantity::Distance, metric);
 }
 
 } // namespace zorv
