@@ -65,11 +65,6 @@ const DescriptionTypeRow* RowOf(std::string_view animalType)
     return nullptr;
 }
 
-std::vector<std::string> Texts(std::span<const char* const> items)
-{
-    return {items.begin(), items.end()};
-}
-
 // The fill's corrections for the type, written into the group.
 void CorrectForType(AnimalGroupClass& g, const DescriptionTypeRow& row)
 {
@@ -129,8 +124,8 @@ DescriptionView FillDescription(AnimalGroupClass& g, const InputDisplay& display
     const NumberStyle& style = display.style;
     if (const DescriptionTypeRow* row = RowOf(g.AnimalType)) {
         CorrectForType(g, *row);
-        view.sex.items = Texts(row->sexes);
-        view.breedType.items = Texts(row->breedTypes);
+        view.sex.items = ListItems(row->sexes);
+        view.breedType.items = ListItems(row->breedTypes);
         view.ageMaximum = row->ageMaximum;
         view.pregnancyShown = row->calving != CalvingFields::Hidden;
         const bool heifer = row->calving == CalvingFields::HeiferOnly;

@@ -62,6 +62,11 @@ void StoreWhole(std::int16_t& field, const BoxEntry& entry)
         field = static_cast<std::int16_t>(whole);
 }
 
+std::vector<std::string> ListItems(std::span<const char* const> texts)
+{
+    return {texts.begin(), texts.end()};
+}
+
 int IndexOf(const std::vector<std::string>& items, std::string_view text)
 {
     for (std::size_t i = 0; i < items.size(); ++i) {

@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -71,6 +72,8 @@ void StoreShown(float& field, const BoxEntry& entry, InputQuantity quantity, boo
 // even one); a value beyond the field's range leaves the field as it was.
 void StoreWhole(std::int16_t& field, const BoxEntry& entry);
 
+// A list's entries from a table of texts.
+std::vector<std::string> ListItems(std::span<const char* const> texts);
 // The position of a text among a list's entries, or -1.
 int IndexOf(const std::vector<std::string>& items, std::string_view text);
 

@@ -18,11 +18,6 @@ constexpr const char* kPerDaySuffix = "  per day";
 // Night cooling sets in below this minimum night temperature.
 constexpr float kNightCoolingFahrenheit = 68;
 
-std::vector<std::string> Texts(std::span<const char* const> items)
-{
-    return {items.begin(), items.end()};
-}
-
 // Every additive for growing cattle; "None" and "Ionophore" for replacement
 // heifers (or every type, with the option); "None" alone otherwise.
 std::vector<std::string> AdditiveList(const AnimalGroupClass& g, bool ionoForAll)
@@ -32,7 +27,7 @@ std::vector<std::string> AdditiveList(const AnimalGroupClass& g, bool ionoForAll
         count = kAdditives.size();
     else if (g.AnimalType == kReplacementHeifer || ionoForAll)
         count = 2;
-    return Texts(std::span(kAdditives).first(count));
+    return ListItems(std::span(kAdditives).first(count));
 }
 
 bool UsesDairyActivities(const AnimalGroupClass& g)
@@ -76,11 +71,11 @@ ManagementView FillManagement(AnimalGroupClass& g, const InputDisplay& display, 
     view.hoursOfSunlight = Plain(g.HoursOfSunlight, kHoursSuffix);
     view.stormExposure = g.StormExposure;
     view.hairDepth = Formatted(g.HairDepth, InputQuantity::Depth, "0.00", "txtHairDepth", display);
-    view.hide = {Texts(kHides), g.Hide};
-    view.hairCoat = {Texts(kHairCoats), g.HairCoat};
+    view.hide = {ListItems(kHides), g.Hide};
+    view.hairCoat = {ListItems(kHairCoats), g.HairCoat};
     view.mudDepth = Formatted(g.MudDepth, InputQuantity::Depth, "0.00", "txtMudDepth", display);
-    view.cattlePanting = {Texts(kCattlePanting), g.HeatStress};
-    view.activity.items = Texts(ActivityNames(UsesDairyActivities(g)));
+    view.cattlePanting = {ListItems(kCattlePanting), g.HeatStress};
+    view.activity.items = ListItems(ActivityNames(UsesDairyActivities(g)));
     view.activity.text = view.activity.items[static_cast<std::size_t>(ActivityPosition(g.Activity))];
     view.timeStanding = Plain(g.TimeStanding, kHoursSuffix);
     view.bodyPositionChanges = Plain(g.BodyPositionChanges, kPerDaySuffix);
