@@ -65,11 +65,6 @@ const DescriptionTypeRow* RowOf(std::string_view animalType)
     return nullptr;
 }
 
-std::vector<std::string> Texts(std::span<const char* const> items)
-{
-    return {items.begin(), items.end()};
-}
-
 // The fill's corrections for the type, written into the group.
 void CorrectForType(AnimalGroupClass& g, const DescriptionTypeRow& row)
 {
@@ -129,8 +124,8 @@ DescriptionView FillDescription(AnimalGroupClass& g, const InputDisplay& display
     const NumberStyle& style = display.style;
     if (const DescriptionTypeRow* row = RowOf(g.AnimalType)) {
         CorrectForType(g, *row);
-        view.sex.items = Texts(row->sexes);
-        view.breedType.items = Texts(row->breedTypes);
+        view.sex.items = ListItems(row->sexes);
+        view.breedType.items = ListItems(row->breedTypes);
         view.ageMaximum = row->ageMaximum;
         view.pregnancyShown = row->calving != CalvingFields::Hidden;
         const bool heifer = row->calving == CalvingFields::HeiferOnly;
@@ -180,8 +175,7 @@ std::optional<std::string> SwitchedWeightText(std::string_view text, std::string
 void StoreDescription(AnimalGroupClass& g, const DescriptionEntries& e, bool metric, WeightBasis basis)
 {
     const double v = StoringFactor(InputQuantity::Mass, metric);
-    if (e.age)
-        g.Age = *e.age;
+    StoreEntry(g.Age, e.age);
     if (e.bodyWeight && basis == WeightBasis::Full) {
         g.FBW = Single(static_cast<double>(*e.bodyWeight) * v);
         g.SBW = Single(static_cast<double>(g.FBW) * kShrunkPerFullWeight);
@@ -198,18 +192,13 @@ void StoreDescription(AnimalGroupClass& g, const DescriptionEntries& e, bool met
                                                          : static_cast<double>(*e.matureWeight);
         g.MW = Single(v * shrunk);
     }
-    if (e.sex)
-        g.Sex = *e.sex;
-    if (e.breedType)
-        g.BreedType = *e.breedType;
+    StoreEntry(g.Sex, e.sex);
+    StoreEntry(g.BreedType, e.breedType);
     StoreWhole(g.DaysPregnant, e.daysPregnant);
     StoreWhole(g.DaysSinceCalving, e.daysSinceCalving);
-    if (e.lactationNumber)
-        g.LactationNumber = *e.lactationNumber;
-    if (e.calvingInterval)
-        g.CalvingInterval = *e.calvingInterval;
-    if (e.ageAtFirstCalving)
-        g.AgeAtFirstCalving = *e.ageAtFirstCalving;
+    StoreEntry(g.LactationNumber, e.lactationNumber);
+    StoreEntry(g.CalvingInterval, e.calvingInterval);
+    StoreEntry(g.AgeAtFirstCalving, e.ageAtFirstCalving);
     if (e.expectedCBW)
         g.CBW = Single(v * static_cast<double>(*e.expectedCBW));
     if (HasNoCalvings(g)) {

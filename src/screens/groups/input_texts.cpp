@@ -47,6 +47,12 @@ std::string SuffixedNumberText(double shown, std::string_view pattern, std::stri
     return FormatValue(shown, pattern, style) + std::string(suffix);
 }
 
+void StoreShown(float& field, const BoxEntry& entry, InputQuantity quantity, bool metric)
+{
+    if (entry)
+        field = StoredValue(quantity, metric, *entry);
+}
+
 void StoreWhole(std::int16_t& field, const BoxEntry& entry)
 {
     if (!entry)
@@ -54,6 +60,11 @@ void StoreWhole(std::int16_t& field, const BoxEntry& entry)
     const double whole = RoundHalfEven(*entry);
     if (whole >= std::numeric_limits<std::int16_t>::min() && whole <= std::numeric_limits<std::int16_t>::max())
         field = static_cast<std::int16_t>(whole);
+}
+
+std::vector<std::string> ListItems(std::span<const char* const> texts)
+{
+    return {texts.begin(), texts.end()};
 }
 
 int IndexOf(const std::vector<std::string>& items, std::string_view text)

@@ -9,10 +9,12 @@
 // never rounds a value to what the screen shows.
 #pragma once
 
+#include "core/input_units.h"
 #include "core/regional_settings.h"
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,10 +60,20 @@ std::string SuffixedNumberText(float shown, std::string_view pattern, std::strin
                                const NumberStyle& style);
 std::string SuffixedNumberText(double shown, std::string_view pattern, std::string_view suffix,
                                const NumberStyle& style);
+// An entry replaces the field as it stands; none keeps the field.
+template <class Field> void StoreEntry(Field& field, const std::optional<Field>& entry)
+{
+    if (entry)
+        field = *entry;
+}
+// A Single field takes an entry, in the units shown, in its stored units.
+void StoreShown(float& field, const BoxEntry& entry, InputQuantity quantity, bool metric);
 // A whole-number field takes an entry's nearest whole number (a half to the
 // even one); a value beyond the field's range leaves the field as it was.
 void StoreWhole(std::int16_t& field, const BoxEntry& entry);
 
+// A list's entries from a table of texts.
+std::vector<std::string> ListItems(std::span<const char* const> texts);
 // The position of a text among a list's entries, or -1.
 int IndexOf(const std::vector<std::string>& items, std::string_view text);
 

@@ -18,11 +18,6 @@ constexpr const char* kPerDaySuffix = "  per day";
 // Night cooling sets in below this minimum night temperature.
 constexpr float kNightCoolingFahrenheit = 68;
 
-std::vector<std::string> Texts(std::span<const char* const> items)
-{
-    return {items.begin(), items.end()};
-}
-
 // Every additive for growing cattle; "None" and "Ionophore" for replacement
 // heifers (or every type, with the option); "None" alone otherwise.
 std::vector<std::string> AdditiveList(const AnimalGroupClass& g, bool ionoForAll)
@@ -32,7 +27,7 @@ std::vector<std::string> AdditiveList(const AnimalGroupClass& g, bool ionoForAll
         count = kAdditives.size();
     else if (g.AnimalType == kReplacementHeifer || ionoForAll)
         count = 2;
-    return Texts(std::span(kAdditives).first(count));
+    return ListItems(std::span(kAdditives).first(count));
 }
 
 bool UsesDairyActivities(const AnimalGroupClass& g)
@@ -49,18 +44,6 @@ std::string Formatted(float stored, InputQuantity quantity, const char* pattern,
 std::string Plain(float value, const char* suffix)
 {
     return PlainNumberText(value) + suffix;
-}
-
-void StoreSingle(float& field, const BoxEntry& entry, InputQuantity quantity, bool metric)
-{
-    if (entry)
-        field = StoredValue(quantity, metric, *entry);
-}
-
-void StoreText(std::string& field, const ListEntry& entry)
-{
-    if (entry)
-        field = *entry;
 }
 
 } // namespace
@@ -88,11 +71,11 @@ ManagementView FillManagement(AnimalGroupClass& g, const InputDisplay& display, 
     view.hoursOfSunlight = Plain(g.HoursOfSunlight, kHoursSuffix);
     view.stormExposure = g.StormExposure;
     view.hairDepth = Formatted(g.HairDepth, InputQuantity::Depth, "0.00", "txtHairDepth", display);
-    view.hide = {Texts(kHides), g.Hide};
-    view.hairCoat = {Texts(kHairCoats), g.HairCoat};
+    view.hide = {ListItems(kHides), g.Hide};
+    view.hairCoat = {ListItems(kHairCoats), g.HairCoat};
     view.mudDepth = Formatted(g.MudDepth, InputQuantity::Depth, "0.00", "txtMudDepth", display);
-    view.cattlePanting = {Texts(kCattlePanting), g.HeatStress};
-    view.activity.items = Texts(ActivityNames(UsesDairyActivities(g)));
+    view.cattlePanting = {ListItems(kCattlePanting), g.HeatStress};
+    view.activity.items = ListItems(ActivityNames(UsesDairyActivities(g)));
     view.activity.text = view.activity.items[static_cast<std::size_t>(ActivityPosition(g.Activity))];
     view.timeStanding = Plain(g.TimeStanding, kHoursSuffix);
     view.bodyPositionChanges = Plain(g.BodyPositionChanges, kPerDaySuffix);
@@ -126,27 +109,27 @@ const char* NightCoolingOf(float minNightTemp)
 
 void StoreManagement(AnimalGroupClass& g, const ManagementEntries& e, bool metric)
 {
-    StoreText(g.Additive, e.additive);
+    StoreEntry(g.Additive, e.additive);
     g.AddedFat = e.addedFat;
-    StoreSingle(g.WindSpeed, e.windSpeed, InputQuantity::WindSpeed, metric);
-    StoreSingle(g.PrevTemp, e.prevTemp, InputQuantity::Temperature, metric);
-    StoreSingle(g.Temp, e.temp, InputQuantity::Temperature, metric);
-    StoreSingle(g.MinNightTemp, e.minNightTemp, InputQuantity::Temperature, metric);
+    StoreShown(g.WindSpeed, e.windSpeed, InputQuantity::WindSpeed, metric);
+    StoreShown(g.PrevTemp, e.prevTemp, InputQuantity::Temperature, metric);
+    StoreShown(g.Temp, e.temp, InputQuantity::Temperature, metric);
+    StoreShown(g.MinNightTemp, e.minNightTemp, InputQuantity::Temperature, metric);
     g.NightCooling = NightCoolingOf(g.MinNightTemp);
-    StoreSingle(g.PrevRH, e.prevRH, InputQuantity::None, metric);
-    StoreSingle(g.RH, e.rh, InputQuantity::None, metric);
-    StoreSingle(g.HoursOfSunlight, e.hoursOfSunlight, InputQuantity::None, metric);
+    StoreShown(g.PrevRH, e.prevRH, InputQuantity::None, metric);
+    StoreShown(g.RH, e.rh, InputQuantity::None, metric);
+    StoreShown(g.HoursOfSunlight, e.hoursOfSunlight, InputQuantity::None, metric);
     g.StormExposure = e.stormExposure;
-    StoreSingle(g.HairDepth, e.hairDepth, InputQuantity::Depth, metric);
-    StoreText(g.Hide, e.hide);
-    StoreText(g.HairCoat, e.hairCoat);
-    StoreSingle(g.MudDepth, e.mudDepth, InputQuantity::Depth, metric);
-    StoreText(g.HeatStress, e.cattlePanting);
-    StoreText(g.Activity, e.activity);
-    StoreSingle(g.TimeStanding, e.timeStanding, InputQuantity::None, metric);
+    StoreShown(g.HairDepth, e.hairDepth, InputQuantity::Depth, metric);
+    StoreEntry(g.Hide, e.hide);
+    StoreEntry(g.HairCoat, e.hairCoat);
+    StoreShown(g.MudDepth, e.mudDepth, InputQuantity::Depth, metric);
+    StoreEntry(g.HeatStress, e.cattlePanting);
+    StoreEntry(g.Activity, e.activity);
+    StoreShown(g.TimeStanding, e.timeStanding, InputQuantity::None, metric);
     StoreWhole(g.BodyPositionChanges, e.bodyPositionChanges);
-    StoreSingle(g.FlatDistanceWalked, e.flatDistance, InputQuantity::Distance, metric);
-    StoreSingle(g.SlopedDistanceWalked, e.slopedDistance, InputQuantity::Distance, metric);
+    StoreShown(g.FlatDistanceWalked, e.flatDistance, InputQuantity::Distance, metric);
+    StoreShown(g.SlopedDistanceWalked, e.slopedDistance, InputQuantity::Distance, metric);
 }
 
 } // namespace zorv

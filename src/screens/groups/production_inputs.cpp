@@ -208,20 +208,17 @@ std::optional<std::string> SwitchedProteinText(std::string_view text, ProteinBas
 void StoreProduction(AnimalGroupClass& g, const ProductionEntries& e, bool metric, ScoreScale scale,
                      ProteinBasis protein)
 {
-    if (g.AnimalType == kLactatingDairyCow && e.milkProduction)
-        g.MilkProduction = StoredValue(InputQuantity::Mass, metric, *e.milkProduction);
-    if (g.AnimalType == kLactatingBeefCow && e.relativeMilkProduction)
-        g.RelativeMilkProduction = *e.relativeMilkProduction;
-    if (e.milkFat)
-        g.MilkFat = *e.milkFat;
+    if (g.AnimalType == kLactatingDairyCow)
+        StoreShown(g.MilkProduction, e.milkProduction, InputQuantity::Mass, metric);
+    if (g.AnimalType == kLactatingBeefCow)
+        StoreEntry(g.RelativeMilkProduction, e.relativeMilkProduction);
+    StoreEntry(g.MilkFat, e.milkFat);
     if (e.milkProtein)
         g.MilkProtein = protein == ProteinBasis::Crude
                             ? Single(static_cast<double>(*e.milkProtein) * kTruePerCrudeProtein)
                             : *e.milkProtein;
-    if (e.milkPrice)
-        g.MilkPrice = StoredValue(InputQuantity::MilkPrice, metric, *e.milkPrice);
-    if (e.rollingHerdAverage)
-        g.RollingHerdAverage = StoredValue(InputQuantity::Mass, metric, *e.rollingHerdAverage);
+    StoreShown(g.MilkPrice, e.milkPrice, InputQuantity::MilkPrice, metric);
+    StoreShown(g.RollingHerdAverage, e.rollingHerdAverage, InputQuantity::Mass, metric);
     // The score typed on the scale chosen, or else the group's own on the
     // scale the tab showed it on; the other scale always follows (the model
     // reads CS9, the dairy scale shows CS5).
@@ -235,12 +232,11 @@ void StoreProduction(AnimalGroupClass& g, const ProductionEntries& e, bool metri
             g.CS5 = *e.score;
         g.CS9 = Single(ConvertScore(g.CS5, ScoreScale::Beef));
     }
-    if (e.breedingSystem)
-        g.BreedingSystem = *e.breedingSystem;
+    StoreEntry(g.BreedingSystem, e.breedingSystem);
     if (const BreedingSystemRow* row = BreedingSystemOf(g.BreedingSystem)) {
         for (std::size_t i = 0; i < row->lists.size(); ++i) {
-            if (row->lists[i] && e.breeds[i])
-                g.*(row->lists[i]->field) = *e.breeds[i];
+            if (row->lists[i])
+                StoreEntry(g.*(row->lists[i]->field), e.breeds[i]);
         }
     }
     if (!e.gradeShown)

@@ -18,39 +18,11 @@ float Single(double value)
     return static_cast<float>(value);
 }
 
-float Sum(float total, double value)
-{
-    return Single(static_cast<double>(total) + static_cast<double>(Single(value)));
-}
-
 // The rows of single feeds and mixes.
 template <class Each> void ForEachRationRow(const RationSheet& sheet, Each&& each)
 {
     for (int row = 1; row <= sheet.feedRows() + sheet.mixRows(); ++row)
         each(row);
-}
-
-float QuantitySum(const RationSheet& sheet)
-{
-    float sum = 0;
-    ForEachRationRow(sheet, [&](int row) {
-        if (const auto qty = sheet.number(row, kRationQuantityColumn))
-            sum = Sum(sum, *qty);
-    });
-    return sum;
-}
-
-// Each row's share of `total` in `pattern` followed by `suffix`; a row
-// without a quantity shows "N/A".
-void ShowShares(RationSheet& sheet, float total, const char* pattern, const char* suffix)
-{
-    const NumberStyle& style = sheet.display().style;
-    ForEachRationRow(sheet, [&](int row) {
-        const auto qty = sheet.number(row, kRationQuantityColumn);
-        sheet.setText(row, kRationShareColumn,
-                      total > 0 && qty ? FormatValue(Single(*qty / total * 100.0), pattern, style) + suffix
-                                       : std::string(kNotApplicable));
-    });
 }
 
 void SetTotalsShare(RationSheet& sheet, const std::string& text)
@@ -92,11 +64,11 @@ bool EnterTotalIntake(RationSheet& sheet, AnimalGroupClass& group)
 {
     if (group.PredIntake != 0)
         return false;
-    const float sum = QuantitySum(sheet);
+    const float sum = sheet.quantitySum();
     if (!(sum > 0))
         return false;
     group.PredIntake = sum;
-    ShowShares(sheet, sum, "0.0", " %");
+    sheet.showShares(sum, "0.0", " %");
     SetTotalsShare(sheet, kTotalShare);
     return true;
 }
@@ -113,7 +85,7 @@ IntakeChange ApplyTotalIntake(RationSheet& sheet, const Simulation& sim, AnimalG
     const float old = group.PredIntake;
     IntakeChange change = IntakeChange::Unchanged;
     if (!(old > 0)) {
-        ShowShares(sheet, totalIntake, "0.0", "%");
+        sheet.showShares(totalIntake, "0.0", "%");
         change = IntakeChange::SharesComputed;
     } else if (totalIntake != old) {
         ScaleStoredRation(sim, group, static_cast<double>(totalIntake) / static_cast<double>(old));
@@ -128,9 +100,9 @@ IntakeChange ApplyTotalIntake(RationSheet& sheet, const Simulation& sim, AnimalG
 
 void SetIntakeToRation(RationSheet& sheet, AnimalGroupClass& group)
 {
-    const float sum = QuantitySum(sheet);
+    const float sum = sheet.quantitySum();
     group.PredIntake = sum;
-    ShowShares(sheet, sum, "0.00", " %");
+    sheet.showShares(sum, "0.00", " %");
     sheet.setText(sheet.rows() - 1, kRationQuantityColumn, FormatValue(sum, "0.000", sheet.display().style));
     SetTotalsShare(sheet, sum > 0 ? kTotalShare : kNotApplicable);
 }

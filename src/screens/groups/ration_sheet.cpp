@@ -185,17 +185,9 @@ RationSheet RationSheet::Fill(const Simulation& sim, const AnimalGroupClass& gro
     }
 
     // Total Intake is the sum of the quantities as shown.
-    float total = 0;
-    for (int r = 1; r <= sheet.feeds_ + sheet.mixes_; ++r) {
-        if (const auto qty = sheet.number(r, kRationQuantityColumn))
-            total = Sum(total, Single(*qty));
-    }
+    const float total = sheet.quantitySum();
     sheet.totalIntake_ = total;
-    for (int r = 1; r <= sheet.feeds_ + sheet.mixes_; ++r) {
-        const auto qty = sheet.number(r, kRationQuantityColumn);
-        sheet.cells_[r][kRationShareColumn] =
-            total > 0 && qty ? ShareText(Single(*qty / total * 100.0), display.style) : kNotApplicable;
-    }
+    sheet.showShares(total, "0.00", kPercentSuffix);
     auto& totals = sheet.cells_.back();
     totals = {"Totals", FormatValue(total, "0.000", display.style), total > 0 ? "100%" : kNotApplicable};
     return sheet;
@@ -314,24 +306,41 @@ void RationSheet::leaveCell(int row, int col)
 
 void RationSheet::getTotals(float totalIntake)
 {
-    float quantities = 0;
     float shares = 0;
-    for (int r = 1; r <= feeds_ + mixes_; ++r) {
-        if (const auto qty = number(r, kRationQuantityColumn))
-            quantities = Sum(quantities, Single(*qty));
-        if (totalIntake > 0) {
+    if (totalIntake > 0) {
+        for (int r = 1; r <= feeds_ + mixes_; ++r) {
             if (const auto share = number(r, kRationShareColumn))
                 shares = Sum(shares, Single(*share));
         }
     }
     auto& totals = cells_.back();
-    totals[kRationQuantityColumn] = FormatValue(quantities, "0.00", display_.style);
+    totals[kRationQuantityColumn] = FormatValue(quantitySum(), "0.00", display_.style);
     if (!(totalIntake > 0))
         totals[kRationShareColumn] = kNotApplicable;
     else if (shares == 100)
         totals[kRationShareColumn] = "100%";
     else
         totals[kRationShareColumn] = FormatValue(shares, "0.0", display_.style) + "%";
+}
+
+float RationSheet::quantitySum() const
+{
+    float sum = 0;
+    for (int r = 1; r <= feeds_ + mixes_; ++r) {
+        if (const auto qty = number(r, kRationQuantityColumn))
+            sum = Sum(sum, Single(*qty));
+    }
+    return sum;
+}
+
+void RationSheet::showShares(float total, const char* pattern, const char* suffix)
+{
+    for (int r = 1; r <= feeds_ + mixes_; ++r) {
+        const auto qty = number(r, kRationQuantityColumn);
+        setText(r, kRationShareColumn,
+                total > 0 && qty ? FormatValue(Single(*qty / total * 100.0), pattern, display_.style) + suffix
+                                 : std::string(kNotApplicable));
+    }
 }
 
 bool RationSheet::hasChangedRows() const

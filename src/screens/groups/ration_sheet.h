@@ -103,6 +103,12 @@ class RationSheet {
     void leaveCell(int row, int col);
     // The Totals row from the quantity and share cells.
     void getTotals(float totalIntake);
+    // The sum of the quantities shown, in single precision (a row without a
+    // quantity adds nothing).
+    float quantitySum() const;
+    // Each row's share of `total` in `pattern` followed by `suffix`; a row
+    // without a quantity, or every row without a total, shows "N/A".
+    void showShares(float total, const char* pattern, const char* suffix);
 
     // Stores every row changed since the last store into the group's QtyFed
     // (a mix row split over its feeds by their shares; as-fed quantities
