@@ -49,6 +49,13 @@ void AlignRations(Simulation& sim)
         AlignRation(group->QtyFed, sim.FeedsCollection);
 }
 
+void RemoveFromRations(Simulation& sim, const std::string& feedName)
+{
+    for (const AnimalGroupPtr& group : sim.AnimalGroupsCollection)
+        if (group->QtyFed.contains(feedName))
+            group->QtyFed.remove(feedName);
+}
+
 int LastPlainFeedPosition(const FeedCollection& feeds)
 {
     for (int position = feeds.size(); position >= 1; --position)
@@ -150,9 +157,7 @@ void RemoveFeed(Simulation& sim, const std::string& name)
     const bool onlyFeed = feeds.size() == 1;
     const int nextCurrent = position == feeds.size() ? position - 1 : position;
     feeds.remove(position);
-    for (const AnimalGroupPtr& group : sim.AnimalGroupsCollection)
-        if (group->QtyFed.contains(name))
-            group->QtyFed.remove(name);
+    RemoveFromRations(sim, name);
     if (onlyFeed)
         AddDefaultFeed(sim);
     else

@@ -18,6 +18,8 @@ namespace zorv {
 // 0 for a feed the ration lacks; entries of feeds that are gone are dropped.
 void AlignRation(QuantityCollection& ration, const FeedCollection& feeds);
 void AlignRations(Simulation& sim);
+// Drops the feed's entry from every group's ration that holds one.
+void RemoveFromRations(Simulation& sim, const std::string& feedName);
 
 // The position (from 1) of the last plain feed, 0 when there is none.
 int LastPlainFeedPosition(const FeedCollection& feeds);

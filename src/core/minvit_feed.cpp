@@ -120,9 +120,7 @@ bool RemoveSupplementFeed(Simulation& sim, const std::string& name)
     if (!sim.FeedsCollection.contains(name))
         return false;
     sim.FeedsCollection.remove(name);
-    for (const AnimalGroupPtr& group : sim.AnimalGroupsCollection)
-        if (group->QtyFed.contains(name))
-            group->QtyFed.remove(name);
+    RemoveFromRations(sim, name);
     return true;
 }
 

@@ -13,9 +13,7 @@ namespace {
 FeedsLeft TakeOutOfCollection(Simulation& sim, const std::string& feedName)
 {
     if (!sim.FeedsCollection.contains(feedName)) {
-        for (const AnimalGroupPtr& group : sim.AnimalGroupsCollection)
-            if (group->QtyFed.contains(feedName))
-                group->QtyFed.remove(feedName);
+        RemoveFromRations(sim, feedName);
         return FeedsLeft::Some;
     }
     const bool lastFeed = sim.FeedsCollection.size() == 1;

@@ -252,6 +252,11 @@ std::optional<double> ParseNumber(std::string_view text, const RegionalSettings&
     return parse.value;
 }
 
+std::optional<double> ParseTypedNumber(std::string_view text, const NumberStyle& style)
+{
+    return ParseNumber(NormalizeDecimalPoint(text, style.decimalComma), style.regional);
+}
+
 NumberParse ParseNumberText(std::string_view text, const RegionalSettings& regional)
 {
     constexpr NumberParse kNotANumber{NumberParse::Status::NotANumber, 0};

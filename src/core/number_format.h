@@ -49,6 +49,9 @@ float CelsiusToFahrenheit(float temperature);
 // (blanks around it allowed, exponent form accepted). No value when the text
 // is not a number.
 std::optional<double> ParseNumber(std::string_view text, const RegionalSettings& regional);
+// A number typed under style: with the decimal-comma option its first comma
+// is the decimal point (NormalizeDecimalPoint), then it reads as ParseNumber.
+std::optional<double> ParseTypedNumber(std::string_view text, const NumberStyle& style);
 
 // The same reading, telling a text that is no number from one whose value is
 // beyond the range of a double.

@@ -434,7 +434,7 @@ SaveResult SaveSimulationFile(const Simulation& sim, const std::filesystem::path
 }
 
 SimulationLoadOutcome LoadSimulationDataFile(Simulation& sim, std::filesystem::path& path, Dialogs& dialogs,
-                                             MainWindowServices& window)
+                                             MainWindowServices& window, std::optional<SimulationFileRead> firstRead)
 {
     if (!sim.StartingUp) {
         window.MoveTo("Parameters");
@@ -445,7 +445,8 @@ SimulationLoadOutcome LoadSimulationDataFile(Simulation& sim, std::filesystem::p
     // Each fallback moves on to the default simulation file or to a new
     // simulation, so this ends after at most three files.
     for (int attempt = 0;; ++attempt) {
-        SimulationFileRead read = ReadSimulationFile(path, sim.Regional);
+        SimulationFileRead read =
+            attempt == 0 && firstRead ? std::move(*firstRead) : ReadSimulationFile(path, sim.Regional);
         // The status tells of the load once the second line has been read,
         // whether or not it names a simulation file.
         const bool secondLineRead = read.failure != Failure::CannotOpen && read.failure != Failure::BeforeHeader;

@@ -28,6 +28,7 @@
 #include "core/simulation.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -104,9 +105,12 @@ enum class SimulationLoadOutcome {
 // Replaces the simulation by the file's, or falls back as the program always
 // has: to the default simulation file, or to a new simulation, each with its
 // message. Callers set SimulationFolder and SimulationFileName to the file's
-// first; a fallback to another file writes its path into path.
+// first; a fallback to another file writes its path into path. A caller that
+// has read the file at path already hands that read in as firstRead, so the
+// file is not read a second time.
 SimulationLoadOutcome LoadSimulationDataFile(Simulation& sim, std::filesystem::path& path, Dialogs& dialogs,
-                                             MainWindowServices& window);
+                                             MainWindowServices& window,
+                                             std::optional<SimulationFileRead> firstRead = std::nullopt);
 
 // Loads the last run's simulation: SimulationFolder and SimulationFileName,
 // or the default simulation file when the file name is the default one.

@@ -139,18 +139,19 @@ void FileCommands::load(OnUnreadable onUnreadable)
     try {
         // Listed before it is read, so a file that fails is listed too.
         recent_.UpdateFileMenu(path.string());
+        std::optional<SimulationFileRead> read;
         if (onUnreadable == OnUnreadable::KeepCurrent) {
             // Nothing of the simulation in memory is given up for a file
             // that cannot be read: the user may have unsaved work in it.
-            const SimulationFileRead read = ReadSimulationFile(path, sim.Regional);
-            if (!read.ok()) {
-                context_.dialogs.inform(read.message() + "\r\n\r\n" + kCurrentSimulationKeptText,
+            read = ReadSimulationFile(path, sim.Regional);
+            if (!read->ok()) {
+                context_.dialogs.inform(read->message() + "\r\n\r\n" + kCurrentSimulationKeptText,
                                         kSimulationLoadErrorTitle, MessageIcon::Critical);
                 return;
             }
         }
         takeFileOf(path.string());
-        LoadSimulationDataFile(sim, path, context_.dialogs, shell_);
+        LoadSimulationDataFile(sim, path, context_.dialogs, shell_, std::move(read));
         shell_.SetViewMenuCaptions();
         showCaption();
     } catch (const ProgramError& error) {

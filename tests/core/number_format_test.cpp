@@ -114,6 +114,26 @@ TEST(NormalizeDecimalPoint, OnlyTheFirstCommaWithTheOptionOn)
     EXPECT_EQ(NormalizeDecimalPoint("2.5", true), "2.5");
 }
 
+// A typed number: the option's comma is the decimal point; the regional
+// separators read as they always do.
+TEST(ParseTypedNumber, ReadsTheOptionsCommaAsTheDecimalPoint)
+{
+    struct Case {
+        const char* text;
+        NumberStyle style;
+        std::optional<double> expected;
+    };
+    const Case cases[] = {
+        {"2,5", PointStyle(true), 2.5},    {"2.5", PointStyle(false), 2.5}, {" 12,75 ", PointStyle(true), 12.75},
+        {"2,5", GermanStyle(), 2.5},       {"kg", PointStyle(true), std::nullopt},
+        {"", PointStyle(false), std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(ParseTypedNumber(c.text, c.style), c.expected);
+    }
+}
+
 TEST(ExtractNumberText, TakesTheLeadingNumberOfACell)
 {
     struct Case {

@@ -114,7 +114,7 @@ std::optional<std::int16_t> ZoomFromText(std::string_view text, const NumberStyl
     std::string number(TrimBlanks(text, " \t"));
     if (!number.empty() && number.back() == '%')
         number.pop_back();
-    const auto value = ParseNumber(NormalizeDecimalPoint(number, style.decimalComma), style.regional);
+    const auto value = ParseTypedNumber(number, style);
     if (!value || *value != std::floor(*value) || *value < kLeastZoomPercent || *value > kMostZoomPercent)
         return std::nullopt;
     return static_cast<std::int16_t>(*value);
@@ -138,7 +138,7 @@ void StoreMiscellaneousNumbers(const MiscellaneousNumbers& numbers, Simulation& 
 
 std::optional<double> ReadOptionNumber(std::string_view text, const NumberStyle& style)
 {
-    return ParseNumber(NormalizeDecimalPoint(ExtractNumberText(text), style.decimalComma), style.regional);
+    return ParseTypedNumber(ExtractNumberText(text), style);
 }
 
 } // namespace zorv
