@@ -112,7 +112,7 @@ void ApplyAnimalTypeDefaults(AnimalGroupClass& g, const std::string& animalType)
         if (animalType != t.animalType)
             continue;
         SetDefaultsByAnimalType(g, animalType);
-        g.FBW = static_cast<float>(static_cast<double>(g.SBW) / kShrunkPerFullWeight);
+        g.FBW = FullBodyWeight(g.SBW);
         if (t.cs5)
             g.CS9 = static_cast<float>((static_cast<double>(g.CS5) - 1) * 2 + 1);
         else

@@ -12,6 +12,12 @@ namespace zorv {
 // SBW = 0.96 × FBW.
 inline constexpr double kShrunkPerFullWeight = 0.96;
 
+// The full body weight of a shrunk body weight, as the group stores it.
+inline float FullBodyWeight(float shrunk)
+{
+    return static_cast<float>(static_cast<double>(shrunk) / kShrunkPerFullWeight);
+}
+
 // Sets the inputs of animalType (compared exactly) on group; any other text
 // leaves the group unchanged. Name, head count, FBW, NightCooling, the
 // ration, the optimizer factors and the batch settings are never touched.

@@ -185,7 +185,7 @@ void StoreDescription(AnimalGroupClass& g, const DescriptionEntries& e, bool met
         // The full weight always follows the shrunk one, typed or not: the
         // model reads it, and a type's defaults or another screen may have
         // changed SBW alone.
-        g.FBW = Single(static_cast<double>(g.SBW) / kShrunkPerFullWeight);
+        g.FBW = FullBodyWeight(g.SBW);
     }
     if (e.matureWeight) {
         const double shrunk = basis == WeightBasis::Full ? static_cast<double>(*e.matureWeight) * kShrunkPerFullWeight

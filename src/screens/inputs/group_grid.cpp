@@ -169,7 +169,7 @@ void GroupGrid::writeBack(Simulation& sim) const
         // The grid has no full weight: it follows a new shrunk weight, as on
         // the Description tab, so the model never runs on the old animal's.
         if (group.SBW != shrunkBefore)
-            group.FBW = static_cast<float>(static_cast<double>(group.SBW) / kShrunkPerFullWeight);
+            group.FBW = FullBodyWeight(group.SBW);
         QuantityCollection ration;
         for (const FeedPtr& feed : sim.FeedsCollection) {
             const float* stored = group.QtyFed.find(feed->FeedName);
