@@ -19,6 +19,7 @@
 #include "screens/options/options_screen.h"
 #include "screens/reports/reports_screen.h"
 #include "shell/main_window.h"
+#include "shell/report_text_dialog.h"
 #include "shell/single_instance.h"
 
 #include <QApplication>
@@ -137,16 +138,16 @@ int main(int argc, char** argv)
     zorv::QtPrintDialogs printDialogs;
     zorv::ShellContext context{
         sim, dialogs, errorTrap, store, model, printDialogs, QCoreApplication::applicationDirPath()};
-    // The screens built so far take the place of their stand-ins.
-    zorv::ScreenFactories screens = zorv::PlaceholderScreens();
+    zorv::ScreenFactories screens;
     screens.feeds = zorv::MakeFeedsScreen;
+    screens.groups = zorv::MakeGroupsScreen;
+    screens.options = zorv::MakeOptionsScreen;
+    screens.optimizer = zorv::MakeOptimizerScreen;
+    screens.reports = zorv::MakeReportsScreen;
     screens.mixFeeds = zorv::MakeMixFeedsScreen;
     screens.editInputs = zorv::MakeEditInputsWindow;
     screens.feedLibraryBrowser = zorv::RunFeedLibraryBrowser;
-    screens.groups = zorv::MakeGroupsScreen;
-    screens.optimizer = zorv::MakeOptimizerScreen;
-    screens.options = zorv::MakeOptionsScreen;
-    screens.reports = zorv::MakeReportsScreen;
+    screens.reportHeadersAndFooters = zorv::ShowReportTextDialog;
     zorv::MainWindow window(context, screens);
     if (!another) {
         instance.listen();

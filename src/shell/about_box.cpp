@@ -4,7 +4,7 @@
 #include "shell/event_handler.h"
 #include "shell/program_icons.h"
 #include "shell/program_texts.h"
-#include "shell/twips.h"
+#include "shell/widget_twips.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -8,7 +8,7 @@
 #include "shell/parameters_screen.h"
 #include "shell/program_tree.h"
 #include "shell/shell_services.h"
-#include "shell/twips.h"
+#include "shell/widget_twips.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

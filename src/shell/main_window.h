@@ -53,8 +53,7 @@ class MainWindow : public QMainWindow, public ShellServices, private ScreenHost 
     Q_OBJECT
 
   public:
-    explicit MainWindow(ShellContext& context, const ScreenFactories& screens = PlaceholderScreens(),
-                        QWidget* parent = nullptr);
+    MainWindow(ShellContext& context, const ScreenFactories& screens, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // The start-up. False when the program cannot go on and must end.

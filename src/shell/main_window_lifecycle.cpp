@@ -10,7 +10,7 @@
 #include "shell/program_texts.h"
 #include "shell/recent_files.h"
 #include "shell/splash_screen.h"
-#include "shell/twips.h"
+#include "shell/widget_twips.h"
 #include "shell/update_check.h"
 
 #include <QCloseEvent>

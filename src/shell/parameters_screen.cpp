@@ -1,6 +1,7 @@
 #include "shell/parameters_screen.h"
 
 #include "core/data_file_names.h"
+#include "core/data_file_save.h"
 #include "core/default_simulation.h"
 #include "core/line_reader.h"
 #include "core/number_format.h"
@@ -13,7 +14,7 @@
 #include "shell/program_icons.h"
 #include "shell/program_tree.h"
 #include "shell/shell_services.h"
-#include "shell/twips.h"
+#include "shell/widget_twips.h"
 
 #include <QDir>
 #include <QFile>
@@ -535,12 +536,18 @@ void ParametersScreen::EditCommentsInEditor()
         if (!FileExists(file.toStdString(), ignored))
             break;
     }
-    QFile out(file);
-    if (!out.open(QIODevice::WriteOnly))
+    // The editor gets the comments as a data file holds them: Windows-1252
+    // lines ended by CR LF, written through the program's own save.
+    const QStringList lines = comments_->toPlainText().split(QLatin1Char('\n'));
+    const SaveResult saved = SaveDataFile(
+        file.toStdString(),
+        [&lines](LineWriter& out) {
+            for (const QString& line : lines)
+                out.text(line.toStdString());
+        },
+        sim.Regional, context_.dialogs, SaveRetry::DoNotOffer);
+    if (!saved.written())
         return;
-    QString text = comments_->toPlainText() + QLatin1Char('\n');
-    out.write(text.replace(QLatin1Char('\n'), QStringLiteral("\r\n")).toUtf8());
-    out.close();
     context_.openUrl(QUrl::fromLocalFile(file));
 }
 

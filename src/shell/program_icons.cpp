@@ -1,6 +1,6 @@
 #include "shell/program_icons.h"
 
-#include "shell/twips.h"
+#include "shell/widget_twips.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -1,7 +1,6 @@
-// Where the main window gets the screens and windows of the later parts of
-// the program: one factory or hook each. The program passes the real ones as
-// they are built; until then the placeholders and stand-ins stand in, and
-// tests pass stubs that record what they were asked.
+// Where the main window gets its screens and windows: one factory or hook
+// each. The program passes the real ones; tests pass stand-ins and stubs that
+// record what they were asked.
 #pragma once
 
 #include "shell/feed_import_target.h"
@@ -35,19 +34,12 @@ struct ScreenFactories {
     // open.
     MakeDialog editInputs;
     // The feed-library browser ("Add Feeds"), reached through
-    // ShellServices::ShowFeedLibraryBrowser. Its stand-in says that feeds are
-    // imported here in a later version.
+    // ShellServices::ShowFeedLibraryBrowser.
     ShowBrowser feedLibraryBrowser;
     // The report header and footer dialog, reached through
     // ShellServices::AskReportHeadersAndFooters: the shell's own
     // (ShowReportTextDialog); tests may put a stub in its place.
     ShowDialog reportHeadersAndFooters;
 };
-
-ScreenFactories PlaceholderScreens();
-
-inline constexpr const char* kBrowserStandInText =
-    "Feeds are imported from the feed libraries here in a later version of ZORV.";
-inline constexpr const char* kBrowserStandInTitle = "Add Feeds";
 
 } // namespace zorv

@@ -2,7 +2,7 @@
 
 #include "shell/program_icons.h"
 #include "shell/program_texts.h"
-#include "shell/twips.h"
+#include "shell/widget_twips.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>

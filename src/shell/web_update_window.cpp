@@ -4,7 +4,7 @@
 #include "platform/download/downloader.h"
 #include "shell/event_handler.h"
 #include "shell/program_icons.h"
-#include "shell/twips.h"
+#include "shell/widget_twips.h"
 
 #include <QGridLayout>
 #include <QGuiApplication>

@@ -245,7 +245,7 @@ TEST_F(FileCommandsTest, TheRecentListKeepsTenNewestFirstAndItsOrderOnReload)
     next.AppDataFolder = sim.AppDataFolder;
     ShellContext nextContext{next,           dialogs, trap, store, model, printDialogs, context.programFolder,
                              context.openUrl};
-    MainWindow again(nextContext);
+    MainWindow again(nextContext, PlaceholderScreens());
     again.recentFiles().GetRecentFiles();
     for (int i = 0; i < 10; ++i)
         EXPECT_EQ(again.recentFiles().caption(i), expected[static_cast<std::size_t>(i)]);

@@ -1,6 +1,7 @@
 // The Parameters screen's group list and commands, the Create Animal Group
 // dialog.
 #include "core/animal_type_defaults.h"
+#include "core/data_file_save.h"
 #include "core/default_simulation.h"
 #include "platform/numberbox/number_box.h"
 #include "shell/create_group_dialog.h"
@@ -278,6 +279,33 @@ TEST_F(ParametersScreenTest, TheEditorCommandWritesTheNextFreeCommentsFile)
     QFile written(opened.front().toLocalFile());
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_EQ(written.readAll(), QByteArray("first\r\nsecond\r\n"));
+}
+
+TEST_F(ParametersScreenTest, TheCommentsFileIsWrittenAsADataFileIs)
+{
+    // Windows-1252 as every file the program writes: "é" is the one byte E9.
+    typeComments(QStringLiteral("caf\u00e9"));
+    press("Command20");
+    ASSERT_EQ(opened.size(), 1u);
+    QFile written(opened.front().toLocalFile());
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), QByteArray("caf\xe9\r\n"));
+}
+
+TEST_F(ParametersScreenTest, ACommentsFileThatCannotBeWrittenIsSaidAndNotOpened)
+{
+    // A file stands where the data folder should be: nothing can be made in it.
+    const QString data = folder.filePath(QStringLiteral("documents/PEXO/ZORV Files"));
+    QDir(data).removeRecursively();
+    QFile blocker(data);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    typeComments(QStringLiteral("first"));
+    press("Command20");
+    EXPECT_TRUE(opened.empty());
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_EQ(dialogs.messages()[0].title, kCannotSaveTitle);
+    EXPECT_EQ(dialogs.messages()[0].icon, MessageIcon::Critical);
 }
 
 class CreateGroupTest : public ParametersScreenTest {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "common/scripted_dialogs.h"
+#include "common/placeholders/placeholder_screens.h"
 #include "common/scripted_print_dialogs.h"
 #include "core/error_routine.h"
 #include "core/simulation.h"

@@ -7,7 +7,7 @@
 #include "shell/recent_files.h"
 #include "shell/shell_fixture.h"
 #include "shell/simulation_files.h"
-#include "shell/twips.h"
+#include "shell/widget_twips.h"
 
 #include <QFileInfo>
 
@@ -128,7 +128,7 @@ TEST_F(StartUpTest, TheNextStartComesBackToTheLastSimulationAndPlace)
     next.AppDataFolder = sim.AppDataFolder;
     ShellContext nextContext{next,           dialogs, trap, store, model, printDialogs, context.programFolder,
                              context.openUrl};
-    MainWindow again(nextContext);
+    MainWindow again(nextContext, PlaceholderScreens());
     StartOptions quiet;
     quiet.showSplash = false;
     quiet.quietUpdateCheck = false;

@@ -6,7 +6,7 @@
 #include "shell/event_handler.h"
 #include "shell/program_tree.h"
 #include "shell/shell_services.h"
-#include "shell/twips.h"
+#include "shell/widget_twips.h"
 
 #include <QGridLayout>
 #include <QPushButton>

@@ -19,7 +19,7 @@
 #include "screens/feeds/screen_controls.h"
 #include "shell/event_handler.h"
 #include "shell/shell_services.h"
-#include "shell/twips.h"
+#include "shell/widget_twips.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

@@ -2,7 +2,7 @@
 
 #include "platform/grid/grid.h"
 #include "shell/event_handler.h"
-#include "shell/twips.h"
+#include "shell/widget_twips.h"
 
 #include <QAbstractButton>
 #include <QFrame>

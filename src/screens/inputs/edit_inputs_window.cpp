@@ -8,7 +8,7 @@
 #include "shell/main_window.h"
 #include "shell/model_call.h"
 #include "shell/shell_services.h"
-#include "shell/twips.h"
+#include "shell/widget_twips.h"
 
 #include <QApplication>
 #include <QCloseEvent>

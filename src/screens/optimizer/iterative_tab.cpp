@@ -8,7 +8,7 @@
 #include "shell/event_handler.h"
 #include "shell/model_call.h"
 #include "shell/shell_services.h"
-#include "shell/twips.h"
+#include "shell/widget_twips.h"
 #include "shell/work_lock.h"
 
 #include <QComboBox>

@@ -2,7 +2,7 @@
 
 #include "platform/grid/grid.h"
 #include "shell/model_call.h"
-#include "shell/twips.h"
+#include "shell/widget_twips.h"
 
 #include <QComboBox>
 #include <QSignalBlocker>

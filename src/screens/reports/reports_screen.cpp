@@ -5,7 +5,7 @@
 #include "shell/model_call.h"
 #include "shell/report_output.h"
 #include "shell/shell_services.h"
-#include "shell/twips.h"
+#include "shell/widget_twips.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

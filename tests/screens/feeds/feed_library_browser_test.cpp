@@ -9,7 +9,7 @@
 #include "screens/feeds/feed_library_browser_texts.h"
 #include "screens/feeds/library_probe.h"
 #include "shell/program_tree.h"
-#include "shell/twips.h"
+#include "shell/widget_twips.h"
 
 #include <QComboBox>
 #include <QLabel>

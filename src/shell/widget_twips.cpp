@@ -1,4 +1,4 @@
-#include "shell/twips.h"
+#include "shell/widget_twips.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,6 +1,6 @@
-#include "shell/placeholders/tabbed_screen_placeholder.h"
+#include "common/placeholders/tabbed_screen_placeholder.h"
 
-#include "shell/placeholders/placeholder_panel.h"
+#include "common/placeholders/placeholder_panel.h"
 
 #include <QTabWidget>
 #include <QVBoxLayout>

@@ -1,7 +1,7 @@
-#include "shell/placeholders/feeds_screen_placeholder.h"
+#include "common/placeholders/feeds_screen_placeholder.h"
 
 #include "shell/event_handler.h"
-#include "shell/placeholders/placeholder_panel.h"
+#include "common/placeholders/placeholder_panel.h"
 #include "shell/program_tree.h"
 #include "shell/shell_services.h"
 

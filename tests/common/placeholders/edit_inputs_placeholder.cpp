@@ -1,9 +1,9 @@
-#include "shell/placeholders/edit_inputs_placeholder.h"
+#include "common/placeholders/edit_inputs_placeholder.h"
 
 #include "shell/event_handler.h"
-#include "shell/placeholders/placeholder_panel.h"
+#include "common/placeholders/placeholder_panel.h"
 #include "shell/shell_services.h"
-#include "shell/twips.h"
+#include "shell/widget_twips.h"
 
 #include <QPushButton>
 #include <QVBoxLayout>

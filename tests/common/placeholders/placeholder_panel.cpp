@@ -1,4 +1,4 @@
-#include "shell/placeholders/placeholder_panel.h"
+#include "common/placeholders/placeholder_panel.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

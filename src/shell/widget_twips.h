@@ -1,5 +1,6 @@
-// Window positions and sizes are kept in twips (1/1440 inch), the unit of the
-// settings file; on screen they become pixels at the display's logical DPI.
+// Twips on a widget's screen: window positions and sizes are kept in twips
+// (1/1440 inch), the unit of the settings file; on screen they become pixels
+// at the display's logical DPI.
 #pragma once
 
 #include "core/twips.h"

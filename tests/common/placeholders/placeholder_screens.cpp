@@ -1,11 +1,11 @@
-#include "shell/screen_factories.h"
+#include "common/placeholders/placeholder_screens.h"
 
-#include "shell/placeholders/edit_inputs_placeholder.h"
-#include "shell/placeholders/feeds_screen_placeholder.h"
-#include "shell/placeholders/groups_screen_placeholder.h"
-#include "shell/placeholders/mix_feeds_screen_placeholder.h"
-#include "shell/placeholders/reports_screen_placeholder.h"
-#include "shell/placeholders/tabbed_screen_placeholder.h"
+#include "common/placeholders/edit_inputs_placeholder.h"
+#include "common/placeholders/feeds_screen_placeholder.h"
+#include "common/placeholders/groups_screen_placeholder.h"
+#include "common/placeholders/mix_feeds_screen_placeholder.h"
+#include "common/placeholders/reports_screen_placeholder.h"
+#include "common/placeholders/tabbed_screen_placeholder.h"
 #include "shell/report_text_dialog.h"
 
 namespace zorv {

@@ -1,7 +1,7 @@
-#include "shell/placeholders/mix_feeds_screen_placeholder.h"
+#include "common/placeholders/mix_feeds_screen_placeholder.h"
 
 #include "shell/event_handler.h"
-#include "shell/placeholders/placeholder_panel.h"
+#include "common/placeholders/placeholder_panel.h"
 #include "shell/shell_services.h"
 
 #include <QPushButton>
