@@ -1,8 +1,7 @@
 #include "reports/quick_report.h"
 
 #include "core/program_error.h"
-#include "reports/report_components.h"
-#include "reports/report_setup.h"
+#include "reports/report_rendering.h"
 
 namespace zorv {
 
@@ -10,10 +9,7 @@ void RenderQuickReport(ReportContext& report, const AnimalGroupClass& group, con
 {
     Trapped("frmGroups", "RenderDoc", [&] {
         BeginRendering(report);
-        SetUpHeadandFoot(report, group, false);
-        const GroupComponent* component = FindGroupComponent(componentText);
-        if (component != nullptr && component->section != nullptr)
-            component->section(report, group);
+        RenderGroupSections(report, group, {componentText});
     });
 }
 

@@ -21,12 +21,7 @@ const AnimalGroupClass* RenderGroupPart(ReportContext& report, const ReportSelec
         if (last != nullptr)
             report.doc.freshPage();
         last = group->get();
-        SetUpHeadandFoot(report, *last, false);
-        for (const std::string& text : selection.groupComponents) {
-            const GroupComponent* component = FindGroupComponent(text);
-            if (component != nullptr && component->section != nullptr)
-                component->section(report, *last);
-        }
+        RenderGroupSections(report, *last, selection.groupComponents);
     }
     return last;
 }
@@ -60,6 +55,17 @@ void RenderHerdPart(ReportContext& report, const ReportSelection& selection, con
 
 } // namespace
 
+void RenderGroupSections(ReportContext& report, const AnimalGroupClass& group,
+                         const std::vector<std::string>& componentTexts)
+{
+    SetUpHeadandFoot(report, group, false);
+    for (const std::string& text : componentTexts) {
+        const GroupComponent* component = FindGroupComponent(text);
+        if (component != nullptr && component->section != nullptr)
+            component->section(report, group);
+    }
+}
+
 void RenderDoc(ReportContext& report, const ReportSelection& selection, const GroupModelRun& run)
 {
     Trapped(kReportsScreenModule, "RenderDoc", [&] {
@@ -87,6 +93,14 @@ void CreateDoc(ReportContext& report, const RenderSections& render)
 void CreateReport(ReportContext& report, const ReportSelection& selection, const GroupModelRun& run)
 {
     CreateDoc(report, [&](ReportContext& r) { RenderDoc(r, selection, run); });
+}
+
+void WriteReport(const Simulation& sim, ReportDocument& doc, const ReportSelection& selection,
+                 const GroupModelRun& run)
+{
+    const DateTimeForms dates(sim.Regional);
+    ReportContext report(sim, doc, dates);
+    CreateReport(report, selection, run);
 }
 
 } // namespace zorv

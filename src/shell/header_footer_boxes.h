@@ -6,7 +6,7 @@
 // screen's Reports tab header over footer.
 #pragma once
 
-#include "shell/header_footer_texts.h"
+#include "reports/header_footer_texts.h"
 
 #include <QWidget>
 

@@ -232,5 +232,44 @@ TEST(RenderDoc, RenderingStartsFromTheDocumentsOrientation)
         EXPECT_EQ(f.orientationOf(static_cast<int>(p) + 1), 'L');
 }
 
+TEST(RenderDoc, WriteReportMakesTheScreensReportInAFreshDocument)
+{
+    // The same selection through the screen's rendering (CreateReport in the
+    // fixture's context) and through WriteReport into a document of its own,
+    // started in landscape: the same pages, orientations and texts. The
+    // sections chosen print no date, so the two clocks do not show.
+    const ReportSelection selection{{"Holstein Cows", "Angus Steers"},
+                                    {"Maintenance Requirements", "Mineral Requirements"},
+                                    {"Whole Herd Analysis", "Group Excretion Analysis"}};
+    for (const Orientation start : {Orientation::Portrait, Orientation::Landscape}) {
+        Rendering f;
+        f.doc.setOrientation(start);
+        f.render(selection);
+        FixedPitchDocument written;
+        written.setOrientation(start);
+        std::vector<std::string> runs;
+        WriteReport(f.sim, written, selection, [&](const std::string& name) {
+            runs.push_back(name);
+            return f.run(name);
+        });
+
+        EXPECT_FALSE(written.isOpen());
+        EXPECT_EQ(runs, (std::vector<std::string>{"Holstein Cows", "Angus Steers"}));
+        const LaidOutDocument& d = written.laidOut();
+        ASSERT_EQ(d.pages.size(), f.laidOut().pages.size());
+        for (std::size_t p = 0; p < d.pages.size(); ++p) {
+            EXPECT_EQ(d.pages[p].orientation, f.laidOut().pages[p].orientation) << p;
+            EXPECT_EQ(d.pages[p].header.centre.textOnPage(static_cast<int>(p) + 1),
+                      f.centreHeaderOf(static_cast<int>(p) + 1))
+                << p;
+        }
+        TextDumpOptions body;
+        body.headers = false;
+        EXPECT_EQ(TextDump(d, body), TextDump(f.laidOut(), body));
+        EXPECT_EQ(f.centreHeaderOf(1), "Group Name :  Holstein Cows");
+        EXPECT_EQ(f.centreHeaderOf(f.pageOf("Whole Herd Analysis")), "Whole Herd Report");
+    }
+}
+
 } // namespace
 } // namespace zorv::testing

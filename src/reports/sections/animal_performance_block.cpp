@@ -1,9 +1,8 @@
 #include "reports/sections/animal_performance_block.h"
 
+#include "reports/performance_values.h"
 #include "reports/report_texts.h"
-#include "reports/section_frame.h"
 #include "reports/sections/long_section.h"
-#include "reports/stored_results.h"
 
 namespace zorv::sections {
 
@@ -13,44 +12,33 @@ std::vector<std::string> SummaryPerformanceTexts(const ReportContext& report, co
     const Simulation& sim = report.sim;
     const bool levelTwo = !sim.LevelOne;
     const std::string rate = RateUnit(sim);
-    const float mass = MassFactor(sim);
     const NumberStyle style = sim.numberStyle();
+    const PerformanceValues v = ComputePerformanceValues(sim, g, energyFactor);
     auto amount = [&](const char* label, float value, const char* pattern) {
-        return LabelledValue(report, label, Times(value, mass), pattern, rate);
+        return LabelledValue(report, label, value, pattern, rate);
     };
 
-    const std::string predicted = amount("DMI - Predicted :  ", g.PredictedDMI, "0.0");
-    const std::string actual = amount("DMI - Actual :  ", g.ActualDMI, "0.0");
-    const std::string milk = amount("Inputted Milk Production :  ", g.MilkProduction, "0.0");
-    const std::string meMilk = amount("ME Allowable Milk :  ", g.MEAllowableMilk, "0.0");
-    const std::string mpMilk = amount("MP Allowable Milk :  ", g.MPAllowableMilk, "0.0");
-    std::string metMilk;
-    std::string lysMilk;
-    if (levelTwo) {
-        metMilk = amount("MET Allowable Milk :  ", StoredResultOrZero(g.AALactAllowed_x, 0), "0.0");
-        lysMilk = amount("LYS Allowable Milk :  ", StoredResultOrZero(g.AALactAllowed_x, 1), "0.0");
-    }
-    const std::string reserves = amount("Daily Weight Change due to Reserves:  ", g.Reserves_WG, "0.0");
+    const std::string predicted = amount("DMI - Predicted :  ", v.predictedDMI, "0.0");
+    const std::string actual = amount("DMI - Actual :  ", v.actualDMI, "0.0");
+    const std::string milk = amount("Inputted Milk Production :  ", v.milkProduction, "0.0");
+    const std::string meMilk = amount("ME Allowable Milk :  ", v.meAllowableMilk, "0.0");
+    const std::string mpMilk = amount("MP Allowable Milk :  ", v.mpAllowableMilk, "0.0");
+    const std::string metMilk = amount("MET Allowable Milk :  ", v.metAllowableMilk, "0.0");
+    const std::string lysMilk = amount("LYS Allowable Milk :  ", v.lysAllowableMilk, "0.0");
+    const std::string reserves = amount("Daily Weight Change due to Reserves:  ", v.reserves, "0.0");
     const std::string meBalance =
-        LabelledValue(report, "ME Balance :  ", Times(StoredResultOrZero(g.MEDiff_x, 0), energyFactor),
-                      report.state.EnergyFormat, EnergyRateUnit(sim));
-    const std::string mpBalance =
-        LabelledValue(report, "MP Balance :  ", StoredResultOrZero(g.MPDiff_x, 0), "0.0", " (g/d)");
-    const std::string targetWith = amount("Target ADG with Conceptus :  ", g.TargetADGwConceptus, "0.00");
-    const std::string targetWithout = amount("Target ADG w/o Conceptus :  ", g.TargetADGwoConceptus, "0.00");
-    const std::string meGain = amount("ME Allowable Gain :  ", g.MEAllowableGain, "0.00");
-    const std::string meGainWithout = amount("ME Allowable Gain (w/o Conceptus) :  ", g.SWG, "0.00");
-    const std::string mpGain = amount("MP Allowable Gain :  ", g.MPAllowableGain, "0.00");
-    const std::string mpGainWithout = amount(
-        "MP Allowable Gain (w/o Conceptus) :  ",
-        static_cast<float>(static_cast<double>(g.MPAllowableGain) - static_cast<double>(g.ADGPreg) / 1000),
-        "0.00");
-    std::string metGain;
-    std::string lysGain;
-    if (levelTwo) {
-        metGain = amount("MET Allowable Gain :  ", StoredResultOrZero(g.AAGainAllowed_x, 0), "0.00");
-        lysGain = amount("LYS Allowable Gain :  ", StoredResultOrZero(g.AAGainAllowed_x, 1), "0.00");
-    }
+        LabelledValue(report, "ME Balance :  ", v.meBalance, report.state.EnergyFormat, EnergyRateUnit(sim));
+    const std::string mpBalance = LabelledValue(report, "MP Balance :  ", v.mpBalance, "0.0", " (g/d)");
+    const std::string targetWith = amount("Target ADG with Conceptus :  ", v.targetADGWithConceptus, "0.00");
+    const std::string targetWithout = amount("Target ADG w/o Conceptus :  ", v.targetADGWithoutConceptus, "0.00");
+    const std::string meGain = amount("ME Allowable Gain :  ", v.meAllowableGain, "0.00");
+    const std::string meGainWithout =
+        amount("ME Allowable Gain (w/o Conceptus) :  ", v.meAllowableGainWithoutConceptus, "0.00");
+    const std::string mpGain = amount("MP Allowable Gain :  ", v.mpAllowableGain, "0.00");
+    const std::string mpGainWithout =
+        amount("MP Allowable Gain (w/o Conceptus) :  ", v.mpAllowableGainWithoutConceptus, "0.00");
+    const std::string metGain = amount("MET Allowable Gain :  ", v.metAllowableGain, "0.00");
+    const std::string lysGain = amount("LYS Allowable Gain :  ", v.lysAllowableGain, "0.00");
     const std::string feedGain = FeedGainRatioText(g, style);
     const std::string gainFeed = GainFeedRatioText(g, style);
 

@@ -1,10 +1,10 @@
 #include "reports/sections/intake_performance_block.h"
 
 #include "reports/page_fit.h"
+#include "reports/performance_values.h"
 #include "reports/report_texts.h"
 #include "reports/section_frame.h"
 #include "reports/sections/long_section.h"
-#include "reports/stored_results.h"
 
 namespace zorv::sections {
 
@@ -13,30 +13,26 @@ IntakePerformanceCells IntakePerformanceTexts(const ReportContext& report, const
     const Simulation& sim = report.sim;
     const NumberStyle style = sim.numberStyle();
     const std::string rate = RateUnit(sim);
-    const float mass = MassFactor(sim);
-    auto amount = [&](float value, const char* pattern) {
-        return LabelledValue(report, "", Times(value, mass), pattern, rate);
-    };
+    const PerformanceValues v = ComputePerformanceValues(sim, g, EnergyFactor(sim));
+    auto amount = [&](float value, const char* pattern) { return LabelledValue(report, "", value, pattern, rate); };
 
-    const std::string predicted = amount(g.PredictedDMI, "0.0");
-    const std::string actual = amount(g.ActualDMI, "0.0");
-    const std::string maxForage = amount(g.PredMaxForageIntake, "0.0");
-    const std::string forage = amount(g.ActualForageIntake, "0.0");
-    const std::string target = amount(g.TargetADGwConceptus, "0.00");
-    const std::string milk = amount(g.MilkProduction, "0.0");
-    const std::string meGain = amount(g.MEAllowableGain, "0.00");
-    const std::string mpGain = amount(g.MPAllowableGain, "0.00");
-    const std::string metGain = amount(StoredResultOrZero(g.AAGainAllowed_x, 0), "0.00");
-    const std::string lysGain = amount(StoredResultOrZero(g.AAGainAllowed_x, 1), "0.00");
-    const std::string meMilk = amount(g.MEAllowableMilk, "0.0");
-    const std::string mpMilk = amount(g.MPAllowableMilk, "0.0");
-    const std::string metMilk = amount(StoredResultOrZero(g.AALactAllowed_x, 0), "0.0");
-    const std::string lysMilk = amount(StoredResultOrZero(g.AALactAllowed_x, 1), "0.0");
-    const std::string meGainWithout = amount(g.SWG, "0.00");
-    const std::string mpGainWithout = amount(
-        static_cast<float>(static_cast<double>(g.MPAllowableGain) - static_cast<double>(g.ADGPreg) / 1000),
-        "0.00");
-    const std::string reserves = amount(g.Reserves_WG, "0.0");
+    const std::string predicted = amount(v.predictedDMI, "0.0");
+    const std::string actual = amount(v.actualDMI, "0.0");
+    const std::string maxForage = amount(v.predictedMaxForageIntake, "0.0");
+    const std::string forage = amount(v.actualForageIntake, "0.0");
+    const std::string target = amount(v.targetADGWithConceptus, "0.00");
+    const std::string milk = amount(v.milkProduction, "0.0");
+    const std::string meGain = amount(v.meAllowableGain, "0.00");
+    const std::string mpGain = amount(v.mpAllowableGain, "0.00");
+    const std::string metGain = amount(v.metAllowableGain, "0.00");
+    const std::string lysGain = amount(v.lysAllowableGain, "0.00");
+    const std::string meMilk = amount(v.meAllowableMilk, "0.0");
+    const std::string mpMilk = amount(v.mpAllowableMilk, "0.0");
+    const std::string metMilk = amount(v.metAllowableMilk, "0.0");
+    const std::string lysMilk = amount(v.lysAllowableMilk, "0.0");
+    const std::string meGainWithout = amount(v.meAllowableGainWithoutConceptus, "0.00");
+    const std::string mpGainWithout = amount(v.mpAllowableGainWithoutConceptus, "0.00");
+    const std::string reserves = amount(v.reserves, "0.0");
 
     // Pregnant for the target: days above 0; for the allowable gains: days not 0.
     const char* const withConceptus = " (with Conceptus) :  ";

@@ -3,8 +3,10 @@
 // balances, target gains, body reserves and the feed-efficiency ratios.
 #include "core/animal_group_texts.h"
 #include "reports/page_fit.h"
+#include "reports/performance_values.h"
 #include "reports/report_texts.h"
 #include "reports/section_frame.h"
+#include "reports/sections/long_section.h"
 #include "reports/sections/one_page_summary_blocks.h"
 
 #include <string>
@@ -18,40 +20,34 @@ CellTexts PerformanceCells(const ReportContext& report, const AnimalGroupClass& 
     const Simulation& sim = report.sim;
     const NumberStyle style = sim.numberStyle();
     const bool levelOne = sim.LevelOne;
-    const float weightFactor = MassFactor(sim);
-    const std::string weightUnit = sim.Metric ? " (kg/d)" : " (lb/d)";
-    const std::string energyUnit = sim.CalorieUnits ? " (Mcal/d)" : " (MJ/d)";
-    const auto weight = [&](double kg, const char* pattern) {
-        return report.format(static_cast<float>(kg * weightFactor), pattern) + weightUnit;
-    };
+    const PerformanceValues v = ComputePerformanceValues(sim, group, values.energyFactor);
+    const std::string weightUnit = RateUnit(sim);
+    const auto weight = [&](float value, const char* pattern) { return report.format(value, pattern) + weightUnit; };
     // The amino-acid texts are empty on Level One, where no layout shows them.
-    const auto acid = [&](const SingleArray& allowed, int index, const char* pattern) {
-        return levelOne ? std::string() : weight(allowed(index), pattern);
+    const auto acid = [&](float value, const char* pattern) {
+        return levelOne ? std::string() : weight(value, pattern);
     };
 
-    const std::string milkProduction = weight(group.MilkProduction, "0.0");
-    const std::string meMilk = weight(group.MEAllowableMilk, "0.0");
-    const std::string mpMilk = weight(group.MPAllowableMilk, "0.0");
-    const std::string metMilk = acid(group.AALactAllowed_x, 0, "0.0");
-    const std::string lysMilk = acid(group.AALactAllowed_x, 1, "0.0");
-    const std::string weightChange = weight(group.Reserves_WG, "0.0");
-    const std::string meBalance =
-        report.format(static_cast<float>(static_cast<double>(group.MEDiff_x(0)) * values.energyFactor),
-                      report.state.EnergyFormat) +
-        energyUnit;
-    const std::string mpBalance = report.format(group.MPDiff_x(0), "0.0") + " (g/d)";
-    const std::string targetWith = weight(group.TargetADGwConceptus, "0.00");
-    const std::string targetWithout = weight(group.TargetADGwoConceptus, "0.00");
-    const std::string meGain = weight(group.MEAllowableGain, "0.00");
-    const std::string meGainWithout = weight(group.SWG, "0.00");
-    const std::string mpGain = weight(group.MPAllowableGain, "0.00");
-    const std::string mpGainWithout = weight(static_cast<double>(group.MPAllowableGain) - group.ADGPreg / 1000.0, "0.00");
-    const std::string metGain = acid(group.AAGainAllowed_x, 0, "0.00");
-    const std::string lysGain = acid(group.AAGainAllowed_x, 1, "0.00");
+    const std::string milkProduction = weight(v.milkProduction, "0.0");
+    const std::string meMilk = weight(v.meAllowableMilk, "0.0");
+    const std::string mpMilk = weight(v.mpAllowableMilk, "0.0");
+    const std::string metMilk = acid(v.metAllowableMilk, "0.0");
+    const std::string lysMilk = acid(v.lysAllowableMilk, "0.0");
+    const std::string weightChange = weight(v.reserves, "0.0");
+    const std::string meBalance = report.format(v.meBalance, report.state.EnergyFormat) + EnergyRateUnit(sim);
+    const std::string mpBalance = report.format(v.mpBalance, "0.0") + " (g/d)";
+    const std::string targetWith = weight(v.targetADGWithConceptus, "0.00");
+    const std::string targetWithout = weight(v.targetADGWithoutConceptus, "0.00");
+    const std::string meGain = weight(v.meAllowableGain, "0.00");
+    const std::string meGainWithout = weight(v.meAllowableGainWithoutConceptus, "0.00");
+    const std::string mpGain = weight(v.mpAllowableGain, "0.00");
+    const std::string mpGainWithout = weight(v.mpAllowableGainWithoutConceptus, "0.00");
+    const std::string metGain = acid(v.metAllowableGain, "0.00");
+    const std::string lysGain = acid(v.lysAllowableGain, "0.00");
 
     CellTexts cells{
-        {1, 1, "DMI - Actual:  " + weight(group.ActualDMI, "0.0")},
-        {2, 1, "DMI - Predicted:  " + weight(group.PredictedDMI, "0.0")},
+        {1, 1, "DMI - Actual:  " + weight(v.actualDMI, "0.0")},
+        {2, 1, "DMI - Predicted:  " + weight(v.predictedDMI, "0.0")},
     };
     const auto add = [&cells](int row, int column, std::string text) { cells.push_back({row, column, std::move(text)}); };
 

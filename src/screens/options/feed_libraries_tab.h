@@ -4,7 +4,7 @@
 // of the library shown. FeedLibraryList holds what the tab does.
 #pragma once
 
-#include "screens/options/feed_library_list.h"
+#include "screens/options/feed_libraries_view.h"
 #include "shell/shell_context.h"
 
 #include <QWidget>

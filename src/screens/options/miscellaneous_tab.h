@@ -1,12 +1,11 @@
 // The Options screen's Miscellaneous tab: the general check boxes, the
 // Advanced Options frame with the model options and the three model numbers,
 // and "Reset to &Defaults". The boxes come from the one table of
-// option_boxes.h.
+// miscellaneous_view.h.
 #pragma once
 
 #include "core/regional_settings.h"
-#include "screens/options/option_boxes.h"
-#include "screens/options/option_values.h"
+#include "screens/options/miscellaneous_view.h"
 
 #include <QWidget>
 

@@ -5,7 +5,7 @@
 // and whether the header and footer dialog comes before every report.
 #pragma once
 
-#include "screens/options/option_values.h"
+#include "screens/options/report_defaults_view.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -62,7 +62,5 @@ class ReportDefaultsTab : public QWidget {
 
 // The font families installed, for the font boxes.
 QStringList InstalledFontFamilies();
-
-inline constexpr const char* kShowReportOptionsCaption = "Show Header/Footer Edit Screen For Every Report";
 
 } // namespace zorv

@@ -28,11 +28,6 @@ std::optional<SummaryDrag> DragOf(const QMimeData* data)
     return SummaryDrag{label->tag.toStdString(), label->text.toStdString()};
 }
 
-bool IsSummaryDrag(const std::optional<SummaryDrag>& drag)
-{
-    return drag && (drag->tag == kListDragTag || drag->tag == kSlotDragTag);
-}
-
 bool IsDragEvent(QEvent::Type type)
 {
     return type == QEvent::DragEnter || type == QEvent::DragMove || type == QEvent::Drop;
@@ -195,7 +190,7 @@ bool SummaryResultsTab::eventFilter(QObject* watched, QEvent* event)
     const auto dragged = DragOf(dropEvent->mimeData());
     // A drag of this tab, or of none that Qt knows (another program's).
     const QObject* source = dropEvent->source();
-    const bool ours = IsSummaryDrag(dragged) &&
+    const bool ours = dragged && IsSummaryDrag(*dragged) &&
                       (source == nullptr || source == this || isAncestorOf(qobject_cast<const QWidget*>(source)));
     if (onList || onSlot) {
         if (!ours) {
@@ -213,7 +208,7 @@ bool SummaryResultsTab::eventFilter(QObject* watched, QEvent* event)
     }
     // The tab strip and the bare form: a drag from the list cannot land here;
     // nothing is dropped here.
-    if (ours && dragged->tag == kSlotDragTag)
+    if (ours && MayDropOffTheTargets(*dragged))
         dropEvent->acceptProposedAction();
     else
         event->ignore();

@@ -1,13 +1,13 @@
 // The Options screen's Summary Results tab: the list of results not shown
 // (lstSR), the nine slots (cmdSumRes 0 to 8) and the box that leaves the
-// choice to the animal type. Results move by drag and drop (SummarySlots
-// holds the moves); the dragged name follows the pointer, and over the tab
-// strip or the bare form a drag from the list shows that it cannot be
-// dropped there.
+// choice to the animal type. Results move by drag and drop (the view holds
+// the moves and where a drag may be let go); the dragged name follows the
+// pointer, and over the tab strip or the bare form a drag from the list
+// shows that it cannot be dropped there.
 #pragma once
 
 #include "core/simulation.h"
-#include "screens/options/summary_slots.h"
+#include "screens/options/summary_results_view.h"
 
 #include <QWidget>
 
@@ -60,9 +60,5 @@ class SummaryResultsTab : public QWidget {
     std::array<QPushButton*, kSummarySlotCount> slots_{};
     QCheckBox* default_ = nullptr;
 };
-
-inline constexpr const char* kSummaryInstructions = "Drag Desired Summary Results To/From Available Slots";
-inline constexpr const char* kDefaultSummaryResultsCaption =
-    "Show Default Summary Results as a Function of the Animal Type?";
 
 } // namespace zorv

@@ -19,9 +19,6 @@ namespace zorv {
 
 namespace {
 
-constexpr const char* kLocation = "Reports";
-constexpr const char* kGeneratingReport = "Generating Report...";
-
 QLabel* ListTitle(const QString& text, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
@@ -278,7 +275,7 @@ void ReportsScreen::ReturnToSelection()
 void ReportsScreen::ViewReport()
 {
     shell_.AskReportHeadersAndFooters();
-    shell_.SetStatusBar(kLocation, kGeneratingReport);
+    shell_.SetStatusBar(kReportsStatusLocation, kGeneratingReport);
     const ReportLists current = lists();
     if (const auto refusal = SelectionRefusal(current, ReportRequest::View)) {
         context_.dialogs.inform(*refusal, kSelectionRefusalTitle, MessageIcon::Information);
@@ -286,7 +283,7 @@ void ReportsScreen::ViewReport()
         output_->showPreview();
         views_->setCurrentWidget(output_);
     }
-    shell_.SetStatusBar(kLocation, "");
+    shell_.SetStatusBar(kReportsStatusLocation, "");
 }
 
 void ReportsScreen::PrintReport()

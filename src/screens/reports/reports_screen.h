@@ -7,7 +7,7 @@
 // ticked from the defaults of the options screen.
 #pragma once
 
-#include "screens/reports/report_lists.h"
+#include "screens/reports/reports_view.h"
 #include "shell/screen.h"
 #include "shell/shell_context.h"
 

@@ -2,6 +2,8 @@
 // painter, each in its own orientation, with zoom and page navigation.
 #pragma once
 
+#include "platform/document/preview_zoom.h"
+
 #include <QAbstractScrollArea>
 #include <QWidget>
 
@@ -19,9 +21,6 @@ struct LaidOutDocument;
 
 // The zoom modes of the options screen, in its order.
 enum class ZoomMode { Percentage = 0, Thumbnail = 1, TwoPages = 2, WholePage = 3, PageWidth = 4, Stretch = 5 };
-// The zoom percentages the preview shows; others are brought within them.
-inline constexpr int kLeastZoomPercent = 10;
-inline constexpr int kMostZoomPercent = 400;
 
 // The scrolling page area alone.
 class ReportPageView : public QAbstractScrollArea {

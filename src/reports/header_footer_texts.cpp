@@ -1,4 +1,4 @@
-#include "shell/header_footer_texts.h"
+#include "reports/header_footer_texts.h"
 
 #include "reports/report_setup.h"
 

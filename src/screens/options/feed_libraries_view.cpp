@@ -1,9 +1,9 @@
-#include "screens/options/feed_library_list.h"
+#include "screens/options/feed_libraries_view.h"
 
 #include "core/feed_library_entry.h"
 #include "core/line_writer.h"
 #include "core/text_encoding.h"
-#include "screens/options/feed_library_validation.h"
+#include "screens/options/feed_library_validation_view.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -1,7 +1,8 @@
 // The Reports screen's lists without widgets: which groups are listed and
 // ticked, the components of each solution level with their default ticks,
-// the refusals of an empty selection and the selection handed on.
-#include "screens/reports/report_lists.h"
+// the refusals of an empty selection, the selection handed on and the
+// selection of everything.
+#include "screens/reports/reports_view.h"
 
 #include "core/animal_group.h"
 
@@ -134,6 +135,44 @@ TEST(ReportLists, TheSelectionHoldsTheTickedItemsInListOrder)
     EXPECT_EQ(s.groups, (Texts{"Fresh Cows", "Heifers"}));
     EXPECT_EQ(s.groupComponents, (Texts{"One Page Summary", "Summary Report"}));
     EXPECT_EQ(s.herdComponents, (Texts{"Inputs Summary", "Feed Requirements"}));
+}
+
+TEST(ReportLists, TheWholeReportSelectsEveryListedItemWhateverTheDefaults)
+{
+    const Texts herd{"Inputs Summary", "Whole Herd Analysis", "Feed Requirements", "Group Excretion Analysis",
+                     "Simulation Comments"};
+    struct Case {
+        bool levelOne;
+        std::set<std::string> failing;
+        Texts groups;
+        std::size_t groupComponents;
+    };
+    for (const Case& c : {
+             Case{false, {}, {"Fresh Cows", "Dry Cows", "Heifers"}, 24},
+             Case{true, {}, {"Fresh Cows", "Dry Cows", "Heifers"}, 15},
+             // A group whose run fails is not listed, so not selected.
+             Case{false, {"Dry Cows"}, {"Fresh Cows", "Heifers"}, 24},
+             Case{true, {"Fresh Cows", "Dry Cows", "Heifers"}, {}, 15},
+         }) {
+        ListsCase l;
+        l.sim.LevelOne = c.levelOne;
+        l.failing = c.failing;
+        // No default ticks at all: "Select All" does not read them.
+        l.sim.GroupReportComponents = 0;
+        l.sim.HerdReportComponents = 0;
+        Texts ran;
+        const ReportSelection s = WholeReportSelection(l.sim, [&](const std::string& name) {
+            ran.push_back(name);
+            return l.failing.count(name) == 0;
+        });
+        EXPECT_EQ(ran, (Texts{"Fresh Cows", "Dry Cows", "Heifers"})); // each group run once
+        EXPECT_EQ(s.groups, c.groups);
+        const ReportLists lists = l.fill();
+        EXPECT_EQ(s.groupComponents, lists.groupComponents.items);
+        EXPECT_EQ(s.groupComponents.size(), c.groupComponents);
+        EXPECT_EQ(s.groupComponents.front(), "One Page Summary");
+        EXPECT_EQ(s.herdComponents, herd);
+    }
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // The checks a database passes before it joins the feed-library list, on
 // libraries built in the test: each refusal with its message, title, icon
 // and button, and whether the tab leaves the entering of a new library.
-#include "screens/options/feed_library_validation.h"
+#include "screens/options/feed_library_validation_view.h"
 
 #include "library_files.h"
 #include "platform/feedlib/feed_library.h"

@@ -1,13 +1,12 @@
-#include "screens/options/option_values.h"
+#include "screens/options/report_defaults_view.h"
 
 #include "core/number_format.h"
 #include "core/number_text.h"
 #include "core/text_trim.h"
-#include "platform/document/qt/report_preview.h"
+#include "platform/document/preview_zoom.h"
 #include "reports/report_components.h"
 
 #include <cmath>
-#include <limits>
 
 namespace zorv {
 namespace {
@@ -28,14 +27,6 @@ void StoreFontSize(const std::string& text, float& size, const NumberStyle& styl
 {
     if (const auto value = ParseNumber(text, style.regional))
         size = static_cast<float>(*value);
-}
-
-// A yield coefficient from its box: a number within the box's range.
-void StoreYieldCoefficient(const std::string& text, float& coefficient, const NumberStyle& style)
-{
-    const auto value = ReadOptionNumber(text, style);
-    if (value && *value >= kLeastYieldCoefficient - 1e-6 && *value <= kMostYieldCoefficient + 1e-6)
-        coefficient = static_cast<float>(*value);
 }
 
 } // namespace
@@ -118,27 +109,6 @@ std::optional<std::int16_t> ZoomFromText(std::string_view text, const NumberStyl
     if (!value || *value != std::floor(*value) || *value < kLeastZoomPercent || *value > kMostZoomPercent)
         return std::nullopt;
     return static_cast<std::int16_t>(*value);
-}
-
-MiscellaneousNumbers ShownMiscellaneousNumbers(const Simulation& sim)
-{
-    const NumberStyle style = sim.numberStyle();
-    return {FormatValue(sim.YG_FC, "0.00", style), FormatValue(sim.YG_NFC, "0.00", style),
-            SingleText(sim.MPUtilMilkFactor, sim.Regional.decimalSeparator)};
-}
-
-void StoreMiscellaneousNumbers(const MiscellaneousNumbers& numbers, Simulation& sim)
-{
-    const NumberStyle style = sim.numberStyle();
-    if (const auto factor = ReadOptionNumber(numbers.mpUtilMilkFactor, style); factor && std::fabs(*factor) <= std::numeric_limits<float>::max())
-        sim.MPUtilMilkFactor = static_cast<float>(*factor);
-    StoreYieldCoefficient(numbers.yieldFC, sim.YG_FC, style);
-    StoreYieldCoefficient(numbers.yieldNFC, sim.YG_NFC, style);
-}
-
-std::optional<double> ReadOptionNumber(std::string_view text, const NumberStyle& style)
-{
-    return ParseTypedNumber(ExtractNumberText(text), style);
 }
 
 } // namespace zorv

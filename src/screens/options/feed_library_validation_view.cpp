@@ -1,4 +1,4 @@
-#include "screens/options/feed_library_validation.h"
+#include "screens/options/feed_library_validation_view.h"
 
 #include "core/number_text.h"
 #include "platform/feedlib/feed_library.h"

@@ -2,7 +2,7 @@
 // dialogs: Add Library (cancel, already listed, file ending, password
 // question, test open), Update Library Entry, Cancel and Remove Library,
 // each message with its buttons and the library shown after it.
-#include "screens/options/feed_library_list.h"
+#include "screens/options/feed_libraries_view.h"
 
 #include "common/scripted_dialogs.h"
 #include "core/text_encoding.h"

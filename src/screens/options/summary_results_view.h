@@ -28,6 +28,10 @@ inline constexpr const char* kListDragTag = "List";
 inline constexpr const char* kSlotDragTag = "Button";
 inline constexpr std::size_t kSummarySlotCount = 9;
 
+inline constexpr const char* kSummaryInstructions = "Drag Desired Summary Results To/From Available Slots";
+inline constexpr const char* kDefaultSummaryResultsCaption =
+    "Show Default Summary Results as a Function of the Animal Type?";
+
 using SummaryItems = std::array<std::string, kSummarySlotCount>;
 
 // What a drag carries: where it started and the result's name.
@@ -35,6 +39,13 @@ struct SummaryDrag {
     std::string tag;
     std::string name;
 };
+
+// Whether a drag carries a result of this tab: one from the list or a slot.
+bool IsSummaryDrag(const SummaryDrag& drag);
+// Whether a drag of this tab over the tab strip or the bare form may be let
+// go there: one from a slot may (the drop changes nothing), one from the
+// list may not.
+bool MayDropOffTheTargets(const SummaryDrag& drag);
 
 class SummarySlots {
   public:

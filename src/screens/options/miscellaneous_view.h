@@ -1,8 +1,11 @@
-// The check boxes of the Options screen's Miscellaneous tab, declared once:
-// name, caption, the setting each shows and stores, the state "Reset to
-// &Defaults" gives it, and whether it stands in the Advanced Options frame.
-// The tab is built from this table, and the set-up, the storing and the
-// reset follow it.
+// What the Options screen's Miscellaneous tab shows, as plain values: its
+// check boxes, declared once (name, caption, the setting each shows and
+// stores, the state "Reset to &Defaults" gives it, and whether it stands in
+// the Advanced Options frame), and the three model numbers of the Advanced
+// Options frame. The tab is built from the table, and the set-up, the
+// storing and the reset follow it. Shown... fills the controls' values from
+// the settings, Store... puts them back; a number that does not read, or
+// lies outside its box's range, leaves its setting as it was.
 #pragma once
 
 #include "core/simulation.h"
@@ -11,6 +14,8 @@
 #include <cstddef>
 #include <optional>
 #include <span>
+#include <string>
+#include <string_view>
 
 namespace zorv {
 
@@ -63,5 +68,21 @@ OptionTicks ShownOptionTicks(const Simulation& sim);
 void StoreOptionTicks(const OptionTicks& ticks, Simulation& sim);
 // The boxes after "Reset to &Defaults", from the boxes before it.
 OptionTicks ResetOptionTicks(const OptionTicks& ticks);
+
+struct MiscellaneousNumbers {
+    std::string yieldFC;  // "0.40"
+    std::string yieldNFC;
+    std::string mpUtilMilkFactor; // the shortest text of the value, "0.65"
+};
+
+// The microbial yield coefficients' range, which their boxes enforce.
+inline constexpr float kLeastYieldCoefficient = 0.3f;
+inline constexpr float kMostYieldCoefficient = 0.6f;
+
+MiscellaneousNumbers ShownMiscellaneousNumbers(const Simulation& sim);
+void StoreMiscellaneousNumbers(const MiscellaneousNumbers& numbers, Simulation& sim);
+// A number box's text read as a number (its leading number, in either
+// notation of the decimal-comma option).
+std::optional<double> ReadOptionNumber(std::string_view text, const NumberStyle& style);
 
 } // namespace zorv

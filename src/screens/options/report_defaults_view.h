@@ -1,14 +1,13 @@
-// What the Options screen's Reports and Miscellaneous tabs show, as plain
-// values, and the two ways between them and the settings: Shown... fills
-// the record from the settings (the screen's set-up), Store... puts the
+// What the Options screen's Reports tab shows, as plain values, and the two
+// ways between them and the settings: ShownReportDefaults fills the record
+// from the settings (the screen's set-up), StoreReportDefaults puts the
 // record back (leaving the screen, or any change the user makes). A value
 // the controls cannot hold or give back (a font size not in the list, a
-// zoom that is no usable percentage, a number that does not read) leaves
-// its setting as it was.
+// zoom that is no usable percentage) leaves its setting as it was.
 #pragma once
 
 #include "core/simulation.h"
-#include "shell/header_footer_texts.h"
+#include "reports/header_footer_texts.h"
 
 #include <array>
 #include <cstdint>
@@ -38,6 +37,8 @@ struct ReportDefaultValues {
     bool showReportOptions = false;
 };
 
+inline constexpr const char* kShowReportOptionsCaption = "Show Header/Footer Edit Screen For Every Report";
+
 // The group components of the level in force, ticked from the mask.
 ComponentList ShownGroupComponents(const Simulation& sim);
 ReportDefaultValues ShownReportDefaults(const Simulation& sim);
@@ -59,21 +60,5 @@ std::string ZoomText(std::int16_t zoom, const NumberStyle& style);
 // A typed zoom: a whole percentage the report preview can use, with or
 // without its "%"; none for any other text.
 std::optional<std::int16_t> ZoomFromText(std::string_view text, const NumberStyle& style);
-
-struct MiscellaneousNumbers {
-    std::string yieldFC;  // "0.40"
-    std::string yieldNFC;
-    std::string mpUtilMilkFactor; // the shortest text of the value, "0.65"
-};
-
-// The microbial yield coefficients' range, which their boxes enforce.
-inline constexpr float kLeastYieldCoefficient = 0.3f;
-inline constexpr float kMostYieldCoefficient = 0.6f;
-
-MiscellaneousNumbers ShownMiscellaneousNumbers(const Simulation& sim);
-void StoreMiscellaneousNumbers(const MiscellaneousNumbers& numbers, Simulation& sim);
-// A number box's text read as a number (its leading number, in either
-// notation of the decimal-comma option).
-std::optional<double> ReadOptionNumber(std::string_view text, const NumberStyle& style);
 
 } // namespace zorv

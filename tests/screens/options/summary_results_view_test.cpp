@@ -1,6 +1,7 @@
 // The moves of the summary-result slots, through the tab's own logic: the
-// list offered, every drop of a list item or a slot, and what is stored.
-#include "screens/options/summary_slots.h"
+// list offered, every drop of a list item or a slot, what is stored, and
+// where a drag may be let go.
+#include "screens/options/summary_results_view.h"
 
 #include "reports/summary_result_items.h"
 
@@ -148,6 +149,29 @@ TEST_F(SummarySlotsTest, AllSlotsBlankStoreNineEmptyTexts)
     }
     EXPECT_EQ(slots.items(), SummaryItems{});
     EXPECT_EQ(slots.list().size(), 43u);
+}
+
+// Where a drag may be let go: the slots and the list take this tab's drags
+// only; elsewhere on the tab only a slot's drag may be let go (and changes
+// nothing there).
+TEST(SummaryDrags, ThisTabsDragsAndWhereTheyMayBeLetGo)
+{
+    struct Case {
+        SummaryDrag drag;
+        bool ours;
+        bool offTargets;
+    };
+    const Case cases[] = {
+        {{kListDragTag, "Diet ME"}, true, false},
+        {{kSlotDragTag, "Diet ME"}, true, true},
+        {{"Elsewhere", "Diet ME"}, false, false},
+        {{"list", "Diet ME"}, false, false}, // tags compare exactly
+        {{"", ""}, false, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(IsSummaryDrag(c.drag), c.ours) << c.drag.tag;
+        EXPECT_EQ(IsSummaryDrag(c.drag) && MayDropOffTheTargets(c.drag), c.offTargets) << c.drag.tag;
+    }
 }
 
 } // namespace

@@ -1,10 +1,20 @@
-#include "screens/options/summary_slots.h"
+#include "screens/options/summary_results_view.h"
 
 #include "reports/summary_result_items.h"
 
 #include <algorithm>
 
 namespace zorv {
+
+bool IsSummaryDrag(const SummaryDrag& drag)
+{
+    return drag.tag == kListDragTag || drag.tag == kSlotDragTag;
+}
+
+bool MayDropOffTheTargets(const SummaryDrag& drag)
+{
+    return drag.tag == kSlotDragTag;
+}
 
 void SummarySlots::setUp(const SummaryItems& items)
 {

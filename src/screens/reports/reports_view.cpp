@@ -1,4 +1,4 @@
-#include "screens/reports/report_lists.h"
+#include "screens/reports/reports_view.h"
 
 #include "reports/report_components.h"
 
@@ -24,6 +24,12 @@ std::vector<std::string> CheckList::tickedItems() const
 void CheckList::tickAll(bool on)
 {
     ticked.assign(items.size(), on);
+}
+
+void ReportLists::tickAll()
+{
+    for (CheckList* list : {&groups, &groupComponents, &herdComponents})
+        list->tickAll(true);
 }
 
 ReportLists FillReportLists(const Simulation& sim, const GroupModelRun& run)
@@ -59,6 +65,13 @@ ReportSelection SelectionOf(const ReportLists& lists)
 {
     return ReportSelection{lists.groups.tickedItems(), lists.groupComponents.tickedItems(),
                            lists.herdComponents.tickedItems()};
+}
+
+ReportSelection WholeReportSelection(const Simulation& sim, const GroupModelRun& run)
+{
+    ReportLists lists = FillReportLists(sim, run);
+    lists.tickAll();
+    return SelectionOf(lists);
 }
 
 } // namespace zorv

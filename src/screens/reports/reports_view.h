@@ -2,7 +2,7 @@
 // three check lists (the groups whose model run succeeds, the group
 // components of the solution level in force and the five herd components)
 // with their default ticks, the refusals of an empty selection, and the
-// selection handed to the rendering.
+// selection handed to the rendering (RenderDoc, reports/report_rendering.h).
 #pragma once
 
 #include "core/simulation.h"
@@ -27,6 +27,9 @@ struct ReportLists {
     CheckList groups;
     CheckList groupComponents;
     CheckList herdComponents;
+
+    // "Select All" beside every list: every item ticked.
+    void tickAll();
 };
 
 // The lists as the screen's set-up fills them: every group of the
@@ -49,5 +52,16 @@ std::optional<std::string> SelectionRefusal(const ReportLists& lists, ReportRequ
 
 // The ticked items of the three lists, in list order.
 ReportSelection SelectionOf(const ReportLists& lists);
+
+// The selection of the screen's set-up followed by "Select All" beside every
+// list: every group whose model run succeeds (each run once, in the order of
+// the simulation), every group component of the solution level in force and
+// the five herd components. A report of everything, made without a window,
+// starts from it.
+ReportSelection WholeReportSelection(const Simulation& sim, const GroupModelRun& run);
+
+// The status bar while a report is made.
+inline constexpr const char* kReportsStatusLocation = "Reports";
+inline constexpr const char* kGeneratingReport = "Generating Report...";
 
 } // namespace zorv

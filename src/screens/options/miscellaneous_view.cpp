@@ -1,6 +1,11 @@
-#include "screens/options/option_boxes.h"
+#include "screens/options/miscellaneous_view.h"
 
+#include "core/number_format.h"
+#include "core/number_text.h"
 #include "core/program_error.h"
+
+#include <cmath>
+#include <limits>
 
 namespace zorv {
 namespace {
@@ -43,6 +48,14 @@ constexpr std::array<OptionBoxRow, kOptionBoxCount> kBoxes{{
      &S::UseDetmann, std::nullopt, true, true, true},
 }};
 // clang-format on
+
+// A yield coefficient from its box: a number within the box's range.
+void StoreYieldCoefficient(const std::string& text, float& coefficient, const NumberStyle& style)
+{
+    const auto value = ReadOptionNumber(text, style);
+    if (value && *value >= kLeastYieldCoefficient - 1e-6 && *value <= kMostYieldCoefficient + 1e-6)
+        coefficient = static_cast<float>(*value);
+}
 
 } // namespace
 
@@ -100,6 +113,27 @@ OptionTicks ResetOptionTicks(const OptionTicks& ticks)
             reset[i] = *kBoxes[i].reset;
     }
     return reset;
+}
+
+MiscellaneousNumbers ShownMiscellaneousNumbers(const Simulation& sim)
+{
+    const NumberStyle style = sim.numberStyle();
+    return {FormatValue(sim.YG_FC, "0.00", style), FormatValue(sim.YG_NFC, "0.00", style),
+            SingleText(sim.MPUtilMilkFactor, sim.Regional.decimalSeparator)};
+}
+
+void StoreMiscellaneousNumbers(const MiscellaneousNumbers& numbers, Simulation& sim)
+{
+    const NumberStyle style = sim.numberStyle();
+    if (const auto factor = ReadOptionNumber(numbers.mpUtilMilkFactor, style); factor && std::fabs(*factor) <= std::numeric_limits<float>::max())
+        sim.MPUtilMilkFactor = static_cast<float>(*factor);
+    StoreYieldCoefficient(numbers.yieldFC, sim.YG_FC, style);
+    StoreYieldCoefficient(numbers.yieldNFC, sim.YG_NFC, style);
+}
+
+std::optional<double> ReadOptionNumber(std::string_view text, const NumberStyle& style)
+{
+    return ParseTypedNumber(ExtractNumberText(text), style);
 }
 
 } // namespace zorv
