@@ -1,7 +1,7 @@
 // The Mix Feeds screen, which the Feeds screen opens over itself with
 // "Add/Edit/Remove Mixes": the simulation's mixes in a list of names, the
-// feeds of the mix shown, its quantities grid (mix_quantities.h) and its
-// averages (mix_averages_row.h), and the mix commands. While it is up the
+// feeds of the mix shown, its quantities grid (mix_quantities_view.h) and its
+// averages (mix_averages_view.h), and the mix commands. While it is up the
 // tree, the toolbar and the File, View and Options menus refuse; it is left
 // only through "Return to Feeds", and only from a valid mix.
 //
@@ -13,7 +13,7 @@
 
 #include "core/dialogs.h"
 #include "core/mix_edits.h"
-#include "screens/feeds/mix_quantities.h"
+#include "screens/feeds/mix_quantities_view.h"
 #include "shell/shell_context.h"
 
 #include <QWidget>

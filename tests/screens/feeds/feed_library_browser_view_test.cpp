@@ -1,12 +1,12 @@
 // The Add Feeds window's work without its widgets, on fixture libraries:
 // the category lists, the record lookup, the library switch and each
 // failure's message.
-#include "library_browser_fixture.h"
+#include "fixture_libraries.h"
 
 #include "common/scripted_dialogs.h"
-#include "screens/feeds/feed_library_browser_texts.h"
-#include "screens/feeds/library_probe.h"
-#include "screens/feeds/library_browsing.h"
+#include "screens/feeds/feed_library_browser_texts_view.h"
+#include "screens/feeds/library_probe_view.h"
+#include "screens/feeds/feed_library_browser_view.h"
 
 #include <gtest/gtest.h>
 
