@@ -120,6 +120,28 @@ TEST_F(LibraryBrowsingTest, TheLookupFindsTheFirstExactName)
     expectNothingTold();
 }
 
+// A feed the user selects is looked up at once: one the library does not
+// hold (any more) is told.
+TEST_F(LibraryBrowsingTest, AChosenFeedTheLibraryLacksIsTold)
+{
+    LibraryBrowsing browsing({libraries.main()}, dialogs);
+    ASSERT_TRUE(browsing.load());
+    EXPECT_TRUE(browsing.checkChosen("Limestone"));
+    expectNothingTold();
+    EXPECT_FALSE(browsing.checkChosen("Nothing"));
+    const MessageRequest message = told();
+    EXPECT_EQ(message.text, FeedNotInLibraryText("Nothing"));
+    EXPECT_EQ(message.title, kFeedNotInLibraryTitle);
+    EXPECT_EQ(message.icon, MessageIcon::Exclamation);
+}
+
+TEST(AddFeedsCaption, OneFeedOrSeveral)
+{
+    EXPECT_STREQ(AddFeedsCaption(1), "&Add Feed");
+    EXPECT_STREQ(AddFeedsCaption(2), "&Add Feeds");
+    EXPECT_STREQ(AddFeedsCaption(8), "&Add Feeds");
+}
+
 TEST_F(LibraryBrowsingTest, AnEmptyLibraryShowsEmptyListsQuietly)
 {
     const FeedLibraryEntry empty = libraries.empty();

@@ -186,6 +186,37 @@ TEST_F(LibraryImportTest, RefusalsIntoTheFeedsCollection)
     }
 }
 
+// What the window does after its Add button: it closes, its library closed,
+// once the import ran to its end; the Feeds screen shows the feeds that went
+// into the collection, also when a refused last name keeps the window open.
+TEST_F(LibraryImportTest, TheWindowAfterAdd)
+{
+    struct Case {
+        const char* what;
+        Names names;
+        std::string mixName;
+        bool refreshFeedsScreen;
+        bool closeWindow;
+    };
+    const std::vector<Case> cases{
+        {"all into the collection", {"Alfalfa Hay"}, kIntoFeedsCollection, true, true},
+        {"the last one refused", {"Alfalfa Hay", "Timothy Hay"}, kIntoFeedsCollection, true, false},
+        {"the only one refused", {"Timothy Hay"}, kIntoFeedsCollection, false, false},
+        {"into a mix", {"Alfalfa Hay"}, "Grower", false, true},
+        {"into a mix, the last one refused", {"Alfalfa Hay", "Corn Grain"}, "Grower", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ImportScene fresh;
+        LibraryBrowsing browsing({fresh.libraries.main()}, fresh.dialogs);
+        ASSERT_TRUE(browsing.load());
+        const LibraryBrowsing::AddOutcome outcome = browsing.addFeeds(fresh.sim, c.mixName, c.names);
+        EXPECT_EQ(outcome.refreshFeedsScreen, c.refreshFeedsScreen);
+        EXPECT_EQ(outcome.closeWindow, c.closeWindow);
+        EXPECT_EQ(browsing.libraryOpen(), !c.closeWindow);
+    }
+}
+
 TEST_F(LibraryImportTest, AMixFeedFollowsItsMixAndKeepsTheCurrentFeed)
 {
     const LibraryImportOutcome outcome = import({"Alfalfa Hay", "Timothy Hay"}, "Grower");
