@@ -2,7 +2,7 @@
 
 #include "core/twips.h"
 #include "platform/grid/grid.h"
-#include "screens/feeds/feed_library_browser_texts.h"
+#include "screens/feeds/feed_library_browser_texts_view.h"
 #include "shell/event_handler.h"
 #include "shell/program_tree.h"
 #include "shell/shell_services.h"
@@ -214,15 +214,12 @@ void FeedLibraryBrowser::selectionChanged(int list)
         for (int row = 0; row < l->count(); ++row)
             if (l->item(row)->isSelected())
                 selected_.push_back(l->item(row)->text().toStdString());
-    // The feed just chosen is looked up at once: one that the library does
-    // not hold is told here, and the preview leaves it out.
     const QListWidgetItem* clicked = lists_[static_cast<std::size_t>(list)]->currentItem();
-    if (clicked != nullptr && clicked->isSelected() && !browsing_.record(clicked->text().toStdString()))
-        context_.dialogs.inform(FeedNotInLibraryText(clicked->text().toStdString()), kFeedNotInLibraryTitle,
-                                MessageIcon::Exclamation);
+    if (clicked != nullptr && clicked->isSelected())
+        browsing_.checkChosen(clicked->text().toStdString());
     if (!selected_.empty()) {
         add_->setEnabled(true);
-        add_->setText(QString::fromLatin1(selected_.size() == 1 ? kAddOneFeedCaption : kAddSeveralFeedsCaption));
+        add_->setText(QString::fromLatin1(AddFeedsCaption(selected_.size())));
     } else {
         add_->setEnabled(false);
     }
@@ -286,27 +283,15 @@ void FeedLibraryBrowser::libraryChosen(int position)
 void FeedLibraryBrowser::AddFeeds()
 {
     const bool intoCollection = !target_.intoMix();
-    const LibraryImportOutcome outcome =
-        browsing_.import(context_.sim, target_, selected_, [this, intoCollection](const std::string& name) {
+    const LibraryBrowsing::AddOutcome outcome =
+        browsing_.addFeeds(context_.sim, target_.mixName, selected_, [this, intoCollection](const std::string& name) {
             if (intoCollection)
                 shell_.Tree().AddFeedNode(name, {}, {});
         });
-    if (outcome.endedEarly) {
-        // The window stays open with its library; the Feeds screen shows the
-        // feeds already imported, so nothing it stores lands on the wrong one.
-        if (!outcome.imported.empty())
-            setUpCallingScreen();
-        return;
-    }
-    browsing_.close();
-    setUpCallingScreen();
-    accept();
-}
-
-void FeedLibraryBrowser::setUpCallingScreen()
-{
-    if (!target_.intoMix())
+    if (outcome.refreshFeedsScreen)
         shell_.ScreenOf(ScreenKind::Feeds).refresh();
+    if (outcome.closeWindow)
+        accept();
 }
 
 void FeedLibraryBrowser::reject()

@@ -10,11 +10,11 @@
 // collection it sets the Feeds screen up on the last imported feed; after an
 // import into a mix the Mix Feeds screen shows its list again once the
 // window has closed. What the window does with the library and the
-// simulation is plain C++ (library_browsing.h); this class only wires the
-// widgets to it.
+// simulation is plain C++ (feed_library_browser_view.h); this class only
+// wires the widgets to it.
 #pragma once
 
-#include "screens/feeds/library_browsing.h"
+#include "screens/feeds/feed_library_browser_view.h"
 #include "shell/feed_import_target.h"
 #include "shell/shell_context.h"
 
@@ -80,7 +80,6 @@ class FeedLibraryBrowser : public QDialog {
     void libraryChosen(int position);
     void fillLists();
     void fillGrid();
-    void setUpCallingScreen();
 
     ShellContext& context_;
     ShellServices& shell_;

@@ -1,19 +1,12 @@
 #include "screens/feeds/feeds_screen.h"
 
-#include "core/data_file_names.h"
-#include "core/default_simulation.h"
 #include "core/feeds_collection_edits.h"
-#include "core/feeds_collection_file.h"
-#include "core/mix_edits.h"
-#include "core/paths.h"
 #include "platform/grid/grid.h"
 #include "screens/feeds/create_feed_dialog.h"
-#include "screens/feeds/feed_components.h"
-#include "screens/feeds/feed_components_editing.h"
-#include "screens/feeds/feeds_screen_texts.h"
-#include "screens/feeds/library_probe.h"
+#include "screens/feeds/feed_components_view.h"
+#include "screens/feeds/library_probe_view.h"
 #include "screens/feeds/mix_feeds_screen.h"
-#include "screens/feeds/personal_library.h"
+#include "screens/feeds/personal_library_view.h"
 #include "screens/feeds/screen_controls.h"
 #include "shell/event_handler.h"
 #include "shell/shell_services.h"
@@ -33,7 +26,7 @@
 namespace zorv {
 namespace {
 
-constexpr const char* kModule = "frmFeeds";
+constexpr const char* kModule = kFeedsModule;
 // Shares of the screen's width: the two frames against each of the three
 // gaps around them.
 constexpr int kCollectionShare = 3;
@@ -42,7 +35,7 @@ constexpr int kComponentsShare = 4;
 } // namespace
 
 FeedsScreen::FeedsScreen(ShellContext& context, ShellServices& shell, QWidget* parent)
-    : Screen(ScreenKind::Feeds, parent), context_(context), shell_(shell)
+    : Screen(ScreenKind::Feeds, parent), context_(context), shell_(shell), view_(context.sim, context.dialogs)
 {
     setObjectName(QStringLiteral("frmFeeds"));
     buildControls();
@@ -164,23 +157,12 @@ bool FeedsScreen::eventFilter(QObject* watched, QEvent* event)
     // The viewport is watched, not the grid: it has its new width by the
     // time its own resize arrives, while the grid's comes before the
     // viewport follows.
-    if (watched == grid_->viewport() && event->type() == QEvent::Resize && shown_)
+    if (watched == grid_->viewport() && event->type() == QEvent::Resize && view_.shown())
         fitGridFont();
     return Screen::eventFilter(watched, event);
 }
 
 // --- Setting the screen up -------------------------------------------------
-
-FeedPtr FeedsScreen::currentFeed()
-{
-    Simulation& sim = context_.sim;
-    if (sim.FeedsCollection.empty())
-        AddDefaultFeed(sim); // the collection is never left empty
-    const FeedPtr* feed = sim.FeedsCollection.find(sim.CurrentFeedName);
-    const FeedPtr current = feed ? *feed : sim.FeedsCollection.at(1);
-    sim.CurrentFeedName = current->FeedName;
-    return current;
-}
 
 void FeedsScreen::SetUpFeeds()
 {
@@ -188,7 +170,7 @@ void FeedsScreen::SetUpFeeds()
         // What the user typed reaches the feed shown before anything is
         // filled again, whoever asks for the set-up.
         RetrieveFeedData();
-        const FeedPtr feed = currentFeed();
+        const FeedPtr feed = view_.currentFeed();
         fillList();
         fillGrid(feed);
         if (context_.sim.ShowTree)
@@ -217,20 +199,16 @@ void FeedsScreen::selectListEntry(const std::string& feedName)
 void FeedsScreen::fillGrid(const FeedPtr& feed)
 {
     Trapped(kModule, "FillFeedDataGrid", [&] {
-        const Simulation& sim = context_.sim;
-        const NumberStyle style = sim.numberStyle();
         grid_->cancelEdit();
         grid_->setRedraw(false);
-        grid_->setRows(kFeedComponentRows);
-        for (int row = 0; row < kFeedComponentRows; ++row) {
-            grid_->setText(row, 0, FeedComponentLabel(row, sim.Metric));
-            grid_->setText(row, 1, FeedComponentText(*feed, row, sim.Metric, style));
+        const std::vector<FeedComponentCells> rows = view_.show(feed);
+        grid_->setRows(static_cast<int>(rows.size()));
+        for (int row = 0; row < grid_->rows(); ++row) {
+            grid_->setText(row, 0, rows[static_cast<std::size_t>(row)].label);
+            grid_->setText(row, 1, rows[static_cast<std::size_t>(row)].value);
         }
         grid_->setColumnAlignment(0, GridAlignment::Center);
         grid_->setColumnAlignment(1, GridAlignment::Center);
-        shown_ = feed;
-        shownMetric_ = sim.Metric;
-        edited_.clear();
         fitGridFont();
         grid_->setCurrentCell(kFeedNameRow, 1);
         grid_->setRedraw(true);
@@ -279,7 +257,7 @@ void FeedsScreen::fitGridFont()
 void FeedsScreen::refill(ViewSwitch which)
 {
     if (which == ViewSwitch::Units)
-        fillGrid(currentFeed());
+        fillGrid(view_.currentFeed());
 }
 
 // --- Choosing a feed and storing the grid ----------------------------------
@@ -289,16 +267,19 @@ void FeedsScreen::feedChosen(int row)
     if (settingUp_ || row < 0)
         return;
     RetrieveFeedData();
-    Simulation& sim = context_.sim;
-    const FeedPtr* feed = sim.FeedsCollection.find(list_->item(row)->text().toStdString());
+    const FeedPtr feed = view_.chooseFeed(list_->item(row)->text().toStdString());
     if (!feed) {
         SetUpFeeds(); // the list no longer matches the collection
         return;
     }
-    sim.CurrentFeedName = (*feed)->FeedName;
-    fillGrid(*feed);
-    if (!(*feed)->MixFeed)
+    fillGrid(feed);
+    if (!feed->MixFeed)
         shell_.SelectCurrentTreeNode();
+}
+
+ComponentCellText FeedsScreen::valueText() const
+{
+    return [this](int row) { return grid_->text(row, 1).toStdString(); };
 }
 
 void FeedsScreen::RetrieveFeedData()
@@ -306,17 +287,7 @@ void FeedsScreen::RetrieveFeedData()
     Trapped(kModule, "RetrieveFeedData", [&] {
         if (grid_->isEditing())
             grid_->commitEdit();
-        if (!shown_ || edited_.empty())
-            return;
-        const Simulation& sim = context_.sim;
-        // A feed that left the collection meanwhile gets nothing.
-        const FeedPtr* stored = sim.FeedsCollection.find(shown_->FeedName);
-        if (stored && *stored == shown_) {
-            const NumberStyle style = sim.numberStyle();
-            for (int row : edited_)
-                StoreFeedComponent(*shown_, row, grid_->text(row, 1).toStdString(), shownMetric_, style);
-        }
-        edited_.clear();
+        view_.RetrieveFeedData(valueText());
     });
 }
 
@@ -324,87 +295,39 @@ void FeedsScreen::RetrieveFeedData()
 
 void FeedsScreen::beforeEdit(GridBeforeEdit& edit)
 {
-    if (edit.col == 0 || !shown_) {
-        edit.cancel = true;
-        return;
-    }
-    if (edit.row == kFeedNameRow) {
-        const std::string text = grid_->text(kFeedNameRow, 1).toStdString();
-        const std::string editing = NameForEditing(*shown_, text);
-        if (editing != text) {
-            grid_->setText(kFeedNameRow, 1, editing);
-        } else if (!MayRename(text)) {
-            context_.dialogs.inform(kMinVitRenameText, kMinVitRenameTitle, MessageIcon::Information);
-            edit.cancel = true;
-            return;
-        }
-    }
-    edit.list = QString::fromStdString(ComponentEditList(edit.row));
+    const ComponentEditStart start = view_.beforeEdit(edit.row, edit.col, grid_->text(edit.row, edit.col).toStdString());
+    if (start.cellText)
+        grid_->setText(edit.row, edit.col, *start.cellText);
+    edit.cancel = start.cancel;
+    if (!start.cancel)
+        edit.list = QString::fromStdString(start.list);
 }
 
 void FeedsScreen::validateEdit(GridValidateEdit& edit)
 {
-    const Simulation& sim = context_.sim;
-    const std::string typed = grid_->editText().toStdString();
-    if (edit.row == kFeedNameRow) {
-        const NameCheck check = CheckFeedName(sim.FeedsCollection, *shown_,
-                                              grid_->text(kFeedNameRow, 1).toStdString(), typed, sim.Regional);
-        if (check.message)
-            context_.dialogs.message(*check.message);
-        if (check.outcome == NameCheck::Outcome::Refused)
-            edit.cancel = true;
-        else if (check.outcome == NameCheck::Outcome::Renamed)
-            renameShownFeed(check.newName);
-        return;
+    const ComponentEditCheck check = view_.validateEdit(edit.row, grid_->editText().toStdString(), valueText());
+    edit.cancel = check.cancel;
+    if (check.renamed) {
+        fillList();
+        selectListEntry(context_.sim.CurrentFeedName);
+        shell_.SetUpTree();
     }
-    const ComponentEdit result = CheckComponentEdit(edit.row, shownMetric_, typed, sim.numberStyle());
-    if (result.message)
-        context_.dialogs.message(*result.message);
-    if (!result.accepted) {
-        edit.cancel = true;
-        return;
-    }
-    if (result.complementRow >= 0) {
-        const QString complement = QString::fromStdString(result.complementText);
-        if (grid_->text(result.complementRow, 1) != complement) {
-            grid_->setText(result.complementRow, 1, complement);
-            edited_.insert(result.complementRow);
-        }
-    }
-    editedText_ = grid_->text(edit.row, 1);
+    if (check.complementRow >= 0)
+        grid_->setText(check.complementRow, 1, check.complementText);
 }
 
 void FeedsScreen::afterEdit(int row, int)
 {
-    if (row == kFeedNameRow) {
-        if (shown_->MixFeed)
-            grid_->setText(kFeedNameRow, 1, shown_->FeedName);
+    if (const std::optional<std::string> text = view_.afterEdit(row, grid_->text(row, 1).toStdString()))
+        grid_->setText(row, 1, *text);
+    if (row == kFeedNameRow)
         fitGridFont(); // the name's width changed
-        return;
-    }
-    const QString text = QString::fromStdString(
-        ComponentTextAfterEdit(row, grid_->text(row, 1).toStdString(), context_.sim.numberStyle()));
-    grid_->setText(row, 1, text);
-    // A value typed again as it was shown leaves the feed's own value.
-    if (text != editedText_)
-        edited_.insert(row);
 }
 
 void FeedsScreen::leaveCell()
 {
-    if (grid_->row() == kFeedNameRow && grid_->col() == 1 && shown_ && shown_->MixFeed)
-        grid_->setText(kFeedNameRow, 1, shown_->FeedName);
-}
-
-void FeedsScreen::renameShownFeed(const std::string& newName)
-{
-    Simulation& sim = context_.sim;
-    const std::string oldName = shown_->FeedName;
-    zorv::RenameFeed(sim, oldName, newName);
-    sim.CurrentFeedName = newName;
-    fillList();
-    selectListEntry(newName);
-    shell_.SetUpTree();
+    if (const std::optional<std::string> name = view_.nameOnLeaving(grid_->row(), grid_->col()))
+        grid_->setText(kFeedNameRow, 1, *name);
 }
 
 // --- The collection commands -----------------------------------------------
@@ -433,26 +356,8 @@ void FeedsScreen::CreateFeed()
 
 void FeedsScreen::RemoveFeed()
 {
-    Simulation& sim = context_.sim;
-    const FeedPtr feed = currentFeed();
-    // A mix feed leaves through its mix on the Mix Feeds screen; one that no
-    // mix holds any more can only leave here.
-    if (feed->MixFeed && HeldByAMix(sim.MixesCollection, feed->FeedName)) {
-        context_.dialogs.inform(kRemoveMixFeedText, kRemoveMixFeedTitle, MessageIcon::Information);
-        return;
-    }
-    const std::string name = feed->FeedName;
-    if (sim.FeedsCollection.size() == 1) {
-        const Answer answer = context_.dialogs.message({kRemoveFinalFeedText, kRemoveFinalFeedTitle,
-                                                        MessageIcon::Question, MessageButtons::OKCancel, 1});
-        if (answer != Answer::OK)
-            return;
-        zorv::RemoveFeed(sim, name);
-        context_.dialogs.inform(kDefaultFeedCreatedText, kDefaultFeedCreatedTitle, MessageIcon::Information);
-    } else {
-        zorv::RemoveFeed(sim, name);
-    }
-    SetUpFeeds(); // the tree too
+    if (view_.RemoveFeed())
+        SetUpFeeds(); // the tree too
 }
 
 void FeedsScreen::SaveFeedToLibrary()
@@ -484,63 +389,24 @@ void FeedsScreen::MoveFeed(bool up)
     shell_.SetViewMenuCaptions();
 }
 
-// The two collection dialogs open in the folder used last, at first in the
-// feed-collections folder.
-FileRequest FeedsScreen::collectionDialog(const char* title, std::vector<FileFilter> filters) const
-{
-    FileRequest request;
-    request.title = title;
-    request.filters = std::move(filters);
-    request.initialFolder =
-        dialogFolder_.empty() ? FeedCollectionsFolder(context_.sim.DocumentsFolder) : dialogFolder_;
-    return request;
-}
-
 void FeedsScreen::LoadCollection()
 {
-    Simulation& sim = context_.sim;
     RetrieveFeedData();
-    FileRequest request = collectionDialog(kLoadCollectionTitle, OpenFilters(DataFileKind::FeedsCollection));
-    request.fileName = loadFileName_;
-    request.fileMustExist = true;
-    const auto path = context_.dialogs.openFile(request);
-    if (!path)
-        return;
-    dialogFolder_ = GetFolderFromPath(*path);
-    loadFileName_ = GetFileNameFromPath(*path);
-    if (LoadFeedsCollectionFile(sim, *path, context_.dialogs))
+    if (view_.LoadCollection())
         SetUpFeeds();
 }
 
 void FeedsScreen::SaveCollection()
 {
-    Simulation& sim = context_.sim;
     RetrieveFeedData();
-    FileRequest request = collectionDialog(kSaveCollectionTitle, SaveFilters(DataFileKind::FeedsCollection));
-    request.defaultExtension = std::string(kFeedsCollectionExtension).substr(1);
-    request.overwritePrompt = true;
-    const auto path = context_.dialogs.saveFile(request);
-    if (!path)
-        return;
-    dialogFolder_ = GetFolderFromPath(*path);
-    const SaveResult result =
-        SaveFeedsCollectionFile(sim, *path, context_.dialogs, SaveFailureNotice::LeftToCaller);
-    if (result.written())
-        context_.dialogs.inform(kDataFileSavedText, kDataFileSavedTitle, MessageIcon::Information);
-    else if (result.status == SaveStatus::Failed)
-        context_.dialogs.inform(SaveFailureText(result, kCannotSaveCollectionLine), kErrorSavingTitle,
-                                MessageIcon::Critical);
+    view_.SaveCollection();
 }
 
 void FeedsScreen::SetDefaultBioavailabilities()
 {
     RetrieveFeedData();
-    const Answer answer = context_.dialogs.message({kDefaultBioavailabilitiesText, kDefaultBioavailabilitiesTitle,
-                                                    MessageIcon::Information, MessageButtons::OKCancel, 1});
-    if (answer != Answer::OK)
-        return;
-    zorv::SetDefaultBioavailabilities(context_.sim);
-    SetUpFeeds();
+    if (view_.SetDefaultBioavailabilities())
+        SetUpFeeds();
 }
 
 MixFeedsScreen* FeedsScreen::mixFeedsScreen()

@@ -5,21 +5,18 @@
 // Set Default Bioavailabilities), and under the grid the personal feed
 // library's Save and Remove.
 //
-// The grid is stored back into the feed it shows only where the user edited
-// it: a value that was merely looked at keeps every digit it had, in either
-// unit system. A feed that is gone when the screen stores (a mix feed removed
-// on the Mix Feeds screen) gets nothing, and the first feed becomes current.
+// What the grid shows, what an edit does and what the commands decide is
+// FeedsView's (feeds_view.h); this class builds the widgets, wires them to
+// the view and the shell, and draws.
 #pragma once
 
-#include "core/dialogs.h"
 #include "core/feed.h"
+#include "screens/feeds/feeds_view.h"
 #include "shell/screen.h"
 #include "shell/shell_context.h"
 
 #include <functional>
-#include <set>
 #include <string>
-#include <vector>
 
 class QListWidget;
 class QPushButton;
@@ -91,36 +88,26 @@ class FeedsScreen : public Screen {
     MixFeedsScreen* mixFeedsScreen();
     template <class Body> void handle(const char* procedure, Body&& body);
 
-    FeedPtr currentFeed();
     void fillList();
     void selectListEntry(const std::string& feedName);
     void fillGrid(const FeedPtr& feed);
     void fitGridFont();
     void feedChosen(int row);
     void showCreateFeedDialog();
-    FileRequest collectionDialog(const char* title, std::vector<FileFilter> filters) const;
+    // The value column's texts, as the view reads them.
+    ComponentCellText valueText() const;
 
     void beforeEdit(GridBeforeEdit& edit);
     void validateEdit(GridValidateEdit& edit);
     void afterEdit(int row, int col);
     void leaveCell();
-    void renameShownFeed(const std::string& newName);
 
     ShellContext& context_;
     ShellServices& shell_;
+    FeedsView view_;
     std::function<void()> createFeed_;
-
-    // The feed the grid shows, the unit system it is shown in, and the rows
-    // the user changed since.
-    FeedPtr shown_;
-    bool shownMetric_ = true;
-    std::set<int> edited_;
-    QString editedText_; // the text of the cell being edited, before the edit
     bool settingUp_ = false;
     bool movingFeed_ = false;
-    // The folder and file name of the last collection dialog.
-    std::string dialogFolder_;
-    std::string loadFileName_;
 
     QListWidget* list_ = nullptr;
     QToolButton* moveUp_ = nullptr;

@@ -1,21 +1,10 @@
 #include "screens/feeds/mix_feeds_screen.h"
 
-#include "core/data_file_names.h"
-#include "core/entry_messages.h"
-#include "core/mix_edits.h"
-#include "core/mix_files.h"
-#include "core/paths.h"
-#include "core/text_case.h"
-#include "core/unique_names.h"
 #include "platform/document/qt/report_printer.h"
 #include "platform/grid/grid.h"
 #include "platform/grid/grid_print.h"
-#include "screens/feeds/feeds_screen_texts.h"
-#include "screens/feeds/library_probe.h"
-#include "screens/feeds/mix_averages_row.h"
-#include "screens/feeds/mix_feeds_texts.h"
-#include "screens/feeds/mix_names.h"
-#include "screens/feeds/mix_quantities_layout.h"
+#include "screens/feeds/mix_feeds_layout_view.h"
+#include "screens/feeds/mix_feeds_texts_view.h"
 #include "screens/feeds/screen_controls.h"
 #include "shell/event_handler.h"
 #include "shell/shell_services.h"
@@ -40,7 +29,7 @@
 namespace zorv {
 namespace {
 
-constexpr const char* kModule = "frmMixFeeds";
+constexpr const char* kModule = kMixFeedsModule;
 
 // The design sizes the fonts start from each time the screen comes up; a
 // long feed name makes them smaller until the screen is left.
@@ -97,16 +86,10 @@ Grid* MakeGrid(QWidget* parent, const char* objectName, int cols, int fixedCols,
     return grid;
 }
 
-std::string MixNameTakenByFileText(const std::string& name)
-{
-    return "The file name makes this mix '" + name + "', the name of another mix of this simulation." +
-           "\r\nPlease choose another file name, or rename that mix first.";
-}
-
 } // namespace
 
 MixFeedsScreen::MixFeedsScreen(ShellContext& context, ShellServices& shell, QWidget* parent)
-    : QWidget(parent), context_(context), shell_(shell)
+    : QWidget(parent), context_(context), shell_(shell), view_(context.sim, context.dialogs, *this)
 {
     setObjectName(QStringLiteral("frmMixFeeds"));
     buildControls();
@@ -195,18 +178,19 @@ void MixFeedsScreen::connectHandlers()
     connect(mixNames_, &QComboBox::activated, this,
             [this](int index) { handle("cboMixName_Click", [&] { mixChosen(index); }); });
     const HandlerSite site{this, context_.errorTrap, kModule};
+    auto moveFeed = [this](bool up) { view_.MoveFeed(up, selectedFeed(), feedsList_->currentRow()); };
     ConnectButtons(site, {
-                             {createMix_, "cmdCreateMix_Click", [this] { CreateMix(); }},
-                             {loadMix_, "cmdLoadMix_Click", [this] { LoadMix(); }},
-                             {renameMix_, "cmdRenameMix_Click", [this] { RenameMix(); }},
-                             {saveMix_, "cmdSaveMix_Click", [this] { SaveMix(); }},
-                             {deleteMix_, "cmdDeleteMix_Click", [this] { DeleteMix(); }},
+                             {createMix_, "cmdCreateMix_Click", [this] { view_.CreateMix(); }},
+                             {loadMix_, "cmdLoadMix_Click", [this] { view_.LoadMix(); }},
+                             {renameMix_, "cmdRenameMix_Click", [this] { view_.RenameMix(); }},
+                             {saveMix_, "cmdSaveMix_Click", [this] { view_.SaveMix(); }},
+                             {deleteMix_, "cmdDeleteMix_Click", [this] { view_.DeleteMix(); }},
                              {printMix_, "cmdPrintMixQtys_Click", [this] { PrintMixQtys(); }},
-                             {addFeed_, "cmdAddFeed_Click", [this] { AddFeeds(); }},
-                             {removeFeed_, "cmdRemoveFeed_Click", [this] { RemoveFeed(); }},
-                             {moveUp_, "cmdMoveUp_Click", [this] { MoveFeed(true); }},
-                             {moveDown_, "cmdMoveDown_Click", [this] { MoveFeed(false); }},
-                             {return_, "cmdReturn_Click", [this] { ReturnToFeeds(); }},
+                             {addFeed_, "cmdAddFeed_Click", [this] { view_.AddFeeds(); }},
+                             {removeFeed_, "cmdRemoveFeed_Click", [this] { view_.RemoveFeed(selectedFeed()); }},
+                             {moveUp_, "cmdMoveUp_Click", [moveFeed] { moveFeed(true); }},
+                             {moveDown_, "cmdMoveDown_Click", [moveFeed] { moveFeed(false); }},
+                             {return_, "cmdReturn_Click", [this] { view_.ReturnToFeeds(); }},
                          });
     ConnectGridEdits(site, *quantities_, "grdMixQtys",
                      {
@@ -229,7 +213,7 @@ void MixFeedsScreen::Activate()
         listFont.setPointSizeF(kListFontSize);
         feedsList_->setFont(listFont);
         placeFrames();
-        MixesSetUp();
+        view_.MixesSetUp();
     });
 }
 
@@ -237,7 +221,7 @@ void MixFeedsScreen::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     placeFrames();
-    if (sheet_.shown()) {
+    if (view_.sheet().shown()) {
         layOutQuantities();
         layOutAverages();
         fitListFont();
@@ -266,113 +250,88 @@ void MixFeedsScreen::placeFrames()
         return_->move((returnFrame_->width() - return_->width()) / 2, TwipsY(100, this));
 }
 
-void MixFeedsScreen::MixesSetUp()
-{
-    Trapped(kModule, "MixesSetUp", [&] {
-        const Simulation& sim = context_.sim;
-        showMixes(sim.MixesCollection.empty() ? std::string() : sim.MixesCollection.at(1)->MixName);
-    });
-}
+// --- What the view asks for --------------------------------------------------
 
-// Refills the combo in the order of the mixes collection and shows the mix
-// named (none when the name is empty).
-void MixFeedsScreen::showMixes(const std::string& mixName)
-{
-    refillMixNames();
-    if (mixName.empty()) {
-        context_.sim.CurrentMixName.clear();
-        SetUpMixFeedsList({}, 0);
-        return;
-    }
-    showMixDirectly(mixName);
-}
-
-void MixFeedsScreen::refillMixNames()
+void MixFeedsScreen::listMixNames(const std::vector<std::string>& names)
 {
     const Guard guard(settingUp_);
     mixNames_->clear();
-    for (const MixPtr& mix : context_.sim.MixesCollection)
-        mixNames_->addItem(QString::fromStdString(mix->MixName));
+    for (const std::string& name : names)
+        mixNames_->addItem(QString::fromStdString(name));
 }
 
-void MixFeedsScreen::showMixName(const std::string& mixName)
+void MixFeedsScreen::addMixName(const std::string& name)
 {
     const Guard guard(settingUp_);
-    mixNames_->setCurrentIndex(context_.sim.MixesCollection.indexOf(mixName) - 1);
+    mixNames_->addItem(QString::fromStdString(name));
 }
 
-void MixFeedsScreen::showMixDirectly(const std::string& mixName)
+void MixFeedsScreen::selectMixName(int index)
 {
-    context_.sim.CurrentMixName = mixName;
-    showMixName(mixName);
-    SetUpMixFeedsList(mixName, 0);
+    const Guard guard(settingUp_);
+    mixNames_->setCurrentIndex(index);
 }
 
-// --- Switching mixes -------------------------------------------------------
-
-void MixFeedsScreen::mixChosen(int index)
+void MixFeedsScreen::showMix(const MixFeedsListing& listing)
 {
-    if (settingUp_ || index < 0)
-        return;
-    switchToMix(mixNames_->itemText(index).toStdString());
-}
-
-// The user leaves the mix shown for another: only from a valid mix, whose
-// quantities are stored first.
-bool MixFeedsScreen::switchToMix(const std::string& mixName)
-{
-    Simulation& sim = context_.sim;
-    const std::string current = sim.CurrentMixName;
-    if (current.empty()) {
-        showMixDirectly(mixName);
-        return true;
-    }
-    if (mixName == current)
-        return true;
-    if (!MixOK(current)) {
-        context_.dialogs.inform(kMixImproperlyDefinedText, kMixImproperlyDefinedTitle, MessageIcon::Information);
-        showMixName(current);
-        SetUpMixFeedsList(current, 0);
-        return false;
-    }
-    RetrieveMixQtys(current);
-    showMixDirectly(mixName);
-    return true;
-}
-
-// --- The list, the quantities and the averages -------------------------------
-
-void MixFeedsScreen::SetUpMixFeedsList(const std::string& mixName, int position)
-{
-    const Simulation& sim = context_.sim;
     {
         const Guard guard(settingUp_);
         feedsList_->clear();
     }
-    const MixPtr* mix = mixName.empty() ? nullptr : sim.MixesCollection.find(mixName);
-    if (mix == nullptr) {
-        sheet_ = MixQuantitiesSheet();
-        sheetMix_.clear();
-        SetUpMixQtys();
-        SetUpMixAverages({});
-        return;
-    }
-    for (const FeedPtr& feed : (*mix)->MixFeeds)
-        feedsList_->addItem(QString::fromStdString(feed->FeedName));
-    if (feedsList_->count() > 0)
-        feedsList_->setCurrentRow(std::clamp(position, 0, feedsList_->count() - 1));
-    sheet_ = MixQuantitiesSheet::Fill(**mix, MixQtyDisplayOf(sim));
-    sheetMix_ = (*mix)->MixName;
+    for (const std::string& name : listing.feedNames)
+        feedsList_->addItem(QString::fromStdString(name));
+    if (listing.selectedRow >= 0)
+        feedsList_->setCurrentRow(listing.selectedRow);
     SetUpMixQtys();
-    SetUpMixAverages(sheetMix_);
+    SetUpMixAverages();
     fitListFont();
 }
+
+void MixFeedsScreen::showQuantities()
+{
+    const MixQuantitiesSheet& sheet = view_.sheet();
+    for (int row = 0; row < sheet.rows(); ++row)
+        for (int col = 0; col < kMixQtyColumns; ++col)
+            quantities_->setText(row, col, sheet.text(row, col));
+}
+
+void MixFeedsScreen::showAverages()
+{
+    SetUpMixAverages();
+}
+
+void MixFeedsScreen::browseFeedLibrary(const std::string& mixName)
+{
+    shell_.ShowFeedLibraryBrowser(FeedImportTarget::Mix(mixName));
+}
+
+void MixFeedsScreen::returnToFeeds()
+{
+    shell_.ShowMixFeedsScreen(false);
+}
+
+// The user's choice of a mix in the combo.
+void MixFeedsScreen::mixChosen(int index)
+{
+    if (settingUp_ || index < 0)
+        return;
+    view_.ChooseMix(mixNames_->itemText(index).toStdString());
+}
+
+std::string MixFeedsScreen::selectedFeed() const
+{
+    const QListWidgetItem* item = feedsList_->currentItem();
+    return item == nullptr || !item->isSelected() ? std::string() : item->text().toStdString();
+}
+
+// --- Drawing the quantities and the averages -------------------------------
 
 void MixFeedsScreen::SetUpMixQtys()
 {
     Trapped(kModule, "SetUpMixQtys", [&] {
+        const MixQuantitiesSheet& sheet = view_.sheet();
         quantities_->cancelEdit();
-        if (!sheet_.shown()) {
+        if (!sheet.shown()) {
             quantities_->setRows(1);
             quantitiesLabel_->hide();
             quantities_->hide();
@@ -381,22 +340,15 @@ void MixFeedsScreen::SetUpMixQtys()
         quantitiesLabel_->show();
         quantities_->show();
         quantities_->setRedraw(false);
-        quantities_->setRows(sheet_.rows());
-        quantities_->setCellBackColor(0, 0, sheet_.rows() - 1, kMixQtyColumns - 1, 0);
-        quantities_->setCellForeColor(0, 0, sheet_.rows() - 1, kMixQtyColumns - 1, 0);
+        quantities_->setRows(sheet.rows());
+        quantities_->setCellBackColor(0, 0, sheet.rows() - 1, kMixQtyColumns - 1, 0);
+        quantities_->setCellForeColor(0, 0, sheet.rows() - 1, kMixQtyColumns - 1, 0);
         for (int col = 0; col < kMixQtyColumns; ++col)
             quantities_->setColumnAlignment(col, GridAlignment::Center);
-        copySheetToGrid();
+        showQuantities();
         layOutQuantities();
         quantities_->setRedraw(true);
     });
-}
-
-void MixFeedsScreen::copySheetToGrid()
-{
-    for (int row = 0; row < sheet_.rows(); ++row)
-        for (int col = 0; col < kMixQtyColumns; ++col)
-            quantities_->setText(row, col, sheet_.text(row, col));
 }
 
 // The columns take the frame's width (the font shrinking for long names),
@@ -404,20 +356,21 @@ void MixFeedsScreen::copySheetToGrid()
 void MixFeedsScreen::layOutQuantities()
 {
     QFrame* frame = quantitiesFrame_;
+    const MixQuantitiesSheet& sheet = view_.sheet();
     const int left = TwipsX(195, this);
     const int gridTop = TwipsY(495, this);
     const int border = 2 * quantities_->frameWidth();
     const int room = std::max(frame->width() - left - TwipsX(100, this) - border, 1);
     std::vector<std::string> names;
-    for (int row = 2; row <= sheet_.feedRows() + 1; ++row)
-        names.push_back(sheet_.text(row, kMixNameColumn));
+    for (int row = 2; row <= sheet.feedRows() + 1; ++row)
+        names.push_back(sheet.text(row, kMixNameColumn));
     const TextWidthAt width = WidthIn(quantities_->fontName());
     const MixQtyColumnFit fit = FitMixQtyColumns(names, room, quantities_->fontSize(), width);
     quantities_->setFontSize(fit.fontSize);
     for (int col = 0; col < kMixQtyColumns; ++col)
         quantities_->setColWidth(col, fit.widths[static_cast<std::size_t>(col)]);
-    for (int row = 2; row <= sheet_.feedRows() + 1; ++row) {
-        const bool longName = fit.smallest && width("  " + sheet_.feedName(row), fit.fontSize) >= fit.widths[0];
+    for (int row = 2; row <= sheet.feedRows() + 1; ++row) {
+        const bool longName = fit.smallest && width("  " + sheet.feedName(row), fit.fontSize) >= fit.widths[0];
         quantities_->setCellAlignment(row, kMixNameColumn, row, kMixNameColumn,
                                       longName ? GridAlignment::Left : GridAlignment::Center);
     }
@@ -426,7 +379,7 @@ void MixFeedsScreen::layOutQuantities()
     const bool sideways = fit.total() > room;
     int gridWidth = std::min(fit.total(), room) + border;
     int rowsHeight = 0;
-    for (int row = 0; row < sheet_.rows(); ++row)
+    for (int row = 0; row < sheet.rows(); ++row)
         rowsHeight += quantities_->rowHeight(row);
     int gridHeight = rowsHeight + border + quantities_->rowHeight(0) / 10;
     if (sideways)
@@ -449,11 +402,11 @@ void MixFeedsScreen::layOutQuantities()
     quantitiesLabel_->setGeometry(left, TwipsY(105, this), gridWidth, TwipsY(330, this));
 }
 
-void MixFeedsScreen::SetUpMixAverages(const std::string& mixName)
+void MixFeedsScreen::SetUpMixAverages()
 {
     Trapped(kModule, "SetUpMixQtys", [&] {
-        const MixPtr* mix = mixName.empty() ? nullptr : context_.sim.MixesCollection.find(mixName);
-        if (mix == nullptr || (*mix)->MixFeeds.empty()) {
+        const std::optional<MixAverageTexts> values = view_.averageValues();
+        if (!values) {
             averagesLabel_->hide();
             averages_->hide();
             return_->move((returnFrame_->width() - return_->width()) / 2, TwipsY(100, this));
@@ -466,10 +419,9 @@ void MixFeedsScreen::SetUpMixAverages(const std::string& mixName)
         averages_->setFixedRows(2);
         averages_->setCellBackColor(1, 0, 1, kMixAverageColumns - 1, kUnlitBack);
         const MixAverageTexts labels = MixAverageLabels();
-        const MixAverageTexts values = MixAverageValueTexts(**mix, context_.sim.numberStyle());
         for (int col = 0; col < kMixAverageColumns; ++col) {
             averages_->setText(0, col, labels[static_cast<std::size_t>(col)]);
-            averages_->setText(1, col, values[static_cast<std::size_t>(col)]);
+            averages_->setText(1, col, (*values)[static_cast<std::size_t>(col)]);
             averages_->setColumnAlignment(col, GridAlignment::Center);
         }
         layOutAverages();
@@ -537,319 +489,53 @@ void MixFeedsScreen::fitListFont()
 
 void MixFeedsScreen::beforeEdit(GridBeforeEdit& edit)
 {
-    edit.cancel = !sheet_.mayEdit(edit.row, edit.col);
+    edit.cancel = !view_.mayEdit(edit.row, edit.col);
 }
 
 void MixFeedsScreen::validateEdit(GridValidateEdit& edit)
 {
-    const auto refusal = sheet_.validateEdit(quantities_->editText().toStdString());
-    if (!refusal)
-        return;
-    context_.dialogs.inform(*refusal, kEntryErrorTitle, MessageIcon::Critical);
-    edit.cancel = true;
+    if (!view_.AcceptAmount(quantities_->editText().toStdString()))
+        edit.cancel = true;
 }
 
 void MixFeedsScreen::afterEdit(int row, int col)
 {
-    if (!sheet_.mayEdit(row, col))
-        return;
-    sheet_.setText(row, col, quantities_->text(row, col).toStdString());
-    sheet_.afterEdit(row, col);
-    copySheetToGrid();
-    RetrieveMixQtys(sheetMix_);
-    SetUpMixAverages(sheetMix_);
+    if (view_.mayEdit(row, col))
+        view_.AmountEntered(row, col, quantities_->text(row, col).toStdString());
 }
 
 void MixFeedsScreen::paintCurrentCell(bool lit)
 {
     const int row = quantities_->row();
     const int col = quantities_->col();
-    if (!sheet_.isHighlighted(row, col))
+    if (!view_.sheet().isHighlighted(row, col))
         return;
     quantities_->setCellBackColor(row, col, row, col, lit ? kHighlightBack : kUnlitBack);
     quantities_->setCellForeColor(row, col, row, col, lit ? kHighlightText : kUnlitText);
 }
 
-void MixFeedsScreen::RetrieveMixQtys(const std::string& mixName)
-{
-    if (!sheet_.shown() || !EqualsNoCase(mixName, sheetMix_))
-        return;
-    MixPtr* mix = context_.sim.MixesCollection.find(mixName);
-    if (mix == nullptr)
-        return;
-    if (sheet_.matchesMix()) {
-        CompleteMixRations(context_.sim, **mix);
-        return;
-    }
-    StoreMixQuantities(context_.sim, **mix, sheet_.quantities());
-    sheet_.stored();
-}
-
-bool MixFeedsScreen::MixOK(const std::string& mixName) const
-{
-    return sheet_.shown() && EqualsNoCase(mixName, sheetMix_) && sheet_.sharesMakeWholeMix();
-}
+// --- Leaving the program and printing --------------------------------------
 
 void MixFeedsScreen::StoreBeforeExit()
 {
     // An amount still being typed counts as entered, as Enter would.
     if (quantities_->isEditing())
         quantities_->commitEdit();
-    const std::string current = context_.sim.CurrentMixName;
-    if (current.empty())
-        return; // no mix to store or to delete
-    if (MixOK(current))
-        RetrieveMixQtys(current);
-    else
-        DeleteMix();
-}
-
-// --- The mix commands ------------------------------------------------------
-
-std::optional<std::string> MixFeedsScreen::askMixName(const char* prompt, const char* title,
-                                                      const char* defaultAnswer, const char* numericText)
-{
-    for (;;) {
-        const std::optional<std::string> typed = context_.dialogs.input({prompt, title, defaultAnswer});
-        if (!typed || IsBlankMixName(*typed))
-            return std::nullopt;
-        const auto refusal = MixNameRefusal(*typed, numericText, context_.sim.Regional);
-        if (!refusal)
-            return typed;
-        context_.dialogs.message(*refusal);
-    }
-}
-
-void MixFeedsScreen::tellDefaultFeedAdded(FeedsLeft left)
-{
-    if (left == FeedsLeft::DefaultFeedAdded)
-        context_.dialogs.inform(kDefaultFeedCreatedText, kDefaultFeedCreatedTitle, MessageIcon::Information);
-}
-
-std::string MixFeedsScreen::selectedFeed() const
-{
-    const QListWidgetItem* item = feedsList_->currentItem();
-    return item == nullptr || !item->isSelected() ? std::string() : item->text().toStdString();
-}
-
-void MixFeedsScreen::CreateMix()
-{
-    Simulation& sim = context_.sim;
-    if (!sim.CurrentMixName.empty()) {
-        RetrieveMixQtys(sim.CurrentMixName);
-        if (!MixOK(sim.CurrentMixName)) {
-            context_.dialogs.inform(kMixImproperlyDefinedText, kMixImproperlyDefinedTitle,
-                                    MessageIcon::Information);
-            return;
-        }
-    }
-    const auto answer = askMixName(kCreateMixPrompt, kCreateMixTitle, kDefaultMixName, kCreateMixNumericText);
-    if (!answer)
-        return;
-    const std::string name = CreateUniqueMixName(sim.MixesCollection, *answer, *answer);
-    AddNewMix(sim, name);
-    {
-        const Guard guard(settingUp_);
-        mixNames_->addItem(QString::fromStdString(name));
-    }
-    showMixDirectly(name);
-    AddFeeds(); // the feed-library browser opens for the new mix
-}
-
-void MixFeedsScreen::RenameMix()
-{
-    Simulation& sim = context_.sim;
-    const std::string current = sim.CurrentMixName;
-    if (current.empty())
-        return;
-    const auto answer = askMixName(kRenameMixPrompt, kRenameMixTitle, "", kRenameMixNumericText);
-    if (!answer)
-        return;
-    // The mix's own name is taken as well: it becomes "... #2".
-    const std::string name = CreateUniqueMixName(sim.MixesCollection, *answer, *answer);
-    ChangeMixName(sim, current, name);
-    showMixes(name); // the renamed mix now stands last
-}
-
-void MixFeedsScreen::DeleteMix()
-{
-    Simulation& sim = context_.sim;
-    const Answer answer = context_.dialogs.message(
-        {kDeleteMixText, kConfirmDeleteTitle, MessageIcon::Question, MessageButtons::OKCancel, 1});
-    if (answer != Answer::OK)
-        return;
-    if (sim.MixesCollection.empty() || sim.CurrentMixName.empty()) {
-        SetUpMixFeedsList({}, 0);
-        return;
-    }
-    const FeedsLeft left = zorv::DeleteMix(sim, sim.CurrentMixName);
-    MixesSetUp();
-    tellDefaultFeedAdded(left);
-}
-
-FileRequest MixFeedsScreen::mixDialog(const char* title, std::vector<FileFilter> filters) const
-{
-    FileRequest request;
-    request.title = title;
-    request.filters = std::move(filters);
-    request.initialFolder = dialogFolder_.empty() ? FeedMixesFolder(context_.sim.DocumentsFolder) : dialogFolder_;
-    return request;
-}
-
-void MixFeedsScreen::LoadMix()
-{
-    Simulation& sim = context_.sim;
-    if (!sim.CurrentMixName.empty() && !MixOK(sim.CurrentMixName)) {
-        context_.dialogs.inform(kMixImproperlyDefinedText, kMixImproperlyDefinedTitle, MessageIcon::Information);
-        return;
-    }
-    FileRequest request = mixDialog(kLoadMixTitle, OpenFilters(DataFileKind::FeedsMix));
-    request.fileMustExist = true;
-    const auto path = context_.dialogs.openFile(request);
-    if (!path)
-        return;
-    dialogFolder_ = GetFolderFromPath(*path);
-    if (!LoadMixFile(sim, *path, context_.dialogs)) {
-        context_.dialogs.inform(kLoadMixAbortedText, kLoadMixAbortedTitle, MessageIcon::Information);
-        return;
-    }
-    showMixes(sim.MixesCollection.at(sim.MixesCollection.size())->MixName);
-}
-
-void MixFeedsScreen::SaveMix()
-{
-    Simulation& sim = context_.sim;
-    const std::string current = sim.CurrentMixName;
-    if (current.empty() || !MixOK(current)) {
-        context_.dialogs.inform(kInvalidMixSaveText, kInvalidMixSaveTitle, MessageIcon::Information);
-        return;
-    }
-    const MixPtr mix = sim.MixesCollection.at(current);
-    FileRequest request = mixDialog(kSaveMixTitle, SaveFilters(DataFileKind::FeedsMix));
-    request.fileName = mix->MixName;
-    request.defaultExtension = std::string(kFeedsMixExtension).substr(1);
-    request.overwritePrompt = true;
-    const auto path = context_.dialogs.saveFile(request);
-    if (!path)
-        return;
-    dialogFolder_ = GetFolderFromPath(*path);
-
-    // The file names the mix: another name renames it first.
-    const std::string name = MixNameOfFile(*path);
-    if (name != mix->MixName) {
-        const auto refusal = IsBlankMixName(name) ? std::optional<MessageRequest>(MessageRequest{
-                                                        kRenameMixNumericText, kInvalidMixNameTitle,
-                                                        MessageIcon::Information, MessageButtons::OK, 1})
-                                                  : MixNameRefusal(name, kRenameMixNumericText, sim.Regional);
-        if (refusal) {
-            context_.dialogs.message(*refusal);
-            return;
-        }
-        const int taken = sim.MixesCollection.indexOf(name);
-        if (taken != 0 && taken != sim.MixesCollection.indexOf(current)) {
-            context_.dialogs.inform(MixNameTakenByFileText(name), kMixNameTakenByFileTitle, MessageIcon::Information);
-            return;
-        }
-        RetrieveMixQtys(current);
-        ChangeMixName(sim, current, name);
-        showMixes(name);
-    }
-    const SaveResult result =
-        SaveMixFile(sim, mix->MixName, *path, context_.dialogs, SaveFailureNotice::LeftToCaller);
-    if (result.written())
-        context_.dialogs.inform(kDataFileSavedText, kDataFileSavedTitle, MessageIcon::Information);
-    else if (result.status == SaveStatus::Failed)
-        context_.dialogs.inform(SaveFailureText(result, kCannotSaveMixLine), kErrorSavingTitle, MessageIcon::Critical);
-}
-
-void MixFeedsScreen::AddFeeds()
-{
-    Simulation& sim = context_.sim;
-    const std::string current = sim.CurrentMixName;
-    if (current.empty())
-        return;
-    RetrieveMixQtys(current);
-    if (!ProbeMainFeedLibrary(sim, context_.dialogs))
-        return;
-    shell_.ShowFeedLibraryBrowser(FeedImportTarget::Mix(current));
-    SetUpMixFeedsList(sim.CurrentMixName, 0);
-}
-
-void MixFeedsScreen::RemoveFeed()
-{
-    Simulation& sim = context_.sim;
-    const Answer answer = context_.dialogs.message(
-        {kRemoveMixFeedQuestion, kConfirmDeleteTitle, MessageIcon::Question, MessageButtons::OKCancel, 1});
-    if (answer != Answer::OK)
-        return;
-    const std::string current = sim.CurrentMixName;
-    const std::string feed = selectedFeed();
-    if (current.empty() || feed.empty())
-        return;
-    RetrieveMixQtys(current);
-    const FeedsLeft left = RemoveMixFeed(sim, current, feed);
-    SetUpMixFeedsList(current, 0);
-    // The other feeds keep their amounts; their dry-matter shares are worked
-    // out again and stored at once, so the mix agrees with the grid.
-    MixClass& mix = *sim.MixesCollection.at(current);
-    mix.MixTotal = sheet_.recomputeDryMatterShares();
-    copySheetToGrid();
-    RetrieveMixQtys(current);
-    tellDefaultFeedAdded(left);
-}
-
-void MixFeedsScreen::MoveFeed(bool up)
-{
-    Simulation& sim = context_.sim;
-    const std::string current = sim.CurrentMixName;
-    const std::string feed = selectedFeed();
-    if (current.empty() || feed.empty())
-        return;
-    const int row = feedsList_->currentRow();
-    if (!MoveMixFeed(*sim.MixesCollection.at(current), feed, up))
-        return;
-    SetUpMixFeedsList(current, up ? row - 1 : row + 1);
-}
-
-void MixFeedsScreen::ReturnToFeeds()
-{
-    Simulation& sim = context_.sim;
-    // The Feeds screen comes back on its first feed.
-    if (!sim.FeedsCollection.empty())
-        sim.CurrentFeedName = sim.FeedsCollection.at(1)->FeedName;
-    const std::string current = sim.CurrentMixName;
-    if (!current.empty()) {
-        const MixPtr mix = sim.MixesCollection.at(current);
-        if (mix->MixFeeds.empty()) {
-            const Answer answer = context_.dialogs.message(
-                {kNoFeedsInMixText, kNoFeedsInMixTitle, MessageIcon::Question, MessageButtons::OKCancel, 1});
-            if (answer != Answer::OK)
-                return;
-            zorv::DeleteMix(sim, current);
-            sim.CurrentMixName = sim.MixesCollection.empty() ? std::string() : sim.MixesCollection.at(1)->MixName;
-        } else if (!MixOK(current)) {
-            context_.dialogs.inform(kMixImproperlyDefinedOnReturnText, kMixImproperlyDefinedTitle,
-                                    MessageIcon::Information);
-            return;
-        } else {
-            RetrieveMixQtys(current);
-        }
-    }
-    shell_.ShowMixFeedsScreen(false);
+    view_.StoreBeforeExit();
 }
 
 void MixFeedsScreen::PrintMixQtys()
 {
-    if (!sheet_.shown())
+    if (!view_.sheet().shown())
         return;
-    const std::string title = context_.sim.SimulationFileName + " - " + mixNames_->currentText().toStdString();
+    const std::string title = MixPrintTitle(context_.sim.SimulationFileName, mixNames_->currentText().toStdString());
     SetGridBackground(*quantities_, QPalette::Base);
     ReportPrinter printer(context_.printDialogs);
     const GridPrintResult result = PrintGrid(*quantities_, QString::fromStdString(title), printer, this);
     SetGridBackground(*quantities_, QPalette::Button);
     if (result == GridPrintResult::Failed)
-        context_.dialogs.inform("The mix quantities could not be printed: " + printer.errorString().toStdString() + ".",
-                                kPrintMixFailedTitle, MessageIcon::Exclamation);
+        context_.dialogs.inform(PrintMixFailedText(printer.errorString().toStdString()), kPrintMixFailedTitle,
+                                MessageIcon::Exclamation);
 }
 
 QWidget* MakeMixFeedsScreen(ShellContext& context, ShellServices& shell, QWidget* parent)

@@ -1,24 +1,20 @@
 // The Mix Feeds screen, which the Feeds screen opens over itself with
 // "Add/Edit/Remove Mixes": the simulation's mixes in a list of names, the
-// feeds of the mix shown, its quantities grid (mix_quantities.h) and its
-// averages (mix_averages_row.h), and the mix commands. While it is up the
-// tree, the toolbar and the File, View and Options menus refuse; it is left
-// only through "Return to Feeds", and only from a valid mix.
+// feeds of the mix shown, its quantities grid and its averages, and the mix
+// commands. While it is up the tree, the toolbar and the File, View and
+// Options menus refuse; it is left only through "Return to Feeds", and only
+// from a valid mix.
 //
-// The quantities grid is the working form of the mix shown, and the mix as
-// stored always agrees with it: every accepted edit, and every change that
-// works the shares out again, is stored at once (RetrieveMixQtys), so
-// redrawing the mix never loses what the grid showed.
+// What the screen shows and what its commands decide is MixFeedsView's
+// (mix_feeds_view.h); this class builds the widgets, wires them to the view
+// and draws what the view asks for.
 #pragma once
 
-#include "core/dialogs.h"
-#include "core/mix_edits.h"
-#include "screens/feeds/mix_quantities.h"
+#include "screens/feeds/mix_feeds_view.h"
 #include "shell/shell_context.h"
 
 #include <QWidget>
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,7 +32,7 @@ class ShellServices;
 struct GridBeforeEdit;
 struct GridValidateEdit;
 
-class MixFeedsScreen : public QWidget {
+class MixFeedsScreen : public QWidget, private MixFeedsHost {
     Q_OBJECT
 
   public:
@@ -46,30 +42,12 @@ class MixFeedsScreen : public QWidget {
     // from their design sizes, the frames are laid out and the first mix is
     // shown.
     void Activate();
-    // Refills the list of mixes and shows the first one.
-    void MixesSetUp();
-    // Shows the mix named (the list of its feeds with the feed at position
-    // selected, its quantities and averages); an empty name shows none.
-    void SetUpMixFeedsList(const std::string& mixName, int position);
-    // Stores the quantities grid into the mix shown, its feeds and every
-    // group's ration.
-    void RetrieveMixQtys(const std::string& mixName);
-    // The mix shown has feeds and both share columns total 100 %.
-    bool MixOK(const std::string& mixName) const;
-    // The program ends while the screen is up: a valid mix is stored,
-    // another is offered for deletion.
+    // The program ends while the screen is up: an amount still being typed
+    // counts as entered, then a valid mix is stored and another is offered
+    // for deletion.
     void StoreBeforeExit();
-
-    // The commands of the screen's buttons, each as its click runs it.
-    void CreateMix();
-    void RenameMix();
-    void DeleteMix();
-    void LoadMix();
-    void SaveMix();
-    void AddFeeds();
-    void RemoveFeed();
-    void MoveFeed(bool up);
-    void ReturnToFeeds();
+    // The Print Mix Qty's button: the quantities grid on paper, under the
+    // simulation's and the mix's names.
     void PrintMixQtys();
 
     // The controls, for tests.
@@ -77,7 +55,7 @@ class MixFeedsScreen : public QWidget {
     Grid& averagesGrid() { return *averages_; }
     QComboBox& mixNames() { return *mixNames_; }
     QListWidget& mixFeedsList() { return *feedsList_; }
-    const MixQuantitiesSheet& sheet() const { return sheet_; }
+    const MixQuantitiesSheet& sheet() const { return view_.sheet(); }
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -87,25 +65,25 @@ class MixFeedsScreen : public QWidget {
     void connectHandlers();
     template <class Body> void handle(const char* procedure, Body&& body);
 
+    // MixFeedsHost: what the view asks the screen to show.
+    void listMixNames(const std::vector<std::string>& names) override;
+    void addMixName(const std::string& name) override;
+    void selectMixName(int index) override;
+    void showMix(const MixFeedsListing& listing) override;
+    void showQuantities() override;
+    void showAverages() override;
+    void browseFeedLibrary(const std::string& mixName) override;
+    void returnToFeeds() override;
+
     void placeFrames();
-    void showMixes(const std::string& mixName);
-    void refillMixNames();
-    void showMixName(const std::string& mixName);
     void mixChosen(int index);
-    bool switchToMix(const std::string& mixName);
-    void showMixDirectly(const std::string& mixName);
-    std::optional<std::string> askMixName(const char* prompt, const char* title, const char* defaultAnswer,
-                                          const char* numericText);
-    void tellDefaultFeedAdded(FeedsLeft left);
     std::string selectedFeed() const;
-    FileRequest mixDialog(const char* title, std::vector<FileFilter> filters) const;
 
     void SetUpMixQtys();
-    void SetUpMixAverages(const std::string& mixName);
+    void SetUpMixAverages();
     void layOutQuantities();
     void layOutAverages();
     void fitListFont();
-    void copySheetToGrid();
 
     void beforeEdit(GridBeforeEdit& edit);
     void validateEdit(GridValidateEdit& edit);
@@ -116,11 +94,8 @@ class MixFeedsScreen : public QWidget {
 
     ShellContext& context_;
     ShellServices& shell_;
-    MixQuantitiesSheet sheet_;
-    std::string sheetMix_; // the mix the sheet shows
+    MixFeedsView view_;
     bool settingUp_ = false;
-    // The folder of the last mix dialog.
-    std::string dialogFolder_;
 
     QFrame* commandsFrame_ = nullptr;
     QFrame* listFrame_ = nullptr;

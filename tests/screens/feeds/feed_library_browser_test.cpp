@@ -6,8 +6,8 @@
 
 #include "common/widget_test_support.h"
 #include "platform/grid/grid.h"
-#include "screens/feeds/feed_library_browser_texts.h"
-#include "screens/feeds/library_probe.h"
+#include "screens/feeds/feed_library_browser_texts_view.h"
+#include "screens/feeds/library_probe_view.h"
 #include "shell/program_tree.h"
 #include "shell/widget_twips.h"
 

@@ -11,8 +11,8 @@
 #include "core/paths.h"
 #include "platform/feedlib/library_fixture.h"
 #include "screens/feeds/create_feed_dialog.h"
-#include "screens/feeds/feeds_screen_texts.h"
-#include "screens/feeds/library_probe.h"
+#include "screens/feeds/feeds_texts_view.h"
+#include "screens/feeds/library_probe_view.h"
 
 #include <QDir>
 #include <QRadioButton>

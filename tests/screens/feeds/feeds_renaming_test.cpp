@@ -4,7 +4,7 @@
 #include "feeds_screen_fixture.h"
 
 #include "core/feeds_collection_edits.h"
-#include "screens/feeds/feeds_screen_texts.h"
+#include "screens/feeds/feeds_texts_view.h"
 
 #include <QTest>
 

@@ -8,7 +8,7 @@
 #include "common/widget_test_support.h"
 #include "core/created_feed.h"
 #include "platform/grid/grid.h"
-#include "screens/feeds/feed_components.h"
+#include "screens/feeds/feed_components_view.h"
 #include "screens/feeds/feeds_screen.h"
 #include "shell/program_tree.h"
 #include "shell/shell_fixture.h"

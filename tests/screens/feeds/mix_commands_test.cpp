@@ -9,9 +9,9 @@
 #include "core/data_file_test_support.h"
 #include "core/mix_files.h"
 #include "core/save_dialog.h"
-#include "screens/feeds/feeds_screen_texts.h"
-#include "screens/feeds/library_probe.h"
-#include "screens/feeds/mix_feeds_texts.h"
+#include "screens/feeds/feeds_texts_view.h"
+#include "screens/feeds/library_probe_view.h"
+#include "screens/feeds/mix_feeds_texts_view.h"
 
 #include <QFile>
 

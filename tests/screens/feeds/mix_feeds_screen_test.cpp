@@ -7,8 +7,8 @@
 #include "core/default_simulation.h"
 #include "core/entry_messages.h"
 #include "core/simulation_file.h"
-#include "screens/feeds/feeds_screen_texts.h"
-#include "screens/feeds/mix_feeds_texts.h"
+#include "screens/feeds/feeds_texts_view.h"
+#include "screens/feeds/mix_feeds_texts_view.h"
 #include "shell/dispatcher.h"
 #include "shell/file_commands.h"
 

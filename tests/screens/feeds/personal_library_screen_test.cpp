@@ -5,8 +5,8 @@
 
 #include "platform/feedlib/feed_library.h"
 #include "platform/feedlib/library_fixture.h"
-#include "screens/feeds/feeds_screen_texts.h"
-#include "screens/feeds/personal_library.h"
+#include "screens/feeds/feeds_texts_view.h"
+#include "screens/feeds/personal_library_view.h"
 
 namespace zorv::testing {
 namespace {

@@ -1,6 +1,6 @@
 // Add Feed(s)'s probe of the main feed library on fixture libraries built
 // here: each failure is told with its message and nothing else happens.
-#include "screens/feeds/library_probe.h"
+#include "screens/feeds/library_probe_view.h"
 
 #include "common/scripted_dialogs.h"
 #include "platform/feedlib/library_fixture.h"

@@ -1,6 +1,6 @@
 // The feed-components grid's rows without a window: labels in each unit
 // system, the text of each kind of row, and what a text stores back.
-#include "screens/feeds/feed_components.h"
+#include "screens/feeds/feed_components_view.h"
 
 #include "core/created_feed.h"
 

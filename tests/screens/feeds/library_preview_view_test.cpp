@@ -1,8 +1,8 @@
 // The Add Feeds window's preview as texts, on fixture libraries.
-#include "library_browser_fixture.h"
+#include "fixture_libraries.h"
 
 #include "common/scripted_dialogs.h"
-#include "screens/feeds/library_browsing.h"
+#include "screens/feeds/feed_library_browser_view.h"
 
 #include <gtest/gtest.h>
 

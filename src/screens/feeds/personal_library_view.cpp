@@ -1,12 +1,12 @@
-#include "screens/feeds/personal_library.h"
+#include "screens/feeds/personal_library_view.h"
 
 #include "core/number_text.h"
 #include "core/program_info.h"
 #include "platform/feedlib/feed_library.h"
 #include "platform/feedlib/library_fields.h"
 #include "platform/feedlib/record_rules.h"
-#include "screens/feeds/library_lookup.h"
-#include "screens/feeds/library_probe.h"
+#include "screens/feeds/library_lookup_view.h"
+#include "screens/feeds/library_probe_view.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "screens/feeds/feed_components.h"
+#include "screens/feeds/feed_components_view.h"
 
 #include "core/number_format.h"
 #include "core/program_error.h"

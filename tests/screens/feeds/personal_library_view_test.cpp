@@ -1,14 +1,14 @@
 // The personal feed library's two commands on fixture libraries with
 // scripted answers: every question and message, the record written, the
 // exact name match, and the library closed again on every path.
-#include "library_browser_fixture.h"
+#include "fixture_libraries.h"
 
 #include "common/scripted_dialogs.h"
 #include "core/created_feed.h"
 #include "platform/feedlib/library_fields.h"
-#include "screens/feeds/library_browsing.h"
-#include "screens/feeds/library_probe.h"
-#include "screens/feeds/personal_library.h"
+#include "screens/feeds/feed_library_browser_view.h"
+#include "screens/feeds/library_probe_view.h"
+#include "screens/feeds/personal_library_view.h"
 
 #include <gtest/gtest.h>
 
@@ -235,7 +235,7 @@ TEST_F(PersonalLibraryTest, ASavedFeedImportedAgainKeepsEveryValue)
     LibraryBrowsing browsing({userEntry()}, dialogs);
     ASSERT_TRUE(browsing.load());
     const LibraryImportOutcome outcome =
-        browsing.import(other, FeedImportTarget::FeedsCollection(), {"Corn Silage"});
+        browsing.import(other, kIntoFeedsCollection, {"Corn Silage"});
     ASSERT_EQ(outcome.imported, (std::vector<std::string>{"Corn Silage"}));
     const FeedClass& back = *other.FeedsCollection.at("Corn Silage");
     for (const LibraryField& field : feedlib::LibraryFields()) {

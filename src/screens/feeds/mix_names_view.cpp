@@ -1,4 +1,4 @@
-#include "screens/feeds/mix_names.h"
+#include "screens/feeds/mix_names_view.h"
 
 #include "core/data_file_names.h"
 #include "core/number_format.h"
@@ -6,7 +6,7 @@
 #include "core/text_case.h"
 #include "core/text_encoding.h"
 #include "core/text_trim.h"
-#include "screens/feeds/mix_feeds_texts.h"
+#include "screens/feeds/mix_feeds_texts_view.h"
 
 #include <cstring>
 

@@ -2,14 +2,14 @@
 // filled from a mix in either unit system, an amount typed on either basis,
 // what the grid stores into the mix and the rations, the validity test, the
 // highlighted cells, the column fitting, and the averages row's texts.
-#include "screens/feeds/mix_averages_row.h"
-#include "screens/feeds/mix_names.h"
-#include "screens/feeds/mix_quantities.h"
-#include "screens/feeds/mix_quantities_layout.h"
+#include "screens/feeds/mix_averages_view.h"
+#include "screens/feeds/mix_names_view.h"
+#include "screens/feeds/mix_quantities_view.h"
+#include "screens/feeds/mix_feeds_layout_view.h"
 
 #include "core/entry_messages.h"
 #include "core/mix_edits.h"
-#include "screens/feeds/mix_feeds_texts.h"
+#include "screens/feeds/mix_feeds_texts_view.h"
 
 #include <gtest/gtest.h>
 

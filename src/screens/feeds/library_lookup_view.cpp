@@ -1,4 +1,4 @@
-#include "screens/feeds/library_lookup.h"
+#include "screens/feeds/library_lookup_view.h"
 
 #include "core/feed_categories.h"
 #include "core/text_case.h"

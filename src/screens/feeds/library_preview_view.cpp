@@ -1,4 +1,4 @@
-#include "screens/feeds/library_preview.h"
+#include "screens/feeds/library_preview_view.h"
 
 #include "core/number_format.h"
 #include "core/number_text.h"

@@ -1,4 +1,4 @@
-#include "screens/feeds/feed_components_editing.h"
+#include "screens/feeds/feed_component_edits_view.h"
 
 #include "core/feed_categories.h"
 #include "core/mix.h"
@@ -6,8 +6,8 @@
 #include "core/text_encoding.h"
 #include "core/text_trim.h"
 #include "core/utf8.h"
-#include "screens/feeds/feed_components.h"
-#include "screens/feeds/feeds_screen_texts.h"
+#include "screens/feeds/feed_components_view.h"
+#include "screens/feeds/feeds_texts_view.h"
 
 #include <array>
 

@@ -13,7 +13,7 @@
 
 #include "core/dialogs.h"
 #include "core/simulation.h"
-#include "screens/feeds/feeds_screen_texts.h"
+#include "screens/feeds/feeds_texts_view.h"
 
 #include <string>
 
@@ -58,7 +58,7 @@ inline constexpr const char* kRecordRemovedTitle = "Record Removed";
 inline constexpr const char* kFeedNotPresentText = "This feed does not exist in the Feed Library.";
 inline constexpr const char* kFeedNotPresentTitle = "Feed Not Present";
 // The first line of Save's "Cannot Find Feed Library" message; Remove's is
-// kLibraryMissingLine (library_probe.h).
+// kLibraryMissingLine (library_probe_view.h).
 inline constexpr const char* kUserLibraryMissingLine =
     "The User-Created Feeds Library is not in the 'Feed Libraries' folder of the program directory.";
 

@@ -1,7 +1,8 @@
-#include "screens/feeds/library_browsing.h"
+#include "screens/feeds/feed_library_browser_view.h"
 
 #include "platform/feedlib/library_fields.h"
-#include "screens/feeds/library_probe.h"
+#include "screens/feeds/feed_library_browser_texts_view.h"
+#include "screens/feeds/library_probe_view.h"
 
 #include <utility>
 
@@ -107,11 +108,31 @@ PreviewTable LibraryBrowsing::preview(const std::vector<std::string>& names, boo
     return LibraryPreview(records, metric, regional);
 }
 
-LibraryImportOutcome LibraryBrowsing::import(Simulation& sim, const FeedImportTarget& target,
+bool LibraryBrowsing::checkChosen(const std::string& name)
+{
+    if (record(name))
+        return true;
+    dialogs_.inform(FeedNotInLibraryText(name), kFeedNotInLibraryTitle, MessageIcon::Exclamation);
+    return false;
+}
+
+LibraryImportOutcome LibraryBrowsing::import(Simulation& sim, const std::string& mixName,
                                              const std::vector<std::string>& names, const LibraryFeedAdded& added)
 {
-    return ImportLibraryFeeds(sim, dialogs_, target, names, [this](const std::string& name) { return record(name); },
+    return ImportLibraryFeeds(sim, dialogs_, mixName, names, [this](const std::string& name) { return record(name); },
                               added);
+}
+
+LibraryBrowsing::AddOutcome LibraryBrowsing::addFeeds(Simulation& sim, const std::string& mixName,
+                                                      const std::vector<std::string>& names,
+                                                      const LibraryFeedAdded& added)
+{
+    const bool intoCollection = mixName.empty();
+    const LibraryImportOutcome outcome = import(sim, mixName, names, added);
+    if (outcome.endedEarly)
+        return {intoCollection && !outcome.imported.empty(), false};
+    close();
+    return {intoCollection, true};
 }
 
 } // namespace zorv

@@ -8,7 +8,6 @@
 #include "core/dialogs.h"
 #include "core/simulation.h"
 #include "platform/feedlib/library_record.h"
-#include "shell/feed_import_target.h"
 
 #include <functional>
 #include <optional>
@@ -30,13 +29,14 @@ struct LibraryImportOutcome {
     std::vector<std::string> imported;
 };
 
-// Imports the names in order. Into the feeds collection each new feed stands
-// ahead of the mix feeds and becomes the current feed; into a mix it follows
-// the mix's last feed. A name already present (compared exactly, and also
+// Imports the names in order into the mix named, or into the feeds
+// collection when mixName is empty. Into the feeds collection each new feed
+// stands ahead of the mix feeds and becomes the current feed; into a mix it
+// follows the mix's last feed. A name already present (compared exactly, and also
 // without regard to letter case, as the collections' keys are), a name the
 // library no longer holds and a record whose values cannot be read are told
 // to the user and skipped.
-LibraryImportOutcome ImportLibraryFeeds(Simulation& sim, Dialogs& dialogs, const FeedImportTarget& target,
+LibraryImportOutcome ImportLibraryFeeds(Simulation& sim, Dialogs& dialogs, const std::string& mixName,
                                         const std::vector<std::string>& names, const LibraryRecordLookup& lookup,
                                         const LibraryFeedAdded& added = {});
 

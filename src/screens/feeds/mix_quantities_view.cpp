@@ -1,4 +1,4 @@
-#include "screens/feeds/mix_quantities.h"
+#include "screens/feeds/mix_quantities_view.h"
 
 #include "core/entry_messages.h"
 #include "core/number_format.h"

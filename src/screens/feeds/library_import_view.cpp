@@ -1,4 +1,4 @@
-#include "screens/feeds/library_import.h"
+#include "screens/feeds/library_import_view.h"
 
 #include "core/feeds_collection_edits.h"
 #include "core/line_writer.h"
@@ -6,8 +6,8 @@
 #include "core/program_error.h"
 #include "platform/feedlib/library_fields.h"
 #include "platform/feedlib/record_rules.h"
-#include "screens/feeds/feed_library_browser_texts.h"
-#include "screens/feeds/library_lookup.h"
+#include "screens/feeds/feed_library_browser_texts_view.h"
+#include "screens/feeds/library_lookup_view.h"
 
 #include <cstring>
 #include <memory>
@@ -96,12 +96,12 @@ FeedPtr ReadFeed(const feedlib::LibraryRecord& record, const std::string& name, 
 
 } // namespace
 
-LibraryImportOutcome ImportLibraryFeeds(Simulation& sim, Dialogs& dialogs, const FeedImportTarget& target,
+LibraryImportOutcome ImportLibraryFeeds(Simulation& sim, Dialogs& dialogs, const std::string& mixName,
                                         const std::vector<std::string>& names, const LibraryRecordLookup& lookup,
                                         const LibraryFeedAdded& added)
 {
     LibraryImportOutcome outcome;
-    MixClass* mix = target.intoMix() ? sim.MixesCollection.at(target.mixName).get() : nullptr;
+    MixClass* mix = mixName.empty() ? nullptr : sim.MixesCollection.at(mixName).get();
     for (std::size_t i = 0; i < names.size(); ++i) {
         const bool last = i + 1 == names.size();
         const std::optional<feedlib::LibraryRecord> record = lookup(names[i]);

@@ -2,7 +2,7 @@
 // once.
 #pragma once
 
-#include "screens/feeds/feeds_screen_texts.h"
+#include "screens/feeds/feeds_texts_view.h"
 
 namespace zorv {
 

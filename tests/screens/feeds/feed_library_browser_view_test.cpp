@@ -1,12 +1,12 @@
 // The Add Feeds window's work without its widgets, on fixture libraries:
 // the category lists, the record lookup, the library switch and each
 // failure's message.
-#include "library_browser_fixture.h"
+#include "fixture_libraries.h"
 
 #include "common/scripted_dialogs.h"
-#include "screens/feeds/feed_library_browser_texts.h"
-#include "screens/feeds/library_probe.h"
-#include "screens/feeds/library_browsing.h"
+#include "screens/feeds/feed_library_browser_texts_view.h"
+#include "screens/feeds/library_probe_view.h"
+#include "screens/feeds/feed_library_browser_view.h"
 
 #include <gtest/gtest.h>
 
@@ -118,6 +118,28 @@ TEST_F(LibraryBrowsingTest, TheLookupFindsTheFirstExactName)
     EXPECT_FALSE(browsing.record("*Nothing"));
     EXPECT_EQ(value("Limestone", "Ca (%)"), FieldValue(34.0));
     expectNothingTold();
+}
+
+// A feed the user selects is looked up at once: one the library does not
+// hold (any more) is told.
+TEST_F(LibraryBrowsingTest, AChosenFeedTheLibraryLacksIsTold)
+{
+    LibraryBrowsing browsing({libraries.main()}, dialogs);
+    ASSERT_TRUE(browsing.load());
+    EXPECT_TRUE(browsing.checkChosen("Limestone"));
+    expectNothingTold();
+    EXPECT_FALSE(browsing.checkChosen("Nothing"));
+    const MessageRequest message = told();
+    EXPECT_EQ(message.text, FeedNotInLibraryText("Nothing"));
+    EXPECT_EQ(message.title, kFeedNotInLibraryTitle);
+    EXPECT_EQ(message.icon, MessageIcon::Exclamation);
+}
+
+TEST(AddFeedsCaption, OneFeedOrSeveral)
+{
+    EXPECT_STREQ(AddFeedsCaption(1), "&Add Feed");
+    EXPECT_STREQ(AddFeedsCaption(2), "&Add Feeds");
+    EXPECT_STREQ(AddFeedsCaption(8), "&Add Feeds");
 }
 
 TEST_F(LibraryBrowsingTest, AnEmptyLibraryShowsEmptyListsQuietly)

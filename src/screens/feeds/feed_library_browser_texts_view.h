@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 
 namespace zorv {
@@ -14,12 +15,17 @@ inline constexpr std::array<const char*, 8> kCategoryListCaptions = {
 };
 inline constexpr const char* kAddOneFeedCaption = "&Add Feed";
 inline constexpr const char* kAddSeveralFeedsCaption = "&Add Feeds";
+// The Add button's caption for the number of feeds selected.
+inline constexpr const char* AddFeedsCaption(std::size_t selected)
+{
+    return selected == 1 ? kAddOneFeedCaption : kAddSeveralFeedsCaption;
+}
 inline constexpr const char* kBrowserCancelCaption = "&Cancel";
 inline constexpr const char* kFeedLibraryLabelCaption = "Feed Library";
 inline constexpr const char* kNoFeedsSelectedCaption = "No Feeds Selected";
 
 // A library that cannot be opened is told with the messages of
-// library_probe.h (title "Error", OK, no icon).
+// library_probe_view.h (title "Error", OK, no icon).
 
 // --- The import (title "Feed Already Selected", OK, critical icon) ---
 inline constexpr const char* kFeedAlreadySelectedTitle = "Feed Already Selected";

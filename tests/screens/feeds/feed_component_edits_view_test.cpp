@@ -1,11 +1,11 @@
 // The editing rules of the feed-components grid without a window: ranges by
 // label, typed values with their complements, the text an accepted value
 // shows, and the feed-name rules.
-#include "screens/feeds/feed_components_editing.h"
+#include "screens/feeds/feed_component_edits_view.h"
 
 #include "core/text_encoding.h"
-#include "screens/feeds/feed_components.h"
-#include "screens/feeds/feeds_screen_texts.h"
+#include "screens/feeds/feed_components_view.h"
+#include "screens/feeds/feeds_texts_view.h"
 
 #include <gtest/gtest.h>
 

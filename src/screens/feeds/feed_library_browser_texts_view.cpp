@@ -1,4 +1,4 @@
-#include "screens/feeds/feed_library_browser_texts.h"
+#include "screens/feeds/feed_library_browser_texts_view.h"
 
 namespace zorv {
 

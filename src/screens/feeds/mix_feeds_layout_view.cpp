@@ -1,4 +1,4 @@
-#include "screens/feeds/mix_quantities_layout.h"
+#include "screens/feeds/mix_feeds_layout_view.h"
 
 #include <algorithm>
 #include <numeric>

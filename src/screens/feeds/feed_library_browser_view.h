@@ -14,9 +14,9 @@
 #include "core/simulation.h"
 #include "platform/feedlib/feed_library.h"
 #include "platform/feedlib/library_error.h"
-#include "screens/feeds/library_import.h"
-#include "screens/feeds/library_lookup.h"
-#include "screens/feeds/library_preview.h"
+#include "screens/feeds/library_import_view.h"
+#include "screens/feeds/library_lookup_view.h"
+#include "screens/feeds/library_preview_view.h"
 
 #include <memory>
 #include <optional>
@@ -63,9 +63,27 @@ class LibraryBrowsing {
     std::optional<feedlib::LibraryRecord> record(const std::string& name);
     // The preview of the names: the header row and a row per name found.
     PreviewTable preview(const std::vector<std::string>& names, bool metric, const RegionalSettings& regional);
-    // The import of the names into the target (library_import.h).
-    LibraryImportOutcome import(Simulation& sim, const FeedImportTarget& target,
-                                const std::vector<std::string>& names, const LibraryFeedAdded& added = {});
+    // The feed the user has just selected is looked up at once: one that the
+    // library does not hold is told (the preview leaves it out). False then.
+    bool checkChosen(const std::string& name);
+    // The import of the names into the mix named, or into the feeds
+    // collection for an empty name (library_import_view.h).
+    LibraryImportOutcome import(Simulation& sim, const std::string& mixName, const std::vector<std::string>& names,
+                                const LibraryFeedAdded& added = {});
+
+    // What the window does after its Add button.
+    struct AddOutcome {
+        // Feeds went into the feeds collection: the Feeds screen shows them.
+        bool refreshFeedsScreen = false;
+        // The import ran to its end: the library is closed and the window
+        // closes. Otherwise it stays open with its library.
+        bool closeWindow = false;
+    };
+    // The import of the selection; into the feeds collection a refused last
+    // name ends it early, and the Feeds screen then shows the feeds already
+    // imported, so nothing it stores lands on the wrong feed.
+    AddOutcome addFeeds(Simulation& sim, const std::string& mixName, const std::vector<std::string>& names,
+                        const LibraryFeedAdded& added = {});
 
   private:
     bool open(int index);

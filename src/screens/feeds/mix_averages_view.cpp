@@ -1,4 +1,4 @@
-#include "screens/feeds/mix_averages_row.h"
+#include "screens/feeds/mix_averages_view.h"
 
 #include "core/number_format.h"
 

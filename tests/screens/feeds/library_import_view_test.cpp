@@ -1,12 +1,12 @@
 // The import of the Add Feeds window into the feeds collection and into a
 // mix, on fixture libraries: where each feed goes, what it holds, and every
 // refusal with its message.
-#include "library_browser_fixture.h"
+#include "fixture_libraries.h"
 
 #include "common/scripted_dialogs.h"
 #include "common/simulation_builders.h"
-#include "screens/feeds/feed_library_browser_texts.h"
-#include "screens/feeds/library_browsing.h"
+#include "screens/feeds/feed_library_browser_texts_view.h"
+#include "screens/feeds/feed_library_browser_view.h"
 
 #include <gtest/gtest.h>
 
@@ -34,13 +34,13 @@ class ImportScene {
         sim.CurrentFeedName = "Hay";
     }
 
-    LibraryImportOutcome import(const Names& names, const FeedImportTarget& target = FeedImportTarget::FeedsCollection(),
+    LibraryImportOutcome import(const Names& names, const std::string& mixName = kIntoFeedsCollection,
                                 const FeedLibraryEntry* entry = nullptr)
     {
         LibraryBrowsing browsing({entry != nullptr ? *entry : libraries.main()}, dialogs);
         EXPECT_TRUE(browsing.load());
         added.clear();
-        return browsing.import(sim, target, names, [this](const std::string& name) { added.push_back(name); });
+        return browsing.import(sim, mixName, names, [this](const std::string& name) { added.push_back(name); });
     }
 
     Names feedNames() const
@@ -137,7 +137,7 @@ TEST_F(LibraryImportTest, TheNewFeedHoldsTheRecordsValues)
 TEST_F(LibraryImportTest, ALibraryWithoutTheOptionalFieldsImportsQuietly)
 {
     const FeedLibraryEntry old = libraries.old();
-    import({"Old Hay"}, FeedImportTarget::FeedsCollection(), &old);
+    import({"Old Hay"}, kIntoFeedsCollection, &old);
     const FeedClass& hay = *sim.FeedsCollection.at("Old Hay");
     EXPECT_FLOAT_EQ(hay.DM, 87.0f);
     EXPECT_FLOAT_EQ(hay.CaBio, 0.6f);
@@ -186,9 +186,40 @@ TEST_F(LibraryImportTest, RefusalsIntoTheFeedsCollection)
     }
 }
 
+// What the window does after its Add button: it closes, its library closed,
+// once the import ran to its end; the Feeds screen shows the feeds that went
+// into the collection, also when a refused last name keeps the window open.
+TEST_F(LibraryImportTest, TheWindowAfterAdd)
+{
+    struct Case {
+        const char* what;
+        Names names;
+        std::string mixName;
+        bool refreshFeedsScreen;
+        bool closeWindow;
+    };
+    const std::vector<Case> cases{
+        {"all into the collection", {"Alfalfa Hay"}, kIntoFeedsCollection, true, true},
+        {"the last one refused", {"Alfalfa Hay", "Timothy Hay"}, kIntoFeedsCollection, true, false},
+        {"the only one refused", {"Timothy Hay"}, kIntoFeedsCollection, false, false},
+        {"into a mix", {"Alfalfa Hay"}, "Grower", false, true},
+        {"into a mix, the last one refused", {"Alfalfa Hay", "Corn Grain"}, "Grower", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ImportScene fresh;
+        LibraryBrowsing browsing({fresh.libraries.main()}, fresh.dialogs);
+        ASSERT_TRUE(browsing.load());
+        const LibraryBrowsing::AddOutcome outcome = browsing.addFeeds(fresh.sim, c.mixName, c.names);
+        EXPECT_EQ(outcome.refreshFeedsScreen, c.refreshFeedsScreen);
+        EXPECT_EQ(outcome.closeWindow, c.closeWindow);
+        EXPECT_EQ(browsing.libraryOpen(), !c.closeWindow);
+    }
+}
+
 TEST_F(LibraryImportTest, AMixFeedFollowsItsMixAndKeepsTheCurrentFeed)
 {
-    const LibraryImportOutcome outcome = import({"Alfalfa Hay", "Timothy Hay"}, FeedImportTarget::Mix("Grower"));
+    const LibraryImportOutcome outcome = import({"Alfalfa Hay", "Timothy Hay"}, "Grower");
     EXPECT_FALSE(outcome.endedEarly);
     // A plain Timothy Hay does not stop the mix's Timothy Hay (M).
     EXPECT_EQ(outcome.imported, (Names{"Alfalfa Hay (M)", "Timothy Hay (M)"}));
@@ -210,7 +241,7 @@ TEST_F(LibraryImportTest, AMixFeedFollowsItsMixAndKeepsTheCurrentFeed)
 
 TEST_F(LibraryImportTest, TheFirstFeedOfAnEmptyMixGoesLast)
 {
-    const LibraryImportOutcome outcome = import({"Soybean Meal"}, FeedImportTarget::Mix("Empty Mix"));
+    const LibraryImportOutcome outcome = import({"Soybean Meal"}, "Empty Mix");
     EXPECT_EQ(mixFeeds("Empty Mix"), (Names{"Soybean Meal (M)"}));
     EXPECT_EQ(feedNames().back(), "Soybean Meal (M)");
     expectRationsFollow(outcome.imported);
@@ -221,7 +252,7 @@ TEST_F(LibraryImportTest, TheFirstFeedOfAnEmptyMixGoesLast)
 TEST_F(LibraryImportTest, RefusalsIntoAMix)
 {
     const LibraryImportOutcome outcome =
-        import({"Alfalfa Hay", "barley", "Corn Grain", "Limestone"}, FeedImportTarget::Mix("Grower"));
+        import({"Alfalfa Hay", "barley", "Corn Grain", "Limestone"}, "Grower");
     EXPECT_FALSE(outcome.endedEarly);
     EXPECT_EQ(outcome.imported, (Names{"Alfalfa Hay (M)"}));
     EXPECT_EQ(refusalTexts(),
@@ -238,7 +269,7 @@ TEST_F(LibraryImportTest, RefusalsIntoAMix)
 TEST_F(LibraryImportTest, ANameInTwoMixesIsToldForEach)
 {
     AddTestFeed(sim, "Limestone [M]", "Empty Mix"); // without its last four characters: "Limestone"
-    const LibraryImportOutcome outcome = import({"Limestone"}, FeedImportTarget::Mix("Grower"));
+    const LibraryImportOutcome outcome = import({"Limestone"}, "Grower");
     EXPECT_TRUE(outcome.imported.empty());
     const Names texts = refusalTexts();
     ASSERT_EQ(texts.size(), 2u);
@@ -252,7 +283,7 @@ TEST_F(LibraryImportTest, NamesTheLibraryLacksAndUnreadableRecordsAreSkipped)
         "Odd", "Odd.mdb", "",
         {LibraryFeed("Bad Feed", kMineral, {{"DM (%AF)", "lots"}}), LibraryFeed("Good Feed", kMineral)});
     const LibraryImportOutcome outcome =
-        import({"Nothing", "Bad Feed", "Good Feed", "Missing"}, FeedImportTarget::FeedsCollection(), &odd);
+        import({"Nothing", "Bad Feed", "Good Feed", "Missing"}, kIntoFeedsCollection, &odd);
     EXPECT_FALSE(outcome.endedEarly);
     EXPECT_EQ(outcome.imported, (Names{"Good Feed"}));
     EXPECT_FALSE(sim.FeedsCollection.contains("Bad Feed"));
@@ -276,7 +307,7 @@ TEST_F(LibraryImportTest, TextsNoDataFileHoldsAreNotAdded)
                        {LibraryFeed(hay, kMineral), LibraryFeed("Broken IFN", kMineral, {{"IFN", "1-04\r882"}}),
                         LibraryFeed("Good Feed", kMineral)});
     const LibraryImportOutcome outcome =
-        import({hay, "Broken IFN", "Good Feed"}, FeedImportTarget::FeedsCollection(), &foreign);
+        import({hay, "Broken IFN", "Good Feed"}, kIntoFeedsCollection, &foreign);
     EXPECT_EQ(outcome.imported, (Names{"Good Feed"}));
     const auto messages = dialogs.messages();
     ASSERT_EQ(messages.size(), 2u);

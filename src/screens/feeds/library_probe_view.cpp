@@ -1,4 +1,4 @@
-#include "screens/feeds/library_probe.h"
+#include "screens/feeds/library_probe_view.h"
 
 #include "platform/feedlib/feed_library.h"
 #include "platform/feedlib/library_error.h"

@@ -1,0 +1,358 @@
+// What the Feeds screen decides, without its widgets: the feed shown, the
+// edit protocol of the components grid (driven here as the grid drives it)
+// and what reaches the feed, the name cell, and the collection commands'
+// refusals, questions and files.
+#include "screens/feeds/feeds_view.h"
+
+#include "common/scripted_dialogs.h"
+#include "common/simulation_builders.h"
+#include "core/feed_categories.h"
+#include "core/unit_factors.h"
+#include "platform/feedlib/library_fixture.h"
+#include "screens/feeds/feed_component_edits_view.h"
+#include "screens/feeds/feed_components_view.h"
+#include "screens/feeds/feeds_texts_view.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zorv::testing {
+namespace {
+
+using Names = std::vector<std::string>;
+
+constexpr int kConcentrateRow = 4;
+constexpr int kForageRow = 5;
+constexpr int kDryMatterRow = 8;
+constexpr int kCrudeProteinRow = 11;
+
+// Plain feeds "Hay", "Corn" and "Min/Vit Premix", and the mix "TMR" with
+// "Silage (M)"; the view over them with scripted dialogs, and the value
+// column of the grid as the cells the view reads.
+struct Scene {
+    Scene()
+    {
+        for (const char* name : {"Hay", "Corn", "Min/Vit Premix"})
+            AddTestFeed(sim, name)->Category = kGrassForage;
+        AddTestMix(sim, "TMR");
+        AddTestFeed(sim, "Silage (M)", "TMR")->Category = kGrainTypeForage;
+        FeedEverything(sim, 1.0f, {"Cows"});
+        sim.Metric = true;
+    }
+
+    // The grid fills for the feed named.
+    void showFeed(const std::string& name)
+    {
+        sim.CurrentFeedName = name;
+        cells.clear();
+        const std::vector<FeedComponentCells> rows = view.show(view.currentFeed());
+        for (std::size_t row = 0; row < rows.size(); ++row)
+            cells[static_cast<int>(row)] = rows[row].value;
+    }
+    ComponentCellText reader()
+    {
+        return [this](int row) { return cells.at(row); };
+    }
+    // The user types into a row's value cell and presses Enter: the events
+    // in the grid's order, the cell taking the typed text only once the
+    // check let it stand. False when the edit was refused or never began.
+    bool type(int row, const std::string& typed)
+    {
+        start = view.beforeEdit(row, 1, cells.at(row));
+        if (start.cellText)
+            cells[row] = *start.cellText;
+        if (start.cancel)
+            return false;
+        const ComponentEditCheck check = view.validateEdit(row, typed, reader());
+        if (check.cancel)
+            return false;
+        if (check.complementRow >= 0)
+            cells[check.complementRow] = check.complementText;
+        cells[row] = typed;
+        if (const auto text = view.afterEdit(row, cells[row]))
+            cells[row] = *text;
+        return true;
+    }
+    void store() { view.RetrieveFeedData(reader()); }
+    FeedClass& feed(const std::string& name) { return *sim.FeedsCollection.at(name); }
+    Names titles() const
+    {
+        Names out;
+        for (const MessageRequest& m : dialogs.messages())
+            out.push_back(m.title);
+        return out;
+    }
+    Names feedNames() const
+    {
+        Names names;
+        for (const auto& entry : sim.FeedsCollection.entries())
+            names.push_back(entry.key);
+        return names;
+    }
+
+    Simulation sim;
+    ScriptedDialogs dialogs;
+    FeedsView view{sim, dialogs};
+    std::map<int, std::string> cells;
+    ComponentEditStart start; // how the last edit began
+};
+
+TEST(FeedsView, TheFeedShownIsTheCurrentFeedOrTheFirst)
+{
+    Scene scene;
+    scene.sim.CurrentFeedName = "Corn";
+    EXPECT_EQ(scene.view.currentFeed()->FeedName, "Corn");
+    scene.sim.CurrentFeedName = "Gone";
+    EXPECT_EQ(scene.view.currentFeed()->FeedName, "Hay");
+    EXPECT_EQ(scene.sim.CurrentFeedName, "Hay");
+    // A name the list shows no more leaves the current feed as it is.
+    EXPECT_EQ(scene.view.chooseFeed("Gone"), nullptr);
+    EXPECT_EQ(scene.sim.CurrentFeedName, "Hay");
+    EXPECT_EQ(scene.view.chooseFeed("silage (m)")->FeedName, "Silage (M)");
+    EXPECT_EQ(scene.sim.CurrentFeedName, "Silage (M)");
+    // The collection is never shown empty.
+    scene.sim.FeedsCollection.clear();
+    const FeedPtr feed = scene.view.currentFeed();
+    EXPECT_EQ(scene.feedNames(), Names{feed->FeedName});
+    EXPECT_EQ(scene.sim.CurrentFeedName, feed->FeedName);
+}
+
+TEST(FeedsView, TheGridShowsEveryRowInTheSimulationsUnits)
+{
+    for (const bool metric : {true, false}) {
+        SCOPED_TRACE(metric ? "metric" : "English");
+        Scene scene;
+        scene.sim.Metric = metric;
+        FeedClass& corn = scene.feed("Corn");
+        corn.Cost = 200;
+        const std::vector<FeedComponentCells> rows = scene.view.show(scene.sim.FeedsCollection.at("Corn"));
+        ASSERT_EQ(rows.size(), static_cast<std::size_t>(kFeedComponentRows));
+        for (int row = 0; row < kFeedComponentRows; ++row) {
+            EXPECT_EQ(rows[row].label, FeedComponentLabel(row, metric)) << row;
+            EXPECT_EQ(rows[row].value, FeedComponentText(corn, row, metric, scene.sim.numberStyle())) << row;
+        }
+        EXPECT_EQ(rows[kCostRow].label, metric ? "Cost ($/Metric Ton)" : "Cost ($/English Ton)");
+        EXPECT_EQ(scene.view.shown().get(), &corn);
+    }
+}
+
+// Only the rows the user changed reach the feed, under the units they were
+// shown in; a value typed again as it was shown keeps every digit.
+TEST(FeedsView, OnlyEditedRowsAreStored)
+{
+    struct Case {
+        const char* what;
+        bool metric;
+        int row;
+        const char* typed;
+        const char* shownAfter;
+        std::function<void(const FeedClass&)> check;
+    };
+    const Case cases[] = {
+        {"a number", true, kCrudeProteinRow, "12.5", "12.50",
+         [](const FeedClass& f) { EXPECT_FLOAT_EQ(f.CP, 12.5f); }},
+        {"the same text again", true, kCrudeProteinRow, "8.35", "8.35",
+         [](const FeedClass& f) { EXPECT_FLOAT_EQ(f.CP, 8.3456f); }},
+        {"a share and its complement", true, kConcentrateRow, "30", "30.00",
+         [](const FeedClass& f) {
+             EXPECT_FLOAT_EQ(f.Conc, 30.0f);
+             EXPECT_FLOAT_EQ(f.Forage, 70.0f);
+         }},
+        {"a cost per English ton", false, kCostRow, "100", "100.00",
+         [](const FeedClass& f) { EXPECT_FLOAT_EQ(f.Cost, static_cast<float>(100.0f * kMetricTonPerShortTon)); }},
+        {"a flag", true, kPastureRow, "True", "True", [](const FeedClass& f) { EXPECT_TRUE(f.Pasture); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Scene scene;
+        scene.sim.Metric = c.metric;
+        FeedClass& corn = scene.feed("Corn");
+        corn.CP = 8.3456f; // shown as 8.35
+        corn.Conc = 100;
+        corn.DM = 88.123f;
+        scene.showFeed("Corn");
+        ASSERT_TRUE(scene.type(c.row, c.typed));
+        EXPECT_EQ(scene.cells.at(c.row), c.shownAfter);
+        // The units may change before the grid is stored: it was typed in
+        // the units shown.
+        scene.sim.Metric = !c.metric;
+        scene.store();
+        c.check(corn);
+        EXPECT_FLOAT_EQ(corn.DM, 88.123f); // looked at only
+        EXPECT_TRUE(scene.dialogs.asked.empty());
+        // Stored once: the feed's value is not written again.
+        corn.CP = 1;
+        scene.store();
+        EXPECT_FLOAT_EQ(corn.CP, 1.0f);
+    }
+}
+
+TEST(FeedsView, AFeedGoneMeanwhileGetsNothing)
+{
+    Scene scene;
+    scene.showFeed("Silage (M)");
+    ASSERT_TRUE(scene.type(kDryMatterRow, "35"));
+    const FeedPtr silage = scene.sim.FeedsCollection.at("Silage (M)");
+    scene.sim.FeedsCollection.remove("Silage (M)");
+    scene.store();
+    EXPECT_FLOAT_EQ(silage->DM, 0.0f);
+}
+
+TEST(FeedsView, RefusedValuesStayOutOfTheFeed)
+{
+    Scene scene;
+    scene.showFeed("Corn");
+    // CP takes 0 to 625.
+    for (const char* typed : {"abc", "626", "-1"}) {
+        SCOPED_TRACE(typed);
+        EXPECT_FALSE(scene.type(kCrudeProteinRow, typed));
+    }
+    EXPECT_FALSE(scene.type(kCategoryRow, "Not a category"));
+    // The labels never take typing.
+    EXPECT_TRUE(scene.view.beforeEdit(kCrudeProteinRow, 0, "CP (%DM)").cancel);
+    scene.store();
+    EXPECT_FLOAT_EQ(scene.feed("Corn").CP, 0.0f);
+    EXPECT_EQ(scene.feed("Corn").Category, kGrassForage);
+    EXPECT_TRUE(scene.dialogs.asked.empty());
+    // A category comes from its list.
+    EXPECT_EQ(scene.view.beforeEdit(kCategoryRow, 1, kGrassForage).list, ComponentEditList(kCategoryRow));
+}
+
+// The name cell: a mix feed's name is edited without its " (M)" and shows it
+// again after the edit and when the cell is left; a Min/Vit feed keeps its
+// name; a name that may stand renames the feed at once.
+TEST(FeedsView, TheNameCell)
+{
+    struct Case {
+        const char* feed;
+        const char* typed;
+        std::optional<std::string> editedAs; // the cell's text while edited
+        bool renamed;
+        const char* title; // of the one message, or empty
+        const char* nameAfter;
+        std::optional<std::string> onLeaving;
+    };
+    const Case cases[] = {
+        {"Hay", "Lucerne", std::nullopt, true, "", "Lucerne", std::nullopt},
+        {"Silage (M)", "Haylage", "Silage", true, "", "Haylage (M)", "Haylage (M)"},
+        {"Silage (M)", "Silage", "Silage", false, "", "Silage (M)", "Silage (M)"},
+        {"Hay", "corn", std::nullopt, false, kDuplicateFeedNameTitle, "Hay", std::nullopt},
+        {"Hay", "12", std::nullopt, false, kNumericFeedNameTitle, "Hay", std::nullopt},
+        {"Min/Vit Premix", "Premix", std::nullopt, false, kMinVitRenameTitle, "Min/Vit Premix", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.feed) + " <- " + c.typed);
+        Scene scene;
+        scene.showFeed(c.feed);
+        const bool accepted = scene.type(kFeedNameRow, c.typed);
+        EXPECT_EQ(scene.start.cellText, c.editedAs);
+        EXPECT_EQ(accepted, std::string(c.title).empty());
+        EXPECT_EQ(scene.titles(), std::string(c.title).empty() ? Names{} : Names{c.title});
+        EXPECT_TRUE(scene.sim.FeedsCollection.contains(c.nameAfter));
+        EXPECT_EQ(scene.sim.FeedsCollection.contains(c.feed), !c.renamed);
+        EXPECT_EQ(scene.view.shown()->FeedName, c.nameAfter);
+        EXPECT_EQ(scene.sim.CurrentFeedName, c.nameAfter);
+        if (accepted) {
+            EXPECT_EQ(scene.cells.at(kFeedNameRow), c.onLeaving.value_or(c.typed));
+        }
+        EXPECT_EQ(scene.view.nameOnLeaving(kFeedNameRow, 1), c.onLeaving);
+        EXPECT_EQ(scene.view.nameOnLeaving(kCategoryRow, 1), std::nullopt);
+        // The rename reached the ration; the name row is never stored.
+        EXPECT_TRUE(scene.sim.AnimalGroupsCollection.at("Cows")->QtyFed.contains(c.nameAfter));
+    }
+}
+
+TEST(FeedsView, RemoveFeed)
+{
+    struct Case {
+        const char* current;
+        bool onlyFeed;
+        Answer answer;
+        bool setUp; // the screen is set up again
+        Names titles;
+        bool removed;
+    };
+    const Case cases[] = {
+        {"Corn", false, Answer::OK, true, {}, true},
+        {"Silage (M)", false, Answer::OK, false, {kRemoveMixFeedTitle}, false},
+        {"Hay", true, Answer::Cancel, false, {kRemoveFinalFeedTitle}, false},
+        {"Hay", true, Answer::OK, true, {kRemoveFinalFeedTitle, kDefaultFeedCreatedTitle}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.current) + (c.onlyFeed ? ", the only feed" : ""));
+        Scene scene;
+        if (c.onlyFeed) {
+            scene.sim.MixesCollection.clear();
+            scene.sim.FeedsCollection.clear();
+            AddTestFeed(scene.sim, c.current);
+        }
+        scene.sim.CurrentFeedName = c.current;
+        scene.dialogs.answerMessage(c.answer);
+        EXPECT_EQ(scene.view.RemoveFeed(), c.setUp);
+        EXPECT_EQ(scene.titles(), c.titles);
+        EXPECT_EQ(scene.sim.FeedsCollection.contains(c.current), !c.removed);
+        EXPECT_FALSE(scene.sim.FeedsCollection.empty());
+    }
+}
+
+TEST(FeedsView, DefaultBioavailabilitiesAfterTheQuestion)
+{
+    for (const Answer answer : {Answer::Cancel, Answer::OK}) {
+        Scene scene;
+        scene.feed("Corn").CaBio = 0.123f;
+        scene.dialogs.answerMessage(answer);
+        EXPECT_EQ(scene.view.SetDefaultBioavailabilities(), answer == Answer::OK);
+        EXPECT_EQ(scene.titles(), Names{kDefaultBioavailabilitiesTitle});
+        EXPECT_EQ(scene.feed("Corn").CaBio == 0.123f, answer == Answer::Cancel);
+    }
+}
+
+// The collection dialogs open in the feed-collections folder, then in the
+// folder used last; Load proposes the file loaded last. Save tells how it
+// went.
+TEST(FeedsView, CollectionFiles)
+{
+    feedlib::testing::TempFolder folder;
+    Scene scene;
+    scene.sim.DocumentsFolder = (folder.path() / "Documents").string() + "/";
+    const std::filesystem::path saved = folder.path() / "Herd Feeds.zfed";
+
+    scene.dialogs.answerSave(saved.string());
+    scene.view.SaveCollection();
+    ASSERT_EQ(scene.dialogs.asked.size(), 2u);
+    EXPECT_EQ(scene.dialogs.asked[0].file.initialFolder, FeedCollectionsFolder(scene.sim.DocumentsFolder));
+    EXPECT_EQ(scene.dialogs.asked[0].file.title, kSaveCollectionTitle);
+    EXPECT_EQ(scene.titles(), Names{kDataFileSavedTitle});
+    EXPECT_TRUE(std::filesystem::exists(saved));
+
+    // Cancelled: nothing is loaded.
+    scene.dialogs.asked.clear();
+    EXPECT_FALSE(scene.view.LoadCollection());
+    ASSERT_EQ(scene.dialogs.asked.size(), 1u);
+    EXPECT_EQ(scene.dialogs.asked[0].file.initialFolder, folder.path().string() + "/");
+    EXPECT_EQ(scene.dialogs.asked[0].file.fileName, "");
+
+    scene.sim.FeedsCollection.remove("Hay");
+    scene.dialogs.answerOpen(saved.string());
+    EXPECT_TRUE(scene.view.LoadCollection());
+    EXPECT_TRUE(scene.sim.FeedsCollection.contains("Hay"));
+    scene.dialogs.asked.clear();
+    scene.view.LoadCollection();
+    EXPECT_EQ(scene.dialogs.asked[0].file.fileName, "Herd Feeds.zfed");
+
+    // A file that cannot be written is told once.
+    scene.dialogs.asked.clear();
+    scene.dialogs.answerSave((folder.path() / "missing" / "Herd Feeds.zfed").string());
+    scene.view.SaveCollection();
+    EXPECT_EQ(scene.titles(), Names{kErrorSavingTitle});
+    EXPECT_EQ(scene.dialogs.messages()[0].icon, MessageIcon::Critical);
+}
+
+} // namespace
+} // namespace zorv::testing
