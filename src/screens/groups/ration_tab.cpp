@@ -6,9 +6,9 @@
 #include "platform/numberbox/number_box.h"
 #include "reports/report_components.h"
 #include "screens/groups/number_boxes.h"
+#include "screens/groups/ration_fit_view.h"
 #include "screens/groups/ration_intake_controls.h"
-#include "screens/groups/ration_fit.h"
-#include "screens/groups/summary_panel.h"
+#include "screens/groups/summary_panel_view.h"
 #include "shell/event_handler.h"
 #include "shell/model_call.h"
 

@@ -5,7 +5,7 @@
 // box rounds it.
 #pragma once
 
-#include "screens/groups/input_texts.h"
+#include "screens/groups/input_texts_view.h"
 
 #include <QString>
 

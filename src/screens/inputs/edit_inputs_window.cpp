@@ -2,7 +2,7 @@
 
 #include "core/text_encoding.h"
 #include "platform/grid/grid.h"
-#include "screens/inputs/edit_inputs_texts.h"
+#include "screens/inputs/edit_inputs_view.h"
 #include "shell/dispatcher.h"
 #include "shell/event_handler.h"
 #include "shell/main_window.h"
