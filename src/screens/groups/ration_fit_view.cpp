@@ -47,4 +47,17 @@ RationFit FitRationGrid(const RationFitInput& input, const TextWidth& measure)
     return fit;
 }
 
+RationGridHeight FitRationGridHeight(int frameWidth, const std::vector<int>& rowHeights)
+{
+    constexpr int kRoom = 4;
+    constexpr int kShortestRows = 4;
+    RationGridHeight height;
+    height.maximum = 2 * frameWidth + kRoom;
+    for (const int row : rowHeights)
+        height.maximum += row;
+    const int header = rowHeights.empty() ? 0 : rowHeights.front();
+    height.minimum = std::min(height.maximum, kShortestRows * header);
+    return height;
+}
+
 } // namespace zorv

@@ -10,6 +10,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace zorv {
 
@@ -31,5 +32,14 @@ struct RationFit {
 };
 
 RationFit FitRationGrid(const RationFitInput& input, const TextWidth& measure);
+
+// The grid's height in pixels: at most that of its rows inside its frame
+// (and 4 pixels of room); at least four header rows' worth, or all of it
+// when shorter, so that a short page scrolls the grid rather than hide it.
+struct RationGridHeight {
+    int maximum = 0;
+    int minimum = 0;
+};
+RationGridHeight FitRationGridHeight(int frameWidth, const std::vector<int>& rowHeights);
 
 } // namespace zorv

@@ -248,7 +248,7 @@ float RationSheet::quantityLimit() const
 
 std::optional<RationEditRefusal> RationSheet::beforeEdit(int row, int col, float totalIntake)
 {
-    if (!isFeedOrMixRow(row) || col <= kRationNameColumn)
+    if (!isEntryCell(row, col))
         return RationEditRefusal{};
     if (!number(row, kRationQuantityColumn))
         return RationEditRefusal{kNoDryMatterText}; // "N/A": no dry matter on the as-fed basis
@@ -262,6 +262,8 @@ std::optional<RationEditRefusal> RationSheet::beforeEdit(int row, int col, float
 
 std::optional<std::string> RationSheet::validateEdit(int col, std::string_view typed) const
 {
+    if (col < kRationQuantityColumn)
+        return std::nullopt;
     const auto value = ReadShownNumber(typed, display_.style);
     if (!value)
         return std::string(kNotANumberText);

@@ -77,6 +77,12 @@ class RationSheet {
     int mixRows() const { return mixes_; }
     RationRowKind kind(int row) const;
     bool isFeedOrMixRow(int row) const { return row >= 1 && row <= feeds_ + mixes_; }
+    // A quantity or share cell of a feed or mix row: the cells that take
+    // entries.
+    bool isEntryCell(int row, int col) const
+    {
+        return isFeedOrMixRow(row) && col >= kRationQuantityColumn && col < kRationColumns;
+    }
     const std::string& text(int row, int col) const;
     // The cell's text as the grid now holds it (an accepted edit).
     void setText(int row, int col, std::string text);
@@ -94,7 +100,8 @@ class RationSheet {
     // Whether the cell may open its editor; a share cell then holds its bare
     // number. A refusal may carry a message.
     std::optional<RationEditRefusal> beforeEdit(int row, int col, float totalIntake);
-    // The message that refuses the typed text, or none.
+    // The message that refuses the typed text, or none (a name cell takes no
+    // entry: nothing of it is refused).
     std::optional<std::string> validateEdit(int col, std::string_view typed) const;
     // The cell holds the accepted text: the row's other cell and the Totals
     // follow, and the row is marked for storing.

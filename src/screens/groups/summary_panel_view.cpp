@@ -4,6 +4,11 @@
 
 namespace zorv {
 
+bool LineCentred(const SummaryPanelLines& panel, int line)
+{
+    return panel.noticeCentred && (line == kNoticeLine1 || line == kNoticeLine2);
+}
+
 SummaryPanelLines FillSummaryResults(Simulation& sim, const AnimalGroupClass& group, float totalDMFed)
 {
     if (sim.DefaultSummaryResults) {

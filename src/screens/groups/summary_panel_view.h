@@ -25,6 +25,9 @@ struct SummaryPanelLines {
     bool noticeCentred = false;
 };
 
+// Whether a line is centred (the empty-ration notice) rather than left.
+bool LineCentred(const SummaryPanelLines& panel, int line);
+
 // The panel for the group with totalDMFed of dry matter fed. While
 // DefaultSummaryResults is on, a group of one of the five animal types first
 // writes its type's set into sim.SummaryResultItems (the Options screen then

@@ -197,6 +197,31 @@ TEST(RationSheet, TheDecimalCommaIsReadInTypedValues)
     EXPECT_EQ(sheet.validateEdit(1, "2.5").value_or(""), kNotANumberText);
 }
 
+// A name cell takes no entry, so nothing typed into it is refused: the text
+// that a quantity cell refuses passes there.
+TEST(RationSheet, ANameCellRefusesNoText)
+{
+    RationFixture f;
+    const RationSheet sheet = Fill(f);
+    for (const char* typed : {"abc", "-1", "500", ""})
+        EXPECT_FALSE(sheet.validateEdit(kRationNameColumn, typed)) << typed;
+    EXPECT_TRUE(sheet.validateEdit(kRationQuantityColumn, "abc"));
+}
+
+// The fixture's grid: heading, Hay, TMR, a blank row and Totals; only the
+// quantity and share cells of Hay and TMR take entries.
+TEST(RationSheet, TheCellsThatTakeEntries)
+{
+    RationFixture f;
+    const RationSheet sheet = Fill(f);
+    for (int row = -1; row <= sheet.rows(); ++row) {
+        for (int col = -1; col <= kRationColumns; ++col) {
+            const bool entry = (row == 1 || row == 2) && (col == 1 || col == 2);
+            EXPECT_EQ(sheet.isEntryCell(row, col), entry) << row << "," << col;
+        }
+    }
+}
+
 TEST(RationSheet, OnlyQuantityAndShareCellsOfFeedAndMixRowsOpenAnEditor)
 {
     RationFixture f;

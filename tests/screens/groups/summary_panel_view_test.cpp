@@ -60,6 +60,18 @@ TEST(SummaryPanel, AnEmptyRationShowsTheNoticeCentred)
     EXPECT_EQ(f.sim.SummaryResultItems[0], "Entered Milk");
 }
 
+// Only the notice's two lines are centred, and only while the notice shows.
+TEST(SummaryPanel, OnlyTheNoticeIsCentred)
+{
+    RationFixture f;
+    const SummaryPanelLines empty = FillSummaryResults(f.sim, *f.group, 0);
+    const SummaryPanelLines fed = FillSummaryResults(f.sim, *f.group, 15);
+    for (int line = 0; line < kSummaryLineCount; ++line) {
+        EXPECT_EQ(LineCentred(empty, line), line == 3 || line == 4) << line;
+        EXPECT_FALSE(LineCentred(fed, line)) << line;
+    }
+}
+
 // A group with a ration that was never computed: zeros, and N/A where the
 // model's arrays would be read.
 TEST(SummaryPanel, ANeverComputedGroupFillsThePanel)
