@@ -211,6 +211,12 @@ void StoreDescription(AnimalGroupClass& g, const DescriptionEntries& e, bool met
     }
 }
 
+MessageRequest ReplaceSettingsQuestion()
+{
+    return MessageRequest{kReplaceSettingsText, kReplaceSettingsTitle, MessageIcon::Question,
+                          MessageButtons::OKCancel, 1};
+}
+
 void ApplyAnimalType(AnimalGroupClass& group, const std::string& animalType)
 {
     ApplyAnimalTypeDefaults(group, animalType);

@@ -11,6 +11,7 @@
 #pragma once
 
 #include "core/animal_group.h"
+#include "core/dialogs.h"
 #include "screens/groups/input_texts_view.h"
 
 #include <string>
@@ -37,14 +38,20 @@ struct DescriptionView {
     std::string calvingInterval;
     std::string expectedCBW;
     std::string ageAtFirstCalving;
-    // The six pregnancy and calving fields are shown (all but growing
-    // cattle); days since calving, lactation number and calving interval
-    // are each enabled or not.
+    // The six pregnancy and calving fields (kPregnancyBoxes) are shown (all
+    // but growing cattle); days since calving, lactation number and calving
+    // interval are each enabled or not.
     bool pregnancyShown = true;
     bool daysSinceCalvingEnabled = true;
     bool lactationNumberEnabled = true;
     bool calvingIntervalEnabled = true;
 };
+
+// The boxes of the six pregnancy and calving fields, shown or hidden
+// together.
+inline constexpr const char* kPregnancyBoxes[] = {"txtDaysPregnant",    "txtDaysSinceCalving",
+                                                  "txtLactationNumber", "txtCalvingInterval",
+                                                  "txtExpectedCBW",     "txtAgeAtFirstCalving"};
 
 // Corrects the group for its animal type and returns what the tab shows.
 DescriptionView FillDescription(AnimalGroupClass& group, const InputDisplay& display, WeightBasis basis);
@@ -83,6 +90,8 @@ inline constexpr const char* kReplaceSettingsTitle = "Replace Current Settings?"
 inline constexpr const char* kReplaceSettingsText =
     "Selecting a new Animal Type will replace your current settings with defaults based on the type you "
     "select.\rDo you wish to continue?";
+// The question as asked: OK or Cancel, OK first.
+MessageRequest ReplaceSettingsQuestion();
 
 // The group takes the inputs of the new type; its name, ration, intake
 // settings, optimizer bounds and results stay.

@@ -17,6 +17,8 @@ constexpr const char* kPercentSuffix = " (%)";
 constexpr const char* kMilkCaption = "Milk Production";
 constexpr const char* kRelativeMilkCaption = "Relative Milk Production\n(1 = Low, 9 = High)";
 constexpr float kStandardRelativeMilk = 5;
+constexpr float kDairyScaleMaximum = 5;
+constexpr float kBeefScaleMaximum = 9;
 
 float Single(double value)
 {
@@ -114,6 +116,7 @@ BreedListsView SetUpBreedLists(AnimalGroupClass& g, std::string_view breedingSys
     if (row == nullptr)
         return view;
     view.known = true;
+    view.lists[0].rowShown = true;
     for (std::size_t i = 0; i < row->lists.size(); ++i) {
         const auto& setUp = row->lists[i];
         if (!setUp)
@@ -121,7 +124,7 @@ BreedListsView SetUpBreedLists(AnimalGroupClass& g, std::string_view breedingSys
         std::string& breed = g.*(setUp->field);
         if (breed.empty() && IsCrossBreedField(setUp->field))
             breed = g.Breed;
-        view.lists[i] = {true, setUp->caption, breed};
+        view.lists[i] = {true, true, setUp->caption, breed};
     }
     return view;
 }
@@ -166,6 +169,11 @@ ProductionView FillProduction(AnimalGroupClass& g, const InputDisplay& display, 
         view.gradeIndex = GradeIndex(g.Grade).value_or(0);
     }
     return view;
+}
+
+float ScoreMaximum(ScoreScale scale)
+{
+    return scale == ScoreScale::Dairy ? kDairyScaleMaximum : kBeefScaleMaximum;
 }
 
 double ConvertScore(double score, ScoreScale to)
@@ -243,6 +251,13 @@ void StoreProduction(AnimalGroupClass& g, const ProductionEntries& e, bool metri
         g.Grade = kNoGrade;
     else if (e.grade && *e.grade >= 0 && *e.grade < static_cast<int>(kGrades.size()))
         g.Grade = kGrades[static_cast<std::size_t>(*e.grade)];
+}
+
+std::optional<MessageRequest> MilkEstimateRefusal(std::optional<double> herdAverage)
+{
+    if (herdAverage)
+        return std::nullopt;
+    return MessageRequest{kNoHerdAverageText, kNoHerdAverageTitle, MessageIcon::Exclamation, MessageButtons::OK, 1};
 }
 
 std::string MilkEstimateText(const AnimalGroupClass& g, double herdAverage, const InputDisplay& display)

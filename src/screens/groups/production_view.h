@@ -12,6 +12,7 @@
 
 #include "core/animal_group.h"
 #include "core/animal_group_lists.h"
+#include "core/dialogs.h"
 #include "screens/groups/input_texts_view.h"
 
 #include <array>
@@ -34,9 +35,12 @@ enum class ProteinBasis { True, Crude };
 // Crude protein × 0.93 = true protein.
 inline constexpr double kTruePerCrudeProtein = 0.93;
 
-// One of the three breed lists: its caption and the breed it shows.
+// One of the three breed lists: its caption and the breed it shows. The
+// row of the first list stays on the tab, enabled, under any breeding
+// system; a row that only stays keeps its caption and breed.
 struct BreedListView {
     bool shown = false;
+    bool rowShown = false;
     std::string caption;
     std::string breed;
 };
@@ -74,6 +78,8 @@ struct ProductionView {
 // basis the screen has chosen.
 ProductionView FillProduction(AnimalGroupClass& group, const InputDisplay& display, ProteinBasis protein);
 
+// The largest score the box takes on a scale: 5 or 9.
+float ScoreMaximum(ScoreScale scale);
 // The score box's text for a score held on one scale, shown on another.
 std::string ScoreText(float score, ScoreScale held, ScoreScale shown, const NumberStyle& style);
 // The protein box's text for a stored (true) milk protein on a basis.
@@ -113,6 +119,9 @@ void StoreProduction(AnimalGroupClass& group, const ProductionEntries& entries, 
 inline constexpr const char* kNoHerdAverageTitle = "Milk Production Estimate";
 inline constexpr const char* kNoHerdAverageText =
     "Enter the Rolling Herd Average first: the estimate starts from it.";
+// The message that refuses the estimate when the herd-average box holds no
+// number (`herdAverage`); none when it does.
+std::optional<MessageRequest> MilkEstimateRefusal(std::optional<double> herdAverage);
 // The estimate's text for the milk box: the lactation curve of the group's
 // lactation number, days in milk and days pregnant at the herd average
 // shown (kg/yr or lb/yr), never below 0.

@@ -3,9 +3,11 @@
 // in either unit system, and what a store writes.
 #include "input_display.h"
 #include "screens/groups/description_view.h"
+#include "screens/groups/number_boxes_view.h"
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -243,6 +245,29 @@ TEST(DescriptionInputs, BullsSteersAndGrowingCattleKeepNoPregnancyOrCalving)
         EXPECT_EQ(g.CBW, c.cleared ? 0 : 43);
         EXPECT_EQ(g.AgeAtFirstCalving, c.cleared ? 0 : 24);
     }
+}
+
+TEST(DescriptionInputs, TheQuestionBeforeANewAnimalType)
+{
+    const MessageRequest question = ReplaceSettingsQuestion();
+    EXPECT_EQ(question.text, "Selecting a new Animal Type will replace your current settings with defaults based on "
+                             "the type you select.\rDo you wish to continue?");
+    EXPECT_EQ(question.title, "Replace Current Settings?");
+    EXPECT_EQ(question.icon, MessageIcon::Question);
+    EXPECT_EQ(question.buttons, MessageButtons::OKCancel);
+    EXPECT_EQ(question.defaultButton, 1);
+}
+
+// The six fields that pregnancyShown shows or hides are boxes of this tab,
+// each once.
+TEST(DescriptionInputs, ThePregnancyBoxesAreTheTabsOwn)
+{
+    std::set<std::string> names;
+    for (const char* name : kPregnancyBoxes) {
+        EXPECT_EQ(FindInputBox(name).tab, GroupTab::Description) << name;
+        names.insert(name);
+    }
+    EXPECT_EQ(names.size(), 6u);
 }
 
 TEST(DescriptionInputs, ANewAnimalTypeBringsItsDefaults)

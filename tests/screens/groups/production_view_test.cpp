@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 
 namespace zorv::testing {
@@ -192,6 +193,38 @@ TEST(ProductionInputs, BreedListsOfEachBreedingSystem)
     EXPECT_STREQ(kBreeds[22], "S. Gertudis");
 }
 
+// The row of the first list stays under every breeding system, the others
+// only where the system has a breed for them; a system none of the three
+// keeps the rows as they are.
+TEST(ProductionInputs, WhichBreedListRowsStay)
+{
+    struct RowsCase {
+        const char* system;
+        std::array<bool, 3> rows;
+    };
+    const RowsCase cases[] = {
+        {"Straightbred", {true, false, false}},
+        {"2-Way Cross", {true, true, false}},
+        {"3-Way Cross", {true, true, true}},
+        {"Rotational", {false, false, false}},
+    };
+    for (const RowsCase& c : cases) {
+        SCOPED_TRACE(c.system);
+        AnimalGroupClass g = Cows();
+        const BreedListsView view = SetUpBreedLists(g, c.system);
+        for (std::size_t i = 0; i < 3; ++i) {
+            EXPECT_EQ(view.lists[i].rowShown, c.rows[i]) << i;
+            EXPECT_EQ(view.lists[i].shown, c.rows[i]) << i;
+        }
+    }
+}
+
+TEST(ProductionInputs, TheScoreBoxTakesUpToTheTopOfItsScale)
+{
+    EXPECT_EQ(ScoreMaximum(ScoreScale::Dairy), 5);
+    EXPECT_EQ(ScoreMaximum(ScoreScale::Beef), 9);
+}
+
 TEST(ProductionInputs, GradesShortOrAsTheListShowsThem)
 {
     EXPECT_EQ(GradeIndex("22% Body Fat"), 0);
@@ -285,6 +318,20 @@ TEST(ProductionInputs, StoringTypedValues)
     StoreProduction(growing, e, true, ScoreScale::Beef, ProteinBasis::True);
     EXPECT_EQ(growing.Grade, "27% Body Fat");
     EXPECT_EQ(growing.RelativeMilkProduction, 5);
+}
+
+// The estimate starts from the herd average: without a number in its box it
+// is refused with a message; any number, 0 included, lets it run.
+TEST(ProductionInputs, AnEstimateWithoutAHerdAverageIsRefused)
+{
+    const auto refusal = MilkEstimateRefusal(std::nullopt);
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(refusal->text, "Enter the Rolling Herd Average first: the estimate starts from it.");
+    EXPECT_EQ(refusal->title, "Milk Production Estimate");
+    EXPECT_EQ(refusal->icon, MessageIcon::Exclamation);
+    EXPECT_EQ(refusal->buttons, MessageButtons::OK);
+    for (double herdAverage : {0.0, 9979.0})
+        EXPECT_FALSE(MilkEstimateRefusal(herdAverage)) << herdAverage;
 }
 
 TEST(ProductionInputs, TheMilkEstimateText)
