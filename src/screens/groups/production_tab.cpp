@@ -142,7 +142,7 @@ void ProductionTab::fill(AnimalGroupClass& group)
 
         scale_ = view.scale;
         shownScale_ = view.scale;
-        shownScore_ = view.scale == ScoreScale::Dairy ? group.CS5 : group.CS9;
+        shownScore_ = ScoreOn(group, view.scale);
         (view.scale == ScoreScale::Dairy ? dairyScale_ : beefScale_)->setChecked(true);
         NumberBox& cs = box("txtCS");
         cs.setMinValue(1);
@@ -193,7 +193,7 @@ void ProductionTab::store(AnimalGroupClass& group)
         shown_.stored(pageBoxes());
         if (entries.score) {
             shownScale_ = scale_;
-            shownScore_ = scale_ == ScoreScale::Dairy ? group.CS5 : group.CS9;
+            shownScore_ = ScoreOn(group, scale_);
         }
         shownProtein_ = group.MilkProtein;
     });

@@ -157,7 +157,7 @@ ProductionView FillProduction(AnimalGroupClass& g, const InputDisplay& display, 
     SetMilkInputs(g, view);
 
     view.scale = ScaleOf(g);
-    view.score = ScoreText(view.scale == ScoreScale::Dairy ? g.CS5 : g.CS9, view.scale, view.scale, style);
+    view.score = ScoreText(ScoreOn(g, view.scale), view.scale, view.scale, style);
 
     view.breedingSystem = g.BreedingSystem;
     view.breeds = SetUpBreedLists(g, g.BreedingSystem);
@@ -169,6 +169,11 @@ ProductionView FillProduction(AnimalGroupClass& g, const InputDisplay& display, 
         view.gradeIndex = GradeIndex(g.Grade).value_or(0);
     }
     return view;
+}
+
+float ScoreOn(const AnimalGroupClass& group, ScoreScale scale)
+{
+    return scale == ScoreScale::Dairy ? group.CS5 : group.CS9;
 }
 
 float ScoreMaximum(ScoreScale scale)

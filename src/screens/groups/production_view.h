@@ -78,6 +78,8 @@ struct ProductionView {
 // basis the screen has chosen.
 ProductionView FillProduction(AnimalGroupClass& group, const InputDisplay& display, ProteinBasis protein);
 
+// The group's condition score held on a scale: CS5 or CS9.
+float ScoreOn(const AnimalGroupClass& group, ScoreScale scale);
 // The largest score the box takes on a scale: 5 or 9.
 float ScoreMaximum(ScoreScale scale);
 // The score box's text for a score held on one scale, shown on another.

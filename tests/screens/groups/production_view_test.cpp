@@ -219,8 +219,11 @@ TEST(ProductionInputs, WhichBreedListRowsStay)
     }
 }
 
-TEST(ProductionInputs, TheScoreBoxTakesUpToTheTopOfItsScale)
+TEST(ProductionInputs, TheScoreHeldOnEachScaleAndItsTop)
 {
+    const AnimalGroupClass g = Cows();
+    EXPECT_EQ(ScoreOn(g, ScoreScale::Dairy), 3.25f);
+    EXPECT_EQ(ScoreOn(g, ScoreScale::Beef), 5.5f);
     EXPECT_EQ(ScoreMaximum(ScoreScale::Dairy), 5);
     EXPECT_EQ(ScoreMaximum(ScoreScale::Beef), 9);
 }
