@@ -17,9 +17,6 @@ constexpr const char* kModule = "frmGroups";
 // The caption over the mature weight of growing cattle takes two lines.
 constexpr int kTallCaptionLines = 2;
 
-const char* const kCalvingBoxes[] = {"txtDaysPregnant",    "txtDaysSinceCalving", "txtLactationNumber",
-                                     "txtCalvingInterval", "txtExpectedCBW",      "txtAgeAtFirstCalving"};
-
 } // namespace
 
 DescriptionTab::DescriptionTab(ShellContext& context, NumberBoxes& boxes,
@@ -91,7 +88,7 @@ void DescriptionTab::fill(AnimalGroupClass& group)
         shown_.show(box("txtCalvingInterval"), view.calvingInterval);
         shown_.show(box("txtExpectedCBW"), view.expectedCBW);
         shown_.show(box("txtAgeAtFirstCalving"), view.ageAtFirstCalving);
-        for (const char* name : kCalvingBoxes)
+        for (const char* name : kPregnancyBoxes)
             setRowShown(&box(name), view.pregnancyShown);
         calvingFrame_->setVisible(view.pregnancyShown);
         box("txtDaysSinceCalving").setEnabled(view.daysSinceCalvingEnabled);
@@ -133,9 +130,7 @@ void DescriptionTab::animalTypeChosen(int index)
     const std::string chosen = animalType_->itemText(index).toStdString();
     if (group->AnimalType == chosen)
         return;
-    const Answer answer = context_.dialogs.message(
-        MessageRequest{kReplaceSettingsText, kReplaceSettingsTitle, MessageIcon::Question, MessageButtons::OKCancel, 1});
-    if (answer != Answer::OK) {
+    if (context_.dialogs.message(ReplaceSettingsQuestion()) != Answer::OK) {
         ChooseText(*animalType_, group->AnimalType);
         return;
     }

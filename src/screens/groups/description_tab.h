@@ -5,7 +5,7 @@
 // kept across groups and fills.
 #pragma once
 
-#include "screens/groups/description_inputs.h"
+#include "screens/groups/description_view.h"
 #include "screens/groups/input_page.h"
 
 #include <functional>

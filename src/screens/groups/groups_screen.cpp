@@ -53,11 +53,6 @@ class FlagSet {
     bool& flag_;
 };
 
-bool IsGroupTab(int tab)
-{
-    return tab >= 0 && tab < kGroupTabCount;
-}
-
 } // namespace
 
 GroupsScreen::GroupsScreen(ShellContext& context, ShellServices& shell, QWidget* parent)

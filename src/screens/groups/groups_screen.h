@@ -7,7 +7,7 @@
 // window asks for it. A hidden screen stores nothing.
 #pragma once
 
-#include "screens/groups/group_tabs.h"
+#include "screens/groups/group_tabs_view.h"
 #include "screens/groups/number_boxes.h"
 #include "shell/screen.h"
 #include "shell/shell_context.h"

@@ -2,15 +2,15 @@
 // is filled from the current group and when it is stored back; the page
 // knows how. The Description, Production and Mgt/Environment pages lay out
 // their numeric boxes, lists and options in captioned frames; what they
-// show and store is worked out by their pure halves (description_inputs.h,
-// production_inputs.h, management_inputs.h). The Ration page is its own
+// show and store is worked out by their pure halves (description_view.h,
+// production_view.h, management_view.h). The Ration page is its own
 // (ration_tab.h).
 #pragma once
 
 #include "core/animal_group.h"
 #include "core/simulation.h"
-#include "screens/groups/group_tabs.h"
-#include "screens/groups/input_texts.h"
+#include "screens/groups/group_tabs_view.h"
+#include "screens/groups/input_texts_view.h"
 #include "screens/groups/shown_inputs.h"
 #include "shell/shell_context.h"
 

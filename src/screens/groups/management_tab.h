@@ -5,7 +5,7 @@
 #pragma once
 
 #include "screens/groups/input_page.h"
-#include "screens/groups/management_inputs.h"
+#include "screens/groups/management_view.h"
 
 namespace zorv {
 

@@ -2,7 +2,7 @@
 
 #include "core/program_error.h"
 #include "platform/numberbox/number_box.h"
-#include "screens/groups/input_boxes.h"
+#include "screens/groups/number_boxes_view.h"
 
 namespace zorv {
 

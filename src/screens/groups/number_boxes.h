@@ -6,7 +6,7 @@
 
 #include "core/dialogs.h"
 #include "core/regional_settings.h"
-#include "screens/groups/group_tabs.h"
+#include "screens/groups/group_tabs_view.h"
 
 #include <string>
 #include <vector>

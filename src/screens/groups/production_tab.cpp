@@ -18,8 +18,6 @@ namespace zorv {
 namespace {
 
 constexpr const char* kModule = "frmGroups";
-constexpr float kDairyScaleMaximum = 5;
-constexpr float kBeefScaleMaximum = 9;
 
 } // namespace
 
@@ -144,11 +142,11 @@ void ProductionTab::fill(AnimalGroupClass& group)
 
         scale_ = view.scale;
         shownScale_ = view.scale;
-        shownScore_ = view.scale == ScoreScale::Dairy ? group.CS5 : group.CS9;
+        shownScore_ = ScoreOn(group, view.scale);
         (view.scale == ScoreScale::Dairy ? dairyScale_ : beefScale_)->setChecked(true);
         NumberBox& cs = box("txtCS");
         cs.setMinValue(1);
-        cs.setMaxValue(view.scale == ScoreScale::Dairy ? kDairyScaleMaximum : kBeefScaleMaximum);
+        cs.setMaxValue(ScoreMaximum(view.scale));
         shown_.show(cs, view.score);
 
         ChooseText(*breedingSystem_, view.breedingSystem);
@@ -162,8 +160,8 @@ void ProductionTab::showBreedLists(const BreedListsView& view)
         return; // a breeding system none of the three: the lists stay
     for (std::size_t i = 0; i < breedLists_.size(); ++i) {
         const BreedListView& list = view.lists[i];
-        setRowShown(breedLists_[i], list.shown || i == 0);
-        breedLists_[i]->setEnabled(list.shown || i == 0);
+        setRowShown(breedLists_[i], list.rowShown);
+        breedLists_[i]->setEnabled(list.rowShown);
         if (!list.shown)
             continue;
         breedCaptions_[i]->setText(QString::fromStdString(list.caption));
@@ -195,7 +193,7 @@ void ProductionTab::store(AnimalGroupClass& group)
         shown_.stored(pageBoxes());
         if (entries.score) {
             shownScale_ = scale_;
-            shownScore_ = scale_ == ScoreScale::Dairy ? group.CS5 : group.CS9;
+            shownScore_ = ScoreOn(group, scale_);
         }
         shownProtein_ = group.MilkProtein;
     });
@@ -222,7 +220,7 @@ void ProductionTab::scaleChosen(ScoreScale scale)
     const NumberStyle style = context_.sim.numberStyle();
     const std::string groupText = ScoreText(shownScore_, shownScale_, scale, style);
     if (scale == ScoreScale::Beef)
-        cs.setMaxValue(kBeefScaleMaximum);
+        cs.setMaxValue(ScoreMaximum(scale));
     if (!shown_.changed(cs)) {
         shown_.show(cs, groupText);
     } else {
@@ -231,7 +229,7 @@ void ProductionTab::scaleChosen(ScoreScale scale)
         shown_.rebase(cs, groupText);
     }
     if (scale == ScoreScale::Dairy)
-        cs.setMaxValue(kDairyScaleMaximum);
+        cs.setMaxValue(ScoreMaximum(scale));
 }
 
 void ProductionTab::proteinBasisChosen(ProteinBasis basis)
@@ -260,8 +258,8 @@ void ProductionTab::estimateMilk()
     if (group == nullptr)
         return;
     const auto herdAverage = box("txtRollingHerdAverage").number();
-    if (!herdAverage) {
-        context_.dialogs.inform(kNoHerdAverageText, kNoHerdAverageTitle, MessageIcon::Exclamation);
+    if (const auto refusal = MilkEstimateRefusal(herdAverage)) {
+        context_.dialogs.message(*refusal);
         return;
     }
     NumberBox& milk = box("txtMilkProduction");

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "screens/groups/input_page.h"
-#include "screens/groups/production_inputs.h"
+#include "screens/groups/production_view.h"
 
 #include <array>
 

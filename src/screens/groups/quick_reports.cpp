@@ -51,9 +51,8 @@ AnimalGroupClass* QuickReports::currentGroup() const
 
 bool QuickReports::readyToReport()
 {
-    const AnimalGroupClass* group = currentGroup();
-    if (group == nullptr || group->TotalDMFed == 0) {
-        context_.dialogs.inform(kNoRationText, kNoRationTitle, MessageIcon::Information);
+    if (const auto refusal = QuickReportRefusal(currentGroup())) {
+        context_.dialogs.message(*refusal);
         return false;
     }
     shell_.AskReportHeadersAndFooters();

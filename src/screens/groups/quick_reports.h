@@ -7,6 +7,7 @@
 // again and renders the section afresh, and a failed run makes no report.
 #pragma once
 
+#include "screens/groups/quick_reports_view.h"
 #include "screens/groups/ration_commands.h"
 #include "shell/shell_context.h"
 
@@ -22,9 +23,6 @@ namespace zorv {
 class RationTab;
 class ReportOutput;
 class ShellServices;
-
-inline constexpr const char* kNoRationText = "Reports cannot be generated for an animal group without a ration.";
-inline constexpr const char* kNoRationTitle = "No Ration Defined";
 
 class QuickReports : public QObject {
     Q_OBJECT

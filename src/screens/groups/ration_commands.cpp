@@ -1,7 +1,7 @@
 #include "screens/groups/ration_commands.h"
 
 #include "platform/grid/grid.h"
-#include "screens/groups/minvit_supplement.h"
+#include "screens/groups/minvit_supplement_view.h"
 #include "screens/groups/ration_tab.h"
 #include "shell/model_call.h"
 #include "shell/program_tree.h"

@@ -5,7 +5,7 @@
 // hands them the tab, the model call and the program tree.
 #pragma once
 
-#include "screens/groups/ration_mixes.h"
+#include "screens/groups/ration_mixes_view.h"
 #include "shell/shell_context.h"
 
 #include <QObject>

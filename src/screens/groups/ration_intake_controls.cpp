@@ -1,7 +1,7 @@
 #include "screens/groups/ration_intake_controls.h"
 
 #include "platform/numberbox/number_box.h"
-#include "screens/groups/ration_intake.h"
+#include "screens/groups/ration_intake_view.h"
 #include "screens/groups/ration_tab.h"
 #include "shell/event_handler.h"
 #include "shell/model_call.h"

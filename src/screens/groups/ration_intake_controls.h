@@ -1,6 +1,6 @@
 // Total Intake and the intake scalar on the Ration tab: the Total Intake box
 // with "Estimate" and "Set to 100%", and the scalar's editable list with
-// "Reset". What they do to the ration is worked out in ration_intake.h;
+// "Reset". What they do to the ration is worked out in ration_intake_view.h;
 // this wires the controls to it, refills the tab and runs the model.
 #pragma once
 

@@ -1,14 +1,13 @@
 #include "screens/groups/ration_tab.h"
 
-#include "core/number_format.h"
 #include "platform/document/qt/report_printer.h"
 #include "platform/grid/grid.h"
 #include "platform/numberbox/number_box.h"
-#include "reports/report_components.h"
 #include "screens/groups/number_boxes.h"
+#include "screens/groups/ration_fit_view.h"
 #include "screens/groups/ration_intake_controls.h"
-#include "screens/groups/ration_fit.h"
-#include "screens/groups/summary_panel.h"
+#include "screens/groups/ration_view.h"
+#include "screens/groups/summary_panel_view.h"
 #include "shell/event_handler.h"
 #include "shell/model_call.h"
 
@@ -28,7 +27,6 @@ namespace zorv {
 namespace {
 
 constexpr const char* kModule = "frmGroups";
-constexpr const char* kSummaryReportText = "Summary Report";
 // The fixed cells and the area beyond the cells.
 constexpr GridColor kGridGrey = GridRgb(0xE0, 0xE0, 0xE0);
 
@@ -186,19 +184,13 @@ void RationTab::fill(AnimalGroupClass& group)
         basis_->setText(QString::fromLatin1(RationBasisCaption(sim.DryMatterBasis)));
         fitGrid();
 
-        if (startingUp_()) {
+        if (FillRunsModel(sim, currentGroup(), startingUp_()))
             runModel("frmGroups.FillRationInput");
-        } else if (AnimalGroupClass* current = currentGroup()) {
-            // Showing the ration writes none of it: only its total.
-            current->TotalDMFed = StoredRationTotal(sim, *current);
-            if (sim.RunCompOnChange && current->TotalDMFed != 0)
-                runModel("frmGroups.FillRationInput");
-        }
         if (const AnimalGroupClass* current = currentGroup())
             fillSummaryResults(current->TotalDMFed);
 
-        compute_->setVisible(!sim.RunCompOnChange);
-        compute_->setEnabled(!sim.RunCompOnChange);
+        compute_->setVisible(ComputeButtonShown(sim));
+        compute_->setEnabled(ComputeButtonShown(sim));
         fillQuickReports();
         usePrinter();
         emit filled();
@@ -247,11 +239,12 @@ void RationTab::fitGrid()
     }
     for (int col = 0; col < kRationColumns; ++col)
         grid_->setColWidth(col, fit.columnWidths[static_cast<std::size_t>(col)]);
-    int height = 2 * grid_->frameWidth() + 4;
+    std::vector<int> rowHeights;
     for (int row = 0; row < grid_->rows(); ++row)
-        height += grid_->rowHeight(row);
-    grid_->setMaximumHeight(height);
-    grid_->setMinimumHeight(std::min(height, 4 * grid_->rowHeight(0)));
+        rowHeights.push_back(grid_->rowHeight(row));
+    const RationGridHeight height = FitRationGridHeight(grid_->frameWidth(), rowHeights);
+    grid_->setMaximumHeight(height.maximum);
+    grid_->setMinimumHeight(height.minimum);
     grid_->setRedraw(true);
 }
 
@@ -266,8 +259,8 @@ bool RationTab::eventFilter(QObject* watched, QEvent* event)
 void RationTab::fillQuickReports()
 {
     quickReports_->clear();
-    for (const GroupComponent* component : GroupComponents(context_.sim.LevelOne))
-        quickReports_->addItem(QString::fromLatin1(component->text));
+    for (const std::string& entry : QuickReportEntries(context_.sim.LevelOne))
+        quickReports_->addItem(QString::fromStdString(entry));
     quickReports_->setCurrentText(QString::fromLatin1(kSummaryReportText));
 }
 
@@ -299,7 +292,7 @@ void RationTab::store(AnimalGroupClass& group)
         AnimalGroupClass* current = currentGroup();
         if (current == nullptr)
             return;
-        if (sim.RunCompOnChange && current->TotalDMFed != 0)
+        if (RunsOnChange(sim, *current))
             runModel("frmGroups.RetrieveRation");
         fillSummaryResults(current->TotalDMFed);
     });
@@ -310,8 +303,7 @@ void RationTab::runComputations()
     AnimalGroupClass* group = currentGroup();
     if (group == nullptr)
         return;
-    group->TotalDMFed = StoredRationTotal(context_.sim, *group);
-    if (group->TotalDMFed != 0)
+    if (ComputationsRun(context_.sim, *group))
         runModel("frmGroups.cmdCompute");
     fillSummaryResults(group->TotalDMFed);
 }
@@ -333,8 +325,7 @@ void RationTab::fillSummaryResults(float totalDMFed)
         for (int i = 0; i < kSummaryLineCount; ++i) {
             QLabel* line = summary_[static_cast<std::size_t>(i)];
             line->setText(QString::fromStdString(panel.lines[static_cast<std::size_t>(i)]));
-            const bool notice = panel.noticeCentred && (i == kNoticeLine1 || i == kNoticeLine2);
-            line->setAlignment((notice ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
+            line->setAlignment((LineCentred(panel, i) ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
         }
     });
 }
@@ -367,8 +358,6 @@ void RationTab::beforeEdit(GridBeforeEdit& edit)
 
 void RationTab::validateEdit(GridValidateEdit& edit)
 {
-    if (edit.col < kRationQuantityColumn)
-        return;
     if (const auto message = sheet_.validateEdit(edit.col, grid_->editText().toStdString())) {
         context_.dialogs.inform(*message, kRationEditErrorTitle, MessageIcon::Critical);
         edit.cancel = true;
@@ -391,7 +380,7 @@ void RationTab::leaveCell()
 {
     const int row = grid_->row();
     const int col = grid_->col();
-    if (!sheet_.isFeedOrMixRow(row) || col < kRationQuantityColumn)
+    if (!sheet_.isEntryCell(row, col))
         return;
     sheet_.setText(row, col, grid_->text(row, col).toStdString());
     sheet_.leaveCell(row, col);

@@ -7,7 +7,7 @@
 #pragma once
 
 #include "screens/groups/input_page.h"
-#include "screens/groups/ration_sheet.h"
+#include "screens/groups/ration_sheet_view.h"
 #include "shell/shell_context.h"
 
 #include <array>

@@ -7,41 +7,40 @@
 #include <QSignalBlocker>
 
 namespace zorv {
+namespace {
+
+std::string NameOf(const NumberBox& box)
+{
+    return box.objectName().toStdString();
+}
+
+} // namespace
 
 void ShownInputs::show(NumberBox& box, const std::string& text)
 {
-    const QString shown = QString::fromStdString(text);
-    box.setText(shown);
-    shown_[&box] = shown;
+    box.setText(QString::fromStdString(text));
+    texts_.show(NameOf(box), text);
 }
 
 void ShownInputs::rebase(const NumberBox& box, const std::string& text)
 {
-    shown_[&box] = QString::fromStdString(text);
+    texts_.show(NameOf(box), text);
 }
 
 bool ShownInputs::changed(const NumberBox& box) const
 {
-    const auto shown = shown_.find(&box);
-    return shown == shown_.end() || shown->second != box.text();
+    return texts_.changed(NameOf(box), box.text().toStdString());
 }
 
 BoxEntry ShownInputs::entry(const NumberBox& box) const
 {
-    if (!changed(box))
-        return std::nullopt;
-    const auto number = box.number();
-    if (!number)
-        return std::nullopt;
-    return static_cast<float>(*number);
+    return texts_.entry(NameOf(box), box.text().toStdString(), box.number());
 }
 
 void ShownInputs::stored(std::span<NumberBox* const> boxes)
 {
-    for (const NumberBox* box : boxes) {
-        if (entry(*box))
-            shown_[box] = box->text();
-    }
+    for (const NumberBox* box : boxes)
+        texts_.stored(NameOf(*box), box->text().toStdString(), box->number());
 }
 
 ListEntry ChosenEntry(const QComboBox& list)

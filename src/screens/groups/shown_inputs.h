@@ -1,15 +1,11 @@
 // What a tab last wrote into its controls from the group, so that its store
-// can tell what the user changed since: a numeric box is stored only when
-// its text differs from the text the tab wrote for the group's value, so a
-// value the user left alone keeps every digit the group holds, however the
-// box rounds it.
+// can tell what the user changed since (the rule is ShownTexts',
+// shown_inputs_view.h), and the lists shown and read.
 #pragma once
 
-#include "screens/groups/input_texts.h"
+#include "screens/groups/input_texts_view.h"
+#include "screens/groups/shown_inputs_view.h"
 
-#include <QString>
-
-#include <map>
 #include <span>
 
 class QComboBox;
@@ -35,7 +31,7 @@ class ShownInputs {
     void stored(std::span<NumberBox* const> boxes);
 
   private:
-    std::map<const NumberBox*, QString> shown_;
+    ShownTexts texts_;
 };
 
 // The text of a list with an entry chosen; none without one.

@@ -2,7 +2,7 @@
 
 #include "core/text_encoding.h"
 #include "platform/grid/grid.h"
-#include "screens/inputs/edit_inputs_texts.h"
+#include "screens/inputs/edit_inputs_view.h"
 #include "shell/dispatcher.h"
 #include "shell/event_handler.h"
 #include "shell/main_window.h"
@@ -20,19 +20,14 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-#include <cstdint>
-
 namespace zorv {
 namespace {
 
 using namespace inputs;
 
-// The window as designed, in twips; the grids take at most 0.3 of its
-// height, and 0.05 of it lies between the group grid and "Feed Data".
+// The window as designed, in twips.
 constexpr int kDesignWidth = 11340;
 constexpr int kDesignHeight = 8055;
-constexpr double kMaxGridShare = 0.3;
-constexpr double kGapShare = 0.05;
 // Room to spare in each column once the grid has rows.
 constexpr int kColumnSpareTwips = 200;
 
@@ -58,11 +53,12 @@ QHBoxLayout* Centred(QWidget* middle)
 // size, every column centred and fitted to its texts.
 void ShowCells(Grid& grid, const EditedCells& cells, int fontSize)
 {
+    const CellsLayout layout = LayoutOf(cells);
     grid.setRedraw(false);
     grid.setRows(cells.rows());
     grid.setCols(cells.cols());
-    grid.setFixedRows(cells.rows() > 1 ? 1 : 0);
-    grid.setFixedCols(cells.cols() > 1 ? 1 : 0);
+    grid.setFixedRows(layout.fixedRows);
+    grid.setFixedCols(layout.fixedCols);
     grid.setFontSize(fontSize);
     for (int row = 0; row < cells.rows(); ++row) {
         for (int col = 0; col < cells.cols(); ++col)
@@ -73,24 +69,21 @@ void ShowCells(Grid& grid, const EditedCells& cells, int fontSize)
         grid.setColumnAlignment(col, GridAlignment::Center);
     grid.setCellBold(0, 0, 0, last, true);
     grid.setCellFontSize(0, 0, 0, last, fontSize);
-    const int spare = cells.rows() > 1 ? TwipsToPixels(kColumnSpareTwips, LogicalDpi(&grid)) : 0;
+    const int spare = layout.spareRoom ? TwipsToPixels(kColumnSpareTwips, LogicalDpi(&grid)) : 0;
     grid.autoSize(0, last, spare);
     grid.setRedraw(true);
 }
 
-// The height of a grid's header row and the total of its other rows; the
-// total is wide enough for any number of rows at any size.
-std::pair<int, std::int64_t> RowHeights(const Grid& grid)
+// A grid's header row, the total of its other rows (wide enough for any
+// number of rows at any size) and its frame with `extra` pixels.
+GridRows RowsOf(const Grid& grid, int extra)
 {
-    std::int64_t rows = 0;
+    GridRows rows;
     for (int row = 1; row < grid.rows(); ++row)
-        rows += grid.rowHeight(row);
-    return {grid.rows() > 0 ? grid.rowHeight(0) : 0, rows};
-}
-
-int Capped(std::int64_t height, int maxHeight)
-{
-    return height < maxHeight ? static_cast<int>(height) : maxHeight;
+        rows.others += grid.rowHeight(row);
+    rows.header = grid.rows() > 0 ? grid.rowHeight(0) : 0;
+    rows.frame = 2 * grid.frameWidth() + extra;
+    return rows;
 }
 
 } // namespace
@@ -259,19 +252,15 @@ void EditInputsWindow::fillFeeds(bool keepEdits)
     });
 }
 
-// Each grid as high as its rows, at most 0.3 of the window's height; the
-// group grid keeps a header row's height to spare, the feed grid room for
-// its horizontal scroll bar, so that no row hides under it.
+// The grids placed in the window's height (PlaceGrids); the feed grid keeps
+// room for its horizontal scroll bar, so that no row hides under it.
 void EditInputsWindow::placeGrids()
 {
-    const int maxHeight = static_cast<int>(kMaxGridShare * height());
-    const auto [groupHeader, groupRows] = RowHeights(*groupGrid_);
-    const int groupFrame = 2 * groupGrid_->frameWidth();
-    groupGrid_->setFixedHeight(Capped(2 * groupHeader + groupRows + groupFrame, maxHeight));
-    const auto [feedHeader, feedRows] = RowHeights(*feedGrid_);
-    const int feedFrame = 2 * feedGrid_->frameWidth() + feedGrid_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    feedGrid_->setFixedHeight(Capped(feedHeader + feedRows + feedFrame, maxHeight));
-    gap_->changeSize(0, static_cast<int>(kGapShare * height()), QSizePolicy::Minimum, QSizePolicy::Fixed);
+    const int scrollBar = feedGrid_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const GridPlacement placement = PlaceGrids(height(), RowsOf(*groupGrid_, 0), RowsOf(*feedGrid_, scrollBar));
+    groupGrid_->setFixedHeight(placement.groupHeight);
+    feedGrid_->setFixedHeight(placement.feedHeight);
+    gap_->changeSize(0, placement.gap, QSizePolicy::Minimum, QSizePolicy::Fixed);
     if (QLayout* box = layout())
         box->invalidate();
 }
@@ -339,9 +328,7 @@ void EditInputsWindow::fontSizeChosen(int index)
 {
     if (!isVisible() || index < 0)
         return;
-    const Answer answer = context_.dialogs.message(
-        {kFontSizeQuestion, kFontSizeTitle, MessageIcon::Question, MessageButtons::OKCancel, 1});
-    if (answer != Answer::OK || !commitEdits())
+    if (context_.dialogs.message(FontSizeQuestion()) != Answer::OK || !commitEdits())
         return;
     writeBack();
     showStoredDataOnMainScreen();
@@ -378,9 +365,7 @@ void EditInputsWindow::returnClicked()
 
 void EditInputsWindow::cancelClicked()
 {
-    const Answer answer = context_.dialogs.message(
-        {kCancelQuestion, kCancelTitle, MessageIcon::Question, MessageButtons::OKCancel, 1});
-    okToUnload_ = answer == Answer::OK;
+    okToUnload_ = context_.dialogs.message(CancelQuestion()) == Answer::OK;
     if (okToUnload_)
         close();
 }
@@ -395,8 +380,7 @@ void EditInputsWindow::closeEvent(QCloseEvent* event)
     bool close = okToUnload_;
     RunHandler(context_.errorTrap, kWindowName, "Form_QueryUnload", [&] {
         if (!close)
-            close = context_.dialogs.message({kCancelQuestion, kCancelTitle, MessageIcon::Question,
-                                              MessageButtons::OKCancel, 1}) == Answer::OK;
+            close = context_.dialogs.message(CancelQuestion()) == Answer::OK;
     });
     if (!close) {
         event->ignore();

@@ -7,8 +7,8 @@
 // and shows the data again, keeping the cells the user has edited here.
 #pragma once
 
-#include "screens/inputs/feed_grid.h"
-#include "screens/inputs/group_grid.h"
+#include "screens/inputs/feed_grid_view.h"
+#include "screens/inputs/group_grid_view.h"
 #include "shell/shell_context.h"
 
 #include <QDialog>

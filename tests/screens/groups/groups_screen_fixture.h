@@ -10,7 +10,7 @@
 #include "platform/grid/grid.h"
 #include "platform/numberbox/number_box.h"
 #include "screens/groups/groups_screen.h"
-#include "screens/groups/input_boxes.h"
+#include "screens/groups/number_boxes_view.h"
 #include "screens/groups/ration_tab.h"
 #include "shell/shell_fixture.h"
 

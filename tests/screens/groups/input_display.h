@@ -1,7 +1,7 @@
 // The unit systems and number styles the tab tests show groups in.
 #pragma once
 
-#include "screens/groups/input_texts.h"
+#include "screens/groups/input_texts_view.h"
 
 namespace zorv::testing {
 

@@ -6,7 +6,7 @@
 #include "herd_with_mix_feeds.h"
 
 #include "core/minvit_feed.h"
-#include "screens/groups/minvit_supplement.h"
+#include "screens/groups/minvit_supplement_view.h"
 #include "shell/program_tree.h"
 
 #include <QPushButton>

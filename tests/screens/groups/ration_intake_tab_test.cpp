@@ -3,8 +3,8 @@
 // keys, "Reset", and "Estimate" on both bases.
 #include "ration_tab_fixture.h"
 
-#include "screens/groups/ration_intake.h"
 #include "screens/groups/ration_intake_controls.h"
+#include "screens/groups/ration_intake_view.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -7,7 +7,7 @@
 
 #include "core/feeds_collection_edits.h"
 #include "screens/groups/ration_commands.h"
-#include "screens/groups/ration_mixes.h"
+#include "screens/groups/ration_mixes_view.h"
 #include "shell/program_tree.h"
 
 #include <QComboBox>

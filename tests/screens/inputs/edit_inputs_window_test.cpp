@@ -8,7 +8,7 @@
 #include "core/text_encoding.h"
 #include "inputs_fixture.h"
 #include "platform/grid/grid.h"
-#include "screens/inputs/edit_inputs_texts.h"
+#include "screens/inputs/edit_inputs_view.h"
 #include "shell/model_call.h"
 #include "shell/shell_fixture.h"
 #include "shell/simulation_files.h"

@@ -5,8 +5,8 @@
 #include "core/animal_type_defaults.h"
 #include "core/default_simulation.h"
 #include "core/simulation.h"
-#include "screens/inputs/feed_columns.h"
-#include "screens/inputs/group_columns.h"
+#include "screens/inputs/feed_columns_view.h"
+#include "screens/inputs/group_columns_view.h"
 
 #include <bit>
 #include <cstdint>
