@@ -2,7 +2,7 @@
 
 #include "core/settings_file.h"
 #include "core/simulation_file.h"
-#include "optimizer/least_cost_defaults.h"
+#include "screens/optimizer/least_cost_request_view.h"
 #include "optimizer/least_cost_iteration.h"
 #include "optimizer/least_cost_requirements.h"
 #include "optimizer/matrix_record.h"

@@ -1,4 +1,4 @@
-#include "optimizer/least_cost_run_texts.h"
+#include "screens/optimizer/least_cost_run_texts_view.h"
 
 #include "core/animal_group_texts.h"
 
