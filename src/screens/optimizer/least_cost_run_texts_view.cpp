@@ -10,6 +10,25 @@
 
 namespace zorv {
 
+std::string ProgressCaption(const LeastCostProgress& progress)
+{
+    switch (progress.stage) {
+    case LeastCostStage::AnalyzingCurrentDiet:
+        return kAnalyzingCurrentDietCaption;
+    case LeastCostStage::InitializingStandardDiet:
+        return kInitializingStandardDietCaption;
+    case LeastCostStage::ComputingBiologicalValues:
+        return kComputingBiologicalValuesCaption;
+    case LeastCostStage::RunningOptimizer:
+        return kRunningOptimizerCaption;
+    case LeastCostStage::RunningInitialOptimizer:
+        return kRunningInitialOptimizerCaption;
+    case LeastCostStage::Iterating:
+        return IterationHeading(progress.iteration);
+    }
+    return {};
+}
+
 const char* FailureTitle(const std::string& solverMessage)
 {
     if (solverMessage == lp::kNoFeasibleSolution)

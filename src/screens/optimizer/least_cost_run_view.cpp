@@ -37,8 +37,13 @@ class LeastCostRun {
 
     LeastCostOutcome runEngine(const LeastCostRequest& request, float& seconds)
     {
-        LeastCostServices services = host_.EngineServices();
+        LeastCostServices services;
         services.modelErrors = report_;
+        services.progress = [this](const LeastCostProgress& progress) { host_.ShowCaption(ProgressCaption(progress)); };
+        services.yield = [this] { host_.LetEventsRun(); };
+        services.clearClipboard = [this] { host_.ClearClipboard(); };
+        services.copyRecord = [this](const std::string& record) { host_.CopyRecord(record); };
+        services.solve = host_.Solver();
         const auto start = host_.Now();
         LeastCostOutcome outcome = LinearOptimizer(sim_, state_, request, services);
         const auto milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(host_.Now() - start).count();

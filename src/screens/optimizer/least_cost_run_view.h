@@ -39,15 +39,19 @@ class LeastCostRunHost {
     // Told of an error that ended the engine's run and that no model run has
     // told already.
     virtual void ReportRunError(int number, const std::string& description) = 0;
-    // The engine's progress caption, its turn of the events, the clipboard
-    // and the solver; the model's errors go to ReportModelError.
-    virtual LeastCostServices EngineServices() { return {}; }
     // The clock the elapsed time is read from.
     virtual std::chrono::steady_clock::time_point Now() { return std::chrono::steady_clock::now(); }
+    // The LP solver: none for lp::Solve.
+    virtual LeastCostSolver Solver() { return {}; }
 
     // What a window shows along the way.
     virtual void ShowStatus(const std::string& /*text*/) {} // "Running Optimizer...", then ""
     virtual void RunStarts() {} // the refusals are past: the engine is about to run
+    virtual void ShowCaption(const std::string& /*caption*/) {} // how far the engine has come
+    virtual void LetEventsRun() {} // once an iteration
+    // The clipboard, while the "Copy LP Matrices to Clipboard?" option is set.
+    virtual void ClearClipboard() {}
+    virtual void CopyRecord(const std::string& /*record*/) {}
     virtual void ShowRation() {} // the group's ration has changed: its amounts
     virtual void ShowTotal(const std::string& /*total*/) {} // a ration was found: the "Total" row
     virtual void ShowBalances() {} // a ration was found: the constraints' balances for it

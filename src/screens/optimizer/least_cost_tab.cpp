@@ -35,8 +35,8 @@ constexpr int kConstraintRows = static_cast<int>(kConstraintRowCount) + 1; // wi
 } // namespace
 
 // The Run command's way to the tab and the program: the error routine, the
-// engine's caption, events and clipboard, the status bar, the lock on the
-// rest of the program while the engine runs, and the grids.
+// status bar, the lock on the rest of the program while the engine runs, the
+// progress caption, the events, the clipboard and the grids.
 class LeastCostTab::RunHost final : public LeastCostRunHost {
   public:
     explicit RunHost(LeastCostTab& tab) : tab_(tab) {}
@@ -49,20 +49,8 @@ class LeastCostTab::RunHost final : public LeastCostRunHost {
     {
         tab_.context_.errorTrap.ReportError(number, description, kOptimizerCaller, kOptimizerCaller);
     }
-    LeastCostServices EngineServices() override
-    {
-        LeastCostServices s;
-        s.caption = [this](const std::string& caption) { tab_.progress_->setText(Text(caption)); };
-        s.yield = [this] {
-            if (lock_)
-                lock_->letEventsRun();
-        };
-        s.clearClipboard = [] { QGuiApplication::clipboard()->clear(); };
-        s.copyRecord = [](const std::string& record) { QGuiApplication::clipboard()->setText(Text(record)); };
-        s.solve = tab_.solver_;
-        return s;
-    }
     std::chrono::steady_clock::time_point Now() override { return tab_.clock_(); }
+    LeastCostSolver Solver() override { return tab_.solver_; }
 
     void ShowStatus(const std::string& text) override { tab_.shell_.SetStatusBar(kOptimizerLocation, text); }
     void RunStarts() override
@@ -72,6 +60,14 @@ class LeastCostTab::RunHost final : public LeastCostRunHost {
         lock_.emplace(tab_.shell_, tab_.progress_);
         tab_.startRun();
     }
+    void ShowCaption(const std::string& caption) override { tab_.progress_->setText(Text(caption)); }
+    void LetEventsRun() override
+    {
+        if (lock_)
+            lock_->letEventsRun();
+    }
+    void ClearClipboard() override { QGuiApplication::clipboard()->clear(); }
+    void CopyRecord(const std::string& record) override { QGuiApplication::clipboard()->setText(Text(record)); }
     void ShowRation() override { tab_.showAmounts(); }
     void ShowTotal(const std::string& total) override { tab_.showTotal(total); }
     void ShowBalances() override { tab_.FillConstraintBalances(); }

@@ -34,12 +34,7 @@ class RecordingHost : public LeastCostRunHost {
     {
         log.push_back("run error " + std::to_string(number) + " " + description);
     }
-    LeastCostServices EngineServices() override
-    {
-        LeastCostServices s;
-        s.solve = solver;
-        return s;
-    }
+    LeastCostSolver Solver() override { return solver; }
     std::chrono::steady_clock::time_point Now() override
     {
         return std::chrono::steady_clock::time_point(readings++ % 2 == 0 ? std::chrono::milliseconds(0) : elapsed);
