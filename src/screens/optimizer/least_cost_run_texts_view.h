@@ -1,5 +1,6 @@
-// What the least-cost run command and the tab's other commands tell the
-// user, the captions of a run's progress, and the run options' texts.
+// What the Optimizer tabs' commands tell the user (the least-cost run's
+// messages, and those both tabs and their group lists share), the captions
+// of a least-cost run's progress, and the run options' texts.
 #pragma once
 
 #include "core/animal_group.h"

@@ -5,7 +5,6 @@
 #include "screens/optimizer/least_cost_layout_view.h"
 #include "screens/optimizer/optimizer_group_switch.h"
 #include "shell/event_handler.h"
-#include "shell/model_call.h"
 #include "shell/shell_services.h"
 #include "shell/widget_twips.h"
 #include "shell/wait_cursor.h"
