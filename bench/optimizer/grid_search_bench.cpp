@@ -54,7 +54,7 @@ public:
     {
         return GroupOutputComputations(sim_, state_, groupName, "", nullptr) == kModelRunOK;
     }
-    Answer Ask(const MessageRequest&) override { return Answer::OK; }
+    bool ConfirmSearch(double) override { return true; }
     void ShowProgress(std::int32_t, std::int32_t) override {}
     void ProcessEvents() override {}
     bool CancelRequested() override { return false; }
@@ -66,7 +66,7 @@ private:
 
 struct SearchSetUp {
     std::vector<FeedRangeEntry> ranges;
-    std::vector<ConstraintEntry> constraints;
+    std::vector<ConstraintBounds> constraints;
 };
 
 // The feeds from the published table, the default lactating cow fed them,
@@ -98,8 +98,7 @@ SearchSetUp MakeSimulation(Simulation& sim, ModelHost& host)
     // 10 % and phosphorus in manure at most 5 % above the current figure.
     auto bounded = [&](const char* name, double low, double high) {
         const float value = ReadConstraint(*cow, name).value;
-        setUp.constraints.push_back(
-            {name, "", static_cast<float>(value * low), static_cast<float>(value * high), kNotApplicable});
+        setUp.constraints.push_back({name, static_cast<float>(value * low), static_cast<float>(value * high)});
     };
     bounded("Milk Yield", 0.97, 2);
     bounded("Total NDF", 0.9, 1.1);

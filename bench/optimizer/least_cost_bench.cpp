@@ -4,7 +4,7 @@
 #include "core/settings_file.h"
 #include "core/simulation_file.h"
 #include "model/group_output_computations.h"
-#include "optimizer/least_cost_defaults.h"
+#include "screens/optimizer/least_cost_request_view.h"
 #include "optimizer/linear_optimizer.h"
 
 #include <benchmark/benchmark.h>

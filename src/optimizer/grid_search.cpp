@@ -2,7 +2,6 @@
 
 #include "core/program_error.h"
 #include "optimizer/dry_matter_price.h"
-#include "optimizer/grid_search_estimate.h"
 
 #include <algorithm>
 #include <chrono>
@@ -24,11 +23,11 @@ struct BoundedConstraint {
     float max;
 };
 
-std::vector<BoundedConstraint> Bounded(std::span<const ConstraintEntry> entries)
+std::vector<BoundedConstraint> Bounded(std::span<const ConstraintBounds> entries)
 {
     std::vector<BoundedConstraint> bounded;
     bounded.reserve(entries.size());
-    for (const ConstraintEntry& entry : entries)
+    for (const ConstraintBounds& entry : entries)
         bounded.push_back({FindGridSearchConstraint(entry.Name), entry.Min, entry.Max});
     return bounded;
 }
@@ -55,7 +54,7 @@ void FeedRation(AnimalGroupClass& group, const std::vector<float>& ration)
 class GridSearch {
 public:
     GridSearch(Simulation& sim, const std::string& groupName, std::span<const FeedRangeEntry> ranges,
-               std::span<const ConstraintEntry> constraints, GridSearchHost& host)
+               std::span<const ConstraintBounds> constraints, GridSearchHost& host)
         : groupName_(groupName), group_(*sim.AnimalGroupsCollection.at(groupName)), feeds_(sim.FeedsCollection),
           ranges_(ranges), constraints_(Bounded(constraints)), host_(host)
     {
@@ -213,7 +212,7 @@ GridSearchResult RunIterativeOptimizer(Simulation& sim, const GridSearchRequest&
     result.plannedEvaluations = EvaluationCount(request.ranges);
     search.feedMinimums();
     const double estimate = request.benchMark * result.plannedEvaluations;
-    if (host.Ask(BeginSearchQuestion(estimate, sim.numberStyle())) != Answer::OK) {
+    if (!host.ConfirmSearch(estimate)) {
         search.group() = before;
         result.outcome = GridSearchOutcome::Declined;
         return result;
@@ -248,10 +247,7 @@ double BenchMark(Simulation& sim, const std::string& groupName, GridSearchHost& 
     const AnimalGroupClass before = group;
 
     std::vector<FeedRangeEntry> ranges(static_cast<std::size_t>(sim.FeedsCollection.size()));
-    ConstraintEntry adg;
-    adg.Name = "ADG";
-    SetConstraintAround(adg, ReadConstraint(group, adg.Name));
-    const ConstraintEntry constraints[] = {adg};
+    const ConstraintBounds constraints[] = {BoundsAround("ADG", ReadConstraint(group, "ADG").value)};
     GridSearch search(sim, groupName, ranges, constraints, host);
 
     group.QtyFed.at(1) = 1;

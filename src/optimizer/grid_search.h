@@ -1,14 +1,14 @@
 // The grid search: tries every combination of amounts in the feeds' ranges,
 // runs the model once per combination, and keeps the cheapest ration whose
-// results satisfy every constraint. Before it starts it tells the user how
-// long it will take and asks to go on; while it runs it shows its progress,
-// lets the window system deliver events every so often and stops when asked.
-// The model run, the question, the progress, the events and the cancel flag
-// come through GridSearchHost, so the search runs with or without a window.
+// results satisfy every constraint. Before it starts it tells its host how
+// long it will take, and the host says whether to go on; while it runs it
+// reports its progress, lets the host deliver events every so often and stops
+// when asked. The model run, the estimate, the progress, the events and the
+// cancel flag go through GridSearchHost, so the search runs with or without a
+// window and words nothing itself.
 #pragma once
 
 #include "core/animal_group.h"
-#include "core/dialogs.h"
 #include "core/simulation.h"
 #include "optimizer/grid_search_amounts.h"
 #include "optimizer/grid_search_constraints.h"
@@ -30,7 +30,9 @@ public:
     // group now holds that ration's results; false when the model did not run
     // (an empty ration) or failed, and the group keeps its previous results.
     virtual bool Evaluate(const std::string& groupName) = 0;
-    virtual Answer Ask(const MessageRequest& question) = 0;
+    // How long the search will take, in milliseconds, before it begins:
+    // true goes on, false ends it there (Declined).
+    virtual bool ConfirmSearch(double estimatedMilliseconds) = 0;
     // The progress bar's value and maximum.
     virtual void ShowProgress(std::int32_t value, std::int32_t maximum) = 0;
     // Lets the window system deliver what is pending: repaints and the
@@ -51,7 +53,7 @@ enum class GridSearchOutcome {
     Found,          // a ration satisfies every constraint
     NoRationFound,  // "No Optimal Ration Found"
     Cancelled,      // "Optimizer Cancelled": the user stopped the search
-    Declined,       // "Canceled": the user did not begin it
+    Declined,       // "Canceled": the host did not confirm it
 };
 
 inline constexpr const char* kNoOptimalRationFound = "No Optimal Ration Found";
@@ -64,7 +66,7 @@ const char* OutcomeText(GridSearchOutcome outcome);
 struct GridSearchRequest {
     std::string groupName;
     std::span<const FeedRangeEntry> ranges; // one per feed of the feeds collection, in its order
-    std::span<const ConstraintEntry> constraints;
+    std::span<const ConstraintBounds> constraints;
     double benchMark = 0; // milliseconds one evaluation takes
 };
 

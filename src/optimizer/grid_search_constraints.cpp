@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace zorv {
 namespace {
@@ -77,14 +78,11 @@ ConstraintReading ReadConstraint(const AnimalGroupResults& group, std::string_vi
     return {ConstraintValue(group, *constraint), constraint->units};
 }
 
-void SetConstraintAround(ConstraintEntry& entry, const ConstraintReading& reading)
+ConstraintBounds BoundsAround(std::string name, float value)
 {
-    const auto low = static_cast<float>(reading.value * 0.9);
-    const auto high = static_cast<float>(reading.value * 1.1);
-    entry.Units = reading.units;
-    entry.Min = std::min(low, high);
-    entry.Max = std::max(low, high);
-    entry.Final = kNotApplicable;
+    const auto low = static_cast<float>(value * 0.9);
+    const auto high = static_cast<float>(value * 1.1);
+    return {std::move(name), std::min(low, high), std::max(low, high)};
 }
 
 } // namespace zorv

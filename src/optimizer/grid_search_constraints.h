@@ -1,13 +1,11 @@
 // The constraints of the grid search: the 29 model results a searched ration
 // can be held within bounds of, in the order the Constraints List offers
 // them, each read from the group's stored results through the result-field
-// table; and the record of one chosen constraint.
+// table; and the bounds a search holds one of them within.
 #pragma once
 
 #include "core/animal_group_results.h"
 #include "core/result_fields.h"
-#include "core/number_format.h"
-#include "core/unit_factors.h"
 
 #include <span>
 #include <string>
@@ -35,13 +33,12 @@ const GridSearchConstraint* FindGridSearchConstraint(std::string_view name);
 // has not filled yet reads 0.
 float ConstraintValue(const AnimalGroupResults& group, const GridSearchConstraint& constraint);
 
-// One chosen constraint: its bounds are in the unit of the stored value.
-struct ConstraintEntry {
+// A constraint as a search tests it: the value of the constraint called Name
+// between Min and Max, both included, in the unit of the stored value.
+struct ConstraintBounds {
     std::string Name;
-    std::string Units;
     float Min = 0;
     float Max = 0;
-    std::string Final; // "N/A" until a search finds a ration
 };
 
 // The value and unit of the constraint called `name` for a group whose model
@@ -52,9 +49,8 @@ struct ConstraintReading {
 };
 ConstraintReading ReadConstraint(const AnimalGroupResults& group, std::string_view name);
 
-// An entry for a fresh reading: its unit, bounds 10 % either side of the
-// value (the smaller of 0.9 and 1.1 times the value is the minimum, so a
-// negative value gets bounds in order too) and no final value.
-void SetConstraintAround(ConstraintEntry& entry, const ConstraintReading& reading);
+// Bounds 10 % either side of a value: the smaller of 0.9 and 1.1 times the
+// value is the minimum, so a negative value gets bounds in order too.
+ConstraintBounds BoundsAround(std::string name, float value);
 
 } // namespace zorv

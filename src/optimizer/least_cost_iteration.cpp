@@ -4,7 +4,7 @@
 
 namespace zorv {
 
-std::string IterationCaption(int counter)
+std::string IterationHeading(int counter)
 {
     switch (counter) {
     case 0:

@@ -55,7 +55,7 @@ private:
     LeastCostProblem buildProblem() const;
 
     // Services.
-    void caption(const std::string& text);
+    void report(LeastCostStage stage, int iteration = 0);
     void runModel();
     void copyRecord();
     float& rationOf(int i);
@@ -96,7 +96,7 @@ LeastCostOutcome LeastCostCall::run()
             return finish(LeastCostStatus::Refused);
         }
         required_ = *requirements.values;
-        caption(kComputingBiologicalValuesCaption);
+        report(LeastCostStage::ComputingBiologicalValues);
         evaluateAllFeeds();
         standardDiet_.reset();
 
@@ -104,15 +104,14 @@ LeastCostOutcome LeastCostCall::run()
         if (sim_.CopyLPMatrix && services_.clearClipboard)
             services_.clearClipboard();
         record_.start();
-        caption(request_.singleRun ? kRunningOptimizerCaption : kRunningInitialOptimizerCaption);
+        report(request_.singleRun ? LeastCostStage::RunningOptimizer : LeastCostStage::RunningInitialOptimizer);
         std::vector<double> solution = solve(buildProblem());
         if (request_.singleRun)
             copyRecord();
         bool done = request_.singleRun;
         for (int counter = 0; !done;) {
-            const std::string heading = IterationCaption(counter);
-            caption(heading);
-            record_.appendHeading(heading);
+            report(LeastCostStage::Iterating, counter);
+            record_.appendHeading(IterationHeading(counter));
             if (services_.yield)
                 services_.yield();
             const std::vector<double> previous = solution;
@@ -167,13 +166,13 @@ void LeastCostCall::checkArguments()
 void LeastCostCall::setStartingDiet()
 {
     if (request_.currentDiet) {
-        caption(kAnalyzingCurrentDietCaption);
+        report(LeastCostStage::AnalyzingCurrentDiet);
         for (int i = 1; i <= feeds_; ++i) {
             if (rationOf(i) == 0)
                 rationOf(i) = kTrialAmount;
         }
     } else {
-        caption(kInitializingStandardDietCaption);
+        report(LeastCostStage::InitializingStandardDiet);
         standardDiet_ = std::make_unique<StandardDietFeeds>(sim_.FeedsCollection, *group_);
         for (int i = 1; i <= feeds_; ++i)
             rationOf(i) = kTrialAmount;
@@ -239,10 +238,10 @@ void LeastCostCall::reevaluateFeeds()
     }
 }
 
-void LeastCostCall::caption(const std::string& text)
+void LeastCostCall::report(LeastCostStage stage, int iteration)
 {
-    if (services_.caption)
-        services_.caption(text);
+    if (services_.progress)
+        services_.progress({stage, iteration});
 }
 
 void LeastCostCall::runModel()

@@ -16,6 +16,7 @@
 #include "model/group_output_computations.h"
 #include "model/model_state.h"
 #include "optimizer/least_cost_factors.h"
+#include "optimizer/least_cost_iteration.h"
 
 #include <cstdint>
 #include <functional>
@@ -65,7 +66,7 @@ using LeastCostSolver = std::function<void(
 
 struct LeastCostServices {
     ModelErrorReport modelErrors;                   // told of a model run that failed
-    std::function<void(const std::string&)> caption; // the progress caption
+    std::function<void(const LeastCostProgress&)> progress; // told of each stage
     std::function<void()> yield;                    // lets the event loop run once (once per iteration)
     // The clipboard, used only while CopyLPMatrix is set.
     std::function<void()> clearClipboard;

@@ -88,9 +88,9 @@ void MatrixRecord::appendSolution(const std::vector<double>& amounts)
     text_ += kCRLF;
 }
 
-void MatrixRecord::appendHeading(const std::string& caption)
+void MatrixRecord::appendHeading(const std::string& heading)
 {
-    text_ += caption;
+    text_ += heading;
     text_ += kCRLF;
     text_ += kCRLF;
 }

@@ -28,8 +28,8 @@ public:
     void appendMatrix(const LeastCostProblem& problem, const std::vector<int>& minFeedList);
     // Two line breaks, "Feed j :  amount" per feed, two line breaks.
     void appendSolution(const std::vector<double>& amounts);
-    // The caption and two line breaks.
-    void appendHeading(const std::string& caption);
+    // The heading and two line breaks.
+    void appendHeading(const std::string& heading);
 
     const std::string& text() const { return text_; }
 

@@ -1,5 +1,5 @@
 // The 29 constraints of the grid search: their names and units, the result
-// each reads, and the bounds a fresh reading gets.
+// each reads, and the bounds 10 % either side of a value.
 #include "optimizer/grid_search_constraints.h"
 
 #include <gtest/gtest.h>
@@ -174,14 +174,11 @@ TEST(GridSearchConstraints, BoundsTenPercentEitherSideInOrder)
         {38, 34.2f, 41.8f},
     };
     for (const BoundsCase& c : cases) {
-        ConstraintEntry entry{"Total pef", "", 0, 0, "12.00"};
-        SetConstraintAround(entry, ConstraintReading{c.value, "kg/d"});
-        EXPECT_FLOAT_EQ(entry.Min, c.min) << c.value;
-        EXPECT_FLOAT_EQ(entry.Max, c.max) << c.value;
-        EXPECT_LE(entry.Min, entry.Max);
-        EXPECT_EQ(entry.Units, "kg/d");
-        EXPECT_EQ(entry.Final, "N/A");
-        EXPECT_EQ(entry.Name, "Total pef");
+        const ConstraintBounds bounds = BoundsAround("Total pef", c.value);
+        EXPECT_FLOAT_EQ(bounds.Min, c.min) << c.value;
+        EXPECT_FLOAT_EQ(bounds.Max, c.max) << c.value;
+        EXPECT_LE(bounds.Min, bounds.Max);
+        EXPECT_EQ(bounds.Name, "Total pef");
     }
 }
 

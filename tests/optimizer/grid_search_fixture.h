@@ -68,10 +68,11 @@ public:
     // The ProcessEvents call number k (from 1) asks the search to stop, as a
     // click on Cancel does.
     int cancelAtEvents = 0;
-    Answer answer = Answer::OK;
+    // The answer to the estimate before the search: go on, or not.
+    bool confirm = true;
 
     std::vector<std::vector<float>> evaluated;
-    std::vector<MessageRequest> questions;
+    std::vector<double> estimates; // milliseconds, one per search that asked
     std::vector<std::pair<std::int32_t, std::int32_t>> progress; // value, maximum
     int eventCalls = 0;
     bool cancel = false;
@@ -91,10 +92,10 @@ public:
         results(group);
         return true;
     }
-    Answer Ask(const MessageRequest& question) override
+    bool ConfirmSearch(double estimatedMilliseconds) override
     {
-        questions.push_back(question);
-        return answer;
+        estimates.push_back(estimatedMilliseconds);
+        return confirm;
     }
     void ShowProgress(std::int32_t value, std::int32_t maximum) override { progress.emplace_back(value, maximum); }
     void ProcessEvents() override
@@ -115,9 +116,9 @@ inline FeedRangeEntry Range(float min, float max, float step)
     return FeedRangeEntry{"", min, max, step};
 }
 
-inline ConstraintEntry Bound(const std::string& name, float min, float max)
+inline ConstraintBounds Bound(const std::string& name, float min, float max)
 {
-    return ConstraintEntry{name, "", min, max, kNotApplicable};
+    return ConstraintBounds{name, min, max};
 }
 
 } // namespace zorv::testing

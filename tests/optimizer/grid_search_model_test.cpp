@@ -34,7 +34,7 @@ public:
         ++evaluations_;
         return GroupOutputComputations(sim_, state_, groupName, "", nullptr) == kModelRunOK;
     }
-    Answer Ask(const MessageRequest&) override { return Answer::OK; }
+    bool ConfirmSearch(double) override { return true; }
     void ShowProgress(std::int32_t, std::int32_t) override {}
     void ProcessEvents() override {}
     bool CancelRequested() override { return cancelAfter > 0 && evaluations_ >= cancelAfter; }
@@ -95,7 +95,7 @@ TEST_F(GridSearchModel, AFoundRationHoldsItsOwnResults)
     // the group's results are those a fresh run of that ration gives.
     const float milk = cows().MilkYield;
     const std::vector<FeedRangeEntry> ranges = {{"", 4, 12, 2}, {"", 0, 6, 1.5f}};
-    const std::vector<ConstraintEntry> constraints = {{"Milk Yield", "kg/d", milk * 0.95f, milk * 1.05f, "N/A"}};
+    const std::vector<ConstraintBounds> constraints = {{"Milk Yield", milk * 0.95f, milk * 1.05f}};
     const GridSearchResult r = RunIterativeOptimizer(sim, {kCows, ranges, constraints, 0.01}, host);
     ASSERT_EQ(r.outcome, GridSearchOutcome::Found);
     EXPECT_EQ(cows().QtyFed.at(1), r.ration[0]);

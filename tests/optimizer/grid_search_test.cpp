@@ -24,7 +24,7 @@ using testing::RationOf;
 using Rations = std::vector<std::vector<float>>;
 
 GridSearchResult Search(Simulation& sim, FakeSearchHost& host, const std::vector<FeedRangeEntry>& ranges,
-                        const std::vector<ConstraintEntry>& constraints = {}, double benchMark = 1)
+                        const std::vector<ConstraintBounds>& constraints = {}, double benchMark = 1)
 {
     return RunIterativeOptimizer(sim, GridSearchRequest{kSearchedGroup, ranges, constraints, benchMark}, host);
 }
@@ -144,11 +144,11 @@ TEST(GridSearch, AFeedWithoutAStepKeepsItsMinimumAndAddsNothing)
     Simulation sim;
     MakeSearchSimulation(sim, {{"A", 100, 3}, {"B", 100, 3}, {"C", 100, 3}});
     FakeSearchHost host(sim);
-    host.answer = Answer::Cancel; // only the count is wanted here
+    host.confirm = false; // only the count is wanted here
     const GridSearchResult declined = Search(sim, host, {Range(2, 5, 0), Range(0, 3, 1), Range(1.5f, 9, -1)});
     EXPECT_EQ(declined.plannedEvaluations, 4);
 
-    host.answer = Answer::OK;
+    host.confirm = true;
     Search(sim, host, {Range(2, 5, 0), Range(0, 3, 1), Range(1.5f, 9, -1)});
     ASSERT_EQ(host.evaluated.size(), 4u + 1u);
     for (std::size_t i = 0; i < 4; ++i) {
@@ -342,24 +342,24 @@ TEST(GridSearch, EveryOtherOutcomeLeavesTheGroupAsItWas)
 {
     struct OutcomeCase {
         const char* what;
-        Answer answer;
+        bool confirm;
         std::int64_t cancelAt;
-        std::vector<ConstraintEntry> constraints;
+        std::vector<ConstraintBounds> constraints;
         GridSearchOutcome outcome;
         const char* text;
     };
     const OutcomeCase cases[] = {
-        {"no ration satisfies", Answer::OK, 0, {Bound("ADG", 100, 200)}, GridSearchOutcome::NoRationFound,
+        {"no ration satisfies", true, 0, {Bound("ADG", 100, 200)}, GridSearchOutcome::NoRationFound,
          "No Optimal Ration Found"},
-        {"cancelled", Answer::OK, 3, {}, GridSearchOutcome::Cancelled, "Optimizer Cancelled"},
-        {"declined at the question", Answer::Cancel, 0, {}, GridSearchOutcome::Declined, "Canceled"},
+        {"cancelled", true, 3, {}, GridSearchOutcome::Cancelled, "Optimizer Cancelled"},
+        {"declined at the question", false, 0, {}, GridSearchOutcome::Declined, "Canceled"},
     };
     for (const OutcomeCase& c : cases) {
         SCOPED_TRACE(c.what);
         Simulation sim;
         AnimalGroupClass& group = StartingGroup(sim);
         FakeSearchHost host(sim);
-        host.answer = c.answer;
+        host.confirm = c.confirm;
         host.cancelAtEvaluation = c.cancelAt;
         const GridSearchResult r =
             Search(sim, host, {Range(1, 2, 1), Range(0, 2, 1), Range(0.5f, 1, 0)}, c.constraints);
@@ -373,17 +373,17 @@ TEST(GridSearch, EveryOtherOutcomeLeavesTheGroupAsItWas)
     }
 }
 
-TEST(GridSearch, TheQuestionCarriesTheEstimateAndARefusalRunsNothing)
+TEST(GridSearch, TheHostIsToldTheEstimateAndARefusalRunsNothing)
 {
     // 2 + 2 x 3 = 8 evaluations of 2.25 ms: 18 milliseconds.
     Simulation sim;
     StartingGroup(sim);
     FakeSearchHost host(sim);
-    host.answer = Answer::Cancel;
+    host.confirm = false;
     const GridSearchResult r = Search(sim, host, {Range(1, 2, 1), Range(0, 2, 1), Range(1, 1, 0)}, {}, 2.25);
-    ASSERT_EQ(host.questions.size(), 1u);
-    EXPECT_EQ(host.questions[0].text, "This Optimizer will take 18 milliseconds.\r\n\r\nContinue?");
-    EXPECT_EQ(host.questions[0].title, "Begin Optimizer?");
+    ASSERT_EQ(host.estimates.size(), 1u);
+    EXPECT_DOUBLE_EQ(host.estimates[0], 18);
+    EXPECT_EQ(r.outcome, GridSearchOutcome::Declined);
     EXPECT_TRUE(host.evaluated.empty());
     EXPECT_TRUE(host.progress.empty());
     EXPECT_EQ(r.evaluations, 0);

@@ -8,7 +8,7 @@
 
 #include "core/settings_file.h"
 #include "core/simulation_file.h"
-#include "optimizer/least_cost_defaults.h"
+#include "screens/optimizer/least_cost_request_view.h"
 #include "optimizer/least_cost_matrix.h"
 #include "platform/lp/lp_solver.h"
 

@@ -5,14 +5,14 @@
 namespace zorv {
 namespace {
 
-TEST(LeastCostIteration, Captions)
+TEST(LeastCostIteration, RecordHeadings)
 {
     const char* expected[] = {"Running 1st Iteration",   "Running 2nd Iteration",   "Running 3rd Iteration",
                               "Running  4th Iteration",  "Running  5th Iteration",  "Running  6th Iteration",
                               "Running  7th Iteration",  "Running  8th Iteration",  "Running  9th Iteration",
                               "Running  10th Iteration", "Running  11th Iteration"};
     for (int c = 0; c <= 10; ++c)
-        EXPECT_EQ(IterationCaption(c), expected[c]) << c;
+        EXPECT_EQ(IterationHeading(c), expected[c]) << c;
 }
 
 // The change over the new amount, or over the old one when the new is 0,

@@ -2,7 +2,7 @@
 
 #include "core/settings_file.h"
 #include "core/simulation_file.h"
-#include "optimizer/least_cost_defaults.h"
+#include "screens/optimizer/least_cost_request_view.h"
 #include "optimizer/least_cost_iteration.h"
 #include "optimizer/least_cost_requirements.h"
 #include "optimizer/matrix_record.h"
@@ -35,7 +35,7 @@ protected:
         cow = sim.AnimalGroupsCollection.at("Holstein Cows").get();
         cow->Up_P = 2;
         ASSERT_EQ(GroupOutputComputations(sim, state, "Holstein Cows", "tests", nullptr), kModelRunOK);
-        services.caption = [this](const std::string& c) { captions.push_back(c); };
+        services.progress = [this](const LeastCostProgress& p) { stages.push_back(p); };
         services.yield = [this] { ++yields; };
         services.modelErrors = [this](const ProgramError& e, const std::string&) { modelErrors.push_back(e.number()); };
     }
@@ -71,7 +71,7 @@ protected:
     ModelState state;
     AnimalGroupClass* cow = nullptr;
     LeastCostServices services;
-    std::vector<std::string> captions;
+    std::vector<LeastCostProgress> stages;
     std::vector<int> modelErrors;
     int yields = 0;
     int solves = 0;
@@ -98,11 +98,12 @@ TEST_F(LeastCostEngine, IterativeRunFindsARation)
     EXPECT_EQ(out.modelRuns, 1 + iterations * 6);
     EXPECT_EQ(yields, iterations);
 
-    std::vector<std::string> expected = {kAnalyzingCurrentDietCaption, kComputingBiologicalValuesCaption,
-                                         kRunningInitialOptimizerCaption};
+    std::vector<LeastCostProgress> expected = {{LeastCostStage::AnalyzingCurrentDiet},
+                                               {LeastCostStage::ComputingBiologicalValues},
+                                               {LeastCostStage::RunningInitialOptimizer}};
     for (int c = 0; c < iterations; ++c)
-        expected.push_back(IterationCaption(c));
-    EXPECT_EQ(captions, expected);
+        expected.push_back({LeastCostStage::Iterating, c});
+    EXPECT_EQ(stages, expected);
 
     // The intake row holds it between 100 and 110 % of the starting diet's total:
     // 10 + 5 + 6 + 3 + 0.01 (the middlings raised from 0) + 0.3 = 24.31 kg.
@@ -117,7 +118,7 @@ TEST_F(LeastCostEngine, IterativeRunFindsARation)
     EXPECT_EQ(out.record.rfind(kRecordStart, 0), 0u);
 }
 
-// One solve, one model run, no iteration caption; the ration keeps the starting diet.
+// One solve, one model run, no iteration; the ration keeps the starting diet.
 TEST_F(LeastCostEngine, SingleRun)
 {
     LeastCostRequest request = Request();
@@ -127,8 +128,9 @@ TEST_F(LeastCostEngine, SingleRun)
     EXPECT_EQ(out.solves, 1);
     EXPECT_EQ(out.modelRuns, 1);
     EXPECT_EQ(yields, 0);
-    EXPECT_EQ(captions, (std::vector<std::string>{kAnalyzingCurrentDietCaption, kComputingBiologicalValuesCaption,
-                                                  kRunningOptimizerCaption}));
+    EXPECT_EQ(stages, (std::vector<LeastCostProgress>{{LeastCostStage::AnalyzingCurrentDiet},
+                                                      {LeastCostStage::ComputingBiologicalValues},
+                                                      {LeastCostStage::RunningOptimizer}}));
     EXPECT_EQ(Ration(), (std::vector<float>{10, 5, 6, 3, 0.01f, 0.3f}));
 }
 
@@ -139,9 +141,9 @@ TEST_F(LeastCostEngine, StandardDietFeedsInForTheFirstRunOnly)
 {
     std::vector<std::string> namesDuringRun;
     std::vector<float> rationDuringRun;
-    services.caption = [&](const std::string& c) {
-        captions.push_back(c);
-        if (c == kComputingBiologicalValuesCaption) {
+    services.progress = [&](const LeastCostProgress& p) {
+        stages.push_back(p);
+        if (p.stage == LeastCostStage::ComputingBiologicalValues) {
             for (const FeedPtr& f : sim.FeedsCollection)
                 namesDuringRun.push_back(f->FeedName);
             rationDuringRun = Ration();
@@ -156,7 +158,7 @@ TEST_F(LeastCostEngine, StandardDietFeedsInForTheFirstRunOnly)
     // standard feeds are out again.
     EXPECT_NE(out.status, LeastCostStatus::Failed) << out.message;
 
-    EXPECT_EQ(captions.front(), kInitializingStandardDietCaption);
+    EXPECT_EQ(stages.front().stage, LeastCostStage::InitializingStandardDiet);
     ASSERT_EQ(namesDuringRun.size(), 8u);
     EXPECT_EQ(namesDuringRun[6], kStandardAlfalfaSilage);
     EXPECT_EQ(namesDuringRun[7], kStandardOrchardgrassHay);
@@ -193,8 +195,8 @@ TEST_F(LeastCostEngine, StandardFeedsNeverMeetAUserFeedOfTheirName)
         g->QtyFed = ration;
     }
     std::vector<std::string> namesDuringRun;
-    services.caption = [&](const std::string& c) {
-        if (c == kComputingBiologicalValuesCaption)
+    services.progress = [&](const LeastCostProgress& p) {
+        if (p.stage == LeastCostStage::ComputingBiologicalValues)
             for (const FeedPtr& f : sim.FeedsCollection)
                 namesDuringRun.push_back(f->FeedName);
     };
@@ -324,7 +326,8 @@ TEST_F(LeastCostEngine, AtMostElevenReSolves)
     ASSERT_EQ(out.status, LeastCostStatus::Solved);
     EXPECT_EQ(out.solves, 12);
     EXPECT_EQ(out.modelRuns, 1 + 11 * 6);
-    EXPECT_EQ(captions.back(), "Running  11th Iteration");
+    EXPECT_EQ(stages.back(), (LeastCostProgress{LeastCostStage::Iterating, 10}));
+    EXPECT_NE(out.record.find("\r\n\r\nRunning  11th Iteration\r\n\r\n"), std::string::npos);
     EXPECT_EQ(out.amounts, std::vector<double>(6, 2.0));
     // The ration holds the amounts of the last iteration's evaluation.
     EXPECT_EQ(Ration(), std::vector<float>(6, 1.0f));

@@ -122,7 +122,7 @@ TEST(MatrixRecord, IterationHeadingsKeepTheirBlanks)
 {
     MatrixRecord record(RegionalSettings{});
     record.start();
-    record.appendHeading(IterationCaption(3));
+    record.appendHeading(IterationHeading(3));
     EXPECT_EQ(record.text(), "First OptimizerRunning  4th Iteration\r\n\r\n");
 }
 

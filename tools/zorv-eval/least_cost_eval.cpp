@@ -2,9 +2,8 @@
 
 #include "eval_output.h"
 #include "model/group_output_computations.h"
-#include "optimizer/least_cost_defaults.h"
-#include "optimizer/least_cost_run_texts.h"
-#include "optimizer/linear_optimizer.h"
+#include "screens/optimizer/least_cost_run_view.h"
+#include "unattended_dialogs.h"
 
 namespace zorv {
 namespace {
@@ -14,8 +13,31 @@ void Line(std::ostream& out, const std::string& group, const std::string& field,
     out << group << '\t' << field << '\t' << value << '\n';
 }
 
-std::string OutcomeText(const LeastCostOutcome& outcome)
+void ReportModelError(std::ostream& errors, const ProgramError& e, const std::string& group)
 {
+    errors << "zorv-eval: group \"" << group << "\": error " << e.number() << ": " << e.description() << '\n';
+}
+
+// The tab's Run without a window: model errors on standard error; an error
+// that ends the engine's run is the outcome printed.
+class EvalRunHost final : public LeastCostRunHost {
+  public:
+    explicit EvalRunHost(std::ostream& errors) : errors_(errors) {}
+    void ReportModelError(const ProgramError& error, const std::string& groupName) override
+    {
+        zorv::ReportModelError(errors_, error, groupName);
+    }
+    void ReportRunError(int, const std::string&) override {}
+
+  private:
+    std::ostream& errors_;
+};
+
+std::string OutcomeText(const LeastCostRunResult& run)
+{
+    if (run.end == LeastCostRunEnd::Refused)
+        return "Refused: " + run.refusal;
+    const LeastCostOutcome& outcome = run.outcome;
     switch (outcome.status) {
     case LeastCostStatus::Solved:
         return kRationFound;
@@ -38,41 +60,28 @@ bool EvaluateLeastCost(Simulation& sim, ModelState& state, const std::string& gr
         errors << "zorv-eval: no group \"" << groupName << "\"\n";
         return false;
     }
-    const ModelErrorReport report = [&errors](const ProgramError& e, const std::string& group) {
-        errors << "zorv-eval: group \"" << group << "\": error " << e.number() << ": " << e.description() << '\n';
-    };
     AnimalGroupClass& group = *sim.AnimalGroupsCollection.at(groupName);
     const std::string name = group.Name;
     sim.CurrentGroupName = groupName;
 
-    // As the tab: its set-up runs the model, and the run command checks the ration first.
-    const std::string status = GroupOutputComputations(sim, state, groupName, "zorv-eval", report);
-    std::string refusal;
-    if (group.TotalDMFed == 0)
-        refusal = kNoStartingRationText;
-    else if (status != kModelRunOK)
-        refusal = kOptimizerRoutineRefusedText;
-    if (!refusal.empty()) {
-        Line(out, name, "#least-cost", "Refused: " + refusal);
+    // As the tab: its set-up runs the model (a failure is told once, by the
+    // Run's own model call), then the Run command runs.
+    GroupOutputComputations(sim, state, groupName, "zorv-eval", nullptr);
+    EvalRunHost host(errors);
+    UnattendedDialogs dialogs;
+    const LeastCostRunResult run =
+        RunLeastCost(sim, state, UneditedLeastCostTab(sim, group), RationsAtSetUp(sim, group), dialogs, host);
+    Line(out, name, "#least-cost", OutcomeText(run));
+    if (run.end != LeastCostRunEnd::Ran)
         return true;
-    }
-
-    LeastCostServices services;
-    services.modelErrors = report;
-    const LeastCostOutcome outcome = LinearOptimizer(sim, state, UneditedLeastCostRequest(sim, group), services);
-    Line(out, name, "#least-cost", OutcomeText(outcome));
     if (record)
-        *record = outcome.record;
-    if (outcome.status == LeastCostStatus::Solved) {
-        for (int i = 1; i <= sim.FeedsCollection.size(); ++i)
-            group.QtyFed.at(sim.FeedsCollection.at(i)->FeedName) =
-                static_cast<float>(outcome.amounts[static_cast<std::size_t>(i - 1)]);
-        GroupOutputComputations(sim, state, groupName, "zorv-eval", report);
-        Line(out, name, "#objective", EvalNumberText(static_cast<float>(outcome.objective)));
+        *record = run.outcome.record;
+    if (run.outcome.status == LeastCostStatus::Solved) {
+        Line(out, name, "#objective", EvalNumberText(static_cast<float>(run.outcome.objective)));
         Line(out, name, "#TotalRationCost", EvalNumberText(group.TotalRationCost));
     }
-    Line(out, name, "#solves", std::to_string(outcome.solves));
-    Line(out, name, "#model-runs", std::to_string(outcome.modelRuns));
+    Line(out, name, "#solves", std::to_string(run.outcome.solves));
+    Line(out, name, "#model-runs", std::to_string(run.outcome.modelRuns));
     for (int i = 1; i <= sim.FeedsCollection.size(); ++i)
         Line(out, name, "QtyFed(" + std::to_string(i) + ")",
              EvalNumberText(group.QtyFed.at(sim.FeedsCollection.at(i)->FeedName)));

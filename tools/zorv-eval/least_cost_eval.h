@@ -1,5 +1,5 @@
-// zorv-eval --least-cost GROUP: the least-cost engine on one group as the
-// least-cost tab runs it when nothing on it was edited, and what came of it:
+// zorv-eval --least-cost GROUP: the least-cost tab's Run on one group, as the
+// tab runs it right after its set-up with nothing edited, and what came of it:
 //   <group>\t#least-cost\t<"Ration Found", the solver's message, or why the run was refused or failed>
 //   <group>\t#objective\t<the cost minimised>       (a ration was found)
 //   <group>\t#TotalRationCost\t<the model's ration cost on the new ration>

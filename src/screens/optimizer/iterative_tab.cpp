@@ -1,12 +1,10 @@
 #include "screens/optimizer/iterative_tab.h"
 
 #include "model/group_output_computations.h"
-#include "optimizer/least_cost_run_texts.h"
 #include "platform/grid/grid.h"
-#include "screens/optimizer/iterative_layout.h"
+#include "screens/optimizer/iterative_layout_view.h"
 #include "screens/optimizer/optimizer_group_switch.h"
 #include "shell/event_handler.h"
-#include "shell/model_call.h"
 #include "shell/shell_services.h"
 #include "shell/widget_twips.h"
 #include "shell/work_lock.h"
@@ -26,71 +24,42 @@
 #include <optional>
 
 namespace zorv {
-namespace {
 
-inline constexpr const char* kNoStepText =
-    "You must have a non-zero step size for at least one feed to run an interative Optimizer.";
-inline constexpr const char* kOptimizerCancelledText = "Optimizer Cancelled.";
-
-// The search's and the benchmark's window on the program: the model run on
-// the program's state, the question, the progress bar, the events and the
-// Cancel button. A model run that fails during a search is not told at once
-// (every later combination might fail the same way): the first failure is
-// told once the search is over.
-class TabSearchHost final : public GridSearchHost {
+// The search's and the benchmark's way to the tab and the program: the error
+// routine, the progress bar, the lock that lets only Cancel through while
+// the search runs, and the Cancel button's flag.
+class IterativeTab::SearchHost final : public GridSearchRunHost {
   public:
-    TabSearchHost(ShellContext& context, std::string caller) : context_(context), caller_(std::move(caller))
-    {
-        report_ = [this](const ProgramError& error, const std::string& group) {
-            if (!failure_)
-                failure_.emplace(Failure{error, group});
-        };
-    }
+    explicit SearchHost(IterativeTab& tab) : tab_(tab) {}
 
-    void showProgressOn(QProgressBar* bar) { bar_ = bar; }
-    void letEventsRunThrough(WorkLock* lock) { lock_ = lock; }
-    void readCancelFrom(const bool* cancel) { cancel_ = cancel; }
-
-    bool Evaluate(const std::string& groupName) override
+    void ReportModelError(const ProgramError& error, const std::string& groupName) override
     {
-        return GroupOutputComputations(context_.sim, context_.model, groupName, caller_, report_) == kModelRunOK;
+        ReportModelErrorsTo(tab_.context_.errorTrap)(error, groupName);
     }
-    Answer Ask(const MessageRequest& question) override { return context_.dialogs.message(question); }
+    void SearchStarts() override
+    {
+        tab_.cancelRequested_ = false;
+        tab_.setSearching(true);
+        // Only Cancel stays live; a request to close the program cancels.
+        lock_.emplace(tab_.shell_, tab_.cancel_, [this] { tab_.cancelRequested_ = true; });
+    }
     void ShowProgress(std::int32_t value, std::int32_t maximum) override
     {
-        if (!bar_)
-            return;
-        bar_->setMaximum(std::max(maximum, 1));
-        bar_->setValue(value);
+        tab_.progress_->setMaximum(std::max(maximum, 1));
+        tab_.progress_->setValue(value);
     }
     void ProcessEvents() override
     {
         if (lock_)
             lock_->letEventsRun();
     }
-    bool CancelRequested() override { return cancel_ && *cancel_; }
-
-    void reportFailure()
-    {
-        if (failure_)
-            ReportModelErrorsTo(context_.errorTrap)(failure_->error, failure_->group);
-    }
+    bool CancelRequested() override { return tab_.cancelRequested_; }
+    void SearchEnds() override { lock_.reset(); }
 
   private:
-    struct Failure {
-        ProgramError error;
-        std::string group;
-    };
-    ShellContext& context_;
-    std::string caller_;
-    ModelErrorReport report_;
-    std::optional<Failure> failure_;
-    QProgressBar* bar_ = nullptr;
-    WorkLock* lock_ = nullptr;
-    const bool* cancel_ = nullptr;
+    IterativeTab& tab_;
+    std::optional<WorkLock> lock_;
 };
-
-} // namespace
 
 IterativeTab::IterativeTab(ShellContext& context, ShellServices& shell, QWidget* parent)
     : OptimizerTab(context, shell, "IterativeOptimization", parent)
@@ -206,9 +175,8 @@ void IterativeTab::SetUp()
         else
             fillConstraintsList();
         layOut();
-        TabSearchHost host(context_, OptimizerCaller("BenchMark"));
-        benchMark_ = group ? BenchMark(sim, sim.CurrentGroupName, host) : 0;
-        host.reportFailure();
+        SearchHost host(*this);
+        benchMark_ = group ? SearchBenchMark(sim, context_.model, sim.CurrentGroupName, host) : 0;
         firstSetUp_ = false;
     });
 }
@@ -232,11 +200,9 @@ void IterativeTab::fillFeeds(const AnimalGroupClass* group)
         g.setColumnAlignment(c, GridAlignment::Center);
     }
     g.setCellBold(0, 0, 0, kRangeColumnCount - 1, true);
-    for (int i = 1; i <= feeds.size(); ++i) {
-        const std::string& name = feeds.at(i)->FeedName;
-        const float* fed = group ? group->QtyFed.find(name) : nullptr;
-        showFeedRow(i, FeedRangeAtSetUp(name, fed ? *fed : 0.0f, sim.Metric, style()));
-    }
+    const std::vector<FeedRangeTexts> rows = FeedRangesAtSetUp(sim, group);
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        showFeedRow(static_cast<int>(i) + 1, rows[i]);
     g.setRedraw(true);
 }
 
@@ -288,6 +254,15 @@ void IterativeTab::showConstraintRows()
 }
 
 // --- Grid texts ---
+
+GridSearchTabTexts IterativeTab::gridTexts() const
+{
+    GridSearchTabTexts texts;
+    texts.ranges = feedRows();
+    for (std::size_t j = 0; j < chosen_.size(); ++j)
+        texts.constraints.push_back(constraintRow(static_cast<int>(j) + 1));
+    return texts;
+}
 
 std::vector<FeedRangeTexts> IterativeTab::feedRows() const
 {
@@ -465,10 +440,7 @@ void IterativeTab::DropOnConstraintsGrid(const DragLabel& label)
     if (!item || !item->isSelected())
         return;
     Trapped(kOptimizerModule, "AddConstraint", [&] {
-        ConstraintEntry entry;
-        entry.Name = item->text().toStdString();
-        RefreshConstraint(entry, evaluateCurrentGroup(), false, style());
-        chosen_.push_back(std::move(entry));
+        chosen_.push_back(ChosenConstraint(item->text().toStdString(), evaluateCurrentGroup(), style()));
     });
     delete list_->takeItem(list_->row(item));
     showConstraintRows();
@@ -508,73 +480,38 @@ void IterativeTab::setSearching(bool searching)
 
 void IterativeTab::RunOptimization()
 {
-    if (searching_)
-        return;
-    Simulation& sim = context_.sim;
-    if (!currentGroup())
+    if (searching_ || !currentGroup())
         return;
     // An edit still open ends first; one refused keeps the search from starting.
     for (Grid* grid : {feeds_, constraints_}) {
         if (grid->isEditing() && !grid->commitEdit())
             return;
     }
-    if (modelRun(sim.CurrentGroupName, "cmdOptimize_Click") == kModelRunError) {
-        context_.dialogs.inform(kOptimizerRoutineRefusedText, kCannotRunOptimizerTitle, MessageIcon::Information);
-        return;
-    }
-    if (chosen_.empty())
-        return;
-    const FeedRangeReading reading = ReadFeedRanges(feedRows(), sim.Metric, style());
-    if (!reading.anyStep) {
-        context_.dialogs.inform(kNoStepText, kCannotRunOptimizerTitle, MessageIcon::Information);
-        return;
-    }
-    for (std::size_t j = 0; j < chosen_.size(); ++j)
-        chosen_[j] = ConstraintFromRow(constraintRow(static_cast<int>(j) + 1), style());
-
-    cancelRequested_ = false;
-    setSearching(true);
     struct EndOfSearch {
         IterativeTab& tab;
-        ~EndOfSearch() { tab.setSearching(false); }
+        ~EndOfSearch()
+        {
+            if (tab.searching_)
+                tab.setSearching(false);
+        }
     } endOfSearch{*this};
-    TabSearchHost host(context_, OptimizerCaller("cmdOptimize_Click"));
-    GridSearchResult result;
-    {
-        // Only Cancel stays live; a request to close the program cancels.
-        WorkLock lock(shell_, cancel_, [this] { cancelRequested_ = true; });
-        host.showProgressOn(progress_);
-        host.letEventsRunThrough(&lock);
-        host.readCancelFrom(&cancelRequested_);
-        result = RunIterativeOptimizer(sim, {sim.CurrentGroupName, reading.ranges, chosen_, benchMark_}, host);
-    }
-    host.reportFailure();
-    searchFinished(result);
+    SearchHost host(*this);
+    const GridSearchRunResult result =
+        RunGridSearch(context_.sim, context_.model, gridTexts(), benchMark_, context_.dialogs, host);
+    if (result.end != GridSearchRunEnd::Searched)
+        return;
+    chosen_ = result.chosen;
+    if (result.search.outcome == GridSearchOutcome::Found)
+        showRationFound(result.search.ration);
 }
 
-void IterativeTab::searchFinished(const GridSearchResult& result)
+// The amounts found in the Value column, the constraints' final values.
+void IterativeTab::showRationFound(const std::vector<float>& ration)
 {
-    switch (result.outcome) {
-    case GridSearchOutcome::Found: {
-        // The group is fed the ration found and holds its results.
-        const AnimalGroupClass* group = currentGroup();
-        for (std::size_t i = 0; i < result.ration.size(); ++i)
-            feeds_->setText(static_cast<int>(i) + 1, kRangeValueColumn,
-                            RangeAmountText(result.ration[i], context_.sim.Metric, style()));
-        for (ConstraintEntry& entry : chosen_)
-            RefreshConstraint(entry, group, true, style());
-        showConstraintRows();
-        break;
-    }
-    case GridSearchOutcome::NoRationFound:
-        context_.dialogs.inform(kNoRationFoundText, kNoOptimalRationFound, MessageIcon::Information);
-        break;
-    case GridSearchOutcome::Cancelled:
-        context_.dialogs.inform(kOptimizerCancelledText, kShortProgramName, MessageIcon::Information);
-        break;
-    case GridSearchOutcome::Declined:
-        break;
-    }
+    for (std::size_t i = 0; i < ration.size(); ++i)
+        feeds_->setText(static_cast<int>(i) + 1, kRangeValueColumn,
+                        RangeAmountText(ration[i], context_.sim.Metric, style()));
+    showConstraintRows();
 }
 
 // The ration of the set-up back in the group and in the grid, each feed's

@@ -2,14 +2,13 @@
 // searched for each feed, the constraints a searched ration must keep (moved
 // between the Constraints List and the grid by dragging), and the commands
 // that run the grid search on the group, cancel it, put the ration back and
-// switch the group. What the grids show comes from the plain rules of
-// optimizer/grid_search_tab.h; the search is optimizer/grid_search.h. This
-// class wires them to the widgets and to the shell.
+// switch the group. What the grids show comes from iterative_grids_view.h and
+// what Run decides from iterative_run_view.h; this class wires them to the
+// widgets and to the shell.
 #pragma once
 
-#include "optimizer/grid_search.h"
-#include "optimizer/grid_search_tab.h"
 #include "platform/grid/drag_label.h"
+#include "screens/optimizer/iterative_run_view.h"
 #include "screens/optimizer/optimizer_tab.h"
 #include "shell/shell_context.h"
 
@@ -75,6 +74,8 @@ class IterativeTab : public OptimizerTab {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    class SearchHost;
+
     void buildControls();
     void connectHandlers();
     // Runs the model for the current group: its results, or null when the
@@ -91,11 +92,12 @@ class IterativeTab : public OptimizerTab {
     void fitFeeds();
     void fitConstraints();
 
+    GridSearchTabTexts gridTexts() const;
     std::vector<FeedRangeTexts> feedRows() const;
     ChosenConstraintTexts constraintRow(int row) const;
     void showFeedRow(int row, const FeedRangeTexts& texts);
 
-    void searchFinished(const GridSearchResult& result);
+    void showRationFound(const std::vector<float>& ration);
     void setSearching(bool searching);
 
     void startDragFromList();

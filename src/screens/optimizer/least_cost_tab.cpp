@@ -1,13 +1,10 @@
 #include "screens/optimizer/least_cost_tab.h"
 
-#include "core/number_format.h"
 #include "model/group_output_computations.h"
-#include "optimizer/least_cost_run_texts.h"
 #include "platform/grid/grid.h"
-#include "screens/optimizer/least_cost_layout.h"
+#include "screens/optimizer/least_cost_layout_view.h"
 #include "screens/optimizer/optimizer_group_switch.h"
 #include "shell/event_handler.h"
-#include "shell/model_call.h"
 #include "shell/shell_services.h"
 #include "shell/widget_twips.h"
 #include "shell/wait_cursor.h"
@@ -27,6 +24,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <optional>
 
 namespace zorv {
 namespace {
@@ -34,6 +32,54 @@ namespace {
 constexpr int kConstraintRows = static_cast<int>(kConstraintRowCount) + 1; // with the header
 
 } // namespace
+
+// The Run command's way to the tab and the program: the error routine, the
+// status bar, the lock on the rest of the program while the engine runs, the
+// progress caption, the events, the clipboard and the grids.
+class LeastCostTab::RunHost final : public LeastCostRunHost {
+  public:
+    explicit RunHost(LeastCostTab& tab) : tab_(tab) {}
+
+    void ReportModelError(const ProgramError& error, const std::string& groupName) override
+    {
+        ReportModelErrorsTo(tab_.context_.errorTrap)(error, groupName);
+    }
+    void ReportRunError(int number, const std::string& description) override
+    {
+        tab_.context_.errorTrap.ReportError(number, description, kOptimizerCaller, kOptimizerCaller);
+    }
+    std::chrono::steady_clock::time_point Now() override { return tab_.clock_(); }
+    LeastCostSolver Solver() override { return tab_.solver_; }
+
+    void ShowStatus(const std::string& text) override { tab_.shell_.SetStatusBar(kOptimizerLocation, text); }
+    void RunStarts() override
+    {
+        // Nothing else of the program takes a command until the run ends;
+        // the progress caption stays readable.
+        lock_.emplace(tab_.shell_, tab_.progress_);
+        tab_.startRun();
+    }
+    void ShowCaption(const std::string& caption) override { tab_.progress_->setText(Text(caption)); }
+    void LetEventsRun() override
+    {
+        if (lock_)
+            lock_->letEventsRun();
+    }
+    void ClearClipboard() override { QGuiApplication::clipboard()->clear(); }
+    void CopyRecord(const std::string& record) override { QGuiApplication::clipboard()->setText(Text(record)); }
+    void ShowRation() override { tab_.showAmounts(); }
+    void ShowTotal(const std::string& total) override { tab_.showTotal(total); }
+    void ShowBalances() override { tab_.FillConstraintBalances(); }
+    void RunEnds() override
+    {
+        tab_.endRun();
+        lock_.reset();
+    }
+
+  private:
+    LeastCostTab& tab_;
+    std::optional<WorkLock> lock_;
+};
 
 LeastCostTab::LeastCostTab(ShellContext& context, ShellServices& shell, QWidget* parent)
     : OptimizerTab(context, shell, "LinearOptimization", parent)
@@ -177,15 +223,13 @@ void LeastCostTab::SetUp()
             FillConstraintBalances();
             fitConstraintsGrid();
             fillRationGrid(*group);
-            setUpRation_.assign(group->QtyFed.begin(), group->QtyFed.end());
+            rations_ = RationsAtSetUp(context_.sim, *group);
         } else {
             constraints_->setRows(1);
             ration_->setRows(1);
-            setUpRation_.clear();
+            rations_ = {};
         }
         fitRationGrid();
-        lastRation_ = setUpRation_;
-        noLPRunYet_ = true;
         innerTabs_->setCurrentIndex(0);
         innerTabs_->setTabText(0, context_.sim.DryMatterBasis ? tr("Ration Values  -  Dry Matter Basis")
                                                               : tr("Ration Values  -  As-Fed Basis"));
@@ -263,6 +307,19 @@ void LeastCostTab::fillRationGrid(const AnimalGroupClass& group)
 }
 
 // --- Grid texts ---
+
+LeastCostTabTexts LeastCostTab::tabTexts() const
+{
+    LeastCostTabTexts tab;
+    tab.constraints = constraintTexts();
+    tab.keepGroupNDF = switches_.ndfHeld;
+    tab.ration = rationRows();
+    tab.currentDMI = currentDMI_->isChecked();
+    tab.currentDiet = currentDiet_->isChecked();
+    tab.singleRun = singleRun_->isChecked();
+    tab.sensitivity = sensitivity_->currentText().toStdString();
+    return tab;
+}
 
 ConstraintTexts LeastCostTab::constraintTexts() const
 {
@@ -395,34 +452,34 @@ void LeastCostTab::showAmount(int row, float kgDM)
     ration_->setText(row, kValueColumn, AmountText(kgDM, feed, context_.sim));
 }
 
-void LeastCostTab::restoreRation(const std::vector<float>& ration, bool resetLimits)
+// Every feed row the grid has.
+void LeastCostTab::showAmounts()
 {
-    AnimalGroupClass* group = currentGroup();
+    const AnimalGroupClass* group = currentGroup();
     if (!group)
         return;
     const FeedCollection& feeds = context_.sim.FeedsCollection;
-    const int n = std::min(feeds.size(), static_cast<int>(ration.size()));
-    for (int i = 1; i <= n; ++i) {
-        const FeedClass& feed = *feeds.at(i);
-        float& fed = group->QtyFed.at(feed.FeedName);
-        fed = ration[static_cast<std::size_t>(i - 1)];
-        showAmount(i, fed);
-    }
-    if (!resetLimits)
-        return;
-    std::vector<FeedRowTexts> rows = rationRows();
-    rows.resize(static_cast<std::size_t>(feeds.size()));
-    const std::vector<FeedRowTexts> reset = RationRowsAtSetUp(context_.sim, *group, {}, true);
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        rows[i].min = reset[i].min;
-        rows[i].max = reset[i].max;
-    }
-    showRationRows(rows);
+    const int n = std::min(feeds.size(), ration_->rows() - 1);
+    for (int i = 1; i <= n; ++i)
+        showAmount(i, group->QtyFed.at(feeds.at(i)->FeedName));
 }
 
+// The set-up ration back in the group and the grid, the limits at their
+// set-up values.
 void LeastCostTab::Reset()
 {
-    restoreRation(setUpRation_, true);
+    if (AnimalGroupClass* group = currentGroup()) {
+        PutRationBack(context_.sim, *group, rations_.setUp);
+        showAmounts();
+        std::vector<FeedRowTexts> rows = rationRows();
+        rows.resize(static_cast<std::size_t>(context_.sim.FeedsCollection.size()));
+        const std::vector<FeedRowTexts> reset = RationRowsAtSetUp(context_.sim, *group, {}, true);
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            rows[i].min = reset[i].min;
+            rows[i].max = reset[i].max;
+        }
+        showRationRows(rows);
+    }
     // A successful run's total and balances belong to its ration, not to this one.
     ration_->setRows(context_.sim.FeedsCollection.size() + 1);
     fitRationGrid();
@@ -431,84 +488,28 @@ void LeastCostTab::Reset()
 
 // --- The run ---
 
-LeastCostRequest LeastCostTab::request() const
-{
-    LeastCostRequest r;
-    r.factors = FactorsOfTexts(constraintTexts(), style());
-    FeedLimits limits = LimitsInKgDM(rationRows(), context_.sim);
-    r.minLimits = std::move(limits.min);
-    r.maxLimits = std::move(limits.max);
-    r.currentDMI = currentDMI_->isChecked();
-    r.currentDiet = currentDiet_->isChecked();
-    r.singleRun = singleRun_->isChecked();
-    r.sensitivity = SensitivityOfItem(sensitivity_->currentText().toStdString());
-    r.lastRation = lastRation_;
-    return r;
-}
-
-LeastCostServices LeastCostTab::services()
-{
-    LeastCostServices s;
-    s.modelErrors = ReportModelErrorsTo(context_.errorTrap);
-    s.caption = [this](const std::string& caption) { progress_->setText(Text(caption)); };
-    s.clearClipboard = [] { QGuiApplication::clipboard()->clear(); };
-    s.copyRecord = [](const std::string& record) { QGuiApplication::clipboard()->setText(Text(record)); };
-    s.solve = solver_;
-    return s;
-}
-
 void LeastCostTab::RunOptimization()
 {
-    if (running_)
-        return;
-    Simulation& sim = context_.sim;
-    AnimalGroupClass* group = currentGroup();
-    if (!group)
+    if (running_ || !currentGroup())
         return;
     // An edit still open ends first; one refused keeps the run from starting.
     for (Grid* grid : {ration_, constraints_}) {
         if (grid->isEditing() && !grid->commitEdit())
             return;
     }
-    shell_.SetStatusBar(kOptimizerLocation, kRunningOptimizerStatus);
     WaitCursor wait;
-    const auto refuse = [&](const char* text) {
-        context_.dialogs.inform(text, kCannotRunOptimizerTitle, MessageIcon::Information);
-        shell_.SetStatusBar(kOptimizerLocation, "");
-    };
-    if (group->TotalDMFed == 0) {
-        refuse(kNoStartingRationText);
-        return;
-    }
-    if (modelRun(sim.CurrentGroupName, "cmdLPOptimize_Click") == kModelRunError) {
-        refuse(kOptimizerRoutineRefusedText);
-        return;
-    }
-    // Nothing else of the program takes a command until the run ends; the
-    // progress caption stays readable.
-    WorkLock lock(shell_, progress_);
+    RunHost host(*this);
+    const LeastCostRunResult result =
+        RunLeastCost(context_.sim, context_.model, tabTexts(), rations_, context_.dialogs, host);
+    rations_ = result.rations;
+}
+
+void LeastCostTab::startRun()
+{
     running_ = true;
-    struct EndOfRun {
-        LeastCostTab& tab;
-        ~EndOfRun() { tab.endRun(); }
-    } endOfRun{*this};
     progress_->clear();
     progress_->show();
-    ration_->setRows(sim.FeedsCollection.size() + 1);
-
-    const ConstraintTexts texts = constraintTexts();
-    zorv::StoreFactors(texts, *group, switches_.ndfHeld, style());
-    const LeastCostRequest run = request();
-    const auto start = clock_();
-    LeastCostServices engine = services();
-    engine.yield = [&lock] { lock.letEventsRun(); };
-    const LeastCostOutcome outcome = LinearOptimizer(sim, context_.model, run, engine);
-    const auto milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(clock_() - start).count();
-    const float seconds = static_cast<float>(milliseconds) / 1000.0f;
-    if (outcome.status == LeastCostStatus::Solved)
-        runSucceeded(outcome, seconds);
-    else
-        runFailed(outcome);
+    ration_->setRows(context_.sim.FeedsCollection.size() + 1);
 }
 
 void LeastCostTab::endRun()
@@ -518,59 +519,14 @@ void LeastCostTab::endRun()
     running_ = false;
 }
 
-void LeastCostTab::runSucceeded(const LeastCostOutcome& outcome, float seconds)
+void LeastCostTab::showTotal(const std::string& total)
 {
-    Simulation& sim = context_.sim;
-    AnimalGroupClass& group = *currentGroup();
-    const int n = sim.FeedsCollection.size();
-    for (int i = 1; i <= n; ++i) {
-        float& fed = group.QtyFed.at(sim.FeedsCollection.at(i)->FeedName);
-        fed = static_cast<float>(outcome.amounts[static_cast<std::size_t>(i - 1)]);
-        showAmount(i, fed);
-    }
-    modelRun(sim.CurrentGroupName, "cmdLPOptimize_Click");
+    const int n = context_.sim.FeedsCollection.size();
     ration_->setRows(n + 2);
     ration_->setText(n + 1, kFeedNameColumn, kTotalRowName);
-    ration_->setText(n + 1, kValueColumn, TotalText(sim, group, rationRows()));
+    ration_->setText(n + 1, kValueColumn, total);
     ration_->setCellBold(n + 1, 0, n + 1, 1, true);
     fitRationGrid();
-    shell_.SetStatusBar(kOptimizerLocation, "");
-    context_.dialogs.inform(SuccessText(seconds, sim.Regional), kOptimizerSuccessfulTitle, MessageIcon::Information);
-    if (const std::optional<MessageRequest> warning = NFCWarning(group, style()))
-        context_.dialogs.message(*warning);
-    lastRation_.assign(group.QtyFed.begin(), group.QtyFed.end());
-    FillConstraintBalances();
-    noLPRunYet_ = false;
-}
-
-void LeastCostTab::runFailed(const LeastCostOutcome& outcome)
-{
-    // After a failed run the engine has put the last ration back into the
-    // group (a refused one left the ration alone): the grid shows it.
-    if (outcome.status != LeastCostStatus::Refused)
-        restoreRation(lastRation_, false);
-    switch (outcome.status) {
-    case LeastCostStatus::NoSolution:
-        context_.dialogs.inform(kNoRationFoundText, FailureTitle(outcome.message), MessageIcon::Information);
-        break;
-    case LeastCostStatus::Refused:
-        context_.dialogs.inform(outcome.message, kCannotRunOptimizerTitle, MessageIcon::Information);
-        break;
-    case LeastCostStatus::Failed:
-        if (!outcome.errorReported)
-            context_.errorTrap.ReportError(outcome.errorNumber, outcome.message, kOptimizerCaller, kOptimizerCaller);
-        break;
-    case LeastCostStatus::Solved:
-        break;
-    }
-    if (outcome.status != LeastCostStatus::Refused) {
-        if (noLPRunYet_)
-            restoreRation(setUpRation_, false);
-        // The run's last model call was on a trial ration: the group's
-        // results are brought back to the ration it holds again.
-        modelRun(context_.sim.CurrentGroupName, "cmdLPOptimize_Click");
-    }
-    shell_.SetStatusBar(kOptimizerLocation, "");
 }
 
 // --- Group, Edit Ration, factors ---

@@ -2,14 +2,12 @@
 // the limits the optimizer may give each feed, the constraints with their
 // factors and balances, the run options, and the commands that run the
 // least-cost engine on the group, put a ration back and open it on the Groups
-// screen. What the grids show comes from the plain rules of
-// optimizer/least_cost_constraints.h and least_cost_ration.h; this class
-// wires them to the widgets and to the shell.
+// screen. What the grids show comes from least_cost_constraints_view.h and
+// least_cost_ration_view.h, and what Run decides from least_cost_run_view.h;
+// this class wires them to the widgets and to the shell.
 #pragma once
 
-#include "optimizer/least_cost_constraints.h"
-#include "optimizer/least_cost_ration.h"
-#include "optimizer/linear_optimizer.h"
+#include "screens/optimizer/least_cost_run_view.h"
 #include "screens/optimizer/optimizer_tab.h"
 #include "shell/shell_context.h"
 
@@ -65,9 +63,9 @@ class LeastCostTab : public OptimizerTab {
 
     // The ration the engine puts back when no ration is found, and the one of
     // the set-up; whether no run has succeeded since the set-up.
-    const std::vector<float>& lastRation() const { return lastRation_; }
-    const std::vector<float>& setUpRation() const { return setUpRation_; }
-    bool noRunYet() const { return noLPRunYet_; }
+    const std::vector<float>& lastRation() const { return rations_.last; }
+    const std::vector<float>& setUpRation() const { return rations_.setUp; }
+    bool noRunYet() const { return rations_.noRunYet; }
     bool running() const { return running_; }
 
     // The clock the elapsed time is read from and the LP solver; tests give their own.
@@ -81,10 +79,13 @@ class LeastCostTab : public OptimizerTab {
     void resizeEvent(QResizeEvent* event) override;
 
   private:
+    class RunHost;
+
     void buildControls();
     void connectHandlers();
 
     // Grid texts to and from the plain rules.
+    LeastCostTabTexts tabTexts() const;
     ConstraintTexts constraintTexts() const;
     void showConstraintTexts(const ConstraintTexts& texts);
     // The rows of the feeds (without a "Total" row), or the first `count` rows.
@@ -100,15 +101,13 @@ class LeastCostTab : public OptimizerTab {
     void fitConstraintsGrid();
     void fitRationGrid();
 
-    // The ration restores: the amounts into the ration and the grid, and for
-    // Reset the limits too.
-    void restoreRation(const std::vector<float>& ration, bool resetLimits);
+    // The amounts the group is fed, in the grid.
+    void showAmounts();
     void showAmount(int row, float kgDM);
-    void runSucceeded(const LeastCostOutcome& outcome, float seconds);
-    void runFailed(const LeastCostOutcome& outcome);
-    LeastCostRequest request() const;
-    LeastCostServices services();
+    // A run's start and end on the tab, and its "Total" row.
+    void startRun();
     void endRun();
+    void showTotal(const std::string& total);
 
     // Grid events.
     void constraintBeforeEdit(GridBeforeEdit& edit);
@@ -121,9 +120,7 @@ class LeastCostTab : public OptimizerTab {
     Clock clock_ = [] { return std::chrono::steady_clock::now(); };
     LeastCostSolver solver_;
 
-    std::vector<float> setUpRation_;
-    std::vector<float> lastRation_;
-    bool noLPRunYet_ = true;
+    LeastCostRations rations_;
     std::vector<std::string> feedNameList_;
     UseSwitchMemory switches_;
     bool running_ = false;

@@ -1,7 +1,7 @@
 #include "screens/optimizer/optimizer_group_switch.h"
 
-#include "optimizer/least_cost_run_texts.h"
-#include "shell/model_call.h"
+#include "model/group_output_computations.h"
+#include "screens/optimizer/optimizer_group_switch_view.h"
 #include "shell/shell_services.h"
 
 #include <QComboBox>
@@ -12,19 +12,14 @@ namespace zorv {
 bool SwitchOptimizerGroup(ShellContext& context, ShellServices& shell, QComboBox& groups, const std::string& name,
                           const std::string& caller)
 {
-    Simulation& sim = context.sim;
-    if (name == sim.CurrentGroupName)
-        return false;
-    if (GroupOutputComputations(context, name, caller) != kModelRunError) {
-        sim.CurrentGroupName = name;
+    if (ChooseOptimizerGroup(context.sim, context.model, name, caller, ReportModelErrorsTo(context.errorTrap),
+                             context.dialogs)) {
         shell.SetViewMenuCaptions();
         return true;
     }
-    const AnimalGroupPtr* chosen = sim.AnimalGroupsCollection.find(name);
-    if (chosen && (*chosen)->TotalDMFed == 0)
-        context.dialogs.inform(kNoRationAssignedText, kNoRationAssignedTitle, MessageIcon::Information);
+    // The list shows the current group again.
     const QSignalBlocker block(&groups);
-    groups.setCurrentText(QString::fromStdString(sim.CurrentGroupName));
+    groups.setCurrentText(QString::fromStdString(context.sim.CurrentGroupName));
     return false;
 }
 

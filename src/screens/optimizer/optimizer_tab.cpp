@@ -70,11 +70,6 @@ TabHeadSizes OptimizerTab::headSizes(const QWidget& label, const QComboBox& grou
     return sizes;
 }
 
-std::string OptimizerCaller(const char* procedure)
-{
-    return std::string(kOptimizerModule) + "." + procedure;
-}
-
 QString Text(const std::string& text)
 {
     return QString::fromStdString(text);

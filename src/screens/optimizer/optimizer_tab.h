@@ -6,7 +6,8 @@
 
 #include "core/animal_group.h"
 #include "core/regional_settings.h"
-#include "screens/optimizer/tab_layout.h"
+#include "screens/optimizer/optimizer_caller_view.h"
+#include "screens/optimizer/tab_layout_view.h"
 #include "shell/event_handler.h"
 #include "shell/shell_context.h"
 
@@ -22,8 +23,6 @@ namespace zorv {
 
 class Grid;
 class ShellServices;
-
-inline constexpr const char* kOptimizerModule = "frmOptimizer";
 
 class OptimizerTab : public QWidget {
   public:
@@ -57,9 +56,6 @@ class OptimizerTab : public QWidget {
     ShellContext& context_;
     ShellServices& shell_;
 };
-
-// The screen's name and a procedure's: "frmOptimizer.cmdOptimize_Click".
-std::string OptimizerCaller(const char* procedure);
 
 QString Text(const std::string& text);
 

@@ -1,9 +1,9 @@
 // The least-cost tab's commands: the run and its messages, the failures and
 // the rations put back, Reset, the group list and Edit Ration.
 #include "core/feeds_collection_edits.h"
-#include "optimizer/least_cost_defaults.h"
+#include "screens/optimizer/least_cost_request_view.h"
 #include "optimizer/least_cost_matrix.h"
-#include "optimizer/least_cost_run_texts.h"
+#include "screens/optimizer/least_cost_run_texts_view.h"
 #include "optimizer/linear_optimizer.h"
 #include "optimizer_screen_fixture.h"
 #include "platform/lp/lp_solver.h"

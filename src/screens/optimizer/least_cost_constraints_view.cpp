@@ -1,10 +1,10 @@
-#include "optimizer/least_cost_constraints.h"
+#include "screens/optimizer/least_cost_constraints_view.h"
 
-#include "core/unit_factors.h"
 #include "core/mineral_balance_supply.h"
 #include "core/number_format.h"
 #include "core/program_error.h"
-#include "optimizer/least_cost_cell_number.h"
+#include "core/unit_factors.h"
+#include "screens/optimizer/least_cost_cell_number_view.h"
 
 namespace zorv {
 namespace {

@@ -1,9 +1,9 @@
-#include "optimizer/least_cost_ration.h"
+#include "screens/optimizer/least_cost_ration_view.h"
 
-#include "core/unit_factors.h"
 #include "core/number_format.h"
 #include "core/program_error.h"
-#include "optimizer/least_cost_cell_number.h"
+#include "core/unit_factors.h"
+#include "screens/optimizer/least_cost_cell_number_view.h"
 
 #include <algorithm>
 

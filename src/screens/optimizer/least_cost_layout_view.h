@@ -3,7 +3,7 @@
 // so they can be checked without a window; the tab applies them.
 #pragma once
 
-#include "screens/optimizer/tab_layout.h"
+#include "screens/optimizer/tab_layout_view.h"
 
 namespace zorv {
 

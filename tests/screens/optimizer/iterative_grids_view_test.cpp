@@ -1,10 +1,11 @@
 // The iterative tab's grids as texts: feed rows at set-up and reset, the
 // feed-range edit rules, the ranges read for a search, and the chosen
 // constraints' rows, edits and refresh.
-#include "optimizer/grid_search_tab.h"
+#include "screens/optimizer/iterative_grids_view.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 namespace zorv {
@@ -31,6 +32,24 @@ TEST(FeedRangeGrid, RowsAtSetUpAndReset)
     EXPECT_EQ(FeedRangeAtSetUp("Hay", 2.5f, true, kComma), (FeedRangeTexts{"Hay", "N/A", "2,50", "2,50", "0,0"}));
     EXPECT_EQ(FeedRangeAtReset("Hay", 2.5f, true, kComma), (FeedRangeTexts{"Hay", "N/A", "2,50", "2,50", "0.0"}));
     EXPECT_EQ(RangeAmountText(10, false, kPoint), "22.05");
+}
+
+// Every feed in the feeds' order at what the group eats: hay 2.5 kg DM, corn
+// none (a group without it in its ration reads 0); no group, 0 everywhere.
+TEST(FeedRangeGrid, EveryFeedAtTheSetUp)
+{
+    Simulation sim;
+    sim.Metric = true;
+    for (const char* name : {"Hay", "Corn"}) {
+        auto feed = std::make_shared<FeedClass>();
+        feed->FeedName = name;
+        sim.FeedsCollection.add(name, feed);
+    }
+    AnimalGroupClass group;
+    group.QtyFed.add("Hay", 2.5f);
+    EXPECT_EQ(FeedRangesAtSetUp(sim, &group),
+              (std::vector<FeedRangeTexts>{{"Hay", "N/A", "2.50", "2.50", "0.0"}, {"Corn", "N/A", "0.00", "0.00", "0.0"}}));
+    EXPECT_EQ(FeedRangesAtSetUp(sim, nullptr)[0], (FeedRangeTexts{"Hay", "N/A", "0.00", "0.00", "0.0"}));
 }
 
 TEST(FeedRangeGrid, OnlyMinMaxAndStepOfAFeedRowAreEdited)
@@ -144,6 +163,43 @@ TEST(ChosenConstraints, RowsAndRefresh)
     ConstraintEntry milk{"Milk Yield", "", 0, 0, ""};
     RefreshConstraint(milk, &group, false, kPoint);
     EXPECT_EQ(ChosenConstraintRow(milk, kPoint), (ChosenConstraintTexts{"Milk Yield", "kg/d", "0.00", "0.00", "N/A"}));
+}
+
+// A fresh reading of 4 kg/d: the unit, 3.6 to 4.4, no final value; the name
+// stays. A pef balance of -0.5 kg/d: 1.1 x -0.5 = -0.55 is the minimum.
+TEST(ChosenConstraints, AFreshReadingSetsUnitBoundsAndNoFinalValue)
+{
+    ConstraintEntry entry{"Total pef", "", 0, 0, "12.00"};
+    SetConstraintAround(entry, ConstraintReading{4, "kg/d"});
+    EXPECT_EQ(entry.Name, "Total pef");
+    EXPECT_EQ(entry.Units, "kg/d");
+    EXPECT_FLOAT_EQ(entry.Min, 3.6f);
+    EXPECT_FLOAT_EQ(entry.Max, 4.4f);
+    EXPECT_EQ(entry.Final, "N/A");
+    SetConstraintAround(entry, ConstraintReading{-0.5f, "kg/d"});
+    EXPECT_FLOAT_EQ(entry.Min, -0.55f);
+    EXPECT_FLOAT_EQ(entry.Max, -0.45f);
+}
+
+// A constraint dropped from the list reads as a refresh of a new entry; the
+// search takes the chosen entries' names and bounds in their order.
+TEST(ChosenConstraints, ChosenFromTheListAndBoundedForTheSearch)
+{
+    AnimalGroupResults group;
+    group.ADG = 1.5f;
+    const ConstraintEntry adg = ChosenConstraint("ADG", &group, kPoint);
+    EXPECT_EQ(ChosenConstraintRow(adg, kPoint), (ChosenConstraintTexts{"ADG", "kg/d", "1.35", "1.65", "N/A"}));
+    EXPECT_EQ(ChosenConstraintRow(ChosenConstraint("pH", nullptr, kPoint), kPoint),
+              (ChosenConstraintTexts{"pH", "", "0.00", "0.00", "N/A"}));
+
+    const std::vector<ConstraintBounds> bounds = BoundsOf({adg, {"pH", "N/A", 6, 6.5f, "6.20"}});
+    ASSERT_EQ(bounds.size(), 2u);
+    EXPECT_EQ(bounds[0].Name, "ADG");
+    EXPECT_FLOAT_EQ(bounds[0].Min, 1.35f);
+    EXPECT_FLOAT_EQ(bounds[0].Max, 1.65f);
+    EXPECT_EQ(bounds[1].Name, "pH");
+    EXPECT_EQ(bounds[1].Min, 6.0f);
+    EXPECT_EQ(bounds[1].Max, 6.5f);
 }
 
 TEST(ChosenConstraints, RemovingTheSecondOfThreeKeepsTheOrder)

@@ -1,4 +1,4 @@
-#include "optimizer/grid_search_estimate.h"
+#include "screens/optimizer/grid_search_estimate_view.h"
 
 #include "core/number_format.h"
 

@@ -1,4 +1,4 @@
-#include "optimizer/least_cost_run_texts.h"
+#include "screens/optimizer/least_cost_run_texts_view.h"
 
 #include "core/animal_group_texts.h"
 
@@ -68,6 +68,27 @@ TEST(RunTexts, NFCWarningForLactatingDairyCows)
     beef.AnimalType = kLactatingBeefCow;
     beef.TotalNFCinRation = 0.2f;
     EXPECT_FALSE(NFCWarning(beef, NumberStyle{}));
+}
+
+// Each stage the engine reports has its caption; an iteration shows its
+// heading in the run's record.
+TEST(RunTexts, ProgressCaptions)
+{
+    using S = LeastCostStage;
+    const struct {
+        LeastCostProgress progress;
+        const char* caption;
+    } cases[] = {
+        {{S::AnalyzingCurrentDiet}, "Analyzing Current Diet"},
+        {{S::InitializingStandardDiet}, "Initializing Standard Diet"},
+        {{S::ComputingBiologicalValues}, "Computing Feed Biological Values"},
+        {{S::RunningOptimizer}, "Running Optimizer"},
+        {{S::RunningInitialOptimizer}, "Running Initial Optimizer"},
+        {{S::Iterating, 0}, "Running 1st Iteration"},
+        {{S::Iterating, 10}, "Running  11th Iteration"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ProgressCaption(c.progress), c.caption) << c.caption;
 }
 
 TEST(RunTexts, SensitivityList)

@@ -4,8 +4,10 @@
 // (Variable, Units, Min, Max, Final) with theirs.
 #pragma once
 
+#include "core/animal_group.h"
 #include "core/animal_group_results.h"
 #include "core/regional_settings.h"
+#include "core/simulation.h"
 #include "optimizer/grid_search_amounts.h"
 #include "optimizer/grid_search_constraints.h"
 
@@ -37,6 +39,9 @@ std::string RangeAmountText(float kgDM, bool metric, const NumberStyle& style);
 // A feed's row when the tab is set up: its name, "N/A", the amount fed as
 // Min and Max, a step of 0 ("0.0" with the decimal option's comma).
 FeedRangeTexts FeedRangeAtSetUp(const std::string& feedName, float kgDM, bool metric, const NumberStyle& style);
+// Every feed's row at a set-up, in the feeds' order, at what the group is fed
+// (0 without a group).
+std::vector<FeedRangeTexts> FeedRangesAtSetUp(const Simulation& sim, const AnimalGroupClass* group);
 // The same after Reset, whose step is the text "0.0" whatever the option.
 FeedRangeTexts FeedRangeAtReset(const std::string& feedName, float kgDM, bool metric, const NumberStyle& style);
 
@@ -68,6 +73,23 @@ inline constexpr std::array<const char*, kConstraintColumnCount> kConstraintGrid
 
 using ChosenConstraintTexts = std::array<std::string, kConstraintColumnCount>;
 
+// One chosen constraint as its row shows it: its bounds are in the unit of
+// the stored value.
+struct ConstraintEntry {
+    std::string Name;
+    std::string Units;
+    float Min = 0;
+    float Max = 0;
+    std::string Final; // "N/A" until a search finds a ration
+};
+
+// An entry for a fresh reading: its unit, bounds 10 % either side of the
+// value and no final value.
+void SetConstraintAround(ConstraintEntry& entry, const ConstraintReading& reading);
+
+// The bounds a search holds the chosen constraints within, in their order.
+std::vector<ConstraintBounds> BoundsOf(const std::vector<ConstraintEntry>& entries);
+
 // The 29 names in the order the list offers them.
 std::vector<std::string> AllConstraintNames();
 
@@ -79,6 +101,10 @@ ChosenConstraintTexts ChosenConstraintRow(const ConstraintEntry& entry, const Nu
 // Without a run the value is 0 with no unit.
 void RefreshConstraint(ConstraintEntry& entry, const AnimalGroupResults* ranGroup, bool foundRation,
                        const NumberStyle& style);
+
+// The entry of a constraint just chosen from the list, read like a refresh.
+ConstraintEntry ChosenConstraint(const std::string& name, const AnimalGroupResults* ranGroup,
+                                 const NumberStyle& style);
 
 // Removes the first entry of that name; false when there is none.
 bool RemoveConstraint(std::vector<ConstraintEntry>& entries, std::string_view name);

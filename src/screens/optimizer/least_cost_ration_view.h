@@ -10,7 +10,7 @@
 #include "core/dialogs.h"
 #include "core/feed.h"
 #include "core/simulation.h"
-#include "optimizer/least_cost_constraints.h"
+#include "screens/optimizer/least_cost_constraints_view.h"
 
 #include <array>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "optimizer/least_cost_cell_number.h"
+#include "screens/optimizer/least_cost_cell_number_view.h"
 
 #include "core/number_format.h"
 

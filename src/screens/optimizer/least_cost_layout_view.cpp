@@ -1,4 +1,4 @@
-#include "screens/optimizer/least_cost_layout.h"
+#include "screens/optimizer/least_cost_layout_view.h"
 
 #include <algorithm>
 

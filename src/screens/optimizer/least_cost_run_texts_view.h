@@ -1,10 +1,12 @@
-// What the least-cost run command and the tab's other commands tell the
-// user, and the run options' texts.
+// What the Optimizer tabs' commands tell the user (the least-cost run's
+// messages, and those both tabs and their group lists share), the captions
+// of a least-cost run's progress, and the run options' texts.
 #pragma once
 
 #include "core/animal_group.h"
 #include "core/dialogs.h"
 #include "core/regional_settings.h"
+#include "optimizer/least_cost_iteration.h"
 
 #include <cstdint>
 #include <optional>
@@ -15,6 +17,16 @@ namespace zorv {
 
 inline constexpr const char* kOptimizerLocation = "Optimizer";
 inline constexpr const char* kRunningOptimizerStatus = "Running Optimizer...";
+
+inline constexpr const char* kAnalyzingCurrentDietCaption = "Analyzing Current Diet";
+inline constexpr const char* kInitializingStandardDietCaption = "Initializing Standard Diet";
+inline constexpr const char* kComputingBiologicalValuesCaption = "Computing Feed Biological Values";
+inline constexpr const char* kRunningOptimizerCaption = "Running Optimizer";
+inline constexpr const char* kRunningInitialOptimizerCaption = "Running Initial Optimizer";
+
+// The caption over a running optimizer: its stage, or the iteration's
+// heading of the run's record ("Running 1st Iteration").
+std::string ProgressCaption(const LeastCostProgress& progress);
 
 inline constexpr const char* kCannotRunOptimizerTitle = "Cannot Run Optimizer";
 inline constexpr const char* kNoStartingRationText = "The optimizer requires the group to have a starting ration.";

@@ -1,4 +1,4 @@
-#include "screens/optimizer/iterative_layout.h"
+#include "screens/optimizer/iterative_layout_view.h"
 
 #include <algorithm>
 

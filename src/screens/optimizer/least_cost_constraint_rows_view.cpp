@@ -1,4 +1,4 @@
-#include "optimizer/least_cost_factors.h"
+#include "screens/optimizer/least_cost_constraint_rows_view.h"
 
 #include "core/program_error.h"
 

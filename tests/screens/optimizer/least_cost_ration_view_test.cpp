@@ -1,4 +1,4 @@
-#include "optimizer/least_cost_ration.h"
+#include "screens/optimizer/least_cost_ration_view.h"
 
 #include <gtest/gtest.h>
 

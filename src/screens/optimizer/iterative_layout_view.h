@@ -5,7 +5,7 @@
 // a window; the tab applies it.
 #pragma once
 
-#include "screens/optimizer/tab_layout.h"
+#include "screens/optimizer/tab_layout_view.h"
 
 namespace zorv {
 

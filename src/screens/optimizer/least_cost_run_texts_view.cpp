@@ -1,4 +1,4 @@
-#include "optimizer/least_cost_run_texts.h"
+#include "screens/optimizer/least_cost_run_texts_view.h"
 
 #include "core/animal_group_texts.h"
 #include "core/number_format.h"
@@ -9,6 +9,25 @@
 #include <cmath>
 
 namespace zorv {
+
+std::string ProgressCaption(const LeastCostProgress& progress)
+{
+    switch (progress.stage) {
+    case LeastCostStage::AnalyzingCurrentDiet:
+        return kAnalyzingCurrentDietCaption;
+    case LeastCostStage::InitializingStandardDiet:
+        return kInitializingStandardDietCaption;
+    case LeastCostStage::ComputingBiologicalValues:
+        return kComputingBiologicalValuesCaption;
+    case LeastCostStage::RunningOptimizer:
+        return kRunningOptimizerCaption;
+    case LeastCostStage::RunningInitialOptimizer:
+        return kRunningInitialOptimizerCaption;
+    case LeastCostStage::Iterating:
+        return IterationHeading(progress.iteration);
+    }
+    return {};
+}
 
 const char* FailureTitle(const std::string& solverMessage)
 {

@@ -7,10 +7,10 @@
 
 #include "core/animal_group.h"
 #include "core/dialogs.h"
-#include "core/regional_settings.h"
-#include "optimizer/least_cost_factors.h"
 #include "core/number_format.h"
+#include "core/regional_settings.h"
 #include "core/unit_factors.h"
+#include "screens/optimizer/least_cost_constraint_rows_view.h"
 
 #include <array>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "optimizer/least_cost_constraints.h"
+#include "screens/optimizer/least_cost_constraints_view.h"
 
 #include "core/default_simulation.h"
 

@@ -1,6 +1,8 @@
-// The number in a cell of the least-cost tab, read as the tab reads every
-// cell: the leading number of the text (cut before "%" or a unit), the
-// decimal-comma option undone, then the system's number reading.
+// The number in a cell of the Optimizer tabs, read as the least-cost tab
+// reads its factors and limits: the leading number of the text (cut before
+// "%" or a unit), the decimal-comma option undone, then the system's number
+// reading; or, as the amounts and the iterative tab's cells are read, the
+// whole text as a number.
 #pragma once
 
 #include "core/regional_settings.h"

@@ -1,10 +1,8 @@
-#include "optimizer/grid_search_tab.h"
+#include "screens/optimizer/iterative_grids_view.h"
 
 #include "core/number_format.h"
 #include "core/unit_factors.h"
-#include "optimizer/least_cost_cell_number.h"
-#include "core/number_format.h"
-#include "core/unit_factors.h"
+#include "screens/optimizer/least_cost_cell_number_view.h"
 
 #include <algorithm>
 #include <cmath>
@@ -56,6 +54,16 @@ std::string RangeAmountText(float kgDM, bool metric, const NumberStyle& style)
 FeedRangeTexts FeedRangeAtSetUp(const std::string& feedName, float kgDM, bool metric, const NumberStyle& style)
 {
     return FeedRangeWithStep(feedName, kgDM, metric, style, FormatValue(0.0, "0.0", style));
+}
+
+std::vector<FeedRangeTexts> FeedRangesAtSetUp(const Simulation& sim, const AnimalGroupClass* group)
+{
+    std::vector<FeedRangeTexts> rows;
+    for (const FeedPtr& feed : sim.FeedsCollection) {
+        const float* fed = group ? group->QtyFed.find(feed->FeedName) : nullptr;
+        rows.push_back(FeedRangeAtSetUp(feed->FeedName, fed ? *fed : 0.0f, sim.Metric, sim.numberStyle()));
+    }
+    return rows;
 }
 
 FeedRangeTexts FeedRangeAtReset(const std::string& feedName, float kgDM, bool metric, const NumberStyle& style)
@@ -113,6 +121,23 @@ std::vector<std::string> AllConstraintNames()
     return names;
 }
 
+void SetConstraintAround(ConstraintEntry& entry, const ConstraintReading& reading)
+{
+    const ConstraintBounds bounds = BoundsAround(entry.Name, reading.value);
+    entry.Units = reading.units;
+    entry.Min = bounds.Min;
+    entry.Max = bounds.Max;
+    entry.Final = kNotApplicable;
+}
+
+std::vector<ConstraintBounds> BoundsOf(const std::vector<ConstraintEntry>& entries)
+{
+    std::vector<ConstraintBounds> bounds;
+    for (const ConstraintEntry& entry : entries)
+        bounds.push_back({entry.Name, entry.Min, entry.Max});
+    return bounds;
+}
+
 ChosenConstraintTexts ChosenConstraintRow(const ConstraintEntry& entry, const NumberStyle& style)
 {
     return {entry.Name, entry.Units, FormatValue(entry.Min, "0.00", style), FormatValue(entry.Max, "0.00", style),
@@ -127,6 +152,15 @@ void RefreshConstraint(ConstraintEntry& entry, const AnimalGroupResults* ranGrou
         entry.Final = FormatValue(reading.value, "0.00", style);
     else
         SetConstraintAround(entry, reading);
+}
+
+ConstraintEntry ChosenConstraint(const std::string& name, const AnimalGroupResults* ranGroup,
+                                 const NumberStyle& style)
+{
+    ConstraintEntry entry;
+    entry.Name = name;
+    RefreshConstraint(entry, ranGroup, false, style);
+    return entry;
 }
 
 bool RemoveConstraint(std::vector<ConstraintEntry>& entries, std::string_view name)
