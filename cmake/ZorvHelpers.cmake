@@ -1,3 +1,5 @@
+include(${CMAKE_CURRENT_LIST_DIR}/ZorvPrecompiledHeaders.cmake)
+
 # Adds every listed sub-folder that has a CMakeLists.txt, in the order given.
 function(zorv_add_subdirectories)
   foreach(dir IN LISTS ARGN)
@@ -13,12 +15,15 @@ endfunction()
 function(zorv_add_gtest)
   cmake_parse_arguments(T "QT" "NAME" "SOURCES;LIBS" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
+  set_target_properties(${T_NAME} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
   target_include_directories(${T_NAME} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
   if(T_QT)
     set_target_properties(${T_NAME} PROPERTIES AUTOMOC ON)
     target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} zorv_qt_test_main GTest::gtest Qt6::Test)
+    zorv_precompile(${T_NAME} qt_test)
   else()
     target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} zorv_test_main GTest::gtest)
+    zorv_precompile(${T_NAME} test)
   endif()
   target_compile_definitions(${T_NAME} PRIVATE
     ZORV_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data"
@@ -54,6 +59,7 @@ function(zorv_add_screen)
   add_library(zorv_screen_${S_NAME} STATIC ${widget_sources})
   set_target_properties(zorv_screen_${S_NAME} PROPERTIES AUTOMOC ON)
   target_link_libraries(zorv_screen_${S_NAME} PUBLIC ${view} ${S_LIBS})
+  zorv_precompile(zorv_screen_${S_NAME} qt)
 endfunction()
 
 # zorv_add_screen_tests(NAME <screen> [VIEW_LIBS ...] [LIBS ...])

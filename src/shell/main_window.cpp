@@ -29,13 +29,13 @@ MainWindow::MainWindow(ShellContext& context, const ScreenFactories& screens, QW
     workArea_ = new WorkArea(this);
     setCentralWidget(workArea_);
     tree_ = new ProgramTree(
-        context_.sim, [this] { return ScreenOf(ScreenKind::Groups).currentTab(); }, workArea_);
+        context_.sim, [this] { return groupsTab(); }, workArea_);
     workArea_->setTree(tree_);
     tree_->setVisible(context_.sim.ShowTree);
 
     ScreenHost& host = *this;
     dispatcher_ = std::make_unique<Dispatcher>(context_, *this, host);
-    createScreens(factories_);
+    createScreens();
     statusBar_ = new ProgramStatusBar(this);
     setStatusBar(statusBar_);
     createMenus();
@@ -50,23 +50,43 @@ MainWindow::MainWindow(ShellContext& context, const ScreenFactories& screens, QW
 
 MainWindow::~MainWindow() = default;
 
-void MainWindow::createScreens(const ScreenFactories& factories)
+// The Parameters screen, where every start begins, is made with the window;
+// every other screen when it is first needed (ScreenOf), so the start-up
+// builds only what it shows.
+void MainWindow::createScreens()
+{
+    parameters_ = new ParametersScreen(context_, *this, workArea_->screens());
+    screens_[ScreenKind::Parameters] = parameters_;
+    workArea_->screens()->addWidget(parameters_);
+}
+
+Screen& MainWindow::createScreen(ScreenKind kind)
 {
     QStackedWidget* stack = workArea_->screens();
-    parameters_ = new ParametersScreen(context_, *this, stack);
-    screens_[ScreenKind::Parameters] = parameters_;
-    screens_[ScreenKind::Feeds] = factories.feeds(context_, *this, stack);
-    mixFeeds_ = factories.mixFeeds(context_, *this, stack);
-    screens_[ScreenKind::Groups] = factories.groups(context_, *this, stack);
-    screens_[ScreenKind::Optimizer] = factories.optimizer(context_, *this, stack);
-    screens_[ScreenKind::Reports] = factories.reports(context_, *this, stack);
-    screens_[ScreenKind::Options] = factories.options(context_, *this, stack);
-    for (ScreenKind kind : {ScreenKind::Parameters, ScreenKind::Feeds}) // the stacking order of the windows
-        stack->addWidget(screens_[kind]);
-    stack->addWidget(mixFeeds_);
-    for (ScreenKind kind :
-         {ScreenKind::Groups, ScreenKind::Optimizer, ScreenKind::Reports, ScreenKind::Options})
-        stack->addWidget(screens_[kind]);
+    Screen* screen = nullptr;
+    switch (kind) {
+    case ScreenKind::Parameters:
+        screen = parameters_;
+        break;
+    case ScreenKind::Feeds:
+        screen = factories_.feeds(context_, *this, stack);
+        break;
+    case ScreenKind::Groups:
+        screen = factories_.groups(context_, *this, stack);
+        break;
+    case ScreenKind::Optimizer:
+        screen = factories_.optimizer(context_, *this, stack);
+        break;
+    case ScreenKind::Reports:
+        screen = factories_.reports(context_, *this, stack);
+        break;
+    case ScreenKind::Options:
+        screen = factories_.options(context_, *this, stack);
+        break;
+    }
+    stack->addWidget(screen);
+    screens_[kind] = screen;
+    return *screen;
 }
 
 // --- MainWindowServices ----------------------------------------------------
@@ -74,7 +94,7 @@ void MainWindow::createScreens(const ScreenFactories& factories)
 void MainWindow::SetStatusBar(const std::string& location, const std::string& status)
 {
     const std::string shownLocation =
-        location.empty() ? CurrentLocation(context_.sim, ScreenOf(ScreenKind::Groups).currentTab())
+        location.empty() ? CurrentLocation(context_.sim, groupsTab())
                          : location;
     statusBar_->setLocation(QString::fromStdString(shownLocation));
     statusBar_->setStatus(status.empty() ? QStringLiteral("Ready") : QString::fromStdString(status));
@@ -210,9 +230,18 @@ void MainWindow::SelectCurrentTreeNode()
     tree_->SelectCurrentTreeNode();
 }
 
+// The tab the Groups screen shows; a screen not made yet would show its
+// first.
+int MainWindow::groupsTab() const
+{
+    const auto made = screens_.find(ScreenKind::Groups);
+    return made != screens_.end() ? made->second->currentTab() : 0;
+}
+
 Screen& MainWindow::ScreenOf(ScreenKind kind)
 {
-    return *screens_.at(kind);
+    const auto made = screens_.find(kind);
+    return made != screens_.end() ? *made->second : createScreen(kind);
 }
 
 void MainWindow::ShowMixFeedsScreen(bool shown)
@@ -220,15 +249,19 @@ void MainWindow::ShowMixFeedsScreen(bool shown)
     context_.sim.OnMixFeedsScreen = shown;
     applyCommandState();
     if (shown) {
-        workArea_->screens()->setCurrentWidget(mixFeeds_);
+        workArea_->screens()->setCurrentWidget(&MixFeedsScreen());
     } else {
-        workArea_->screens()->setCurrentWidget(screens_[ScreenKind::Feeds]);
+        workArea_->screens()->setCurrentWidget(&ScreenOf(ScreenKind::Feeds));
         ScreenOf(ScreenKind::Feeds).refresh();
     }
 }
 
 QWidget& MainWindow::MixFeedsScreen()
 {
+    if (mixFeeds_ == nullptr) {
+        mixFeeds_ = factories_.mixFeeds(context_, *this, workArea_->screens());
+        workArea_->screens()->addWidget(mixFeeds_);
+    }
     return *mixFeeds_;
 }
 

@@ -128,7 +128,9 @@ class MainWindow : public QMainWindow, public ShellServices, private ScreenHost 
     void ShowEditInputs(bool modal) override;
     void OpenProgramDocument(const QString& fileName) override;
 
-    void createScreens(const ScreenFactories& factories);
+    void createScreens();
+    Screen& createScreen(ScreenKind kind);
+    int groupsTab() const;
     void createMenus();
     void createToolbar();
     QAction* addMenuItem(QMenu* menu, const char* objectName, const QString& caption, const char* procedure,

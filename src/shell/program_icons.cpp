@@ -2,13 +2,16 @@
 
 #include "shell/widget_twips.h"
 
+#include <QIconEngine>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QToolButton>
 #include <QtMath>
 
+#include <algorithm>
 #include <functional>
+#include <map>
 
 namespace zorv {
 namespace {
@@ -462,12 +465,50 @@ QPixmap Render(const Painter& paint, int size)
     return pixmap;
 }
 
+// The sizes an icon offers; each is painted the first time it is asked for,
+// so the start-up paints only what the window shows.
+constexpr int kIconSizes[] = {16, 24, 32, 48, 64};
+
+class PaintedIconEngine : public QIconEngine {
+  public:
+    explicit PaintedIconEngine(Painter paint) : paint_(std::move(paint)) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override
+    {
+        const int side = std::min(size.width(), size.height());
+        if (side <= 0)
+            return {};
+        QPixmap& painted = painted_[side];
+        if (painted.isNull())
+            painted = Render(paint_, side);
+        if (mode == QIcon::Disabled)
+            return QIcon(painted).pixmap(side, QIcon::Disabled);
+        return painted;
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        QList<QSize> sizes;
+        for (int side : kIconSizes)
+            sizes.append(QSize(side, side));
+        return sizes;
+    }
+
+    QIconEngine* clone() const override { return new PaintedIconEngine(*this); }
+
+  private:
+    Painter paint_;
+    std::map<int, QPixmap> painted_;
+};
+
 QIcon IconFrom(const Painter& paint)
 {
-    QIcon icon;
-    for (int size : {16, 24, 32, 48, 64})
-        icon.addPixmap(Render(paint, size));
-    return icon;
+    return QIcon(new PaintedIconEngine(paint));
 }
 
 void PaintEmblem(QPainter& p)

@@ -81,7 +81,7 @@ TEST(UniqueNames, Mixes)
     EXPECT_EQ(CreateUniqueMixName(mixes, "Dry", "Dry"), "Dry");
 }
 
-std::string P(std::initializer_list<const char*> parts)
+std::string NativePath(std::initializer_list<const char*> parts)
 {
     std::string out;
     for (const char* part : parts) {
@@ -94,12 +94,12 @@ std::string P(std::initializer_list<const char*> parts)
 
 TEST(Paths, FileNameAndFolder)
 {
-    const std::string herd = P({"", "Data", "Herd.zsim"}); // "/Data/Herd.zsim" or "\Data\Herd.zsim"
+    const std::string herd = NativePath({"", "Data", "Herd.zsim"}); // "/Data/Herd.zsim" or "\Data\Herd.zsim"
     EXPECT_EQ(GetFileNameFromPath(herd), "Herd.zsim");
-    EXPECT_EQ(GetFolderFromPath(herd), P({"", "Data", ""}));
+    EXPECT_EQ(GetFolderFromPath(herd), NativePath({"", "Data", ""}));
     EXPECT_EQ(GetFileNameFromPath(""), "");
     EXPECT_EQ(GetFileNameFromPath("Herd.zsim"), "");
-    EXPECT_EQ(GetFileNameFromPath(P({"", "Data", ""})), "");
+    EXPECT_EQ(GetFileNameFromPath(NativePath({"", "Data", ""})), "");
     EXPECT_EQ(GetFolderFromPath("Herd.zsim"), std::string("Herd.zsim") + FolderSeparator());
     EXPECT_EQ(GetFolderFromPath(""), std::string(1, FolderSeparator()));
 }

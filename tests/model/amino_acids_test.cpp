@@ -2,6 +2,8 @@
 
 #include "per_feed_test_support.h"
 
+#include "amino_acid_positions.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -12,7 +14,7 @@ namespace {
 
 using testing::Fill;
 
-enum { Met, Lys, Arg, Thr, Leu, Ile, Val, His, Phe, Trp };
+using namespace testing::amino_acids;
 
 class AminoAcidRequirements : public ::testing::Test {
   protected:

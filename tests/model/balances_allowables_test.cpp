@@ -4,15 +4,17 @@
 
 #include "model_test_support.h"
 
+#include "amino_acid_positions.h"
+
 #include <gtest/gtest.h>
 
 namespace zorv {
 namespace {
 
 enum { Total, Maintenance, Pregnancy, Lactation, Growth, Reserves };
-enum { Met, Lys };
 
 using testing::AddFeed;
+using namespace testing::amino_acids;
 using testing::SetRation;
 
 // A lactating dairy cow giving 35 kg of 3 % protein milk, 100 days pregnant,

@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 
 const fs::path kData = ZORV_TEST_DATA_DIR;
 
-double Sum(const SingleArray& values)
+double SumInDouble(const SingleArray& values)
 {
     double total = 0;
     for (float v : values.values())
@@ -108,9 +108,9 @@ TEST_P(WholeRun, NitrogenAccounts)
         EXPECT_NEAR(g->Total_N_Excretion, g->Total_Urinary_N + g->Total_Fecal_N, Near(g->Total_N_Excretion));
         EXPECT_NEAR(g->Total_Fecal_N, g->Total_Fecal_Bact_N + g->N_Feed_Fecal_Total + g->Endogenous_Fecal_N,
                     Near(g->Total_Fecal_N));
-        EXPECT_NEAR(g->N_Feed_Total, Sum(g->N_Feed_x), Near(g->N_Feed_Total));
+        EXPECT_NEAR(g->N_Feed_Total, SumInDouble(g->N_Feed_x), Near(g->N_Feed_Total));
         EXPECT_NEAR(g->N_Feed_Total, g->N_Feed_Fecal_Total + g->N_Feed_Absorbed_Total, Near(g->N_Feed_Total));
-        EXPECT_NEAR(g->Purchased_N_Feed_Total, Sum(g->Purchased_N_Feed_x), Near(g->N_Feed_Total));
+        EXPECT_NEAR(g->Purchased_N_Feed_Total, SumInDouble(g->Purchased_N_Feed_x), Near(g->N_Feed_Total));
         EXPECT_LT(g->Purchased_N_Feed_Total, g->N_Feed_Total); // silage and hay are home-grown
         // Feed N: protein eaten over 6.25.
         EXPECT_NEAR(g->N_Feed_Total, g->TotalProtein * 0.16, Near(g->N_Feed_Total));
@@ -180,8 +180,8 @@ TEST_P(WholeRun, EnergyTotalsAreTheSumsOfTheFeeds)
     RunAll();
     for (const AnimalGroupPtr& g : sim.AnimalGroupsCollection) {
         SCOPED_TRACE(g->Name);
-        EXPECT_NEAR(g->MEI, Sum(g->MEng_x), Near(g->MEI));
-        EXPECT_NEAR(g->TotalDietMP, Sum(g->MP_x), Near(g->TotalDietMP));
+        EXPECT_NEAR(g->MEI, SumInDouble(g->MEng_x), Near(g->MEI));
+        EXPECT_NEAR(g->TotalDietMP, SumInDouble(g->MP_x), Near(g->TotalDietMP));
         EXPECT_NEAR(g->TotalMEConc, g->MEI / g->TotalDMFed, Near(g->TotalMEConc));
         if (GetParam()) { // Level 1: the DM-weighted means and the two sources of MP
             double tdn = 0;

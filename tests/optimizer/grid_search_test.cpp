@@ -78,7 +78,7 @@ TEST(GridSearch, KeepsTheCheapestAndTheFirstOfEqualCost)
     }
 }
 
-struct BoundsCase {
+struct SearchBoundsCase {
     const char* what;
     float min, max;
     GridSearchOutcome outcome;
@@ -90,14 +90,14 @@ TEST(GridSearch, BothBoundsAreInclusive)
     // A from 1 to 3 by 1 at $100 a ton; "Milk Yield" reads A's amount. The
     // cheapest amount inside the bounds wins.
     const float justAbove2 = std::nextafter(2.0f, 3.0f);
-    const BoundsCase cases[] = {
+    const SearchBoundsCase cases[] = {
         {"Min and Max equal to the value", 2, 2, GridSearchOutcome::Found, {2}},
         {"value at Max", 0, 2, GridSearchOutcome::Found, {1}},
         {"value at Min", 3, 5, GridSearchOutcome::Found, {3}},
         {"Min just above a value", justAbove2, 2.5f, GridSearchOutcome::NoRationFound, {}},
         {"Max below every value", 0, 0.5f, GridSearchOutcome::NoRationFound, {}},
     };
-    for (const BoundsCase& c : cases) {
+    for (const SearchBoundsCase& c : cases) {
         SCOPED_TRACE(c.what);
         Simulation sim;
         MakeSearchSimulation(sim, {{"A", 100, 1}});

@@ -9,7 +9,7 @@
 namespace zorv::testing {
 namespace {
 
-void FillResults(AnimalGroupClass& g)
+void FillBacterialNitrogenResults(AnimalGroupClass& g)
 {
     g.LiqPsg = 0.0625f;
     g.LiqSurvival = 0.15f;
@@ -47,7 +47,7 @@ TEST(BacterialNitrogenReport, WritesTheRumenFlowTheBalancesAndTheExcretion)
     SectionFixture f;
     f.sim.BodyFontSize = 6; // 150 blanks of the flow samples: 9000 twips, no width fit
     f.start({});
-    FillResults(f.group);
+    FillBacterialNitrogenResults(f.group);
     BacterialNitrogenReport(f.report, f.group);
     // Flow: 100 × 0.0625 = 6.25 → "6.3"; 0.15 → "0.2" and 2.45 → "2.5" (a
     // half goes away from zero); 12.5 → "13". Balances in whole grams, the
@@ -151,7 +151,7 @@ TEST(BacterialNitrogenReport, TheFlowSamplesLowerTheFontForTheRestOfTheSection)
         SectionFixture f;
         f.sim.BodyFontSize = c.body;
         f.start({});
-        FillResults(f.group);
+        FillBacterialNitrogenResults(f.group);
         BacterialNitrogenReport(f.report, f.group);
         EXPECT_EQ(f.findParagraph("Bacterial Nitrogen")->font.size, c.body + 4) << c.body;
         EXPECT_EQ(f.findParagraph("Rumen Flow")->font.size, c.body) << c.body;
@@ -172,7 +172,7 @@ TEST(BacterialNitrogenReport, UnitSettingsChangeNothingButTheDecimalComma)
     for (const Case& c : {Case{{true, true, false}, passage}, Case{{false, false, false}, passage},
                           Case{{true, true, true}, "Liquid Passage Rate :  6,3 (%/hr)"}}) {
         SectionFixture f(c.units);
-        FillResults(f.group);
+        FillBacterialNitrogenResults(f.group);
         BacterialNitrogenReport(f.report, f.group);
         EXPECT_EQ(f.cell(1, 1, 1), c.flow);
         EXPECT_EQ(f.cell(1, 5, 2), c.units.decimalComma ? "Liquid Disappearance Rate :  2,5 (hr)"

@@ -11,7 +11,7 @@ namespace zorv::testing {
 using namespace sections;
 namespace {
 
-void FillResults(AnimalGroupClass& g)
+void FillMaintenanceResults(AnimalGroupClass& g)
 {
     g.SPA = 15.4f;
     g.UPA = 60.2f;
@@ -66,7 +66,7 @@ void FillResults(AnimalGroupClass& g)
 TEST(MaintenanceReport, WritesEveryBlockWithItsBreaksAndStyles)
 {
     SectionFixture f({true, true, false});
-    FillResults(f.group);
+    FillMaintenanceResults(f.group);
     MaintenanceReport(f.report, f.group);
     // Metric units and Mcal: every factor is 1. a1 0.077 → "0.0770"; a2 with
     // three decimals; the multipliers with one (1.12 → "1.1", 0.95 → "1.0":
@@ -146,7 +146,7 @@ TEST(MaintenanceReport, WritesEveryBlockWithItsBreaksAndStyles)
 TEST(MaintenanceReport, ProteinTablesTakeTheirWidthsFromTheSamples)
 {
     SectionFixture f;
-    FillResults(f.group);
+    FillMaintenanceResults(f.group);
     MaintenanceReport(f.report, f.group);
     ASSERT_EQ(f.tableCount(), 2);
     // Samples: "Metabolic Fecal Protein :       251 (g/d)" (41 characters) and
@@ -254,7 +254,7 @@ TEST(MaintenanceReport, EveryUnitSettingConvertsAndLabelsItsValues)
     };
     for (const UnitCase& c : cases) {
         SectionFixture f(c.units);
-        FillResults(f.group);
+        FillMaintenanceResults(f.group);
         MaintenanceReport(f.report, f.group);
         for (const std::string& line : c.lines) {
             const std::string prefix = line.substr(0, line.find(":  ") + 3);
@@ -306,7 +306,7 @@ TEST(MaintenanceReport, ANarrowedFontHoldsUntilTheEnergyBlock)
     SectionFixture f;
     f.sim.BodyFontSize = 16;
     f.start({});
-    FillResults(f.group);
+    FillMaintenanceResults(f.group);
     MaintenanceReport(f.report, f.group);
     EXPECT_EQ(f.findParagraph("Maintenance Requirements")->font.size, 20);
     EXPECT_EQ(f.findParagraph("Metabolizable Protein Requirements")->font.size, 16);
@@ -320,7 +320,7 @@ TEST(MaintenanceReport, ANarrowedFontHoldsUntilTheEnergyBlock)
 TEST(MaintenanceReport, StartsAtTheTopOfAPageAndKeepsEachBlockTogether)
 {
     SectionFixture f;
-    FillResults(f.group);
+    FillMaintenanceResults(f.group);
     f.doc.paragraph("the section before");
     MaintenanceReport(f.report, f.group);
     const auto& pages = f.doc.laidOut().pages;

@@ -13,7 +13,7 @@ using Row = std::vector<std::string>;
 
 // Nutrient n (Ca … VitE): balance n − 8 (a shortfall for Ca to Co, none for
 // Cu), concentration 0.25 + n.
-void FillResults(AnimalGroupClass& g)
+void FillBalanceResults(AnimalGroupClass& g)
 {
     g.MinExcess_x.reset(0, 17);
     g.MinDietConc_x.reset(0, 17);
@@ -23,22 +23,22 @@ void FillResults(AnimalGroupClass& g)
     }
 }
 
-struct SectionRun : SectionFixture {
-    explicit SectionRun(Units units = {}, float bodySize = 10) : SectionFixture(units)
+struct BalancesRun : SectionFixture {
+    explicit BalancesRun(Units units = {}, float bodySize = 10) : SectionFixture(units)
     {
         sim.BodyFontSize = bodySize;
         start(units);
-        FillResults(group);
+        FillBalanceResults(group);
         MineralBalancesReport(report, group);
     }
 };
 
-const Row kNames{"Ca", "P",  "Mg", "K",  "Na", "Cl",   "S",    "Co",  "Cu",
+const Row kBalanceNames{"Ca", "P",  "Mg", "K",  "Na", "Cl",   "S",    "Co",  "Cu",
                  "I",  "Fe", "Mn", "Se", "Zn", "VitA", "VitD", "VitE"};
 
 TEST(MineralBalancesReport, WritesBalancesAndConcentrationsWithoutALabelColumn)
 {
-    SectionRun f;
+    BalancesRun f;
     EXPECT_EQ(f.paragraphs(), "\"Mineral Balances Report\\n\\n\" [bold 14]\n"
                               "\"Balances\" [bold 10]\n"
                               "\"\\n\" [10]\n"
@@ -46,12 +46,12 @@ TEST(MineralBalancesReport, WritesBalancesAndConcentrationsWithoutALabelColumn)
                               "\"Dietary Concentrations\" [bold 10]\n"
                               "\"\\n\" [10]\n");
     ASSERT_EQ(f.tableCount(), 2);
-    EXPECT_EQ(f.row(1, 1, 1, 17), kNames);
+    EXPECT_EQ(f.row(1, 1, 1, 17), kBalanceNames);
     EXPECT_EQ(f.row(1, 2, 1, 17), (Row{"(g/d)", "-", "-", "-", "-", "-", "-", "(mg/d)", "-", "-", "-", "-",
                                        "-", "-", "(1000 IU/d)", "-", "(IU/d)"}));
     EXPECT_EQ(f.row(1, 3, 1, 17), (Row{"-8", "-7", "-6", "-5", "-4", "-3", "-2", "-1", "0", "1", "2", "3",
                                        "4", "5", "6", "7", "8"}));
-    EXPECT_EQ(f.row(2, 1, 1, 17), kNames);
+    EXPECT_EQ(f.row(2, 1, 1, 17), kBalanceNames);
     EXPECT_EQ(f.row(2, 2, 1, 17), (Row{"(%)", "-", "-", "-", "-", "-", "-", "(ppm)", "-", "-", "-", "-", "-",
                                        "-", "(1000 IU/kg)", "-", "(IU/kg)"}));
     EXPECT_EQ(f.row(2, 3, 1, 3), (Row{"0.25", "1.25", "2.25"}));
@@ -66,17 +66,17 @@ TEST(MineralBalancesReport, WritesBalancesAndConcentrationsWithoutALabelColumn)
 
 TEST(MineralBalancesReport, OnlyShortfallsAreRed)
 {
-    SectionRun f;
+    BalancesRun f;
     for (int n = 0; n < 17; ++n) {
         // Balance n − 8: below 0 for n < 8; exactly 0 (Cu) and above in black.
         EXPECT_EQ(f.findCell(1, 3, n + 1)->color, n < 8 ? kRed : kBlack)
-            << kNames[static_cast<std::size_t>(n)];
+            << kBalanceNames[static_cast<std::size_t>(n)];
         EXPECT_EQ(f.findCell(2, 3, n + 1)->color, kBlack);
     }
     EXPECT_EQ(f.findCell(1, 1, 1)->color, kBlack);
     // A balance that rounds to 0 is still a shortfall.
     SectionFixture g;
-    FillResults(g.group);
+    FillBalanceResults(g.group);
     g.group.MinExcess_x(0) = -0.2f;
     MineralBalancesReport(g.report, g.group);
     EXPECT_EQ(g.cell(1, 3, 1), "0");
@@ -104,7 +104,7 @@ TEST(MineralBalancesReport, EnglishUnitsChangeOnlyTheVitaminConcentrations)
                                {"(1000 IU/lb)", "-", "(IU/lb)"},
                                {"6,46", "6,92", "7,37"},
                                {"0,25", "13,25"}}}) {
-        SectionRun f(c.units);
+        BalancesRun f(c.units);
         EXPECT_EQ(f.row(2, 2, 15, 17), c.headings);
         EXPECT_EQ(f.row(2, 3, 15, 17), c.vitamins);
         EXPECT_EQ((Row{f.cell(2, 3, 1), f.cell(2, 3, 14)}), c.minerals);
@@ -125,7 +125,7 @@ TEST(MineralBalancesReport, TablesKeepTheBodySizeAndTheirSampleWidths)
         int unit; // twips per character
     };
     for (const Case c : {Case{10, 100}, Case{14, 140}}) {
-        SectionRun f({}, c.body);
+        BalancesRun f({}, c.body);
         std::vector<int> balances(14, 13 * c.unit);
         balances.insert(balances.end(), {17 * c.unit, 17 * c.unit, 13 * c.unit});
         std::vector<int> concentrations(7, 12 * c.unit);
@@ -143,7 +143,7 @@ TEST(MineralBalancesReport, ANarrowedFontLeftByTheSectionBeforeIsReset)
 {
     SectionFixture f;
     f.doc.setFontSize(6);
-    FillResults(f.group);
+    FillBalanceResults(f.group);
     MineralBalancesReport(f.report, f.group);
     EXPECT_EQ(f.table(1).cells.front().font.size, 10);
 }
@@ -165,7 +165,7 @@ TEST(MineralBalancesReport, TurnsThePageToLandscapeWithoutAnEmptyPage)
          }) {
         SectionFixture f;
         f.restartIn(c.saved, c.written);
-        FillResults(f.group);
+        FillBalanceResults(f.group);
         MineralBalancesReport(f.report, f.group);
         EXPECT_EQ(f.pageOrientations(), c.pages) << c.name;
         EXPECT_EQ(f.report.state.RestoreOrientation, c.restore) << c.name;

@@ -17,7 +17,7 @@ using Row = std::vector<std::string>;
 // 0.25 + n, maintenance 1 + n, fecal 2 + n, urinary 3 + n, lactation 4 + n,
 // growth 5 + n, pregnancy 6 + n, total 20 + n, balance n − 8 (a shortfall
 // for Ca to Co).
-void FillResults(AnimalGroupClass& g)
+void FillMineralResults(AnimalGroupClass& g)
 {
     struct Fill {
         SingleArray* values;
@@ -34,7 +34,7 @@ void FillResults(AnimalGroupClass& g)
     }
 }
 
-const Row kNames{"",   "Ca", "P",  "Mg", "K",  "Na", "Cl",   "S",    "Co",
+const Row kMineralNames{"",   "Ca", "P",  "Mg", "K",  "Na", "Cl",   "S",    "Co",
                  "Cu", "I",  "Fe", "Mn", "Se", "Zn", "VitA", "VitD", "VitE"};
 
 Row Values(const std::string& label, int base)
@@ -50,12 +50,12 @@ struct Group {
     const char* type;
 };
 
-struct SectionRun : SectionFixture {
-    explicit SectionRun(Group g, Units units = {}) : SectionFixture(units)
+struct MineralsRun : SectionFixture {
+    explicit MineralsRun(Group g, Units units = {}) : SectionFixture(units)
     {
         group.BreedType = g.breed;
         group.AnimalType = g.type;
-        FillResults(group);
+        FillMineralResults(group);
         MineralsReport(report, group);
     }
 };
@@ -84,11 +84,11 @@ TEST(MineralsReport, LayoutFollowsBreedAndAnimalType)
 
 TEST(MineralsReport, BeefGroupHasTheNonDairyLayout)
 {
-    SectionRun f({"Beef", "Growing/Finishing"});
+    MineralsRun f({"Beef", "Growing/Finishing"});
     ASSERT_EQ(f.tableCount(), 3);
     // Intake: two heading rows and the dietary intake.
     EXPECT_EQ(f.table(1).rows, 3);
-    EXPECT_EQ(f.row(1, 1, 1, 18), kNames);
+    EXPECT_EQ(f.row(1, 1, 1, 18), kMineralNames);
     EXPECT_EQ(f.row(1, 2, 1, 18), (Row{"", "(g/d)", "-", "-", "-", "-", "-", "-", "(mg/d)", "-", "-", "-",
                                        "-", "-", "-", "(1000 IU/d)", "-", "(IU/d)"}));
     EXPECT_EQ(f.row(1, 3, 1, 18), Values("Dietary Intake", 100));
@@ -121,7 +121,7 @@ Row DairyFunctionRow(const std::string& label, int base)
 
 TEST(MineralsReport, LactatingDairyCowHasTheAbsorbedRows)
 {
-    SectionRun f({"Dairy", "Lactating Dairy Cow"});
+    MineralsRun f({"Dairy", "Lactating Dairy Cow"});
     EXPECT_EQ(f.table(1).rows, 4);
     EXPECT_EQ(f.row(1, 3, 1, 18), Values("Dietary Intake", 100));
     EXPECT_EQ(f.row(1, 4, 1, 18), Values("Absorbed Intake", 50));
@@ -138,7 +138,7 @@ TEST(MineralsReport, LactatingDairyCowHasTheAbsorbedRows)
 
 TEST(MineralsReport, DairyGrowingGroupHasDairyRowsAndAPlainBalance)
 {
-    SectionRun f({"Dairy", "Growing/Finishing"});
+    MineralsRun f({"Dairy", "Growing/Finishing"});
     EXPECT_EQ(f.table(1).rows, 3);
     EXPECT_EQ(f.table(3).rows, 9);
     EXPECT_EQ(f.row(3, 3, 1, 18), DairyFunctionRow("Fecal", 2));
@@ -160,7 +160,7 @@ TEST(MineralsReport, EnglishUnitsChangeOnlyTheVitaminConcentrations)
     for (const Case& c :
          {Case{{true, true, false}, {"(1000 IU/kg)", "-", "(IU/kg)"}, {"14.25", "15.25", "16.25"}},
           Case{{false, true, false}, {"(1000 IU/lb)", "-", "(IU/lb)"}, {"6.46", "6.92", "7.37"}}}) {
-        SectionRun f({"Beef", "Growing/Finishing"}, c.units);
+        MineralsRun f({"Beef", "Growing/Finishing"}, c.units);
         EXPECT_EQ(f.cell(2, 3, 1), "Dietary Concentration");
         EXPECT_EQ(f.row(2, 3, 2, 15), minerals);
         EXPECT_EQ(f.row(2, 3, 16, 18), c.vitamins);
@@ -175,7 +175,7 @@ TEST(MineralsReport, EnglishUnitsChangeOnlyTheVitaminConcentrations)
 
 TEST(MineralsReport, DecimalCommaAndShortfallsInTheOrdinaryColour)
 {
-    SectionRun f({"Beef", "Growing/Finishing"}, {true, true, true});
+    MineralsRun f({"Beef", "Growing/Finishing"}, {true, true, true});
     EXPECT_EQ(f.row(2, 3, 2, 3), (Row{"0,25", "1,25"}));
     EXPECT_EQ(f.cell(3, 8, 2), "-8");
     for (int t = 1; t <= 3; ++t)
@@ -187,7 +187,7 @@ TEST(MineralsReport, TablesNarrowTheFontToTheSamplesAndHeadingsReturnToTheBody)
 {
     // Samples: 28 + 14 × 10 + 2 × 11 + 14 = 204 characters: 20400 twips at
     // 10 points, 18360 at 9, 16320 at 8, 14280 at 7 (fits 14400).
-    SectionRun f({"Beef", "Growing/Finishing"});
+    MineralsRun f({"Beef", "Growing/Finishing"});
     const std::vector<int> widths = [] {
         std::vector<int> w{1960};
         w.insert(w.end(), 14, 700);
@@ -239,7 +239,7 @@ TEST(MineralsReport, TurnsThePageToLandscapeWithoutAnEmptyPage)
         SectionFixture f;
         f.restartIn(c.saved, c.written);
         f.group.BreedType = "Beef";
-        FillResults(f.group);
+        FillMineralResults(f.group);
         MineralsReport(f.report, f.group);
         EXPECT_EQ(f.pageOrientations(), c.pages) << c.name;
         EXPECT_EQ(f.report.state.RestoreOrientation, c.restore) << c.name;

@@ -11,6 +11,9 @@
 
 #include <QFileInfo>
 
+#include <map>
+#include <string>
+
 namespace zorv::testing {
 namespace {
 
@@ -40,6 +43,44 @@ TEST_F(StartUpTest, FirstStartShowsTheParametersScreenOfANewSimulation)
     EXPECT_EQ(tree.topLevelItem(0)->text(0).toStdString(), sim.SimulationName);
     EXPECT_EQ(ProgramTree::NodeOf(tree.currentItem()).kind, TreeNodeKind::Parameters);
     EXPECT_NE(tree.find(TreeNodeKind::Group, "Default Animal Group"), nullptr);
+}
+
+// The start builds only the screen it shows; every other screen is made the
+// first time it is needed, once, and the Mix Feeds screen likewise.
+TEST_F(StartUpTest, AScreenIsMadeWhenFirstNeeded)
+{
+    std::map<std::string, int> made;
+    const ScreenFactories stand_ins = factories;
+    auto counting = [&made](const char* name, ScreenFactories::MakeScreen make) {
+        return [&made, name, make](ShellContext& c, ShellServices& s, QWidget* parent) {
+            ++made[name];
+            return make(c, s, parent);
+        };
+    };
+    factories.feeds = counting("Feeds", stand_ins.feeds);
+    factories.groups = counting("Groups", stand_ins.groups);
+    factories.options = counting("Options", stand_ins.options);
+    factories.optimizer = counting("Optimizer", stand_ins.optimizer);
+    factories.reports = counting("Reports", stand_ins.reports);
+    factories.mixFeeds = [&made, stand_ins](ShellContext& c, ShellServices& s, QWidget* parent) {
+        ++made["Mix Feeds"];
+        return stand_ins.mixFeeds(c, s, parent);
+    };
+    start();
+    EXPECT_TRUE(made.empty());
+
+    window->MoveTo("Groups");
+    window->MoveTo("Parameters");
+    window->MoveTo("Groups");
+    EXPECT_EQ(made, (std::map<std::string, int>{{"Groups", 1}}));
+    EXPECT_EQ(window->shownScreen(), &window->ScreenOf(ScreenKind::Groups));
+
+    for (const char* screen : {"Feeds", "Options", "Optimizer", "Reports"})
+        window->MoveTo(screen);
+    window->MixFeedsScreen();
+    window->MixFeedsScreen();
+    EXPECT_EQ(made, (std::map<std::string, int>{{"Feeds", 1}, {"Groups", 1}, {"Mix Feeds", 1}, {"Options", 1},
+                                                 {"Optimizer", 1}, {"Reports", 1}}));
 }
 
 TEST_F(StartUpTest, ANewWindowOpensAtTheStandardPlace)

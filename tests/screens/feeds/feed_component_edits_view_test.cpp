@@ -15,7 +15,7 @@
 namespace zorv {
 namespace {
 
-NumberStyle Style(bool decimalComma = false)
+NumberStyle EditsStyle(bool decimalComma = false)
 {
     return NumberStyle{RegionalSettings{}, decimalComma};
 }
@@ -89,14 +89,14 @@ TEST(FeedComponentsEditing, TypedValuesAcceptedOrRefused)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(FeedComponentLabel(c.row, c.metric) + " <- " + c.typed);
-        const ComponentEdit edit = CheckComponentEdit(c.row, c.metric, c.typed, Style(c.comma));
+        const ComponentEdit edit = CheckComponentEdit(c.row, c.metric, c.typed, EditsStyle(c.comma));
         EXPECT_EQ(edit.accepted, c.accepted);
         EXPECT_FALSE(edit.message.has_value());
         EXPECT_EQ(edit.complementRow, c.complementRow);
         EXPECT_EQ(edit.complementText, c.complement);
     }
     // A reference number the data files cannot hold is refused, and said.
-    const ComponentEdit foreign = CheckComponentEdit(2, true, "\xe4\xb8\xad", Style());
+    const ComponentEdit foreign = CheckComponentEdit(2, true, "\xe4\xb8\xad", EditsStyle());
     EXPECT_FALSE(foreign.accepted);
     ASSERT_TRUE(foreign.message.has_value());
     EXPECT_EQ(foreign.message->text, kTextDoesNotFitMessage);
@@ -112,12 +112,12 @@ TEST(FeedComponentsEditing, ListsAndTextsAfterAnEdit)
     EXPECT_EQ(ComponentEditList(2), "");
     EXPECT_EQ(ComponentEditList(15), "");
 
-    EXPECT_EQ(ComponentTextAfterEdit(15, "12.5", Style()), "12.50");
-    EXPECT_EQ(ComponentTextAfterEdit(15, "12,5", Style(true)), "12,50");
-    EXPECT_EQ(ComponentTextAfterEdit(25, "1e6", Style()), "1000000.00");
+    EXPECT_EQ(ComponentTextAfterEdit(15, "12.5", EditsStyle()), "12.50");
+    EXPECT_EQ(ComponentTextAfterEdit(15, "12,5", EditsStyle(true)), "12,50");
+    EXPECT_EQ(ComponentTextAfterEdit(25, "1e6", EditsStyle()), "1000000.00");
     // A reference number of digits stays as typed.
-    EXPECT_EQ(ComponentTextAfterEdit(2, "123", Style()), "123");
-    EXPECT_EQ(ComponentTextAfterEdit(1, "Mineral", Style()), "Mineral");
+    EXPECT_EQ(ComponentTextAfterEdit(2, "123", EditsStyle()), "123");
+    EXPECT_EQ(ComponentTextAfterEdit(1, "Mineral", EditsStyle()), "Mineral");
 }
 
 TEST(FeedComponentsEditing, AMixFeedsNameIsEditedWithoutItsEnding)

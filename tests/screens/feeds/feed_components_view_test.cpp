@@ -11,7 +11,7 @@
 namespace zorv {
 namespace {
 
-NumberStyle Style(bool decimalComma)
+NumberStyle ComponentsStyle(bool decimalComma)
 {
     return NumberStyle{RegionalSettings{}, decimalComma};
 }
@@ -81,11 +81,11 @@ TEST(FeedComponents, TextsByKindUnitsAndDecimalComma)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(FeedComponentLabel(c.row, c.metric) + (c.comma ? " comma" : ""));
-        EXPECT_EQ(FeedComponentText(feed, c.row, c.metric, Style(c.comma)), c.text);
+        EXPECT_EQ(FeedComponentText(feed, c.row, c.metric, ComponentsStyle(c.comma)), c.text);
     }
     FeedClass numbered = feed;
     numbered.IntRefNum = "1-00-063";
-    EXPECT_EQ(FeedComponentText(numbered, 2, true, Style(false)), "1-00-063");
+    EXPECT_EQ(FeedComponentText(numbered, 2, true, ComponentsStyle(false)), "1-00-063");
 }
 
 TEST(FeedComponents, StoringATextConvertsBackToMetric)
@@ -111,14 +111,14 @@ TEST(FeedComponents, StoringATextConvertsBackToMetric)
     for (const Case& c : cases) {
         SCOPED_TRACE(FeedComponentLabel(c.row, c.metric));
         FeedClass feed = Sample();
-        StoreFeedComponent(feed, c.row, c.text, c.metric, Style(c.comma));
+        StoreFeedComponent(feed, c.row, c.text, c.metric, ComponentsStyle(c.comma));
         EXPECT_NEAR(feed.*c.field, c.expected, std::fabs(c.expected) * 1e-6);
     }
 }
 
 TEST(FeedComponents, StoringTextsFlagsAndRefusedNumbers)
 {
-    const NumberStyle style = Style(false);
+    const NumberStyle style = ComponentsStyle(false);
     FeedClass feed = Sample();
     StoreFeedComponent(feed, 0, "Other name", true, style);
     EXPECT_EQ(feed.FeedName, "Alfalfa hay (M)") << "the name row is never stored";
@@ -143,7 +143,7 @@ TEST(FeedComponents, ShownTextStoredAgainOnlyMovesWhatItRounds)
     // What the old screen did on every visit, and why the screen now stores
     // only the cells edited: the shown texts stored back round the values.
     FeedClass feed = Sample();
-    const NumberStyle style = Style(false);
+    const NumberStyle style = ComponentsStyle(false);
     for (int row = 1; row < kFeedComponentRows; ++row)
         StoreFeedComponent(feed, row, FeedComponentText(feed, row, false, style), false, style);
     EXPECT_FLOAT_EQ(feed.MnBio, 0.01f);

@@ -45,6 +45,7 @@ class FeedLibraryBrowserTest : public LibraryBrowserTest {
     void startShown(std::vector<FeedLibraryEntry> entries)
     {
         startWith(std::move(entries));
+        window->ScreenOf(ScreenKind::Feeds); // made, so that what it is asked is recorded
         ASSERT_TRUE(ShowActive(*window));
     }
     bool released(const FeedLibraryEntry& entry) const

@@ -35,8 +35,8 @@ constexpr int kCrudeProteinRow = 11;
 // Plain feeds "Hay", "Corn" and "Min/Vit Premix", and the mix "TMR" with
 // "Silage (M)"; the view over them with scripted dialogs, and the value
 // column of the grid as the cells the view reads.
-struct Scene {
-    Scene()
+struct FeedsScene {
+    FeedsScene()
     {
         for (const char* name : {"Hay", "Corn", "Min/Vit Premix"})
             AddTestFeed(sim, name)->Category = kGrassForage;
@@ -105,7 +105,7 @@ struct Scene {
 
 TEST(FeedsView, TheFeedShownIsTheCurrentFeedOrTheFirst)
 {
-    Scene scene;
+    FeedsScene scene;
     scene.sim.CurrentFeedName = "Corn";
     EXPECT_EQ(scene.view.currentFeed()->FeedName, "Corn");
     scene.sim.CurrentFeedName = "Gone";
@@ -127,7 +127,7 @@ TEST(FeedsView, TheGridShowsEveryRowInTheSimulationsUnits)
 {
     for (const bool metric : {true, false}) {
         SCOPED_TRACE(metric ? "metric" : "English");
-        Scene scene;
+        FeedsScene scene;
         scene.sim.Metric = metric;
         FeedClass& corn = scene.feed("Corn");
         corn.Cost = 200;
@@ -170,7 +170,7 @@ TEST(FeedsView, OnlyEditedRowsAreStored)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Scene scene;
+        FeedsScene scene;
         scene.sim.Metric = c.metric;
         FeedClass& corn = scene.feed("Corn");
         corn.CP = 8.3456f; // shown as 8.35
@@ -195,7 +195,7 @@ TEST(FeedsView, OnlyEditedRowsAreStored)
 
 TEST(FeedsView, AFeedGoneMeanwhileGetsNothing)
 {
-    Scene scene;
+    FeedsScene scene;
     scene.showFeed("Silage (M)");
     ASSERT_TRUE(scene.type(kDryMatterRow, "35"));
     const FeedPtr silage = scene.sim.FeedsCollection.at("Silage (M)");
@@ -206,7 +206,7 @@ TEST(FeedsView, AFeedGoneMeanwhileGetsNothing)
 
 TEST(FeedsView, RefusedValuesStayOutOfTheFeed)
 {
-    Scene scene;
+    FeedsScene scene;
     scene.showFeed("Corn");
     // CP takes 0 to 625.
     for (const char* typed : {"abc", "626", "-1"}) {
@@ -248,7 +248,7 @@ TEST(FeedsView, TheNameCell)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.feed) + " <- " + c.typed);
-        Scene scene;
+        FeedsScene scene;
         scene.showFeed(c.feed);
         const bool accepted = scene.type(kFeedNameRow, c.typed);
         EXPECT_EQ(scene.start.cellText, c.editedAs);
@@ -286,7 +286,7 @@ TEST(FeedsView, RemoveFeed)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.current) + (c.onlyFeed ? ", the only feed" : ""));
-        Scene scene;
+        FeedsScene scene;
         if (c.onlyFeed) {
             scene.sim.MixesCollection.clear();
             scene.sim.FeedsCollection.clear();
@@ -304,7 +304,7 @@ TEST(FeedsView, RemoveFeed)
 TEST(FeedsView, DefaultBioavailabilitiesAfterTheQuestion)
 {
     for (const Answer answer : {Answer::Cancel, Answer::OK}) {
-        Scene scene;
+        FeedsScene scene;
         scene.feed("Corn").CaBio = 0.123f;
         scene.dialogs.answerMessage(answer);
         EXPECT_EQ(scene.view.SetDefaultBioavailabilities(), answer == Answer::OK);
@@ -319,7 +319,7 @@ TEST(FeedsView, DefaultBioavailabilitiesAfterTheQuestion)
 TEST(FeedsView, CollectionFiles)
 {
     feedlib::testing::TempFolder folder;
-    Scene scene;
+    FeedsScene scene;
     scene.sim.DocumentsFolder = (folder.path() / "Documents").string() + "/";
     const std::filesystem::path saved = folder.path() / "Herd Feeds.zfed";
 

@@ -74,8 +74,8 @@ class RecordingHost : public MixFeedsHost {
 // at 100 % DM (50 kg as fed). "New" holds "Oats (M)" at 0 %: not yet a
 // valid mix. The Cows feed 1 kg of every feed. The view over it, with
 // scripted dialogs and a recording screen.
-struct Scene {
-    explicit Scene(bool metric = true)
+struct MixScene {
+    explicit MixScene(bool metric = true)
     {
         AddTestFeed(sim, "Hay");
         MixClass& tmr = AddTestMix(sim, "TMR");
@@ -127,7 +127,7 @@ struct Scene {
 
 TEST(MixFeedsView, TheScreenComesUpOnTheFirstMix)
 {
-    Scene scene;
+    MixScene scene;
     MixFeedsView& view = scene.view;
     RecordingHost& host = scene.host;
     view.MixesSetUp();
@@ -164,7 +164,7 @@ TEST(MixFeedsView, AnAmountTypedIsStoredInKilograms)
     };
     for (const Case c : {Case{true, "100"}, Case{false, "220.4623"}}) {
         SCOPED_TRACE(c.metric ? "metric" : "English");
-        Scene scene(c.metric);
+        MixScene scene(c.metric);
         scene.showOn("TMR");
         ASSERT_TRUE(scene.view.AcceptAmount(c.typed));
         scene.view.AmountEntered(2, kMixDryMatterColumn, c.typed);
@@ -184,7 +184,7 @@ TEST(MixFeedsView, AnAmountTypedIsStoredInKilograms)
 
 TEST(MixFeedsView, RefusedAmountsAreToldAndChangeNothing)
 {
-    Scene scene;
+    MixScene scene;
     scene.showOn("TMR");
     for (const char* typed : {"abc", "-1", "10000001"}) {
         SCOPED_TRACE(typed);
@@ -223,7 +223,7 @@ TEST(MixFeedsView, AMixThatIsNotValidIsNotLeft)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);
-        Scene scene;
+        MixScene scene;
         scene.showOn("New");
         ASSERT_FALSE(scene.view.MixOK("New"));
         c.run(scene.view);
@@ -235,7 +235,7 @@ TEST(MixFeedsView, AMixThatIsNotValidIsNotLeft)
         EXPECT_FALSE(scene.host.returned);
     }
     // The refused choice shows the mix again, in the combo too.
-    Scene scene;
+    MixScene scene;
     scene.showOn("New");
     scene.host.comboIndex = 0; // as the user's choice left it
     EXPECT_FALSE(scene.view.ChooseMix("TMR"));
@@ -249,7 +249,7 @@ TEST(MixFeedsView, RemovingAFeedWorksTheSharesOutAgain)
 {
     for (const bool metric : {true, false}) {
         SCOPED_TRACE(metric ? "metric" : "English");
-        Scene scene(metric);
+        MixScene scene(metric);
         scene.showOn("TMR");
         scene.view.RemoveFeed("Minerals (M)");
         ASSERT_EQ(scene.dialogs.messages().size(), 1u);
@@ -267,7 +267,7 @@ TEST(MixFeedsView, RemovingAFeedWorksTheSharesOutAgain)
 
 TEST(MixFeedsView, RemoveAndMoveNeedASelectedFeed)
 {
-    Scene scene;
+    MixScene scene;
     MixFeedsView& view = scene.view;
     scene.showOn("TMR");
     scene.dialogs.answerMessage(Answer::Cancel);
@@ -292,7 +292,7 @@ TEST(MixFeedsView, AddFeedsOpensTheBrowserOnlyWhenTheLibraryCanBeRead)
 {
     feedlib::testing::TempFolder folder;
     FixtureLibraries libraries(folder.path());
-    Scene scene;
+    MixScene scene;
     Simulation& sim = scene.sim;
     scene.showOn("TMR");
     // No feed library: told, and no browser.
@@ -344,7 +344,7 @@ TEST(MixFeedsView, TheFileNameGivesTheMixItsName)
     feedlib::testing::TempFolder folder;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
-        Scene scene;
+        MixScene scene;
         scene.showOn("TMR");
         const std::filesystem::path file = folder.path() / c.file;
         scene.dialogs.answerSave(file.string());
@@ -355,7 +355,7 @@ TEST(MixFeedsView, TheFileNameGivesTheMixItsName)
         EXPECT_EQ(scene.host.comboNames, c.mixesAfter);
         EXPECT_EQ(std::filesystem::exists(file), std::string(c.title) == kDataFileSavedTitle);
     }
-    Scene scene;
+    MixScene scene;
     scene.showOn("TMR");
     scene.dialogs.answerSave((folder.path() / "New.zmix").string());
     scene.view.SaveMix();
@@ -385,7 +385,7 @@ TEST(MixFeedsView, LeavingTheScreenOrTheProgram)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.mix) + (c.exit ? ", exit" : ", Return to Feeds"));
-        Scene scene;
+        MixScene scene;
         AddTestMix(scene.sim, "Empty");
         scene.sim.CurrentFeedName = "Minerals (M)";
         scene.showOn(c.mix);

@@ -13,7 +13,7 @@ using DescriptionTabTest = InputTabsTest;
 const char* const kCalvingBoxes[] = {"txtDaysPregnant",    "txtDaysSinceCalving", "txtLactationNumber",
                                      "txtCalvingInterval", "txtExpectedCBW",      "txtAgeAtFirstCalving"};
 
-struct TypeCase {
+struct DescriptionTabCase {
     const char* group;
     QStringList sexes;
     QStringList breedTypes;
@@ -25,7 +25,7 @@ struct TypeCase {
 
 TEST_F(DescriptionTabTest, EachAnimalTypeShowsItsListsAndFields)
 {
-    const TypeCase cases[] = {
+    const DescriptionTabCase cases[] = {
         {"Holstein Cows", {"Cow"}, {"Beef x Dairy", "Dairy"}, 150, true, true, "Mature"},
         {"Dry Cows", {"Cow"}, {"Beef", "Beef x Dairy", "Dairy"}, 150, true, true, "Mature"},
         {"Holstein Heifers", {"Heifer"}, {"Beef", "Beef x Dairy", "Dairy"}, 30, true, false, "Mature"},
@@ -36,7 +36,7 @@ TEST_F(DescriptionTabTest, EachAnimalTypeShowsItsListsAndFields)
     openFiveTypes(0);
     EXPECT_EQ(items("cboAnimalType"), (QStringList{"Lactating Beef Cow", "Growing/Finishing", "Lactating Dairy Cow",
                                                    "Dry Cow", "Replacement Heifer"}));
-    for (const TypeCase& c : cases) {
+    for (const DescriptionTabCase& c : cases) {
         SCOPED_TRACE(c.group);
         screen().showItem(c.group);
         const AnimalGroupClass& g = group(c.group);

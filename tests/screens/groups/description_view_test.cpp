@@ -35,7 +35,7 @@ AnimalGroupClass Loaded(const char* animalType, const char* sex, const char* bre
     return g;
 }
 
-struct TypeCase {
+struct DescriptionTypeCase {
     const char* type;
     const char* sex;       // as read
     const char* breedType; // as read
@@ -50,7 +50,7 @@ struct TypeCase {
     bool calvingEnabled; // days since calving and lactation number
 };
 
-const TypeCase kTypes[] = {
+const DescriptionTypeCase kDescriptionTypes[] = {
     {"Lactating Dairy Cow", "Heifer", "Beef", {"Cow"}, "Cow", {"Beef x Dairy", "Dairy"}, "Dairy", 150, 60, false,
      true, true},
     {"Lactating Beef Cow", "Heifer", "Dairy", {"Cow"}, "Cow", {"Beef", "Beef x Dairy"}, "Beef", 150, 60, false, true,
@@ -67,7 +67,7 @@ const TypeCase kTypes[] = {
 
 TEST(DescriptionInputs, EachAnimalTypeAndTheCorrectionsItsFillWrites)
 {
-    for (const TypeCase& c : kTypes) {
+    for (const DescriptionTypeCase& c : kDescriptionTypes) {
         SCOPED_TRACE(std::string(c.type) + " " + c.sex);
         AnimalGroupClass g = Loaded(c.type, c.sex, c.breedType);
         const DescriptionView view = FillDescription(g, Metric(), WeightBasis::Shrunk);

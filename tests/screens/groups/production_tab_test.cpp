@@ -10,7 +10,7 @@ namespace {
 
 using ProductionTabTest = InputTabsTest;
 
-struct TypeCase {
+struct ProductionTabCase {
     const char* group;
     bool herdAverage;
     bool milk;
@@ -24,7 +24,7 @@ struct TypeCase {
 
 TEST_F(ProductionTabTest, EachAnimalTypeShowsItsMilkInputs)
 {
-    const TypeCase cases[] = {
+    const ProductionTabCase cases[] = {
         {"Holstein Cows", true, true, false, true, true, true, false, "Milk Production"},
         {"Holstein Heifers", true, true, false, true, false, true, false, "Milk Production"},
         {"Angus Cows", false, false, true, false, false, false, false,
@@ -33,7 +33,7 @@ TEST_F(ProductionTabTest, EachAnimalTypeShowsItsMilkInputs)
         {"Angus Steers", false, false, false, false, false, false, true, nullptr},
     };
     openFiveTypes(1);
-    for (const TypeCase& c : cases) {
+    for (const ProductionTabCase& c : cases) {
         SCOPED_TRACE(c.group);
         screen().showItem(c.group);
         EXPECT_EQ(shown("txtRollingHerdAverage"), c.herdAverage);

@@ -34,7 +34,7 @@ AnimalGroupClass Cows(const char* animalType = "Lactating Dairy Cow", const char
     return g;
 }
 
-struct TypeCase {
+struct ProductionTypeCase {
     const char* type;
     bool herdAverage;        // shown; enabled for dairy cows only
     const char* milkCaption; // "" hidden
@@ -46,7 +46,7 @@ struct TypeCase {
     bool grade;
 };
 
-const TypeCase kTypes[] = {
+const ProductionTypeCase kProductionTypes[] = {
     {"Lactating Dairy Cow", true, "Milk Production", true, false, true, true, true, false},
     {"Replacement Heifer", true, "Milk Production", true, false, true, false, true, false},
     {"Lactating Beef Cow", false, "Relative Milk Production\n(1 = Low, 9 = High)", false, true, false, false, false,
@@ -57,7 +57,7 @@ const TypeCase kTypes[] = {
 
 TEST(ProductionInputs, WhatEachAnimalTypeShows)
 {
-    for (const TypeCase& c : kTypes) {
+    for (const ProductionTypeCase& c : kProductionTypes) {
         SCOPED_TRACE(c.type);
         AnimalGroupClass g = Cows(c.type);
         const ProductionView view = FillProduction(g, Metric(), ProteinBasis::True);

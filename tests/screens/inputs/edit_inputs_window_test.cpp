@@ -76,6 +76,7 @@ protected:
             return groupsScreen;
         };
         start();
+        window->ScreenOf(ScreenKind::Groups); // made, so that what it is asked is recorded
         ASSERT_TRUE(ShowActive(*window));
         sim.FeedsCollection.clear();
         sim.AnimalGroupsCollection.clear();
