@@ -235,27 +235,37 @@ TEST_F(ProgramWindowTest, TheAddFeedsListsShowWholeNamesAt1280x800)
     browser.setGeometry(WorkWindowOpeningRect(QRect(QPoint(0, 0), screenSize)));
     ASSERT_TRUE(ShowActive(browser));
     settle();
-    int whole = 0;
-    int long_ = 0;
-    for (int l = 0; l < kCategoryListCount; ++l) {
-        QListWidget& list = browser.categoryList(l);
-        for (int i = 0; i < list.count(); ++i) {
-            const QListWidgetItem* item = list.item(i);
+    const auto countNames = [&browser](int& whole, int& tooLong) {
+        whole = tooLong = 0;
+        for (int l = 0; l < kCategoryListCount; ++l) {
+            QListWidget& list = browser.categoryList(l);
             const int room =
                 list.viewport()->width() - 2 * list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin);
-            const int width = list.fontMetrics().horizontalAdvance(item->text());
-            if (width <= room) {
-                EXPECT_TRUE(item->toolTip().isEmpty()) << item->text().toStdString();
-                ++whole;
-            } else {
-                EXPECT_EQ(item->toolTip(), item->text()) << item->text().toStdString() << " is " << width
-                                                         << " pixels in a list " << room << " wide";
-                ++long_;
+            for (int i = 0; i < list.count(); ++i) {
+                const QListWidgetItem* item = list.item(i);
+                const int width = list.fontMetrics().horizontalAdvance(item->text());
+                if (width <= room) {
+                    EXPECT_TRUE(item->toolTip().isEmpty()) << item->text().toStdString();
+                    ++whole;
+                } else {
+                    EXPECT_EQ(item->toolTip(), item->text()) << item->text().toStdString() << " is " << width
+                                                             << " pixels in a list " << room << " wide";
+                    ++tooLong;
+                }
             }
         }
-    }
+    };
+    int whole = 0;
+    int tooLong = 0;
+    countNames(whole, tooLong);
     EXPECT_GT(whole, 100);
-    EXPECT_LT(long_, whole / 50) << "at most one name in fifty is too long for its list";
+    EXPECT_LT(tooLong, whole / 50) << "at most one name in fifty is too long for its list";
+    // Made as narrow as it goes, the window's lists cut longer names: their
+    // tooltips give them.
+    browser.resize(browser.minimumSizeHint().width(), browser.height());
+    settle();
+    countNames(whole, tooLong);
+    EXPECT_GT(tooLong, 0);
 }
 
 const QSize kSmall(1024, 768);
