@@ -42,8 +42,9 @@ GridPlacement PlaceGrids(int windowHeight, int controlsHeight, int mostGap, cons
                          const GridRows& feeds)
 {
     GridPlacement placement;
-    placement.gap = std::min(static_cast<int>(kGapShare * windowHeight), mostGap);
-    const int room = std::max(windowHeight - controlsHeight - placement.gap, 0);
+    placement.GridSpacing = std::min(static_cast<int>(kGapShare * windowHeight), mostGap);
+    placement.MaxGridHeight = std::max(windowHeight - controlsHeight - placement.GridSpacing, 0);
+    const int room = placement.MaxGridHeight;
     const int least = 2 * groups.header + groups.frame;
     const SharedHeight heights =
         ShareHeight(room, Capped(2 * groups.header + groups.others + groups.frame, room),

@@ -263,7 +263,7 @@ void EditInputsWindow::placeGrids()
         grid->setMinimumHeight(2 * groups.header + groups.frame);
     box->setStretchFactor(groupGrid_, placement.groupHeight);
     box->setStretchFactor(feedGrid_, placement.feedHeight);
-    gap_->changeSize(0, placement.gap, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    gap_->changeSize(0, placement.GridSpacing, QSizePolicy::Minimum, QSizePolicy::Fixed);
     box->invalidate();
 }
 
