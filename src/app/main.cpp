@@ -2,6 +2,7 @@
 // regional settings, the special folders, the settings store), sets up the
 // error routine, makes sure only one instance runs unless the user wants
 // another, and opens the main window.
+#include "app/program_screens.h"
 #include "core/error_routine.h"
 #include "core/feed_library_entry.h"
 #include "core/program_info.h"
@@ -10,16 +11,7 @@
 #include "platform/dialogs/qt_dialogs.h"
 #include "platform/document/qt/print_dialogs.h"
 #include "platform/feedlib/library_install.h"
-#include "screens/feeds/feed_library_browser.h"
-#include "screens/feeds/feeds_screen.h"
-#include "screens/feeds/mix_feeds_screen.h"
-#include "screens/groups/groups_screen.h"
-#include "screens/inputs/edit_inputs_window.h"
-#include "screens/optimizer/optimizer_screen.h"
-#include "screens/options/options_screen.h"
-#include "screens/reports/reports_screen.h"
 #include "shell/main_window.h"
-#include "shell/report_text_dialog.h"
 #include "shell/single_instance.h"
 
 #include <QApplication>
@@ -138,17 +130,7 @@ int main(int argc, char** argv)
     zorv::QtPrintDialogs printDialogs;
     zorv::ShellContext context{
         sim, dialogs, errorTrap, store, model, printDialogs, QCoreApplication::applicationDirPath()};
-    zorv::ScreenFactories screens;
-    screens.feeds = zorv::MakeFeedsScreen;
-    screens.groups = zorv::MakeGroupsScreen;
-    screens.options = zorv::MakeOptionsScreen;
-    screens.optimizer = zorv::MakeOptimizerScreen;
-    screens.reports = zorv::MakeReportsScreen;
-    screens.mixFeeds = zorv::MakeMixFeedsScreen;
-    screens.editInputs = zorv::MakeEditInputsWindow;
-    screens.feedLibraryBrowser = zorv::RunFeedLibraryBrowser;
-    screens.reportHeadersAndFooters = zorv::ShowReportTextDialog;
-    zorv::MainWindow window(context, screens);
+    zorv::MainWindow window(context, zorv::ProgramScreens());
     if (!another) {
         instance.listen();
         QObject::connect(&instance, &zorv::SingleInstance::activationRequested, &window, [&window] {

@@ -11,6 +11,7 @@
 #include "platform/numberbox/number_box.h"
 #include "shell/create_group_dialog.h"
 #include "shell/event_handler.h"
+#include "shell/frames_side_by_side.h"
 #include "shell/program_icons.h"
 #include "shell/program_tree.h"
 #include "shell/shell_services.h"
@@ -102,15 +103,19 @@ QGroupBox* Frame(QWidget* parent, const char* objectName, const QString& caption
     return frame;
 }
 
-QFrame* Panel(QWidget* parent, const char* objectName, const QSize& size)
+QFrame* Panel(QWidget* parent, const char* objectName, int designHeightTwips)
 {
     auto* frame = new QFrame(parent);
     frame->setObjectName(QString::fromLatin1(objectName));
     frame->setFrameShape(QFrame::StyledPanel);
-    frame->setFixedWidth(size.width());
-    frame->setMinimumHeight(size.height());
+    frame->setMinimumHeight(TwipsSize(0, designHeightTwips, parent).height());
     return frame;
 }
+
+// The panels' design sizes, in twips.
+constexpr int kGroupPanelWidth = 3735;
+constexpr int kSimulationPanelWidth = 4335;
+constexpr int kPanelHeight = 6735;
 
 QPushButton* CommandButton(QWidget* parent, const char* objectName, const QString& caption)
 {
@@ -134,7 +139,7 @@ void ParametersScreen::buildControls()
 {
     // The group panel: the list with its move buttons, the two counts and
     // the four group commands.
-    QFrame* groupFrame = Panel(this, "fraAnimalGroups", TwipsSize(3735, 6735, this));
+    QFrame* groupFrame = Panel(this, "fraAnimalGroups", kPanelHeight);
     auto* groupLayout = new QVBoxLayout(groupFrame);
     auto* title = new QLabel(tr("Animal Group"), groupFrame);
     title->setObjectName(QStringLiteral("lblAnimalGroup"));
@@ -190,7 +195,7 @@ void ParametersScreen::buildControls()
         groupLayout->addWidget(button);
 
     // The simulation panel: the four switches and the comments.
-    QFrame* simulationFrame = Panel(this, "fraSimulation", TwipsSize(4335, 6735, this));
+    QFrame* simulationFrame = Panel(this, "fraSimulation", kPanelHeight);
     auto* simulationLayout = new QVBoxLayout(simulationFrame);
     auto* switches = new QGridLayout;
     QGroupBox* units = Frame(simulationFrame, "fraUnits", tr("Units"));
@@ -233,17 +238,7 @@ void ParametersScreen::buildControls()
     editor_->setIconSize(editor_->size() * 0.8);
     simulationLayout->addWidget(editor_, 0, Qt::AlignLeft);
 
-    // The spare width: three eighths on either side, a quarter between.
-    auto* row = new QHBoxLayout;
-    row->addStretch(3);
-    row->addWidget(groupFrame);
-    row->addStretch(2);
-    row->addWidget(simulationFrame);
-    row->addStretch(3);
-    auto* page = new QVBoxLayout(this);
-    page->addSpacing(TwipsSize(0, 120, this).height());
-    page->addLayout(row);
-    page->addStretch();
+    LayOutFramesSideBySide(*this, {{groupFrame, kGroupPanelWidth}, {simulationFrame, kSimulationPanelWidth}});
 }
 
 template <class Body> void ParametersScreen::handle(const char* procedure, Body&& body)

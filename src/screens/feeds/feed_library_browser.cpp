@@ -7,13 +7,17 @@
 #include "shell/program_tree.h"
 #include "shell/shell_services.h"
 #include "shell/widget_twips.h"
+#include "shell/window_geometry.h"
 
 #include <QComboBox>
+#include <QEvent>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -27,8 +31,6 @@ constexpr double kFontSize = 8.25;
 constexpr double kNoFeedsFontSize = 26;
 
 // Design sizes, in twips.
-constexpr int kWindowWidth = 11250;
-constexpr int kWindowHeight = 8055;
 constexpr int kListWidth = 3000;
 constexpr int kListHeight = 900;
 constexpr int kCaptionHeight = 345;
@@ -51,15 +53,28 @@ QString Text(const std::string& text)
     return QString::fromStdString(text);
 }
 
-// Where each list stands in the window's grid of three columns: lists 0 to
-// 2 on top, 3 to 5 below them, 6 and 7 under the middle and right columns.
+// Where each list stands in the window's grid of six narrow columns: lists
+// 0 to 2 on top and 3 to 5 below them, two columns each; 6 and 7 share the
+// third row, three columns each, so no corner of the window is left empty.
 struct ListPlace {
     int row;
     int column;
+    int columnSpan;
 };
-constexpr std::array<ListPlace, kCategoryListCount> kListPlaces = {{
-    {0, 0}, {0, 1}, {0, 2}, {1, 0}, {1, 1}, {1, 2}, {2, 1}, {2, 2},
-}};
+constexpr int kGridColumns = 6;
+constexpr std::array<ListPlace, kCategoryListCount> kListPlaces = {
+    {{0, 0, 2}, {0, 2, 2}, {0, 4, 2}, {1, 0, 2}, {1, 2, 2}, {1, 4, 2}, {2, 0, 3}, {2, 3, 3}}};
+
+// A name shows whole in its list, or its tooltip gives it.
+void GiveLongNamesTooltips(QListWidget& list)
+{
+    const int room = list.viewport()->width() - 2 * list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin);
+    const QFontMetrics metrics = list.fontMetrics();
+    for (int row = 0; row < list.count(); ++row) {
+        QListWidgetItem* item = list.item(row);
+        item->setToolTip(metrics.horizontalAdvance(item->text()) > room ? item->text() : QString());
+    }
+}
 
 } // namespace
 
@@ -73,7 +88,7 @@ FeedLibraryBrowser::FeedLibraryBrowser(ShellContext& context, ShellServices& she
     setModal(true);
     setFont(WindowFont(false));
     buildControls();
-    resize(TwipsSize(kWindowWidth, kWindowHeight, this));
+    PlaceWorkWindow(*this, context_.store);
 }
 
 FeedLibraryBrowser::~FeedLibraryBrowser() = default;
@@ -87,7 +102,6 @@ void FeedLibraryBrowser::buildControls()
 {
     auto* layout = new QVBoxLayout(this);
     auto* categories = new QGridLayout;
-    categories->setHorizontalSpacing(TwipsToPixels(480));
     for (int i = 0; i < kCategoryListCount; ++i) {
         const auto index = static_cast<std::size_t>(i);
         auto* caption = new QLabel(QString::fromLatin1(kCategoryListCaptions[index]), this);
@@ -95,24 +109,27 @@ void FeedLibraryBrowser::buildControls()
         caption->setFont(WindowFont(true));
         caption->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
         caption->setMinimumHeight(TwipsToPixels(kCaptionHeight));
+        const ListPlace place = kListPlaces[index];
         auto* list = new QListWidget(this);
         list->setObjectName(QStringLiteral("lstCategory%1").arg(i));
         list->setSelectionMode(QAbstractItemView::MultiSelection);
-        list->setMinimumSize(TwipsToPixels(kListWidth), TwipsToPixels(kListHeight));
+        list->setMinimumSize(TwipsToPixels(kListWidth) * place.columnSpan / 2, TwipsToPixels(kListHeight));
+        list->viewport()->installEventFilter(this);
         caption->setBuddy(list);
         connect(list, &QListWidget::itemSelectionChanged, this, [this, i] {
             if (!filling_)
                 handle("lstCategory.Click", [&] { selectionChanged(i); });
         });
-        const ListPlace place = kListPlaces[index];
-        categories->addWidget(caption, 2 * place.row, place.column);
-        categories->addWidget(list, 2 * place.row + 1, place.column);
+        categories->addWidget(caption, 2 * place.row, place.column, 1, place.columnSpan);
+        categories->addWidget(list, 2 * place.row + 1, place.column, 1, place.columnSpan);
         captions_[index] = caption;
         lists_[index] = list;
     }
-    // The lists take the height the window has to spare, not their captions.
+    // The lists take the room the window has to spare, not their captions.
     for (int row = 0; row < 3; ++row)
         categories->setRowStretch(2 * row + 1, 1);
+    for (int column = 0; column < kGridColumns; ++column)
+        categories->setColumnStretch(column, 1);
     layout->addLayout(categories, 1);
     layout->addWidget(buildPreviewArea());
 
@@ -150,7 +167,8 @@ void FeedLibraryBrowser::buildControls()
 
 // The preview: the grid of the selected feeds, or "No Feeds Selected" in its
 // place. The area keeps the height of the grid with all its rows in view,
-// so the window does not jump as feeds are selected.
+// and no more, so the window does not jump as feeds are selected and the
+// caption takes no room from the lists.
 QWidget* FeedLibraryBrowser::buildPreviewArea()
 {
     auto* area = new QWidget(this);
@@ -176,7 +194,7 @@ QWidget* FeedLibraryBrowser::buildPreviewArea()
     int height = TwipsToPixels(kGridExtraHeight);
     for (int r = 0; r <= kPreviewRowsInView; ++r)
         height += grid_->rowHeight(r);
-    area->setMinimumHeight(height);
+    area->setFixedHeight(height);
     return area;
 }
 
@@ -203,8 +221,20 @@ void FeedLibraryBrowser::fillLists()
         list->clear();
         for (const std::string& name : browsing_.lists()[static_cast<std::size_t>(i)])
             list->addItem(Text(name));
+        GiveLongNamesTooltips(*list);
     }
     filling_ = false;
+}
+
+// A list's width changed: its names fit it anew.
+bool FeedLibraryBrowser::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Resize) {
+        for (QListWidget* list : lists_)
+            if (list != nullptr && watched == list->viewport())
+                GiveLongNamesTooltips(*list);
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void FeedLibraryBrowser::selectionChanged(int list)

@@ -71,6 +71,9 @@ class FeedLibraryBrowser : public QDialog {
     // nothing is imported.
     void reject() override;
 
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
     void buildControls();
     QWidget* buildPreviewArea();

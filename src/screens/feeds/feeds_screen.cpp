@@ -9,6 +9,7 @@
 #include "screens/feeds/personal_library_view.h"
 #include "screens/feeds/screen_controls.h"
 #include "shell/event_handler.h"
+#include "shell/frames_side_by_side.h"
 #include "shell/shell_services.h"
 #include "shell/widget_twips.h"
 
@@ -27,10 +28,9 @@ namespace zorv {
 namespace {
 
 constexpr const char* kModule = kFeedsModule;
-// Shares of the screen's width: the two frames against each of the three
-// gaps around them.
-constexpr int kCollectionShare = 3;
-constexpr int kComponentsShare = 4;
+// The frames' design widths, in twips.
+constexpr int kCollectionWidth = 3615;
+constexpr int kComponentsWidth = 4935;
 
 } // namespace
 
@@ -45,7 +45,7 @@ FeedsScreen::FeedsScreen(ShellContext& context, ShellServices& shell, QWidget* p
 void FeedsScreen::buildControls()
 {
     // The collection: the list with its move buttons and the commands.
-    QFrame* collection = Panel(this, "fraFeedsCollection", 3615);
+    QFrame* collection = Panel(this, "fraFeedsCollection");
     auto* left = new QVBoxLayout(collection);
     left->addWidget(Heading(collection, "lblFeedsList", tr("Feeds Collection List")));
     auto* listRow = new QHBoxLayout;
@@ -78,7 +78,7 @@ void FeedsScreen::buildControls()
     left->addWidget(defaultBV_);
 
     // The components of the current feed.
-    QFrame* components = Panel(this, "fraFeedComponents", 4935);
+    QFrame* components = Panel(this, "fraFeedComponents");
     auto* right = new QVBoxLayout(components);
     right->addWidget(Heading(components, "lblFeedComponents", tr("Feed Components")));
     grid_ = new Grid(components);
@@ -103,19 +103,9 @@ void FeedsScreen::buildControls()
     componentsButtons_->addWidget(saveToLibrary_);
     componentsButtons_->addWidget(removeFromLibrary_);
 
-    // The frames start at their design widths and take most of the spare
-    // width (a long feed name then fits its list and the components grid
-    // its larger font); the rest goes equally to either side and between.
-    auto* row = new QHBoxLayout;
-    row->addStretch(1);
-    row->addWidget(collection, kCollectionShare);
-    row->addStretch(1);
-    row->addWidget(components, kComponentsShare);
-    row->addStretch(1);
-    auto* page = new QVBoxLayout(this);
-    const int margin = TwipsSize(0, 120, this).height();
-    page->setContentsMargins(0, margin, 0, margin);
-    page->addLayout(row, 1);
+    // A wider screen gives a long feed name room in its list and the
+    // components grid its larger font.
+    LayOutFramesSideBySide(*this, {{collection, kCollectionWidth}, {components, kComponentsWidth}});
 }
 
 template <class Body> void FeedsScreen::handle(const char* procedure, Body&& body)

@@ -12,7 +12,40 @@ const std::string kColumnMargin(6, ' ');
 constexpr double kSmallestFont = 8;
 constexpr double kSmallestShrinkingFont = 9;
 
+constexpr double kLeftColumnShare = 0.4;
+constexpr double kCommandsShare = 0.426;
+constexpr double kQuantitiesShare = 0.661;
+constexpr double kAveragesShare = 0.242;
+
+int Share(double share, int room)
+{
+    return static_cast<int>(share * room + 0.5);
+}
+
 } // namespace
+
+MixFramePlaces PlaceMixFrames(int width, int height, int margin)
+{
+    MixFramePlaces places;
+    const int columns = std::max(width - 3 * margin, 0);
+    const int leftWidth = Share(kLeftColumnShare, columns);
+    const int rightWidth = columns - leftWidth;
+    const int right = 2 * margin + leftWidth;
+
+    const int leftRoom = std::max(height - 3 * margin, 0);
+    const int commands = Share(kCommandsShare, leftRoom);
+    places.commands = {margin, margin, leftWidth, commands};
+    places.feeds = {margin, 2 * margin + commands, leftWidth, leftRoom - commands};
+
+    const int rightRoom = std::max(height - 4 * margin, 0);
+    const int quantities = Share(kQuantitiesShare, rightRoom);
+    const int averages = Share(kAveragesShare, rightRoom);
+    places.quantities = {right, margin, rightWidth, quantities};
+    places.averages = {right, 2 * margin + quantities, rightWidth, averages};
+    places.returnFrame = {right, 3 * margin + quantities + averages, rightWidth,
+                          rightRoom - quantities - averages};
+    return places;
+}
 
 int MixQtyColumnFit::total() const
 {

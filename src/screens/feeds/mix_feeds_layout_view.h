@@ -1,9 +1,10 @@
-// The column widths of the Mix Feeds screen's quantities grid: the name
-// column takes what the four number columns leave of the room; when the
-// widest name does not fit, the font shrinks half a point at a time down to
-// 9 points, and below that the grid takes 8 points with columns sized to
-// their samples and scrolls sideways. Widths come from a text measure, so
-// the rule is tested without a screen.
+// How the Mix Feeds screen is laid out: where its five frames stand, and
+// the column widths of its quantities grid. The name column takes what the
+// four number columns leave of the room; when the widest name does not fit,
+// the font shrinks half a point at a time down to 9 points, and below that
+// the grid takes 8 points with columns sized to their samples and scrolls
+// sideways. Widths come from a text measure, so the rules are tested
+// without a screen.
 #pragma once
 
 #include <array>
@@ -12,6 +13,27 @@
 #include <vector>
 
 namespace zorv {
+
+// The five frames of the screen in a room `width` x `height` pixels, a
+// `margin` around and between them: on the left the mix commands over the
+// mix's feeds, on the right the quantities over the averages over Return.
+// The frames keep the shares of the room they were designed with: the left
+// column 0.4 of the width, the commands 0.426 of their column's height; the
+// quantities, averages and Return 0.661, 0.242 and the rest of theirs.
+struct MixFrameRect {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+struct MixFramePlaces {
+    MixFrameRect commands;
+    MixFrameRect feeds;
+    MixFrameRect quantities;
+    MixFrameRect averages;
+    MixFrameRect returnFrame;
+};
+MixFramePlaces PlaceMixFrames(int width, int height, int margin);
 
 // The width of a text at a font size in points (pixels or twips, as long
 // as `room` is in the same unit).

@@ -228,26 +228,30 @@ void MixFeedsScreen::resizeEvent(QResizeEvent* event)
     }
 }
 
-// The five frames keep their shares of the screen: the mix commands and the
-// list of feeds on the left, the quantities, averages and Return on the
-// right.
+// The five frames take the screen, each its share (PlaceMixFrames): the mix
+// commands and the list of feeds on the left, the quantities, averages and
+// Return on the right.
 void MixFeedsScreen::placeFrames()
 {
-    const int w = width();
-    const int h = height();
-    const int margin = TwipsX(100, this);
-    const int leftWidth = static_cast<int>(0.384 * w);
-    commandsFrame_->setGeometry(margin, margin, leftWidth, static_cast<int>(0.394 * h));
-    listFrame_->setGeometry(margin, static_cast<int>(0.422 * h), leftWidth, static_cast<int>(0.53 * h));
-    const int right = static_cast<int>(0.407 * w);
-    const int rightWidth = static_cast<int>(0.576 * w);
-    quantitiesFrame_->setGeometry(right, margin, rightWidth, static_cast<int>(0.588 * h));
-    averagesFrame_->setGeometry(right, static_cast<int>(0.631 * h), rightWidth, static_cast<int>(0.215 * h));
-    returnFrame_->setGeometry(right, static_cast<int>(0.846 * h), rightWidth, static_cast<int>(0.086 * h));
+    const MixFramePlaces places = PlaceMixFrames(width(), height(), TwipsX(100, this));
+    const auto place = [](QFrame* frame, const MixFrameRect& r) {
+        frame->setGeometry(r.left, r.top, r.width, r.height);
+    };
+    place(commandsFrame_, places.commands);
+    place(listFrame_, places.feeds);
+    place(quantitiesFrame_, places.quantities);
+    place(averagesFrame_, places.averages);
+    place(returnFrame_, places.returnFrame);
     for (QFrame* frame : {commandsFrame_, listFrame_})
         frame->layout()->activate();
     if (!averages_->isVisibleTo(averagesFrame_))
-        return_->move((returnFrame_->width() - return_->width()) / 2, TwipsY(100, this));
+        return_->move((returnFrame_->width() - return_->width()) / 2, returnTop());
+}
+
+// Return stands in the middle of its frame's height.
+int MixFeedsScreen::returnTop() const
+{
+    return std::max((returnFrame_->height() - return_->height()) / 2, 0);
 }
 
 // --- What the view asks for --------------------------------------------------
@@ -409,7 +413,7 @@ void MixFeedsScreen::SetUpMixAverages()
         if (!values) {
             averagesLabel_->hide();
             averages_->hide();
-            return_->move((returnFrame_->width() - return_->width()) / 2, TwipsY(100, this));
+            return_->move((returnFrame_->width() - return_->width()) / 2, returnTop());
             return;
         }
         averagesLabel_->show();
@@ -468,7 +472,7 @@ void MixFeedsScreen::layOutAverages()
     averages_->setScrollBars(GridScrollBars::Both);
     averages_->horizontalScrollBar()->setValue(0);
     averagesLabel_->setGeometry(left, TwipsY(105, this), gridWidth, TwipsY(315, this));
-    return_->move(left + (gridWidth - return_->width()) / 2, TwipsY(100, this));
+    return_->move(left + (gridWidth - return_->width()) / 2, returnTop());
 }
 
 void MixFeedsScreen::fitListFont()

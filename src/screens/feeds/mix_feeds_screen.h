@@ -76,6 +76,7 @@ class MixFeedsScreen : public QWidget, private MixFeedsHost {
     void returnToFeeds() override;
 
     void placeFrames();
+    int returnTop() const;
     void mixChosen(int index);
     std::string selectedFeed() const;
 

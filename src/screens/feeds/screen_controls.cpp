@@ -20,13 +20,11 @@ QFont CaptionFont(bool bold)
     return font;
 }
 
-QFrame* Panel(QWidget* parent, const char* objectName, int widthTwips)
+QFrame* Panel(QWidget* parent, const char* objectName)
 {
     auto* frame = new QFrame(parent);
     frame->setObjectName(QString::fromLatin1(objectName));
     frame->setFrameShape(QFrame::StyledPanel);
-    if (widthTwips > 0)
-        frame->setMinimumWidth(TwipsSize(widthTwips, 0, parent).width());
     return frame;
 }
 

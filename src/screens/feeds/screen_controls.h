@@ -26,8 +26,8 @@ struct GridValidateEdit;
 
 // Arial 8.25, bold for captions.
 QFont CaptionFont(bool bold);
-// A framed panel; a width in twips is its narrowest width (0 leaves it free).
-QFrame* Panel(QWidget* parent, const char* objectName, int widthTwips = 0);
+// A framed panel.
+QFrame* Panel(QWidget* parent, const char* objectName);
 // A centred bold caption.
 QLabel* Heading(QWidget* parent, const char* objectName, const QString& caption);
 QPushButton* CommandButton(QWidget* parent, const char* objectName, const QString& caption, int heightTwips);

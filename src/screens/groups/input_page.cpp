@@ -6,6 +6,7 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -30,16 +31,27 @@ void BoxesPage::entered()
     }
 }
 
+// The columns share the page's width; the frames of a column share its
+// height, their rows at the top.
 BoxesPage::Columns BoxesPage::addColumns()
 {
     auto* columns = new QHBoxLayout(this);
-    Columns both{new QVBoxLayout, new QVBoxLayout};
-    for (QBoxLayout* column : {both.left, both.right}) {
-        column->addStretch();
-        columns->addLayout(column);
+    columns_ = Columns{new QVBoxLayout, new QVBoxLayout};
+    for (QBoxLayout* column : {columns_.left, columns_.right})
+        columns->addLayout(column, 1);
+    return columns_;
+}
+
+bool BoxesPage::event(QEvent* event)
+{
+    if (event->type() == QEvent::Polish) {
+        for (QBoxLayout* column : {columns_.left, columns_.right}) {
+            for (int i = 0; column != nullptr && i < column->count(); ++i)
+                if (QWidget* frame = column->itemAt(i)->widget())
+                    column->setStretch(i, frame->sizeHint().height());
+        }
     }
-    columns->addStretch();
-    return both;
+    return GroupInputPage::event(event);
 }
 
 QFormLayout* BoxesPage::addFrame(QBoxLayout* column, const char* objectName, const QString& caption)
@@ -48,7 +60,7 @@ QFormLayout* BoxesPage::addFrame(QBoxLayout* column, const char* objectName, con
     frame->setObjectName(QString::fromLatin1(objectName));
     auto* rows = new QFormLayout(frame);
     rows->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
-    column->insertWidget(column->count() - 1, frame); // above the stretch
+    column->addWidget(frame);
     return rows;
 }
 

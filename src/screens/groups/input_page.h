@@ -66,6 +66,9 @@ class BoxesPage : public GroupInputPage {
         QBoxLayout* right;
     };
     Columns addColumns();
+    // Before the page is first shown, the frames of each column share its
+    // height in proportion to the height their rows take.
+    bool event(QEvent* event) override;
     // A captioned frame of rows under the frames already in a column.
     QFormLayout* addFrame(QBoxLayout* column, const char* objectName, const QString& caption);
     // A row: its caption label (named `labelName`) and the box `boxName`.
@@ -90,6 +93,7 @@ class BoxesPage : public GroupInputPage {
     ShellContext& context_;
     NumberBoxes& boxes_;
     ShownInputs shown_;
+    Columns columns_{nullptr, nullptr};
 };
 
 } // namespace zorv

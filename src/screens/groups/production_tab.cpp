@@ -79,7 +79,7 @@ ProductionTab::ProductionTab(ShellContext& context, NumberBoxes& boxes, QWidget*
     dairyScale_ = addOption(scales, "optCS5", tr("Dairy Scale  (1-5)"));
     dairyScale_->setChecked(true);
     score->addLayout(scales);
-    right->insertWidget(right->count() - 1, scoreFrame);
+    right->addWidget(scoreFrame);
 
     QFormLayout* breeding = addFrame(right, "fraBreedingSystem", tr("Breeding"));
     breedingSystem_ = addList(breeding, "lblBreedingSystem", tr("Breeding System"), "cboBreedingSystem");

@@ -47,17 +47,15 @@ RationFit FitRationGrid(const RationFitInput& input, const TextWidth& measure)
     return fit;
 }
 
-RationGridHeight FitRationGridHeight(int frameWidth, const std::vector<int>& rowHeights)
+int LeastRationGridHeight(int frameWidth, const std::vector<int>& rowHeights)
 {
     constexpr int kRoom = 4;
     constexpr int kShortestRows = 4;
-    RationGridHeight height;
-    height.maximum = 2 * frameWidth + kRoom;
+    int allRows = 2 * frameWidth + kRoom;
     for (const int row : rowHeights)
-        height.maximum += row;
+        allRows += row;
     const int header = rowHeights.empty() ? 0 : rowHeights.front();
-    height.minimum = std::min(height.maximum, kShortestRows * header);
-    return height;
+    return std::min(allRows, kShortestRows * header);
 }
 
 } // namespace zorv

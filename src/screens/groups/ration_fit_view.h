@@ -33,13 +33,11 @@ struct RationFit {
 
 RationFit FitRationGrid(const RationFitInput& input, const TextWidth& measure);
 
-// The grid's height in pixels: at most that of its rows inside its frame
-// (and 4 pixels of room); at least four header rows' worth, or all of it
-// when shorter, so that a short page scrolls the grid rather than hide it.
-struct RationGridHeight {
-    int maximum = 0;
-    int minimum = 0;
-};
-RationGridHeight FitRationGridHeight(int frameWidth, const std::vector<int>& rowHeights);
+// The grid's least height in pixels: four header rows' worth, or that of
+// all its rows inside its frame (and 4 pixels of room) when shorter, so that
+// a short page scrolls the grid rather than hide it. Above it, the grid
+// takes the height its column of the page has, the area beyond its cells
+// grey.
+int LeastRationGridHeight(int frameWidth, const std::vector<int>& rowHeights);
 
 } // namespace zorv

@@ -113,7 +113,6 @@ void RationTab::buildControls()
         mixes->addWidget(b);
     mixes->addStretch(1);
     left->addLayout(mixes);
-    left->addStretch(0);
 
     auto* frame = new QGroupBox(tr("Summary Results"), this);
     frame->setObjectName(QStringLiteral("fraSummaryResults"));
@@ -123,7 +122,9 @@ void RationTab::buildControls()
         lines->addWidget(line);
         summary_[static_cast<std::size_t>(i)] = line;
     }
-    right->addWidget(frame);
+    // The frame takes the column's spare height, its lines at the top.
+    lines->addStretch(1);
+    right->addWidget(frame, 1);
     compute_ = Button(this, "cmdCompute", tr("Run Computations"));
     right->addWidget(compute_);
 
@@ -142,7 +143,6 @@ void RationTab::buildControls()
     for (QPushButton* b : {quickView_, quickPrint_, quickPageSetup_})
         quickButtons->addWidget(b);
     right->addLayout(quickButtons);
-    right->addStretch(1);
     optimizer_ = Button(this, "cmdGoToLPOptimizer", tr("Least Cost Optimizer"));
     right->addWidget(optimizer_);
 }
@@ -242,9 +242,7 @@ void RationTab::fitGrid()
     std::vector<int> rowHeights;
     for (int row = 0; row < grid_->rows(); ++row)
         rowHeights.push_back(grid_->rowHeight(row));
-    const RationGridHeight height = FitRationGridHeight(grid_->frameWidth(), rowHeights);
-    grid_->setMaximumHeight(height.maximum);
-    grid_->setMinimumHeight(height.minimum);
+    grid_->setMinimumHeight(LeastRationGridHeight(grid_->frameWidth(), rowHeights));
     grid_->setRedraw(true);
 }
 

@@ -1,11 +1,14 @@
 #include "screens/inputs/edit_inputs_view.h"
 
+#include "core/shared_height.h"
+
+#include <algorithm>
+
 namespace zorv::inputs {
 namespace {
 
-// The grids take at most 0.3 of the window's height, and 0.05 of it lies
-// between the group grid and "Feed Data".
-constexpr double kMaxGridShare = 0.3;
+// At most 0.05 of the window's height lies between the group grid and
+// "Feed Data".
 constexpr double kGapShare = 0.05;
 
 MessageRequest OKCancelQuestion(const char* text, const char* title)
@@ -35,13 +38,19 @@ CellsLayout LayoutOf(const EditedCells& cells)
     return CellsLayout{cells.rows() > 1 ? 1 : 0, cells.cols() > 1 ? 1 : 0, cells.rows() > 1};
 }
 
-GridPlacement PlaceGrids(int windowHeight, const GridRows& groups, const GridRows& feeds)
+GridPlacement PlaceGrids(int windowHeight, int controlsHeight, int mostGap, const GridRows& groups,
+                         const GridRows& feeds)
 {
-    const int maxHeight = static_cast<int>(kMaxGridShare * windowHeight);
     GridPlacement placement;
-    placement.groupHeight = Capped(2 * groups.header + groups.others + groups.frame, maxHeight);
-    placement.feedHeight = Capped(feeds.header + feeds.others + feeds.frame, maxHeight);
-    placement.gap = static_cast<int>(kGapShare * windowHeight);
+    placement.GridSpacing = std::min(static_cast<int>(kGapShare * windowHeight), mostGap);
+    placement.MaxGridHeight = std::max(windowHeight - controlsHeight - placement.GridSpacing, 0);
+    const int room = placement.MaxGridHeight;
+    const int least = 2 * groups.header + groups.frame;
+    const SharedHeight heights =
+        ShareHeight(room, Capped(2 * groups.header + groups.others + groups.frame, room),
+                    Capped(feeds.header + feeds.others + feeds.frame, room), least);
+    placement.groupHeight = heights.first;
+    placement.feedHeight = heights.second;
     return placement;
 }
 

@@ -63,15 +63,25 @@ struct GridRows {
 };
 
 // The heights of the two grids and of the gap between the group grid and
-// "Feed Data" in a window of `windowHeight` pixels: each grid as high as its
-// rows, at most 0.3 of the window's height; the group grid keeps a header
-// row's height to spare, so that no row hides under a scroll bar; the gap
-// is 0.05 of the window's height.
+// "Feed Data", worked out again whenever the window changes size, so that
+// the grids grow and shrink with the window. In a window `windowHeight`
+// pixels high whose other controls (the captions, the size list, the
+// buttons and the room around them) take `controlsHeight`:
+// - `GridSpacing`, the gap, is 0.05 of the window's height but no more than
+//   `mostGap`, so that no empty band opens under the group grid;
+// - `MaxGridHeight`, the greatest height either grid may take, is what the
+//   other controls and the gap leave of the window's height;
+// - the grids share that room (ShareHeight): the group grid as high as its
+//   rows with a header row's height to spare, so that no row hides under a
+//   scroll bar, the feed grid the rest. Neither is lower than its header
+//   and a row.
 struct GridPlacement {
     int groupHeight = 0;
     int feedHeight = 0;
-    int gap = 0;
+    int GridSpacing = 0;
+    int MaxGridHeight = 0;
 };
-GridPlacement PlaceGrids(int windowHeight, const GridRows& groups, const GridRows& feeds);
+GridPlacement PlaceGrids(int windowHeight, int controlsHeight, int mostGap, const GridRows& groups,
+                         const GridRows& feeds);
 
 } // namespace zorv::inputs

@@ -9,6 +9,7 @@
 #include "shell/model_call.h"
 #include "shell/shell_services.h"
 #include "shell/widget_twips.h"
+#include "shell/window_geometry.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -25,9 +26,6 @@ namespace {
 
 using namespace inputs;
 
-// The window as designed, in twips.
-constexpr int kDesignWidth = 11340;
-constexpr int kDesignHeight = 8055;
 // Room to spare in each column once the grid has rows.
 constexpr int kColumnSpareTwips = 200;
 
@@ -37,16 +35,6 @@ QFont CaptionFont(bool bold)
     font.setPointSizeF(8.25);
     font.setBold(bold);
     return font;
-}
-
-// Three widgets side by side, the middle one taking 95 percent of the width.
-QHBoxLayout* Centred(QWidget* middle)
-{
-    auto* row = new QHBoxLayout;
-    row->addStretch(1);
-    row->addWidget(middle, 38);
-    row->addStretch(1);
-    return row;
 }
 
 // Copies the cells into the grid and lays it out: headers bold at the font
@@ -106,7 +94,7 @@ EditInputsWindow::EditInputsWindow(ShellContext& context, ShellServices& shell, 
     RunHandler(context_.errorTrap, kWindowName, "Form_Load", [&] {
         buildLayout();
         connectGrids();
-        resize(TwipsSize(kDesignWidth, kDesignHeight, this));
+        PlaceWorkWindow(*this, context_.store);
         fontSize_ = kStandardFontSize;
         fontSizes_->setCurrentText(QString::number(fontSize_));
         fillGroups(false);
@@ -133,6 +121,8 @@ void EditInputsWindow::buildLayout()
     for (Grid* grid : {groupGrid_, feedGrid_}) {
         grid->setEditMode(GridEditMode::KeyboardMouse);
         grid->setFontName(QStringLiteral("Arial"));
+        // Their heights are the window's to share out (placeGrids).
+        grid->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
     }
 
     auto* sizeLabel = new QLabel(QString::fromLatin1(kFontSizeCaption), this);
@@ -153,28 +143,28 @@ void EditInputsWindow::buildLayout()
         button->setMinimumSize(TwipsSize(1500, 400, this));
     }
 
+    // The grids take the window's width and the height its other controls
+    // leave; the size list and the buttons stand under them.
     layout->addWidget(groupLabel_);
-    layout->addLayout(Centred(groupGrid_));
+    layout->addWidget(groupGrid_);
     gap_ = new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
     layout->addSpacerItem(gap_);
     layout->addWidget(feedLabel_);
-    layout->addLayout(Centred(feedGrid_));
-    layout->addStretch(1);
-    auto* sizeRow = new QHBoxLayout;
-    sizeRow->addStretch(1);
-    sizeRow->addWidget(sizeLabel);
-    sizeRow->addWidget(fontSizes_);
-    sizeRow->addStretch(1);
-    layout->addLayout(sizeRow);
-    layout->addStretch(1);
+    layout->addWidget(feedGrid_);
+    sizeRow_ = new QHBoxLayout;
+    sizeRow_->addStretch(1);
+    sizeRow_->addWidget(sizeLabel);
+    sizeRow_->addWidget(fontSizes_);
+    sizeRow_->addStretch(1);
+    layout->addLayout(sizeRow_);
     // The free width lies 3 : 2 : 3 around and between the buttons.
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(3);
-    buttons->addWidget(return_);
-    buttons->addStretch(2);
-    buttons->addWidget(cancel_);
-    buttons->addStretch(3);
-    layout->addLayout(buttons);
+    buttonRow_ = new QHBoxLayout;
+    buttonRow_->addStretch(3);
+    buttonRow_->addWidget(return_);
+    buttonRow_->addStretch(2);
+    buttonRow_->addWidget(cancel_);
+    buttonRow_->addStretch(3);
+    layout->addLayout(buttonRow_);
 
     connect(fontSizes_, &QComboBox::activated, this, [this](int index) {
         RunHandler(context_.errorTrap, kWindowName, "cboFontSize_Click", [&] { fontSizeChosen(index); });
@@ -253,16 +243,28 @@ void EditInputsWindow::fillFeeds(bool keepEdits)
 }
 
 // The grids placed in the window's height (PlaceGrids); the feed grid keeps
-// room for its horizontal scroll bar, so that no row hides under it.
+// room for its horizontal scroll bar, so that no row hides under it. The
+// layout shares the height out in proportion to the grids' heights, so the
+// window can still be made smaller.
 void EditInputsWindow::placeGrids()
 {
+    auto* box = qobject_cast<QBoxLayout*>(layout());
+    if (box == nullptr)
+        return;
+    const QMargins margins = box->contentsMargins();
+    const int controls = margins.top() + margins.bottom() + (box->count() - 1) * box->spacing() +
+                         groupLabel_->sizeHint().height() + feedLabel_->sizeHint().height() +
+                         sizeRow_->sizeHint().height() + buttonRow_->sizeHint().height();
     const int scrollBar = feedGrid_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    const GridPlacement placement = PlaceGrids(height(), RowsOf(*groupGrid_, 0), RowsOf(*feedGrid_, scrollBar));
-    groupGrid_->setFixedHeight(placement.groupHeight);
-    feedGrid_->setFixedHeight(placement.feedHeight);
-    gap_->changeSize(0, placement.gap, QSizePolicy::Minimum, QSizePolicy::Fixed);
-    if (QLayout* box = layout())
-        box->invalidate();
+    const GridRows groups = RowsOf(*groupGrid_, 0);
+    const GridPlacement placement =
+        PlaceGrids(height(), controls, box->spacing(), groups, RowsOf(*feedGrid_, scrollBar));
+    for (Grid* grid : {groupGrid_, feedGrid_})
+        grid->setMinimumHeight(2 * groups.header + groups.frame);
+    box->setStretchFactor(groupGrid_, placement.groupHeight);
+    box->setStretchFactor(feedGrid_, placement.feedHeight);
+    gap_->changeSize(0, placement.GridSpacing, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    box->invalidate();
 }
 
 void EditInputsWindow::resizeEvent(QResizeEvent* event)

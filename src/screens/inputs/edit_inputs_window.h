@@ -14,6 +14,7 @@
 #include <QDialog>
 
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QSpacerItem;
@@ -70,6 +71,8 @@ private:
     QLabel* groupLabel_ = nullptr;
     QLabel* feedLabel_ = nullptr;
     QSpacerItem* gap_ = nullptr; // between the group grid and "Feed Data"
+    QHBoxLayout* sizeRow_ = nullptr;
+    QHBoxLayout* buttonRow_ = nullptr;
     Grid* groupGrid_ = nullptr;
     Grid* feedGrid_ = nullptr;
     QComboBox* fontSizes_ = nullptr;

@@ -1,8 +1,11 @@
 // Where the controls of the iterative tab stand, in twips of the tab page:
-// the group list at the top, the feed ranges and the constraints centred
-// below it, the Run and Reset buttons and the Constraints List in the lower
-// part, the progress bar along the bottom. Plain arithmetic, checked without
-// a window; the tab applies it.
+// the group list at the top, the feed ranges and the constraints across the
+// page below it, sharing its height, the Run and Reset buttons and the
+// Constraints List in the lower part. While a search runs, Cancel stands
+// under the constraints and the progress bar along the bottom; otherwise
+// the grids and the list take their room. A margin lies around and between
+// the controls. Plain arithmetic, checked without a window; the tab applies
+// it.
 #pragma once
 
 #include "screens/optimizer/tab_layout_view.h"
@@ -10,7 +13,6 @@
 namespace zorv {
 
 struct IterativeLayoutInput : TabHeadSizes {
-    double feedGridWidth = 0;
     double feedGridHeight = 0; // every row in view
     double minimumGridHeight = 0; // the header and one row
     double constraintGridHeight = 0; // every row in view
@@ -19,6 +21,7 @@ struct IterativeLayoutInput : TabHeadSizes {
     double buttonWidth = 0;
     double buttonHeight = 0;
     double progressHeight = 0;
+    bool searching = false; // Cancel and the progress bar shown
 };
 
 struct IterativeLayout {
@@ -36,11 +39,13 @@ struct IterativeLayout {
     TwipRect progress;
 };
 
-// The list's size and the buttons' places beside it.
-inline constexpr double kConstraintsListLeft = 4920;
-inline constexpr double kConstraintsListWidth = 3000;
+// The room around and between the controls; the list's least height and
+// its share of the page's height, and how far apart the tops of Run and
+// Reset stand.
+inline constexpr double kIterativeMargin = 120;
 inline constexpr double kConstraintsListHeight = 1020;
-inline constexpr double kButtonsLeft = 390;
+inline constexpr double kConstraintsListShare = 0.2;
+inline constexpr double kButtonsPitch = 600;
 
 IterativeLayout LayOutIterativeTab(const IterativeLayoutInput& in);
 

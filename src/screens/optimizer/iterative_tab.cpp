@@ -334,14 +334,10 @@ void IterativeTab::fitConstraints()
 void IterativeTab::layOut()
 {
     fitFeeds();
-    const int spare = pixels(400);
-    const int room = width() - pixels(300);
-    const int feedsWidth = std::min(SumOfWidths(*feeds_, 0, kRangeColumnCount - 1) + spare, room);
     const int rowHeight = feeds_->rowHeight(0);
 
     IterativeLayoutInput in;
     static_cast<TabHeadSizes&>(in) = headSizes(*groupLabel_, *groups_);
-    in.feedGridWidth = twips(feedsWidth);
     in.feedGridHeight = twips(rowHeight * feeds_->rows()) + 300;
     in.minimumGridHeight = twips(rowHeight * 2) + 300;
     in.constraintGridHeight = twips(rowHeight * constraints_->rows()) + 300;
@@ -352,6 +348,7 @@ void IterativeTab::layOut()
     in.buttonWidth = twips(button.width());
     in.buttonHeight = twips(button.height());
     in.progressHeight = twips(progress_->sizeHint().height());
+    in.searching = searching_;
 
     const IterativeLayout out = LayOutIterativeTab(in);
     place(groupLabel_, out.groupLabel);
@@ -471,11 +468,9 @@ void IterativeTab::setSearching(bool searching)
     reset_->setEnabled(!searching);
     cancel_->setVisible(searching);
     cancel_->setEnabled(searching);
-    if (searching) {
-        const int below = TwipsToPixels(50, LogicalDpi(this));
-        cancel_->move(cancel_->x(), constraints_->y() + constraints_->height() + below);
+    if (searching)
         progress_->setValue(0);
-    }
+    layOut(); // room for Cancel and the progress bar, or none
 }
 
 void IterativeTab::RunOptimization()

@@ -16,32 +16,33 @@ double LayoutScale(int screenWidthPixels)
 LeastCostLayout LayOutLeastCostTab(const LeastCostLayoutInput& in)
 {
     LeastCostLayout out;
-    const double s = in.scale;
+    const double m = kLeastCostMargin;
 
-    // The buttons along the bottom, the option frames above them, each row
-    // spread with equal gaps.
-    const double buttonGap = (in.pageWidth - 3 * in.buttonWidth) / 4;
-    const double buttonTop = in.pageHeight - in.buttonHeight - 200;
-    for (int i = 0; i < 3; ++i)
-        out.buttons[i] = {buttonGap + i * (in.buttonWidth + buttonGap), buttonTop, in.buttonWidth, in.buttonHeight};
-    const double frameGap = (in.pageWidth - in.frameWidths[0] - in.frameWidths[1] - in.frameWidths[2]) / 4;
-    const double frameTop = buttonTop - 225 - in.frameHeight;
-    double left = frameGap;
+    // The group list along the top; the progress line beside it.
+    const double rowHeight = std::max(in.labelHeight, in.comboHeight);
+    out.label = {m, m + (rowHeight - in.labelHeight) / 2, in.labelWidth, in.labelHeight};
+    out.combo = {out.label.right() + 100, m + (rowHeight - in.comboHeight) / 2, in.comboWidth,
+                 in.comboHeight};
+    const double progressLeft = out.combo.right() + 50;
+    out.progress = {progressLeft, m, std::max(in.pageWidth - m - progressLeft, 0.0), rowHeight};
+
+    // The frames share the width, each wider than it must be by a third of
+    // what is to spare; each button stands under the middle of its frame
+    // along the bottom.
+    const double buttonTop = in.pageHeight - m - in.buttonHeight;
+    const double frameTop = buttonTop - m - in.frameHeight;
+    const double spare = in.pageWidth - 4 * m - in.frameWidths[0] - in.frameWidths[1] - in.frameWidths[2];
+    double left = m;
     for (int i = 0; i < 3; ++i) {
-        out.frames[i] = {left, frameTop, in.frameWidths[i], in.frameHeight};
-        left += in.frameWidths[i] + frameGap;
+        const double width = std::max(in.frameWidths[i] + spare / 3, 0.0);
+        out.frames[i] = {left, frameTop, width, in.frameHeight};
+        out.buttons[i] = {left + (width - in.buttonWidth) / 2, buttonTop, in.buttonWidth, in.buttonHeight};
+        left += width + m;
     }
 
-    // The grids' tabs between the group list and the frames; the list then
-    // moves down to stand just above them.
-    const double firstLabelTop = 1100 * s;
-    const double labelBottom = firstLabelTop + in.labelHeight;
-    out.innerTabs = {100, labelBottom + 500, in.pageWidth - 200, (frameTop - labelBottom - 500) * 0.95};
-    out.label = {240, out.innerTabs.top - in.labelHeight - 300 * s, in.labelWidth, in.labelHeight};
-    out.combo = {out.label.left + in.labelWidth + 100, out.label.top, in.comboWidth, in.comboHeight};
-    const double progressLeft = out.combo.right() + 50;
-    out.progress = {progressLeft, out.combo.top, in.pageWidth - progressLeft - 50,
-                    out.innerTabs.top - out.combo.top - 50};
+    // The grids' tabs take what lies between.
+    const double tabsTop = m + rowHeight + m;
+    out.innerTabs = {m, tabsTop, std::max(in.pageWidth - 2 * m, 0.0), std::max(frameTop - m - tabsTop, 0.0)};
     return out;
 }
 

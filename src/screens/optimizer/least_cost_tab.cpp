@@ -137,7 +137,8 @@ void LeastCostTab::buildControls()
     const auto option = [](QGroupBox* box, const char* name, const QString& caption) {
         auto* button = new QRadioButton(caption, box);
         button->setObjectName(QString::fromLatin1(name));
-        box->layout()->addWidget(button);
+        // As wide as its caption however wide the frame grows.
+        static_cast<QVBoxLayout*>(box->layout())->addWidget(button, 0, Qt::AlignLeft);
         return button;
     };
     dmiFrame_ = frame("fraDMI", tr("Dry Matter Intake"));
@@ -394,7 +395,6 @@ void LeastCostTab::layOut()
         frameHeight = std::max(frameHeight, frames[i]->sizeHint().height());
     }
     in.frameHeight = twips(frameHeight);
-    in.scale = scale_;
     const LeastCostLayout out = LayOutLeastCostTab(in);
     place(groupLabel_, out.label);
     place(groups_, out.combo);

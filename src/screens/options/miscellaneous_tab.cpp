@@ -86,8 +86,9 @@ MiscellaneousTab::MiscellaneousTab(Dialogs& dialogs, QWidget* parent) : QWidget(
     advancedLayout->addLayout(numbers);
     for (NumberBox* box : {yieldFC_, yieldNFC_, mpUtil_})
         connect(box, &NumberBox::lostFocus, this, &MiscellaneousTab::changed);
-    layout->addWidget(advanced_);
-    layout->addStretch();
+    // The frame takes the tab's height, its options at the top.
+    advancedLayout->addStretch();
+    layout->addWidget(advanced_, 1);
 
     defaults_ = new QPushButton(tr("Reset to &Defaults"), this);
     defaults_->setObjectName(QStringLiteral("cmdDefaults"));

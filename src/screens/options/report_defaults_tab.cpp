@@ -146,7 +146,7 @@ ReportDefaultsTab::ReportDefaultsTab(QWidget* parent) : QWidget(parent)
     headerLayout->addSpacing(12);
     headerLayout->addWidget(showReportOptions_);
     headerLayout->addStretch();
-    layout->addWidget(headers, 0, 1, Qt::AlignTop);
+    layout->addWidget(headers, 0, 1);
     layout->setColumnStretch(0, 1);
     layout->setColumnStretch(1, 1);
 

@@ -2,6 +2,7 @@
 
 #include "reports/report_rendering.h"
 #include "shell/event_handler.h"
+#include "shell/frames_side_by_side.h"
 #include "shell/model_call.h"
 #include "shell/report_output.h"
 #include "shell/shell_services.h"
@@ -87,13 +88,17 @@ void TickAll(QListWidget* list, bool on)
         list->setCurrentRow(0);
 }
 
-QFrame* Frame(const char* objectName, int widthTwips, int heightTwips, QWidget* parent)
+// The frames' design sizes, in twips.
+constexpr int kGroupFrameWidth = 3500;
+constexpr int kComponentFrameWidth = 4575;
+constexpr int kFrameHeight = 6600;
+
+QFrame* Frame(const char* objectName, QWidget* parent)
 {
     auto* frame = new QFrame(parent);
     frame->setObjectName(QString::fromLatin1(objectName));
     frame->setFrameShape(QFrame::StyledPanel);
-    frame->setFixedWidth(TwipsSize(widthTwips, heightTwips, parent).width());
-    frame->setMinimumHeight(TwipsSize(widthTwips, heightTwips, parent).height());
+    frame->setMinimumHeight(TwipsSize(0, kFrameHeight, parent).height());
     return frame;
 }
 
@@ -114,15 +119,9 @@ template <class Body> void ReportsScreen::handle(const char* procedure, Body&& b
 void ReportsScreen::buildControls()
 {
     selection_ = new QWidget(this);
-    // The two frames spread across the screen: 3/8 of the free width to the
-    // left, 2/8 between them, 3/8 to the right. Both take the screen's
-    // height, so a taller window shows more of the lists.
-    auto* row = new QHBoxLayout(selection_);
-    row->addStretch(3);
-    row->addWidget(buildGroupFrame());
-    row->addStretch(2);
-    row->addWidget(buildComponentFrame());
-    row->addStretch(3);
+    // The two frames take the screen: a larger window shows more of the lists.
+    LayOutFramesSideBySide(
+        *selection_, {{buildGroupFrame(), kGroupFrameWidth}, {buildComponentFrame(), kComponentFrameWidth}});
 
     output_ = new ReportOutput(context_, shell_, kReportsScreenModule, this);
     output_->setObjectName(QStringLiteral("reportOutput"));
@@ -141,7 +140,7 @@ void ReportsScreen::buildControls()
 
 QWidget* ReportsScreen::buildGroupFrame()
 {
-    QFrame* frame = Frame("fraAnimalGroups", 3500, 6600, selection_);
+    QFrame* frame = Frame("fraAnimalGroups", selection_);
     auto* layout = new QVBoxLayout(frame);
     layout->addWidget(ListTitle(tr("Animal Group(s)"), frame));
     groups_ = new TickList("lstGroups", frame);
@@ -156,7 +155,6 @@ QWidget* ReportsScreen::buildGroupFrame()
         b->setFixedWidth(TwipsSize(1800, 495, frame).width());
         layout->addWidget(b, 0, Qt::AlignHCenter);
     }
-    layout->addStretch(1);
 
     connect(view, &QPushButton::clicked, this, [this] { handle("cmdPrintPreview_Click", [this] { ViewReport(); }); });
     connect(print, &QPushButton::clicked, this, [this] { handle("cmdPrint_Click", [this] { PrintReport(); }); });
@@ -166,7 +164,7 @@ QWidget* ReportsScreen::buildGroupFrame()
 
 QWidget* ReportsScreen::buildComponentFrame()
 {
-    QFrame* frame = Frame("fraReportComponents", 4575, 6600, selection_);
+    QFrame* frame = Frame("fraReportComponents", selection_);
     auto* layout = new QVBoxLayout(frame);
     const auto addList = [&](const QString& title, QListWidget*& list, const char* name, int heightTwips,
                              const char* selectName, const char* clearName) {

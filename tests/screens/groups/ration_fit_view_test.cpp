@@ -59,28 +59,25 @@ TEST(RationFit, NoFeedsAtAll)
     EXPECT_GT(fit.columnWidths[0], 0);
 }
 
-// The grid is as high as its rows inside its frame (two frame widths and 4
-// pixels): rows 20 + 18 × 4 = 92, frame 2 × 1 + 4 = 6, so 98. A short page
-// may take it down to four header rows, 80, never below what it needs.
-TEST(RationFit, TheGridsHeight)
+// The grid may go down to four header rows, 80, never below what all its
+// rows need inside its frame (two frame widths and 4 pixels): rows 20 + 18
+// x 4 = 92, frame 2 x 1 + 4 = 6, so 98 with four feeds; 44 with none.
+TEST(RationFit, TheGridsLeastHeight)
 {
     struct HeightCase {
         int frame;
         std::vector<int> rows;
-        int maximum;
-        int minimum;
+        int least;
     };
     const HeightCase cases[] = {
-        {1, {20, 18, 18, 18, 18}, 98, 80},
-        {1, {20, 18}, 44, 44},
-        {2, {16, 16, 16, 16, 16}, 88, 64},
-        {0, {}, 4, 0},
+        {1, {20, 18, 18, 18, 18}, 80},
+        {1, {20, 18}, 44},
+        {2, {16, 16, 16, 16, 16}, 64},
+        {0, {}, 0},
     };
     for (const HeightCase& c : cases) {
         SCOPED_TRACE(c.rows.size());
-        const RationGridHeight height = FitRationGridHeight(c.frame, c.rows);
-        EXPECT_EQ(height.maximum, c.maximum);
-        EXPECT_EQ(height.minimum, c.minimum);
+        EXPECT_EQ(LeastRationGridHeight(c.frame, c.rows), c.least);
     }
 }
 

@@ -12,10 +12,13 @@
 #include "shell/model_call.h"
 #include "shell/shell_fixture.h"
 #include "shell/simulation_files.h"
+#include "shell/window_geometry.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
 
 #include <optional>
 
@@ -196,6 +199,38 @@ TEST_F(EditInputsTest, OpensWithBothGridsAtSizeTen)
     EXPECT_EQ(edit->feedGrid().rows(), 4);
     EXPECT_EQ(edit->feedGrid().cols(), 89);
     EXPECT_LE(edit->groupGrid().height(), edit->height() * 3 / 10 + 1);
+}
+
+// The window opens over most of the screen the first time; closed, it
+// opens again where the user left it, at the size the user gave it, and its
+// grids follow each size: the feed grid reaches down to the size list.
+TEST_F(EditInputsTest, ComesBackAtTheSizeAndPlaceTheUserLeftIt)
+{
+    EditInputsWindow* edit = open();
+    ASSERT_NE(edit, nullptr);
+    const QRect screen = window->screen()->availableGeometry();
+    EXPECT_EQ(edit->geometry(), WorkWindowOpeningRect(screen));
+    const QRect left(screen.left() + 40, screen.top() + 30, screen.width() / 2, screen.height() / 2);
+    edit->setGeometry(left);
+    QTest::qWait(20);
+    const auto feedGridReachesTheSizeList = [edit] {
+        const Grid& feeds = edit->feedGrid();
+        const int below = edit->fontSizeList().y() - (feeds.y() + feeds.height());
+        EXPECT_GT(below, 0);
+        EXPECT_LE(below, 2 * edit->style()->pixelMetric(QStyle::PM_LayoutVerticalSpacing, nullptr, edit) + 8);
+    };
+    feedGridReachesTheSizeList();
+    dialogs.answerMessage(Answer::OK);
+    QTest::mouseClick(&edit->cancelButton(), Qt::LeftButton);
+    gone();
+    ASSERT_EQ(window->editInputsWindow(), nullptr);
+
+    edit = open();
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->geometry(), left);
+    feedGridReachesTheSizeList();
+    // Kept in the settings store under the window's name.
+    EXPECT_TRUE(store.contains(QStringLiteral("Windows/frmInputs/Geometry")));
 }
 
 // Whatever the units, basis and number style, the window shows the texts

@@ -16,11 +16,16 @@ TEST(LeastCostLayout, ScaleByScreenWidth)
 }
 
 // A page of 12000 x 8000 twips, buttons of 1980 x 450, frames 2400, 2200 and
-// 2800 wide and 1500 high, the label 1100 x 240, the list 3000 x 300:
-//   buttons: gap (12000 - 5940) / 4 = 1515, top 8000 - 450 - 200 = 7350;
-//   frames: gap (12000 - 7400) / 4 = 1150, top 7350 - 225 - 1500 = 5625;
-//   inner tabs: top 1100 s + 240 + 500, height (5625 - (1100 s + 240) - 500) x 0.95,
-//   width 11800, left 100; the label ends 300 s above them.
+// 2800 wide and 1500 high, the label 1100 x 240, the list 3000 x 300, the
+// margin 120:
+//   the top row 300 high: the label at 120 + (300 - 240) / 2 = 150, the list
+//   at 120 + 1100 + 100 = 1320, the progress line from 1320 + 3000 + 50 =
+//   4370 to 12000 - 120;
+//   buttons: top 8000 - 120 - 450 = 7430; frames: top 7430 - 120 - 1500 =
+//   5810, the spare 12000 - 4 x 120 - 7400 = 4120, a third to each: 3773.33,
+//   3573.33, 4173.33 wide from 120, 4013.33 and 7706.67, ending at 11880;
+//   each button in the middle under its frame: 120 + (3773.33 - 1980) / 2;
+//   inner tabs: from 120 + 300 + 120 = 540 to 5810 - 120, 11760 wide.
 TEST(LeastCostLayout, ControlsOfThePage)
 {
     LeastCostLayoutInput in;
@@ -36,25 +41,29 @@ TEST(LeastCostLayout, ControlsOfThePage)
     in.frameWidths[1] = 2200;
     in.frameWidths[2] = 2800;
     in.frameHeight = 1500;
-    in.scale = 0.75; // a screen 1100 pixels wide
     const LeastCostLayout out = LayOutLeastCostTab(in);
-    EXPECT_DOUBLE_EQ(out.buttons[0].left, 1515);
-    EXPECT_DOUBLE_EQ(out.buttons[1].left, 1515 + 1980 + 1515);
-    EXPECT_DOUBLE_EQ(out.buttons[2].left, 1515 + 2 * (1980 + 1515));
-    EXPECT_DOUBLE_EQ(out.buttons[2].top, 7350);
-    EXPECT_DOUBLE_EQ(out.frames[0].left, 1150);
-    EXPECT_DOUBLE_EQ(out.frames[1].left, 1150 + 2400 + 1150);
-    EXPECT_DOUBLE_EQ(out.frames[2].left, 1150 + 2400 + 1150 + 2200 + 1150);
-    EXPECT_DOUBLE_EQ(out.frames[1].top, 5625);
-    EXPECT_DOUBLE_EQ(out.innerTabs.top, 825 + 240 + 500);
-    EXPECT_DOUBLE_EQ(out.innerTabs.height, (5625 - 1065 - 500) * 0.95);
-    EXPECT_DOUBLE_EQ(out.innerTabs.width, 11800);
-    EXPECT_DOUBLE_EQ(out.innerTabs.top - out.label.bottom(), 225);
-    EXPECT_DOUBLE_EQ(out.combo.left, 240 + 1100 + 100);
-    EXPECT_DOUBLE_EQ(out.combo.top, out.label.top);
-    EXPECT_DOUBLE_EQ(out.progress.left, 240 + 1100 + 100 + 3000 + 50);
-    EXPECT_DOUBLE_EQ(out.progress.right(), 12000 - 50);
-    EXPECT_DOUBLE_EQ(out.progress.bottom(), out.innerTabs.top - 50);
+    EXPECT_DOUBLE_EQ(out.label.left, 120);
+    EXPECT_DOUBLE_EQ(out.label.top, 150);
+    EXPECT_DOUBLE_EQ(out.combo.left, 1320);
+    EXPECT_DOUBLE_EQ(out.combo.top, 120);
+    EXPECT_DOUBLE_EQ(out.progress.left, 4370);
+    EXPECT_DOUBLE_EQ(out.progress.right(), 12000 - 120);
+    EXPECT_DOUBLE_EQ(out.progress.bottom(), 420);
+    EXPECT_DOUBLE_EQ(out.frames[0].left, 120);
+    EXPECT_DOUBLE_EQ(out.frames[0].width, 2400 + 4120.0 / 3);
+    EXPECT_DOUBLE_EQ(out.frames[1].left, 120 + 2400 + 4120.0 / 3 + 120);
+    EXPECT_DOUBLE_EQ(out.frames[1].width, 2200 + 4120.0 / 3);
+    EXPECT_DOUBLE_EQ(out.frames[2].right(), 11880);
+    EXPECT_DOUBLE_EQ(out.frames[1].top, 5810);
+    EXPECT_DOUBLE_EQ(out.buttons[0].left, 120 + (2400 + 4120.0 / 3 - 1980) / 2);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_DOUBLE_EQ(out.buttons[i].top, 7430) << i;
+        EXPECT_DOUBLE_EQ(out.buttons[i].left + 990, out.frames[i].left + out.frames[i].width / 2) << i;
+    }
+    EXPECT_DOUBLE_EQ(out.innerTabs.left, 120);
+    EXPECT_DOUBLE_EQ(out.innerTabs.top, 540);
+    EXPECT_DOUBLE_EQ(out.innerTabs.width, 11760);
+    EXPECT_DOUBLE_EQ(out.innerTabs.bottom(), 5810 - 120);
 }
 
 // Twelve rows of 300 twips with 100 x 0.75 to spare: 3675, unless the inner
