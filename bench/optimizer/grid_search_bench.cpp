@@ -117,14 +117,15 @@ void GridSearchTenFeeds(benchmark::State& st)
     }
     AnimalGroupClass& cow = *sim.AnimalGroupsCollection.at(kGroup);
     const AnimalGroupClass start = cow;
-    const double estimate = BenchMark(sim, kGroup, host);
+    const SearchCosts costs = BenchMark(sim, kGroup, host);
+    const double estimate = SearchEstimate(costs, EvaluationCount(setUp.ranges), setUp.constraints.size());
 
     std::int64_t evaluations = 0;
     std::int64_t found = 0;
     const auto began = std::chrono::steady_clock::now();
     for (auto _ : st) {
         cow.QtyFed = start.QtyFed;
-        const GridSearchResult r = RunIterativeOptimizer(sim, {kGroup, setUp.ranges, setUp.constraints, estimate}, host);
+        const GridSearchResult r = RunIterativeOptimizer(sim, {kGroup, setUp.ranges, setUp.constraints, costs}, host);
         evaluations += r.evaluations;
         found += r.outcome == GridSearchOutcome::Found ? 1 : 0;
     }
@@ -136,8 +137,8 @@ void GridSearchTenFeeds(benchmark::State& st)
     st.counters["evaluations"] = static_cast<double>(evaluations) / searches;
     st.counters["found"] = static_cast<double>(found) / searches;
     // The benchmark's estimate of one search against its measured time.
-    st.counters["estimate_ms"] = estimate * EvaluationCount(setUp.ranges);
-    st.counters["actual/estimate"] = seconds * 1000 / searches / (estimate * EvaluationCount(setUp.ranges));
+    st.counters["estimate_ms"] = estimate;
+    st.counters["actual/estimate"] = seconds * 1000 / searches / estimate;
     if (g_floor > 0 && perSecond < g_floor) {
         st.SkipWithError(("only " + std::to_string(static_cast<long>(perSecond)) + " evaluations a second, below " +
                           std::to_string(static_cast<long>(g_floor)))
