@@ -22,15 +22,17 @@ void ReportModelError(std::ostream& errors, const ProgramError& e, const std::st
 // that ends the engine's run is the outcome printed.
 class EvalRunHost final : public LeastCostRunHost {
   public:
-    explicit EvalRunHost(std::ostream& errors) : errors_(errors) {}
+    EvalRunHost(std::ostream& errors, bool keepsRecord) : errors_(errors), keepsRecord_(keepsRecord) {}
     void ReportModelError(const ProgramError& error, const std::string& groupName) override
     {
         zorv::ReportModelError(errors_, error, groupName);
     }
     void ReportRunError(int, const std::string&) override {}
+    bool KeepsRecord() override { return keepsRecord_; }
 
   private:
     std::ostream& errors_;
+    bool keepsRecord_;
 };
 
 std::string OutcomeText(const LeastCostRunResult& run)
@@ -67,7 +69,7 @@ bool EvaluateLeastCost(Simulation& sim, ModelState& state, const std::string& gr
     // As the tab: its set-up runs the model (a failure is told once, by the
     // Run's own model call), then the Run command runs.
     GroupOutputComputations(sim, state, groupName, "zorv-eval", nullptr);
-    EvalRunHost host(errors);
+    EvalRunHost host(errors, record != nullptr);
     UnattendedDialogs dialogs;
     const LeastCostRunResult run =
         RunLeastCost(sim, state, UneditedLeastCostTab(sim, group), RationsAtSetUp(sim, group), dialogs, host);

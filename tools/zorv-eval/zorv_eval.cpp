@@ -119,7 +119,7 @@ int ZorvEvalMain(const std::vector<std::string>& args, std::ostream& out, std::o
     ModelState state;
     if (parsed->leastCostGroup) {
         std::string record;
-        if (!EvaluateLeastCost(sim, state, *parsed->leastCostGroup, out, err, &record))
+        if (!EvaluateLeastCost(sim, state, *parsed->leastCostGroup, out, err, parsed->lpRecord ? &record : nullptr))
             return kEvalExitUsage;
         if (parsed->lpRecord) {
             if (const std::optional<FileWriteError> failed = WriteFileAtomically(*parsed->lpRecord, record)) {
