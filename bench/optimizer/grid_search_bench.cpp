@@ -125,7 +125,8 @@ void GridSearchTenFeeds(benchmark::State& st)
     const auto began = std::chrono::steady_clock::now();
     for (auto _ : st) {
         cow.QtyFed = start.QtyFed;
-        const GridSearchResult r = RunIterativeOptimizer(sim, {kGroup, setUp.ranges, setUp.constraints, costs}, host);
+        const GridSearchResult r =
+            RunIterativeOptimizer(sim, {kGroup, setUp.ranges, setUp.constraints, costs}, host);
         evaluations += r.evaluations;
         found += r.outcome == GridSearchOutcome::Found ? 1 : 0;
     }

@@ -313,7 +313,8 @@ SearchCosts BenchMark(Simulation& sim, const std::string& groupName, GridSearchH
     // Every constraint of the table, open wide, so that each one is tested.
     std::vector<ConstraintBounds> constraints;
     for (const GridSearchConstraint& c : GridSearchConstraints())
-        constraints.push_back({c.name, std::numeric_limits<float>::lowest(), std::numeric_limits<float>::max()});
+        constraints.push_back(
+            {c.name, std::numeric_limits<float>::lowest(), std::numeric_limits<float>::max()});
     std::vector<FeedRangeEntry> ranges(static_cast<std::size_t>(sim.FeedsCollection.size()));
     GridSearch search(sim, groupName, ranges, constraints, host);
 
@@ -345,8 +346,9 @@ SearchCosts BenchMark(Simulation& sim, const std::string& groupName, GridSearchH
     costs.modelRun = std::max(0.0, countedRun - costs.nextAmount);
 
     volatile bool satisfied = false; // every test is made, and kept
-    costs.constraintTest = BatchedMilliseconds(host, kConstraintRuns, [&] { satisfied = search.constraintsSatisfied(); }) /
-                           static_cast<double>(constraints.size());
+    costs.constraintTest =
+        BatchedMilliseconds(host, kConstraintRuns, [&] { satisfied = search.constraintsSatisfied(); }) /
+        static_cast<double>(constraints.size());
     costs.keepRation = BatchedMilliseconds(host, kPartRuns, [&] { search.keepRationAnyway(); });
     costs.eventTurn = BatchedMilliseconds(host, kEventTurns, [&] { host.RehearseEventTurn(); });
 

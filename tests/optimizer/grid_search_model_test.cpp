@@ -83,7 +83,8 @@ TEST_F(GridSearchModel, ASearchTakesWhatItsEstimateSays)
     std::int64_t evaluations = 0;
     for (int i = 0; i < 10; ++i) {
         const float first = 8 + 0.1f * static_cast<float>(i);
-        const std::vector<FeedRangeEntry> ranges = {{"", first, first + 0.09f, 0.01f}, {"", 1, 3.998f, 0.001f}};
+        const std::vector<FeedRangeEntry> ranges = {{"", first, first + 0.09f, 0.01f},
+                                                    {"", 1, 3.998f, 0.001f}};
         ASSERT_EQ(EvaluationCount(ranges), 30000);
         const SearchCosts costs = BenchMark(sim, kCows, host);
         ASSERT_GT(costs.modelRun, 0);
@@ -108,7 +109,8 @@ TEST_F(GridSearchModel, AFoundRationHoldsItsOwnResults)
     const float milk = cows().MilkYield;
     const std::vector<FeedRangeEntry> ranges = {{"", 4, 12, 2}, {"", 0, 6, 1.5f}};
     const std::vector<ConstraintBounds> constraints = {{"Milk Yield", milk * 0.95f, milk * 1.05f}};
-    const GridSearchResult r = RunIterativeOptimizer(sim, {kCows, ranges, constraints, SearchCosts{0.01}}, host);
+    const GridSearchResult r =
+        RunIterativeOptimizer(sim, {kCows, ranges, constraints, SearchCosts{0.01}}, host);
     ASSERT_EQ(r.outcome, GridSearchOutcome::Found);
     EXPECT_EQ(cows().QtyFed.at(1), r.ration[0]);
     EXPECT_EQ(cows().QtyFed.at(2), r.ration[1]);

@@ -12,7 +12,8 @@
 namespace zorv {
 
 // "<group>\t<field>\t<value>"
-inline void WriteLine(std::ostream& out, const std::string& group, const std::string& field, const std::string& value)
+inline void WriteLine(std::ostream& out, const std::string& group, const std::string& field,
+                      const std::string& value)
 {
     out << group << '\t' << field << '\t' << value << '\n';
 }

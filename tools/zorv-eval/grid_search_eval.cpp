@@ -38,8 +38,8 @@ bool Refuse(std::ostream& errors, const std::string& what)
 // Types Min, Max and Step into the feed's row. Each text must be one the grid
 // accepts beside the other two: the row the user would have typed in some
 // order.
-bool TypeRange(const std::array<std::string, 4>& range, std::vector<FeedRangeTexts>& rows, const Simulation& sim,
-               std::vector<bool>& typed, std::ostream& errors)
+bool TypeRange(const std::array<std::string, 4>& range, std::vector<FeedRangeTexts>& rows,
+               const Simulation& sim, std::vector<bool>& typed, std::ostream& errors)
 {
     const int feed = sim.FeedsCollection.indexOf(range[0]);
     if (feed == 0)
@@ -54,8 +54,8 @@ bool TypeRange(const std::array<std::string, 4>& range, std::vector<FeedRangeTex
         row[static_cast<std::size_t>(kColumns[k])] = range[k + 1];
     for (std::size_t k = 0; k < kColumns.size(); ++k) {
         if (!FeedRangeEntryAccepted(row, kColumns[k], range[k + 1], sim.numberStyle()))
-            return Refuse(errors, "--range " + range[0] + ": the grid refuses Min " + range[1] + ", Max " + range[2] +
-                                      ", Step " + range[3] +
+            return Refuse(errors, "--range " + range[0] + ": the grid refuses Min " + range[1] + ", Max " +
+                                      range[2] + ", Step " + range[3] +
                                       " (numbers from 0, Min at most Max and Step at most Max - Min)");
     }
     return true;
@@ -70,18 +70,21 @@ bool ChooseConstraint(const std::array<std::string, 3>& constraint, Simulation& 
     const std::vector<std::string> names = AllConstraintNames();
     if (std::ranges::find(names, name) == names.end())
         return Refuse(errors, "--constraint: the Constraints List holds no \"" + name + "\"");
-    if (std::ranges::any_of(rows, [&](const ChosenConstraintTexts& row) { return row[kConstraintNameColumn] == name; }))
+    if (std::ranges::any_of(
+            rows, [&](const ChosenConstraintTexts& row) { return row[kConstraintNameColumn] == name; }))
         return Refuse(errors, "--constraint: \"" + name + "\" comes twice");
     const NumberStyle style = sim.numberStyle();
     const AnimalGroupClass* group = sim.AnimalGroupsCollection.at(sim.CurrentGroupName).get();
-    const bool ran = GroupOutputComputations(sim, state, sim.CurrentGroupName, kCaller, nullptr) == kModelRunOK;
-    ChosenConstraintTexts row = ChosenConstraintRow(ChosenConstraint(name, ran ? group : nullptr, style), style);
+    const bool ran =
+        GroupOutputComputations(sim, state, sim.CurrentGroupName, kCaller, nullptr) == kModelRunOK;
+    ChosenConstraintTexts row =
+        ChosenConstraintRow(ChosenConstraint(name, ran ? group : nullptr, style), style);
     row[kConstraintMinColumn] = constraint[1];
     row[kConstraintMaxColumn] = constraint[2];
     for (const int column : {kConstraintMinColumn, kConstraintMaxColumn}) {
         if (!ConstraintBoundAccepted(row, column, row[static_cast<std::size_t>(column)], style))
-            return Refuse(errors, "--constraint " + name + ": the grid refuses Min " + constraint[1] + ", Max " +
-                                      constraint[2] + " (numbers, Min at most Max)");
+            return Refuse(errors, "--constraint " + name + ": the grid refuses Min " + constraint[1] +
+                                      ", Max " + constraint[2] + " (numbers, Min at most Max)");
     }
     rows.push_back(row);
     return true;
@@ -106,7 +109,8 @@ std::string OutcomeText(const GridSearchRunResult& run)
 
 } // namespace
 
-OptionTaken TakeGridSearchOption(const std::vector<std::string>& args, std::size_t& i, GridSearchArguments& parsed)
+OptionTaken TakeGridSearchOption(const std::vector<std::string>& args, std::size_t& i,
+                                 GridSearchArguments& parsed)
 {
     const std::string& option = args[i];
     const auto values = [&](std::size_t n) {

@@ -1,10 +1,11 @@
-// zorv-eval --grid-search GROUP [--range FEED MIN MAX STEP]... [--constraint NAME MIN MAX]...:
+// zorv-eval --grid-search GROUP [--range FEED MIN MAX STEP]... [--constraint NAME MIN MAX]...
 // the Iterative Optimization tab's Run on one group, as the tab runs it after
 // its set-up with the texts given typed into its grids and "Begin Optimizer?"
 // answered OK, and what came of it:
-//   <group>\t#grid-search\t<"Ration Found", "No Optimal Ration Found", "No Constraints" or "Refused: <message>">
+//   <group>\t#grid-search\t<outcome>   "Ration Found", "No Optimal Ration Found",
+//                                      "No Constraints" or "Refused: <the message shown>"
 //   <group>\t#evaluations\t<the model runs of the search>
-//   <group>\tQtyFed(<i>)\t<kg DM of feed i>   (every feed: the ration found, else the ration the group holds)
+//   <group>\tQtyFed(<i>)\t<kg DM of feed i>   every feed: the ration found, else the one the group holds
 // FEED is a feed's name; a feed without --range keeps the texts of the
 // set-up (its amount fed as Min and Max, no step). NAME is a constraint as
 // the Constraints List names it, chosen in the order given, its bounds then
@@ -40,7 +41,8 @@ enum class OptionTaken {
 };
 
 // Takes args[i] when it is one of the grid search's options.
-OptionTaken TakeGridSearchOption(const std::vector<std::string>& args, std::size_t& i, GridSearchArguments& parsed);
+OptionTaken TakeGridSearchOption(const std::vector<std::string>& args, std::size_t& i,
+                                 GridSearchArguments& parsed);
 
 // --range and --constraint need --grid-search.
 bool GridSearchArgumentsComplete(const GridSearchArguments& parsed);

@@ -71,7 +71,8 @@ std::optional<Arguments> ParseArguments(const std::vector<std::string>& args)
              : a == "--save"       ? parsed.save
              : a == "--least-cost" ? parsed.leastCostGroup
                                    : parsed.lpRecord) = args[++i];
-        } else if (const OptionTaken taken = TakeGridSearchOption(args, i, parsed.gridSearch); taken != OptionTaken::No) {
+        } else if (const OptionTaken taken = TakeGridSearchOption(args, i, parsed.gridSearch);
+                   taken != OptionTaken::No) {
             if (taken == OptionTaken::LacksValues)
                 return std::nullopt;
         } else if (!a.starts_with("--") && !haveSimulation) {
@@ -140,7 +141,8 @@ int ZorvEvalMain(const std::vector<std::string>& args, std::ostream& out, std::o
         return EvaluateGridSearch(sim, state, parsed->gridSearch, out, err) ? status : kEvalExitUsage;
     if (parsed->leastCostGroup) {
         std::string record;
-        if (!EvaluateLeastCost(sim, state, *parsed->leastCostGroup, out, err, parsed->lpRecord ? &record : nullptr))
+        if (!EvaluateLeastCost(sim, state, *parsed->leastCostGroup, out, err,
+                               parsed->lpRecord ? &record : nullptr))
             return kEvalExitUsage;
         if (parsed->lpRecord) {
             if (const std::optional<FileWriteError> failed = WriteFileAtomically(*parsed->lpRecord, record)) {

@@ -1,5 +1,6 @@
 // zorv-eval [--settings FILE.def] [--save OUT.zsim] [--least-cost GROUP [--lp-record FILE]] FILE.zsim
-// zorv-eval [--settings FILE.def] --grid-search GROUP [--range FEED MIN MAX STEP]... [--constraint NAME MIN MAX]... FILE.zsim
+// zorv-eval [--settings FILE.def] --grid-search GROUP [--range FEED MIN MAX STEP]...
+//           [--constraint NAME MIN MAX]... FILE.zsim
 // Loads the simulation with the program's reader, runs the model for every
 // group in order and prints every result (see eval_output.h); with
 // --least-cost, runs the least-cost engine on that group instead and prints

@@ -49,7 +49,8 @@ class GridSearchEval : public testing::ZorvEvalTest {
         SetStandardSettings(sim);
         ASSERT_TRUE(LoadSimulationFile(sim, file).loaded);
     }
-    std::vector<std::string> Ration(const std::map<std::string, std::string>& v, const std::string& group) const
+    std::vector<std::string> Ration(const std::map<std::string, std::string>& v,
+                                    const std::string& group) const
     {
         std::vector<std::string> ration;
         for (int i = 1; i <= 6; ++i)
@@ -75,7 +76,8 @@ TEST_F(GridSearchEval, EachOutcome)
     const OutcomeCase cases[] = {
         {"milk within 1 to 1000 kg", With(CornAndSoybeanMeal(), {"--constraint", "Milk Yield", "1", "1000"}),
          "Ration Found", "12", false},
-        {"milk within 1000 to 2000 kg", With(CornAndSoybeanMeal(), {"--constraint", "Milk Yield", "1000", "2000"}),
+        {"milk within 1000 to 2000 kg",
+         With(CornAndSoybeanMeal(), {"--constraint", "Milk Yield", "1000", "2000"}),
          "No Optimal Ration Found", "12", true},
         {"no constraint: nothing runs, nothing is said", CornAndSoybeanMeal(), "No Constraints", "0", true},
         {"no step",
@@ -124,8 +126,8 @@ TEST_F(GridSearchEval, TheRationFoundIsTheTabsRun)
     texts.ranges = FeedRangesAtSetUp(sim, &cow);
     texts.ranges[2] = {"Ground Corn", "N/A", "4", "6", "1"};
     texts.ranges[3] = {"Soybean Meal 48", "N/A", "1", "3", "1"};
-    ChosenConstraintTexts milk = ChosenConstraintRow(ChosenConstraint("Milk Yield", &cow, sim.numberStyle()),
-                                                     sim.numberStyle());
+    ChosenConstraintTexts milk =
+        ChosenConstraintRow(ChosenConstraint("Milk Yield", &cow, sim.numberStyle()), sim.numberStyle());
     milk[kConstraintMinColumn] = "1";
     milk[kConstraintMaxColumn] = "1000";
     texts.constraints.push_back(milk);
@@ -139,7 +141,8 @@ TEST_F(GridSearchEval, TheRationFoundIsTheTabsRun)
         EXPECT_EQ(v.at("Holstein Cows\tQtyFed(" + std::to_string(i) + ")"),
                   EvalNumberText(r.search.ration[static_cast<std::size_t>(i - 1)]))
             << i;
-    EXPECT_EQ(Ration(v, "Holstein Cows"), (std::vector<std::string>{"10", "5", "4", "1", "0", "0.300000012"}));
+    EXPECT_EQ(Ration(v, "Holstein Cows"),
+              (std::vector<std::string>{"10", "5", "4", "1", "0", "0.300000012"}));
 }
 
 // With English units the texts are pounds, as the tab shows them: soybean
@@ -153,8 +156,8 @@ TEST_F(GridSearchEval, PoundsWithEnglishUnits)
     sim.Metric = false;
     const fs::path file = folder_ / "english.zsim";
     ASSERT_TRUE(SaveSimulationFile(sim, file.string()).written());
-    ASSERT_EQ(Eval({"--grid-search", "Holstein Cows", "--range", "soybean meal 48", "2.20462", "6.61386", "2.20462",
-                    "--constraint", "Milk Yield", "1", "1000", file.string()}),
+    ASSERT_EQ(Eval({"--grid-search", "Holstein Cows", "--range", "soybean meal 48", "2.20462", "6.61386",
+                    "2.20462", "--constraint", "Milk Yield", "1", "1000", file.string()}),
               kEvalExitOK)
         << err_.str();
     const auto v = Values(out_.str());
@@ -174,30 +177,40 @@ TEST_F(GridSearchEval, TextsTheGridsRefuse)
     };
     const RefusedCase cases[] = {
         {"no such group", {"--grid-search", "Nobody"}, "no group \"Nobody\""},
-        {"no such feed", {"--grid-search", "Holstein Cows", "--range", "Oats", "1", "2", "1"}, "no feed \"Oats\""},
+        {"no such feed",
+         {"--grid-search", "Holstein Cows", "--range", "Oats", "1", "2", "1"},
+         "no feed \"Oats\""},
         {"a feed twice",
-         {"--grid-search", "Holstein Cows", "--range", "Ground Corn", "1", "2", "1", "--range", "ground corn", "1",
-          "3", "1"},
+         {"--grid-search", "Holstein Cows", "--range", "Ground Corn", "1", "2", "1", "--range", "ground corn",
+          "1", "3", "1"},
          "comes twice"},
-        {"Min above Max", {"--grid-search", "Holstein Cows", "--range", "Ground Corn", "7", "6", "1"},
+        {"Min above Max",
+         {"--grid-search", "Holstein Cows", "--range", "Ground Corn", "7", "6", "1"},
          "--range Ground Corn: the grid refuses Min 7, Max 6, Step 1"},
-        {"a negative amount", {"--grid-search", "Holstein Cows", "--range", "Ground Corn", "-1", "6", "1"},
+        {"a negative amount",
+         {"--grid-search", "Holstein Cows", "--range", "Ground Corn", "-1", "6", "1"},
          "the grid refuses Min -1, Max 6, Step 1"},
-        {"a step beyond the range", {"--grid-search", "Holstein Cows", "--range", "Ground Corn", "4", "6", "3"},
+        {"a step beyond the range",
+         {"--grid-search", "Holstein Cows", "--range", "Ground Corn", "4", "6", "3"},
          "the grid refuses Min 4, Max 6, Step 3"},
-        {"not a number", {"--grid-search", "Holstein Cows", "--range", "Ground Corn", "4", "six", "1"},
+        {"not a number",
+         {"--grid-search", "Holstein Cows", "--range", "Ground Corn", "4", "six", "1"},
          "the grid refuses Min 4, Max six, Step 1"},
-        {"no such constraint", {"--grid-search", "Holstein Cows", "--constraint", "milk yield", "1", "2"},
+        {"no such constraint",
+         {"--grid-search", "Holstein Cows", "--constraint", "milk yield", "1", "2"},
          "the Constraints List holds no \"milk yield\""},
         {"a constraint twice",
          {"--grid-search", "Holstein Cows", "--constraint", "ADG", "0", "2", "--constraint", "ADG", "0", "3"},
          "\"ADG\" comes twice"},
-        {"a constraint's Min above its Max", {"--grid-search", "Holstein Cows", "--constraint", "ADG", "2", "1"},
+        {"a constraint's Min above its Max",
+         {"--grid-search", "Holstein Cows", "--constraint", "ADG", "2", "1"},
          "--constraint ADG: the grid refuses Min 2, Max 1"},
         {"--range without --grid-search", {"--range", "Ground Corn", "4", "6", "1"}, nullptr},
         {"--constraint without --grid-search", {"--constraint", "ADG", "0", "2"}, nullptr},
         {"with --least-cost", {"--grid-search", "Holstein Cows", "--least-cost", "Holstein Cows"}, nullptr},
-        {"a range short of its step", {"--grid-search", "Holstein Cows", "--range", "Ground Corn", "4", "6"}, nullptr},
+        {"a range short of its step",
+         {"--grid-search", "Holstein Cows", "--range", "Ground Corn", "4", "6"},
+         nullptr},
     };
     for (const RefusedCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -212,9 +225,12 @@ TEST_F(GridSearchEval, HelpDescribesIt)
 {
     ASSERT_EQ(Eval({"--help"}), kEvalExitOK);
     const std::string help = out_.str();
-    EXPECT_NE(help.find("       zorv-eval [--settings FILE.def] --grid-search GROUP [--range FEED MIN MAX STEP]...\n"),
-              std::string::npos);
-    for (const char* option : {"  --grid-search GROUP", "  --range FEED MIN MAX STEP", "  --constraint NAME MIN MAX"})
+    EXPECT_NE(
+        help.find(
+            "       zorv-eval [--settings FILE.def] --grid-search GROUP [--range FEED MIN MAX STEP]...\n"),
+        std::string::npos);
+    for (const char* option :
+         {"  --grid-search GROUP", "  --range FEED MIN MAX STEP", "  --constraint NAME MIN MAX"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
 }
 
