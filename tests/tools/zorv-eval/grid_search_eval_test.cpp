@@ -232,6 +232,10 @@ TEST_F(GridSearchEval, HelpDescribesIt)
     for (const char* option :
          {"  --grid-search GROUP", "  --range FEED MIN MAX STEP", "  --constraint NAME MIN MAX"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
+    // The outcomes it prints.
+    for (const char* outcome : {"(Ration Found, No Optimal Ration Found, No\n", "Constraints when none is given",
+                                "or Refused: and the\n"})
+        EXPECT_NE(help.find(outcome), std::string::npos) << outcome;
 }
 
 } // namespace
