@@ -2,7 +2,8 @@
 // cow on ten feeds of the built-in library's table, four of them stepped
 // (5 x 5 x 5 x 3 amounts: 5 + 25 + 125 + 375 = 530 evaluations a search),
 // three constraints. Reports model evaluations per second on one core and
-// how the benchmark's estimate compares with the time a search takes.
+// how the benchmark's estimate compares with the time a search takes;
+// GridSearchLasting/N compares them on one search estimated at N seconds.
 //
 // --min_evaluations_per_second=N makes the run an error below N.
 #include "core/default_simulation.h"
@@ -14,7 +15,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <ctime>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -117,14 +121,16 @@ void GridSearchTenFeeds(benchmark::State& st)
     }
     AnimalGroupClass& cow = *sim.AnimalGroupsCollection.at(kGroup);
     const AnimalGroupClass start = cow;
-    const double estimate = BenchMark(sim, kGroup, host);
+    const SearchCosts costs = BenchMark(sim, kGroup, host);
+    const double estimate = SearchEstimate(costs, EvaluationCount(setUp.ranges), setUp.constraints.size());
 
     std::int64_t evaluations = 0;
     std::int64_t found = 0;
     const auto began = std::chrono::steady_clock::now();
     for (auto _ : st) {
         cow.QtyFed = start.QtyFed;
-        const GridSearchResult r = RunIterativeOptimizer(sim, {kGroup, setUp.ranges, setUp.constraints, estimate}, host);
+        const GridSearchResult r =
+            RunIterativeOptimizer(sim, {kGroup, setUp.ranges, setUp.constraints, costs}, host);
         evaluations += r.evaluations;
         found += r.outcome == GridSearchOutcome::Found ? 1 : 0;
     }
@@ -136,8 +142,8 @@ void GridSearchTenFeeds(benchmark::State& st)
     st.counters["evaluations"] = static_cast<double>(evaluations) / searches;
     st.counters["found"] = static_cast<double>(found) / searches;
     // The benchmark's estimate of one search against its measured time.
-    st.counters["estimate_ms"] = estimate * EvaluationCount(setUp.ranges);
-    st.counters["actual/estimate"] = seconds * 1000 / searches / (estimate * EvaluationCount(setUp.ranges));
+    st.counters["estimate_ms"] = estimate;
+    st.counters["actual/estimate"] = seconds * 1000 / searches / estimate;
     if (g_floor > 0 && perSecond < g_floor) {
         st.SkipWithError(("only " + std::to_string(static_cast<long>(perSecond)) + " evaluations a second, below " +
                           std::to_string(static_cast<long>(g_floor)))
@@ -145,6 +151,52 @@ void GridSearchTenFeeds(benchmark::State& st)
     }
 }
 BENCHMARK(GridSearchTenFeeds)->Unit(benchmark::kMillisecond);
+
+// One search the estimate says lasts the seconds asked for (the argument),
+// on the same cow, feeds and constraints: the corn silage is stepped finely
+// enough, from 7 to 11 kg, for the evaluations to fill the time. The
+// benchmark is made just before the search, as the tab makes it at its
+// set-up. Reports the estimate and the time the search took on the clock
+// and on the thread's own processor time.
+void GridSearchLasting(benchmark::State& st)
+{
+    Simulation sim;
+    ModelHost host(sim);
+    SearchSetUp setUp = MakeSimulation(sim, host);
+    if (setUp.ranges.size() != std::size(kRation) || setUp.constraints.size() != 3) {
+        st.SkipWithError("the ration could not be set up");
+        return;
+    }
+    AnimalGroupClass& cow = *sim.AnimalGroupsCollection.at(kGroup);
+    const AnimalGroupClass start = cow;
+    const double wanted = 1000 * static_cast<double>(st.range(0)); // milliseconds
+    const SearchCosts costs = BenchMark(sim, kGroup, host);
+    // The search makes n x (evaluations per corn silage amount) runs.
+    FeedRangeEntry& silage = setUp.ranges.front();
+    const double perAmount = EvaluationCount(setUp.ranges) / static_cast<double>(AmountCount(silage));
+    const double perEvaluation = SearchEstimate(costs, perAmount, setUp.constraints.size()) / perAmount;
+    const double amounts = std::max(2.0, std::round(wanted / perEvaluation / perAmount));
+    silage.Step = (silage.Max - silage.Min) / static_cast<float>(amounts - 1);
+
+    GridSearchResult r;
+    double seconds = 0;
+    double processorSeconds = 0;
+    for (auto _ : st) {
+        cow.QtyFed = start.QtyFed;
+        const auto began = std::chrono::steady_clock::now();
+        const std::clock_t processorBegan = std::clock();
+        r = RunIterativeOptimizer(sim, {kGroup, setUp.ranges, setUp.constraints, costs}, host);
+        processorSeconds += static_cast<double>(std::clock() - processorBegan) / CLOCKS_PER_SEC;
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    }
+    const double searches = static_cast<double>(st.iterations());
+    st.counters["evaluations"] = static_cast<double>(r.evaluations);
+    st.counters["estimate_s"] = r.estimate / 1000;
+    st.counters["actual_s"] = seconds / searches;
+    st.counters["actual/estimate"] = seconds * 1000 / searches / r.estimate;
+    st.counters["processor/estimate"] = processorSeconds * 1000 / searches / r.estimate;
+}
+BENCHMARK(GridSearchLasting)->Arg(1)->Arg(10)->Arg(60)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
 } // namespace zorv

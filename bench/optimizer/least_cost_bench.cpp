@@ -1,6 +1,7 @@
 // The least-cost optimizer from the starting diet to the final ration, model
 // runs included: a lactating Holstein cow choosing among 20 feeds, iterating
-// at the standard sensitivity. Target: 20 ms a run.
+// at the standard sensitivity, with and without its matrix record. Target:
+// 20 ms a run.
 #include "core/settings_file.h"
 #include "core/simulation_file.h"
 #include "model/group_output_computations.h"
@@ -64,7 +65,10 @@ void IterativeLeastCostTwentyFeeds(benchmark::State& st)
         return;
     }
     const QuantityCollection startingRation = cow.QtyFed;
-    const LeastCostRequest request = UneditedLeastCostRequest(sim, cow);
+    LeastCostRequest request = UneditedLeastCostRequest(sim, cow);
+    // record:1 writes the run's matrix record, as for the clipboard option
+    // or --lp-record; a plain run does not.
+    request.keepRecord = st.range(0) != 0;
     LeastCostOutcome outcome;
     std::chrono::steady_clock::duration spent{};
     for (auto _ : st) {
@@ -84,7 +88,7 @@ void IterativeLeastCostTwentyFeeds(benchmark::State& st)
     if (perRun > kSmokeLimitMilliseconds)
         st.SkipWithError("a run takes more than five times its 20 ms target");
 }
-BENCHMARK(IterativeLeastCostTwentyFeeds)->Unit(benchmark::kMillisecond);
+BENCHMARK(IterativeLeastCostTwentyFeeds)->ArgName("record")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace zorv

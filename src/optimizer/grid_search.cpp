@@ -5,15 +5,24 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <limits>
 
 namespace zorv {
 namespace {
 
-// The benchmark times evaluations until both of these are reached, or the
-// most it makes.
-constexpr int kBenchMarkLeastEvaluations = 3;
-constexpr double kBenchMarkLeastMilliseconds = 20;
-constexpr int kBenchMarkMostEvaluations = 1000;
+// How long BenchMark times each part: its five batches take about this
+// much in all; a clock that does not move stops the batches at a fifth of
+// `mostRuns` each.
+struct TimedRuns {
+    double leastMilliseconds;
+    int mostRuns;
+};
+constexpr int kTimedBatches = 5;
+constexpr TimedRuns kModelRuns{20, 5000};
+constexpr TimedRuns kConstraintRuns{1, 16384}; // each run tests every constraint of the table
+constexpr TimedRuns kPartRuns{1, 65536};
+constexpr TimedRuns kEventTurns{2, 100};
 
 // A constraint as the search tests it: the table's row (none for a name
 // outside the table, whose value is 0) and the bounds.
@@ -68,7 +77,7 @@ public:
     const std::vector<float>& best() const { return best_; }
     std::int64_t evaluations() const { return evaluations_; }
     std::int32_t progressMaximum() const { return progressMaximum_; }
-    std::int32_t progressValue() const { return progressValue_; }
+    std::int32_t progressValue() const { return progressValue(tried_); }
 
     void feedMinimums()
     {
@@ -78,9 +87,10 @@ public:
 
     void start(double plannedEvaluations)
     {
+        planned_ = plannedEvaluations;
         progressMaximum_ = static_cast<std::int32_t>(std::min(plannedEvaluations, double(kMostProgress)));
-        progressValue_ = 0;
-        host_.ShowProgress(progressValue_, progressMaximum_);
+        tried_ = 0;
+        host_.ShowProgress(0, progressMaximum_);
         lastEvents_ = host_.Milliseconds();
         searchLevel(1);
     }
@@ -90,8 +100,23 @@ public:
     void evaluate()
     {
         ++evaluations_;
-        if (host_.Evaluate(groupName_) && ConstraintsSatisfied(group_, constraints_))
+        if (host_.Evaluate(groupName_) && constraintsSatisfied())
             keepLeastCostRation();
+    }
+
+    // The parts of evaluate() and advanceProgress(), for BenchMark to time.
+    bool constraintsSatisfied() const { return ConstraintsSatisfied(group_, constraints_); }
+    // Keeps the group's ration whatever the best so far cost.
+    void keepRationAnyway()
+    {
+        bestCost_ = kNoRationCost;
+        keepLeastCostRation();
+    }
+    // Counts one more amount tried; true when the events are due.
+    bool countAmount()
+    {
+        ++tried_;
+        return host_.Milliseconds() - lastEvents_ >= kEventInterval;
     }
 
 private:
@@ -107,18 +132,25 @@ private:
             best_[static_cast<std::size_t>(i - 1)] = group_.QtyFed.at(i);
     }
 
-    // The bar counts evaluations and starts again at its maximum, so it
-    // never shows full.
+    // The bar after `tried` amounts: the share of the planned evaluations
+    // made, on the bar's scale; full only once all of them are.
+    std::int32_t progressValue(std::int64_t tried) const
+    {
+        if (planned_ <= 0)
+            return 0;
+        const double value = std::floor(static_cast<double>(tried) * progressMaximum_ / planned_);
+        return static_cast<std::int32_t>(std::min(value, double(progressMaximum_)));
+    }
+
+    // Every amount tried is counted; every kEventInterval the bar shows the
+    // count and the events take their turn.
     void advanceProgress()
     {
-        if (++progressValue_ == progressMaximum_)
-            progressValue_ = 0;
-        const double now = host_.Milliseconds();
-        if (now - lastEvents_ >= kEventInterval) {
-            host_.ShowProgress(progressValue_, progressMaximum_);
-            host_.ProcessEvents();
-            lastEvents_ = host_.Milliseconds();
-        }
+        if (!countAmount())
+            return;
+        host_.ShowProgress(progressValue(tried_), progressMaximum_);
+        host_.ProcessEvents();
+        lastEvents_ = host_.Milliseconds();
     }
 
     void searchLevel(int level)
@@ -153,18 +185,42 @@ private:
     float bestCost_ = kNoRationCost;
     std::vector<float> best_;
     std::int64_t evaluations_ = 0;
+    double planned_ = 0;
+    std::int64_t tried_ = 0; // amounts tried, as the bar counts them
     std::int32_t progressMaximum_ = 0;
-    std::int32_t progressValue_ = 0;
     double lastEvents_ = 0;
 };
 
-double Median(std::vector<double> values)
+// The milliseconds one run of `step` takes on the host's clock. The runs go
+// in batches, timed as a whole, so that reading the clock adds nothing to a
+// run; a batch is the mean of its runs, costly ones included. The batches
+// double in size until one lasts a fifth of the time asked for, then five
+// of that size are timed and the middle one is taken: a batch the system
+// interrupted does not stretch the result. Should one of them last less than
+// half as long (the batch that set the size was the one interrupted), the
+// batches double again.
+template <class Step>
+double BatchedMilliseconds(GridSearchHost& host, const TimedRuns& timed, const Step& step)
 {
-    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
-    std::nth_element(values.begin(), middle, values.end());
-    if (values.size() % 2 == 1)
-        return *middle;
-    return (*middle + *std::max_element(values.begin(), middle)) / 2;
+    const double wanted = timed.leastMilliseconds / kTimedBatches;
+    const int mostBatch = std::max(1, timed.mostRuns / kTimedBatches);
+    int batch = 1;
+    std::vector<double> means;
+    while (std::ssize(means) < kTimedBatches) {
+        const double start = host.Milliseconds();
+        for (int i = 0; i < batch; ++i)
+            step();
+        const double elapsed = host.Milliseconds() - start;
+        const double enough = means.empty() ? wanted : wanted / 2;
+        if (elapsed < enough && batch < mostBatch) {
+            batch = std::min(2 * batch, mostBatch);
+            means.clear();
+            continue;
+        }
+        means.push_back(elapsed / batch);
+    }
+    std::ranges::nth_element(means, means.begin() + kTimedBatches / 2);
+    return means[kTimedBatches / 2];
 }
 
 bool AnyFed(const std::vector<float>& ration)
@@ -203,6 +259,14 @@ float RationCost(const AnimalGroupClass& group, const FeedCollection& feeds)
     return cost;
 }
 
+double SearchEstimate(const SearchCosts& costs, double evaluations, std::size_t constraints)
+{
+    const double perEvaluation = costs.modelRun + static_cast<double>(constraints) * costs.constraintTest +
+                                 costs.keepRation + costs.nextAmount;
+    const double work = evaluations * perEvaluation;
+    return work + work / kEventInterval * costs.eventTurn;
+}
+
 GridSearchResult RunIterativeOptimizer(Simulation& sim, const GridSearchRequest& request, GridSearchHost& host)
 {
     GridSearch search(sim, request.groupName, request.ranges, request.constraints, host);
@@ -211,8 +275,8 @@ GridSearchResult RunIterativeOptimizer(Simulation& sim, const GridSearchRequest&
     GridSearchResult result;
     result.plannedEvaluations = EvaluationCount(request.ranges);
     search.feedMinimums();
-    const double estimate = request.benchMark * result.plannedEvaluations;
-    if (!host.ConfirmSearch(estimate)) {
+    result.estimate = SearchEstimate(request.costs, result.plannedEvaluations, request.constraints.size());
+    if (!host.ConfirmSearch(result.estimate)) {
         search.group() = before;
         result.outcome = GridSearchOutcome::Declined;
         return result;
@@ -239,35 +303,57 @@ GridSearchResult RunIterativeOptimizer(Simulation& sim, const GridSearchRequest&
     return result;
 }
 
-double BenchMark(Simulation& sim, const std::string& groupName, GridSearchHost& host)
+SearchCosts BenchMark(Simulation& sim, const std::string& groupName, GridSearchHost& host)
 {
     if (sim.FeedsCollection.empty())
-        return 0;
+        return {};
     AnimalGroupClass& group = *sim.AnimalGroupsCollection.at(groupName);
     const AnimalGroupClass before = group;
 
+    // Every constraint of the table, open wide, so that each one is tested.
+    std::vector<ConstraintBounds> constraints;
+    for (const GridSearchConstraint& c : GridSearchConstraints())
+        constraints.push_back(
+            {c.name, std::numeric_limits<float>::lowest(), std::numeric_limits<float>::max()});
     std::vector<FeedRangeEntry> ranges(static_cast<std::size_t>(sim.FeedsCollection.size()));
-    const ConstraintBounds constraints[] = {BoundsAround("ADG", ReadConstraint(group, "ADG").value)};
     GridSearch search(sim, groupName, ranges, constraints, host);
 
+    SearchCosts costs;
+    // A feed stepped to its next amount and the amount counted for the bar,
+    // as the search does after each model run: the counting reads the clock.
+    const FeedRangeEntry stepped{"", 1, 2, 0.001f};
+    const std::int64_t amounts = AmountCount(stepped);
+    std::int64_t k = 0;
+    costs.nextAmount = BatchedMilliseconds(host, kPartRuns, [&] {
+        group.QtyFed.at(1) = AmountAt(stepped, k);
+        k = k + 1 < amounts ? k + 1 : 0;
+        search.countAmount();
+    });
+
+    // The model runs, each with the first feed at 1 kg. The first run after
+    // a change of ration or group sizes the model's arrays; the search's runs
+    // do not, so it is not timed. The others are timed as the search makes
+    // them, each followed by the counting of its amount: a reading of the
+    // clock between two runs can slow the second (some clocks are read by a
+    // call into the system), and that belongs to the run.
     group.QtyFed.at(1) = 1;
-    // The first run after a change of ration or group sizes the model's
-    // arrays; the search's runs do not, so it is not timed.
-    search.evaluate();
-    // Each run is timed on its own and the middle time is taken: a run the
-    // system interrupted does not stretch the estimate.
-    std::vector<double> times;
-    double elapsed = 0;
-    do {
-        const double start = host.Milliseconds();
-        search.evaluate();
-        times.push_back(host.Milliseconds() - start);
-        elapsed += times.back();
-    } while (std::ssize(times) < kBenchMarkMostEvaluations &&
-             (std::ssize(times) < kBenchMarkLeastEvaluations || elapsed < kBenchMarkLeastMilliseconds));
+    host.Evaluate(groupName);
+    const double countedRun = BatchedMilliseconds(host, kModelRuns, [&] {
+        group.QtyFed.at(1) = 1;
+        host.Evaluate(groupName);
+        search.countAmount();
+    });
+    costs.modelRun = std::max(0.0, countedRun - costs.nextAmount);
+
+    volatile bool satisfied = false; // every test is made, and kept
+    costs.constraintTest =
+        BatchedMilliseconds(host, kConstraintRuns, [&] { satisfied = search.constraintsSatisfied(); }) /
+        static_cast<double>(constraints.size());
+    costs.keepRation = BatchedMilliseconds(host, kPartRuns, [&] { search.keepRationAnyway(); });
+    costs.eventTurn = BatchedMilliseconds(host, kEventTurns, [&] { host.RehearseEventTurn(); });
 
     group = before;
-    return Median(times);
+    return costs;
 }
 
 } // namespace zorv

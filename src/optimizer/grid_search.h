@@ -6,6 +6,12 @@
 // when asked. The model run, the estimate, the progress, the events and the
 // cancel flag go through GridSearchHost, so the search runs with or without a
 // window and words nothing itself.
+//
+// The estimate is the sum of what the search spends, part by part: BenchMark
+// times each part on the group as it stands (the tab does so at its set-up)
+// and SearchEstimate adds them up for the search asked for. No part is a
+// guess or a factor, so the estimate follows the model when it gets faster
+// or slower.
 #pragma once
 
 #include "core/animal_group.h"
@@ -13,6 +19,7 @@
 #include "optimizer/grid_search_amounts.h"
 #include "optimizer/grid_search_constraints.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -40,11 +47,17 @@ public:
     virtual void ProcessEvents() = 0;
     virtual bool CancelRequested() = 0;
     virtual double Milliseconds() { return MonotonicMilliseconds(); }
+    // Stands in for one turn of ShowProgress and ProcessEvents while no
+    // search runs, for the benchmark to time: it costs what a turn of the
+    // search will cost and changes nothing the user sees. A host whose turns
+    // cost nothing does nothing.
+    virtual void RehearseEventTurn() {}
 };
 
 // How often the search lets events through.
 inline constexpr double kEventInterval = 50; // milliseconds
-// The progress bar's highest maximum; a longer search starts the bar again.
+// The progress bar's highest maximum. A longer search counts its amounts on
+// the bar in proportion: the bar fills once, from empty to full.
 inline constexpr std::int32_t kMostProgress = 32000;
 // The cost a ration must be below to be kept at all.
 inline constexpr float kNoRationCost = 1e8f;
@@ -63,20 +76,38 @@ inline constexpr const char* kSearchDeclined = "Canceled";
 // The outcome's text; empty for Found.
 const char* OutcomeText(GridSearchOutcome outcome);
 
+// What a search spends, part by part, in milliseconds, as BenchMark
+// measures them.
+struct SearchCosts {
+    double modelRun = 0;       // a model run on a ration, its results stored on the group
+    double constraintTest = 0; // one constraint tested on those results
+    double keepRation = 0;     // a ration costed and kept as the cheapest so far
+    double nextAmount = 0;     // a feed moved to its next amount and the amount counted for the bar
+    double eventTurn = 0;      // the bar shown and the events let through (once every kEventInterval)
+};
+
+// The milliseconds a search of `evaluations` model runs under `constraints`
+// constraints takes: each evaluation runs the model, tests every constraint,
+// keeps its ration (at most: only a ration within the constraints is costed)
+// and moves on to the next amount; after every kEventInterval of that work
+// the events take a turn.
+double SearchEstimate(const SearchCosts& costs, double evaluations, std::size_t constraints);
+
 struct GridSearchRequest {
     std::string groupName;
     std::span<const FeedRangeEntry> ranges; // one per feed of the feeds collection, in its order
     std::span<const ConstraintBounds> constraints;
-    double benchMark = 0; // milliseconds one evaluation takes
+    SearchCosts costs; // BenchMark's, for the estimate
 };
 
 struct GridSearchResult {
     GridSearchOutcome outcome = GridSearchOutcome::NoRationFound;
     std::vector<float> ration; // Found: the amounts, feed i at index i - 1
     double plannedEvaluations = 0; // what the estimate counted
+    double estimate = 0;           // the milliseconds the host was told
     std::int64_t evaluations = 0;  // the model runs the search made
     std::int32_t progressMaximum = 0;
-    std::int32_t progressValue = 0; // where the bar ended
+    std::int32_t progressValue = 0; // where the bar ended: full when every planned evaluation was made
 };
 
 // Searches the ranges for the group named in the request. Afterwards:
@@ -96,10 +127,15 @@ GridSearchResult RunIterativeOptimizer(Simulation& sim, const GridSearchRequest&
 // ton of its feed's dry matter, summed in single precision.
 float RationCost(const AnimalGroupClass& group, const FeedCollection& feeds);
 
-// Times what the search does for one combination (model run, constraint test,
-// cost), on the group's ration with its first feed at 1 kg, over several
-// evaluations, and returns the milliseconds one takes (the median). The group
-// is left exactly as it was found. 0 without feeds.
-double BenchMark(Simulation& sim, const std::string& groupName, GridSearchHost& host);
+// Times each part of what a search spends, on the host's clock, on the
+// group's ration with its first feed at 1 kg: the model run for some 20
+// milliseconds after one run that is not timed, the other parts for a
+// millisecond or two each (the event turn on the host's rehearsals). Each
+// part is timed in five batches of runs, each batch as a whole so that
+// reading the clock does not add to a run, and is the middle batch's mean;
+// the model runs are timed as the search makes them, each followed by the
+// counting of its amount. The group is left exactly as it was found. All 0
+// without feeds.
+SearchCosts BenchMark(Simulation& sim, const std::string& groupName, GridSearchHost& host);
 
 } // namespace zorv

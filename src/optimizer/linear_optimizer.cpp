@@ -38,8 +38,12 @@ class LeastCostCall {
 public:
     LeastCostCall(Simulation& sim, ModelState& state, const LeastCostRequest& request,
                   const LeastCostServices& services)
-        : sim_(sim), state_(state), request_(request), services_(services), record_(sim.Regional)
+        : sim_(sim), state_(state), request_(request), services_(services)
     {
+        // Writing the record takes a good part of a run: it is written only
+        // for someone who reads it.
+        if (request.keepRecord || sim.CopyLPMatrix)
+            record_.emplace(sim.Regional);
     }
 
     LeastCostOutcome run();
@@ -73,7 +77,7 @@ private:
     FeedCoefficientTable coefficients_;
     LeastCostRequirements required_;
     std::vector<int> minFeedList_;
-    MatrixRecord record_;
+    std::optional<MatrixRecord> record_;
     LeastCostOutcome outcome_;
 };
 
@@ -103,7 +107,8 @@ LeastCostOutcome LeastCostCall::run()
         minFeedList_ = MinimumFeedList(request_.minLimits);
         if (sim_.CopyLPMatrix && services_.clearClipboard)
             services_.clearClipboard();
-        record_.start();
+        if (record_)
+            record_->start();
         report(request_.singleRun ? LeastCostStage::RunningOptimizer : LeastCostStage::RunningInitialOptimizer);
         std::vector<double> solution = solve(buildProblem());
         if (request_.singleRun)
@@ -111,7 +116,8 @@ LeastCostOutcome LeastCostCall::run()
         bool done = request_.singleRun;
         for (int counter = 0; !done;) {
             report(LeastCostStage::Iterating, counter);
-            record_.appendHeading(IterationHeading(counter));
+            if (record_)
+                record_->appendHeading(IterationHeading(counter));
             if (services_.yield)
                 services_.yield();
             const std::vector<double> previous = solution;
@@ -196,7 +202,8 @@ LeastCostProblem LeastCostCall::buildProblem() const
 // Records the matrix and solves it; a solution is recorded too.
 std::vector<double> LeastCostCall::solve(const LeastCostProblem& problem)
 {
-    record_.appendMatrix(problem, minFeedList_);
+    if (record_)
+        record_->appendMatrix(problem, minFeedList_);
     std::string first, second;
     std::vector<double> solution;
     double objective = 0;
@@ -211,7 +218,8 @@ std::vector<double> LeastCostCall::solve(const LeastCostProblem& problem)
         throw ProgramError(ErrorNumber::SubscriptOutOfRange);
     solution.resize(static_cast<std::size_t>(feeds_));
     outcome_.objective = objective;
-    record_.appendSolution(solution);
+    if (record_)
+        record_->appendSolution(solution);
     return solution;
 }
 
@@ -263,8 +271,8 @@ void LeastCostCall::runModel()
 
 void LeastCostCall::copyRecord()
 {
-    if (sim_.CopyLPMatrix && services_.copyRecord)
-        services_.copyRecord(record_.text());
+    if (sim_.CopyLPMatrix && services_.copyRecord && record_)
+        services_.copyRecord(record_->text());
 }
 
 // The ration item of feed i, kept under its name at its own place.
@@ -294,7 +302,8 @@ void LeastCostCall::putRationAfterFailure(const std::vector<float>& ration)
 LeastCostOutcome LeastCostCall::finish(LeastCostStatus status)
 {
     outcome_.status = status;
-    outcome_.record = record_.text();
+    if (record_)
+        outcome_.record = record_->text();
     return std::move(outcome_);
 }
 

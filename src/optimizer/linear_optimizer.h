@@ -36,6 +36,9 @@ struct LeastCostRequest {
     // The ration put back when no ration is found: the last successful run's,
     // or the one the screen was set up with (kg DM/d, feed order).
     std::vector<float> lastRation;
+    // The caller reads the call's record (outcome.record). It is written only
+    // then, or while the "Copy LP Matrices to Clipboard?" option is set.
+    bool keepRecord = false;
 };
 
 enum class LeastCostStatus {
@@ -52,7 +55,7 @@ struct LeastCostOutcome {
     std::string message;
     int errorNumber = 0;          // Failed: the error's number
     bool errorReported = false;   // Failed: the model call has already told the user
-    std::string record;           // the matrices, solutions and headings of the call
+    std::string record;           // the matrices, solutions and headings of the call, when written
     int modelRuns = 0;
     int solves = 0;
 };

@@ -1,6 +1,7 @@
 // A grid search without the model: a small simulation of named feeds and one
 // group, and a host whose evaluation records the ration it is asked about and
-// gives the group results worked out from it, on a clock of its own.
+// gives the group results worked out from it, on a clock of its own that
+// charges each thing the host does a time of its choosing.
 #pragma once
 
 #include "core/animal_group.h"
@@ -63,6 +64,18 @@ public:
     };
     // Each call of Evaluate moves the clock on by this.
     double millisecondsPerEvaluation = 0.01;
+    // Evaluation number k (from 1) takes `delay` milliseconds more.
+    std::int64_t delayAtEvaluation = 0;
+    double delay = 0;
+    // Every n-th evaluation takes this much more, as a model run that has
+    // more to do now and then.
+    std::int64_t costlyEvery = 0;
+    double costlyBy = 0;
+    // Each reading of the clock moves it on by this.
+    double millisecondsPerClockRead = 0;
+    // Each turn of the events (ProcessEvents) and each rehearsal of one
+    // moves the clock on by this.
+    double millisecondsPerEventTurn = 0;
     // Evaluation number k (from 1) asks the search to stop.
     std::int64_t cancelAtEvaluation = 0;
     // The ProcessEvents call number k (from 1) asks the search to stop, as a
@@ -82,6 +95,11 @@ public:
         AnimalGroupClass& group = *sim_.AnimalGroupsCollection.at(groupName);
         evaluated.push_back(RationOf(group));
         clock_ += millisecondsPerEvaluation;
+        const auto number = static_cast<std::int64_t>(evaluated.size());
+        if (delayAtEvaluation == number)
+            clock_ += delay;
+        if (costlyEvery > 0 && number % costlyEvery == 0)
+            clock_ += costlyBy;
         if (cancelAtEvaluation == static_cast<std::int64_t>(evaluated.size()))
             cancel = true;
         float total = 0;
@@ -100,11 +118,18 @@ public:
     void ShowProgress(std::int32_t value, std::int32_t maximum) override { progress.emplace_back(value, maximum); }
     void ProcessEvents() override
     {
+        clock_ += millisecondsPerEventTurn;
         if (++eventCalls == cancelAtEvents)
             cancel = true;
     }
     bool CancelRequested() override { return cancel; }
-    double Milliseconds() override { return clock_; }
+    double Milliseconds() override { return clock_ += millisecondsPerClockRead; }
+    void RehearseEventTurn() override
+    {
+        clock_ += millisecondsPerEventTurn;
+        ++rehearsals;
+    }
+    int rehearsals = 0;
 
 private:
     Simulation& sim_;

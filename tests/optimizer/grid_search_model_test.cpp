@@ -1,8 +1,9 @@
 // The grid search with the real model on the fixture herd: the benchmark's
-// estimate against the time a search of about a second and a half takes,
-// and the group's results after a found ration and after a cancelled search.
-// Times are read on the thread's own clock, so other programs sharing the
-// machine (other tests running at once) do not distort them.
+// estimate against the time a search of 300 000 amounts takes, and the
+// group's results after a found ration and after a cancelled search. Times
+// are read on the thread's own clock, for the benchmark and the search
+// alike, so other programs sharing the machine (other tests running at
+// once) do not distort them.
 #include "core/simulation_file.h"
 #include "model/group_output_computations.h"
 #include "optimizer/grid_search.h"
@@ -66,27 +67,39 @@ protected:
     ModelHost host{sim};
 };
 
-TEST_F(GridSearchModel, ASearchLastsWithinAFactorOfTwoOfItsEstimate)
+TEST_F(GridSearchModel, ASearchTakesWhatItsEstimateSays)
 {
-    const double perEvaluation = BenchMark(sim, kCows, host);
-    ASSERT_GT(perEvaluation, 0);
-    // About 1.5 s of evaluations: 10 amounts of the first feed, each starting
-    // a pass over p amounts of the second: 10 + 10 p.
-    const double wanted = 1500 / perEvaluation;
-    const auto p = static_cast<float>(std::max(2.0, std::round((wanted - 10) / 10)));
-    const std::vector<FeedRangeEntry> ranges = {{"", 8, 8.9f, 0.1f}, {"", 1, 1 + (p - 1) * 0.001f, 0.001f}};
-    const double estimate = perEvaluation * EvaluationCount(ranges);
-
-    const double began = ThreadMilliseconds();
-    const GridSearchResult r = RunIterativeOptimizer(sim, {kCows, ranges, {}, perEvaluation}, host);
-    const double took = ThreadMilliseconds() - began;
-
+    // 300 000 amounts in ten searches of 30 000, each estimated from a
+    // benchmark made just before it: 10 amounts of the first feed, each
+    // starting a pass over 2999 amounts of the second, 10 + 10 x 2999. Each
+    // evaluation is tested against three constraints that every ration
+    // meets, so every one is costed too. A machine shared with other work
+    // changes speed from one second to the next; a benchmark followed at
+    // once by its search sees the same speed the search does.
+    const std::vector<ConstraintBounds> constraints = {
+        {"ADG", -100, 100}, {"Milk Yield", -1000, 1000}, {"Total NDF", -100, 100}};
+    double estimate = 0;
+    double took = 0;
+    std::int64_t evaluations = 0;
+    for (int i = 0; i < 10; ++i) {
+        const float first = 8 + 0.1f * static_cast<float>(i);
+        const std::vector<FeedRangeEntry> ranges = {{"", first, first + 0.09f, 0.01f},
+                                                    {"", 1, 3.998f, 0.001f}};
+        ASSERT_EQ(EvaluationCount(ranges), 30000);
+        const SearchCosts costs = BenchMark(sim, kCows, host);
+        ASSERT_GT(costs.modelRun, 0);
+        const double began = ThreadMilliseconds();
+        const GridSearchResult r = RunIterativeOptimizer(sim, {kCows, ranges, constraints, costs}, host);
+        took += ThreadMilliseconds() - began;
+        estimate += r.estimate;
+        evaluations += r.evaluations;
+        ASSERT_EQ(r.outcome, GridSearchOutcome::Found);
+    }
     RecordProperty("estimate_ms", std::to_string(estimate));
     RecordProperty("took_ms", std::to_string(took));
-    EXPECT_EQ(static_cast<double>(r.evaluations), EvaluationCount(ranges));
-    EXPECT_EQ(r.outcome, GridSearchOutcome::Found);
-    EXPECT_GT(took, estimate / 2) << "estimate " << estimate << " ms";
-    EXPECT_LT(took, estimate * 2) << "estimate " << estimate << " ms";
+    EXPECT_EQ(evaluations, 300000);
+    EXPECT_GE(took / estimate, 0.67) << "took " << took << " ms, estimate " << estimate << " ms";
+    EXPECT_LE(took / estimate, 1.5) << "took " << took << " ms, estimate " << estimate << " ms";
 }
 
 TEST_F(GridSearchModel, AFoundRationHoldsItsOwnResults)
@@ -96,7 +109,8 @@ TEST_F(GridSearchModel, AFoundRationHoldsItsOwnResults)
     const float milk = cows().MilkYield;
     const std::vector<FeedRangeEntry> ranges = {{"", 4, 12, 2}, {"", 0, 6, 1.5f}};
     const std::vector<ConstraintBounds> constraints = {{"Milk Yield", milk * 0.95f, milk * 1.05f}};
-    const GridSearchResult r = RunIterativeOptimizer(sim, {kCows, ranges, constraints, 0.01}, host);
+    const GridSearchResult r =
+        RunIterativeOptimizer(sim, {kCows, ranges, constraints, SearchCosts{0.01}}, host);
     ASSERT_EQ(r.outcome, GridSearchOutcome::Found);
     EXPECT_EQ(cows().QtyFed.at(1), r.ration[0]);
     EXPECT_EQ(cows().QtyFed.at(2), r.ration[1]);
@@ -117,7 +131,7 @@ TEST_F(GridSearchModel, ACancelledSearchLeavesTheRationAndResultsOfTheStart)
     const SingleArray ndf = cows().NDF_x;
     host.cancelAfter = 30;
     const std::vector<FeedRangeEntry> ranges = {{"", 1, 20, 1}, {"", 1, 20, 1}};
-    const GridSearchResult r = RunIterativeOptimizer(sim, {kCows, ranges, {}, 0.01}, host);
+    const GridSearchResult r = RunIterativeOptimizer(sim, {kCows, ranges, {}, SearchCosts{0.01}}, host);
     EXPECT_EQ(r.outcome, GridSearchOutcome::Cancelled);
     EXPECT_LT(r.evaluations, 400);
     EXPECT_EQ(cows().QtyFed.at(1), ration[0]);

@@ -24,9 +24,9 @@ using testing::RationOf;
 using Rations = std::vector<std::vector<float>>;
 
 GridSearchResult Search(Simulation& sim, FakeSearchHost& host, const std::vector<FeedRangeEntry>& ranges,
-                        const std::vector<ConstraintBounds>& constraints = {}, double benchMark = 1)
+                        const std::vector<ConstraintBounds>& constraints = {}, const SearchCosts& costs = {1})
 {
-    return RunIterativeOptimizer(sim, GridSearchRequest{kSearchedGroup, ranges, constraints, benchMark}, host);
+    return RunIterativeOptimizer(sim, GridSearchRequest{kSearchedGroup, ranges, constraints, costs}, host);
 }
 
 TEST(GridSearch, EvaluatesInTheOrderOfTheLevelsWithItsRepeats)
@@ -133,10 +133,10 @@ TEST(GridSearch, WithoutConstraintsTheCheapestFedRationWins)
     EXPECT_EQ(host.evaluated[1], (std::vector<float>{0, 0}));
     EXPECT_EQ(r.outcome, GridSearchOutcome::Found);
     EXPECT_EQ(r.ration, (std::vector<float>{0, 1}));
-    // 2 + 2 x 3 = 8 runs, the empty ones included: the bar went round once
-    // (its maximum is 8) and starts again at 0.
+    // 2 + 2 x 3 = 8 runs, the empty ones included: the bar is full (its
+    // maximum is 8).
     EXPECT_EQ(r.evaluations, 8);
-    EXPECT_EQ(r.progressValue, 0);
+    EXPECT_EQ(r.progressValue, 8);
 }
 
 TEST(GridSearch, AFeedWithoutAStepKeepsItsMinimumAndAddsNothing)
@@ -170,7 +170,7 @@ TEST(GridSearch, AStepThatDividesTheRangeSearchesMaxAndTheCountMatchesTheWork)
     EXPECT_EQ(r.plannedEvaluations, 44);
     EXPECT_EQ(r.evaluations, 44);
     EXPECT_EQ(r.progressMaximum, 44);
-    EXPECT_EQ(r.progressValue, 0);
+    EXPECT_EQ(r.progressValue, 44);
     bool reachedMax = false;
     for (const auto& ration : host.evaluated) {
         EXPECT_LE(ration[0], 1.0f);
@@ -273,7 +273,7 @@ TEST(GridSearch, EventsRunEveryFiftyMillisecondsWithTheProgress)
     EXPECT_EQ(host.progress[0], std::make_pair(0, 1000));
     EXPECT_EQ(host.progress[1], std::make_pair(50, 1000));
     EXPECT_EQ(host.progress[19], std::make_pair(950, 1000));
-    EXPECT_EQ(host.progress[20], std::make_pair(0, 1000)); // the 1000th wraps
+    EXPECT_EQ(host.progress[20], std::make_pair(1000, 1000)); // the 1000th fills the bar
 
     // A fast model: 1000 evaluations in 10 ms need no events at all.
     FakeSearchHost fast(sim);
@@ -294,18 +294,36 @@ TEST(GridSearch, ACancelClickDuringTheEventsStopsTheSearch)
     EXPECT_EQ(r.evaluations, 5);
 }
 
-TEST(GridSearch, TheProgressBarIsCappedAndStartsAgain)
+TEST(GridSearch, TheProgressBarFillsOnceHoweverLongTheSearch)
 {
-    // 40 000 evaluations: the bar's maximum is 32 000; it returns to 0 after
-    // the 32 000th and ends at 8 000.
+    // 40 000 evaluations at 1 ms: the bar's maximum is 32 000 and it counts
+    // 32 000 / 40 000 = 0.8 for each amount tried. The events come every 50
+    // evaluations: 40, 80, ... 32 000, never falling back; the last amount
+    // fills it.
     Simulation sim;
     MakeSearchSimulation(sim, {{"A", 100, 1}});
     FakeSearchHost host(sim);
-    host.millisecondsPerEvaluation = 0;
+    host.millisecondsPerEvaluation = 1;
     const GridSearchResult r = Search(sim, host, {Range(1, 40000, 1)});
     EXPECT_EQ(r.evaluations, 40000);
     EXPECT_EQ(r.progressMaximum, 32000);
-    EXPECT_EQ(r.progressValue, 8000);
+    EXPECT_EQ(r.progressValue, 32000);
+    ASSERT_EQ(host.progress.size(), 801u);
+    EXPECT_EQ(host.progress[0], std::make_pair(0, 32000));
+    EXPECT_EQ(host.progress[1], std::make_pair(40, 32000));
+    EXPECT_EQ(host.progress[400], std::make_pair(16000, 32000)); // half the amounts, half the bar
+    EXPECT_EQ(host.progress[800], std::make_pair(32000, 32000));
+    for (std::size_t i = 1; i < host.progress.size(); ++i)
+        EXPECT_EQ(host.progress[i].first - host.progress[i - 1].first, 40) << i;
+
+    // A search cancelled during its first evaluation makes 4 of its 18
+    // (the cancel cases below): the bar stays at 4 of 18.
+    ThreeFeeds three;
+    three.host.cancelAtEvaluation = 1;
+    const GridSearchResult cancelled = three.search();
+    EXPECT_EQ(cancelled.evaluations, 4);
+    EXPECT_EQ(cancelled.progressMaximum, 18);
+    EXPECT_EQ(cancelled.progressValue, 4);
 }
 
 // The group before each search: a ration of 4, 4 and 4 kg, an ADG and a
@@ -375,18 +393,49 @@ TEST(GridSearch, EveryOtherOutcomeLeavesTheGroupAsItWas)
 
 TEST(GridSearch, TheHostIsToldTheEstimateAndARefusalRunsNothing)
 {
-    // 2 + 2 x 3 = 8 evaluations of 2.25 ms: 18 milliseconds.
+    // 2 + 2 x 3 = 8 evaluations under 2 constraints, each 1.5 ms of model
+    // run, 2 x 0.25 ms of tests, 0.125 ms to keep and 0.125 ms to step on:
+    // 8 x 2.25 = 18 ms of work; a 5 ms turn of the events every 50 ms of it
+    // adds 18 / 50 x 5 = 1.8 ms.
     Simulation sim;
     StartingGroup(sim);
     FakeSearchHost host(sim);
     host.confirm = false;
-    const GridSearchResult r = Search(sim, host, {Range(1, 2, 1), Range(0, 2, 1), Range(1, 1, 0)}, {}, 2.25);
+    const SearchCosts costs{1.5, 0.25, 0.125, 0.125, 5};
+    const GridSearchResult r = Search(sim, host, {Range(1, 2, 1), Range(0, 2, 1), Range(1, 1, 0)},
+                                      {Bound("ADG", 0, 9), Bound("pH", 0, 9)}, costs);
     ASSERT_EQ(host.estimates.size(), 1u);
-    EXPECT_DOUBLE_EQ(host.estimates[0], 18);
+    EXPECT_DOUBLE_EQ(host.estimates[0], 19.8);
+    EXPECT_DOUBLE_EQ(r.estimate, 19.8);
     EXPECT_EQ(r.outcome, GridSearchOutcome::Declined);
     EXPECT_TRUE(host.evaluated.empty());
     EXPECT_TRUE(host.progress.empty());
     EXPECT_EQ(r.evaluations, 0);
+}
+
+TEST(GridSearch, TheEstimateAddsUpTheParts)
+{
+    struct EstimateCase {
+        const char* what;
+        SearchCosts costs;
+        double evaluations;
+        std::size_t constraints;
+        double milliseconds;
+    };
+    const EstimateCase cases[] = {
+        // 1000 x 0.02 = 20 ms.
+        {"the model run alone", {0.02}, 1000, 3, 20},
+        // 1000 x (0.02 + 3 x 0.001 + 0.0005 + 0.0015) = 1000 x 0.025 = 25 ms.
+        {"every part of an evaluation", {0.02, 0.001, 0.0005, 0.0015, 0}, 1000, 3, 25},
+        // 10 000 x 0.025 = 250 ms of work: five turns of 2 ms, 260 ms.
+        {"the turns of the events", {0.02, 0.001, 0.0005, 0.0015, 2}, 10000, 3, 260},
+        {"no constraint tested", {0.02, 0.001, 0.0005, 0.0015, 0}, 1000, 0, 22},
+        {"nothing to search", {0.02, 0.001, 0.0005, 0.0015, 2}, 0, 3, 0},
+    };
+    for (const EstimateCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_NEAR(SearchEstimate(c.costs, c.evaluations, c.constraints), c.milliseconds, 1e-9);
+    }
 }
 
 TEST(GridSearch, RangesMustMatchTheFeeds)
@@ -434,27 +483,104 @@ TEST(GridSearch, PricesEachFeedPerTonOfItsDryMatter)
 
 TEST(GridSearchBenchMark, TimesSeveralEvaluationsAndLeavesTheGroupAsFound)
 {
-    // At 0.25 ms an evaluation the benchmark goes on until 20 ms have
-    // passed: 80 evaluations, 0.25 ms each, fractions kept, after one that
-    // is not timed.
+    // At 0.25 ms an evaluation the benchmark times some 20 ms of them after
+    // one that is not timed: batches of 1, 2, 4 and 8 evaluations last less
+    // than 4 ms, then five batches of 16 are timed. 1 + 15 + 80 evaluations,
+    // 0.25 ms each, fractions kept. The other parts take no time on this
+    // clock.
     Simulation sim;
     AnimalGroupClass& group = StartingGroup(sim);
     FakeSearchHost host(sim);
     host.millisecondsPerEvaluation = 0.25;
-    EXPECT_DOUBLE_EQ(BenchMark(sim, kSearchedGroup, host), 0.25);
-    EXPECT_EQ(host.evaluated.size(), 81u);
+    const SearchCosts costs = BenchMark(sim, kSearchedGroup, host);
+    EXPECT_DOUBLE_EQ(costs.modelRun, 0.25);
+    EXPECT_EQ(costs.constraintTest, 0);
+    EXPECT_EQ(costs.keepRation, 0);
+    EXPECT_EQ(costs.nextAmount, 0);
+    EXPECT_EQ(costs.eventTurn, 0);
+    EXPECT_EQ(host.evaluated.size(), 96u);
     // Every timed run had the first feed at 1 kg.
     EXPECT_EQ(host.evaluated.front(), (std::vector<float>{1, 4, 4}));
+    EXPECT_EQ(host.evaluated.back(), (std::vector<float>{1, 4, 4}));
     EXPECT_EQ(RationOf(group), (std::vector<float>{4, 4, 4}));
     EXPECT_EQ(group.ADG, 0.8f);
     EXPECT_EQ(group.TotalNDF, 9.5f);
     EXPECT_EQ(group.SBW, 612.0f);
+    EXPECT_TRUE(host.progress.empty()); // nothing shown, no events let through
+    EXPECT_EQ(host.eventCalls, 0);
 
-    // A slow model: three timed evaluations at the least.
+    // A slow model: five timed evaluations, one a batch, at the least.
     FakeSearchHost slow(sim);
     slow.millisecondsPerEvaluation = 30;
-    EXPECT_DOUBLE_EQ(BenchMark(sim, kSearchedGroup, slow), 30);
-    EXPECT_EQ(slow.evaluated.size(), 4u);
+    EXPECT_DOUBLE_EQ(BenchMark(sim, kSearchedGroup, slow).modelRun, 30);
+    EXPECT_EQ(slow.evaluated.size(), 6u);
+}
+
+TEST(GridSearchBenchMark, ReadingTheClockAddsNothingToARun)
+{
+    // Each reading of the clock costs 0.01 ms. The runs are timed in
+    // batches, so the readings add 0.01 ms to a batch and not to each run:
+    // the 0.25 ms of a model run come out within 1 % (batches of 16). Stepping
+    // to the next amount reads the clock once, as the search does: 0.01 ms,
+    // within 5 % (batches of 32). Five rehearsed turns of 4 ms each: 4 ms.
+    Simulation sim;
+    StartingGroup(sim);
+    FakeSearchHost host(sim);
+    host.millisecondsPerEvaluation = 0.25;
+    host.millisecondsPerClockRead = 0.01;
+    host.millisecondsPerEventTurn = 4;
+    const SearchCosts costs = BenchMark(sim, kSearchedGroup, host);
+    EXPECT_NEAR(costs.modelRun, 0.25, 0.0025);
+    EXPECT_NEAR(costs.nextAmount, 0.01, 0.0005);
+    EXPECT_NEAR(costs.eventTurn, 4, 0.04);
+    EXPECT_EQ(host.rehearsals, 5);
+    EXPECT_EQ(host.eventCalls, 0);
+}
+
+TEST(GridSearchBenchMark, AnInterruptedBatchDoesNotStretchAPart)
+{
+    // One model run in the middle of the timing is held up by 50 ms, as
+    // when the system takes the processor away. The batch it falls in is
+    // not the middle one, so the run still comes out at 0.25 ms. Had the
+    // hold-up struck the batch that sets the size, the next batch would be
+    // too short and the sizes would double again.
+    for (const int heldUp : {3, 12, 40, 90}) {
+        SCOPED_TRACE(heldUp);
+        Simulation sim;
+        StartingGroup(sim);
+        FakeSearchHost host(sim);
+        host.millisecondsPerEvaluation = 0.25;
+        host.delayAtEvaluation = heldUp;
+        host.delay = 50;
+        EXPECT_DOUBLE_EQ(BenchMark(sim, kSearchedGroup, host).modelRun, 0.25);
+    }
+}
+
+TEST(GridSearchBenchMark, TheEstimateIsWhatTheSearchTakes)
+{
+    // On a clock that charges the model run (0.25 ms, and every 8th run
+    // 2 ms more: 0.5 ms on average), each reading of the clock (0.002 ms)
+    // and each turn of the events (3 ms), the search of A by 0.01 and B by
+    // 0.01 from 1 to 3 kg (201 + 201 x 201 = 40 602 evaluations, some 20 s
+    // on this clock, about 400 turns) takes what the estimate made of the
+    // measured parts says, within 1 %. The middle time of single runs
+    // (0.25 ms), with no turns, would say half of it.
+    Simulation sim;
+    StartingGroup(sim);
+    FakeSearchHost host(sim);
+    host.millisecondsPerEvaluation = 0.25;
+    host.costlyEvery = 8;
+    host.costlyBy = 2;
+    host.millisecondsPerClockRead = 0.002;
+    host.millisecondsPerEventTurn = 3;
+    const SearchCosts costs = BenchMark(sim, kSearchedGroup, host);
+    const double began = host.Milliseconds();
+    const GridSearchResult r = Search(sim, host, {Range(1, 3, 0.01f), Range(1, 3, 0.01f), Range(4, 4, 0)},
+                                      {Bound("ADG", 0, 100)}, costs);
+    const double took = host.Milliseconds() - began;
+    EXPECT_EQ(r.evaluations, 40602);
+    EXPECT_GT(host.eventCalls, 350);
+    EXPECT_NEAR(took / r.estimate, 1, 0.01) << "took " << took << " ms, estimate " << r.estimate << " ms";
 }
 
 TEST(GridSearchBenchMark, NoFeedsNoTiming)
@@ -462,8 +588,11 @@ TEST(GridSearchBenchMark, NoFeedsNoTiming)
     Simulation sim;
     MakeSearchSimulation(sim, {});
     FakeSearchHost host(sim);
-    EXPECT_EQ(BenchMark(sim, kSearchedGroup, host), 0);
+    host.millisecondsPerEventTurn = 4;
+    const SearchCosts costs = BenchMark(sim, kSearchedGroup, host);
+    EXPECT_EQ(SearchEstimate(costs, 1000, 3), 0);
     EXPECT_TRUE(host.evaluated.empty());
+    EXPECT_EQ(host.rehearsals, 0);
 }
 
 } // namespace

@@ -89,7 +89,9 @@ std::size_t Count(const std::string& text, const std::string& what)
 // evaluates the six feeds one by one and solves again.
 TEST_F(LeastCostEngine, IterativeRunFindsARation)
 {
-    const LeastCostOutcome out = Run(Request());
+    LeastCostRequest request = Request();
+    request.keepRecord = true;
+    const LeastCostOutcome out = Run(request);
     ASSERT_EQ(out.status, LeastCostStatus::Solved) << out.message;
     ASSERT_EQ(out.amounts.size(), 6u);
     const int iterations = out.solves - 1;
@@ -116,6 +118,43 @@ TEST_F(LeastCostEngine, IterativeRunFindsARation)
     EXPECT_EQ(Count(out.record, "ObjFunc:  "), static_cast<std::size_t>(out.solves));
     EXPECT_EQ(Count(out.record, "Feed 6 :  "), static_cast<std::size_t>(out.solves));
     EXPECT_EQ(out.record.rfind(kRecordStart, 0), 0u);
+}
+
+// The record is written for the caller that keeps it and for the clipboard
+// option, and for no one else; with it or without, the run is the same.
+TEST_F(LeastCostEngine, TheRecordIsWrittenOnlyForSomeoneWhoReadsIt)
+{
+    struct RecordCase {
+        const char* what;
+        bool keepRecord;
+        bool copyOption;
+        bool written;
+    };
+    const RecordCase cases[] = {
+        {"no one reads it", false, false, false},
+        {"the caller keeps it", true, false, true},
+        {"the clipboard option", false, true, true},
+    };
+    std::vector<LeastCostOutcome> outcomes;
+    for (const RecordCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        std::string copied;
+        services.copyRecord = [&copied](const std::string& text) { copied = text; };
+        sim.CopyLPMatrix = c.copyOption;
+        LeastCostRequest request = Request();
+        request.keepRecord = c.keepRecord;
+        outcomes.push_back(Run(request));
+        const LeastCostOutcome& out = outcomes.back();
+        ASSERT_EQ(out.status, LeastCostStatus::Solved) << out.message;
+        EXPECT_GE(out.solves, 2);
+        EXPECT_EQ(out.record.empty(), !c.written);
+        EXPECT_EQ(Count(out.record, "ObjFunc:  "), c.written ? static_cast<std::size_t>(out.solves) : 0u);
+        EXPECT_EQ(copied, c.copyOption ? out.record : "");
+        EXPECT_EQ(out.amounts, outcomes.front().amounts);
+        EXPECT_EQ(out.objective, outcomes.front().objective);
+        EXPECT_EQ(out.modelRuns, outcomes.front().modelRuns);
+    }
 }
 
 // One solve, one model run, no iteration; the ration keeps the starting diet.
@@ -322,7 +361,9 @@ TEST_F(LeastCostEngine, AtMostElevenReSolves)
         objective = 0;
         success = true;
     };
-    const LeastCostOutcome out = Run(Request());
+    LeastCostRequest request = Request();
+    request.keepRecord = true;
+    const LeastCostOutcome out = Run(request);
     ASSERT_EQ(out.status, LeastCostStatus::Solved);
     EXPECT_EQ(out.solves, 12);
     EXPECT_EQ(out.modelRuns, 1 + 11 * 6);

@@ -1,5 +1,6 @@
 #include "least_cost_eval.h"
 
+#include "eval_lines.h"
 #include "eval_output.h"
 #include "model/group_output_computations.h"
 #include "screens/optimizer/least_cost_run_view.h"
@@ -8,29 +9,21 @@
 namespace zorv {
 namespace {
 
-void Line(std::ostream& out, const std::string& group, const std::string& field, const std::string& value)
-{
-    out << group << '\t' << field << '\t' << value << '\n';
-}
-
-void ReportModelError(std::ostream& errors, const ProgramError& e, const std::string& group)
-{
-    errors << "zorv-eval: group \"" << group << "\": error " << e.number() << ": " << e.description() << '\n';
-}
-
 // The tab's Run without a window: model errors on standard error; an error
 // that ends the engine's run is the outcome printed.
 class EvalRunHost final : public LeastCostRunHost {
   public:
-    explicit EvalRunHost(std::ostream& errors) : errors_(errors) {}
+    EvalRunHost(std::ostream& errors, bool keepsRecord) : errors_(errors), keepsRecord_(keepsRecord) {}
     void ReportModelError(const ProgramError& error, const std::string& groupName) override
     {
-        zorv::ReportModelError(errors_, error, groupName);
+        WriteModelError(errors_, error, groupName);
     }
     void ReportRunError(int, const std::string&) override {}
+    bool KeepsRecord() override { return keepsRecord_; }
 
   private:
     std::ostream& errors_;
+    bool keepsRecord_;
 };
 
 std::string OutcomeText(const LeastCostRunResult& run)
@@ -67,24 +60,22 @@ bool EvaluateLeastCost(Simulation& sim, ModelState& state, const std::string& gr
     // As the tab: its set-up runs the model (a failure is told once, by the
     // Run's own model call), then the Run command runs.
     GroupOutputComputations(sim, state, groupName, "zorv-eval", nullptr);
-    EvalRunHost host(errors);
+    EvalRunHost host(errors, record != nullptr);
     UnattendedDialogs dialogs;
     const LeastCostRunResult run =
         RunLeastCost(sim, state, UneditedLeastCostTab(sim, group), RationsAtSetUp(sim, group), dialogs, host);
-    Line(out, name, "#least-cost", OutcomeText(run));
+    WriteLine(out, name, "#least-cost", OutcomeText(run));
     if (run.end != LeastCostRunEnd::Ran)
         return true;
     if (record)
         *record = run.outcome.record;
     if (run.outcome.status == LeastCostStatus::Solved) {
-        Line(out, name, "#objective", EvalNumberText(static_cast<float>(run.outcome.objective)));
-        Line(out, name, "#TotalRationCost", EvalNumberText(group.TotalRationCost));
+        WriteLine(out, name, "#objective", EvalNumberText(static_cast<float>(run.outcome.objective)));
+        WriteLine(out, name, "#TotalRationCost", EvalNumberText(group.TotalRationCost));
     }
-    Line(out, name, "#solves", std::to_string(run.outcome.solves));
-    Line(out, name, "#model-runs", std::to_string(run.outcome.modelRuns));
-    for (int i = 1; i <= sim.FeedsCollection.size(); ++i)
-        Line(out, name, "QtyFed(" + std::to_string(i) + ")",
-             EvalNumberText(group.QtyFed.at(sim.FeedsCollection.at(i)->FeedName)));
+    WriteLine(out, name, "#solves", std::to_string(run.outcome.solves));
+    WriteLine(out, name, "#model-runs", std::to_string(run.outcome.modelRuns));
+    WriteRation(out, sim, group);
     return true;
 }
 

@@ -20,7 +20,7 @@ inline constexpr const char* kRationFound = "Ration Found";
 // False when the simulation has no such group. `record`, when given, gets
 // the run's text record: every matrix with its objective, every solution and
 // iteration heading, as the tab puts it on the clipboard (empty when the run
-// was refused before the engine started).
+// was refused before the engine started). Without it no record is written.
 bool EvaluateLeastCost(Simulation& sim, ModelState& state, const std::string& groupName, std::ostream& out,
                        std::ostream& errors, std::string* record = nullptr);
 

@@ -7,6 +7,7 @@
 #include "core/simulation.h"
 #include "core/simulation_file.h"
 #include "eval_output.h"
+#include "grid_search_eval.h"
 #include "least_cost_eval.h"
 #include "model/model_state.h"
 
@@ -17,7 +18,9 @@ namespace zorv {
 namespace {
 
 constexpr const char* kUsage =
-    "usage: zorv-eval [--settings FILE.def] [--save OUT.zsim] [--least-cost GROUP [--lp-record FILE]] FILE.zsim\n";
+    "usage: zorv-eval [--settings FILE.def] [--save OUT.zsim] [--least-cost GROUP [--lp-record FILE]] FILE.zsim\n"
+    "       zorv-eval [--settings FILE.def] --grid-search GROUP [--range FEED MIN MAX STEP]...\n"
+    "                 [--constraint NAME MIN MAX]... FILE.zsim\n";
 constexpr const char* kHelp =
     "Loads a ZORV simulation file, runs the nutrition model for every animal group in\n"
     "order and prints every result, tab-separated: for each group a line\n"
@@ -32,6 +35,20 @@ constexpr const char* kHelp =
     "  --lp-record FILE     with --least-cost: write the run's matrices, objectives,\n"
     "                       solutions and iteration headings to FILE, the text the\n"
     "                       Optimizer screen copies to the clipboard\n"
+    "  --grid-search GROUP  run the grid search of the Iterative Optimization tab on\n"
+    "                       that group instead, as the tab runs it after its set-up\n"
+    "                       with the texts below typed into its grids, and print the\n"
+    "                       outcome (Ration Found, No Optimal Ration Found, No\n"
+    "                       Constraints when none is given, or Refused: and the\n"
+    "                       message the tab shows), the evaluations made and every\n"
+    "                       feed's amount (QtyFed(<i>))\n"
+    "  --range FEED MIN MAX STEP\n"
+    "                       with --grid-search: the feed's Min, Max and Step as typed\n"
+    "                       (lb/d of dry matter with English units); a feed without\n"
+    "                       it is not stepped\n"
+    "  --constraint NAME MIN MAX\n"
+    "                       with --grid-search: the constraint the Constraints List\n"
+    "                       names so, chosen, and its Min and Max as typed\n"
     "  --help               print this text\n"
     "\n"
     "Exit status: 0 when the file was read, 1 for a wrong command line or a failed\n"
@@ -42,6 +59,7 @@ struct Arguments {
     std::optional<std::string> save;
     std::optional<std::string> leastCostGroup;
     std::optional<std::string> lpRecord;
+    GridSearchArguments gridSearch;
     std::string simulation;
 };
 
@@ -56,6 +74,10 @@ std::optional<Arguments> ParseArguments(const std::vector<std::string>& args)
              : a == "--save"       ? parsed.save
              : a == "--least-cost" ? parsed.leastCostGroup
                                    : parsed.lpRecord) = args[++i];
+        } else if (const OptionTaken taken = TakeGridSearchOption(args, i, parsed.gridSearch);
+                   taken != OptionTaken::No) {
+            if (taken == OptionTaken::LacksValues)
+                return std::nullopt;
         } else if (!a.starts_with("--") && !haveSimulation) {
             parsed.simulation = a;
             haveSimulation = true;
@@ -63,7 +85,8 @@ std::optional<Arguments> ParseArguments(const std::vector<std::string>& args)
             return std::nullopt;
         }
     }
-    if (!haveSimulation || (parsed.lpRecord && !parsed.leastCostGroup))
+    if (!haveSimulation || (parsed.lpRecord && !parsed.leastCostGroup) ||
+        !GridSearchArgumentsComplete(parsed.gridSearch) || (parsed.gridSearch.group && parsed.leastCostGroup))
         return std::nullopt;
     return parsed;
 }
@@ -117,9 +140,12 @@ int ZorvEvalMain(const std::vector<std::string>& args, std::ostream& out, std::o
         }
     }
     ModelState state;
+    if (parsed->gridSearch.group)
+        return EvaluateGridSearch(sim, state, parsed->gridSearch, out, err) ? status : kEvalExitUsage;
     if (parsed->leastCostGroup) {
         std::string record;
-        if (!EvaluateLeastCost(sim, state, *parsed->leastCostGroup, out, err, &record))
+        if (!EvaluateLeastCost(sim, state, *parsed->leastCostGroup, out, err,
+                               parsed->lpRecord ? &record : nullptr))
             return kEvalExitUsage;
         if (parsed->lpRecord) {
             if (const std::optional<FileWriteError> failed = WriteFileAtomically(*parsed->lpRecord, record)) {

@@ -1,10 +1,14 @@
 // zorv-eval [--settings FILE.def] [--save OUT.zsim] [--least-cost GROUP [--lp-record FILE]] FILE.zsim
+// zorv-eval [--settings FILE.def] --grid-search GROUP [--range FEED MIN MAX STEP]...
+//           [--constraint NAME MIN MAX]... FILE.zsim
 // Loads the simulation with the program's reader, runs the model for every
 // group in order and prints every result (see eval_output.h); with
 // --least-cost, runs the least-cost engine on that group instead and prints
-// its outcome (see least_cost_eval.h). Exit status:
+// its outcome (see least_cost_eval.h); with --grid-search, the grid search
+// (see grid_search_eval.h). Exit status:
 // 0 when the file was read (whatever the runs gave), 2 when the simulation or
-// settings file cannot be read, 1 for a wrong command line or a failed save.
+// settings file cannot be read, 1 for a wrong command line, a failed save or
+// a grid search's texts that its tab would not take.
 #pragma once
 
 #include <ostream>

@@ -41,6 +41,7 @@ class RunSearchHost final : public GridSearchHost {
     void ProcessEvents() override { host_.ProcessEvents(); }
     bool CancelRequested() override { return host_.CancelRequested(); }
     double Milliseconds() override { return host_.Milliseconds(); }
+    void RehearseEventTurn() override { host_.RehearseEventTurn(); }
 
     void reportFailure()
     {
@@ -86,7 +87,7 @@ void TellOutcome(GridSearchOutcome outcome, Dialogs& dialogs)
 } // namespace
 
 GridSearchRunResult RunGridSearch(Simulation& sim, ModelState& state, const GridSearchTabTexts& texts,
-                                  double benchMark, Dialogs& dialogs, GridSearchRunHost& host)
+                                  const SearchCosts& benchMark, Dialogs& dialogs, GridSearchRunHost& host)
 {
     GridSearchRunResult result;
     const AnimalGroupPtr* group = sim.AnimalGroupsCollection.find(sim.CurrentGroupName);
@@ -134,12 +135,13 @@ GridSearchRunResult RunGridSearch(Simulation& sim, ModelState& state, const Grid
     return result;
 }
 
-double SearchBenchMark(Simulation& sim, ModelState& state, const std::string& groupName, GridSearchRunHost& host)
+SearchCosts SearchBenchMark(Simulation& sim, ModelState& state, const std::string& groupName,
+                            GridSearchRunHost& host)
 {
     RunSearchHost searchHost(sim, state, kBenchMarkProcedure, host);
-    const double milliseconds = BenchMark(sim, groupName, searchHost);
+    const SearchCosts costs = BenchMark(sim, groupName, searchHost);
     searchHost.reportFailure();
-    return milliseconds;
+    return costs;
 }
 
 } // namespace zorv

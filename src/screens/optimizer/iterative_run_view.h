@@ -45,6 +45,9 @@ class GridSearchRunHost {
     virtual void ProcessEvents() {}
     virtual bool CancelRequested() { return false; }
     virtual double Milliseconds() { return MonotonicMilliseconds(); }
+    // The benchmark's stand-in for a turn of ShowProgress and ProcessEvents
+    // (GridSearchHost::RehearseEventTurn).
+    virtual void RehearseEventTurn() {}
     virtual void SearchEnds() {} // after SearchStarts, on every way out, before the outcome is told
 };
 
@@ -65,14 +68,15 @@ struct GridSearchRunResult {
 };
 
 // Runs the grid search on the current group as the tab's Run command does,
-// with the model runs on `state` and `benchMark` milliseconds an evaluation
-// for the estimate. Afterwards the group holds the ration found with its
-// results, or is as it was before the search.
+// with the model runs on `state` and the costs the set-up measured for the
+// estimate. Afterwards the group holds the ration found with its results, or
+// is as it was before the search.
 GridSearchRunResult RunGridSearch(Simulation& sim, ModelState& state, const GridSearchTabTexts& texts,
-                                  double benchMark, Dialogs& dialogs, GridSearchRunHost& host);
+                                  const SearchCosts& benchMark, Dialogs& dialogs, GridSearchRunHost& host);
 
-// The milliseconds one evaluation takes for the group, as the tab's set-up
-// times them (BenchMark); a model run that failed is told once, after.
-double SearchBenchMark(Simulation& sim, ModelState& state, const std::string& groupName, GridSearchRunHost& host);
+// What a search spends for the group, part by part, as the tab's set-up
+// times it (BenchMark); a model run that failed is told once, after.
+SearchCosts SearchBenchMark(Simulation& sim, ModelState& state, const std::string& groupName,
+                            GridSearchRunHost& host);
 
 } // namespace zorv

@@ -13,6 +13,7 @@
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QMimeData>
@@ -54,6 +55,16 @@ class IterativeTab::SearchHost final : public GridSearchRunHost {
             lock_->letEventsRun();
     }
     bool CancelRequested() override { return tab_.cancelRequested_; }
+    // What a turn costs is the bar's painting: with only Cancel live the
+    // events take next to nothing. The rehearsal paints the bar off the
+    // screen at its size.
+    void RehearseEventTurn() override
+    {
+        const QProgressBar& bar = *tab_.progress_;
+        QImage image(bar.size() * bar.devicePixelRatio(), QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(bar.devicePixelRatio());
+        tab_.progress_->render(&image);
+    }
     void SearchEnds() override { lock_.reset(); }
 
   private:
@@ -176,7 +187,7 @@ void IterativeTab::SetUp()
             fillConstraintsList();
         layOut();
         SearchHost host(*this);
-        benchMark_ = group ? SearchBenchMark(sim, context_.model, sim.CurrentGroupName, host) : 0;
+        benchMark_ = group ? SearchBenchMark(sim, context_.model, sim.CurrentGroupName, host) : SearchCosts{};
         firstSetUp_ = false;
     });
 }

@@ -62,7 +62,7 @@ class IterativeTab : public OptimizerTab {
 
     const std::vector<ConstraintEntry>& chosen() const { return chosen_; }
     const std::vector<float>& lastRation() const { return lastRation_; }
-    double benchMark() const { return benchMark_; }
+    const SearchCosts& benchMark() const { return benchMark_; }
     bool searching() const { return searching_; }
 
     Grid& feedsGrid() const { return *feeds_; }
@@ -112,7 +112,7 @@ class IterativeTab : public OptimizerTab {
     bool firstSetUp_ = true;
     std::vector<ConstraintEntry> chosen_;
     std::vector<float> lastRation_;
-    double benchMark_ = 0;
+    SearchCosts benchMark_;
     bool searching_ = false;
     bool cancelRequested_ = false;
 

@@ -176,7 +176,9 @@ LeastCostRunResult RunLeastCost(Simulation& sim, ModelState& state, const LeastC
     const RunEnds ends{host};
     result.end = LeastCostRunEnd::Ran;
     StoreFactors(tab.constraints, **group, tab.keepGroupNDF, sim.numberStyle());
-    result.outcome = run.runEngine(LeastCostRequestOf(sim, tab, rations.last), result.seconds);
+    LeastCostRequest request = LeastCostRequestOf(sim, tab, rations.last);
+    request.keepRecord = host.KeepsRecord();
+    result.outcome = run.runEngine(request, result.seconds);
     if (result.outcome.status == LeastCostStatus::Solved)
         run.keepRationFound(result.outcome, result.seconds, result.rations);
     else

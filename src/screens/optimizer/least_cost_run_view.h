@@ -43,6 +43,9 @@ class LeastCostRunHost {
     virtual std::chrono::steady_clock::time_point Now() { return std::chrono::steady_clock::now(); }
     // The LP solver: none for lp::Solve.
     virtual LeastCostSolver Solver() { return {}; }
+    // The run's record is wanted in the result (LeastCostOutcome::record);
+    // without it, it is written only for the clipboard option.
+    virtual bool KeepsRecord() { return false; }
 
     // What a window shows along the way.
     virtual void ShowStatus(const std::string& /*text*/) {} // "Running Optimizer...", then ""

@@ -81,9 +81,9 @@ class IterativeRunView : public ::testing::Test {
         texts.constraints.push_back(row);
     }
     NumberStyle style() const { return sim.numberStyle(); }
-    GridSearchRunResult run(double benchMark = 0.5)
+    GridSearchRunResult run(double modelRun = 0.5)
     {
-        return RunGridSearch(sim, state, texts, benchMark, dialogs, host);
+        return RunGridSearch(sim, state, texts, SearchCosts{modelRun}, dialogs, host);
     }
 
     Simulation sim;
@@ -265,7 +265,9 @@ TEST_F(IterativeRunView, AFailureDuringTheSearchIsToldOnceAfterIt)
 
     host.log.clear();
     cow().QtyFed.at(5) = 1;
-    EXPECT_GT(SearchBenchMark(sim, state, "Holstein Cows", host), 0);
+    // This host's clock moves only when it is read: the time an evaluation
+    // takes is all in the reading the search makes after each one.
+    EXPECT_GT(SearchEstimate(SearchBenchMark(sim, state, "Holstein Cows", host), 1, 1), 0);
     EXPECT_EQ(host.log, (std::vector<std::string>{"model error 11 Holstein Cows"}));
 }
 

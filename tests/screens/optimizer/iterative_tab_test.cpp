@@ -39,7 +39,8 @@ TEST_F(IterativeTabTest, SetUpShowsTheRationAsRangesAndListsEveryConstraint)
     EXPECT_EQ(listNames().front(), "ADG");
     EXPECT_EQ(findOnTab<QComboBox>("cboAnimalGroup")->currentText(), "Holstein Cows");
     EXPECT_EQ(it().lastRation(), rationOf());
-    EXPECT_GT(it().benchMark(), 0);
+    EXPECT_GT(it().benchMark().modelRun, 0);
+    EXPECT_GT(it().benchMark().eventTurn, 0); // the bar's painting, rehearsed off the screen
     EXPECT_TRUE(findOnTab<QPushButton>("cmdCancel")->isHidden());
     EXPECT_TRUE(findOnTab<QProgressBar>("OptimizationProgress")->isHidden());
     // Both grids lie within the tab, centred on it.

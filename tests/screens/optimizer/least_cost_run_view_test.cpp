@@ -45,8 +45,13 @@ class RecordingHost : public LeastCostRunHost {
     void ShowTotal(const std::string& total) override { log.push_back("total " + total); }
     void ShowBalances() override { log.push_back("balances"); }
     void RunEnds() override { log.push_back("ends"); }
+    bool KeepsRecord() override { return keepsRecord; }
+    void ClearClipboard() override { clipboard = "(cleared)"; }
+    void CopyRecord(const std::string& record) override { clipboard = record; }
 
     LeastCostSolver solver;
+    bool keepsRecord = false;
+    std::string clipboard;
     std::chrono::milliseconds elapsed{0};
     int readings = 0;
     std::vector<std::string> log;
@@ -138,6 +143,37 @@ TEST_F(LeastCostRunView, ARationFound)
     // A lactating dairy cow is warned when the ration's NFC is outside 36 to 42 %.
     const float nfc = cow().TotalNFCinRation;
     EXPECT_EQ(shown.size(), nfc < 0.36f || nfc > 0.42f ? 2u : 1u);
+}
+
+// The run's record is written when the host keeps it (zorv-eval --lp-record)
+// or for the clipboard while the "Copy LP Matrices to Clipboard?" option is
+// set; otherwise the clipboard is left alone and nothing is written.
+TEST_F(LeastCostRunView, TheRecordGoesWhereItIsRead)
+{
+    struct RecordCase {
+        const char* what;
+        bool keeps;
+        bool option;
+        bool written;
+        bool copied;
+    };
+    const RecordCase cases[] = {
+        {"nobody reads it", false, false, false, false},
+        {"the host keeps it", true, false, true, false},
+        {"the clipboard option", false, true, true, true},
+    };
+    for (const RecordCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        host.keepsRecord = c.keeps;
+        host.clipboard = "untouched";
+        sim.CopyLPMatrix = c.option;
+        const LeastCostRunResult r = run();
+        ASSERT_EQ(r.outcome.status, LeastCostStatus::Solved) << r.outcome.message;
+        EXPECT_EQ(r.outcome.record.rfind("First Optimizer", 0) == 0, c.written);
+        EXPECT_EQ(r.outcome.record.empty(), !c.written);
+        EXPECT_EQ(host.clipboard, c.copied ? r.outcome.record : "untouched");
+    }
 }
 
 // On the as-fed basis the total adds up the amounts the grid shows.

@@ -1,0 +1,242 @@
+// zorv-eval --grid-search: each outcome the tab's Run can have without a
+// window, the ration it leaves, pounds typed with English units, and the
+// command lines it refuses.
+#include "grid_search_eval.h"
+
+#include "eval_output.h"
+#include "eval_test_support.h"
+#include "unattended_dialogs.h"
+#include "zorv_eval.h"
+
+#include "core/settings_file.h"
+#include "core/simulation_file.h"
+#include "model/group_output_computations.h"
+#include "screens/optimizer/iterative_run_view.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace zorv {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::Values;
+using Args = std::vector<std::string>;
+
+// five_types_level2.zsim (metric): the Holstein cows eat 10, 5, 6, 3, 0 and
+// 0.3 kg DM of corn silage ($45 a ton as fed, 33 % DM), alfalfa hay ($200,
+// 89 %), ground corn ($250, 88 %), soybean meal ($420, 89 %), wheat middlings
+// and a premix. Ground corn from 4 to 6 kg and soybean meal from 1 to 3 kg
+// by 1 kg: 3 + 3 x 3 = 12 evaluations.
+class GridSearchEval : public testing::ZorvEvalTest {
+  protected:
+    static std::string Fixture() { return std::string(ZORV_TEST_DATA_DIR) + "/five_types_level2.zsim"; }
+    static Args CornAndSoybeanMeal()
+    {
+        return {"--range", "Ground Corn", "4", "6", "1", "--range", "Soybean Meal 48", "1", "3", "1"};
+    }
+    static Args With(Args args, const Args& more)
+    {
+        args.insert(args.end(), more.begin(), more.end());
+        return args;
+    }
+
+    void Load(Simulation& sim, const std::string& file) const
+    {
+        SetStandardSettings(sim);
+        ASSERT_TRUE(LoadSimulationFile(sim, file).loaded);
+    }
+    std::vector<std::string> Ration(const std::map<std::string, std::string>& v,
+                                    const std::string& group) const
+    {
+        std::vector<std::string> ration;
+        for (int i = 1; i <= 6; ++i)
+            ration.push_back(v.at(group + "\tQtyFed(" + std::to_string(i) + ")"));
+        return ration;
+    }
+};
+
+const std::vector<std::string> kFedNow = {"10", "5", "6", "3", "0", "0.300000012"};
+
+// Every outcome: the line, the evaluations and the ration after the run. A
+// ration found is the group's; otherwise the group keeps its own.
+TEST_F(GridSearchEval, EachOutcome)
+{
+    struct OutcomeCase {
+        const char* what;
+        Args args;
+        const char* outcome;
+        const char* evaluations;
+        bool keepsRation;
+    };
+    const std::string cows = "Holstein Cows";
+    const OutcomeCase cases[] = {
+        {"milk within 1 to 1000 kg", With(CornAndSoybeanMeal(), {"--constraint", "Milk Yield", "1", "1000"}),
+         "Ration Found", "12", false},
+        {"milk within 1000 to 2000 kg",
+         With(CornAndSoybeanMeal(), {"--constraint", "Milk Yield", "1000", "2000"}),
+         "No Optimal Ration Found", "12", true},
+        {"no constraint: nothing runs, nothing is said", CornAndSoybeanMeal(), "No Constraints", "0", true},
+        {"no step",
+         {"--constraint", "Milk Yield", "1", "1000"},
+         "Refused: You must have a non-zero step size for at least one feed to run an interative Optimizer.",
+         "0",
+         true},
+    };
+    for (const OutcomeCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(Eval(With(With({"--grid-search", cows}, c.args), {Fixture()})), kEvalExitOK) << err_.str();
+        const auto v = Values(out_.str());
+        EXPECT_EQ(v.at(cows + "\t#grid-search"), c.outcome);
+        EXPECT_EQ(v.at(cows + "\t#evaluations"), c.evaluations);
+        EXPECT_EQ(Ration(v, cows) == kFedNow, c.keepsRation);
+        EXPECT_EQ(v.size(), 8u); // nothing but the outcome, the count and six amounts
+        EXPECT_EQ(err_.str(), "");
+    }
+
+    // golden_herd.zsim's "Not Fed Yet" has nothing in its ration.
+    ASSERT_EQ(Eval({"--grid-search", "Not Fed Yet", "--constraint", "ADG", "0", "1",
+                    std::string(ZORV_TEST_DATA_DIR) + "/golden_herd.zsim"}),
+              kEvalExitOK);
+    EXPECT_EQ(Values(out_.str()).at("Not Fed Yet\t#grid-search"),
+              "Refused: An Optimizer routine cannot be run on this group.");
+}
+
+// The ration found is the one the tab's Run finds for the same texts: the
+// cheapest of the twelve within the bounds. Ground corn ($284 a ton of DM)
+// and soybean meal ($472) at their least, 4 and 1 kg, keep milk within them.
+TEST_F(GridSearchEval, TheRationFoundIsTheTabsRun)
+{
+    ASSERT_EQ(Eval(With({"--grid-search", "Holstein Cows"},
+                        With(CornAndSoybeanMeal(), {"--constraint", "Milk Yield", "1", "1000", Fixture()}))),
+              kEvalExitOK)
+        << err_.str();
+    const auto v = Values(out_.str());
+
+    Simulation sim;
+    Load(sim, Fixture());
+    ModelState state;
+    sim.CurrentGroupName = "Holstein Cows";
+    AnimalGroupClass& cow = *sim.AnimalGroupsCollection.at("Holstein Cows");
+    ASSERT_EQ(GroupOutputComputations(sim, state, cow.Name, "tests", nullptr), kModelRunOK);
+    GridSearchTabTexts texts;
+    texts.ranges = FeedRangesAtSetUp(sim, &cow);
+    texts.ranges[2] = {"Ground Corn", "N/A", "4", "6", "1"};
+    texts.ranges[3] = {"Soybean Meal 48", "N/A", "1", "3", "1"};
+    ChosenConstraintTexts milk =
+        ChosenConstraintRow(ChosenConstraint("Milk Yield", &cow, sim.numberStyle()), sim.numberStyle());
+    milk[kConstraintMinColumn] = "1";
+    milk[kConstraintMaxColumn] = "1000";
+    texts.constraints.push_back(milk);
+    struct QuietHost : GridSearchRunHost {
+        void ReportModelError(const ProgramError&, const std::string&) override {}
+    } host;
+    UnattendedDialogs dialogs;
+    const GridSearchRunResult r = RunGridSearch(sim, state, texts, SearchCosts{}, dialogs, host);
+    ASSERT_EQ(r.search.outcome, GridSearchOutcome::Found);
+    for (int i = 1; i <= 6; ++i)
+        EXPECT_EQ(v.at("Holstein Cows\tQtyFed(" + std::to_string(i) + ")"),
+                  EvalNumberText(r.search.ration[static_cast<std::size_t>(i - 1)]))
+            << i;
+    EXPECT_EQ(Ration(v, "Holstein Cows"),
+              (std::vector<std::string>{"10", "5", "4", "1", "0", "0.300000012"}));
+}
+
+// With English units the texts are pounds, as the tab shows them: soybean
+// meal from 2.20462 to 6.61386 lb by 2.20462 lb is 1, 2 and 3 kg; the
+// cheapest, 1 kg, keeps milk within bounds. A feed's name is found whatever
+// its capitals, as the feeds collection finds it.
+TEST_F(GridSearchEval, PoundsWithEnglishUnits)
+{
+    Simulation sim;
+    Load(sim, Fixture());
+    sim.Metric = false;
+    const fs::path file = folder_ / "english.zsim";
+    ASSERT_TRUE(SaveSimulationFile(sim, file.string()).written());
+    ASSERT_EQ(Eval({"--grid-search", "Holstein Cows", "--range", "soybean meal 48", "2.20462", "6.61386",
+                    "2.20462", "--constraint", "Milk Yield", "1", "1000", file.string()}),
+              kEvalExitOK)
+        << err_.str();
+    const auto v = Values(out_.str());
+    EXPECT_EQ(v.at("Holstein Cows\t#grid-search"), "Ration Found");
+    EXPECT_EQ(v.at("Holstein Cows\t#evaluations"), "3");
+    EXPECT_NEAR(std::stof(v.at("Holstein Cows\tQtyFed(4)")), 1, 1e-5);
+}
+
+// What the tab would not take ends the run before anything is evaluated,
+// with the reason; so does a wrong command line.
+TEST_F(GridSearchEval, TextsTheGridsRefuse)
+{
+    struct RefusedCase {
+        const char* what;
+        Args args;
+        const char* says; // on standard error; null for the usage
+    };
+    const RefusedCase cases[] = {
+        {"no such group", {"--grid-search", "Nobody"}, "no group \"Nobody\""},
+        {"no such feed",
+         {"--grid-search", "Holstein Cows", "--range", "Oats", "1", "2", "1"},
+         "no feed \"Oats\""},
+        {"a feed twice",
+         {"--grid-search", "Holstein Cows", "--range", "Ground Corn", "1", "2", "1", "--range", "ground corn",
+          "1", "3", "1"},
+         "comes twice"},
+        {"Min above Max",
+         {"--grid-search", "Holstein Cows", "--range", "Ground Corn", "7", "6", "1"},
+         "--range Ground Corn: the grid refuses Min 7, Max 6, Step 1"},
+        {"a negative amount",
+         {"--grid-search", "Holstein Cows", "--range", "Ground Corn", "-1", "6", "1"},
+         "the grid refuses Min -1, Max 6, Step 1"},
+        {"a step beyond the range",
+         {"--grid-search", "Holstein Cows", "--range", "Ground Corn", "4", "6", "3"},
+         "the grid refuses Min 4, Max 6, Step 3"},
+        {"not a number",
+         {"--grid-search", "Holstein Cows", "--range", "Ground Corn", "4", "six", "1"},
+         "the grid refuses Min 4, Max six, Step 1"},
+        {"no such constraint",
+         {"--grid-search", "Holstein Cows", "--constraint", "milk yield", "1", "2"},
+         "the Constraints List holds no \"milk yield\""},
+        {"a constraint twice",
+         {"--grid-search", "Holstein Cows", "--constraint", "ADG", "0", "2", "--constraint", "ADG", "0", "3"},
+         "\"ADG\" comes twice"},
+        {"a constraint's Min above its Max",
+         {"--grid-search", "Holstein Cows", "--constraint", "ADG", "2", "1"},
+         "--constraint ADG: the grid refuses Min 2, Max 1"},
+        {"--range without --grid-search", {"--range", "Ground Corn", "4", "6", "1"}, nullptr},
+        {"--constraint without --grid-search", {"--constraint", "ADG", "0", "2"}, nullptr},
+        {"with --least-cost", {"--grid-search", "Holstein Cows", "--least-cost", "Holstein Cows"}, nullptr},
+        {"a range short of its step",
+         {"--grid-search", "Holstein Cows", "--range", "Ground Corn", "4", "6"},
+         nullptr},
+    };
+    for (const RefusedCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(Eval(With(c.args, {Fixture()})), kEvalExitUsage);
+        EXPECT_EQ(out_.str(), "");
+        EXPECT_NE(err_.str().find(c.says ? c.says : "usage: zorv-eval"), std::string::npos) << err_.str();
+    }
+    EXPECT_EQ(Eval({"--grid-search"}), kEvalExitUsage);
+}
+
+TEST_F(GridSearchEval, HelpDescribesIt)
+{
+    ASSERT_EQ(Eval({"--help"}), kEvalExitOK);
+    const std::string help = out_.str();
+    EXPECT_NE(
+        help.find(
+            "       zorv-eval [--settings FILE.def] --grid-search GROUP [--range FEED MIN MAX STEP]...\n"),
+        std::string::npos);
+    for (const char* option :
+         {"  --grid-search GROUP", "  --range FEED MIN MAX STEP", "  --constraint NAME MIN MAX"})
+        EXPECT_NE(help.find(option), std::string::npos) << option;
+    // The outcomes it prints.
+    for (const char* outcome : {"(Ration Found, No Optimal Ration Found, No\n", "Constraints when none is given",
+                                "or Refused: and the\n"})
+        EXPECT_NE(help.find(outcome), std::string::npos) << outcome;
+}
+
+} // namespace
+} // namespace zorv
