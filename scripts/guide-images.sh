@@ -45,14 +45,23 @@ for program in "${programs[@]}"; do
     }
 done
 
+# Each picture is replaced whole, so a guide rendered meanwhile finds every
+# picture it names; pictures no longer chosen are removed afterwards.
 mkdir -p "$images"
-rm -f "$images"/*.png
 for name in "${chosen[@]}"; do
   if [ ! -f "$shots/$name.png" ]; then
     echo "guide-images: no test took $name.png" >&2
     exit 1
   fi
-  cp "$shots/$name.png" "$images/$name.png"
+  cp "$shots/$name.png" "$images/.$name.png"
+  mv -f "$images/.$name.png" "$images/$name.png"
+done
+for picture in "$images"/*.png; do
+  [ -e "$picture" ] || continue
+  base="$(basename "$picture" .png)"
+  if [[ " ${chosen[*]} " != *" $base "* ]]; then
+    rm -f "$picture"
+  fi
 done
 
 # Every picture the guide names is now in place.
