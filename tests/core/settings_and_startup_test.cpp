@@ -111,6 +111,31 @@ TEST_F(SettingsTest, WrittenAtExitAndReadBackToTheSameSettings)
     EXPECT_EQ(back.MainWindowHeight, 11000);
 }
 
+// The user guide tells how to offer the grid search: with the program
+// closed, line 55 of the settings file (the four built-in libraries take
+// lines 38 to 49) is changed from False to True, and the next start reads it.
+TEST_F(SettingsTest, TheGridSearchIsSwitchedOnByLine55)
+{
+    SetStandardSettings(sim);
+    ASSERT_EQ(sim.NumberOfFeedLibraries(), 4);
+    ASSERT_TRUE(SaveDefaultDataFile(sim, dialogs, window).written());
+    auto lines = settingsLines();
+    ASSERT_GT(lines.size(), 55u);
+    EXPECT_EQ(lines[54], "False"); // line 55 = 38 + 3 x 4 + 5
+
+    lines[54] = "True";
+    std::string edited;
+    for (const std::string& line : lines)
+        edited += line + "\r\n";
+    WriteBytes(SettingsFilePath(sim.AppDataFolder), edited);
+
+    Simulation back;
+    prepare(back);
+    ASSERT_TRUE(LoadDefaultDataFile(back, dialogs, window));
+    EXPECT_TRUE(dialogs.messages().empty());
+    EXPECT_TRUE(back.ShowIterativeOptimizer);
+}
+
 TEST_F(SettingsTest, MissingOrDamagedFilesGiveTheStandardSettings)
 {
     SetStandardSettings(sim);
