@@ -63,7 +63,7 @@ take_folder() {
   while ! mkdir -m 755 "$folder" 2>/dev/null; do
     if [ -f "$owner_file" ]; then
       read -r run scheduler <"$owner_file" || true
-      if ! alive "$run"; then
+      if ! alive "$run" || ! is_our_scheduler "$scheduler"; then
         stop_scheduler "$scheduler"
         rm -rf "$folder"
         continue
