@@ -10,8 +10,10 @@
 # The PDF backend reads its settings from /etc/cups/cups-pdf-<queue>.conf
 # (scripts/install-deps.sh writes them), which name FOLDER: it is one folder
 # for the whole machine, so a second test run waits until the first one's
-# scheduler has stopped. A scheduler whose test run is gone is stopped by the
-# next run; none outlives its run by more than half an hour.
+# scheduler has stopped. Starting and stopping hold a lock (FOLDER.lock), so
+# no run sees another's scheduler half started or half stopped. A scheduler
+# whose test run is gone is stopped by the next run; none outlives its run by
+# more than half an hour.
 set -euo pipefail
 
 queues=(zorv-test-a zorv-test-b)
@@ -56,27 +58,34 @@ stop_scheduler() {
   fail "the scheduler (process $pid) does not stop"
 }
 
-# Takes the folder for this run: made new, or taken over from a run that is
-# gone.
+lock() {
+  exec 9>"$folder.lock"
+  flock 9
+}
+unlock() { flock -u 9; }
+
+# Takes the folder for this run, under the lock: made new, or taken over from
+# a run that is gone (a run that ends leaves no folder behind).
 take_folder() {
   local waited=0 run scheduler
-  while ! mkdir -m 755 "$folder" 2>/dev/null; do
-    if [ -f "$owner_file" ]; then
-      read -r run scheduler <"$owner_file" || true
-      if ! alive "$run" || ! is_our_scheduler "$scheduler"; then
-        stop_scheduler "$scheduler"
-        rm -rf "$folder"
-        continue
-      fi
-    elif [ -n "$(find "$folder" -maxdepth 0 -mmin +1 2>/dev/null)" ]; then
-      rm -rf "$folder" # left half made by a run that was stopped
-      continue
+  while [ -e "$folder" ]; do
+    run='' scheduler=''
+    if [ -f "$owner_file" ]; then read -r run scheduler <"$owner_file" || true; fi
+    if alive "$run" && is_our_scheduler "$scheduler"; then
+      [ "$waited" -lt "$wait_for_folder" ] ||
+        fail "another test run (process $run) still uses the print scheduler in $folder"
+      unlock
+      sleep 1
+      waited=$((waited + 1))
+      lock
+    else
+      # Its guard, and cupsd itself should the guard have been killed.
+      stop_scheduler "$scheduler"
+      stop_scheduler "$(cat "$folder/state/cupsd.pid" 2>/dev/null || true)"
+      rm -rf "$folder"
     fi
-    [ "$waited" -lt "$wait_for_folder" ] ||
-      fail "another test run (process ${run:-unknown}) still uses the print scheduler in $folder"
-    sleep 1
-    waited=$((waited + 1))
   done
+  mkdir -m 755 "$folder"
 }
 
 start() {
@@ -92,6 +101,7 @@ start() {
       fail "/etc/cups/cups-pdf-$queue.conf does not send the PDF files to $folder/$queue (run scripts/install-deps.sh)"
   done
 
+  lock
   take_folder
   trap 'on_failure' EXIT
   mkdir -p "$folder"/{spool/tmp,cache,state,log,tmp}
@@ -130,7 +140,7 @@ EOF
   # Detached from the test, which ends now; the guard ends cupsd at the latest
   # after max_life.
   setsid sh -c 'echo $$ >"$1/guard.pid"; exec timeout "$2" cupsd -f -c "$1/cupsd.conf" -s "$1/cups-files.conf"' \
-    sh "$folder" "$max_life" </dev/null >"$folder/log/cupsd.out" 2>&1 &
+    sh "$folder" "$max_life" </dev/null >"$folder/log/cupsd.out" 2>&1 9>&- &
   for _ in $(seq 1 50); do
     [ -s "$folder/guard.pid" ] && break
     sleep 0.1
@@ -162,6 +172,7 @@ EOF
     [[ $state == *enabled* ]] || fail "the queue $queue is not ready: $state"
   done
   trap - EXIT
+  unlock
   echo "print scheduler: running (process $scheduler) on $socket with ${queues[*]}"
 }
 
@@ -177,6 +188,7 @@ on_failure() {
 }
 
 stop() {
+  lock
   [ -f "$owner_file" ] || return 0
   local run scheduler
   read -r run scheduler <"$owner_file" || true
