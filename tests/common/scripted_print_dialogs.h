@@ -4,7 +4,8 @@
 // print-2.pdf, ...), so the printing code runs to its end without a printer.
 // With systemPrinters the printers are those of the system's print service,
 // and the script may choose one of them in the print dialog, as the user
-// would.
+// would; with systemDialogs the program's own dialogs open instead of the
+// script's answers (the test answers them as modal windows).
 #pragma once
 
 #include "platform/document/qt/print_dialogs.h"
@@ -40,9 +41,11 @@ class ScriptedPrintDialogs final : public PrintDialogs {
     {
         return systemPrinters ? QPrinterInfo::defaultPrinterName() : defaultPrinter;
     }
-    bool print(QPrinter& printer, QWidget*) override
+    bool print(QPrinter& printer, QWidget* parent) override
     {
         ++printAsked;
+        if (systemDialogs)
+            return QtPrintDialogs().print(printer, parent);
         if (prints_.empty())
             return false;
         const Print answer = prints_.front();
@@ -60,9 +63,11 @@ class ScriptedPrintDialogs final : public PrintDialogs {
         }
         return true;
     }
-    bool pageSetup(QPrinter& printer, QWidget*) override
+    bool pageSetup(QPrinter& printer, QWidget* parent) override
     {
         ++pageSetupAsked;
+        if (systemDialogs)
+            return QtPrintDialogs().pageSetup(printer, parent);
         if (pageSetups_.empty())
             return false;
         const PageSetup answer = pageSetups_.front();
@@ -80,6 +85,7 @@ class ScriptedPrintDialogs final : public PrintDialogs {
     QStringList printers; // the printers the system knows
     QString defaultPrinter; // and its default printer
     bool systemPrinters = false; // the system's printers instead
+    bool systemDialogs = false; // the program's own dialogs instead of answers
     QString outputFolder; // empty: an accepted print leaves the printer as it is
     int printAsked = 0;
     int pageSetupAsked = 0;

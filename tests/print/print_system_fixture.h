@@ -7,9 +7,15 @@
 #include "platform/document/layout/laid_out_document.h"
 #include "print/print_queue.h"
 
+#include <QComboBox>
+#include <QDialog>
 #include <QDir>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QRadioButton>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -79,6 +85,61 @@ inline bool OnPaper(const PrintedPage& page, double width, double height)
     const auto near = [](double a, double b) { return a > b - 1 && a < b + 1; };
     return (near(page.width, width) && near(page.height, height)) ||
            (near(page.width, height) && near(page.height, width));
+}
+
+// The user's choices in the print system's own dialogs, as steps for
+// AnswerModals: a paper size the queue offers and an orientation in the page
+// set-up dialog, a queue in the print dialog; each then accepts its dialog.
+// A choice the dialog does not offer is a failure, and the dialog is
+// cancelled.
+inline std::function<void(QWidget*)> ChooseInPageSetup(QPageSize::PageSizeId paper,
+                                                       QPageLayout::Orientation orientation)
+{
+    return [paper, orientation](QWidget* window) {
+        auto* dialog = qobject_cast<QDialog*>(window);
+        auto* sizes = window->findChild<QComboBox*>(QStringLiteral("pageSizeCombo"));
+        auto* turn = window->findChild<QRadioButton*>(
+            orientation == QPageLayout::Landscape ? QStringLiteral("landscape") : QStringLiteral("portrait"));
+        if (dialog == nullptr || sizes == nullptr || turn == nullptr) {
+            ADD_FAILURE() << "not the page set-up dialog: " << window->metaObject()->className();
+            window->close();
+            return;
+        }
+        int chosen = -1;
+        for (int i = 0; i < sizes->count(); ++i) {
+            if (sizes->itemData(i).value<QPageSize>().id() == paper)
+                chosen = i;
+        }
+        if (chosen < 0) {
+            ADD_FAILURE() << QPageSize::name(paper).toStdString() << " is not offered";
+            dialog->reject();
+            return;
+        }
+        sizes->setCurrentIndex(chosen);
+        turn->click();
+        dialog->accept();
+    };
+}
+
+inline std::function<void(QWidget*)> ChooseInPrintDialog(const QString& queue)
+{
+    return [queue](QWidget* window) {
+        auto* dialog = qobject_cast<QDialog*>(window);
+        auto* printers = window->findChild<QComboBox*>(QStringLiteral("printers"));
+        if (dialog == nullptr || printers == nullptr) {
+            ADD_FAILURE() << "not the print dialog: " << window->metaObject()->className();
+            window->close();
+            return;
+        }
+        const int index = printers->findText(queue);
+        if (index < 0) {
+            ADD_FAILURE() << queue.toStdString() << " is not offered";
+            dialog->reject();
+            return;
+        }
+        printers->setCurrentIndex(index);
+        dialog->accept();
+    };
 }
 
 } // namespace zorv::testing

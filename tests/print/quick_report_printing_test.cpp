@@ -1,6 +1,7 @@
 // The Groups screen's quick reports print on the print service's queues: a
 // landscape section sent from the Ration tab, and the paper and orientation
 // chosen with the tab's "Page Setup".
+#include "common/widget_test_support.h"
 #include "print/print_system_fixture.h"
 #include "screens/groups/groups_screen_fixture.h"
 #include "screens/groups/quick_reports.h"
@@ -60,6 +61,36 @@ TEST_F(QuickReportPrinting, ThePaperAndOrientationOfPageSetupReachThePrintedPage
         EXPECT_TRUE(OnPaper(page, 612, 792)) << page.width << " x " << page.height;
         EXPECT_TRUE(page.landscape());
     }
+}
+
+// The same through the print system's own dialogs: A4 landscape chosen in
+// the page set-up dialog of "Page Setup", the default queue left as the print
+// dialog offers it.
+TEST_F(QuickReportPrinting, A4LandscapeChosenInTheSystemsPageSetupReachesTheQueue)
+{
+    openRation();
+    // Letter portrait first, so that the dialog has something to change.
+    printDialogs.answerPageSetup(true, [](QPrinter& p) {
+        p.setPageSize(QPageSize(QPageSize::Letter));
+        p.setPageOrientation(QPageLayout::Portrait);
+    });
+    ration().quickPageSetupButton().click();
+    printDialogs.systemDialogs = true;
+    AnswerModals({ChooseInPageSetup(QPageSize::A4, QPageLayout::Landscape)});
+    ration().quickPageSetupButton().click();
+    AnswerModals({ChooseInPrintDialog(kDefaultQueue)});
+    print("Summary Report");
+    ASSERT_EQ(printDialogs.printAsked, 1);
+    ASSERT_NE(output().lastRendered(), nullptr);
+    const LaidOutDocument& report = *output().lastRendered();
+
+    const std::vector<PrintedPage> pages = PrintedOn(kDefaultQueue);
+    ExpectPrintedAs(pages, report);
+    for (const PrintedPage& page : pages) {
+        EXPECT_TRUE(OnPaper(page, 595, 842)) << page.width << " x " << page.height;
+        EXPECT_TRUE(page.landscape()) << page.width << " x " << page.height << ", /Rotate " << page.rotate;
+    }
+    EXPECT_TRUE(NothingPrintedOn(kSecondQueue));
 }
 
 } // namespace

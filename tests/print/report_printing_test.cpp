@@ -2,6 +2,7 @@
 // that turns between portrait and landscape in one job, the whole-herd
 // sections on the queue chosen in the print dialog, and the paper and
 // orientation chosen with "Printer &Setup".
+#include "common/widget_test_support.h"
 #include "print/print_system_fixture.h"
 #include "screens/reports/reports_screen_fixture.h"
 
@@ -94,6 +95,41 @@ TEST_F(ReportPrinting, ThePaperAndOrientationOfPrinterSetupReachThePrintedPages)
             EXPECT_EQ(page.landscape(), c.orientation == QPageLayout::Landscape);
         }
     }
+}
+
+// The print system's own dialogs, answered as the user would: A4 landscape
+// chosen in the page set-up dialog of "Printer &Setup" from the sizes the
+// queue offers, the second queue in the print dialog. Its pages are A4
+// landscape, and that queue is the one remembered.
+TEST_F(ReportPrinting, A4LandscapeChosenInTheSystemsPageSetupReachesTheQueue)
+{
+    startOn("five_types_level2.zsim", "Holstein Cows");
+    TickOnly(screen().componentList(), {"Summary Report", "Maintenance Requirements"});
+    TickOnly(screen().herdList(), {});
+    // Letter portrait first, so that the dialog has something to change.
+    printDialogs.answerPageSetup(true, [](QPrinter& p) {
+        p.setPageSize(QPageSize(QPageSize::Letter));
+        p.setPageOrientation(QPageLayout::Portrait);
+    });
+    clickButton("cmdPageSetup");
+    printDialogs.systemDialogs = true;
+    AnswerModals({ChooseInPageSetup(QPageSize::A4, QPageLayout::Landscape)});
+    clickButton("cmdPageSetup");
+    AnswerModals({ChooseInPrintDialog(kSecondQueue)});
+    clickButton("cmdPrint");
+    ASSERT_EQ(printDialogs.printAsked, 1);
+    ASSERT_NE(screen().output().lastRendered(), nullptr);
+    const LaidOutDocument& report = *screen().output().lastRendered();
+
+    const std::vector<PrintedPage> pages = PrintedOn(kSecondQueue);
+    ExpectPrintedAs(pages, report);
+    ASSERT_GE(pages.size(), 2U);
+    for (const PrintedPage& page : pages) {
+        EXPECT_TRUE(OnPaper(page, 595, 842)) << page.width << " x " << page.height;
+        EXPECT_TRUE(page.landscape()) << page.width << " x " << page.height << ", /Rotate " << page.rotate;
+    }
+    EXPECT_TRUE(NothingPrintedOn(kDefaultQueue));
+    EXPECT_EQ(sim.PrinterDeviceName, kSecondQueue.toStdString());
 }
 
 } // namespace
