@@ -93,6 +93,23 @@ TEST_F(RememberedPrinter, ThePrinterChosenServesTheNextReportTheOtherScreenAndTh
     EXPECT_TRUE(NothingPrintedOn(kDefaultQueue));
 }
 
+// The other way round: a printer chosen for a quick report is the Reports
+// screen's next printer.
+TEST_F(RememberedPrinter, ThePrinterChosenForAQuickReportServesTheReportsScreen)
+{
+    start();
+    printDialogs.answerPrintOn(kSecondQueue);
+    printQuickReport();
+    EXPECT_EQ(sim.PrinterDeviceName, kSecondQueue.toStdString());
+    EXPECT_TRUE(Printed(kSecondQueue));
+
+    printDialogs.answerPrint(true);
+    PrintReport(*window);
+    EXPECT_EQ(Reports(*window).output().printer().printerName(), kSecondQueue);
+    EXPECT_TRUE(Printed(kSecondQueue));
+    EXPECT_TRUE(NothingPrintedOn(kDefaultQueue));
+}
+
 TEST_F(RememberedPrinter, APrinterTheSystemNoLongerKnowsIsForgottenOnceForTheDefault)
 {
     // A third queue, printing into the second one's folder, that goes away.
