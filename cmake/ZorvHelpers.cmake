@@ -29,7 +29,7 @@ function(zorv_add_gtest)
     ZORV_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data"
     ZORV_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   gtest_discover_tests(${T_NAME} DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" ENVIRONMENT_MODIFICATION "CUPS_SERVER=set:${CMAKE_BINARY_DIR}/no-print-scheduler/cups.sock" TIMEOUT 300)
 endfunction()
 
 # zorv_add_screen(NAME <screen> VIEW_LIBS ... LIBS ...)

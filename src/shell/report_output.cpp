@@ -143,9 +143,12 @@ bool ReportOutput::showPreview()
 void ReportOutput::printReport()
 {
     // The dialog offers printing to a PDF file as well, so a computer
-    // without a printer prints too.
+    // without a printer prints too. A printer chosen there is the one the
+    // report screens use from now on, and at the next start.
     if (!printer_.printDialog(this))
         return;
+    if (printer_.printsToPrinter())
+        context_.sim.PrinterDeviceName = printer_.printerName().toStdString();
     const auto doc = renderDocument();
     if (!doc)
         return;

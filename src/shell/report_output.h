@@ -70,7 +70,8 @@ class ReportOutput : public QWidget {
     // settings; false when no report was made.
     bool showPreview();
     // The print dialog, then the report rendered and printed (to a printer
-    // or, as the dialog offers, to a PDF file).
+    // or, as the dialog offers, to a PDF file). A printer chosen in the
+    // dialog is stored in PrinterDeviceName.
     void printReport();
     // The save dialog, then the report rendered and written as RTF; a
     // failure is told and leaves an existing file as it was.

@@ -2,6 +2,10 @@
 // list of the system's printers: what tests hand to ReportPrinter. A print
 // that the script accepts goes to a PDF file in outputFolder (print-1.pdf,
 // print-2.pdf, ...), so the printing code runs to its end without a printer.
+// With systemPrinters the printers are those of the system's print service,
+// and the script may choose one of them in the print dialog, as the user
+// would; with systemDialogs the program's own dialogs open instead of the
+// script's answers (the test answers them as modal windows).
 #pragma once
 
 #include "platform/document/qt/print_dialogs.h"
@@ -9,6 +13,7 @@
 #include <QDir>
 #include <QPageLayout>
 #include <QPrinter>
+#include <QPrinterInfo>
 
 #include <deque>
 #include <functional>
@@ -20,30 +25,49 @@ class ScriptedPrintDialogs final : public PrintDialogs {
   public:
     // Answers in order; without one, a dialog is cancelled. `choose` plays the
     // user's choices in an accepted page set-up (paper, orientation).
-    void answerPrint(bool print) { prints_.push_back(print); }
+    void answerPrint(bool print) { prints_.push_back({print, {}}); }
+    // Prints on the named printer, chosen in the dialog.
+    void answerPrintOn(const QString& printer) { prints_.push_back({true, printer}); }
     void answerPageSetup(bool accept, std::function<void(QPrinter&)> choose = {})
     {
         pageSetups_.push_back({accept, std::move(choose)});
     }
 
-    QStringList printerNames() const override { return printers; }
-    bool print(QPrinter& printer, QWidget*) override
+    QStringList printerNames() const override
+    {
+        return systemPrinters ? QPrinterInfo::availablePrinterNames() : printers;
+    }
+    QString defaultPrinterName() const override
+    {
+        return systemPrinters ? QPrinterInfo::defaultPrinterName() : defaultPrinter;
+    }
+    bool print(QPrinter& printer, QWidget* parent) override
     {
         ++printAsked;
+        if (systemDialogs)
+            return QtPrintDialogs().print(printer, parent);
         if (prints_.empty())
             return false;
-        const bool answer = prints_.front();
+        const Print answer = prints_.front();
         prints_.pop_front();
-        if (answer && !outputFolder.isEmpty()) {
+        if (!answer.accept)
+            return false;
+        if (!answer.printer.isEmpty()) {
+            printer.setPrinterName(answer.printer);
+            return true;
+        }
+        if (!outputFolder.isEmpty()) {
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(
                 QDir(outputFolder).filePath(QStringLiteral("print-%1.pdf").arg(++printsAccepted)));
         }
-        return answer;
+        return true;
     }
-    bool pageSetup(QPrinter& printer, QWidget*) override
+    bool pageSetup(QPrinter& printer, QWidget* parent) override
     {
         ++pageSetupAsked;
+        if (systemDialogs)
+            return QtPrintDialogs().pageSetup(printer, parent);
         if (pageSetups_.empty())
             return false;
         const PageSetup answer = pageSetups_.front();
@@ -59,17 +83,24 @@ class ScriptedPrintDialogs final : public PrintDialogs {
     }
 
     QStringList printers; // the printers the system knows
+    QString defaultPrinter; // and its default printer
+    bool systemPrinters = false; // the system's printers instead
+    bool systemDialogs = false; // the program's own dialogs instead of answers
     QString outputFolder; // empty: an accepted print leaves the printer as it is
     int printAsked = 0;
     int pageSetupAsked = 0;
     int printsAccepted = 0;
 
   private:
+    struct Print {
+        bool accept;
+        QString printer; // chosen in the dialog; empty: as outputFolder says
+    };
     struct PageSetup {
         bool accept;
         std::function<void(QPrinter&)> choose;
     };
-    std::deque<bool> prints_;
+    std::deque<Print> prints_;
     std::deque<PageSetup> pageSetups_;
 };
 

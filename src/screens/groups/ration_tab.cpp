@@ -263,15 +263,14 @@ void RationTab::fillQuickReports()
 }
 
 // The quick reports print on the printer last used; a stored name the system
-// does not know is forgotten (once: the name is then empty).
+// does not know is forgotten once and replaced by the name of the printer the
+// tab uses (the system's default), as an empty stored name is.
 void RationTab::usePrinter()
 {
     Simulation& sim = context_.sim;
     printer_->printer().setPageOrientation(QPageLayout::Portrait);
-    if (sim.PrinterDeviceName.empty())
+    if (sim.PrinterDeviceName.empty() || !printer_->setPrinterName(QString::fromStdString(sim.PrinterDeviceName)))
         sim.PrinterDeviceName = printer_->printerName().toStdString();
-    else if (!printer_->setPrinterName(QString::fromStdString(sim.PrinterDeviceName)))
-        sim.PrinterDeviceName.clear();
 }
 
 // --- Storing and computing ---------------------------------------------------

@@ -38,6 +38,26 @@ TEST(ReportPrinter, TakesOnlyAPrinterTheSystemKnows)
     EXPECT_EQ(alone.printerName(), "");
 }
 
+// The printer in use that the system no longer knows either gives way to
+// the system's default when a stored name is refused.
+TEST(ReportPrinter, APrinterThatIsGoneGivesWayToTheSystemDefault)
+{
+    ScriptedPrintDialogs dialogs;
+    dialogs.printers = {"Office Laser", "Barn Inkjet"};
+    dialogs.defaultPrinter = "Office Laser";
+    ReportPrinter printer(dialogs);
+    ASSERT_TRUE(printer.setPrinterName("Barn Inkjet"));
+    dialogs.printers = {"Office Laser"};
+    EXPECT_FALSE(printer.setPrinterName("Barn Inkjet"));
+    EXPECT_EQ(printer.printerName(), "Office Laser");
+
+    // Without any printer left there is no printer in use.
+    dialogs.printers.clear();
+    dialogs.defaultPrinter.clear();
+    EXPECT_FALSE(printer.setPrinterName("Office Laser"));
+    EXPECT_EQ(printer.printerName(), "");
+}
+
 TEST(ReportPrinter, ThePageSetUpChosenReachesTheNextDocument)
 {
     ScriptedPrintDialogs dialogs;
@@ -79,6 +99,28 @@ TEST(ReportPrinter, PrintsAfterThePrintDialogAndNotWhenItIsCancelled)
     EXPECT_EQ(printer.printer().docName(), "Herd A.zsim - Grower");
     EXPECT_GT(QFileInfo(dialogs.lastOutput()).size(), 0);
     EXPECT_EQ(dialogs.printAsked, 2);
+}
+
+// A print turns the paper page by page; afterwards the printer has the
+// orientation chosen in the page set-up again, for the dialog and the next
+// report.
+TEST(ReportPrinter, APrintLeavesTheOrientationChosen)
+{
+    QTemporaryDir folder;
+    ScriptedPrintDialogs dialogs;
+    dialogs.outputFolder = folder.path();
+    dialogs.answerPageSetup(true, [](QPrinter& p) { p.setPageOrientation(QPageLayout::Landscape); });
+    dialogs.answerPrint(true);
+    ReportPrinter printer(dialogs);
+    ASSERT_TRUE(printer.pageSetupDialog(nullptr));
+
+    QtReportDocument doc;
+    doc.startDoc();
+    doc.paragraph("Maintenance Requirements");
+    doc.endDoc();
+    ASSERT_TRUE(printer.printDialog(nullptr));
+    ASSERT_TRUE(printer.print(doc.laidOut())) << printer.errorString().toStdString();
+    EXPECT_EQ(printer.printer().pageLayout().orientation(), QPageLayout::Landscape);
 }
 
 // Printing to a PDF file that cannot be written (its folder is gone) fails

@@ -11,6 +11,11 @@ QStringList QtPrintDialogs::printerNames() const
     return QPrinterInfo::availablePrinterNames();
 }
 
+QString QtPrintDialogs::defaultPrinterName() const
+{
+    return QPrinterInfo::defaultPrinterName();
+}
+
 bool QtPrintDialogs::print(QPrinter& printer, QWidget* parent)
 {
     QPrintDialog dialog(&printer, parent);

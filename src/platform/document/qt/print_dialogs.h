@@ -15,8 +15,10 @@ namespace zorv {
 class PrintDialogs {
   public:
     virtual ~PrintDialogs() = default;
-    // The names of the printers the system knows.
+    // The names of the printers the system knows, and its default printer
+    // ("" when it has none).
     virtual QStringList printerNames() const = 0;
+    virtual QString defaultPrinterName() const = 0;
     // The print dialog for printer: true when the user chose to print; the
     // choices made (printer, copies, pages) are left on printer.
     virtual bool print(QPrinter& printer, QWidget* parent) = 0;
@@ -29,6 +31,7 @@ class PrintDialogs {
 class QtPrintDialogs final : public PrintDialogs {
   public:
     QStringList printerNames() const override;
+    QString defaultPrinterName() const override;
     bool print(QPrinter& printer, QWidget* parent) override;
     bool pageSetup(QPrinter& printer, QWidget* parent) override;
 };

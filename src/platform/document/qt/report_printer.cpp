@@ -16,15 +16,33 @@ ReportPrinter::ReportPrinter(PrintDialogs& dialogs) : dialogs_(dialogs), printer
     printer_.setFullPage(true);
 }
 
+QString ReportPrinter::printerName() const
+{
+    if (!name_.isEmpty())
+        return name_;
+    return printer_.outputFormat() == QPrinter::NativeFormat ? printer_.printerName() : QString();
+}
+
 bool ReportPrinter::setPrinterName(const QString& name)
 {
     if (name.isEmpty())
         return true;
-    if (!dialogs_.printerNames().contains(name))
+    const QStringList known = dialogs_.printerNames();
+    if (!known.contains(name)) {
+        if (!printerName().isEmpty() && !known.contains(printerName()))
+            useSystemDefault();
         return false;
+    }
     printer_.setPrinterName(name);
     name_ = name;
     return true;
+}
+
+void ReportPrinter::useSystemDefault()
+{
+    name_ = dialogs_.defaultPrinterName();
+    if (!name_.isEmpty())
+        printer_.setPrinterName(name_);
 }
 
 bool ReportPrinter::pageSetupDialog(QWidget* parent)
@@ -34,7 +52,16 @@ bool ReportPrinter::pageSetupDialog(QWidget* parent)
 
 bool ReportPrinter::printDialog(QWidget* parent)
 {
-    return dialogs_.print(printer_, parent);
+    if (!dialogs_.print(printer_, parent))
+        return false;
+    if (printsToPrinter())
+        name_ = printer_.printerName();
+    return true;
+}
+
+bool ReportPrinter::printsToPrinter() const
+{
+    return printer_.outputFormat() == QPrinter::NativeFormat && !printer_.printerName().isEmpty();
 }
 
 void ReportPrinter::applyPageSetup(ReportDocument& doc) const
@@ -63,14 +90,17 @@ bool ReportPrinter::print(const LaidOutDocument& doc)
     if (doc.pages.empty())
         return true;
     printer_.setDocName(QString::fromStdString(doc.name));
+    const QPageLayout::Orientation chosen = printer_.pageLayout().orientation();
     auto orient = [this](const LaidOutPage& page) {
         printer_.setPageOrientation(page.orientation == Orientation::Landscape ? QPageLayout::Landscape
                                                                                 : QPageLayout::Portrait);
     };
     orient(doc.pages.front());
     QPainter painter;
-    if (!begin(painter))
+    if (!begin(painter)) {
+        printer_.setPageOrientation(chosen);
         return false;
+    }
     for (int i = 0; i < static_cast<int>(doc.pages.size()); ++i) {
         if (i > 0) {
             orient(doc.pages[static_cast<std::size_t>(i)]);
@@ -82,6 +112,7 @@ bool ReportPrinter::print(const LaidOutDocument& doc)
         PaintPage(painter, doc, i);
     }
     painter.end();
+    printer_.setPageOrientation(chosen);
     return true;
 }
 

@@ -1,0 +1,206 @@
+#!/usr/bin/env bash
+# The print scheduler of the print tests: a CUPS scheduler of their own, with
+# its configuration, socket, spool, cache, state and logs in one folder, and
+# two PDF queues, zorv-test-a (the default) and zorv-test-b, each writing the
+# PDF files of its jobs into a folder of the same name inside it.
+#
+#   print_scheduler.sh start FOLDER   starts it (CTest's fixture set-up)
+#   print_scheduler.sh stop FOLDER    stops it and removes the folder
+#
+# The PDF backend reads its settings from /etc/cups/cups-pdf-<queue>.conf
+# (scripts/install-deps.sh writes them), which name FOLDER: it is one folder
+# for the whole machine, so a second test run waits until the first one's
+# scheduler has stopped. Starting and stopping hold a lock (FOLDER.lock), so
+# no run sees another's scheduler half started or half stopped. A scheduler
+# whose test run is gone is stopped by the next run; none outlives its run by
+# more than half an hour.
+set -euo pipefail
+
+queues=(zorv-test-a zorv-test-b)
+max_life=1800 # seconds a scheduler may run
+wait_for_folder=300
+
+fail() {
+  echo "print scheduler: $*" >&2
+  exit 1
+}
+
+command=${1:-}
+folder=${2:-}
+[ -n "$command" ] && [ -n "$folder" ] || fail "usage: $0 start|stop FOLDER"
+owner_file=$folder/owner
+socket=$folder/cups.sock
+export CUPS_SERVER=$socket
+PATH=$PATH:/usr/sbin:/sbin
+
+# The owner file holds the process id of the test run (CTest) and of the
+# scheduler's guard, which runs cupsd and ends it after max_life.
+alive() { [ -n "${1:-}" ] && kill -0 "$1" 2>/dev/null; }
+is_our_scheduler() {
+  local line
+  alive "$1" && line=$(tr '\0' ' ' <"/proc/$1/cmdline" 2>/dev/null) &&
+    [[ $line == *"cupsd -f -c $folder/cupsd.conf"* ]]
+}
+
+stop_scheduler() {
+  local pid=$1
+  is_our_scheduler "$pid" || return 0
+  kill -TERM "$pid" 2>/dev/null || true
+  for _ in $(seq 1 150); do
+    alive "$pid" || return 0
+    sleep 0.1
+  done
+  kill -KILL "$pid" 2>/dev/null || true
+  for _ in $(seq 1 50); do
+    alive "$pid" || return 0
+    sleep 0.1
+  done
+  fail "the scheduler (process $pid) does not stop"
+}
+
+lock() {
+  exec 9>"$folder.lock"
+  flock 9
+}
+unlock() { flock -u 9; }
+
+# Takes the folder for this run, under the lock: made new, or taken over from
+# a run that is gone (a run that ends leaves no folder behind).
+take_folder() {
+  local waited=0 run scheduler
+  while [ -e "$folder" ]; do
+    run='' scheduler=''
+    if [ -f "$owner_file" ]; then read -r run scheduler <"$owner_file" || true; fi
+    if alive "$run" && is_our_scheduler "$scheduler"; then
+      [ "$waited" -lt "$wait_for_folder" ] ||
+        fail "another test run (process $run) still uses the print scheduler in $folder"
+      unlock
+      sleep 1
+      waited=$((waited + 1))
+      lock
+    else
+      # Its guard, and cupsd itself should the guard have been killed.
+      stop_scheduler "$scheduler"
+      stop_scheduler "$(cat "$folder/state/cupsd.pid" 2>/dev/null || true)"
+      rm -rf "$folder"
+    fi
+  done
+  mkdir -m 755 "$folder"
+}
+
+start() {
+  [ "$(id -u)" -eq 0 ] || fail "needs root: the PDF backend (cups-pdf) runs only under a scheduler started by root"
+  command -v cupsd >/dev/null || fail "cupsd is not installed (scripts/install-deps.sh installs cups)"
+  command -v lpadmin >/dev/null || fail "lpadmin is not installed (scripts/install-deps.sh installs cups)"
+  [ -x /usr/lib/cups/backend/cups-pdf ] ||
+    fail "the PDF backend is not installed (scripts/install-deps.sh installs printer-driver-cups-pdf)"
+  local ppd=/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
+  [ -f "$ppd" ] || fail "$ppd is missing (scripts/install-deps.sh installs printer-driver-cups-pdf)"
+  for queue in "${queues[@]}"; do
+    grep -q "^Out $folder/$queue\$" "/etc/cups/cups-pdf-$queue.conf" 2>/dev/null ||
+      fail "/etc/cups/cups-pdf-$queue.conf does not send the PDF files to $folder/$queue (run scripts/install-deps.sh)"
+  done
+
+  lock
+  take_folder
+  trap 'on_failure' EXIT
+  mkdir -p "$folder"/{spool/tmp,cache,state,log,tmp}
+  chmod 1777 "$folder/tmp"
+  cat >"$folder/cupsd.conf" <<EOF
+Listen $socket
+LogLevel info
+MaxLogSize 0
+Browsing No
+WebInterface No
+DefaultAuthType None
+<Policy default>
+  <Limit All>
+    Order allow,deny
+    Allow all
+  </Limit>
+</Policy>
+EOF
+  cat >"$folder/cups-files.conf" <<EOF
+ServerRoot $folder
+ServerBin /usr/lib/cups
+DataDir /usr/share/cups
+DocumentRoot /usr/share/cups/doc-root
+RequestRoot $folder/spool
+TempDir $folder/spool/tmp
+CacheDir $folder/cache
+StateDir $folder/state
+AccessLog $folder/log/access_log
+ErrorLog $folder/log/error_log
+PageLog $folder/log/page_log
+SystemGroup root
+EOF
+  cupsd -t -c "$folder/cupsd.conf" -s "$folder/cups-files.conf" >"$folder/log/config-check" 2>&1 ||
+    fail "cupsd refuses its configuration: $(cat "$folder/log/config-check")"
+
+  # Detached from the test, which ends now; the guard ends cupsd at the latest
+  # after max_life.
+  setsid sh -c 'echo $$ >"$1/guard.pid"; exec timeout "$2" cupsd -f -c "$1/cupsd.conf" -s "$1/cups-files.conf"' \
+    sh "$folder" "$max_life" </dev/null >"$folder/log/cupsd.out" 2>&1 9>&- &
+  for _ in $(seq 1 50); do
+    [ -s "$folder/guard.pid" ] && break
+    sleep 0.1
+  done
+  local scheduler
+  scheduler=$(cat "$folder/guard.pid" 2>/dev/null || true)
+  echo "$PPID $scheduler" >"$owner_file"
+
+  for _ in $(seq 1 100); do
+    if [ -S "$socket" ] && lpstat -r >/dev/null 2>&1; then
+      break
+    fi
+    alive "$scheduler" ||
+      fail "cupsd stopped: $(cat "$folder/log/cupsd.out" 2>/dev/null) $(tail -5 "$folder/log/error_log" 2>/dev/null)"
+    sleep 0.1
+  done
+  lpstat -r >/dev/null 2>&1 || fail "cupsd does not answer on $socket: $(tail -5 "$folder/log/error_log" 2>/dev/null)"
+
+  for queue in "${queues[@]}"; do
+    # lpadmin warns that printer drivers are deprecated; the queue is made.
+    lpadmin -p "$queue" -E -v "cups-pdf:/$queue" -P "$ppd" \
+      -o pdftops-renderer-default=pdftocairo -o printer-is-shared=false 2>"$folder/log/lpadmin" ||
+      fail "lpadmin cannot add $queue: $(cat "$folder/log/lpadmin")"
+  done
+  lpadmin -d "${queues[0]}" 2>"$folder/log/lpadmin" || fail "lpadmin cannot make ${queues[0]} the default: $(cat "$folder/log/lpadmin")"
+  local state
+  for queue in "${queues[@]}"; do
+    state=$(lpstat -p "$queue" 2>&1 || true)
+    [[ $state == *enabled* ]] || fail "the queue $queue is not ready: $state"
+  done
+  trap - EXIT
+  unlock
+  echo "print scheduler: running (process $scheduler) on $socket with ${queues[*]}"
+}
+
+on_failure() {
+  local status=$?
+  [ "$status" -eq 0 ] && return
+  local run scheduler
+  if [ -f "$owner_file" ]; then
+    read -r run scheduler <"$owner_file" || true
+    stop_scheduler "$scheduler" || true
+  fi
+  rm -rf "$folder"
+}
+
+stop() {
+  lock
+  [ -f "$owner_file" ] || return 0
+  local run scheduler
+  read -r run scheduler <"$owner_file" || true
+  # Only this run's scheduler: another run may have the folder by now.
+  [ "$run" = "$PPID" ] || return 0
+  stop_scheduler "$scheduler"
+  rm -rf "$folder"
+  echo "print scheduler: stopped"
+}
+
+case $command in
+start) start ;;
+stop) stop ;;
+*) fail "usage: $0 start|stop FOLDER" ;;
+esac
