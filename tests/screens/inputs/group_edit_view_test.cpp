@@ -115,7 +115,10 @@ TEST_F(GroupEdit, TheDecimalCommaOptionReadsCommasAndGroupingPoints)
     EXPECT_TRUE(grid.accepts(kCows, 23, "2,5"));
     EXPECT_FALSE(grid.accepts(kCows, 23, "5,5"));
     EXPECT_TRUE(grid.accepts(kCows, 46, "1.500"));
-    EXPECT_FALSE(grid.accepts(kCows, 23, "2.5")) << "a point groups thousands here";
+    // A point that groups no thousands is the decimal point the option also
+    // takes; after a decimal comma it is no number.
+    EXPECT_TRUE(grid.accepts(kCows, 23, "2.5"));
+    EXPECT_FALSE(grid.accepts(kCows, 23, "2,5.0"));
 }
 
 TEST_F(GroupEdit, DependentCellsOfTheRow)
