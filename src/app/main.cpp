@@ -13,10 +13,10 @@
 #include "platform/feedlib/library_install.h"
 #include "shell/main_window.h"
 #include "shell/single_instance.h"
+#include "shell/system_regional_settings.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QLocale>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -24,36 +24,6 @@
 #include <filesystem>
 
 namespace {
-
-zorv::RegionalSettings SystemRegionalSettings()
-{
-    const QLocale locale = QLocale::system();
-    zorv::RegionalSettings regional;
-    regional.decimalSeparator = locale.decimalPoint().toStdString();
-    regional.thousandsSeparator = locale.groupSeparator().toStdString();
-    // The separator of the numeric short date ("/" in "M/d/yy"); a format
-    // without one ("d MMM yyyy") keeps the standard "/".
-    const QString date = locale.dateFormat(QLocale::ShortFormat);
-    for (const QChar c : date) {
-        if (c.isPunct()) {
-            regional.dateSeparator = QString(c).toStdString();
-            break;
-        }
-    }
-    const QString time = locale.timeFormat(QLocale::ShortFormat);
-    for (const QChar c : time) {
-        if (!c.isLetter()) {
-            regional.timeSeparator = QString(c).toStdString();
-            break;
-        }
-    }
-    regional.currency.symbol = locale.currencySymbol().toStdString();
-    const QString money = locale.toCurrencyString(1.0);
-    regional.currency.symbolBefore = money.startsWith(locale.currencySymbol());
-    regional.currency.spaceBetween = money.contains(QLatin1Char(' ')) || money.contains(QChar(0x00a0));
-    regional.currency.negativeInParentheses = locale.toCurrencyString(-1.0).startsWith(QLatin1Char('('));
-    return regional;
-}
 
 std::string Folder(QStandardPaths::StandardLocation location)
 {
@@ -95,7 +65,7 @@ int main(int argc, char** argv)
     const QStringList files = parser.positionalArguments();
 
     zorv::Simulation sim;
-    sim.Regional = SystemRegionalSettings();
+    sim.Regional = zorv::SystemRegionalSettings();
     sim.DocumentsFolder = Folder(QStandardPaths::DocumentsLocation);
     // The user's application-data root (what Windows calls Roaming): the data
     // folder "PEXO/ZORV Files" is made under it, as on every system.

@@ -154,28 +154,19 @@ bool EqualsAsciiNoCase(std::string_view a, std::string_view b)
     });
 }
 
+// With the decimal-comma option the number is written in the swapped
+// separators (ShownNumberSeparators): "1.234,50" on a point system.
 std::string FormatDecimal(DecimalDigits number, std::string_view patternText, const NumberStyle& style)
 {
-    std::string text;
-    if (EqualsAsciiNoCase(patternText, "Currency")) {
-        text = FormatCurrency(number, style.regional);
-    } else {
-        const Pattern p = ParsePattern(patternText);
-        if (p.percent && number.digits != "0")
-            number.exponent += 2;
-        const NumberBody body = FormatDigits(number, p.minIntegerDigits, p.requiredDecimals, p.optionalDecimals,
-                                             p.grouping, style.regional);
-        text = (number.negative && !body.isZero ? "-" : "") + p.prefix + body.text + p.suffix;
-    }
-    if (style.decimalComma) {
-        // Show a comma where the text has its decimal point and points for
-        // thousands separators.
-        const auto point = text.find('.');
-        std::replace(text.begin(), text.end(), ',', '.');
-        if (point != std::string::npos)
-            text[point] = ',';
-    }
-    return text;
+    const RegionalSettings separators = ShownNumberSeparators(style);
+    if (EqualsAsciiNoCase(patternText, "Currency"))
+        return FormatCurrency(number, separators);
+    const Pattern p = ParsePattern(patternText);
+    if (p.percent && number.digits != "0")
+        number.exponent += 2;
+    const NumberBody body =
+        FormatDigits(number, p.minIntegerDigits, p.requiredDecimals, p.optionalDecimals, p.grouping, separators);
+    return (number.negative && !body.isZero ? "-" : "") + p.prefix + body.text + p.suffix;
 }
 
 } // namespace
@@ -197,8 +188,7 @@ std::string FormatInteger(std::int64_t value, std::string_view pattern, const Nu
 
 std::string FormatValue(std::string_view text, std::string_view pattern, const NumberStyle& style)
 {
-    const std::string normalized = NormalizeDecimalPoint(text, style.decimalComma);
-    const auto number = ParseNumber(normalized, style.regional);
+    const auto number = ReadShownNumber(text, style);
     if (!number)
         return std::string(text);
     return FormatDecimal(ToDecimalDigits(*number, 15), pattern, style);
@@ -250,11 +240,6 @@ std::optional<double> ParseNumber(std::string_view text, const RegionalSettings&
     if (parse.status != NumberParse::Status::Ok)
         return std::nullopt;
     return parse.value;
-}
-
-std::optional<double> ParseTypedNumber(std::string_view text, const NumberStyle& style)
-{
-    return ParseNumber(NormalizeDecimalPoint(text, style.decimalComma), style.regional);
 }
 
 NumberParse ParseNumberText(std::string_view text, const RegionalSettings& regional)

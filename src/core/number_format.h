@@ -22,8 +22,9 @@ inline constexpr const char* kNotApplicable = "N/A";
 
 // A Single is shown from its 7-significant-digit text, a Double from its
 // 15-digit text; the pattern then rounds that decimal text, a half away from
-// zero. A text that reads as a number is formatted as that number; any other
-// text comes back unchanged.
+// zero. A text that reads as a number (ReadShownNumber) is formatted as that
+// number; any other text comes back unchanged. With the decimal-comma option
+// point and comma change places ("1.234,50").
 std::string FormatValue(float value, std::string_view pattern, const NumberStyle& style);
 std::string FormatValue(double value, std::string_view pattern, const NumberStyle& style);
 std::string FormatValue(std::string_view text, std::string_view pattern, const NumberStyle& style);
@@ -49,9 +50,6 @@ float CelsiusToFahrenheit(float temperature);
 // (blanks around it allowed, exponent form accepted). No value when the text
 // is not a number.
 std::optional<double> ParseNumber(std::string_view text, const RegionalSettings& regional);
-// A number typed under style: with the decimal-comma option its first comma
-// is the decimal point (NormalizeDecimalPoint), then it reads as ParseNumber.
-std::optional<double> ParseTypedNumber(std::string_view text, const NumberStyle& style);
 
 // The same reading, telling a text that is no number from one whose value is
 // beyond the range of a double.

@@ -46,24 +46,51 @@ bool GroupedByThrees(std::string_view text, const RegionalSettings& separators)
     }
 }
 
+std::optional<double> ReadGrouped(std::string_view text, const RegionalSettings& separators)
+{
+    if (separators.decimalSeparator.empty() || !GroupedByThrees(text, separators))
+        return std::nullopt;
+    return ParseNumber(text, separators);
+}
+
+// The option's swap: a point becomes a comma and a comma a point; other
+// characters stay.
+std::string SwapPointAndComma(std::string text)
+{
+    for (char& c : text) {
+        if (c == '.')
+            c = ',';
+        else if (c == ',')
+            c = '.';
+    }
+    return text;
+}
+
 } // namespace
 
 RegionalSettings ShownNumberSeparators(const NumberStyle& style)
 {
     RegionalSettings separators = style.regional;
     if (style.decimalComma) {
-        separators.decimalSeparator = ",";
-        separators.thousandsSeparator = ".";
+        separators.decimalSeparator = SwapPointAndComma(separators.decimalSeparator);
+        separators.thousandsSeparator = SwapPointAndComma(separators.thousandsSeparator);
     }
     return separators;
 }
 
 std::optional<double> ReadShownNumber(std::string_view text, const NumberStyle& style)
 {
-    const RegionalSettings separators = ShownNumberSeparators(style);
-    if (!GroupedByThrees(text, separators))
+    const RegionalSettings shown = ShownNumberSeparators(style);
+    if (const auto number = ReadGrouped(text, shown))
+        return number;
+    if (!style.decimalComma)
         return std::nullopt;
-    return ParseNumber(text, separators);
+    // The option takes a point and a comma alike for the decimal point; the
+    // one the program does not show as such is read only without grouping.
+    RegionalSettings other;
+    other.decimalSeparator.assign(1, shown.decimalSeparator == "," ? '.' : ',');
+    other.thousandsSeparator.clear();
+    return ReadGrouped(text, other);
 }
 
 } // namespace zorv

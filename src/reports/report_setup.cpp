@@ -2,6 +2,7 @@
 
 #include "core/program_error.h"
 #include "core/program_info.h"
+#include "core/shown_number.h"
 
 namespace zorv {
 
@@ -37,9 +38,8 @@ void SetUpDoc(ReportContext& report)
         doc.setHeader(HeaderLine{placeholder, placeholder, placeholder});
         doc.setFooter(HeaderLine{placeholder, placeholder, placeholder});
         doc.setHeaderFont(sim.HeaderFont, sim.HeaderFontSize);
-        // Number cells read like FormatValue's text: a decimal comma when the option is on.
-        const NumberStyle style = sim.numberStyle();
-        doc.setNumberDecimalSeparator(style.decimalComma ? "," : style.regional.decimalSeparator);
+        // Number cells read like FormatValue's text, the option's swap included.
+        doc.setNumberDecimalSeparator(ShownNumberSeparators(sim.numberStyle()).decimalSeparator);
         doc.startDoc();
     });
 }

@@ -184,12 +184,8 @@ void SetNumberCell(ReportContext& report, int row, int column, float value, std:
 {
     const NumberStyle style = report.sim.numberStyle();
     const std::string text = FormatValue(value, pattern, style);
-    // Read the formatted text back as a number; the decimal-comma option
-    // gives "," as the decimal point.
-    RegionalSettings plain;
-    plain.thousandsSeparator = style.decimalComma ? "." : style.regional.thousandsSeparator;
-    plain.decimalSeparator = style.decimalComma ? "," : style.regional.decimalSeparator;
-    const auto number = ParseNumber(text, plain);
+    // The cell holds the number its text shows.
+    const auto number = ReadShownNumber(text, style);
     if (!number)
         throw ProgramError(ErrorNumber::TypeMismatch);
     report.doc.setCellNumber(row, column, static_cast<float>(*number));

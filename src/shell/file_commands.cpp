@@ -173,8 +173,13 @@ void FileCommands::NewSimulation()
     if (answer == Answer::Cancel)
         return;
     if (answer == Answer::Yes) {
+        // The dialog offers the file the user has open, in its own folder
+        // as Save As does, so that Save writes that file; a simulation never
+        // saved starts in the simulations folder.
+        const bool neverSaved = sim.SimulationFileName == kDefaultSimulationFileName;
         const std::string chosen =
-            askSavePath(SimulationsFolder(sim.DocumentsFolder), sim.SimulationFileName);
+            askSavePath(neverSaved ? SimulationsFolder(sim.DocumentsFolder) : SimulationDialogFolder(sim),
+                        sim.SimulationFileName);
         if (chosen.empty())
             return;
         // The current simulation is replaced only once it is safe on disk.

@@ -116,7 +116,7 @@ TEST(NormalizeDecimalPoint, OnlyTheFirstCommaWithTheOptionOn)
 
 // A typed number: the option's comma is the decimal point; the regional
 // separators read as they always do.
-TEST(ParseTypedNumber, ReadsTheOptionsCommaAsTheDecimalPoint)
+TEST(ReadShownNumber, ReadsTheOptionsCommaAsTheDecimalPoint)
 {
     struct Case {
         const char* text;
@@ -130,7 +130,7 @@ TEST(ParseTypedNumber, ReadsTheOptionsCommaAsTheDecimalPoint)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(ParseTypedNumber(c.text, c.style), c.expected);
+        EXPECT_EQ(ReadShownNumber(c.text, c.style), c.expected);
     }
 }
 

@@ -38,8 +38,9 @@ TEST(ReadShownNumber, ReadsTheSeparatorsTheProgramShows)
         {"1.500", true, 1500},
         {"1.234.567,5", true, 1234567.5},
         {"-30,5", true, -30.5},
-        {"2.5", true, std::nullopt}, // a point groups threes
+        {"2.5", true, 2.5}, // a point that groups nothing is the decimal point too
         {"1,500.5", true, std::nullopt},
+        {"1.5.0", true, std::nullopt},
         {"1e400", true, std::nullopt}, // beyond a double
     };
     for (const ShownCase& c : cases) {
@@ -63,6 +64,88 @@ TEST(ReadShownNumber, TakesBackWhatFormatValueWrote)
     }
 }
 
+RegionalSettings PointSystem()
+{
+    return RegionalSettings{};
+}
+
+RegionalSettings CommaSystem()
+{
+    RegionalSettings comma;
+    comma.decimalSeparator = ",";
+    comma.thousandsSeparator = ".";
+    return comma;
+}
+
+// The four set-ups of system and option: the program's own text of 12.5 and
+// of 1234.5 reads back, and so does 12.5 typed with either mark wherever the
+// set-up takes that mark as the decimal point; elsewhere the typed text is
+// refused, never read as 125.
+TEST(ReadShownNumber, EverySetUpReadsItsOwnTextAndRefusesWhatItCannotRead)
+{
+    struct SetUp {
+        const char* name;
+        NumberStyle style;
+        const char* shown;        // 12.5 with "0.00"
+        const char* grouped;      // 1234.5 with "#,##0.00"
+        std::optional<double> point; // typed "12.5"
+        std::optional<double> comma; // typed "12,5"
+    };
+    const SetUp setUps[] = {
+        {"point system, option off", {PointSystem(), false}, "12.50", "1,234.50", 12.5, std::nullopt},
+        {"point system, option on", {PointSystem(), true}, "12,50", "1.234,50", 12.5, 12.5},
+        {"comma system, option off", {CommaSystem(), false}, "12,50", "1.234,50", std::nullopt, 12.5},
+        {"comma system, option on", {CommaSystem(), true}, "12.50", "1,234.50", 12.5, 12.5},
+    };
+    for (const SetUp& s : setUps) {
+        SCOPED_TRACE(s.name);
+        EXPECT_EQ(FormatValue(12.5, "0.00", s.style), s.shown);
+        EXPECT_EQ(ReadShownNumber(s.shown, s.style), 12.5);
+        EXPECT_EQ(ReadShownNumber("12.5", s.style), s.point);
+        EXPECT_EQ(ReadShownNumber("12,5", s.style), s.comma);
+        EXPECT_EQ(FormatValue(1234.5, "#,##0.00", s.style), s.grouped);
+        EXPECT_EQ(ReadShownNumber(s.grouped, s.style), 1234.5);
+        // Longer groupings and a whole number grouped once read back too.
+        for (const double value : {1234567.25, 1500.0, -98765.5}) {
+            const std::string text = FormatValue(value, "#,##0.00", s.style);
+            EXPECT_EQ(ReadShownNumber(text, s.style), value) << text;
+        }
+        EXPECT_EQ(ReadShownNumber(FormatValue(1500.0, "#,##0", s.style), s.style), 1500.0);
+    }
+}
+
+// A thousands separator after the decimal position, or one that does not
+// stand before three digits, is no grouping: the text is refused (the option
+// may still read a lone mark as the decimal point).
+TEST(ReadShownNumber, MisplacedThousandsSeparatorsAreRefused)
+{
+    struct Case {
+        const char* text;
+        NumberStyle style;
+        std::optional<double> expected;
+    };
+    const Case cases[] = {
+        {"1.234,5", {PointSystem(), false}, std::nullopt}, // a comma after the point
+        {"1,23", {PointSystem(), false}, std::nullopt},
+        {"1,2345", {PointSystem(), false}, std::nullopt},
+        {"12,5.0", {PointSystem(), false}, std::nullopt},
+        {"1,234,5", {PointSystem(), true}, std::nullopt},
+        {"1.23", {PointSystem(), true}, 1.23},              // no grouping: the point is decimal
+        {"1.234", {PointSystem(), true}, 1234},             // the program's grouping wins
+        {"1.234.5", {PointSystem(), true}, std::nullopt},
+        {"1,234.5", {CommaSystem(), false}, std::nullopt},  // a point after the comma
+        {"1.23", {CommaSystem(), false}, std::nullopt},
+        {"1.234", {CommaSystem(), false}, 1234},
+        {"1,23", {CommaSystem(), true}, 1.23},
+        {"1,234", {CommaSystem(), true}, 1234},
+        {"1.234,5", {CommaSystem(), true}, std::nullopt},
+        {"1,234,5", {CommaSystem(), true}, std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ReadShownNumber(c.text, c.style), c.expected) << c.text << " option " << c.style.decimalComma
+                                                               << " system " << c.style.regional.decimalSeparator;
+}
+
 TEST(ReadShownNumber, FollowsTheRegionalSeparatorsWithTheOptionOff)
 {
     RegionalSettings german;
@@ -72,6 +155,9 @@ TEST(ReadShownNumber, FollowsTheRegionalSeparatorsWithTheOptionOff)
     EXPECT_EQ(ReadShownNumber("1.500,25", style), 1500.25);
     EXPECT_EQ(ShownNumberSeparators(style).decimalSeparator, ",");
     EXPECT_EQ(ShownNumberSeparators(NumberStyle{RegionalSettings{}, true}).thousandsSeparator, ".");
+    // The option swaps point and comma on a comma system too.
+    EXPECT_EQ(ShownNumberSeparators(NumberStyle{german, true}).decimalSeparator, ".");
+    EXPECT_EQ(ShownNumberSeparators(NumberStyle{german, true}).thousandsSeparator, ",");
 }
 
 } // namespace

@@ -147,6 +147,52 @@ TEST_F(FileCommandsTest, NewAnsweredYesSavesTheCurrentOneThenNamesTheNewOne)
     EXPECT_EQ(groupNames(), std::vector<std::string>{"Default Animal Group"});
 }
 
+// "Save the current simulation first?" Yes offers the file the user has open,
+// in its own folder, as Save As does: pressing Save writes that file (after
+// the question about replacing it), not a second copy in the simulations
+// folder. Only a simulation never saved starts in the simulations folder.
+TEST_F(FileCommandsTest, NewAnsweredYesOffersTheFileTheUserHasOpen)
+{
+    QDir().mkpath(folder.filePath(QStringLiteral("Elsewhere")));
+    const std::string file = path(QStringLiteral("Elsewhere/herd.zsim"));
+    WriteSimulationFile(file, {"Heifers"});
+    start();
+    const std::string neverSaved = SimulationsFolder(sim.DocumentsFolder);
+    load(file);
+    const std::string openFolder = sim.SimulationFolder;
+    typeComments(QStringLiteral("Winter ration"));
+    dialogs.asked.clear();
+    dialogs.answerMessage(Answer::Yes); // save the current simulation first
+    dialogs.answerSave(file);           // Save pressed on the name offered
+    dialogs.answerMessage(Answer::Yes); // and replace it
+    dialogs.answerSave(std::nullopt);   // the new simulation is not named
+    window->action(QStringLiteral("mnuNewSimulation"))->trigger();
+
+    std::vector<FileRequest> saves;
+    for (const ScriptedDialogs::Asked& a : dialogs.asked) {
+        if (a.kind == ScriptedDialogs::Asked::Kind::SaveFile)
+            saves.push_back(a.file);
+    }
+    ASSERT_EQ(saves.size(), 2u);
+    EXPECT_EQ(saves[0].initialFolder, openFolder);
+    EXPECT_EQ(saves[0].fileName, "herd.zsim");
+    EXPECT_TRUE(wasShown("herd.zsim already exists.\nDo you want to replace it?"));
+    EXPECT_TRUE(FileContents(file).contains("Winter ration"));
+    EXPECT_TRUE(wasShown(kCurrentSavedText));
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(neverSaved + "/herd.zsim")));
+    EXPECT_TRUE(dialogs.allAnswersUsed());
+
+    // The new simulation has never been saved: the next New starts in the
+    // simulations folder, though the last file chosen was elsewhere.
+    dialogs.asked.clear();
+    dialogs.answerMessage(Answer::Yes);
+    dialogs.answerSave(std::nullopt);
+    window->action(QStringLiteral("mnuNewSimulation"))->trigger();
+    ASSERT_FALSE(dialogs.asked.empty());
+    EXPECT_EQ(dialogs.asked.back().kind, ScriptedDialogs::Asked::Kind::SaveFile);
+    EXPECT_EQ(dialogs.asked.back().file.initialFolder, neverSaved);
+}
+
 TEST_F(FileCommandsTest, NewDoesNotReplaceASimulationThatCouldNotBeSaved)
 {
     const std::string file = path(QStringLiteral("herd.zsim"));

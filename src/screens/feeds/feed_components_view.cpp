@@ -211,7 +211,7 @@ std::string FeedComponentText(const FeedClass& feed, int row, bool metric, const
 
 std::optional<double> ReadComponentNumber(const std::string& text, const NumberStyle& style)
 {
-    return ParseTypedNumber(text, style);
+    return ReadShownNumber(text, style);
 }
 
 void StoreFeedComponent(FeedClass& feed, int row, const std::string& text, bool metric, const NumberStyle& style)

@@ -36,15 +36,12 @@ bool IsDairyCowOfDairyBreed(const RowTexts& row)
     return (row[kAnimalType] == kDryCow || row[kAnimalType] == kLactatingDairyCow) && row[kBreedType] == kBreedTypeDairy;
 }
 
-// A stored value shown with a pattern, in a unit.
-RuleCell FromStored(int col, float value, GroupUnit unit, const char* pattern, const GridConvention& shown)
+// A stored value shown as its column shows it: in the column's unit, with
+// the column's pattern.
+RuleCell FromStored(int col, float value, const GridConvention& shown)
 {
-    return {col, ShowInUnit(value, unit, pattern, shown), true};
-}
-
-RuleCell FromStored(int col, float value, const char* pattern, const GridConvention& shown)
-{
-    return FromStored(col, value, GroupUnit::None, pattern, shown);
+    const GroupColumn& column = GroupColumns()[static_cast<std::size_t>(col)];
+    return {col, ShowInUnit(value, column.unit, column.pattern, shown), true};
 }
 
 RuleCell Fixed(int col, const char* text)
@@ -177,22 +174,22 @@ std::vector<RuleCell> AnimalTypeCells(const std::string& animalType, const Anima
         else
             cells.push_back(Fixed(kGrade, kStandardGradeText));
     } else {
-        cells.push_back(FromStored(kDaysPregnant, stored.DaysPregnant, "0", shown));
+        cells.push_back(FromStored(kDaysPregnant, stored.DaysPregnant, shown));
         if (heifer) {
             cells.push_back(Fixed(kDaysSinceCalving, "0"));
             cells.push_back(Fixed(kLactationNumber, "0"));
         } else {
-            cells.push_back(FromStored(kDaysSinceCalving, stored.DaysSinceCalving, "0", shown));
-            cells.push_back(FromStored(kLactationNumber, stored.LactationNumber, "0", shown));
+            cells.push_back(FromStored(kDaysSinceCalving, stored.DaysSinceCalving, shown));
+            cells.push_back(FromStored(kLactationNumber, stored.LactationNumber, shown));
         }
-        cells.push_back(FromStored(kCalvingInterval, stored.CalvingInterval, "0.00", shown));
-        cells.push_back(FromStored(kCBW, stored.CBW, GroupUnit::Weight, "0.00", shown));
-        cells.push_back(FromStored(kAgeAtFirstCalving, stored.AgeAtFirstCalving, "0.00", shown));
+        cells.push_back(FromStored(kCalvingInterval, stored.CalvingInterval, shown));
+        cells.push_back(FromStored(kCBW, stored.CBW, shown));
+        cells.push_back(FromStored(kAgeAtFirstCalving, stored.AgeAtFirstCalving, shown));
         cells.push_back(Fixed(kGrade, kNotApplicable));
     }
 
     if (dairyCow)
-        cells.push_back(FromStored(kRollingHerdAverage, stored.RollingHerdAverage, GroupUnit::WeightPerYear, "0", shown));
+        cells.push_back(FromStored(kRollingHerdAverage, stored.RollingHerdAverage, shown));
     else
         cells.push_back(Fixed(kRollingHerdAverage, kNotApplicable));
 
@@ -202,12 +199,13 @@ std::vector<RuleCell> AnimalTypeCells(const std::string& animalType, const Anima
         return cells;
     }
     if (beefCow)
-        cells.push_back(FromStored(kMilkProduction, stored.RelativeMilkProduction, "0", shown));
+        // A beef cow's milk cell holds its relative milk production, a score.
+        cells.push_back({kMilkProduction, Shown(stored.RelativeMilkProduction, "0", shown), true});
     else
-        cells.push_back(FromStored(kMilkProduction, stored.MilkProduction, GroupUnit::WeightPerDay, "0", shown));
-    cells.push_back(FromStored(kMilkFat, stored.MilkFat, "0.0", shown));
-    cells.push_back(FromStored(kMilkProtein, stored.MilkProtein, "0.0", shown));
-    cells.push_back(FromStored(kMilkPrice, stored.MilkPrice, GroupUnit::MilkPrice, "0.0", shown));
+        cells.push_back(FromStored(kMilkProduction, stored.MilkProduction, shown));
+    cells.push_back(FromStored(kMilkFat, stored.MilkFat, shown));
+    cells.push_back(FromStored(kMilkProtein, stored.MilkProtein, shown));
+    cells.push_back(FromStored(kMilkPrice, stored.MilkPrice, shown));
     return cells;
 }
 

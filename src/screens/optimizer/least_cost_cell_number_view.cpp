@@ -9,7 +9,7 @@ namespace zorv {
 
 std::optional<float> PlainCellNumber(std::string_view text, const NumberStyle& style)
 {
-    const std::optional<double> value = ParseTypedNumber(text, style);
+    const std::optional<double> value = ReadShownNumber(text, style);
     if (!value || !(std::fabs(*value) <= FLT_MAX))
         return std::nullopt;
     return static_cast<float>(*value);

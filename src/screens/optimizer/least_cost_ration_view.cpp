@@ -26,7 +26,7 @@ std::optional<double> DisplayFactor(const FeedClass& feed, const Simulation& sim
 
 std::string DefaultMaxText(bool metric, const NumberStyle& style)
 {
-    return FormatValue(std::string_view(metric ? "50.00" : "100.00"), kAmountPattern, style);
+    return FormatValue(metric ? 50.0 : 100.0, kAmountPattern, style);
 }
 
 FeedRowTexts DefaultLimits(FeedRowTexts row, bool metric, const NumberStyle& style)
@@ -35,7 +35,7 @@ FeedRowTexts DefaultLimits(FeedRowTexts row, bool metric, const NumberStyle& sty
         row.min = LimitCellAfterEdit(row.value, style);
         row.max = row.min;
     } else {
-        row.min = FormatValue(std::string_view("0.00"), kAmountPattern, style);
+        row.min = FormatValue(0.0, kAmountPattern, style);
         row.max = DefaultMaxText(metric, style);
     }
     return row;
@@ -165,7 +165,7 @@ bool LimitEditAccepted(const FeedRowTexts& row, int column, const std::string& t
 
 std::string LimitCellAfterEdit(const std::string& cellText, const NumberStyle& style)
 {
-    return FormatValue(NormalizeDecimalPoint(cellText, style.decimalComma), kAmountPattern, style);
+    return FormatValue(std::string_view(cellText), kAmountPattern, style);
 }
 
 std::string TotalText(const Simulation& sim, const AnimalGroupClass& group, const std::vector<FeedRowTexts>& rows)

@@ -133,7 +133,7 @@ void StoreMiscellaneousNumbers(const MiscellaneousNumbers& numbers, Simulation& 
 
 std::optional<double> ReadOptionNumber(std::string_view text, const NumberStyle& style)
 {
-    return ParseTypedNumber(ExtractNumberText(text), style);
+    return ReadShownNumber(ExtractNumberText(text), style);
 }
 
 } // namespace zorv

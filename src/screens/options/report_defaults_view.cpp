@@ -25,7 +25,7 @@ ComponentList ListOf(std::vector<std::string> items, std::int32_t mask)
 // The size a size box gives back: its text when that is a number.
 void StoreFontSize(const std::string& text, float& size, const NumberStyle& style)
 {
-    if (const auto value = ParseNumber(text, style.regional))
+    if (const auto value = ReadShownNumber(text, style))
         size = static_cast<float>(*value);
 }
 
@@ -105,7 +105,7 @@ std::optional<std::int16_t> ZoomFromText(std::string_view text, const NumberStyl
     std::string number(TrimBlanks(text, " \t"));
     if (!number.empty() && number.back() == '%')
         number.pop_back();
-    const auto value = ParseTypedNumber(number, style);
+    const auto value = ReadShownNumber(number, style);
     if (!value || *value != std::floor(*value) || *value < kLeastZoomPercent || *value > kMostZoomPercent)
         return std::nullopt;
     return static_cast<std::int16_t>(*value);

@@ -103,13 +103,17 @@ TEST_F(NumberBoxTest, ItShowsAndReadsBothDecimalNotations)
     }
     EXPECT_TRUE(dialogs.messages().empty());
     // With the option on, a point groups thousands, as the box shows them:
-    // 1.500 is fifteen hundred, and 3.5 is no number.
+    // 1.500 is fifteen hundred; a point that groups nothing is a decimal
+    // point the option takes too, and one after the decimal comma makes no
+    // number.
     box->setText("1.500 kg/d");
     EXPECT_FLOAT_EQ(box->value(), 1500.0f);
     box->setText("3.5 kg/d");
+    EXPECT_FLOAT_EQ(box->value(), 3.5f);
+    box->setText("3,5.0 kg/d");
     EXPECT_FALSE(box->number().has_value());
     box->setNumber(12.5f, "0.00");
-    enter("3.5");
+    enter("3,5.0");
     ASSERT_EQ(dialogs.messages().size(), 1u);
     EXPECT_EQ(dialogs.messages()[0].text, "Observed DMI must be a number.");
     EXPECT_EQ(box->text(), "12,50 kg/d");

@@ -130,7 +130,7 @@ TEST_F(MinVitTest, TheAmountFollowsTheDecimalComma)
     window->MoveTo("Units");
     sim.EuropeSettings = 1;
     dialogs.asked.clear();
-    create({"0.5", "0,5"});
+    create({"0,5.0", "0,5"}); // a point after the decimal comma makes no number
     ASSERT_EQ(dialogs.messages().size(), 1u);
     EXPECT_EQ(dialogs.messages()[0].text, "You entered a non-numeric value.  Please try again.");
     EXPECT_FLOAT_EQ(qty("Cows", kSupplement), 0.2267964f);

@@ -192,9 +192,12 @@ TEST(RationSheet, TheDecimalCommaIsReadInTypedValues)
     EXPECT_FALSE(sheet.validateEdit(1, "99,5"));
     EXPECT_EQ(sheet.validateEdit(1, "100,5").value_or(""), "This value cannot be greater than 100.");
     // A point groups thousands, as the grid shows them: 1.500 is fifteen
-    // hundred (beyond the limit), and 2.5 groups nothing by threes.
+    // hundred (beyond the limit). 2.5 groups nothing by threes: the option
+    // takes its point as the decimal point; after a decimal comma a point
+    // makes no number.
     EXPECT_EQ(sheet.validateEdit(1, "1.500").value_or(""), "This value cannot be greater than 100.");
-    EXPECT_EQ(sheet.validateEdit(1, "2.5").value_or(""), kNotANumberText);
+    EXPECT_FALSE(sheet.validateEdit(1, "2.5"));
+    EXPECT_EQ(sheet.validateEdit(1, "2,5.0").value_or(""), kNotANumberText);
 }
 
 // A name cell takes no entry, so nothing typed into it is refused: the text

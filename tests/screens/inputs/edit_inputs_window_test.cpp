@@ -12,10 +12,12 @@
 #include "shell/model_call.h"
 #include "shell/shell_fixture.h"
 #include "shell/simulation_files.h"
+#include "shell/system_regional_settings.h"
 #include "shell/window_geometry.h"
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -352,6 +354,42 @@ TEST_F(EditInputsTest, ReturnStoresTheEditsAndRunsTheCurrentGroupOnly)
     EXPECT_EQ(group("Steers").TotalDMFed, -1.0f);
     EXPECT_GT(groupsScreen->setUps, before) << "the current screen shows the data again";
     EXPECT_EQ(errorShown, "");
+}
+
+// On a comma system (German) with "Use comma as decimal separator" on, the
+// grids show 12.5 as "12.50": a cell reads its own text back and takes a
+// number typed with either mark; a separator after the decimal one is
+// refused, never read as thousands.
+TEST_F(EditInputsTest, ACommaSystemWithTheOptionOnReadsTheGridsTextsAndBothMarks)
+{
+    struct DefaultLocale {
+        QLocale before;
+        ~DefaultLocale() { QLocale::setDefault(before); }
+    } restore;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    sim.Regional = SystemRegionalSettings();
+    ASSERT_EQ(sim.Regional.decimalSeparator, ",");
+    sim.EuropeSettings = 1;
+    group("Heifers").MilkPrice = 0.33f;
+    EditInputsWindow* edit = open();
+    ASSERT_NE(edit, nullptr);
+    Grid& groups = edit->groupGrid();
+    EXPECT_EQ(text(groups, 2, 49), "8.00");
+    EXPECT_EQ(text(groups, 2, 22), "0.33");
+    type(groups, 2, 49, QStringLiteral("6,5"));
+    type(groups, 2, 50, QStringLiteral("2.25"));
+    type(groups, 2, 22, QStringLiteral("0,4.5"));
+    EXPECT_TRUE(groups.isEditing()) << "refused";
+    Press(Qt::Key_Escape);
+    EXPECT_EQ(text(groups, 2, 22), "0.33");
+    type(edit->feedGrid(), 2, 11, QStringLiteral("9,5"));
+    QTest::mouseClick(&edit->returnButton(), Qt::LeftButton);
+    gone();
+    EXPECT_TRUE(dialogs.messages().empty());
+    EXPECT_EQ(group("Heifers").QtyFed.at("Hay"), 6.5f);
+    EXPECT_EQ(group("Heifers").QtyFed.at("Corn"), 2.25f);
+    EXPECT_EQ(group("Heifers").MilkPrice, 0.33f);
+    EXPECT_EQ(sim.FeedsCollection.at("Corn")->CP, 9.5f);
 }
 
 // A feed number no data file can hold is refused where it is typed, with the

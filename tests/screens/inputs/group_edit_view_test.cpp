@@ -115,7 +115,10 @@ TEST_F(GroupEdit, TheDecimalCommaOptionReadsCommasAndGroupingPoints)
     EXPECT_TRUE(grid.accepts(kCows, 23, "2,5"));
     EXPECT_FALSE(grid.accepts(kCows, 23, "5,5"));
     EXPECT_TRUE(grid.accepts(kCows, 46, "1.500"));
-    EXPECT_FALSE(grid.accepts(kCows, 23, "2.5")) << "a point groups thousands here";
+    // A point that groups no thousands is the decimal point the option also
+    // takes; after a decimal comma it is no number.
+    EXPECT_TRUE(grid.accepts(kCows, 23, "2.5"));
+    EXPECT_FALSE(grid.accepts(kCows, 23, "2,5.0"));
 }
 
 TEST_F(GroupEdit, DependentCellsOfTheRow)
@@ -135,9 +138,9 @@ TEST_F(GroupEdit, RulesInEnglishUnitsAndWithTheDecimalComma)
     cows->CBW = 1;
     refill();
     edit(kCows, 3, "Dry Cow");
-    EXPECT_EQ(cell(kCows, 14), "2.20"); // 1 kg x 2.20462
+    EXPECT_EQ(cell(kCows, 14), "2"); // 1 kg x 2.20462, whole pounds as the column shows them
     edit(kCows, 3, "Lactating Dairy Cow");
-    EXPECT_EQ(cell(kCows, 22), "15.0"); // 0.33 x 45.3592 = 14.97
+    EXPECT_EQ(cell(kCows, 22), "14.97"); // 0.33 x 45.3592 = 14.969
     edit(kCows, 43, "Dry Lots");
     EXPECT_EQ(cell(kCows, 46), "4,921"); // 1500 m x 3.280839 = 4921.26 ft
     EXPECT_EQ(cell(kCows, 47), "3");
@@ -148,6 +151,34 @@ TEST_F(GroupEdit, RulesInEnglishUnitsAndWithTheDecimalComma)
     EXPECT_EQ(cell(kCows, 24), "4,0");
     edit(kCows, 43, "Dry Lots");
     EXPECT_EQ(cell(kCows, 46), "1.500");
+}
+
+// A change of animal type shows the group's stored values as the columns
+// show them when the grid is filled, not rounded to fewer decimals.
+TEST_F(GroupEdit, ANewAnimalTypeShowsTheStoredValuesInTheColumnsFormat)
+{
+    beef->MilkProduction = 30.3f;
+    beef->MilkPrice = 0.33f;
+    beef->CBW = 40.4f;
+    beef->AgeAtFirstCalving = 23.6f;
+    for (const bool metric : {true, false}) {
+        sim.Metric = metric;
+        refill();
+        edit(kBeef, 3, "Lactating Dairy Cow");
+        // Milk 30.3 kg/d x 2.20462 = 66.80 lb/d; price 0.33 $/L x 45.3592 =
+        // 14.97 $/cwt; calf 40.4 kg x 2.20462 = 89.07 lb.
+        EXPECT_EQ(cell(kBeef, 19), metric ? "30.3" : "66.8");
+        EXPECT_EQ(cell(kBeef, 22), metric ? "0.33" : "14.97");
+        EXPECT_EQ(cell(kBeef, 14), metric ? "40" : "89");
+        EXPECT_EQ(cell(kBeef, 15), "24");
+        // The same texts as a fill of the group stored with that type.
+        beef->AnimalType = "Lactating Dairy Cow";
+        GroupGrid filled;
+        filled.fill(sim, false);
+        for (const int col : {13, 14, 15, 18, 19, 20, 21, 22})
+            EXPECT_EQ(cell(kBeef, col), filled.text(kBeef, col)) << "column " << col << " metric " << metric;
+        beef->AnimalType = "Lactating Beef Cow";
+    }
 }
 
 TEST_F(GroupEdit, OtherColumnsChangeOnlyTheCellEdited)
