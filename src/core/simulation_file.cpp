@@ -347,6 +347,7 @@ std::string SimulationFileRead::message() const
 
 void WriteSimulationFile(LineWriter& out, const Simulation& sim, const std::string& nameLine)
 {
+    const LineWriter::Item item(out, kSimulationItemName);
     out.text("Version " + ProgramVersionText());
     out.text(kSimulationHeader);
     out.lossyText(nameLine); // the file's name after a load: any text the system allows
@@ -359,6 +360,7 @@ void WriteSimulationFile(LineWriter& out, const Simulation& sim, const std::stri
     WriteMixesCollectionSection(out, sim.MixesCollection);
     out.printedInteger(sim.AnimalGroupsCollection.size());
     for (const AnimalGroupPtr& group : sim.AnimalGroupsCollection) {
+        const LineWriter::Item groupItem(out, group->Name);
         WriteAnimalGroupSection(out, *group);
         for (const auto& feed : sim.FeedsCollection.entries()) {
             // A quantity missing from the ration is written as 0, so the

@@ -537,6 +537,7 @@ void ParametersScreen::EditCommentsInEditor()
     const SaveResult saved = SaveDataFile(
         file.toStdString(),
         [&lines](LineWriter& out) {
+            const LineWriter::Item item(out, kSimulationItemName);
             for (const QString& line : lines)
                 out.text(line.toStdString());
         },
