@@ -54,6 +54,14 @@ std::string TextTooLongText(std::string_view field)
     return std::string(field) + " is too long: at most 65,536 characters.";
 }
 
+std::optional<MessageRequest> TextTooLongRefusal(std::string_view text, std::string_view field,
+                                                 std::string_view title)
+{
+    if (FitsDataFileLineLength(text))
+        return std::nullopt;
+    return MessageRequest{TextTooLongText(field), std::string(title), MessageIcon::Information, MessageButtons::OK, 1};
+}
+
 std::string TextTooLongToSaveText(std::string_view item)
 {
     return "The file was not saved: " + ShownName(item) + " holds a text longer than 65,536 characters.";

@@ -8,8 +8,11 @@
 // file on disk as it was.
 #pragma once
 
+#include "core/dialogs.h"
+
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,6 +31,12 @@ bool FitsDataFileLineLength(std::string_view text);
 // "<field> is too long: at most 65,536 characters.": the refusal of a text
 // typed, pasted or imported into field.
 std::string TextTooLongText(std::string_view field);
+
+// The refusal of a text entered into field of the screen or window titled
+// title: TextTooLongText under that title with the information icon, or none
+// when one line of a data file holds the text.
+std::optional<MessageRequest> TextTooLongRefusal(std::string_view text, std::string_view field,
+                                                 std::string_view title);
 
 // "The file was not saved: <item> holds a text longer than 65,536
 // characters.", where item is what holds the text: a feed's, a mix's or a
