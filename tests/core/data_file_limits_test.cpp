@@ -158,6 +158,8 @@ TEST_F(DataFileLimits, ALineIsMeasuredInBytesAsWritten)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.comment.size());
         EXPECT_EQ(FitsDataFileLineLength(c.comment), c.written);
+        EXPECT_EQ(CommentLinesFit(c.comment), c.written);
+        EXPECT_EQ(CommentLinesFit("Fed twice a day\r\n" + c.comment + "\r\nand at night"), c.written);
         sim.SimulationComments = c.comment;
         ASSERT_EQ(SaveSimulationFile(sim, path).written(), c.written);
         if (!c.written)
@@ -221,6 +223,12 @@ TEST_F(DataFileLimits, AFileLargerThanADataFileIsNeverWritten)
 TEST(DataFileLimitTexts, ATextTooLongForAFieldSaysWhichAndHowLong)
 {
     EXPECT_EQ(TextTooLongText("IFN"), "IFN is too long: at most 65,536 characters.");
+    EXPECT_FALSE(TextTooLongRefusal(std::string(kLine, 'x'), "IFN", "Edit Inputs"));
+    const std::optional<MessageRequest> refusal = TextTooLongRefusal(std::string(kLine + 1, 'x'), "IFN", "Edit Inputs");
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(refusal->text, "IFN is too long: at most 65,536 characters.");
+    EXPECT_EQ(refusal->title, "Edit Inputs");
+    EXPECT_EQ(refusal->icon, MessageIcon::Information);
     EXPECT_EQ(TextTooLongToSaveText("Corn Silage"),
               "The file was not saved: Corn Silage holds a text longer than 65,536 characters.");
     // A name of 60 characters is shown whole; one longer by its first 57 and
