@@ -1,7 +1,8 @@
 // Loading large simulation files from disk: many groups that share one name
 // (each renamed "Herd #2", "Herd #3", ... as it is read) and the largest
 // feeds collection a file can hold. Each load must take well under a second;
-// one slower than five seconds fails the run.
+// one slower than five seconds fails the run while the build's time limits
+// are on (ZORV_BENCH_TIME_LIMITS).
 #include "core/default_simulation.h"
 #include "core/line_writer.h"
 #include "core/simulation.h"
@@ -105,7 +106,7 @@ void Load(benchmark::State& st, const std::string& bytes, int expectedGroups, in
         benchmark::DoNotOptimize(read);
     }
     st.counters["MB"] = static_cast<double>(bytes.size()) / 1e6;
-    if (slowest > kSlowestLoadSeconds)
+    if (ZORV_BENCH_TIME_LIMITS && slowest > kSlowestLoadSeconds)
         st.SkipWithError(("a load took " + std::to_string(slowest) + " s").c_str());
 }
 

@@ -1,7 +1,8 @@
 // The least-cost optimizer from the starting diet to the final ration, model
 // runs included: a lactating Holstein cow choosing among 20 feeds, iterating
 // at the standard sensitivity, with and without its matrix record. Target:
-// 20 ms a run.
+// 20 ms a run; five times that fails the run while the build's time limits
+// are on (ZORV_BENCH_TIME_LIMITS).
 #include "core/settings_file.h"
 #include "core/simulation_file.h"
 #include "model/group_output_computations.h"
@@ -85,7 +86,7 @@ void IterativeLeastCostTwentyFeeds(benchmark::State& st)
     const double perRun = std::chrono::duration<double, std::milli>(spent).count() / static_cast<double>(st.iterations());
     st.counters["solves"] = outcome.solves;
     st.counters["model_runs"] = outcome.modelRuns;
-    if (perRun > kSmokeLimitMilliseconds)
+    if (ZORV_BENCH_TIME_LIMITS && perRun > kSmokeLimitMilliseconds)
         st.SkipWithError("a run takes more than five times its 20 ms target");
 }
 BENCHMARK(IterativeLeastCostTwentyFeeds)->ArgName("record")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

@@ -126,6 +126,7 @@ constexpr int kBatchSettingLines = 15;
 void WriteAnimalGroupSection(LineWriter& out, const AnimalGroupClass& g)
 {
     out.text(kAnimalGroupHeader);
+    const LineWriter::Item item(out, g.Name);
     for (const Line& line : kInputLines)
         WriteLine(out, g, line);
     for (float G::*bound : kBoundLines)

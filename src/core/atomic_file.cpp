@@ -102,9 +102,8 @@ void AtomicFile::write(std::string_view bytes)
 void AtomicFile::commit()
 {
     flushes_.file(*file_);
-    file_->close();
+    file_->renameOver(temporary_, target_);
     file_.reset();
-    RenameOver(temporary_, target_);
     committed_ = true;
     removeLeftovers();
     flushes_.folder(target_.parent_path());
@@ -116,10 +115,9 @@ void AtomicFile::removeLeftovers() const
     const fs::path folder = target_.parent_path().empty() ? fs::path(".") : target_.parent_path();
     std::error_code ec;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        if (IsTemporaryFileOf(it->path().filename(), name)) {
-            std::error_code ignored;
-            fs::remove(it->path(), ignored);
-        }
+        // Another save to the same target may be writing its own.
+        if (IsTemporaryFileOf(it->path().filename(), name))
+            RemoveUnownedFile(it->path());
     }
 }
 

@@ -11,7 +11,8 @@
 // one's permissions; a symbolic link is followed and the file it points to is
 // replaced in its own folder. A temporary file that an earlier save to the
 // same target left behind (its process killed before the rename) is removed
-// by the next save that succeeds.
+// by the next save that succeeds; one that another save to the same target
+// (another instance of the program) is still writing is its own, and stays.
 #pragma once
 
 #include "core/system_files.h"

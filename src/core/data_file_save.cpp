@@ -42,6 +42,13 @@ SaveResult WriteDataFile(const std::filesystem::path& path, const LineProducer& 
         const std::string description = UnwritableTextDescription(e);
         return {SaveStatus::Failed, ErrorNumber::TypeMismatch, description,
                 UnwritableTextMessage(description)};
+    } catch (const TextTooLong& e) {
+        // What the reader would refuse is never written: the file on disk
+        // stays the one that loads.
+        const std::string text = TextTooLongToSaveText(e.item());
+        return {SaveStatus::Failed, ErrorNumber::Overflow, text, text};
+    } catch (const DataFileTooLarge&) {
+        return {SaveStatus::Failed, ErrorNumber::Overflow, kDataFileTooLargeText, kDataFileTooLargeText};
     } catch (const ProgramError& e) {
         return {SaveStatus::Failed, e.number(), e.description(),
                 FailureMessage(path, e.number(), e.description())};

@@ -3,7 +3,9 @@
 // the file was written, the user gave up, or it failed; on failure the file
 // on disk is as it was and the user is told why once: by the save's own
 // "Cannot Save File" box, or by the caller's message when the caller asks for
-// that (SaveFailureNotice::LeftToCaller and SaveFailureText).
+// that (SaveFailureNotice::LeftToCaller and SaveFailureText). A file holding
+// a text too long for a line, or too large in all, is not written, and the
+// failure says so (data_file_limits.h).
 #pragma once
 
 #include "core/dialogs.h"

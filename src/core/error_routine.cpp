@@ -1,6 +1,7 @@
 #include "core/error_routine.h"
 
 #include "core/program_info.h"
+#include "core/system_files.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -71,6 +72,8 @@ bool TraceLog::write(const std::string& text)
         if (!create.flush())
             return false;
         logStartedThisRun_ = true;
+    } else if (IsReadOnlyFile(path_)) {
+        return false; // kept as the user marked it
     } else if (!logStartedThisRun_) {
         prefix = std::string(kCrLf) + "[" + dateText() + "] NEW SESSION" + kCrLf;
         logStartedThisRun_ = true;

@@ -29,7 +29,8 @@ public:
 
     // Appends "[hh:nn:ss] text", first creating the file with its header line
     // or, the first time in this run, writing the NEW SESSION block. Returns
-    // false when the file could not be written.
+    // false when the file could not be written, or is marked read-only (then
+    // it is kept as it is).
     bool write(const std::string& text);
 
     static std::tm LocalTime();

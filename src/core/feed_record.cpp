@@ -35,6 +35,7 @@ int CompositionLinesOf(int lineCount)
 
 void WriteFeedRecord(LineWriter& out, const FeedClass& f, int lineCount)
 {
+    const LineWriter::Item item(out, f.FeedName);
     out.text(f.FeedName);
     out.booleanText(f.ReadOnly);
     out.booleanText(f.MixFeed);

@@ -11,6 +11,7 @@
 // line 62.
 #pragma once
 
+#include "core/data_file_limits.h"
 #include "core/regional_settings.h"
 #include "core/rounding.h"
 
@@ -21,9 +22,6 @@
 #include <string_view>
 
 namespace zorv {
-
-inline constexpr std::uintmax_t kMaxDataFileBytes = 64u << 20;
-inline constexpr std::size_t kMaxDataFileLineBytes = 64u << 10;
 
 class LineReader {
 public:

@@ -9,7 +9,7 @@
 namespace zorv {
 namespace {
 
-constexpr const char* kLineEnd = "\r\n";
+constexpr std::string_view kLineEnd = "\r\n";
 
 std::string Printed(std::string numberText, bool negative)
 {
@@ -45,6 +45,8 @@ void LineWriter::text(std::string_view value)
 void LineWriter::lossyText(std::string_view value)
 {
     std::string bytes = Utf8ToWindows1252Lossy(value);
+    if (bytes.size() > kMaxDataFileLineBytes)
+        bytes.resize(kMaxDataFileLineBytes);
     for (char& c : bytes) {
         if (c == '\r' || c == '\n')
             c = '?';
@@ -82,11 +84,15 @@ void LineWriter::line(std::string_view utf8)
     const auto bytes = Utf8ToWindows1252(utf8);
     if (!bytes)
         throw UnwritableText(std::string(utf8));
+    if (bytes->size() > kMaxDataFileLineBytes)
+        throw TextTooLong(item_);
     append(*bytes);
 }
 
 void LineWriter::append(std::string_view windows1252)
 {
+    if (bytes_.size() + windows1252.size() + kLineEnd.size() > kMaxDataFileBytes)
+        throw DataFileTooLarge();
     bytes_.append(windows1252);
     bytes_.append(kLineEnd);
     ++lines_;

@@ -10,16 +10,21 @@
 // A text that Windows-1252 cannot hold, or that holds a CR (which would end
 // the line early), throws UnwritableText; a number that is not finite throws
 // ProgramError 6 (lossyText writes such a text with "?" instead). Numbers take the user's decimal separator where
-// Windows-1252 holds it (DataFileDecimalSeparator). Nothing is written to
-// disk here: see atomic_file.h.
+// Windows-1252 holds it (DataFileDecimalSeparator). Nothing the reader would
+// refuse is built (data_file_limits.h): a text line longer than a line can be
+// throws TextTooLong, naming the item the text belongs to (see Item), and
+// lines beyond what a whole file can hold throw DataFileTooLarge. Nothing is
+// written to disk here: see atomic_file.h.
 #pragma once
 
+#include "core/data_file_limits.h"
 #include "core/regional_settings.h"
 
 #include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace zorv {
 
@@ -35,14 +40,49 @@ private:
     std::string text_;
 };
 
+// A text line longer than kMaxDataFileLineBytes; item names what holds it.
+class TextTooLong : public std::runtime_error {
+public:
+    explicit TextTooLong(std::string item)
+        : std::runtime_error("text too long for a line of a data file"), item_(std::move(item))
+    {
+    }
+    const std::string& item() const { return item_; }
+
+private:
+    std::string item_;
+};
+
+// Lines beyond kMaxDataFileBytes in all.
+class DataFileTooLarge : public std::runtime_error {
+public:
+    DataFileTooLarge() : std::runtime_error("more than a data file can hold") {}
+};
+
 class LineWriter {
 public:
     explicit LineWriter(RegionalSettings regional) : regional_(std::move(regional)) {}
 
+    // Names the item whose lines follow (a feed, a mix, a group, the
+    // simulation) until it goes out of scope, when the item around it is
+    // named again: a text too long for its line is reported as the item's.
+    class Item {
+    public:
+        Item(LineWriter& out, std::string name) : out_(out), outer_(std::exchange(out.item_, std::move(name))) {}
+        ~Item() { out_.item_ = std::move(outer_); }
+        Item(const Item&) = delete;
+        Item& operator=(const Item&) = delete;
+
+    private:
+        LineWriter& out_;
+        std::string outer_;
+    };
+
     void text(std::string_view value);
     // A text line that no reader reads back (the simulation's name): "?"
     // stands for each character the line cannot hold, a CR or LF included,
-    // so it never stops a save.
+    // and a text longer than a line is cut at the line's bound, so it never
+    // stops a save.
     void lossyText(std::string_view value);
     void singleText(float value);
     void integerText(std::int64_t value);
@@ -62,10 +102,11 @@ private:
     RegionalSettings regional_;
     std::string bytes_;
     int lines_ = 0;
+    std::string item_ = "this file"; // every data file's writer names its items
 };
 
 // True when text can stand as a text line: Windows-1252 holds it and it
-// holds no CR.
+// holds no CR. Its length is FitsDataFileLineLength's concern.
 bool FitsDataFileLine(std::string_view text);
 
 // The standard texts of the data files; a number takes the data files'

@@ -62,6 +62,7 @@ void WriteMixesCollectionSection(LineWriter& out, const MixCollection& mixes)
     out.text(kMixesCollectionHeader);
     out.printedInteger(mixes.size());
     for (const MixPtr& mix : mixes) {
+        const LineWriter::Item item(out, mix->MixName);
         out.text(mix->MixName);
         WriteMixBody(out, *mix);
     }
@@ -92,6 +93,7 @@ ReadResult<MixCollection> ReadMixesCollectionSection(LineReader& in)
 void WriteFeedsMixFile(LineWriter& out, const MixClass& mix)
 {
     out.text(kFeedsMixHeader);
+    const LineWriter::Item item(out, mix.MixName);
     out.text(mix.MixName);
     WriteMixBody(out, mix);
     out.text(kFeedsMixTrailer);

@@ -11,8 +11,7 @@ std::string WithSaveExtension(const std::string& path, const std::string& extens
     if (extension.empty() || path.empty())
         return path;
     const std::string ending = "." + extension;
-    if (path.size() > ending.size() &&
-        EqualsNoCase(std::string_view(path).substr(path.size() - ending.size()), ending))
+    if (path.size() > ending.size() && EndsWithNoCase(path, ending))
         return path;
     return path + ending;
 }

@@ -28,13 +28,13 @@ void CheckVersionLine(const std::string& line, const RegionalSettings& regional)
 }
 
 // A setting's text that the file cannot hold (a folder, printer or font name
-// beyond Windows-1252, as many desktops name the documents folder) leaves its
-// line empty instead of the whole file unwritten: that setting alone starts
-// empty next time, and the folders of the built-in libraries are set again at
-// every start.
+// beyond Windows-1252, as many desktops name the documents folder, or longer
+// than a line) leaves its line empty instead of the whole file unwritten:
+// that setting alone starts empty next time, and the folders of the built-in
+// libraries are set again at every start.
 void SettingText(LineWriter& out, const std::string& text)
 {
-    if (FitsDataFileLine(text))
+    if (FitsDataFileLine(text) && FitsDataFileLineLength(text))
         out.text(text);
     else
         out.emptyLine();

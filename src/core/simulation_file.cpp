@@ -1,6 +1,7 @@
 #include "core/simulation_file.h"
 
 #include "core/animal_group_file.h"
+#include "core/data_file_limits.h"
 #include "core/data_file_messages.h"
 #include "core/data_file_names.h"
 #include "core/default_simulation.h"
@@ -11,6 +12,7 @@
 #include "core/section_marks.h"
 #include "core/unique_names.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 namespace zorv {
@@ -50,6 +52,18 @@ std::vector<std::string> CommentLines(const std::string& comments)
     }
     return lines;
 }
+
+} // namespace
+
+bool CommentLinesFit(const std::string& comments)
+{
+    if (FitsDataFileLineLength(comments))
+        return true; // no line is longer than the whole
+    const std::vector<std::string> lines = CommentLines(comments);
+    return std::all_of(lines.begin(), lines.end(), [](const std::string& line) { return FitsDataFileLineLength(line); });
+}
+
+namespace {
 
 void WriteComments(LineWriter& out, const std::string& comments)
 {
@@ -347,6 +361,7 @@ std::string SimulationFileRead::message() const
 
 void WriteSimulationFile(LineWriter& out, const Simulation& sim, const std::string& nameLine)
 {
+    const LineWriter::Item item(out, kSimulationItemName);
     out.text("Version " + ProgramVersionText());
     out.text(kSimulationHeader);
     out.lossyText(nameLine); // the file's name after a load: any text the system allows
@@ -359,6 +374,7 @@ void WriteSimulationFile(LineWriter& out, const Simulation& sim, const std::stri
     WriteMixesCollectionSection(out, sim.MixesCollection);
     out.printedInteger(sim.AnimalGroupsCollection.size());
     for (const AnimalGroupPtr& group : sim.AnimalGroupsCollection) {
+        const LineWriter::Item groupItem(out, group->Name);
         WriteAnimalGroupSection(out, *group);
         for (const auto& feed : sim.FeedsCollection.entries()) {
             // A quantity missing from the ration is written as 0, so the

@@ -75,6 +75,10 @@ struct SimulationFileRead {
     std::string message() const;
 };
 
+// True when each line of the comments (CR LF, or a lone CR, between lines)
+// fits a line of the file, so that they can be saved.
+bool CommentLinesFit(const std::string& comments);
+
 void WriteSimulationFile(LineWriter& out, const Simulation& sim, const std::string& nameLine);
 SimulationFileRead ReadSimulationFile(LineReader& in);
 SimulationFileRead ReadSimulationFile(const std::filesystem::path& path, const RegionalSettings& regional);

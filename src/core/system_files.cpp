@@ -10,6 +10,7 @@
 #else
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -135,10 +136,12 @@ bool IsReadOnlyFile(const std::filesystem::path& path)
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0;
 }
 
-void RenameOver(const std::filesystem::path& from, const std::filesystem::path& to)
+void NewFile::renameOver(const std::filesystem::path& from, const std::filesystem::path& to)
 {
-    // ReplaceFileW keeps the old file's permissions and attributes; a target
-    // that does not exist yet is a plain move. Both write through to disk.
+    // ReplaceFileW opens the file itself: it is closed first. ReplaceFileW
+    // keeps the old file's permissions and attributes; a target that does not
+    // exist yet is a plain move. Both write through to disk.
+    close();
     if (GetFileAttributesW(to.c_str()) != INVALID_FILE_ATTRIBUTES) {
         if (ReplaceFileW(to.c_str(), from.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr))
             return;
@@ -148,12 +151,63 @@ void RenameOver(const std::filesystem::path& from, const std::filesystem::path& 
     ThrowSystemError(static_cast<int>(GetLastError()), ErrorNumber::PermissionDenied);
 }
 
+bool RemoveUnownedFile(const std::filesystem::path& path)
+{
+    // A save holds its file open without sharing it, so no removal succeeds
+    // while it writes; between its close and its rename the file is not
+    // held, so only a file left untouched for a minute is taken as left
+    // behind.
+    constexpr ULONGLONG kMinute = 60ull * 10000000ull; // in 100 ns
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (!GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data))
+        return false;
+    FILETIME now;
+    GetSystemTimeAsFileTime(&now);
+    ULARGE_INTEGER written;
+    written.LowPart = data.ftLastWriteTime.dwLowDateTime;
+    written.HighPart = data.ftLastWriteTime.dwHighDateTime;
+    ULARGE_INTEGER current;
+    current.LowPart = now.dwLowDateTime;
+    current.HighPart = now.dwHighDateTime;
+    if (current.QuadPart < written.QuadPart + kMinute)
+        return false;
+    return DeleteFileW(path.c_str()) != 0;
+}
+
 void FlushFolderToDisk(const std::filesystem::path&)
 {
     // The rename above was written through: Windows has no folder to flush.
 }
 
 #else
+
+namespace {
+
+// Takes the lock of a save's own file (an advisory lock of the whole file,
+// held by the open file and gone with it): exclusive, waiting for it when
+// wait, otherwise false at once when another holds it. A file system without
+// such locks lets every save go on as if it held the lock, and no file is
+// ever removed as left behind there.
+bool Lock(int fd, bool wait)
+{
+    int result;
+    do {
+        result = ::flock(fd, LOCK_EX | (wait ? 0 : LOCK_NB));
+    } while (result != 0 && errno == EINTR);
+    return result == 0;
+}
+
+// True when path names the open file fd (the same file, not one that took
+// its name since).
+bool Names(const std::filesystem::path& path, int fd)
+{
+    struct stat held {};
+    struct stat named {};
+    return ::fstat(fd, &held) == 0 && ::lstat(path.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
+           held.st_ino == named.st_ino;
+}
+
+} // namespace
 
 std::optional<NewFile> NewFile::create(const std::filesystem::path& path, const std::filesystem::path* permissionsOf)
 {
@@ -172,6 +226,12 @@ std::optional<NewFile> NewFile::create(const std::filesystem::path& path, const 
         ThrowSystemError(errno, ErrorNumber::PermissionDenied);
     }
     NewFile file(fd);
+    // Held as this save's own from here. A removal of leftovers that opened
+    // the file in the instant before may hold it first, and remove it: once
+    // held, the name must still be this file's, or another name is tried.
+    (void)Lock(fd, true);
+    if (!Names(path, fd))
+        return std::nullopt;
     if (copyPermissions) {
         // The owner first (which may clear set-id bits), then the bits. Where
         // the system does not allow either, the file stays the user's own and
@@ -230,10 +290,28 @@ bool IsReadOnlyFile(const std::filesystem::path& path)
     return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(path.c_str(), W_OK) != 0;
 }
 
-void RenameOver(const std::filesystem::path& from, const std::filesystem::path& to)
+void NewFile::renameOver(const std::filesystem::path& from, const std::filesystem::path& to)
 {
+    // Renamed while open, so held until it is no leftover's name any more.
     if (::rename(from.c_str(), to.c_str()) != 0)
         ThrowSystemError(errno, ErrorNumber::PermissionDenied);
+    // The bytes were forced to disk before the rename: the close loses
+    // nothing.
+    release();
+}
+
+bool RemoveUnownedFile(const std::filesystem::path& path)
+{
+    // Never a pipe to wait on, nor the file a link points to.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0)
+        return false;
+    bool removed = false;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && Lock(fd, false) && Names(path, fd))
+        removed = ::unlink(path.c_str()) == 0;
+    ::close(fd);
+    return removed;
 }
 
 void FlushFolderToDisk(const std::filesystem::path& folder)

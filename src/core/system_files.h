@@ -1,7 +1,8 @@
 // The system calls a durable save needs, and nothing else of the system:
 // create a file that does not exist yet with the permissions of the file it
 // will replace, write it, force it to disk, rename it over that file, and
-// force the folder's new entry to disk. POSIX and Windows each have their
+// force the folder's new entry to disk; and tell a file that a live save is
+// writing from one a save left behind. POSIX and Windows each have their
 // branch in system_files.cpp. Every failure throws ProgramError with the
 // program's number for it (SaveErrorNumber).
 #pragma once
@@ -20,13 +21,16 @@ namespace zorv {
 // fallback for anything else.
 int SaveErrorNumber(const std::error_code& error, int fallback);
 
+// A file being written: from create to renameOver (or its end) the file is
+// held as the save's own, and RemoveUnownedFile leaves it alone.
 class NewFile {
 public:
     // Creates path, which must not exist yet: no value when something bears
-    // its name already (a file of that name is never taken over). The file
-    // takes the permissions of permissionsOf when it is given (and, where the
-    // system allows it, its owner); otherwise the user's default for a new
-    // file.
+    // its name already (a file of that name is never taken over), or when
+    // another save removed it before it was held (then another name is
+    // tried). The file takes the permissions of permissionsOf when it is
+    // given (and, where the system allows it, its owner); otherwise the
+    // user's default for a new file.
     static std::optional<NewFile> create(const std::filesystem::path& path,
                                          const std::filesystem::path* permissionsOf);
 
@@ -40,6 +44,11 @@ public:
     // Returns once the system holds the bytes on the disk itself.
     void flushToDisk();
     void close();
+    // Renames the file, from, over to, in one step (to is the old file or the
+    // new one, never neither), and closes it. It is held as the save's own
+    // until it bears its new name. When the rename fails the file keeps its
+    // name and stays open.
+    void renameOver(const std::filesystem::path& from, const std::filesystem::path& to);
 
 private:
     explicit NewFile(std::intptr_t handle) : handle_(handle) {}
@@ -56,9 +65,10 @@ void FlushFileToDisk(NewFile& file);
 // where the system would let its user overwrite it.
 bool IsReadOnlyFile(const std::filesystem::path& path);
 
-// Renames from over to, in one step: to is the old file or the new one,
-// never neither.
-void RenameOver(const std::filesystem::path& from, const std::filesystem::path& to);
+// Removes the file at path unless a save is writing it (a NewFile of
+// another process or of this one holds it); true when it was removed. The
+// file removed is the one found unheld, never one that took its name since.
+bool RemoveUnownedFile(const std::filesystem::path& path);
 
 // Returns once the folder's entries (a rename in it) are on the disk. A
 // system that cannot flush a folder this way is not a failure.

@@ -80,4 +80,9 @@ std::string FoldCase(std::string_view text)
     return out;
 }
 
+bool EndsWithNoCase(std::string_view text, std::string_view ending)
+{
+    return text.size() >= ending.size() && EqualsNoCase(text.substr(text.size() - ending.size()), ending);
+}
+
 } // namespace zorv

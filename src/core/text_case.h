@@ -12,6 +12,10 @@ namespace zorv {
 // letters Windows-1252 can hold (ASCII, Latin-1 and the few extra ones).
 bool EqualsNoCase(std::string_view a, std::string_view b);
 
+// True when text ends with ending, ignoring letter case as EqualsNoCase
+// does: a file name's ending (".mdb", ".zsim").
+bool EndsWithNoCase(std::string_view text, std::string_view ending);
+
 // A hash of text that two texts EqualsNoCase calls equal share.
 std::size_t NoCaseHash(std::string_view text);
 

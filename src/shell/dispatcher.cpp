@@ -74,13 +74,11 @@ std::string CurrentLocation(const Simulation& sim, int groupsTab)
     if (!current)
         return {};
     switch (*current) {
-    case ScreenKind::Parameters:
-        return "Simulation Parameters";
     case ScreenKind::Groups:
         return groupsTab >= 0 && groupsTab <= 3 ? sim.CurrentGroupName + kGroupTabLocations[groupsTab]
                                                 : sim.CurrentGroupName;
     default:
-        return ScreenName(*current);
+        return ScreenTitle(*current);
     }
 }
 

@@ -1,11 +1,13 @@
 #include "shell/parameters_screen.h"
 
+#include "core/data_file_limits.h"
 #include "core/data_file_names.h"
 #include "core/data_file_save.h"
 #include "core/default_simulation.h"
 #include "core/line_reader.h"
 #include "core/number_format.h"
 #include "core/paths.h"
+#include "core/simulation_file.h"
 #include "core/text_encoding.h"
 #include "core/unique_names.h"
 #include "platform/numberbox/number_box.h"
@@ -220,7 +222,7 @@ void ParametersScreen::buildControls()
     switches->addWidget(level, 1, 1);
     simulationLayout->addLayout(switches);
 
-    auto* commentsLabel = new QLabel(tr("Comments"), simulationFrame);
+    auto* commentsLabel = new QLabel(QString::fromLatin1(kCommentsField), simulationFrame);
     commentsLabel->setObjectName(QStringLiteral("lblComments"));
     commentsLabel->setFont(bold);
     simulationLayout->addWidget(commentsLabel);
@@ -497,12 +499,21 @@ void ParametersScreen::MoveSelectedGroup(bool up)
 }
 
 // Comments are saved in the simulation file, which holds Windows-1252 text
-// only: a typed or pasted character it cannot hold is refused at once, with
-// a message, so a later save cannot fail on it.
+// only, in lines of at most 65,536 characters: a typed or pasted character
+// it cannot hold, or a line longer than that, is refused at once, with a
+// message, so a later save cannot fail on it.
 void ParametersScreen::refuseUnstorableComments()
 {
     const QString text = comments_->toPlainText();
-    if (FitsWindows1252(CommentsFromBox(text))) {
+    const std::string comments = CommentsFromBox(text);
+    std::optional<MessageRequest> refusal;
+    if (!FitsWindows1252(comments))
+        refusal = MessageRequest{kTextDoesNotFitMessage, kTextDoesNotFitTitle, MessageIcon::Information,
+                                 MessageButtons::OK, 1};
+    else if (!CommentLinesFit(comments))
+        refusal = MessageRequest{TextTooLongText(kCommentsField), ScreenTitle(ScreenKind::Parameters),
+                                 MessageIcon::Information, MessageButtons::OK, 1};
+    if (!refusal) {
         storableComments_ = text;
         return;
     }
@@ -514,7 +525,7 @@ void ParametersScreen::refuseUnstorableComments()
     QTextCursor cursor = comments_->textCursor();
     cursor.setPosition(std::min<int>(position, static_cast<int>(storableComments_.size())));
     comments_->setTextCursor(cursor);
-    context_.dialogs.inform(kTextDoesNotFitMessage, kTextDoesNotFitTitle, MessageIcon::Information);
+    context_.dialogs.message(*refusal);
 }
 
 void ParametersScreen::EditCommentsInEditor()
@@ -537,6 +548,7 @@ void ParametersScreen::EditCommentsInEditor()
     const SaveResult saved = SaveDataFile(
         file.toStdString(),
         [&lines](LineWriter& out) {
+            const LineWriter::Item item(out, kSimulationItemName);
             for (const QString& line : lines)
                 out.text(line.toStdString());
         },

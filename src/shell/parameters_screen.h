@@ -95,6 +95,8 @@ inline constexpr const char* kDefaultGroupCreatedText =
 inline constexpr const char* kDefaultGroupCreatedTitle = "Default Group Created";
 inline constexpr const char* kRenamePrompt = "Enter the Animal Group's Name";
 inline constexpr const char* kRenameTitle = "Rename Group";
+// The comment box's label, which names it in its messages.
+inline constexpr const char* kCommentsField = "Comments";
 inline constexpr const char* kNumericNameText =
     "The animal group name must contain at least one non-numeric character.";
 inline constexpr const char* kNumericNameTitle = "Invalid Animal Group Name";

@@ -1,6 +1,9 @@
 #include "shell/recent_files.h"
 
+#include "core/system_files.h"
+
 #include <QAction>
+#include <QFile>
 #include <QMenu>
 
 namespace zorv {
@@ -18,6 +21,13 @@ std::string Value(const QSettings& store, int number)
     return store.value(Key(number)).toString().toStdString();
 }
 
+// A store whose file is marked read-only is kept as it is, as every file
+// the program writes is, even where the system would let its user change it.
+bool Kept(const QSettings& store)
+{
+    return IsReadOnlyFile(QFile::encodeName(store.fileName()).toStdString());
+}
+
 } // namespace
 
 std::vector<std::string> StoredRecentFiles(const QSettings& store)
@@ -33,6 +43,8 @@ std::vector<std::string> StoredRecentFiles(const QSettings& store)
 
 void PushRecentFile(QSettings& store, const std::string& path)
 {
+    if (Kept(store))
+        return;
     for (int number = kRecentFileCount - 1; number >= 1; --number) {
         const std::string value = Value(store, number);
         if (!value.empty())
@@ -44,6 +56,8 @@ void PushRecentFile(QSettings& store, const std::string& path)
 
 void ClearRecentFiles(QSettings& store)
 {
+    if (Kept(store))
+        return;
     store.remove(kSection);
     store.sync();
 }

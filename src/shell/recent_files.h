@@ -21,7 +21,8 @@ inline constexpr int kRecentFileCount = 10;
 // their number, newest first.
 std::vector<std::string> StoredRecentFiles(const QSettings& store);
 // Pushes path on top: every stored path moves one number down and the one
-// under RecentFile10 is dropped.
+// under RecentFile10 is dropped. A store whose file is marked read-only is
+// left as it is, by both.
 void PushRecentFile(QSettings& store, const std::string& path);
 void ClearRecentFiles(QSettings& store);
 

@@ -21,4 +21,9 @@ const char* ScreenName(ScreenKind kind)
     return "";
 }
 
+const char* ScreenTitle(ScreenKind kind)
+{
+    return kind == ScreenKind::Parameters ? "Simulation Parameters" : ScreenName(kind);
+}
+
 } // namespace zorv

@@ -21,6 +21,9 @@ inline constexpr ScreenKind kScreenOrder[] = {ScreenKind::Parameters, ScreenKind
 // The screen's name: its toolbar button's key and the dispatcher's
 // destination ("Parameters", "Feeds", ...).
 const char* ScreenName(ScreenKind kind);
+// The screen's title, as the status bar names where the user is ("Simulation
+// Parameters", "Feeds", ...) and its messages are titled.
+const char* ScreenTitle(ScreenKind kind);
 
 // The Groups screen's input tabs (GroupInputTab): 0 description, 1
 // production, 2 management and environment, 3 ration.

@@ -6,8 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+
+#include <string>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace zorv {
@@ -226,6 +230,85 @@ TEST(AtomicFile, TheNextSaveRemovesATemporaryFileLeftBehind)
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"cows.zsim.saving-42.tmp", "herd.zsim",
                                                "herd.zsim.saving-notes.tmp"}));
+}
+
+// A save that another save to the same target is writing is left alone. A
+// temporary file held by a live save (here one still open in this process)
+// stays through another save's removal of leftovers, and its own save then
+// succeeds. Before, the other save removed it and this one failed with
+// error 76, "Path not found".
+TEST(AtomicFile, ASaveLeavesTheTemporaryFileOfAnotherSaveAlone)
+{
+    testing::ScratchFolder folder;
+    const auto target = folder / "herd.zsim";
+    testing::WriteBytes(target, "old");
+    AtomicFile slow(target);
+    slow.write("slow save");
+    ASSERT_FALSE(WriteFileAtomically(target, "quick save").has_value());
+    EXPECT_TRUE(fs::exists(slow.temporaryPath()));
+    EXPECT_EQ(testing::ReadBytes(target), "quick save");
+    slow.commit();
+    EXPECT_EQ(testing::ReadBytes(target), "slow save");
+    EXPECT_EQ(folder.fileNames(), std::vector<std::string>{"herd.zsim"});
+}
+
+// Two instances of the program save one file at once, 300 times each: every
+// save succeeds, and a read at any moment finds one complete version.
+TEST(AtomicFile, TwoProcessesSavingOneFileAtOnceBothSucceed)
+{
+    constexpr int kSaves = 300;
+    constexpr std::size_t kBody = 64 * 1024;
+    testing::ScratchFolder folder;
+    const auto target = folder / "herd.zsim";
+    // A version: 64 KB of the writer's letter, then "#" and the save's number.
+    const auto version = [](char letter, int save) { return std::string(kBody, letter) + "#" + std::to_string(save); };
+    const auto isWhole = [&](const std::string& bytes) {
+        if (bytes.size() <= kBody + 1 || (bytes[0] != 'A' && bytes[0] != 'B') || bytes[kBody] != '#')
+            return false;
+        if (bytes.find_first_not_of(bytes[0]) != kBody)
+            return false;
+        const int save = std::atoi(bytes.c_str() + kBody + 1);
+        return save >= 0 && save <= kSaves && bytes == version(bytes[0], save);
+    };
+    testing::WriteBytes(target, version('A', 0));
+
+    pid_t writers[2] = {};
+    for (int w = 0; w < 2; ++w) {
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            int failures = 0;
+            for (int save = 1; save <= kSaves; ++save) {
+                if (WriteFileAtomically(target, version(static_cast<char>('A' + w), save)).has_value())
+                    ++failures;
+            }
+            ::_exit(std::min(failures, 100));
+        }
+        writers[w] = pid;
+    }
+    // Meanwhile the file is read as a load reads it, again and again.
+    int reads = 0;
+    int torn = 0;
+    int running = 2;
+    int failures[2] = {-1, -1};
+    while (running > 0) {
+        ++reads;
+        if (!isWhole(testing::ReadBytes(target)))
+            ++torn;
+        for (int w = 0; w < 2; ++w) {
+            int status = 0;
+            if (writers[w] != 0 && ::waitpid(writers[w], &status, WNOHANG) == writers[w]) {
+                failures[w] = WIFEXITED(status) ? WEXITSTATUS(status) : 100;
+                writers[w] = 0;
+                --running;
+            }
+        }
+    }
+    EXPECT_EQ(failures[0], 0);
+    EXPECT_EQ(failures[1], 0);
+    EXPECT_EQ(torn, 0) << "of " << reads << " reads";
+    EXPECT_TRUE(isWhole(testing::ReadBytes(target)));
+    EXPECT_EQ(folder.fileNames(), std::vector<std::string>{"herd.zsim"});
 }
 
 } // namespace

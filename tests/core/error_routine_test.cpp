@@ -125,6 +125,23 @@ TEST_F(ErrorRoutineTest, LaterRunsAppendANewSessionBlock)
                          "[14.05.09] Un-Recoverable Error in General.Other\r\n");
 }
 
+// A log marked read-only is kept as it is, even for a user the system lets
+// write it (root); the error is still shown and the program still ends.
+TEST_F(ErrorRoutineTest, ALogMarkedReadOnlyIsKept)
+{
+    {
+        std::ofstream log(logPath(), std::ios::binary);
+        log << "the user's log\r\n";
+    }
+    fs::permissions(logPath(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    ErrorTrap trap = MakeTrap();
+    fail(trap, 9, "Subscript out of range", "General", "SaveMix");
+    EXPECT_EQ(shown_.size(), 1u);
+    EXPECT_EQ(exits_, 1);
+    EXPECT_FALSE(trap.WriteTraceLog("Un-Recoverable Error in General.Other"));
+    EXPECT_EQ(logText(), "the user's log\r\n");
+}
+
 TEST_F(ErrorRoutineTest, ReportedErrorsShowAndLogButDoNotEndTheProgram)
 {
     ErrorTrap trap = MakeTrap();

@@ -38,5 +38,21 @@ TEST(TextCase, MalformedBytesCompareAsThemselves)
     EXPECT_FALSE(EqualsNoCase(broken, "Corn"));
 }
 
+TEST(TextCase, EndingsCompareWithoutCase)
+{
+    struct Case {
+        const char* text;
+        const char* ending;
+        bool ends;
+    };
+    const Case cases[] = {
+        {"LIB.MDB", ".mdb", true},   {"Lib.Mdb", ".mdb", true},     {"lib.mdb", ".mdb", true},
+        {"lib.mdbx", ".mdb", false}, {"mdb", ".mdb", false},        {".mdb", ".mdb", true},
+        {"Herd.ZSIM", ".zsim", true}, {"Été.MIX", ".mix", true},    {"", ".mdb", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(EndsWithNoCase(c.text, c.ending), c.ends) << c.text << " / " << c.ending;
+}
+
 } // namespace
 } // namespace zorv

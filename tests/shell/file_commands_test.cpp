@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPlainTextEdit>
+#include <QSettings>
+#include <QTemporaryDir>
 
 namespace zorv::testing {
 namespace {
@@ -373,6 +375,33 @@ TEST_F(FileCommandsTest, SaveAsAsksBeforeReplacingTheFileWritten)
     EXPECT_TRUE(wasShown("herd.zsim already exists.\nDo you want to replace it?"));
     EXPECT_TRUE(FileContents(existing).contains("Heifers"));
     EXPECT_TRUE(dialogs.allAnswersUsed());
+}
+
+// The recent-file list's store marked read-only is kept as it is, as every
+// file the program writes, even for a user the system lets write it (root).
+TEST(RecentFiles, AStoreMarkedReadOnlyIsKept)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("settings.ini"));
+    {
+        QSettings store(path, QSettings::IniFormat);
+        PushRecentFile(store, "/herds/first.zsim");
+    }
+    ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    const auto bytes = [&path] {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray before = bytes();
+    ASSERT_FALSE(before.isEmpty());
+    {
+        QSettings store(path, QSettings::IniFormat);
+        PushRecentFile(store, "/herds/second.zsim");
+        EXPECT_EQ(StoredRecentFiles(store), std::vector<std::string>{"/herds/first.zsim"});
+        ClearRecentFiles(store);
+        EXPECT_EQ(StoredRecentFiles(store), std::vector<std::string>{"/herds/first.zsim"});
+    }
+    EXPECT_EQ(bytes(), before);
 }
 
 } // namespace

@@ -184,6 +184,29 @@ TEST_F(ParametersScreenTest, CommentsRefuseCharactersTheDataFilesCannotHold)
     EXPECT_EQ(sim.SimulationComments, "pH above 6 \xC3\xA9t\xC3\xA9"); // UTF-8 in memory
 }
 
+// A comment line longer than a line of the simulation file (65,536
+// characters as written) is refused as it is pasted, under the screen's
+// title: the box keeps what it had. Many lines, each within the bound, are
+// taken however long the whole.
+TEST_F(ParametersScreenTest, CommentsRefuseALineLongerThanTheFileHolds)
+{
+    auto* box = control<QPlainTextEdit>("txtComments");
+    box->setPlainText(QStringLiteral("Fed twice a day"));
+    box->moveCursor(QTextCursor::End);
+    box->insertPlainText(QStringLiteral("\n") + QString(70000, QLatin1Char('x')));
+    EXPECT_EQ(box->toPlainText(), QStringLiteral("Fed twice a day"));
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_EQ(dialogs.messages()[0].text, "Comments is too long: at most 65,536 characters.");
+    EXPECT_EQ(dialogs.messages()[0].title, "Simulation Parameters");
+    EXPECT_EQ(dialogs.messages()[0].icon, MessageIcon::Information);
+
+    const QString line(65536, QLatin1Char('y'));
+    box->insertPlainText(QStringLiteral("\n") + line + QStringLiteral("\n") + line);
+    EXPECT_EQ(dialogs.messages().size(), 1u);
+    screen().RetrieveData();
+    EXPECT_EQ(sim.SimulationComments.size(), 15u + 2 * (2 + 65536u));
+}
+
 TEST_F(ParametersScreenTest, MovingUpAndDownReordersListCollectionAndTree)
 {
     using V = std::vector<std::string>;

@@ -1,12 +1,15 @@
 #include "platform/download/downloader.h"
 
+#include "core/atomic_file.h"
+#include "core/program_error.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QSaveFile>
+#include <QFile>
 
 namespace zorv {
 namespace {
@@ -133,12 +136,11 @@ void Downloader::start()
         return;
     }
     QDir().mkpath(localFolder_);
-    file_ = std::make_unique<QSaveFile>(localFile());
-    if (!file_->open(QIODevice::WriteOnly)) {
-        const QString why = file_->errorString();
-        file_.reset();
-        refuse(kCannotWriteFile,
-               QStringLiteral("The file cannot be written in %1: %2").arg(localFolder_, why));
+    try {
+        file_ = std::make_unique<AtomicFile>(QFile::encodeName(localFile()).toStdString());
+    } catch (const ProgramError& e) {
+        refuse(kCannotWriteFile, QStringLiteral("The file cannot be written in %1: %2")
+                                     .arg(localFolder_, QString::fromStdString(e.description())));
         return;
     }
     hash_ = std::make_unique<QCryptographicHash>(QCryptographicHash::Sha256);
@@ -194,13 +196,15 @@ void Downloader::onReadyRead()
         return;
     }
     hash_->addData(chunk);
-    if (file_->write(chunk) != chunk.size()) {
+    try {
+        file_->write(std::string_view(chunk.constData(), static_cast<std::size_t>(chunk.size())));
+    } catch (const ProgramError& e) {
         QNetworkReply* reply = download_;
         download_ = nullptr;
         reply->disconnect(this);
         reply->abort();
         reply->deleteLater();
-        fail(kCannotWriteFile, QStringLiteral("The file cannot be written: %1").arg(file_->errorString()));
+        fail(kCannotWriteFile, QStringLiteral("The file cannot be written: %1").arg(QString::fromStdString(e.description())));
         endTransfer();
     }
 }
@@ -230,22 +234,29 @@ void Downloader::onDownloadFinished()
         fail(kChecksumMismatch,
              QStringLiteral("The downloaded file does not match the checksum the update list gives for it; "
                             "it has been discarded."));
-    } else if (!file_->commit()) {
-        fail(kCannotWriteFile, QStringLiteral("The file cannot be saved: %1").arg(file_->errorString()));
+    } else if (const QString failure = commitFile(); !failure.isEmpty()) {
+        fail(kCannotWriteFile, QStringLiteral("The file cannot be saved: %1").arg(failure));
     } else {
-        file_.reset();
         succeeded_ = true;
         emit downloadCompleted();
     }
     endTransfer();
 }
 
+QString Downloader::commitFile()
+{
+    try {
+        file_->commit();
+        file_.reset();
+        return {};
+    } catch (const ProgramError& e) {
+        return QString::fromStdString(e.description());
+    }
+}
+
 void Downloader::endTransfer()
 {
-    if (file_) {
-        file_->cancelWriting();
-        file_.reset(); // QSaveFile removes its temporary file
-    }
+    file_.reset(); // an uncommitted file takes its temporary file with it
     hash_.reset();
     finished_ = true;
     cancelling_ = false;

@@ -6,8 +6,9 @@
 // the program can be tested without a network. The file is written under a
 // temporary name beside its target and renamed into place only when the whole
 // transfer succeeded and, when a digest is expected, its SHA-256 matches; a
-// failed or refused transfer leaves nothing behind. Nothing downloaded is ever
-// run.
+// failed or refused transfer leaves nothing behind, and a file marked
+// read-only is never replaced (core's AtomicFile writes it, as it writes
+// every file of the program). Nothing downloaded is ever run.
 #pragma once
 
 #include <QByteArray>
@@ -21,9 +22,10 @@
 
 class QNetworkAccessManager;
 class QNetworkReply;
-class QSaveFile;
 
 namespace zorv {
+
+class AtomicFile;
 
 class Downloader : public QObject {
     Q_OBJECT
@@ -106,6 +108,8 @@ class Downloader : public QObject {
     void fail(int number, const QString& description);
     // A transfer refused before it started.
     void refuse(int number, const QString& description);
+    // Puts the whole file in place; why not, or nothing.
+    QString commitFile();
     void endTransfer();
 
     QNetworkAccessManager* network_;
@@ -119,7 +123,7 @@ class Downloader : public QObject {
 
     QPointer<QNetworkReply> download_;
     QPointer<QNetworkReply> info_;
-    std::unique_ptr<QSaveFile> file_;
+    std::unique_ptr<AtomicFile> file_;
     std::unique_ptr<QCryptographicHash> hash_;
     qint64 received_ = 0;
     bool started_ = false; // downloadStarted sent for this transfer

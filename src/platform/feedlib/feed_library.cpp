@@ -1,5 +1,6 @@
 #include "platform/feedlib/feed_library.h"
 
+#include "core/system_files.h"
 #include "core/text_case.h"
 #include "platform/feedlib/library_error.h"
 #include "platform/feedlib/library_fields.h"
@@ -281,8 +282,12 @@ std::unique_ptr<FeedLibrary> FeedLibrary::Open(const std::filesystem::path& file
     if (std::filesystem::file_size(path, error) == 0 && !error)
         ThrowCondition(LibraryCondition::NotAFeedLibrary, SQLITE_NOTADB, "file is not a database");
 
-    const int flags = (access == LibraryAccess::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE)
-        | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE;
+    // A library file marked read-only is kept as it is, even where the system
+    // would let its user change it: a change to it is refused as the engine
+    // refuses one to a file it may not write.
+    const bool writable = access == LibraryAccess::ReadWrite && !IsReadOnlyFile(path);
+    const int flags = (writable ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY) | SQLITE_OPEN_NOMUTEX
+        | SQLITE_OPEN_EXRESCODE;
     sqlite3* db = nullptr;
     const int result = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
     // The library owns the handle from here on, so every failure closes it.

@@ -34,7 +34,9 @@ public:
     // Opens an existing library; a missing file is FileNotFound and nothing
     // is created. A protected library needs its password (WrongPassword when
     // it is wrong or empty); an unprotected one opens with or without one.
-    // Every file is opened with the engine's defensive settings.
+    // Every file is opened with the engine's defensive settings. A file marked
+    // read-only opened ReadWrite refuses every change (ReadOnly), whoever the
+    // user is.
     static std::unique_ptr<FeedLibrary> Open(const std::filesystem::path& file, LibraryAccess access,
                                              std::string_view password);
 

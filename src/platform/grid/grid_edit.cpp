@@ -11,6 +11,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include <limits>
+
 namespace zorv {
 namespace {
 
@@ -123,6 +125,10 @@ void Grid::startEdit(EditStart how, const QString& typed)
     } else {
         auto* line = new QLineEdit(viewport());
         line->setFrame(false);
+        // No bound of the editor's own (QLineEdit cuts a text at 32,767
+        // characters without a word): a text too long for the cell is the
+        // ValidateEdit handler's to refuse, with its message.
+        line->setMaxLength(std::numeric_limits<int>::max());
         line->setText(how == EditStart::Typing ? typed : cellText);
         line->setAlignment(data_.alignment(row, col) == GridAlignment::Left    ? Qt::AlignLeft | Qt::AlignVCenter
                            : data_.alignment(row, col) == GridAlignment::Right ? Qt::AlignRight | Qt::AlignVCenter

@@ -1,5 +1,6 @@
 #include "screens/feeds/feed_component_edits_view.h"
 
+#include "core/data_file_limits.h"
 #include "core/feed_categories.h"
 #include "core/mix.h"
 #include "core/number_format.h"
@@ -82,9 +83,11 @@ ComponentEdit CheckComponentEdit(int row, bool metric, const std::string& typed,
         edit.accepted = InList(typed, ComponentEditList(row));
         return edit;
     case ComponentKind::Text:
-        edit.accepted = FitsWindows1252(typed);
-        if (!edit.accepted)
+        if (!FitsWindows1252(typed))
             edit.message = Refusal(kTextDoesNotFitMessage, kTextDoesNotFitTitle, MessageIcon::Information);
+        else
+            edit.message = TextTooLongRefusal(typed, FeedComponentLabel(row, metric), kFeedsScreenTitle);
+        edit.accepted = !edit.message;
         return edit;
     case ComponentKind::Number:
     case ComponentKind::Cost:

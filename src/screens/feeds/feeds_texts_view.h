@@ -4,6 +4,8 @@
 namespace zorv {
 
 // --- Editing the feed-components grid ---
+// The screen's title, over the messages of its own edits.
+inline constexpr const char* kFeedsScreenTitle = "Feeds";
 inline constexpr const char* kMinVitRenameText = "Min/Vit feeds cannot be renamed.";
 inline constexpr const char* kMinVitRenameTitle = "Cannot Rename Min/Vit Feeds";
 inline constexpr const char* kNumericFeedNameText = "A feed name must contain at least one non-numeric character.";

@@ -1,5 +1,6 @@
 #include "screens/feeds/library_import_view.h"
 
+#include "core/data_file_limits.h"
 #include "core/feeds_collection_edits.h"
 #include "core/line_writer.h"
 #include "core/mix.h"
@@ -78,9 +79,26 @@ void RequireStorableTexts(const FeedClass& feed)
     }
 }
 
+// The refusal of a feed with a text longer than a data file's line: its
+// name as the collection would hold it (storedName) or one of its texts.
+std::optional<MessageRequest> TooLongTextRefusal(const FeedClass& feed, const std::string& storedName)
+{
+    if (auto refusal = TextTooLongRefusal(storedName, feedlib::kFeedNameField, kAddFeedsWindowCaption))
+        return refusal;
+    for (const feedlib::LibraryField& field : feedlib::LibraryFields()) {
+        if (field.kind != feedlib::FieldKind::Text)
+            continue;
+        if (auto refusal = TextTooLongRefusal(feed.*field.text, field.name, kAddFeedsWindowCaption))
+            return refusal;
+    }
+    return std::nullopt;
+}
+
 // The new feed read from its record; none, after its message, when a value
-// cannot be read or kept.
-FeedPtr ReadFeed(const feedlib::LibraryRecord& record, const std::string& name, Dialogs& dialogs)
+// cannot be read or kept. storedName is the name it would bear in the
+// collection.
+FeedPtr ReadFeed(const feedlib::LibraryRecord& record, const std::string& name, const std::string& storedName,
+                 Dialogs& dialogs)
 {
     auto feed = std::make_shared<FeedClass>();
     try {
@@ -89,6 +107,10 @@ FeedPtr ReadFeed(const feedlib::LibraryRecord& record, const std::string& name, 
     } catch (const ProgramError& error) {
         dialogs.inform(FeedNotReadableText(name, error.description()), kFeedNotReadableTitle,
                        MessageIcon::Critical);
+        return nullptr;
+    }
+    if (const std::optional<MessageRequest> refusal = TooLongTextRefusal(*feed, storedName)) {
+        dialogs.message(*refusal);
         return nullptr;
     }
     return feed;
@@ -125,7 +147,7 @@ LibraryImportOutcome ImportLibraryFeeds(Simulation& sim, Dialogs& dialogs, const
             continue;
         }
 
-        FeedPtr feed = ReadFeed(*record, name, dialogs);
+        FeedPtr feed = ReadFeed(*record, name, mix == nullptr ? name : name + kMixFeedSuffix, dialogs);
         if (feed == nullptr)
             continue;
         if (mix == nullptr) {

@@ -32,8 +32,7 @@ std::string MixNameOfFile(const std::string& path)
 {
     const std::string title = GetFileNameFromPath(path);
     const std::size_t extension = std::strlen(kFeedsMixExtension);
-    if (title.size() >= extension &&
-        EqualsNoCase(std::string_view(title).substr(title.size() - extension), kFeedsMixExtension))
+    if (EndsWithNoCase(title, kFeedsMixExtension))
         return title.substr(0, title.size() - extension);
     return title;
 }

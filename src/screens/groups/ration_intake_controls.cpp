@@ -68,9 +68,17 @@ RationIntakeControls::RationIntakeControls(RationTab& tab, ShellContext& context
         scalar_.addItem(QString::fromStdString(entry));
     scalar_.setCurrentIndex(-1);
     scalar_.setEditText(QStringLiteral("100%"));
-    // The list keeps the focus for its text box and hands it the keys.
+    // The list keeps the focus for its text box and hands it the keys. The
+    // filters go when the tab starts to go, while the list and its text box
+    // are still whole: their own teardown (a focus that leaves, the text box
+    // deleted inside the list's destructor) never reaches this object.
+    scalarEdit_ = scalar_.lineEdit();
     scalar_.installEventFilter(this);
-    scalar_.lineEdit()->installEventFilter(this);
+    scalarEdit_->installEventFilter(this);
+    connect(&tab, &QObject::destroyed, this, [this] {
+        scalar_.removeEventFilter(this);
+        scalarEdit_->removeEventFilter(this);
+    });
     // Tab runs along each row: Total Intake and its two buttons, then the
     // scalar and its Reset.
     QWidget::setTabOrder(&totalIntake_, estimate_);
@@ -211,7 +219,7 @@ void RationIntakeControls::estimate()
 
 bool RationIntakeControls::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == &scalar_ || watched == scalar_.lineEdit()) {
+    if (watched == &scalar_ || watched == scalarEdit_) {
         if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
             RunHandler(context_.errorTrap, kModule, "cboIntakeScalar_GotFocus", [&] { showScalar(); });
         } else if (event->type() == QEvent::KeyPress) {

@@ -13,6 +13,7 @@
 class QComboBox;
 class QGridLayout;
 class QKeyEvent;
+class QLineEdit;
 class QPushButton;
 
 namespace zorv {
@@ -61,6 +62,7 @@ class RationIntakeControls : public QObject {
     ShellContext& context_;
     NumberBox& totalIntake_;
     QComboBox& scalar_;
+    QLineEdit* scalarEdit_ = nullptr; // the scalar list's text box
     QPushButton* estimate_ = nullptr;
     QPushButton* setTo100_ = nullptr;
     QPushButton* resetScalar_ = nullptr;

@@ -211,8 +211,8 @@ void EditInputsWindow::connectGrids()
         RunHandler(context_.errorTrap, kWindowName, "grdFeeds_ValidateEdit", [&] {
             const ValidateAnswer answer = feeds_.validate(edit.row, edit.col, feedGrid_->editText().toStdString());
             edit.cancel = !answer.accept;
-            if (answer.textDoesNotFit)
-                context_.dialogs.inform(kTextDoesNotFitMessage, kTextDoesNotFitTitle, MessageIcon::Information);
+            if (answer.refusal)
+                context_.dialogs.message(*answer.refusal);
             for (const CellRef& cell : answer.written)
                 feedGrid_->setText(cell.row, cell.col, feeds_.text(cell.row, cell.col));
         });

@@ -1,7 +1,10 @@
 #include "screens/inputs/feed_grid_view.h"
 
+#include "core/data_file_limits.h"
 #include "core/line_writer.h"
 #include "core/number_format.h"
+#include "core/text_encoding.h"
+#include "screens/inputs/edit_inputs_view.h"
 #include "screens/inputs/feed_columns_view.h"
 
 #include <algorithm>
@@ -17,6 +20,16 @@ bool HoldsNumber(FeedCell kind)
 FeedCell KindOf(int col)
 {
     return FeedColumns().at(static_cast<std::size_t>(col)).kind;
+}
+
+// The refusal of a text typed into the column headed header: characters no
+// data file can hold, or more than one of its lines.
+std::optional<MessageRequest> TextRefusal(const std::string& typed, const std::string& header)
+{
+    if (!FitsDataFileLine(typed))
+        return MessageRequest{kTextDoesNotFitMessage, kTextDoesNotFitTitle, MessageIcon::Information,
+                              MessageButtons::OK, 1};
+    return TextTooLongRefusal(typed, header, kWindowCaption);
 }
 
 } // namespace
@@ -63,8 +76,8 @@ ValidateAnswer FeedGrid::validate(int row, int col, const std::string& typed)
         // can hold.
         if (col == kFeedName)
             return answer;
-        answer.textDoesNotFit = !FitsDataFileLine(typed);
-        answer.accept = !answer.textDoesNotFit;
+        answer.refusal = TextRefusal(typed, FeedHeader(col, shown_.metric));
+        answer.accept = !answer.refusal;
         return answer;
     }
     if (!ReadNumber(cells_.text(row, col), shown_))

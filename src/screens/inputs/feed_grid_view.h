@@ -5,11 +5,13 @@
 // cells back into the feeds.
 #pragma once
 
+#include "core/dialogs.h"
 #include "core/simulation.h"
 #include "screens/inputs/edited_cells_view.h"
 #include "screens/inputs/grid_convention_view.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,7 +19,9 @@ namespace zorv::inputs {
 
 struct ValidateAnswer {
     bool accept = false;
-    bool textDoesNotFit = false; // refused as a text no data file can hold
+    // The message of a text refused: one no data file can hold, or one
+    // longer than a line of it.
+    std::optional<MessageRequest> refusal;
     std::vector<CellRef> written; // other cells the accepted entry wrote
 };
 

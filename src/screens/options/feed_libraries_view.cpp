@@ -2,6 +2,7 @@
 
 #include "core/feed_library_entry.h"
 #include "core/line_writer.h"
+#include "core/text_case.h"
 #include "core/text_encoding.h"
 #include "screens/options/feed_library_validation_view.h"
 
@@ -16,11 +17,6 @@ bool IsBuiltInName(const std::string& name)
     const auto builtIn = BuiltInFeedLibraries({}, {});
     return std::any_of(builtIn.begin(), builtIn.end(),
                        [&](const FeedLibraryEntry& entry) { return entry.LibraryName == name; });
-}
-
-bool EndsWith(const std::string& text, const std::string& ending)
-{
-    return text.size() >= ending.size() && text.compare(text.size() - ending.size(), ending.size(), ending) == 0;
 }
 
 } // namespace
@@ -90,7 +86,7 @@ void FeedLibraryList::chooseDatabase(const std::string& path)
             return;
         }
     }
-    if (!EndsWith(new_.fileName, kLibraryFileEnding)) {
+    if (!EndsWithNoCase(new_.fileName, kLibraryFileEnding)) {
         dialogs_.inform(kInvalidFileText, kInvalidFileTitle, MessageIcon::Information);
         return;
     }

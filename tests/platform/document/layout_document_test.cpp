@@ -337,6 +337,52 @@ TEST(LayoutDocument, ColumnMeasures)
     EXPECT_FALSE(ParseMeasure("3furlongs"));
 }
 
+// A measure beyond any page is taken as the largest one (200 inches), and
+// widths add up in 64 bits: two widths of "1500000000" twips overflowed an
+// int before (undefined behaviour), and so do 8,000 columns of 200 inches.
+TEST(LayoutDocument, WidthsBeyondAnyPageAreClampedAndAddUpWithoutOverflow)
+{
+    struct Case {
+        const char* measure;
+        int twips;
+    };
+    for (const Case& c : {Case{"1500000000", kLargestMeasure}, Case{"300in", kLargestMeasure},
+                          Case{"200in", 288000}, Case{"99999999999cm", kLargestMeasure}, Case{"0", 0}}) {
+        SCOPED_TRACE(c.measure);
+        EXPECT_EQ(ParseMeasure(c.measure), c.twips);
+    }
+
+    FixedPitchDocument doc;
+    doc.startDoc();
+    doc.startTable();
+    doc.setColumns(3);
+    doc.setRows(1);
+    doc.setColumnWidth(1, "1500000000");
+    doc.setColumnWidth(2, "1500000000");
+    doc.setColumnWidth(3, 2147483647);
+    doc.setRowHeight(1, 2147483647);
+    doc.endTable();
+    const LaidOutTable& wide = doc.laidOut().tables.at(0);
+    EXPECT_EQ(wide.columnWidths, (std::vector<int>{kLargestMeasure, kLargestMeasure, kLargestMeasure}));
+    EXPECT_EQ(wide.rowHeights, std::vector<int>{kLargestMeasure});
+    EXPECT_EQ(wide.width(), 3 * std::int64_t{kLargestMeasure});
+    EXPECT_EQ(wide.columnOffset(3), 2 * std::int64_t{kLargestMeasure});
+
+    constexpr int kColumns = 8000;
+    doc.startTable();
+    doc.setColumns(kColumns);
+    doc.setRows(1);
+    doc.setCellText(1, kColumns, "last");
+    for (int c = 1; c <= kColumns; ++c)
+        doc.setColumnWidth(c, "200in");
+    doc.endTable();
+    const LaidOutTable& many = doc.laidOut().tables.at(1);
+    // 8,000 × 288,000 = 2,304,000,000 twips, beyond the largest int.
+    EXPECT_EQ(many.width(), std::int64_t{2304000000});
+    EXPECT_EQ(many.columnOffset(kColumns), std::int64_t{2304000000} - kLargestMeasure);
+    EXPECT_EQ(many.cells.back().lines, std::vector<std::string>{"last"});
+}
+
 TEST(LayoutDocument, FreshPageReusesABlankPageAndDropsItsEmptyLines)
 {
     FixedPitchDocument doc;

@@ -4,6 +4,7 @@
 #include "platform/document/qt/qt_report_document.h"
 #include "platform/document/qt/report_preview.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -96,6 +97,32 @@ TEST(PdfExport, AReportWithoutPagesIsRefused)
     PdfExport exporter;
     EXPECT_FALSE(exporter.write(LaidOutDocument{}, dir.filePath("empty.pdf")));
     EXPECT_FALSE(QFile::exists(dir.filePath("empty.pdf")));
+}
+
+// A file marked read-only is refused and kept, as every file the program
+// writes, even for a user the system lets overwrite it (root). Before, the
+// export replaced it.
+TEST(PdfExport, AFileMarkedReadOnlyIsRefusedAndKept)
+{
+    QtReportDocument doc;
+    doc.startDoc();
+    doc.paragraph("Summary Report");
+    doc.endDoc();
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("report.pdf");
+    {
+        QFile file(pdf);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("the user's file");
+    }
+    ASSERT_TRUE(QFile::setPermissions(pdf, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    PdfExport exporter;
+    EXPECT_FALSE(exporter.write(doc.laidOut(), pdf));
+    EXPECT_EQ(exporter.errorString(), QStringLiteral("Permission denied"));
+    QFile kept(pdf);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("the user's file"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("report.pdf")});
 }
 
 TEST(ReportPreview, NavigatesPagesAndZooms)

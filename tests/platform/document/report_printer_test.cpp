@@ -7,6 +7,7 @@
 #include "common/scripted_print_dialogs.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -141,6 +142,37 @@ TEST(ReportPrinter, APrintThatCannotStartSaysWhy)
     EXPECT_FALSE(printer.print(doc.laidOut()));
     const QString file = QDir::toNativeSeparators(dialogs.lastOutput());
     EXPECT_EQ(printer.errorString(), QStringLiteral("the file %1 cannot be written").arg(file));
+}
+
+// Printing to a PDF file marked read-only fails, as for a folder that is
+// gone, and the file is kept, even for a user the system lets overwrite it
+// (root). Before, the print wrote over it.
+TEST(ReportPrinter, APrintToAFileMarkedReadOnlyIsRefusedAndTheFileKept)
+{
+    QTemporaryDir folder;
+    ScriptedPrintDialogs dialogs;
+    dialogs.outputFolder = folder.path();
+    dialogs.answerPrint(true);
+    ReportPrinter printer(dialogs);
+    ASSERT_TRUE(printer.printDialog(nullptr));
+    const QString path = dialogs.lastOutput();
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("the user's file");
+    }
+    ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+
+    QtReportDocument doc;
+    doc.startDoc();
+    doc.paragraph("Mix Quantities");
+    doc.endDoc();
+    EXPECT_FALSE(printer.print(doc.laidOut()));
+    EXPECT_EQ(printer.errorString(),
+              QStringLiteral("the file %1 cannot be written").arg(QDir::toNativeSeparators(path)));
+    QFile kept(path);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("the user's file"));
 }
 
 } // namespace

@@ -123,6 +123,30 @@ TEST_F(DownloaderTest, FileInformationGivesTheSize)
     EXPECT_EQ(server.requests(), QStringList{QStringLiteral("HEAD /download/zorv_setup.zip")});
 }
 
+// A file marked read-only is refused before any transfer and kept, as every
+// file the program writes, even for a user the system lets overwrite it
+// (root). Before, the download replaced it.
+TEST_F(DownloaderTest, AFileMarkedReadOnlyIsRefusedAndKept)
+{
+    {
+        QFile file(download.localFile());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("the user's file");
+    }
+    ASSERT_TRUE(QFile::setPermissions(download.localFile(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    Events events(download);
+    download.start();
+    ASSERT_TRUE(waitForEnd(events));
+    EXPECT_EQ(events.completed.count(), 0);
+    ASSERT_EQ(events.failed.count(), 1);
+    EXPECT_EQ(events.failed.first().at(0).toInt(), Downloader::kCannotWriteFile);
+    EXPECT_TRUE(server.requests().isEmpty());
+    QFile kept(download.localFile());
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("the user's file"));
+    EXPECT_EQ(folderEntries(), QStringList{QStringLiteral("zorv_setup.zip")});
+}
+
 TEST_F(DownloaderTest, ALimitStopsAnOversizedTransfer)
 {
     Events events(download);

@@ -233,6 +233,30 @@ TEST(FeedLibraryWrite, ReadOnlyLibraryRefusesChangesAndStaysUnchanged)
     EXPECT_EQ(ReadBytes(file), before);
 }
 
+// A library file marked read-only and opened for writing refuses every
+// change and stays as it was, even for a user the system lets write it
+// (root), as for anyone else. Before, root's changes were stored.
+TEST(FeedLibraryWrite, ALibraryMarkedReadOnlyRefusesChangesWhoeverTheUser)
+{
+    TempFolder folder;
+    const auto file = MakeLibrary(folder, "Marked.mdb", "", {"INSERT INTO \"Feed Library\" (\"Feed Name\") VALUES ('Oats')"});
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                                           std::filesystem::perms::others_read);
+    const std::string before = ReadBytes(file);
+    auto library = FeedLibrary::Open(file, LibraryAccess::ReadWrite, "");
+    library->openTable();
+    library->addNew();
+    library->setValue(kFeedNameField, std::string("Barley"));
+    ExpectCondition(LibraryCondition::ReadOnly, [&] { library->update(); });
+    library->moveFirst();
+    library->edit();
+    library->setValue(kFeedNameField, std::string("Rye"));
+    ExpectCondition(LibraryCondition::ReadOnly, [&] { library->update(); });
+    ExpectCondition(LibraryCondition::ReadOnly, [&] { library->deleteCurrent(); });
+    library->close();
+    EXPECT_EQ(ReadBytes(file), before);
+}
+
 TEST(FeedLibraryWrite, AddEditAndDeleteAreStored)
 {
     TempFolder folder;

@@ -100,6 +100,15 @@ TEST(FeedComponentsEditing, TypedValuesAcceptedOrRefused)
     EXPECT_FALSE(foreign.accepted);
     ASSERT_TRUE(foreign.message.has_value());
     EXPECT_EQ(foreign.message->text, kTextDoesNotFitMessage);
+    // One longer than a line of a data file (65,536 characters as written)
+    // is refused under the screen's title; up to the bound it is taken.
+    EXPECT_TRUE(CheckComponentEdit(2, true, std::string(65536, '7'), EditsStyle()).accepted);
+    const ComponentEdit tooLong = CheckComponentEdit(2, true, std::string(70000, '7'), EditsStyle());
+    EXPECT_FALSE(tooLong.accepted);
+    ASSERT_TRUE(tooLong.message.has_value());
+    EXPECT_EQ(tooLong.message->text, FeedComponentLabel(2, true) + " is too long: at most 65,536 characters.");
+    EXPECT_EQ(tooLong.message->title, "Feeds");
+    EXPECT_EQ(tooLong.message->icon, MessageIcon::Information);
 }
 
 TEST(FeedComponentsEditing, ListsAndTextsAfterAnEdit)

@@ -5,6 +5,7 @@
 
 #include "common/scripted_dialogs.h"
 #include "common/simulation_builders.h"
+#include "core/data_file_limits.h"
 #include "screens/feeds/feed_library_browser_texts_view.h"
 #include "screens/feeds/feed_library_browser_view.h"
 
@@ -317,6 +318,48 @@ TEST_F(LibraryImportTest, TextsNoDataFileHoldsAreNotAdded)
     }
     EXPECT_EQ(messages[1].text.rfind("'Broken IFN'  cannot be added", 0), 0u) << messages[1].text;
     expectRationsFollow(outcome.imported);
+}
+
+
+// A text longer than a data file's line (65,536 characters as written) is
+// refused as the feed is imported, under the window's title: the feed is not
+// added, so no save can fail on it. The bound holds for the name the feed
+// bears in the collection, " (M)" included.
+TEST(LibraryImportLimits, TextsLongerThanALineAreNotImported)
+{
+    const std::string longName = "Hay " + std::string(70000, 'x');
+    const std::string fullLine(kMaxDataFileLineBytes, 'y'); // fits, but not with " (M)"
+    const std::string longIfn(70000, '7');
+    struct Case {
+        std::string mix;
+        Names imported;
+        Names fields; // of the refusals, in order
+    } const cases[] = {
+        {kIntoFeedsCollection, {"Good Feed", fullLine}, {"Feed Name", "IFN"}},
+        {"Empty Mix", {"Good Feed (M)"}, {"Feed Name", "IFN", "Feed Name"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mix.empty() ? "into the feeds collection" : "into a mix");
+        ImportScene scene;
+        const FeedLibraryEntry shared = scene.libraries.make(
+            "Shared", "Shared.mdb", "",
+            {LibraryFeed(longName, kMineral), LibraryFeed("Long IFN", kMineral, {{"IFN", longIfn}}),
+             LibraryFeed(fullLine, kMineral), LibraryFeed("Good Feed", kMineral)});
+        const LibraryImportOutcome outcome =
+            scene.import({longName, "Long IFN", "Good Feed", fullLine}, c.mix, &shared);
+        // (names of 65,536 characters: compared, never printed)
+        EXPECT_TRUE(outcome.imported == c.imported) << outcome.imported.size() << " imported";
+        EXPECT_FALSE(scene.sim.FeedsCollection.contains(longName));
+        EXPECT_FALSE(scene.sim.FeedsCollection.contains("Long IFN"));
+        const auto messages = scene.dialogs.messages();
+        ASSERT_EQ(messages.size(), c.fields.size());
+        for (std::size_t k = 0; k < messages.size(); ++k) {
+            EXPECT_EQ(messages[k].text, c.fields[k] + " is too long: at most 65,536 characters.");
+            EXPECT_EQ(messages[k].title, "Add Feeds");
+            EXPECT_EQ(messages[k].icon, MessageIcon::Information);
+        }
+        scene.expectRationsFollow(outcome.imported);
+    }
 }
 
 } // namespace

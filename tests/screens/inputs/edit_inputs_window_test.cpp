@@ -392,6 +392,35 @@ TEST_F(EditInputsTest, ACommaSystemWithTheOptionOnReadsTheGridsTextsAndBothMarks
     EXPECT_EQ(sim.FeedsCollection.at("Corn")->CP, 9.5f);
 }
 
+// An IFN of 70,000 digits, pasted into its cell, is refused there, under the
+// window's own title: a save could not write it in a line the next Load
+// reads. The feed keeps its number.
+TEST_F(EditInputsTest, AFeedNumberLongerThanALineIsRefusedAndSaidSo)
+{
+    EditInputsWindow* edit = open();
+    ASSERT_NE(edit, nullptr);
+    Grid& feeds = edit->feedGrid();
+    const std::string stored = sim.FeedsCollection.at(1)->IntRefNum;
+    const std::string before = text(feeds, 1, 2);
+    feeds.setCurrentCell(1, 2);
+    feeds.setFocus();
+    Press(Qt::Key_F2);
+    auto* editor = qobject_cast<QLineEdit*>(Focused());
+    ASSERT_NE(editor, nullptr);
+    editor->setText(QString(70000, QLatin1Char('7')));
+    Press(Qt::Key_Return);
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_EQ(dialogs.messages()[0].text, "Int-Ref-Num is too long: at most 65,536 characters.");
+    EXPECT_EQ(dialogs.messages()[0].title, "Edit Inputs");
+    EXPECT_EQ(dialogs.messages()[0].icon, MessageIcon::Information);
+    Press(Qt::Key_Escape);
+    EXPECT_EQ(text(feeds, 1, 2), before);
+    QTest::mouseClick(&edit->returnButton(), Qt::LeftButton);
+    gone();
+    EXPECT_EQ(sim.FeedsCollection.at(1)->IntRefNum, stored);
+    EXPECT_EQ(dialogs.messages().size(), 1u);
+}
+
 // A feed number no data file can hold is refused where it is typed, with the
 // message the screens give for such text; the simulation still saves.
 TEST_F(EditInputsTest, AFeedNumberNoDataFileHoldsIsRefusedAndSaidSo)

@@ -2,6 +2,8 @@
 // header unit, concentrate and forage, and the write-back by feed name.
 #include "screens/inputs/feed_grid_view.h"
 
+#include "core/data_file_limits.h"
+#include "core/text_encoding.h"
 #include "edit_cases.h"
 #include "screens/inputs/feed_columns_view.h"
 
@@ -14,6 +16,14 @@ namespace zorv::inputs {
 namespace {
 
 using namespace testing;
+
+std::string Repeated(std::string_view piece, std::size_t times)
+{
+    std::string text;
+    for (std::size_t k = 0; k < times; ++k)
+        text += piece;
+    return text;
+}
 
 class FeedGridTest : public ::testing::Test {
 protected:
@@ -121,9 +131,41 @@ TEST_F(FeedGridTest, TheFeedNumberTakesOnlyTextADataFileHolds)
     for (const Case& c : cases) {
         const ValidateAnswer answer = grid.validate(1, 2, c.typed);
         EXPECT_EQ(answer.accept, c.accepted) << c.typed;
-        EXPECT_EQ(answer.textDoesNotFit, !c.accepted) << c.typed;
+        EXPECT_EQ(answer.refusal.has_value(), !c.accepted) << c.typed;
+        if (answer.refusal) {
+            EXPECT_EQ(answer.refusal->text, kTextDoesNotFitMessage);
+            EXPECT_EQ(answer.refusal->title, kTextDoesNotFitTitle);
+        }
     }
-    EXPECT_FALSE(grid.validate(1, 0, "Hay 2").textDoesNotFit) << "the name is refused, not for its text";
+    EXPECT_FALSE(grid.validate(1, 0, "Hay 2").refusal) << "the name is refused, not for its text";
+}
+
+// A text longer than a line of a data file (65,536 characters as written) is
+// refused where it is typed or pasted, named by its column, under the
+// window's title; up to the bound it is taken. Each character is one byte as
+// written, whatever it takes in memory.
+TEST_F(FeedGridTest, TheFeedNumberTakesNoTextLongerThanALine)
+{
+    struct Case {
+        std::string typed;
+        bool accepted;
+    } const cases[] = {
+        {std::string(kMaxDataFileLineBytes, '7'), true},
+        {std::string(kMaxDataFileLineBytes + 1, '7'), false},
+        {std::string(70000, '7'), false},
+        {Repeated("\xC3\xA9", kMaxDataFileLineBytes), true}, // 131,072 bytes of UTF-8, 65,536 as written
+        {Repeated("\xC3\xA9", kMaxDataFileLineBytes) + "x", false},
+    };
+    for (const Case& c : cases) {
+        const ValidateAnswer answer = grid.validate(1, 2, c.typed);
+        EXPECT_EQ(answer.accept, c.accepted) << c.typed.size() << " bytes";
+        ASSERT_EQ(answer.refusal.has_value(), !c.accepted) << c.typed.size() << " bytes";
+        if (answer.refusal) {
+            EXPECT_EQ(answer.refusal->text, "Int-Ref-Num is too long: at most 65,536 characters.");
+            EXPECT_EQ(answer.refusal->title, "Edit Inputs");
+            EXPECT_EQ(answer.refusal->icon, MessageIcon::Information);
+        }
+    }
 }
 
 TEST_F(FeedGridTest, NumbersAreHeldToTheRangeOfTheirHeadersUnit)

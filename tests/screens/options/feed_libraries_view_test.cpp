@@ -126,7 +126,7 @@ TEST_F(FeedLibraryListTest, AFileNameAlreadyListedOrNotEndingInMdbIsRefused)
     // The same file name in another folder; another letter case passes that
     // check (and is then opened: here it does not exist).
     add((folder / "VARNO Feed Library.mdb").string());
-    add(GoodLibrary(folder, "Ration.MDB"));
+    add(GoodLibrary(folder, "Ration.accdb"));
     EXPECT_EQ(titles(), (std::vector<std::string>{"Feed Library Already Loaded", "Invalid File"}));
     EXPECT_EQ(dialogs.messages()[0].text, "This feed library is already in your list.");
     EXPECT_EQ(dialogs.messages()[1].text, "The feed library database must be a ZORV feed library database.");
@@ -141,6 +141,32 @@ TEST_F(FeedLibraryListTest, AFileNameAlreadyListedOrNotEndingInMdbIsRefused)
     add(GoodLibrary(folder, "varno feed library.mdb"));
     EXPECT_EQ(titles(), (std::vector<std::string>{"Password Needed?"}));
     EXPECT_TRUE(list.entering());
+}
+
+// The ending ".mdb" is compared without regard to letter case, as the save
+// dialogs compare theirs: "LIB.MDB" goes on to the password question.
+TEST_F(FeedLibraryListTest, TheEndingMdbIsTakenInAnyLetterCase)
+{
+    struct Case {
+        const char* file;
+        const char* firstTitle;
+    } const cases[] = {
+        {"LIB.MDB", "Password Needed?"},
+        {"Ridge.Mdb", "Password Needed?"},
+        {"pasture.mdb", "Password Needed?"},
+        {"Ration.MDBX", "Invalid File"},
+        {"Ration.MD", "Invalid File"},
+        {"MDB", "Invalid File"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        dialogs.asked.clear();
+        add(GoodLibrary(folder, c.file));
+        ASSERT_FALSE(titles().empty());
+        EXPECT_EQ(titles().front(), c.firstTitle);
+        if (list.entering())
+            list.cancel();
+    }
 }
 
 TEST_F(FeedLibraryListTest, YesThenCancelGivesNoPasswordAndAProtectedLibraryFailsTheTestOpen)

@@ -7,6 +7,7 @@
 #include "platform/document/layout/text_measurer.h"
 #include "platform/document/report_document.h"
 
+#include <cstdint>
 #include <string>
 #include <variant>
 #include <vector>
@@ -46,9 +47,10 @@ struct LaidOutTable {
     std::vector<LaidOutCell> cells; // in row order, then column order
     TableBorder border = TableBorder::None;
 
-    int width() const;
+    // Sums of widths, in 64 bits: many wide columns make more than an int.
+    std::int64_t width() const;
     // Left edge of a column (from 1) relative to the table's left edge.
-    int columnOffset(int column) const;
+    std::int64_t columnOffset(int column) const;
 };
 
 // The rows first to last (from 1) of one table placed on one page.

@@ -55,8 +55,9 @@ void LayoutDocument::setPaperSize(int width, int height)
 {
     if (width <= 0 || height <= 0)
         throw ProgramError(ErrorNumber::InvalidProcedureCall, "Invalid paper size");
-    paperWidth_ = std::min(width, height);
-    paperHeight_ = std::max(width, height);
+    // No page is larger than the largest measure.
+    paperWidth_ = std::min({width, height, kLargestMeasure});
+    paperHeight_ = std::min(std::max(width, height), kLargestMeasure);
 }
 
 int LayoutDocument::pageWidth() const

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numeric>
 
 namespace zorv {
@@ -19,14 +20,14 @@ constexpr int kLeastDefaultWidth = 720;
 
 } // namespace
 
-int LaidOutTable::width() const
+std::int64_t LaidOutTable::width() const
 {
-    return std::accumulate(columnWidths.begin(), columnWidths.end(), 0);
+    return std::accumulate(columnWidths.begin(), columnWidths.end(), std::int64_t{0});
 }
 
-int LaidOutTable::columnOffset(int column) const
+std::int64_t LaidOutTable::columnOffset(int column) const
 {
-    return std::accumulate(columnWidths.begin(), columnWidths.begin() + (column - 1), 0);
+    return std::accumulate(columnWidths.begin(), columnWidths.begin() + (column - 1), std::int64_t{0});
 }
 
 LaidOutTable LayoutDocument::layOutTable(const TableDraft& draft, const FontSpec& font) const
@@ -39,8 +40,8 @@ LaidOutTable LayoutDocument::layOutTable(const TableDraft& draft, const FontSpec
         return table;
 
     // Columns: the widths given; the others share what is left between the margins.
-    const int room = std::max(0, pageWidth() - marginLeft_ - marginRight_);
-    int given = 0;
+    const std::int64_t room = std::max<std::int64_t>(0, std::int64_t{pageWidth()} - marginLeft_ - marginRight_);
+    std::int64_t given = 0;
     int unset = 0;
     for (int c = 1; c <= table.columns; ++c) {
         if (const auto& w = draft.columnWidth(c))
@@ -48,7 +49,9 @@ LaidOutTable LayoutDocument::layOutTable(const TableDraft& draft, const FontSpec
         else
             ++unset;
     }
-    const int share = unset == 0 ? 0 : std::max(kLeastDefaultWidth, (room - given) / unset);
+    // A share is at most the room between the margins: it fits an int.
+    const int share =
+        unset == 0 ? 0 : static_cast<int>(std::max<std::int64_t>(kLeastDefaultWidth, (room - given) / unset));
     for (int c = 1; c <= table.columns; ++c)
         table.columnWidths.push_back(draft.columnWidth(c).value_or(share));
 
@@ -92,8 +95,9 @@ LaidOutTable LayoutDocument::layOutTable(const TableDraft& draft, const FontSpec
             cell.color = d.color;
             cell.alignment = d.alignment;
             cell.lineHeight = measurer_->lineHeight(cell.font);
-            const int width = table.columnOffset(c + columnSpan) - table.columnOffset(c);
-            cell.lines = WrapText(*measurer_, cell.font, cell.text, std::max(1, width), LongWords::KeepWhole);
+            const std::int64_t width = table.columnOffset(c + columnSpan) - table.columnOffset(c);
+            cell.lines = WrapText(*measurer_, cell.font, cell.text, static_cast<double>(std::max<std::int64_t>(1, width)),
+                                  LongWords::KeepWhole);
             table.cells.push_back(std::move(cell));
         }
     }
@@ -106,8 +110,9 @@ LaidOutTable LayoutDocument::layOutTable(const TableDraft& draft, const FontSpec
         bool heightsGiven = true;
         for (int k = 0; k < cell.rowSpan; ++k)
             heightsGiven = heightsGiven && draft.rowHeight(cell.row + k) > 0;
-        return static_cast<int>(std::lround(static_cast<double>(cell.lines.size()) * cell.lineHeight)) +
-               (heightsGiven ? 0 : 2 * kCellPaddingV);
+        const double lines = std::min(static_cast<double>(cell.lines.size()) * cell.lineHeight,
+                                      static_cast<double>(kLargestMeasure));
+        return static_cast<int>(std::lround(lines)) + (heightsGiven ? 0 : 2 * kCellPaddingV);
     };
     table.rowHeights.assign(table.rows, 0);
     for (int r = 1; r <= table.rows; ++r)
@@ -118,11 +123,11 @@ LaidOutTable LayoutDocument::layOutTable(const TableDraft& draft, const FontSpec
     for (const LaidOutCell& cell : table.cells) {
         if (cell.rowSpan == 1)
             continue;
-        int spanned = 0;
+        std::int64_t spanned = 0;
         for (int k = 0; k < cell.rowSpan; ++k)
             spanned += table.rowHeights[cell.row - 1 + k];
         if (spanned < needed(cell))
-            table.rowHeights[cell.row + cell.rowSpan - 2] += needed(cell) - spanned;
+            table.rowHeights[cell.row + cell.rowSpan - 2] += static_cast<int>(needed(cell) - spanned);
     }
     return table;
 }
@@ -161,7 +166,7 @@ void LayoutDocument::placeTable(LaidOutTable table)
         int last = row;
         for (int r = row; r <= last; ++r)
             last = std::max(last, blockEnd[r]);
-        int height = 0;
+        std::int64_t height = 0;
         for (int r = row; r <= last; ++r)
             height += t.rowHeights[r - 1];
         if (y_ + height > pageBottom() && !atTopOfPage()) {

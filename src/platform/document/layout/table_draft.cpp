@@ -76,7 +76,7 @@ void TableDraft::setColumnWidth(int column, int twips)
 {
     if (column < 1 || column > columns_)
         BadCell("column");
-    columnWidths_[column - 1] = std::max(0, twips);
+    columnWidths_[column - 1] = std::clamp(twips, 0, kLargestMeasure);
 }
 
 const std::optional<int>& TableDraft::columnWidth(int column) const
@@ -90,7 +90,7 @@ void TableDraft::setRowHeight(int row, int twips)
 {
     if (row < 1 || row > rows_)
         BadCell("row");
-    rowHeights_[row - 1] = std::max(0, twips);
+    rowHeights_[row - 1] = std::clamp(twips, 0, kLargestMeasure);
 }
 
 int TableDraft::rowHeight(int row) const
@@ -129,7 +129,7 @@ std::optional<int> ParseMeasure(std::string_view text)
         perUnit = 20;
     else
         return std::nullopt;
-    return static_cast<int>(std::lround(number * perUnit));
+    return static_cast<int>(std::lround(std::min(number * perUnit, static_cast<double>(kLargestMeasure))));
 }
 
 std::vector<std::string> SplitAtBars(std::string_view text)

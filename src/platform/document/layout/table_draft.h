@@ -44,6 +44,7 @@ public:
                 change(cell(r, c));
     }
 
+    // Widths and heights are kept between 0 and kLargestMeasure.
     void setColumnWidth(int column, int twips);
     const std::optional<int>& columnWidth(int column) const;
     void setRowHeight(int row, int twips);
@@ -61,8 +62,14 @@ private:
     std::vector<int> rowHeights_;
 };
 
+// The largest measure in twips: 200 inches, a side longer than any page's
+// (and PDF's own bound on a page). A longer width or height is taken as this
+// one, so that sums of measures stay far inside their numbers.
+inline constexpr int kLargestMeasure = 200 * 1440;
+
 // Twips of a measure text: "3.5in", "2cm", "20mm", "72pt", "1440tw" or a
-// plain number of twips. Nothing for a text that is no measure.
+// plain number of twips, at most kLargestMeasure. Nothing for a text that is
+// no measure.
 std::optional<int> ParseMeasure(std::string_view text);
 
 // One column code of a whole-table format ("^+1.5in").

@@ -1,12 +1,14 @@
 #include "platform/document/qt/pdf_export.h"
 
+#include "core/atomic_file.h"
 #include "platform/document/qt/page_painter.h"
 
+#include <QBuffer>
+#include <QFile>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 namespace zorv {
 
@@ -33,13 +35,13 @@ bool PdfExport::write(const LaidOutDocument& doc, const QString& path)
         error_ = QStringLiteral("The report has no pages");
         return false;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        error_ = file.errorString();
-        return false;
-    }
+    // Made in memory, then saved as every file of the program is: through a
+    // temporary file, and never over a file marked read-only.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(&buffer);
         writer.setResolution(1440); // one device unit is one twip
         writer.setTitle(QString::fromStdString(doc.name));
         writer.setCreator(QStringLiteral("ZORV"));
@@ -47,7 +49,6 @@ bool PdfExport::write(const LaidOutDocument& doc, const QString& path)
         QPainter painter;
         if (!painter.begin(&writer)) {
             error_ = QStringLiteral("Cannot start the PDF file");
-            file.cancelWriting();
             return false;
         }
         for (int i = 0; i < static_cast<int>(doc.pages.size()); ++i) {
@@ -59,8 +60,10 @@ bool PdfExport::write(const LaidOutDocument& doc, const QString& path)
         }
         painter.end();
     }
-    if (!file.commit()) {
-        error_ = file.errorString();
+    buffer.close();
+    if (const auto failure = WriteFileAtomically(QFile::encodeName(path).toStdString(),
+                                                 std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))) {
+        error_ = QString::fromStdString(failure->description);
         return false;
     }
     return true;

@@ -10,7 +10,8 @@ namespace zorv {
 class PdfExport {
 public:
     // Writes through a temporary file that replaces `path` only when the
-    // whole file is written. False with errorString() on failure.
+    // whole file is written; a file marked read-only is refused and kept.
+    // False with errorString() on failure.
     bool write(const LaidOutDocument& doc, const QString& path);
     const QString& errorString() const { return error_; }
 

@@ -1,10 +1,12 @@
 #include "platform/document/qt/report_printer.h"
 
+#include "core/system_files.h"
 #include "platform/document/qt/page_painter.h"
 #include "platform/document/qt/print_dialogs.h"
 #include "platform/document/report_document.h"
 
 #include <QDir>
+#include <QFile>
 #include <QPainter>
 
 #include <cmath>
@@ -75,12 +77,14 @@ void ReportPrinter::applyPageSetup(ReportDocument& doc) const
 bool ReportPrinter::begin(QPainter& painter)
 {
     error_.clear();
-    if (painter.begin(&printer_))
-        return true;
     const QString file = printer_.outputFileName();
-    error_ = printer_.outputFormat() == QPrinter::PdfFormat && !file.isEmpty()
-                 ? QStringLiteral("the file %1 cannot be written").arg(QDir::toNativeSeparators(file))
-                 : QStringLiteral("the printer could not be started");
+    const bool toFile = printer_.outputFormat() == QPrinter::PdfFormat && !file.isEmpty();
+    // A file marked read-only is kept, as every file the program writes is,
+    // even where the system would let its user overwrite it.
+    if ((!toFile || !IsReadOnlyFile(QFile::encodeName(file).toStdString())) && painter.begin(&printer_))
+        return true;
+    error_ = toFile ? QStringLiteral("the file %1 cannot be written").arg(QDir::toNativeSeparators(file))
+                    : QStringLiteral("the printer could not be started");
     return false;
 }
 

@@ -53,7 +53,8 @@ public:
     // false with errorString() when the printer cannot be started.
     bool begin(QPainter& painter);
     // Why the last print could not start: the PDF file that cannot be
-    // written, or the printer that would not start.
+    // written (a file marked read-only is never written over), or the
+    // printer that would not start.
     const QString& errorString() const { return error_; }
 
     QPrinter& printer() { return printer_; }
