@@ -9,6 +9,7 @@
 #include <limits>
 #include <new>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace zorv {
@@ -52,7 +53,8 @@ struct ResultsCopy {
     std::bitset<kResultFieldCount> expected;
     std::vector<result_type::Single AnimalGroupResults::*> singles;
     std::vector<result_type::SingleArray AnimalGroupResults::*> arrays;
-    std::vector<const ResultField*> others; // Long, Boolean, Text, TextArray
+    std::vector<result_type::TextArray AnimalGroupResults::*> textArrays;
+    std::vector<const ResultField*> others; // Long, Boolean, Text
 
     void addField(const ResultField& f)
     {
@@ -60,6 +62,8 @@ struct ResultsCopy {
             singles.push_back(f.single);
         else if (f.kind == ResultKind::SingleArray)
             arrays.push_back(f.singles);
+        else if (f.kind == ResultKind::TextArray)
+            textArrays.push_back(f.texts);
         else
             others.push_back(&f);
     }
@@ -78,12 +82,23 @@ struct ResultsCopy {
         return copy;
     }
 
-    void run(const AnimalGroupResults& from, AnimalGroupResults& to) const
+    // Raises error 5 unless every field expected has been published.
+    void checkComplete(const ResultsCollection& results) const
+    {
+        if (!results.containsAll(expected) || !results.containsEveryMineral())
+            throw ProgramError(ErrorNumber::InvalidProcedureCall);
+    }
+
+    // Copies every field; `moveArray(from, to)` sets each array of `to`.
+    template <class From, class MoveArray>
+    void run(From& from, AnimalGroupResults& to, MoveArray moveArray) const
     {
         for (auto member : singles)
             to.*member = from.*member;
         for (auto member : arrays)
-            to.*member = from.*member;
+            moveArray(from.*member, to.*member);
+        for (auto member : textArrays)
+            moveArray(from.*member, to.*member);
         for (const ResultField* f : others)
             CopyResultField(*f, from, to);
     }
@@ -94,6 +109,27 @@ const ResultsCopy& ResultsCopyOf(bool levelOne)
     static const ResultsCopy levelTwo = ResultsCopy::Of(false);
     static const ResultsCopy levelOneCopy = ResultsCopy::Of(true);
     return levelOne ? levelOneCopy : levelTwo;
+}
+
+// The array a run published goes to the group whole: the group's own storage,
+// when it holds as many values, goes back to the results for the next run to
+// publish into, so that neither copies nor allocates.
+template <class T>
+void HandOverArray(ResultArray<T>& published, ResultArray<T>& group)
+{
+    if (group.values().capacity() >= published.values().size())
+        std::swap(published, group);
+    else
+        group = published;
+}
+
+// Gives the run's results to the group: every field copied on the level,
+// the arrays by exchange. The results are empty afterwards.
+void HandResultsToGroup(ResultsCollection& results, AnimalGroupResults& group, bool levelOne)
+{
+    const ResultsCopy& copy = ResultsCopyOf(levelOne);
+    copy.checkComplete(results);
+    copy.run(results.handOver(), group, [](auto& published, auto& to) { HandOverArray(published, to); });
 }
 
 ProgramError AsProgramError(const std::exception& e)
@@ -110,9 +146,8 @@ ProgramError AsProgramError(const std::exception& e)
 void CopyResultsIntoGroup(const ResultsCollection& results, AnimalGroupResults& group, bool levelOne)
 {
     const ResultsCopy& copy = ResultsCopyOf(levelOne);
-    if (!results.containsAll(copy.expected) || !results.containsEveryMineral())
-        throw ProgramError(ErrorNumber::InvalidProcedureCall);
-    copy.run(results.values(), group);
+    copy.checkComplete(results);
+    copy.run(results.values(), group, [](const auto& from, auto& to) { to = from; });
 }
 
 ModelErrorReport ReportModelErrorsTo(ErrorTrap& trap)
@@ -138,9 +173,9 @@ std::string GroupOutputComputations(Simulation& sim, ModelState& state, const st
 
         const ModelOptions options = ModelOptionsOf(sim);
         inputs = ChangedInputs::Of(*group);
-        const ResultsCollection& results = RunNutritionModel(
-            state, *group, sim.FeedsCollection, EnvironmentOf(*group), options, ModelSettingsOf(sim));
-        CopyResultsIntoGroup(results, *group, options.LevelOne);
+        RunNutritionModel(state, *group, sim.FeedsCollection, EnvironmentOf(*group), options,
+                          ModelSettingsOf(sim));
+        HandResultsToGroup(state.ModelResults, *group, options.LevelOne);
         return kModelRunOK;
     } catch (const std::exception& e) {
         if (group && inputs)

@@ -83,18 +83,29 @@ struct ModelState : AnimalGroupResults {
     float TotalFat = 0; // g/d
     SingleArray FeedCostPerTon_x;
 
+    // --- The ration of the run by feed position (see RationIndex) ---
+    bool RationIndexed = false; // true from the start to the end of a run
+    SingleArray RationByName_x; // kg DM/d of feed i, found by its name
+    SingleArray RationAt_x;     // kg DM/d of the ration's item i
+
     // --- Publishing ---
     void Publish(ResultId id) { ModelResults.add(id, *this); }
-    void Publish(std::initializer_list<ResultId> ids)
-    {
-        for (ResultId id : ids)
-            ModelResults.add(id, *this);
-    }
-    // Publishes element `nutrient` of the Min*_x array of `quantity`.
-    void PublishMineral(int nutrient, MineralQuantity quantity) { ModelResults.addMineral(nutrient, quantity, *this); }
+    void Publish(std::initializer_list<ResultId> ids) { ModelResults.add(ids, *this); }
+    // Publishes the 306 mineral keys: each nutrient's element of the 18
+    // Min*_x arrays.
+    void PublishMinerals() { ModelResults.addMinerals(*this); }
 
-    // Re-creates a per-feed array zero-filled, indexed 1 to NumFeeds.
-    void NewPerFeedArray(SingleArray& array) const { array.reset(1, NumFeeds); }
+    // Re-creates a per-feed array zero-filled, indexed 1 to NumFeeds, and
+    // returns its elements for a loop over the feeds.
+    ResultArrayRange<float> NewPerFeedArray(SingleArray& array) const
+    {
+        array.reset(1, NumFeeds);
+        return array.range(1, NumFeeds);
+    }
+    // The elements 1 to NumFeeds of a per-feed array, for a loop over the
+    // feeds: checked once here (error 9 when the array does not hold them all).
+    ResultArrayRange<float> PerFeed(SingleArray& array) const { return array.range(1, NumFeeds); }
+    ResultArrayRange<const float> PerFeed(const SingleArray& array) const { return array.range(1, NumFeeds); }
 };
 
 } // namespace zorv

@@ -6,14 +6,8 @@
 namespace zorv {
 namespace {
 
-// Element `nutrient` of a mineral array, into an array of all 17 nutrients.
-template <class T>
-void CopyElement(const ResultArray<T>& from, ResultArray<T>& to, int nutrient)
-{
-    if (to.size() != kNutrientCount)
-        to.reset(0, kNutrientCount);
-    to(nutrient) = from(nutrient);
-}
+// The table of result fields, by index.
+const ResultField* const kFieldTable = ResultFields().data();
 
 } // namespace
 
@@ -25,31 +19,38 @@ void ResultsCollection::clear()
 
 void ResultsCollection::add(ResultId id, const AnimalGroupResults& from)
 {
-    const auto i = static_cast<std::size_t>(ResultIndex(id));
-    if (published_[i])
-        throw ProgramError(ErrorNumber::KeyAlreadyExists);
-    // Most results are Singles: they are copied without choosing the kind.
-    const ResultField& field = ResultFieldOf(id);
-    if (field.kind == ResultKind::Single)
-        values_.*field.single = from.*field.single;
-    else
-        CopyResultField(field, from, values_);
-    published_[i] = true;
+    addField(static_cast<std::size_t>(ResultIndex(id)), from);
 }
 
-void ResultsCollection::addMineral(int nutrient, MineralQuantity quantity, const AnimalGroupResults& from)
+void ResultsCollection::add(std::initializer_list<ResultId> ids, const AnimalGroupResults& from)
 {
-    if (nutrient < 0 || nutrient >= kNutrientCount)
-        throw ProgramError(ErrorNumber::SubscriptOutOfRange);
-    const auto i = static_cast<std::size_t>(MineralKeyIndex(nutrient, quantity));
-    if (mineralPublished_[i])
+    for (ResultId id : ids)
+        addField(static_cast<std::size_t>(ResultIndex(id)), from);
+}
+
+void ResultsCollection::addField(std::size_t index, const AnimalGroupResults& from)
+{
+    if (published_[index])
         throw ProgramError(ErrorNumber::KeyAlreadyExists);
-    const ResultField& field = ResultFieldOf(MineralQuantityField(quantity));
-    if (field.kind == ResultKind::TextArray)
-        CopyElement(from.*field.texts, values_.*field.texts, nutrient);
+    // Most results are Singles and most of the others per-feed arrays: they
+    // are copied without a further call.
+    const ResultField& field = kFieldTable[index];
+    if (field.kind == ResultKind::Single)
+        values_.*field.single = from.*field.single;
+    else if (field.kind == ResultKind::SingleArray)
+        values_.*field.singles = from.*field.singles;
     else
-        CopyElement(from.*field.singles, values_.*field.singles, nutrient);
-    mineralPublished_[i] = true;
+        CopyResultField(field, from, values_);
+    published_[index] = true;
+}
+
+void ResultsCollection::addMinerals(const AnimalGroupResults& from)
+{
+    if (mineralPublished_.any())
+        throw ProgramError(ErrorNumber::KeyAlreadyExists);
+    for (int q = 0; q < kMineralQuantityCount; ++q)
+        CopyResultField(ResultFieldOf(MineralQuantityField(static_cast<MineralQuantity>(q))), from, values_);
+    mineralPublished_.set();
 }
 
 bool ResultsCollection::contains(std::string_view key) const
@@ -58,6 +59,12 @@ bool ResultsCollection::contains(std::string_view key) const
         return EqualsNoCase(ResultKey(field->id), key) && contains(field->id);
     const int mineral = FindMineralKey(key);
     return mineral >= 0 && mineralPublished_[static_cast<std::size_t>(mineral)];
+}
+
+AnimalGroupResults& ResultsCollection::handOver()
+{
+    clear();
+    return values_;
 }
 
 } // namespace zorv

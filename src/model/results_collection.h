@@ -9,6 +9,7 @@
 #include "core/result_fields.h"
 
 #include <bitset>
+#include <initializer_list>
 #include <string_view>
 
 namespace zorv {
@@ -21,10 +22,13 @@ public:
     // Adds a copy of `from`'s field under the field's key. Adding a key that
     // is already there is error 457.
     void add(ResultId id, const AnimalGroupResults& from);
+    // The same for each field of `ids` in turn.
+    void add(std::initializer_list<ResultId> ids, const AnimalGroupResults& from);
 
-    // Adds element `nutrient` of `from`'s array for `quantity` under the
-    // mineral key ("Ca.Intake" for nutrient 0 and Intake).
-    void addMineral(int nutrient, MineralQuantity quantity, const AnimalGroupResults& from);
+    // Adds the 306 mineral keys at once, every nutrient's element of each of
+    // `from`'s 18 mineral arrays ("Ca.Intake" is element 0 of MinIntake_x).
+    // Any of them already there is error 457.
+    void addMinerals(const AnimalGroupResults& from);
 
     bool contains(ResultId id) const { return published_[static_cast<std::size_t>(ResultIndex(id))]; }
     bool containsMineral(int nutrient, MineralQuantity quantity) const
@@ -46,7 +50,14 @@ public:
     // hold the published elements at their nutrient's index.
     const AnimalGroupResults& values() const { return values_; }
 
+    // Empties the collection and gives its values to be taken from: the
+    // group that receives the run's results may exchange its own storage for
+    // them, so that the next run publishes into it.
+    AnimalGroupResults& handOver();
+
 private:
+    void addField(std::size_t index, const AnimalGroupResults& from);
+
     AnimalGroupResults values_;
     std::bitset<kResultFieldCount> published_;
     std::bitset<kMineralKeyCount> mineralPublished_;
