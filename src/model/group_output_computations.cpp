@@ -9,7 +9,6 @@
 #include <limits>
 #include <new>
 #include <optional>
-#include <utility>
 #include <vector>
 
 namespace zorv {
@@ -89,18 +88,21 @@ struct ResultsCopy {
             throw ProgramError(ErrorNumber::InvalidProcedureCall);
     }
 
-    // Copies every field; `moveArray(from, to)` sets each array of `to`.
-    template <class From, class MoveArray>
-    void run(From& from, AnimalGroupResults& to, MoveArray moveArray) const
+    // Copies every field's published value; arrays keep the group's storage
+    // when it is large enough.
+    void run(const ResultsCollection& results, AnimalGroupResults& to) const
     {
+        checkComplete(results);
+        const AnimalGroupResults& from = results.values();
         for (auto member : singles)
             to.*member = from.*member;
         for (auto member : arrays)
-            moveArray(from.*member, to.*member);
+            to.*member = from.*member;
         for (auto member : textArrays)
-            moveArray(from.*member, to.*member);
+            to.*member = from.*member;
         for (const ResultField* f : others)
             CopyResultField(*f, from, to);
+        results.copyKeptTo(expected, to);
     }
 };
 
@@ -109,27 +111,6 @@ const ResultsCopy& ResultsCopyOf(bool levelOne)
     static const ResultsCopy levelTwo = ResultsCopy::Of(false);
     static const ResultsCopy levelOneCopy = ResultsCopy::Of(true);
     return levelOne ? levelOneCopy : levelTwo;
-}
-
-// The array a run published goes to the group whole: the group's own storage,
-// when it holds as many values, goes back to the results for the next run to
-// publish into, so that neither copies nor allocates.
-template <class T>
-void HandOverArray(ResultArray<T>& published, ResultArray<T>& group)
-{
-    if (group.values().capacity() >= published.values().size())
-        std::swap(published, group);
-    else
-        group = published;
-}
-
-// Gives the run's results to the group: every field copied on the level,
-// the arrays by exchange. The results are empty afterwards.
-void HandResultsToGroup(ResultsCollection& results, AnimalGroupResults& group, bool levelOne)
-{
-    const ResultsCopy& copy = ResultsCopyOf(levelOne);
-    copy.checkComplete(results);
-    copy.run(results.handOver(), group, [](auto& published, auto& to) { HandOverArray(published, to); });
 }
 
 ProgramError AsProgramError(const std::exception& e)
@@ -145,9 +126,7 @@ ProgramError AsProgramError(const std::exception& e)
 
 void CopyResultsIntoGroup(const ResultsCollection& results, AnimalGroupResults& group, bool levelOne)
 {
-    const ResultsCopy& copy = ResultsCopyOf(levelOne);
-    copy.checkComplete(results);
-    copy.run(results.values(), group, [](const auto& from, auto& to) { to = from; });
+    ResultsCopyOf(levelOne).run(results, group);
 }
 
 ModelErrorReport ReportModelErrorsTo(ErrorTrap& trap)
@@ -175,7 +154,7 @@ std::string GroupOutputComputations(Simulation& sim, ModelState& state, const st
         inputs = ChangedInputs::Of(*group);
         RunNutritionModel(state, *group, sim.FeedsCollection, EnvironmentOf(*group), options,
                           ModelSettingsOf(sim));
-        HandResultsToGroup(state.ModelResults, *group, options.LevelOne);
+        CopyResultsIntoGroup(state.ModelResults, *group, options.LevelOne);
         return kModelRunOK;
     } catch (const std::exception& e) {
         if (group && inputs)

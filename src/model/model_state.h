@@ -64,7 +64,7 @@ struct ModelState : AnimalGroupResults {
     ModelState& operator=(const ModelState&) = delete;
 
     // --- Run state, set by RunNutritionModel at the start of every run ---
-    ResultsCollection ModelResults; // emptied at the start of each run
+    ResultsCollection ModelResults{*this}; // emptied at the start of each run
     bool NegRumBalAdjRun = false;
     bool PrtB3AdjustRun = false;
     bool AdjPepDegEscpRun = false;
@@ -89,11 +89,15 @@ struct ModelState : AnimalGroupResults {
     SingleArray RationAt_x;     // kg DM/d of the ration's item i
 
     // --- Publishing ---
-    void Publish(ResultId id) { ModelResults.add(id, *this); }
-    void Publish(std::initializer_list<ResultId> ids) { ModelResults.add(ids, *this); }
+    // A published value stays where it is; the results read it there.
+    void Publish(ResultId id) { ModelResults.add(id); }
+    void Publish(std::initializer_list<ResultId> ids) { ModelResults.add(ids); }
     // Publishes the 306 mineral keys: each nutrient's element of the 18
     // Min*_x arrays.
-    void PublishMinerals() { ModelResults.addMinerals(*this); }
+    void PublishMinerals() { ModelResults.addMinerals(); }
+    // Called before a stage changes a value that an earlier stage of the run
+    // may have published: the results keep the value as it was published.
+    void KeepPublished(ResultId id) { ModelResults.keep(id); }
 
     // Re-creates a per-feed array zero-filled, indexed 1 to NumFeeds, and
     // returns its elements for a loop over the feeds.

@@ -95,6 +95,7 @@ void ComputeNitrogenBalance(ModelState& m)
 // A feed without bacteria keeps its values, which count in the totals.
 void CutBackBacteria(ModelState& m, const AnimalGroupClass& group, const FeedCollection& feeds)
 {
+    m.KeepPublished(R::NAllowableBact_x); // as an earlier balance of the run published it
     const auto NAllowableBact_x = m.NewPerFeedArray(m.NAllowableBact_x);
     m.TotalNAllowableBact = ToSingle(m.Total_Bact_N_Avail * kProteinPerNitrogen / kBacterialProtein);
     const float cb2Before = m.TotalRDCB2;

@@ -294,6 +294,7 @@ void SumBacteria(ModelState& m)
     const auto FCBACT_x = m.PerFeed(m.FCBACT_x);
     const auto BACT_x = m.PerFeed(m.BACT_x);
     const auto BACT_N_x = m.PerFeed(m.BACT_N_x);
+    m.KeepPublished(R::NAllowableBact_x); // as the rumen nitrogen balance published it
     const auto NAllowableBact_x = m.PerFeed(m.NAllowableBact_x);
     for (int i = 1; i <= m.NumFeeds; ++i) {
         NFCBACT_N_x(i) = ToSingle(kBacterialNitrogen * NFCBACT_x(i));
@@ -321,6 +322,7 @@ void ComputeBacteria(ModelState& m)
     m.NewPerFeedArray(m.FCBACT_N_x);
     m.NewPerFeedArray(m.BACT_x);
     m.NewPerFeedArray(m.BACT_N_x);
+    m.KeepPublished(R::NAllowableBact_x); // as the rumen nitrogen balance published it
     m.NewPerFeedArray(m.NAllowableBact_x);
     const auto PEPUP_x = m.NewPerFeedArray(m.PEPUP_x);
     const auto PEPUP_N_x = m.NewPerFeedArray(m.PEPUP_N_x);
