@@ -66,14 +66,19 @@ struct MineralArrays {
     ResultArrayRange<float> Intake, Supplied, DietConc, Fecal, Urinary, Maint, Lactation, Growth, Pregnancy,
         TAC, NetReq, Required, Excess, FeedFecal, ExcessUrinary, Excretion, MaxTol;
 
-    static MineralArrays New(ModelState& m)
+    // `keepSupply`: Intake, Supplied and DietConc keep the values this run
+    // gave them.
+    static MineralArrays New(ModelState& m, bool keepSupply)
     {
         m.MinUnits_x.reset(0, kNutrientCount);
         const auto newArray = [](SingleArray& a) {
             a.reset(0, kNutrientCount);
             return a.range(0, kNutrientCount - 1);
         };
-        return {newArray(m.MinIntake_x),    newArray(m.MinSupplied_x),  newArray(m.MinDietConc_x),
+        const auto supplyArray = [&](SingleArray& a) {
+            return keepSupply ? a.range(0, kNutrientCount - 1) : newArray(a);
+        };
+        return {supplyArray(m.MinIntake_x), supplyArray(m.MinSupplied_x), supplyArray(m.MinDietConc_x),
                 newArray(m.MinFecal_x),     newArray(m.MinUrinary_x),   newArray(m.MinMaint_x),
                 newArray(m.MinLactation_x), newArray(m.MinGrowth_x),    newArray(m.MinPregnancy_x),
                 newArray(m.MinTAC_x),       newArray(m.MinNetReq_x),    newArray(m.MinRequired_x),
@@ -469,11 +474,17 @@ void ComputeExcretion(const NutrientRecord& r, const AnimalGroupClass& group, bo
 void ComputeMineralsAndVitamins(ModelState& m, AnimalGroupClass& group, const FeedCollection& feeds,
                                 bool computeOnly)
 {
-    const MineralArrays a = MineralArrays::New(m);
+    // The supply does not change within a run: the run's second computation
+    // keeps what its first found.
+    const bool supplyKnown = m.MineralSupplyOfRun;
+    const MineralArrays a = MineralArrays::New(m, supplyKnown);
     const bool beefScheme = group.BreedType != kBreedTypeBeefXDairy && group.BreedType != kBreedTypeDairy;
     const bool againstSupplied = MineralBalanceOnAbsorbedSupply(group.BreedType, group.AnimalType);
 
-    ComputeSupply(m, a, group, feeds);
+    if (!supplyKnown) {
+        ComputeSupply(m, a, group, feeds);
+        m.MineralSupplyOfRun = m.RationIndexed;
+    }
     for (int n = 0; n < kNutrientCount; ++n) {
         const NutrientRecord r{m, a, n};
         m.MinUnits_x(n) = kUnits[static_cast<std::size_t>(n)];

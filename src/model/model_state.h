@@ -87,6 +87,11 @@ struct ModelState : AnimalGroupResults {
     bool RationIndexed = false; // true from the start to the end of a run
     SingleArray RationByName_x; // kg DM/d of feed i, found by its name
     SingleArray RationAt_x;     // kg DM/d of the ration's item i
+    // The minerals' intake, bioavailable supply and concentration in the diet
+    // (MinIntake_x, MinSupplied_x, MinDietConc_x) follow from the ration
+    // alone: true once the run has computed them, so that the minerals'
+    // second computation of the run keeps them.
+    bool MineralSupplyOfRun = false;
 
     // --- Publishing ---
     // A published value stays where it is; the results read it there.

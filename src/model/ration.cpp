@@ -36,6 +36,7 @@ float QuantityFedByName(const QuantityCollection& ration, int position, std::str
 RationIndex RationIndex::Of(ModelState& m, const AnimalGroupClass& group, const FeedCollection& feeds)
 {
     m.RationIndexed = false;
+    m.MineralSupplyOfRun = false;
     LookUpQuantitiesByName(m, group, feeds);
     LookUpQuantitiesAt(m, group);
     m.RationIndexed = true;
@@ -45,6 +46,7 @@ RationIndex RationIndex::Of(ModelState& m, const AnimalGroupClass& group, const 
 RationIndex::~RationIndex()
 {
     m_.RationIndexed = false;
+    m_.MineralSupplyOfRun = false;
 }
 
 ResultArrayRange<const float> QuantitiesFedByName(ModelState& m, const AnimalGroupClass& group,

@@ -70,6 +70,30 @@ TEST_F(RationOfARun, ARunReadsTheRationOnceAtItsStart)
     EXPECT_FLOAT_EQ(m.P_Feed_x(1), 1);
 }
 
+TEST_F(RationOfARun, TheMineralSupplyIsComputedOnceARunAndEachTimeOnItsOwn)
+{
+    // P eaten: 12 kg hay x 1 % + 8 kg corn x 0.5 % = 120 + 40 = 160 g/d. The
+    // minerals run twice in a run (with the rumen and after growth); a feed
+    // changed between the two does not reach the second, which keeps the
+    // supply of the first.
+    static FeedClass* hay = nullptr;
+    hay = feeds.at("Hay").get();
+    ModelProcedures p;
+    p.GrowthRequirements = [](ModelState& state, AnimalGroupClass& g, bool computeOnly) {
+        ComputeGrowthRequirements(state, g, computeOnly);
+        if (!computeOnly)
+            hay->P = 2;
+    };
+    RunNutritionModel(m, group, feeds, ModelEnvironment{}, ModelOptions{}, ModelSettings{}, p);
+    EXPECT_FLOAT_EQ(m.MinIntake_x(1), 160);
+    EXPECT_FALSE(m.MineralSupplyOfRun);
+
+    // On its own the stage computes the supply every time: 12 x 2 % + 40 = 280.
+    m.ModelResults.clear();
+    ComputeMineralsAndVitamins(m, group, feeds, /*computeOnly=*/true);
+    EXPECT_FLOAT_EQ(m.MinIntake_x(1), 280);
+}
+
 TEST_F(RationOfARun, ARunThatFailsLeavesNoIndexBehind)
 {
     ModelProcedures p;
