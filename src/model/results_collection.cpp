@@ -9,6 +9,7 @@ void ResultsCollection::clear()
 {
     published_.reset();
     kept_.reset();
+    keptIds_.clear();
     mineralPublished_.reset();
 }
 
@@ -40,16 +41,14 @@ void ResultsCollection::keep(ResultId id)
         return;
     CopyResultField(ResultFieldOf(id), source_, keptValues_);
     kept_[index] = true;
+    keptIds_.push_back(id);
 }
 
 void ResultsCollection::copyKeptTo(const std::bitset<kResultFieldCount>& fields, AnimalGroupResults& to) const
 {
-    const std::bitset<kResultFieldCount> copied = kept_ & fields;
-    if (copied.none())
-        return;
-    for (const ResultField& field : ResultFields()) {
-        if (copied[static_cast<std::size_t>(ResultIndex(field.id))])
-            CopyResultField(field, keptValues_, to);
+    for (ResultId id : keptIds_) {
+        if (fields[static_cast<std::size_t>(ResultIndex(id))])
+            CopyResultField(ResultFieldOf(id), keptValues_, to);
     }
 }
 

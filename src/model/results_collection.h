@@ -13,6 +13,7 @@
 #include <bitset>
 #include <initializer_list>
 #include <string_view>
+#include <vector>
 
 namespace zorv {
 
@@ -77,6 +78,7 @@ private:
     AnimalGroupResults keptValues_;
     std::bitset<kResultFieldCount> published_;
     std::bitset<kResultFieldCount> kept_;
+    std::vector<ResultId> keptIds_; // the fields of kept_, in the order kept
     std::bitset<kMineralKeyCount> mineralPublished_;
 };
 
