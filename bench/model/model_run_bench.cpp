@@ -1,5 +1,10 @@
 // Model calls: one lactating cow on a ration of 20 feeds, on each level, and
 // a herd of 100 groups of the five animal types run one after another.
+//
+// --zorv_limit_us=N makes the program fail ("ERROR OCCURRED") when a run of the
+// cow on 20 feeds at Level 2 takes more than N microseconds of processor time
+// on average: the smoke test of the build.
+#include "bench_time_limit.h"
 #include "core/animal_type_defaults.h"
 #include "core/default_simulation.h"
 #include "core/simulation.h"
@@ -128,3 +133,17 @@ BENCHMARK(LevelOneHundredGroups)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace zorv
+
+int main(int argc, char** argv)
+{
+    zorv::bench::TimeLimit limit{"--zorv_limit_us=", benchmark::kMicrosecond, zorv::bench::LimitedTime::Cpu,
+                                 "LevelTwoLactatingCowTwentyFeeds"};
+    limit.takeFrom(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    zorv::bench::TimeLimitReporter reporter(limit);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return reporter.withinLimit() ? 0 : 1;
+}

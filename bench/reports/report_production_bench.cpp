@@ -5,6 +5,7 @@
 //
 // --zorv_limit_ms=N makes the program fail ("ERROR OCCURRED") when the mean
 // time of a run passes N milliseconds: the smoke test of the build.
+#include "bench_time_limit.h"
 #include "core/simulation.h"
 #include "core/simulation_file.h"
 #include "model/group_output_computations.h"
@@ -18,8 +19,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <cstring>
-#include <iostream>
 #include <string>
 #include <vector>
 
@@ -76,57 +75,20 @@ void BM_ProduceFiveGroupReport(benchmark::State& state)
 }
 BENCHMARK(BM_ProduceFiveGroupReport)->Unit(benchmark::kMillisecond);
 
-// Remembers the slowest mean time of the runs, in milliseconds.
-class LimitReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration && !r.error_occurred)
-                slowestMs = std::max(slowestMs, r.GetAdjustedRealTime() * MillisecondsPer(r.time_unit));
-        ConsoleReporter::ReportRuns(runs);
-    }
-    double slowestMs = 0;
-
-private:
-    static double MillisecondsPer(benchmark::TimeUnit unit)
-    {
-        switch (unit) {
-        case benchmark::kNanosecond: return 1e-6;
-        case benchmark::kMicrosecond: return 1e-3;
-        case benchmark::kMillisecond: return 1;
-        case benchmark::kSecond: return 1e3;
-        }
-        return 1;
-    }
-};
-
 } // namespace
 
 int main(int argc, char** argv)
 {
     if (std::getenv("QT_QPA_PLATFORM") == nullptr)
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    double limitMs = 0;
-    std::vector<char*> args;
-    for (int i = 0; i < argc; ++i) {
-        constexpr const char* kLimit = "--zorv_limit_ms=";
-        if (std::strncmp(argv[i], kLimit, std::strlen(kLimit)) == 0)
-            limitMs = std::atof(argv[i] + std::strlen(kLimit));
-        else
-            args.push_back(argv[i]);
-    }
-    int count = static_cast<int>(args.size());
-    QGuiApplication app(count, args.data());
-    benchmark::Initialize(&count, args.data());
-    if (benchmark::ReportUnrecognizedArguments(count, args.data()))
+    zorv::bench::TimeLimit limit{"--zorv_limit_ms=", benchmark::kMillisecond, zorv::bench::LimitedTime::Real, ""};
+    limit.takeFrom(argc, argv);
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    LimitReporter reporter;
+    zorv::bench::TimeLimitReporter reporter(limit);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    if (limitMs > 0 && reporter.slowestMs > limitMs) {
-        std::cout << "ERROR OCCURRED: " << reporter.slowestMs << " ms is above the limit of " << limitMs << " ms\n";
-        return 1;
-    }
-    return 0;
+    return reporter.withinLimit() ? 0 : 1;
 }

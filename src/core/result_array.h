@@ -10,6 +10,23 @@
 
 namespace zorv {
 
+// Elements `first` to `last` of a ResultArray, taken for a loop over them:
+// their bounds were checked once when the range was taken, so an element of
+// the range is reached without a check of its own. The range holds the
+// array's storage: it lasts until the array is reset.
+template <class T>
+class ResultArrayRange {
+public:
+    ResultArrayRange(T* firstElement, int first) : firstElement_(firstElement), first_(first) {}
+
+    // `index` lies from `first` to `last`.
+    T& operator()(int index) const { return firstElement_[index - first_]; }
+
+private:
+    T* firstElement_;
+    int first_;
+};
+
 template <class T>
 class ResultArray {
 public:
@@ -32,6 +49,17 @@ public:
     T& operator()(int index) { return values_[offset(index)]; }
     const T& operator()(int index) const { return values_[offset(index)]; }
 
+    // Elements `first` to `last`: error 9 when the range is not empty and
+    // reaches outside the bounds, as the loop over it would have met.
+    ResultArrayRange<T> range(int first, int last)
+    {
+        return {values_.data() + rangeOffset(first, last), first};
+    }
+    ResultArrayRange<const T> range(int first, int last) const
+    {
+        return {values_.data() + rangeOffset(first, last), first};
+    }
+
     const std::vector<T>& values() const { return values_; }
 
     bool operator==(const ResultArray& other) const = default;
@@ -43,6 +71,14 @@ private:
         if (k < 0 || k >= size())
             throw ProgramError(ErrorNumber::SubscriptOutOfRange);
         return static_cast<std::size_t>(k);
+    }
+    // Offset of `first`; 0 for an empty range, which reaches no element.
+    std::size_t rangeOffset(int first, int last) const
+    {
+        if (last < first)
+            return 0;
+        offset(last);
+        return offset(first);
     }
 
     int lower_ = 0;

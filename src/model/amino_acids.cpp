@@ -40,7 +40,7 @@ constexpr std::array<AminoAcidConstants, kAminoAcids> kConstants = {{
 // A feed's content of amino acid `a`, % of its insoluble protein.
 float FeedAminoAcid(const FeedClass& feed, int a)
 {
-    constexpr std::array<float FeedClass::*, kAminoAcids> kFields = {
+    static constexpr std::array<float FeedClass::*, kAminoAcids> kFields = {
         &FeedClass::Met, &FeedClass::Lys,    &FeedClass::Arg, &FeedClass::Thr, &FeedClass::Leu,
         &FeedClass::Ile, &FeedClass::Valine, &FeedClass::His, &FeedClass::Phe, &FeedClass::Trp};
     return feed.*kFields[static_cast<std::size_t>(a)];
@@ -51,44 +51,58 @@ const AminoAcidConstants& ConstantsOf(int a)
     return kConstants[static_cast<std::size_t>(a)];
 }
 
-void NewAminoAcidArrays(std::initializer_list<SingleArray*> arrays)
+// Re-creates an amino-acid array zero-filled and returns its ten elements.
+ResultArrayRange<float> NewAminoAcidArray(SingleArray& array)
 {
-    for (SingleArray* a : arrays)
-        a->reset(0, kAminoAcids);
+    array.reset(0, kAminoAcids);
+    return array.range(0, kAminoAcids - 1);
 }
 
 } // namespace
 
 void ComputeAminoAcidSupply(ModelState& m, AnimalGroupClass&, const FeedCollection& feeds)
 {
-    NewAminoAcidArrays(
-        {&m.AABNCW_x, &m.AABCW_x, &m.REBAA_x, &m.DIGBAA_x, &m.REFAA_x, &m.REAA_x, &m.DIGFAA_x, &m.AAA_x});
+    const auto AABNCW_x = NewAminoAcidArray(m.AABNCW_x);
+    const auto AABCW_x = NewAminoAcidArray(m.AABCW_x);
+    const auto REBAA_x = NewAminoAcidArray(m.REBAA_x);
+    const auto DIGBAA_x = NewAminoAcidArray(m.DIGBAA_x);
+    const auto REFAA_x = NewAminoAcidArray(m.REFAA_x);
+    const auto REAA_x = NewAminoAcidArray(m.REAA_x);
+    const auto DIGFAA_x = NewAminoAcidArray(m.DIGFAA_x);
+    const auto AAA_x = NewAminoAcidArray(m.AAA_x);
     for (int a = 0; a < kAminoAcids; ++a) {
-        m.AABNCW_x(a) = ConstantsOf(a).bacterialNonCellWall;
-        m.AABCW_x(a) = ConstantsOf(a).bacterialCellWall;
+        AABNCW_x(a) = ConstantsOf(a).bacterialNonCellWall;
+        AABCW_x(a) = ConstantsOf(a).bacterialCellWall;
     }
+    const auto REPB1_x = m.PerFeed(m.REPB1_x);
+    const auto REPB2_x = m.PerFeed(m.REPB2_x);
+    const auto REPB3_x = m.PerFeed(m.REPB3_x);
+    const auto REPC_x = m.PerFeed(m.REPC_x);
+    const auto REBTP_x = m.PerFeed(m.REBTP_x);
+    const auto REBCW_x = m.PerFeed(m.REBCW_x);
+    const auto DIGBTP_x = m.PerFeed(m.DIGBTP_x);
     // Each amino acid summed over the feeds in their order.
     for (int i = 1; i <= m.NumFeeds; ++i) {
         const FeedClass& feed = FeedAt(feeds, i);
         // Escaped: the insoluble fractions B2, B3 and C; absorbed: the
         // digested parts of B1, B2 and B3.
-        const double escaped = double(m.REPB2_x(i)) + m.REPB3_x(i) + m.REPC_x(i);
-        const double digested = feed.ID_Protein_B1 / 100.0 * m.REPB1_x(i) +
-                                feed.ID_Protein_B2 / 100.0 * m.REPB2_x(i) +
-                                feed.ID_Protein_B3 / 100.0 * m.REPB3_x(i);
+        const double escaped = double(REPB2_x(i)) + REPB3_x(i) + REPC_x(i);
+        const double digested = feed.ID_Protein_B1 / 100.0 * REPB1_x(i) +
+                                feed.ID_Protein_B2 / 100.0 * REPB2_x(i) +
+                                feed.ID_Protein_B3 / 100.0 * REPB3_x(i);
         for (int a = 0; a < kAminoAcids; ++a) {
-            const double nonCellWall = m.AABNCW_x(a) * 0.01;
-            const double cellWall = m.AABCW_x(a) * 0.01;
+            const double nonCellWall = AABNCW_x(a) * 0.01;
+            const double cellWall = AABCW_x(a) * 0.01;
             const double content = FeedAminoAcid(feed, a); // % of the protein
-            AddTo(m.REBAA_x(a), nonCellWall * m.REBTP_x(i) + cellWall * m.REBCW_x(i));
-            AddTo(m.DIGBAA_x(a), nonCellWall * m.DIGBTP_x(i));
-            AddTo(m.REFAA_x(a), escaped * content * 0.01);
-            AddTo(m.DIGFAA_x(a), digested * content * 0.01);
+            AddTo(REBAA_x(a), nonCellWall * REBTP_x(i) + cellWall * REBCW_x(i));
+            AddTo(DIGBAA_x(a), nonCellWall * DIGBTP_x(i));
+            AddTo(REFAA_x(a), escaped * content * 0.01);
+            AddTo(DIGFAA_x(a), digested * content * 0.01);
         }
     }
     for (int a = 0; a < kAminoAcids; ++a) {
-        m.REAA_x(a) = ToSingle(double(m.REFAA_x(a)) + m.REBAA_x(a));
-        m.AAA_x(a) = ToSingle(double(m.DIGFAA_x(a)) + m.DIGBAA_x(a));
+        REAA_x(a) = ToSingle(double(REFAA_x(a)) + REBAA_x(a));
+        AAA_x(a) = ToSingle(double(DIGFAA_x(a)) + DIGBAA_x(a));
     }
     using R = ResultId;
     m.Publish(
@@ -97,25 +111,34 @@ void ComputeAminoAcidSupply(ModelState& m, AnimalGroupClass&, const FeedCollecti
 
 void ComputeAminoAcidRequirements(ModelState& m, AnimalGroupClass& group, bool computeOnly)
 {
-    NewAminoAcidArrays({&m.AATISS_x, &m.AALACT_x, &m.EAAM_x, &m.EAAP_x, &m.EAAL_x, &m.EAAG_x, &m.MPAA_x,
-                        &m.PPAA_x, &m.LPAA_x, &m.GPAA_x, &m.AAReq_x});
+    const auto AATISS_x = NewAminoAcidArray(m.AATISS_x);
+    const auto AALACT_x = NewAminoAcidArray(m.AALACT_x);
+    const auto EAAM_x = NewAminoAcidArray(m.EAAM_x);
+    const auto EAAP_x = NewAminoAcidArray(m.EAAP_x);
+    const auto EAAL_x = NewAminoAcidArray(m.EAAL_x);
+    const auto EAAG_x = NewAminoAcidArray(m.EAAG_x);
+    const auto MPAA_x = NewAminoAcidArray(m.MPAA_x);
+    const auto PPAA_x = NewAminoAcidArray(m.PPAA_x);
+    const auto LPAA_x = NewAminoAcidArray(m.LPAA_x);
+    const auto GPAA_x = NewAminoAcidArray(m.GPAA_x);
+    const auto AAReq_x = NewAminoAcidArray(m.AAReq_x);
     const double pregnancyShare = group.BreedType == kBreedTypeBeef ? 0.5 : 0.33;
     const double milkProtein = double(m.Settings.MPUtilMilkFactor) * m.MPLact;
     const double proteinForGrowth = double(m.ProteinInGain) * m.SWG * 10 + m.MPMammogenesis * 0.28908;
     for (int a = 0; a < kAminoAcids; ++a) {
         const AminoAcidConstants& c = ConstantsOf(a);
-        m.AATISS_x(a) = c.tissue;
-        m.AALACT_x(a) = c.milk;
-        m.EAAM_x(a) = c.maintenanceEfficiency;
-        m.EAAP_x(a) = c.pregnancyEfficiency;
-        m.EAAL_x(a) = c.lactationEfficiency;
-        m.EAAG_x(a) = m.ProteinInGainToMPg;
-        const double tissue = m.AATISS_x(a); // g per 100 g protein
-        m.MPAA_x(a) = ToSingle(((double(m.UPA) + m.SPA) * 0.67 / m.EAAM_x(a) + m.FPN) * tissue * 0.01);
-        m.PPAA_x(a) = ToSingle(m.MPPreg * pregnancyShare * tissue * 0.01 / m.EAAP_x(a));
-        m.LPAA_x(a) = ToSingle(m.AALACT_x(a) * 0.01 * milkProtein / m.EAAL_x(a));
-        m.GPAA_x(a) = m.EAAG_x(a) > 0 ? ToSingle(proteinForGrowth * tissue * 0.01 / m.EAAG_x(a)) : 0.0f;
-        m.AAReq_x(a) = ToSingle(double(m.PPAA_x(a)) + m.MPAA_x(a) + m.LPAA_x(a) + m.GPAA_x(a));
+        AATISS_x(a) = c.tissue;
+        AALACT_x(a) = c.milk;
+        EAAM_x(a) = c.maintenanceEfficiency;
+        EAAP_x(a) = c.pregnancyEfficiency;
+        EAAL_x(a) = c.lactationEfficiency;
+        EAAG_x(a) = m.ProteinInGainToMPg;
+        const double tissue = AATISS_x(a); // g per 100 g protein
+        MPAA_x(a) = ToSingle(((double(m.UPA) + m.SPA) * 0.67 / EAAM_x(a) + m.FPN) * tissue * 0.01);
+        PPAA_x(a) = ToSingle(m.MPPreg * pregnancyShare * tissue * 0.01 / EAAP_x(a));
+        LPAA_x(a) = ToSingle(AALACT_x(a) * 0.01 * milkProtein / EAAL_x(a));
+        GPAA_x(a) = EAAG_x(a) > 0 ? ToSingle(proteinForGrowth * tissue * 0.01 / EAAG_x(a)) : 0.0f;
+        AAReq_x(a) = ToSingle(double(PPAA_x(a)) + MPAA_x(a) + LPAA_x(a) + GPAA_x(a));
     }
     using R = ResultId;
     if (!computeOnly)

@@ -213,6 +213,7 @@ void ComputeConditionScoreOutlook(ModelState& m, const AnimalGroupClass& group)
 void RecomputeMaintenanceIntakeAndRetainedEnergy(ModelState& m, const AnimalGroupClass& group)
 {
     const double divisor = double(m.NEmAdditive) * m.TotalNEmConc;
+    m.KeepPublished(R::Im); // the maintenance stage's Im is the one published
     m.Im = divisor != 0 ? ToSingle(double(m.km) * m.MEm / divisor) : 0.0f;
     m.RE = ToSingle((double(group.TotalDMFed) - m.Im - m.Ip) * m.TotalNEgConc);
     if (m.RE > 1 && group.DaysPregnant > 259)

@@ -16,10 +16,10 @@ using R = ResultId;
 // Forage NDF that the rumen takes, % of shrunk body weight.
 constexpr double kForageNDFLimit = 1.0;
 
-// Forage (kg DM/d) of the feed at position i.
-double ForageIntakeOf(const FeedClass& feed, const AnimalGroupClass& group, int i)
+// Forage (kg DM/d) of a feed fed at `fed` kg DM/d.
+double ForageIntakeOf(const FeedClass& feed, float fed)
 {
-    return ToSingle(feed.Forage / 100.0 * QuantityFedByName(group.QtyFed, i, feed.FeedName));
+    return ToSingle(feed.Forage / 100.0 * fed);
 }
 
 // Fraction of dry matter in the feces, by milk yield (kg/d).
@@ -40,15 +40,16 @@ float MilliEquivalents(float intake, double totalDMFed, double perPercent)
 void ComputeForageSummary(ModelState& m, const AnimalGroupClass& group, const FeedCollection& feeds,
                           bool computeOnly)
 {
+    const auto fed = QuantitiesFedByName(m, group, feeds);
     m.ForageSum = 0;
     for (int i = 1; i <= m.NumFeeds; ++i)
-        AddTo(m.ForageSum, ForageIntakeOf(FeedAt(feeds, i), group, i));
+        AddTo(m.ForageSum, ForageIntakeOf(FeedAt(feeds, i), fed(i)));
     // Forage each feed could give before the ration's forage NDF reaches the
     // limit, the feeds keeping their shares of the forage.
     m.MaxForageSum = 0;
     for (int i = 1; i <= m.NumFeeds; ++i) {
         const FeedClass& feed = FeedAt(feeds, i);
-        const double forage = ForageIntakeOf(feed, group, i);
+        const double forage = ForageIntakeOf(feed, fed(i));
         const double share = m.ForageSum > 0 ? ToSingle(forage / m.ForageSum) : 0.0;
         if (forage > 0 && feed.NDF > 0)
             AddTo(m.MaxForageSum, ToSingle((kForageNDFLimit / 100 * share * group.SBW) / (feed.NDF / 100.0)));

@@ -26,32 +26,46 @@ constexpr float kWholeDryMatter = 100;
 void ComputeTotalDigestibleNutrients(ModelState& m, const AnimalGroupClass& group,
                                      const FeedCollection& feeds)
 {
-    for (SingleArray* a : {&m.TDN_App_x, &m.Frac_TDN_App_x, &m.TDN_True_x, &m.Frac_TDN_True_x})
-        m.NewPerFeedArray(*a);
+    const auto TDN_App_x = m.NewPerFeedArray(m.TDN_App_x);
+    const auto Frac_TDN_App_x = m.NewPerFeedArray(m.Frac_TDN_App_x);
+    const auto TDN_True_x = m.NewPerFeedArray(m.TDN_True_x);
+    const auto Frac_TDN_True_x = m.NewPerFeedArray(m.Frac_TDN_True_x);
     const bool dietApparentTDNSet = m.Settings.MicrobialAsh;
     if (!dietApparentTDNSet)
         m.TotalAppTDN = 0;
     m.TotalFracAppTDN = m.TotalTrueTDN = m.TotalFracTrueTDN = 0;
 
+    const auto pPA_x = m.PerFeed(m.pPA_x);
+    const auto pPB1_x = m.PerFeed(m.pPB1_x);
+    const auto pPB2_x = m.PerFeed(m.pPB2_x);
+    const auto pPB3_x = m.PerFeed(m.pPB3_x);
+    const auto pPC_x = m.PerFeed(m.pPC_x);
+    const auto CHO_x = m.PerFeed(m.CHO_x);
+    const auto FECHO_x = m.PerFeed(m.FECHO_x);
+    const auto Protein_x = m.PerFeed(m.Protein_x);
+    const auto FEPROT_x = m.PerFeed(m.FEPROT_x);
+    const auto Fat_x = m.PerFeed(m.Fat_x);
+    const auto FEFAT_x = m.PerFeed(m.FEFAT_x);
+    const auto FEFP_x = m.PerFeed(m.FEFP_x);
+    const auto FEFC_x = m.PerFeed(m.FEFC_x);
+    const auto FEFF_x = m.PerFeed(m.FEFF_x);
+    const auto fed = QuantitiesFedByName(m, group, feeds);
     for (int i = 1; i <= m.NumFeeds; ++i) {
-        const float q = QuantityFedByName(group.QtyFed, i, FeedAt(feeds, i).FeedName);
+        const float q = fed(i);
         if (!(q > 0))
             continue;
-        const float proteinShare =
-            ToSingle(double(m.pPA_x(i)) + m.pPB1_x(i) + m.pPB2_x(i) + m.pPB3_x(i) + m.pPC_x(i));
+        const float proteinShare = ToSingle(double(pPA_x(i)) + pPB1_x(i) + pPB2_x(i) + pPB3_x(i) + pPC_x(i));
         if (proteinShare < kWholeDryMatter) {
-            m.TDN_App_x(i) =
-                ToSingle((double(m.CHO_x(i)) - m.FECHO_x(i)) + (double(m.Protein_x(i)) - m.FEPROT_x(i)) +
-                         (double(m.Fat_x(i)) - m.FEFAT_x(i)) * kFatEnergyFactor);
-            m.Frac_TDN_App_x(i) = ToSingle(m.TDN_App_x(i) / (q * 1000.0));
-            m.TDN_True_x(i) =
-                ToSingle((double(m.Protein_x(i)) - m.FEFP_x(i)) + (double(m.CHO_x(i)) - m.FEFC_x(i)) +
-                         (double(m.Fat_x(i)) - m.FEFF_x(i)) * kFatEnergyFactor);
-            m.Frac_TDN_True_x(i) = ToSingle(m.TDN_True_x(i) / (q * 1000.0));
+            TDN_App_x(i) = ToSingle((double(CHO_x(i)) - FECHO_x(i)) + (double(Protein_x(i)) - FEPROT_x(i)) +
+                                    (double(Fat_x(i)) - FEFAT_x(i)) * kFatEnergyFactor);
+            Frac_TDN_App_x(i) = ToSingle(TDN_App_x(i) / (q * 1000.0));
+            TDN_True_x(i) = ToSingle((double(Protein_x(i)) - FEFP_x(i)) + (double(CHO_x(i)) - FEFC_x(i)) +
+                                     (double(Fat_x(i)) - FEFF_x(i)) * kFatEnergyFactor);
+            Frac_TDN_True_x(i) = ToSingle(TDN_True_x(i) / (q * 1000.0));
         }
         if (!dietApparentTDNSet)
-            AddTo(m.TotalAppTDN, m.TDN_App_x(i));
-        AddTo(m.TotalTrueTDN, m.TDN_True_x(i));
+            AddTo(m.TotalAppTDN, TDN_App_x(i));
+        AddTo(m.TotalTrueTDN, TDN_True_x(i));
     }
     const double dietGrams = group.TotalDMFed * 1000.0;
     m.TotalFracAppTDN = ToSingle(Quotient(m.TotalAppTDN, dietGrams));
@@ -67,20 +81,23 @@ void ComputeTotalDigestibleNutrients(ModelState& m, const AnimalGroupClass& grou
 void ComputeMetabolizableEnergy(ModelState& m, const AnimalGroupClass& group, const FeedCollection& feeds,
                                 bool lactatingDairyCow)
 {
-    m.NewPerFeedArray(m.MEng_x);
-    m.NewPerFeedArray(m.MEng_Conc_x);
+    const auto MEng_x = m.NewPerFeedArray(m.MEng_x);
+    const auto MEng_Conc_x = m.NewPerFeedArray(m.MEng_Conc_x);
     const bool dietMESet = m.Settings.MicrobialAsh;
     if (!dietMESet)
         m.MEI = 0;
+    const auto Frac_TDN_App_x = m.PerFeed(m.Frac_TDN_App_x);
+    const auto TDN_App_x = m.PerFeed(m.TDN_App_x);
+    const auto fed = QuantitiesFedByName(m, group, feeds);
     for (int i = 1; i <= m.NumFeeds; ++i) {
-        const float q = QuantityFedByName(group.QtyFed, i, FeedAt(feeds, i).FeedName);
+        const float q = fed(i);
         if (lactatingDairyCow)
-            m.MEng_x(i) = ToSingle(MetabolizableEnergyConcentration(true, m.Frac_TDN_App_x(i)) * q);
+            MEng_x(i) = ToSingle(MetabolizableEnergyConcentration(true, Frac_TDN_App_x(i)) * q);
         else
-            m.MEng_x(i) = ToSingle(m.TDN_App_x(i) / 1000.0 * kMcalPerKgTDN * 0.82);
-        m.MEng_Conc_x(i) = q > 0 ? ToSingle(m.MEng_x(i) / double(q)) : 0.0f;
+            MEng_x(i) = ToSingle(TDN_App_x(i) / 1000.0 * kMcalPerKgTDN * 0.82);
+        MEng_Conc_x(i) = q > 0 ? ToSingle(MEng_x(i) / double(q)) : 0.0f;
         if (!dietMESet)
-            AddTo(m.MEI, m.MEng_x(i));
+            AddTo(m.MEI, MEng_x(i));
     }
     m.TotalMEConc = group.TotalDMFed > 0 ? ToSingle(m.MEI / double(group.TotalDMFed)) : 0.0f;
     if (!m.LevelOneRun)
@@ -93,13 +110,11 @@ void ComputeMetabolizableEnergy(ModelState& m, const AnimalGroupClass& group, co
 void ComputeNetEnergy(ModelState& m, const AnimalGroupClass& group, const FeedCollection& feeds,
                       bool lactatingDairyCow)
 {
-    for (SingleArray* a : {&m.NEl_Conc_x, &m.NEm_Conc_x, &m.NEg_Conc_x, &m.NEl_x, &m.NEg_x, &m.NEm_x})
-        m.NewPerFeedArray(*a);
+    const FeedNetEnergyArrays netEnergy = NewFeedNetEnergyArrays(m);
     m.TotalNEmConc = m.TotalNEgConc = m.TotalNElConc = 0;
-    for (int i = 1; i <= m.NumFeeds; ++i) {
-        const float q = QuantityFedByName(group.QtyFed, i, FeedAt(feeds, i).FeedName);
-        StoreFeedNetEnergy(m, i, q, lactatingDairyCow, NetEnergyRule::LevelTwo);
-    }
+    const auto fed = QuantitiesFedByName(m, group, feeds);
+    for (int i = 1; i <= m.NumFeeds; ++i)
+        StoreFeedNetEnergy(netEnergy, i, fed(i), lactatingDairyCow, NetEnergyRule::LevelTwo);
     const double me = m.TotalMEConc;
     m.TotalNElConc = ToSingle(NetEnergyForLactation(me));
     m.TotalNEmConc = lactatingDairyCow ? m.TotalNElConc : ToSingle(NetEnergyForMaintenance(me));

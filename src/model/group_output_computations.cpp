@@ -52,7 +52,8 @@ struct ResultsCopy {
     std::bitset<kResultFieldCount> expected;
     std::vector<result_type::Single AnimalGroupResults::*> singles;
     std::vector<result_type::SingleArray AnimalGroupResults::*> arrays;
-    std::vector<const ResultField*> others; // Long, Boolean, Text, TextArray
+    std::vector<result_type::TextArray AnimalGroupResults::*> textArrays;
+    std::vector<const ResultField*> others; // Long, Boolean, Text
 
     void addField(const ResultField& f)
     {
@@ -60,6 +61,8 @@ struct ResultsCopy {
             singles.push_back(f.single);
         else if (f.kind == ResultKind::SingleArray)
             arrays.push_back(f.singles);
+        else if (f.kind == ResultKind::TextArray)
+            textArrays.push_back(f.texts);
         else
             others.push_back(&f);
     }
@@ -78,14 +81,28 @@ struct ResultsCopy {
         return copy;
     }
 
-    void run(const AnimalGroupResults& from, AnimalGroupResults& to) const
+    // Raises error 5 unless every field expected has been published.
+    void checkComplete(const ResultsCollection& results) const
     {
+        if (!results.containsAll(expected) || !results.containsEveryMineral())
+            throw ProgramError(ErrorNumber::InvalidProcedureCall);
+    }
+
+    // Copies every field's published value; arrays keep the group's storage
+    // when it is large enough.
+    void run(const ResultsCollection& results, AnimalGroupResults& to) const
+    {
+        checkComplete(results);
+        const AnimalGroupResults& from = results.values();
         for (auto member : singles)
             to.*member = from.*member;
         for (auto member : arrays)
             to.*member = from.*member;
+        for (auto member : textArrays)
+            to.*member = from.*member;
         for (const ResultField* f : others)
             CopyResultField(*f, from, to);
+        results.copyKeptTo(expected, to);
     }
 };
 
@@ -109,10 +126,7 @@ ProgramError AsProgramError(const std::exception& e)
 
 void CopyResultsIntoGroup(const ResultsCollection& results, AnimalGroupResults& group, bool levelOne)
 {
-    const ResultsCopy& copy = ResultsCopyOf(levelOne);
-    if (!results.containsAll(copy.expected) || !results.containsEveryMineral())
-        throw ProgramError(ErrorNumber::InvalidProcedureCall);
-    copy.run(results.values(), group);
+    ResultsCopyOf(levelOne).run(results, group);
 }
 
 ModelErrorReport ReportModelErrorsTo(ErrorTrap& trap)
@@ -138,9 +152,9 @@ std::string GroupOutputComputations(Simulation& sim, ModelState& state, const st
 
         const ModelOptions options = ModelOptionsOf(sim);
         inputs = ChangedInputs::Of(*group);
-        const ResultsCollection& results = RunNutritionModel(
-            state, *group, sim.FeedsCollection, EnvironmentOf(*group), options, ModelSettingsOf(sim));
-        CopyResultsIntoGroup(results, *group, options.LevelOne);
+        RunNutritionModel(state, *group, sim.FeedsCollection, EnvironmentOf(*group), options,
+                          ModelSettingsOf(sim));
+        CopyResultsIntoGroup(state.ModelResults, *group, options.LevelOne);
         return kModelRunOK;
     } catch (const std::exception& e) {
         if (group && inputs)

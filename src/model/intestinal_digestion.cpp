@@ -41,9 +41,14 @@ double EscapedShare(double rate, double kp)
 // that pass out untaken add their share when the run adjusts for them.
 void ComputeRuminalEscape(ModelState& m, const FeedCollection& feeds)
 {
-    for (SingleArray* a :
-         {&m.REPB1_x, &m.REPB2_x, &m.REPB3_x, &m.REPC_x, &m.RECA_x, &m.RECB1_x, &m.RECB2_x, &m.RECC_x})
-        m.NewPerFeedArray(*a);
+    const auto REPB1_x = m.NewPerFeedArray(m.REPB1_x);
+    const auto REPB2_x = m.NewPerFeedArray(m.REPB2_x);
+    const auto REPB3_x = m.NewPerFeedArray(m.REPB3_x);
+    const auto REPC_x = m.NewPerFeedArray(m.REPC_x);
+    const auto RECA_x = m.NewPerFeedArray(m.RECA_x);
+    const auto RECB1_x = m.NewPerFeedArray(m.RECB1_x);
+    const auto RECB2_x = m.NewPerFeedArray(m.RECB2_x);
+    const auto RECC_x = m.NewPerFeedArray(m.RECC_x);
     for (float* total : {&m.TotalREPB1, &m.TotalREPB2, &m.TotalREPB3, &m.TotalREPC, &m.TotalRECA,
                          &m.TotalRECB1, &m.TotalRECB2, &m.TotalRECC})
         *total = 0;
@@ -52,28 +57,39 @@ void ComputeRuminalEscape(ModelState& m, const FeedCollection& feeds)
         return peptideShare ? Quotient(degraded(i), m.TotalRDPEP) * m.PepPassage : 0.0;
     };
 
+    const auto Kp_x = m.PerFeed(m.Kp_x);
+    const auto PB1_x = m.PerFeed(m.PB1_x);
+    const auto PB2_x = m.PerFeed(m.PB2_x);
+    const auto PB3_x = m.PerFeed(m.PB3_x);
+    const auto PC_x = m.PerFeed(m.PC_x);
+    const auto CA_x = m.PerFeed(m.CA_x);
+    const auto CB1_x = m.PerFeed(m.CB1_x);
+    const auto Kd_Adj_x = m.PerFeed(m.Kd_Adj_x);
+    const auto CB2_x = m.PerFeed(m.CB2_x);
+    const auto FCRed_x = m.PerFeed(m.FCRed_x);
+    const auto CC_x = m.PerFeed(m.CC_x);
     for (int i = 1; i <= m.NumFeeds; ++i) {
         const FeedClass& f = FeedAt(feeds, i);
-        const double kp = m.Kp_x(i);
+        const double kp = Kp_x(i);
         const float b3Rate = m.Settings.UseCB2ForPB3 ? f.CHO_B2 : f.Protein_B3;
-        m.REPB1_x(i) = ToSingle(EscapedShare(f.Protein_B1, kp) * m.PB1_x(i) + passingPeptides(m.RDPB1_x, i));
-        m.REPB2_x(i) = ToSingle(EscapedShare(f.Protein_B2, kp) * m.PB2_x(i) + passingPeptides(m.RDPB2_x, i));
-        m.REPB3_x(i) = ToSingle(EscapedShare(b3Rate, kp) * m.PB3_x(i) + passingPeptides(m.RDPB3_x, i) +
-                                (m.PrtB3AdjustRun ? m.PRT_B3_Undegraded_x(i) : 0.0));
-        m.REPC_x(i) = m.PC_x(i);
-        AddTo(m.TotalREPB1, m.REPB1_x(i));
-        AddTo(m.TotalREPB2, m.REPB2_x(i));
-        AddTo(m.TotalREPB3, m.REPB3_x(i));
-        AddTo(m.TotalREPC, m.REPC_x(i));
+        REPB1_x(i) = ToSingle(EscapedShare(f.Protein_B1, kp) * PB1_x(i) + passingPeptides(m.RDPB1_x, i));
+        REPB2_x(i) = ToSingle(EscapedShare(f.Protein_B2, kp) * PB2_x(i) + passingPeptides(m.RDPB2_x, i));
+        REPB3_x(i) = ToSingle(EscapedShare(b3Rate, kp) * PB3_x(i) + passingPeptides(m.RDPB3_x, i) +
+                              (m.PrtB3AdjustRun ? m.PRT_B3_Undegraded_x(i) : 0.0));
+        REPC_x(i) = PC_x(i);
+        AddTo(m.TotalREPB1, REPB1_x(i));
+        AddTo(m.TotalREPB2, REPB2_x(i));
+        AddTo(m.TotalREPB3, REPB3_x(i));
+        AddTo(m.TotalREPC, REPC_x(i));
 
-        m.RECA_x(i) = ToSingle(EscapedShare(f.CHO_A, kp) * m.CA_x(i));
-        m.RECB1_x(i) = ToSingle(EscapedShare(f.CHO_B1, kp) * m.CB1_x(i));
-        m.RECB2_x(i) = ToSingle(EscapedShare(m.Kd_Adj_x(i), kp) * m.CB2_x(i) + m.FCRed_x(i));
-        m.RECC_x(i) = m.CC_x(i);
-        AddTo(m.TotalRECA, m.RECA_x(i));
-        AddTo(m.TotalRECB1, m.RECB1_x(i));
-        AddTo(m.TotalRECB2, m.RECB2_x(i));
-        AddTo(m.TotalRECC, m.RECC_x(i));
+        RECA_x(i) = ToSingle(EscapedShare(f.CHO_A, kp) * CA_x(i));
+        RECB1_x(i) = ToSingle(EscapedShare(f.CHO_B1, kp) * CB1_x(i));
+        RECB2_x(i) = ToSingle(EscapedShare(Kd_Adj_x(i), kp) * CB2_x(i) + FCRed_x(i));
+        RECC_x(i) = CC_x(i);
+        AddTo(m.TotalRECA, RECA_x(i));
+        AddTo(m.TotalRECB1, RECB1_x(i));
+        AddTo(m.TotalRECB2, RECB2_x(i));
+        AddTo(m.TotalRECC, RECC_x(i));
     }
     m.Publish({R::REPB1_x, R::REPB2_x, R::REPB3_x, R::REPC_x, R::TotalREPB1, R::TotalREPB2, R::TotalREPB3,
                R::TotalREPC, R::RECA_x, R::RECB1_x, R::RECB2_x, R::RECC_x, R::TotalRECA, R::TotalRECB1,
@@ -84,27 +100,48 @@ void ComputeRuminalEscape(ModelState& m, const FeedCollection& feeds)
 // acids are digested whole; all fat eaten passes the rumen.
 void ComputeIntestinalDigestibility(ModelState& m, const FeedCollection& feeds)
 {
-    for (SingleArray* a :
-         {&m.DIGPB1_x, &m.DIGPB2_x, &m.DIGPB3_x, &m.DIGFP_x, &m.DIGBTP_x, &m.DIGBNA_x, &m.DIGP_x, &m.DIGFC_x,
-          &m.DIGBC_x, &m.DIGC_x, &m.REFAT_x, &m.DIGFF_x, &m.DIGBF_x, &m.DIGF_x})
-        m.NewPerFeedArray(*a);
+    const auto DIGPB1_x = m.NewPerFeedArray(m.DIGPB1_x);
+    const auto DIGPB2_x = m.NewPerFeedArray(m.DIGPB2_x);
+    const auto DIGPB3_x = m.NewPerFeedArray(m.DIGPB3_x);
+    const auto DIGFP_x = m.NewPerFeedArray(m.DIGFP_x);
+    const auto DIGBTP_x = m.NewPerFeedArray(m.DIGBTP_x);
+    const auto DIGBNA_x = m.NewPerFeedArray(m.DIGBNA_x);
+    const auto DIGP_x = m.NewPerFeedArray(m.DIGP_x);
+    const auto DIGFC_x = m.NewPerFeedArray(m.DIGFC_x);
+    const auto DIGBC_x = m.NewPerFeedArray(m.DIGBC_x);
+    const auto DIGC_x = m.NewPerFeedArray(m.DIGC_x);
+    const auto REFAT_x = m.NewPerFeedArray(m.REFAT_x);
+    const auto DIGFF_x = m.NewPerFeedArray(m.DIGFF_x);
+    const auto DIGBF_x = m.NewPerFeedArray(m.DIGBF_x);
+    const auto DIGF_x = m.NewPerFeedArray(m.DIGF_x);
+    const auto REPB1_x = m.PerFeed(m.REPB1_x);
+    const auto REPB2_x = m.PerFeed(m.REPB2_x);
+    const auto REPB3_x = m.PerFeed(m.REPB3_x);
+    const auto REBTP_x = m.PerFeed(m.REBTP_x);
+    const auto REBNA_x = m.PerFeed(m.REBNA_x);
+    const auto RECA_x = m.PerFeed(m.RECA_x);
+    const auto RECB1_x = m.PerFeed(m.RECB1_x);
+    const auto RECB2_x = m.PerFeed(m.RECB2_x);
+    const auto REBCHO_x = m.PerFeed(m.REBCHO_x);
+    const auto Fat_x = m.PerFeed(m.Fat_x);
+    const auto REBFAT_x = m.PerFeed(m.REBFAT_x);
     for (int i = 1; i <= m.NumFeeds; ++i) {
         const FeedClass& f = FeedAt(feeds, i);
-        m.DIGPB1_x(i) = ToSingle(f.ID_Protein_B1 / 100.0 * m.REPB1_x(i));
-        m.DIGPB2_x(i) = ToSingle(f.ID_Protein_B2 / 100.0 * m.REPB2_x(i));
-        m.DIGPB3_x(i) = ToSingle(f.ID_Protein_B3 / 100.0 * m.REPB3_x(i));
-        m.DIGFP_x(i) = ToSingle(double(m.DIGPB1_x(i)) + m.DIGPB2_x(i) + m.DIGPB3_x(i));
-        m.DIGBTP_x(i) = m.REBTP_x(i);
-        m.DIGBNA_x(i) = m.REBNA_x(i);
-        m.DIGP_x(i) = ToSingle(double(m.DIGBTP_x(i)) + m.DIGFP_x(i) + m.DIGBNA_x(i));
-        m.DIGFC_x(i) = ToSingle(f.ID_CHO_A / 100.0 * m.RECA_x(i) + f.ID_CHO_B1 / 100.0 * m.RECB1_x(i) +
-                                f.ID_CHO_B2 / 100.0 * m.RECB2_x(i));
-        m.DIGBC_x(i) = ToSingle(m.REBCHO_x(i) * kBacterialDigestibility);
-        m.DIGC_x(i) = ToSingle(double(m.DIGBC_x(i)) + m.DIGFC_x(i));
-        m.REFAT_x(i) = m.Fat_x(i);
-        m.DIGFF_x(i) = ToSingle(f.ID_Fat / 100.0 * m.REFAT_x(i));
-        m.DIGBF_x(i) = ToSingle(m.REBFAT_x(i) * kBacterialDigestibility);
-        m.DIGF_x(i) = ToSingle(double(m.DIGFF_x(i)) + m.DIGBF_x(i));
+        DIGPB1_x(i) = ToSingle(f.ID_Protein_B1 / 100.0 * REPB1_x(i));
+        DIGPB2_x(i) = ToSingle(f.ID_Protein_B2 / 100.0 * REPB2_x(i));
+        DIGPB3_x(i) = ToSingle(f.ID_Protein_B3 / 100.0 * REPB3_x(i));
+        DIGFP_x(i) = ToSingle(double(DIGPB1_x(i)) + DIGPB2_x(i) + DIGPB3_x(i));
+        DIGBTP_x(i) = REBTP_x(i);
+        DIGBNA_x(i) = REBNA_x(i);
+        DIGP_x(i) = ToSingle(double(DIGBTP_x(i)) + DIGFP_x(i) + DIGBNA_x(i));
+        DIGFC_x(i) = ToSingle(f.ID_CHO_A / 100.0 * RECA_x(i) + f.ID_CHO_B1 / 100.0 * RECB1_x(i) +
+                              f.ID_CHO_B2 / 100.0 * RECB2_x(i));
+        DIGBC_x(i) = ToSingle(REBCHO_x(i) * kBacterialDigestibility);
+        DIGC_x(i) = ToSingle(double(DIGBC_x(i)) + DIGFC_x(i));
+        REFAT_x(i) = Fat_x(i);
+        DIGFF_x(i) = ToSingle(f.ID_Fat / 100.0 * REFAT_x(i));
+        DIGBF_x(i) = ToSingle(REBFAT_x(i) * kBacterialDigestibility);
+        DIGF_x(i) = ToSingle(double(DIGFF_x(i)) + DIGBF_x(i));
     }
     m.Publish({R::DIGPB1_x, R::DIGPB2_x, R::DIGPB3_x, R::DIGFP_x, R::DIGBTP_x, R::DIGBNA_x, R::DIGP_x,
                R::DIGFC_x, R::DIGBC_x, R::DIGC_x, R::REFAT_x, R::DIGFF_x, R::DIGBF_x, R::DIGF_x});
@@ -114,22 +151,35 @@ void ComputeIntestinalDigestibility(ModelState& m, const FeedCollection& feeds)
 // carbohydrate A add nothing; fractions C pass whole. Returns the ash eaten.
 float ComputeFecalFeedResidues(ModelState& m, const FeedCollection& feeds)
 {
-    for (SingleArray* a : {&m.FEPB3_x, &m.FEPC_x, &m.FEFP_x, &m.FECB1_x, &m.FECB2_x, &m.FECC_x, &m.FEFC_x,
-                           &m.FEFA_x, &m.FEFF_x})
-        m.NewPerFeedArray(*a);
+    const auto FEPB3_x = m.NewPerFeedArray(m.FEPB3_x);
+    const auto FEPC_x = m.NewPerFeedArray(m.FEPC_x);
+    const auto FEFP_x = m.NewPerFeedArray(m.FEFP_x);
+    const auto FECB1_x = m.NewPerFeedArray(m.FECB1_x);
+    const auto FECB2_x = m.NewPerFeedArray(m.FECB2_x);
+    const auto FECC_x = m.NewPerFeedArray(m.FECC_x);
+    const auto FEFC_x = m.NewPerFeedArray(m.FEFC_x);
+    const auto FEFA_x = m.NewPerFeedArray(m.FEFA_x);
+    const auto FEFF_x = m.NewPerFeedArray(m.FEFF_x);
     float ashEaten = 0;
+    const auto REPB3_x = m.PerFeed(m.REPB3_x);
+    const auto REPC_x = m.PerFeed(m.REPC_x);
+    const auto RECB1_x = m.PerFeed(m.RECB1_x);
+    const auto RECB2_x = m.PerFeed(m.RECB2_x);
+    const auto RECC_x = m.PerFeed(m.RECC_x);
+    const auto Ash_x = m.PerFeed(m.Ash_x);
+    const auto REFAT_x = m.PerFeed(m.REFAT_x);
     for (int i = 1; i <= m.NumFeeds; ++i) {
         const FeedClass& f = FeedAt(feeds, i);
-        m.FEPB3_x(i) = ToSingle((1 - f.ID_Protein_B3 / 100.0) * m.REPB3_x(i));
-        m.FEPC_x(i) = m.REPC_x(i);
-        m.FEFP_x(i) = ToSingle(double(m.FEPC_x(i)) + m.FEPB3_x(i));
-        m.FECB1_x(i) = ToSingle((1 - f.ID_CHO_B1 / 100.0) * m.RECB1_x(i));
-        m.FECB2_x(i) = ToSingle((1 - f.ID_CHO_B2 / 100.0) * m.RECB2_x(i));
-        m.FECC_x(i) = m.RECC_x(i);
-        m.FEFC_x(i) = ToSingle(double(m.FECB1_x(i)) + m.FECB2_x(i) + m.FECC_x(i));
-        m.FEFA_x(i) = ToSingle((1 - f.ID_Ash / 100.0) * m.Ash_x(i));
-        m.FEFF_x(i) = ToSingle((1 - f.ID_Fat / 100.0) * m.REFAT_x(i));
-        AddTo(ashEaten, m.Ash_x(i));
+        FEPB3_x(i) = ToSingle((1 - f.ID_Protein_B3 / 100.0) * REPB3_x(i));
+        FEPC_x(i) = REPC_x(i);
+        FEFP_x(i) = ToSingle(double(FEPC_x(i)) + FEPB3_x(i));
+        FECB1_x(i) = ToSingle((1 - f.ID_CHO_B1 / 100.0) * RECB1_x(i));
+        FECB2_x(i) = ToSingle((1 - f.ID_CHO_B2 / 100.0) * RECB2_x(i));
+        FECC_x(i) = RECC_x(i);
+        FEFC_x(i) = ToSingle(double(FECB1_x(i)) + FECB2_x(i) + FECC_x(i));
+        FEFA_x(i) = ToSingle((1 - f.ID_Ash / 100.0) * Ash_x(i));
+        FEFF_x(i) = ToSingle((1 - f.ID_Fat / 100.0) * REFAT_x(i));
+        AddTo(ashEaten, Ash_x(i));
     }
     m.Publish({R::FEPB3_x, R::FEPC_x, R::FEFP_x, R::FECB1_x, R::FECB2_x, R::FECC_x, R::FEFC_x, R::FEFA_x,
                R::FEFF_x});
@@ -139,17 +189,25 @@ float ComputeFecalFeedResidues(ModelState& m, const FeedCollection& feeds)
 // Bacteria in the feces; their protein is the cell-wall protein.
 void ComputeFecalBacteria(ModelState& m)
 {
-    for (SingleArray* a : {&m.FEBCW_x, &m.FEBCP_x, &m.FEBC_x, &m.FEBF_x, &m.FEBASH_x, &m.FEBACT_x})
-        m.NewPerFeedArray(*a);
+    const auto FEBCW_x = m.NewPerFeedArray(m.FEBCW_x);
+    const auto FEBCP_x = m.NewPerFeedArray(m.FEBCP_x);
+    const auto FEBC_x = m.NewPerFeedArray(m.FEBC_x);
+    const auto FEBF_x = m.NewPerFeedArray(m.FEBF_x);
+    const auto FEBASH_x = m.NewPerFeedArray(m.FEBASH_x);
+    const auto FEBACT_x = m.NewPerFeedArray(m.FEBACT_x);
     m.TotalFEBCP = 0;
+    const auto REBCW_x = m.PerFeed(m.REBCW_x);
+    const auto REBCHO_x = m.PerFeed(m.REBCHO_x);
+    const auto REBFAT_x = m.PerFeed(m.REBFAT_x);
+    const auto REBASH_x = m.PerFeed(m.REBASH_x);
     for (int i = 1; i <= m.NumFeeds; ++i) {
-        m.FEBCW_x(i) = m.REBCW_x(i);
-        m.FEBCP_x(i) = m.FEBCW_x(i);
-        m.FEBC_x(i) = ToSingle(m.REBCHO_x(i) * kBacterialUndigested);
-        m.FEBF_x(i) = ToSingle(m.REBFAT_x(i) * kBacterialUndigested);
-        m.FEBASH_x(i) = ToSingle(m.REBASH_x(i) * kBacterialAshToFeces);
-        m.FEBACT_x(i) = ToSingle(double(m.FEBC_x(i)) + m.FEBCW_x(i) + m.FEBF_x(i) + m.FEBASH_x(i));
-        AddTo(m.TotalFEBCP, m.FEBCP_x(i));
+        FEBCW_x(i) = REBCW_x(i);
+        FEBCP_x(i) = FEBCW_x(i);
+        FEBC_x(i) = ToSingle(REBCHO_x(i) * kBacterialUndigested);
+        FEBF_x(i) = ToSingle(REBFAT_x(i) * kBacterialUndigested);
+        FEBASH_x(i) = ToSingle(REBASH_x(i) * kBacterialAshToFeces);
+        FEBACT_x(i) = ToSingle(double(FEBC_x(i)) + FEBCW_x(i) + FEBF_x(i) + FEBASH_x(i));
+        AddTo(m.TotalFEBCP, FEBCP_x(i));
     }
     m.Publish({R::FEBCW_x, R::FEBCP_x, R::FEBC_x, R::FEBF_x, R::FEBASH_x, R::FEBACT_x, R::TotalFEBCP});
 }
@@ -190,26 +248,37 @@ void ApplyMicrobialAshBalance(ModelState& m, const AnimalGroupClass& group, cons
 void ComputeIndigestibleDryMatter(ModelState& m, const AnimalGroupClass& group, const FeedCollection& feeds,
                                   float ashEaten)
 {
-    for (SingleArray* a : {&m.FECHO_x, &m.IDM_x, &m.FEENGF_x, &m.FEENGA_x})
-        m.NewPerFeedArray(*a);
+    const auto FECHO_x = m.NewPerFeedArray(m.FECHO_x);
+    const auto IDM_x = m.NewPerFeedArray(m.IDM_x);
+    const auto FEENGF_x = m.NewPerFeedArray(m.FEENGF_x);
+    const auto FEENGA_x = m.NewPerFeedArray(m.FEENGA_x);
     m.TotalIDM = 0;
     FecalSums s;
+    const auto FEFC_x = m.PerFeed(m.FEFC_x);
+    const auto FEBC_x = m.PerFeed(m.FEBC_x);
+    const auto FEBCP_x = m.PerFeed(m.FEBCP_x);
+    const auto FEFP_x = m.PerFeed(m.FEFP_x);
+    const auto FEBF_x = m.PerFeed(m.FEBF_x);
+    const auto FEFF_x = m.PerFeed(m.FEFF_x);
+    const auto FEBASH_x = m.PerFeed(m.FEBASH_x);
+    const auto FEFA_x = m.PerFeed(m.FEFA_x);
+    const auto fed = QuantitiesFedByName(m, group, feeds);
     for (int i = 1; i <= m.NumFeeds; ++i) {
-        const float q = QuantityFedByName(group.QtyFed, i, FeedAt(feeds, i).FeedName);
-        m.FEENGF_x(i) = NotBelowZero(q * kEndogenousFat * 1000);
-        m.FEENGA_x(i) = NotBelowZero(q * kEndogenousAsh * 1000);
-        m.FECHO_x(i) = ToSingle(double(m.FEFC_x(i)) + m.FEBC_x(i));
-        const double proteinAndCarbohydrate = double(m.FEBCP_x(i)) + m.FEFP_x(i) + m.FECHO_x(i);
-        const double fat = double(m.FEBF_x(i)) + m.FEFF_x(i) + m.FEENGF_x(i);
-        const double ash = double(m.FEBASH_x(i)) + m.FEFA_x(i) + m.FEENGA_x(i);
-        m.IDM_x(i) = NotBelowZero((proteinAndCarbohydrate + fat + ash) / kIndigestibleShare);
-        AddTo(m.TotalIDM, m.IDM_x(i));
-        AddTo(s.feedProtein, m.FEFP_x(i));
-        AddTo(s.carbohydrate, m.FECHO_x(i));
-        AddTo(s.feedFat, m.FEFF_x(i));
-        AddTo(s.bacterialFat, m.FEBF_x(i));
-        AddTo(s.endogenousFat, m.FEENGF_x(i));
-        AddTo(s.endogenousAsh, m.FEENGA_x(i));
+        const float q = fed(i);
+        FEENGF_x(i) = NotBelowZero(q * kEndogenousFat * 1000);
+        FEENGA_x(i) = NotBelowZero(q * kEndogenousAsh * 1000);
+        FECHO_x(i) = ToSingle(double(FEFC_x(i)) + FEBC_x(i));
+        const double proteinAndCarbohydrate = double(FEBCP_x(i)) + FEFP_x(i) + FECHO_x(i);
+        const double fat = double(FEBF_x(i)) + FEFF_x(i) + FEENGF_x(i);
+        const double ash = double(FEBASH_x(i)) + FEFA_x(i) + FEENGA_x(i);
+        IDM_x(i) = NotBelowZero((proteinAndCarbohydrate + fat + ash) / kIndigestibleShare);
+        AddTo(m.TotalIDM, IDM_x(i));
+        AddTo(s.feedProtein, FEFP_x(i));
+        AddTo(s.carbohydrate, FECHO_x(i));
+        AddTo(s.feedFat, FEFF_x(i));
+        AddTo(s.bacterialFat, FEBF_x(i));
+        AddTo(s.endogenousFat, FEENGF_x(i));
+        AddTo(s.endogenousAsh, FEENGA_x(i));
     }
     if (m.Settings.MicrobialAsh)
         ApplyMicrobialAshBalance(m, group, s, ashEaten);
@@ -220,16 +289,29 @@ void ComputeIndigestibleDryMatter(ModelState& m, const AnimalGroupClass& group, 
 // fecal protein, fat, ash and total output of each feed.
 void ComputeFecalOutput(ModelState& m)
 {
-    for (SingleArray* a : {&m.FEENGP_x, &m.FEPROT_x, &m.FEFAT_x, &m.FEASH_x, &m.FETOTAL_x})
-        m.NewPerFeedArray(*a);
+    const auto FEENGP_x = m.NewPerFeedArray(m.FEENGP_x);
+    const auto FEPROT_x = m.NewPerFeedArray(m.FEPROT_x);
+    const auto FEFAT_x = m.NewPerFeedArray(m.FEFAT_x);
+    const auto FEASH_x = m.NewPerFeedArray(m.FEASH_x);
+    const auto FETOTAL_x = m.NewPerFeedArray(m.FETOTAL_x);
     m.FFA_FecalOutput = 0;
+    const auto IDM_x = m.PerFeed(m.IDM_x);
+    const auto FEBCP_x = m.PerFeed(m.FEBCP_x);
+    const auto FEFP_x = m.PerFeed(m.FEFP_x);
+    const auto FEBF_x = m.PerFeed(m.FEBF_x);
+    const auto FEFF_x = m.PerFeed(m.FEFF_x);
+    const auto FEENGF_x = m.PerFeed(m.FEENGF_x);
+    const auto FEFA_x = m.PerFeed(m.FEFA_x);
+    const auto FEBASH_x = m.PerFeed(m.FEBASH_x);
+    const auto FEENGA_x = m.PerFeed(m.FEENGA_x);
+    const auto FECHO_x = m.PerFeed(m.FECHO_x);
     for (int i = 1; i <= m.NumFeeds; ++i) {
-        m.FEENGP_x(i) = NotBelowZero(m.IDM_x(i) * kEndogenousProtein);
-        m.FEPROT_x(i) = NotBelowZero(double(m.FEBCP_x(i)) + m.FEFP_x(i) + m.FEENGP_x(i));
-        m.FEFAT_x(i) = NotBelowZero(double(m.FEBF_x(i)) + m.FEFF_x(i) + m.FEENGF_x(i));
-        m.FEASH_x(i) = NotBelowZero(double(m.FEFA_x(i)) + m.FEBASH_x(i) + m.FEENGA_x(i));
-        m.FETOTAL_x(i) = NotBelowZero(double(m.FEPROT_x(i)) + m.FECHO_x(i) + m.FEFAT_x(i) + m.FEASH_x(i));
-        AddTo(m.FFA_FecalOutput, m.FETOTAL_x(i));
+        FEENGP_x(i) = NotBelowZero(IDM_x(i) * kEndogenousProtein);
+        FEPROT_x(i) = NotBelowZero(double(FEBCP_x(i)) + FEFP_x(i) + FEENGP_x(i));
+        FEFAT_x(i) = NotBelowZero(double(FEBF_x(i)) + FEFF_x(i) + FEENGF_x(i));
+        FEASH_x(i) = NotBelowZero(double(FEFA_x(i)) + FEBASH_x(i) + FEENGA_x(i));
+        FETOTAL_x(i) = NotBelowZero(double(FEPROT_x(i)) + FECHO_x(i) + FEFAT_x(i) + FEASH_x(i));
+        AddTo(m.FFA_FecalOutput, FETOTAL_x(i));
     }
     m.Publish({R::FEENGP_x, R::FEENGF_x, R::FEENGA_x, R::FEPROT_x, R::FEFAT_x, R::FEASH_x, R::FETOTAL_x,
                R::FFA_FecalOutput});
@@ -239,11 +321,13 @@ void ComputeFecalOutput(ModelState& m)
 // true protein. On Level 1 the Level 1 energy stage publishes it.
 void ComputeMetabolizableProtein(ModelState& m)
 {
-    m.NewPerFeedArray(m.MP_x);
+    const auto MP_x = m.NewPerFeedArray(m.MP_x);
     m.TotalDietMP = 0;
+    const auto DIGP_x = m.PerFeed(m.DIGP_x);
+    const auto DIGBNA_x = m.PerFeed(m.DIGBNA_x);
     for (int i = 1; i <= m.NumFeeds; ++i) {
-        m.MP_x(i) = ToSingle(double(m.DIGP_x(i)) - m.DIGBNA_x(i));
-        AddTo(m.TotalDietMP, m.MP_x(i));
+        MP_x(i) = ToSingle(double(DIGP_x(i)) - DIGBNA_x(i));
+        AddTo(m.TotalDietMP, MP_x(i));
     }
     if (!m.LevelOneRun)
         m.Publish({R::MP_x, R::TotalDietMP});

@@ -147,8 +147,7 @@ float EffectiveFibreYieldFactor(const ModelState& m, const AnimalGroupClass& gro
 
 void NewArrays(ModelState& m)
 {
-    for (SingleArray* a : {&m.TDN_x, &m.DiscTDN_x, &m.DE_x, &m.MEng_x, &m.MEng_Conc_x, &m.NEl_Conc_x,
-                           &m.NEm_Conc_x, &m.NEg_Conc_x, &m.NEl_x, &m.NEg_x, &m.NEm_x, &m.MP_x})
+    for (SingleArray* a : {&m.TDN_x, &m.DiscTDN_x, &m.DE_x, &m.MEng_x, &m.MEng_Conc_x, &m.MP_x})
         m.NewPerFeedArray(*a);
     for (float* v : {&m.TotalTDN, &m.TotalDiscTDN, &m.TotalDE, &m.MEI, &m.TotalNEmConc, &m.TotalNEgConc,
                      &m.TotalNElConc, &m.TotalDietMP, &m.MPFromBact, &m.MPFromUndigFeed})
@@ -161,6 +160,7 @@ void ComputeLevelOneEnergy(ModelState& m, AnimalGroupClass& group, const FeedCol
                            bool computeOnly)
 {
     NewArrays(m);
+    const FeedNetEnergyArrays netEnergy = NewFeedNetEnergyArrays(m);
     const float dm = group.TotalDMFed;
     const float intakeAboveMaint = m.Im > 0 ? ToSingle(double(dm) / m.Im - 1) : 0.0f;
     const float yieldFactor = EffectiveFibreYieldFactor(m, group);
@@ -168,9 +168,17 @@ void ComputeLevelOneEnergy(ModelState& m, AnimalGroupClass& group, const FeedCol
     const bool lactatingDairyCow = IsLactatingDairyCowOfDairyBreed(group);
     float uipSum = 0;
 
+    const auto TDN_x = m.PerFeed(m.TDN_x);
+    const auto DiscTDN_x = m.PerFeed(m.DiscTDN_x);
+    const auto DE_x = m.PerFeed(m.DE_x);
+    const auto MEng_x = m.PerFeed(m.MEng_x);
+    const auto MEng_Conc_x = m.PerFeed(m.MEng_Conc_x);
+    const auto MP_x = m.PerFeed(m.MP_x);
+    const auto fed = QuantitiesFedByName(m, group, feeds);
+    const auto fedAt = QuantitiesFedAt(m, group);
     for (int i = 1; i <= m.NumFeeds; ++i) {
         const FeedClass& feed = FeedAt(feeds, i);
-        const float q = QuantityFedByName(group.QtyFed, i, feed.FeedName);
+        const float q = fed(i);
         FeedFibre fibre = FibreOf(feed);
         const float uip = UndegradedProteinAtIntake(feed, intakeAboveMaint);
         AddTo(uipSum, double(uip) * q);
@@ -180,39 +188,39 @@ void ComputeLevelOneEnergy(ModelState& m, AnimalGroupClass& group, const FeedCol
         float tdn = ToSingle(SummativeTDN(feed, fibre));
         if (m.Settings.UseDetmann)
             tdn = ToSingle(DetmannTDN(feed, fibre, IsLactating(group)));
-        m.TDN_x(i) = tdn > 0 ? tdn : 0.0f;
+        TDN_x(i) = tdn > 0 ? tdn : 0.0f;
         if (m.Settings.UseDetmann) {
-            m.DiscTDN_x(i) = m.TDN_x(i);
+            DiscTDN_x(i) = TDN_x(i);
         } else {
             const DiscountCoefficients& c = DiscountCoefficientsFor(group, feed);
             const double L = intakeAboveMaint;
-            const double t = m.TDN_x(i);
+            const double t = TDN_x(i);
             const float discount =
                 t > 0 ? ToSingle(c[0] + c[1] * L + c[2] * t * L + c[3] * double(feed.NDF) * L +
                                  c[4] * t * double(feed.NDF) * L)
                       : 0.0f;
-            m.DiscTDN_x(i) = ToSingle((1 - discount / 100.0) * t);
+            DiscTDN_x(i) = ToSingle((1 - discount / 100.0) * t);
         }
-        m.DE_x(i) = ToSingle(m.DiscTDN_x(i) / 100.0 * kMcalPerKgTDN);
-        AddTo(m.TotalTDN, double(q) * m.TDN_x(i));
-        AddTo(m.TotalDiscTDN, double(q) * m.DiscTDN_x(i));
-        AddTo(m.TotalDE, double(q) * m.DE_x(i));
+        DE_x(i) = ToSingle(DiscTDN_x(i) / 100.0 * kMcalPerKgTDN);
+        AddTo(m.TotalTDN, double(q) * TDN_x(i));
+        AddTo(m.TotalDiscTDN, double(q) * DiscTDN_x(i));
+        AddTo(m.TotalDE, double(q) * DE_x(i));
 
         // Metabolizable and net energy.
-        m.MEng_x(i) = dairyCow ? ToSingle(q * (m.DE_x(i) * 1.01 - 0.45)) : ToSingle(m.DE_x(i) * 0.82 * q);
-        m.MEng_Conc_x(i) = q > 0 ? NotBelowZero(m.MEng_x(i) / double(q)) : 0.0f;
-        AddTo(m.MEI, m.MEng_x(i));
-        StoreFeedNetEnergy(m, i, q, lactatingDairyCow, NetEnergyRule::LevelOne);
+        MEng_x(i) = dairyCow ? ToSingle(q * (DE_x(i) * 1.01 - 0.45)) : ToSingle(DE_x(i) * 0.82 * q);
+        MEng_Conc_x(i) = q > 0 ? NotBelowZero(MEng_x(i) / double(q)) : 0.0f;
+        AddTo(m.MEI, MEng_x(i));
+        StoreFeedNetEnergy(netEnergy, i, q, lactatingDairyCow, NetEnergyRule::LevelOne);
 
         // Metabolizable protein from microbes grown on the digested feed and
         // from the feed protein that escapes the rumen.
-        const double fed = QuantityFedAt(group.QtyFed, i);
-        const double microbial = yieldFactor * 0.64 * 0.13 * (1000 * fed * m.DiscTDN_x(i) / 100);
-        const double undegraded = 0.8 * (1000 * fed * (uip / 100.0 * feed.CP / 100));
-        m.MP_x(i) = ToSingle(undegraded + microbial);
+        const double atPosition = fedAt(i);
+        const double microbial = yieldFactor * 0.64 * 0.13 * (1000 * atPosition * DiscTDN_x(i) / 100);
+        const double undegraded = 0.8 * (1000 * atPosition * (uip / 100.0 * feed.CP / 100));
+        MP_x(i) = ToSingle(undegraded + microbial);
         AddTo(m.MPFromBact, microbial);
         AddTo(m.MPFromUndigFeed, undegraded);
-        AddTo(m.TotalDietMP, m.MP_x(i));
+        AddTo(m.TotalDietMP, MP_x(i));
     }
 
     if (dm > 0) {

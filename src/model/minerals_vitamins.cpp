@@ -21,8 +21,6 @@
 namespace zorv {
 namespace {
 
-using Q = MineralQuantity;
-
 enum Nutrient : int { Ca, P, Mg, K, Na, Cl, S, Co, Cu, I, Fe, Mn, Se, Zn, VitA, VitD, VitE };
 
 // Ca to S are held in % of DM and eaten in g/d; the others per kg DM.
@@ -33,7 +31,7 @@ bool IsMacroMineral(int n)
 
 float FeedConcentration(const FeedClass& f, int n)
 {
-    constexpr std::array<float FeedClass::*, kNutrientCount> kFields = {
+    static constexpr std::array<float FeedClass::*, kNutrientCount> kFields = {
         &FeedClass::Ca, &FeedClass::P,  &FeedClass::Mg,   &FeedClass::K,    &FeedClass::Na,  &FeedClass::Cl,
         &FeedClass::s,  &FeedClass::Co, &FeedClass::Cu,   &FeedClass::i,    &FeedClass::Fe,  &FeedClass::Mn,
         &FeedClass::Se, &FeedClass::Zn, &FeedClass::VitA, &FeedClass::VitD, &FeedClass::VitE};
@@ -42,7 +40,7 @@ float FeedConcentration(const FeedClass& f, int n)
 
 float FeedBioavailability(const FeedClass& f, int n)
 {
-    constexpr std::array<float FeedClass::*, kNutrientCount> kFields = {
+    static constexpr std::array<float FeedClass::*, kNutrientCount> kFields = {
         &FeedClass::CaBio,   &FeedClass::PBio,   &FeedClass::MgBio, &FeedClass::KBio,  &FeedClass::NaBio,
         &FeedClass::ClBio,   &FeedClass::SBio,   &FeedClass::CoBio, &FeedClass::CuBio, &FeedClass::IBio,
         &FeedClass::FeBio,   &FeedClass::MnBio,  &FeedClass::SeBio, &FeedClass::ZnBio, &FeedClass::VitABio,
@@ -62,60 +60,79 @@ constexpr std::array<const char*, kNutrientCount> kUnits = {
 constexpr std::array<float, kNutrientCount> kMaxTolerable = {0,  0,    0.4f, 0, 0,   0,  0.4f, 10,     100,
                                                              50, 1000, 1000, 2, 500, 66, 9.9f, 1984.5f};
 
-// The record of one nutrient: element n of each Min*_x array.
-struct NutrientRecord {
-    ModelState& m;
-    int n;
-    float& at(SingleArray& a) const { return a(n); }
-    float& Intake() const { return at(m.MinIntake_x); }
-    float& Supplied() const { return at(m.MinSupplied_x); }
-    float& DietConc() const { return at(m.MinDietConc_x); }
-    float& Fecal() const { return at(m.MinFecal_x); }
-    float& Urinary() const { return at(m.MinUrinary_x); }
-    float& Maint() const { return at(m.MinMaint_x); }
-    float& Lactation() const { return at(m.MinLactation_x); }
-    float& Growth() const { return at(m.MinGrowth_x); }
-    float& Pregnancy() const { return at(m.MinPregnancy_x); }
-    float& TAC() const { return at(m.MinTAC_x); }
-    float& NetReq() const { return at(m.MinNetReq_x); }
-    float& Required() const { return at(m.MinRequired_x); }
-    float& Excess() const { return at(m.MinExcess_x); }
-    float& FeedFecal() const { return at(m.MinFeedFecal_x); }
-    float& ExcessUrinary() const { return at(m.MinExcessUrinary_x); }
-    float& Excretion() const { return at(m.MinExcretion_x); }
-    float& MaxTol() const { return at(m.MinMaxTol_x); }
+// The 17 arrays of the nutrients' records, re-created zero-filled for a
+// computation (MinUnits_x as 17 empty texts).
+struct MineralArrays {
+    ResultArrayRange<float> Intake, Supplied, DietConc, Fecal, Urinary, Maint, Lactation, Growth, Pregnancy,
+        TAC, NetReq, Required, Excess, FeedFecal, ExcessUrinary, Excretion, MaxTol;
+
+    // `keepSupply`: Intake, Supplied and DietConc keep the values this run
+    // gave them.
+    static MineralArrays New(ModelState& m, bool keepSupply)
+    {
+        m.MinUnits_x.reset(0, kNutrientCount);
+        const auto newArray = [](SingleArray& a) {
+            a.reset(0, kNutrientCount);
+            return a.range(0, kNutrientCount - 1);
+        };
+        const auto supplyArray = [&](SingleArray& a) {
+            return keepSupply ? a.range(0, kNutrientCount - 1) : newArray(a);
+        };
+        return {supplyArray(m.MinIntake_x), supplyArray(m.MinSupplied_x), supplyArray(m.MinDietConc_x),
+                newArray(m.MinFecal_x),     newArray(m.MinUrinary_x),   newArray(m.MinMaint_x),
+                newArray(m.MinLactation_x), newArray(m.MinGrowth_x),    newArray(m.MinPregnancy_x),
+                newArray(m.MinTAC_x),       newArray(m.MinNetReq_x),    newArray(m.MinRequired_x),
+                newArray(m.MinExcess_x),    newArray(m.MinFeedFecal_x), newArray(m.MinExcessUrinary_x),
+                newArray(m.MinExcretion_x), newArray(m.MinMaxTol_x)};
+    }
 };
 
-void ResetRecords(ModelState& m)
-{
-    m.MinUnits_x.reset(0, kNutrientCount);
-    for (SingleArray* a :
-         {&m.MinIntake_x, &m.MinSupplied_x, &m.MinDietConc_x, &m.MinFecal_x, &m.MinUrinary_x, &m.MinMaint_x,
-          &m.MinLactation_x, &m.MinGrowth_x, &m.MinPregnancy_x, &m.MinTAC_x, &m.MinNetReq_x, &m.MinRequired_x,
-          &m.MinExcess_x, &m.MinFeedFecal_x, &m.MinExcessUrinary_x, &m.MinExcretion_x, &m.MinMaxTol_x})
-        a->reset(0, kNutrientCount);
-}
+// The record of one nutrient: element n of each Min*_x array.
+struct NutrientRecord {
+    const ModelState& m;
+    const MineralArrays& a;
+    int n;
+    float& Intake() const { return a.Intake(n); }
+    float& Supplied() const { return a.Supplied(n); }
+    float& DietConc() const { return a.DietConc(n); }
+    float& Fecal() const { return a.Fecal(n); }
+    float& Urinary() const { return a.Urinary(n); }
+    float& Maint() const { return a.Maint(n); }
+    float& Lactation() const { return a.Lactation(n); }
+    float& Growth() const { return a.Growth(n); }
+    float& Pregnancy() const { return a.Pregnancy(n); }
+    float& TAC() const { return a.TAC(n); }
+    float& NetReq() const { return a.NetReq(n); }
+    float& Required() const { return a.Required(n); }
+    float& Excess() const { return a.Excess(n); }
+    float& FeedFecal() const { return a.FeedFecal(n); }
+    float& ExcessUrinary() const { return a.ExcessUrinary(n); }
+    float& Excretion() const { return a.Excretion(n); }
+    float& MaxTol() const { return a.MaxTol(n); }
+};
 
 // What each feed gives of every nutrient, eaten and bioavailable, summed in
 // feed order; then the concentrations in the ration.
-void ComputeSupply(ModelState& m, const AnimalGroupClass& group, const FeedCollection& feeds)
+void ComputeSupply(ModelState& m, const MineralArrays& a, const AnimalGroupClass& group,
+                   const FeedCollection& feeds)
 {
+    const auto fed = QuantitiesFedByName(m, group, feeds);
     for (int i = 1; i <= m.NumFeeds; ++i) {
         const FeedClass& feed = FeedAt(feeds, i);
-        const float q = QuantityFedByName(group.QtyFed, i, feed.FeedName);
+        const float q = fed(i);
         for (int n = 0; n < kNutrientCount; ++n) {
             const double concentration = FeedConcentration(feed, n);
             const double eaten = IsMacroMineral(n) ? concentration / 100 * q * 1000 : concentration * q;
-            AddTo(m.MinIntake_x(n), eaten);
-            AddTo(m.MinSupplied_x(n), FeedBioavailability(feed, n) * eaten);
+            AddTo(a.Intake(n), eaten);
+            AddTo(a.Supplied(n), FeedBioavailability(feed, n) * eaten);
         }
     }
     const double dm = group.TotalDMFed;
     if (dm <= 0)
         return;
     for (int n = 0; n < kNutrientCount; ++n) {
-        const double intake = m.MinIntake_x(n);
-        m.MinDietConc_x(n) = ToSingle(IsMacroMineral(n) ? intake / (dm * 1000) * 100 : intake / dm);
+        const double intake = a.Intake(n);
+        a.DietConc(n) = ToSingle(IsMacroMineral(n) ? intake / (dm * 1000) * 100 : intake / dm);
     }
 }
 
@@ -452,23 +469,24 @@ void ComputeExcretion(const NutrientRecord& r, const AnimalGroupClass& group, bo
     r.MaxTol() = r.n == Mg && !beefScheme ? 0.0f : kMaxTolerable[static_cast<std::size_t>(r.n)];
 }
 
-constexpr MineralQuantity kPublicationOrder[] = {
-    Q::Units,    Q::Intake,    Q::Supplied,  Q::DietConc,      Q::Fecal,     Q::Urinary,
-    Q::Maint,    Q::Lactation, Q::Growth,    Q::Pregnancy,     Q::TAC,       Q::NetReq,
-    Q::Required, Q::Excess,    Q::FeedFecal, Q::ExcessUrinary, Q::Excretion, Q::MaxTol};
-
 } // namespace
 
 void ComputeMineralsAndVitamins(ModelState& m, AnimalGroupClass& group, const FeedCollection& feeds,
                                 bool computeOnly)
 {
-    ResetRecords(m);
+    // The supply does not change within a run: the run's second computation
+    // keeps what its first found.
+    const bool supplyKnown = m.MineralSupplyOfRun;
+    const MineralArrays a = MineralArrays::New(m, supplyKnown);
     const bool beefScheme = group.BreedType != kBreedTypeBeefXDairy && group.BreedType != kBreedTypeDairy;
     const bool againstSupplied = MineralBalanceOnAbsorbedSupply(group.BreedType, group.AnimalType);
 
-    ComputeSupply(m, group, feeds);
+    if (!supplyKnown) {
+        ComputeSupply(m, a, group, feeds);
+        m.MineralSupplyOfRun = m.RationIndexed;
+    }
     for (int n = 0; n < kNutrientCount; ++n) {
-        const NutrientRecord r{m, n};
+        const NutrientRecord r{m, a, n};
         m.MinUnits_x(n) = kUnits[static_cast<std::size_t>(n)];
         if (beefScheme)
             BeefRequirement(r, group);
@@ -480,13 +498,11 @@ void ComputeMineralsAndVitamins(ModelState& m, AnimalGroupClass& group, const Fe
         if (n == P)
             m.P_Manure = ToSingle(double(r.Intake()) - r.Lactation() - r.Pregnancy() - r.Growth());
         ComputeExcretion(r, group, beefScheme);
-        if (!computeOnly) {
-            for (MineralQuantity quantity : kPublicationOrder)
-                m.PublishMineral(n, quantity);
-        }
     }
-    if (!computeOnly)
+    if (!computeOnly) {
+        m.PublishMinerals();
         m.Publish(ResultId::P_Manure);
+    }
 }
 
 } // namespace zorv

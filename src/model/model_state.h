@@ -64,7 +64,7 @@ struct ModelState : AnimalGroupResults {
     ModelState& operator=(const ModelState&) = delete;
 
     // --- Run state, set by RunNutritionModel at the start of every run ---
-    ResultsCollection ModelResults; // emptied at the start of each run
+    ResultsCollection ModelResults{*this}; // emptied at the start of each run
     bool NegRumBalAdjRun = false;
     bool PrtB3AdjustRun = false;
     bool AdjPepDegEscpRun = false;
@@ -83,18 +83,38 @@ struct ModelState : AnimalGroupResults {
     float TotalFat = 0; // g/d
     SingleArray FeedCostPerTon_x;
 
-    // --- Publishing ---
-    void Publish(ResultId id) { ModelResults.add(id, *this); }
-    void Publish(std::initializer_list<ResultId> ids)
-    {
-        for (ResultId id : ids)
-            ModelResults.add(id, *this);
-    }
-    // Publishes element `nutrient` of the Min*_x array of `quantity`.
-    void PublishMineral(int nutrient, MineralQuantity quantity) { ModelResults.addMineral(nutrient, quantity, *this); }
+    // --- The ration of the run by feed position (see RationIndex) ---
+    bool RationIndexed = false; // true from the start to the end of a run
+    SingleArray RationByName_x; // kg DM/d of feed i, found by its name
+    SingleArray RationAt_x;     // kg DM/d of the ration's item i
+    // The minerals' intake, bioavailable supply and concentration in the diet
+    // (MinIntake_x, MinSupplied_x, MinDietConc_x) follow from the ration
+    // alone: true once the run has computed them, so that the minerals'
+    // second computation of the run keeps them.
+    bool MineralSupplyOfRun = false;
 
-    // Re-creates a per-feed array zero-filled, indexed 1 to NumFeeds.
-    void NewPerFeedArray(SingleArray& array) const { array.reset(1, NumFeeds); }
+    // --- Publishing ---
+    // A published value stays where it is; the results read it there.
+    void Publish(ResultId id) { ModelResults.add(id); }
+    void Publish(std::initializer_list<ResultId> ids) { ModelResults.add(ids); }
+    // Publishes the 306 mineral keys: each nutrient's element of the 18
+    // Min*_x arrays.
+    void PublishMinerals() { ModelResults.addMinerals(); }
+    // Called before a stage changes a value that an earlier stage of the run
+    // may have published: the results keep the value as it was published.
+    void KeepPublished(ResultId id) { ModelResults.keep(id); }
+
+    // Re-creates a per-feed array zero-filled, indexed 1 to NumFeeds, and
+    // returns its elements for a loop over the feeds.
+    ResultArrayRange<float> NewPerFeedArray(SingleArray& array) const
+    {
+        array.reset(1, NumFeeds);
+        return array.range(1, NumFeeds);
+    }
+    // The elements 1 to NumFeeds of a per-feed array, for a loop over the
+    // feeds: checked once here (error 9 when the array does not hold them all).
+    ResultArrayRange<float> PerFeed(SingleArray& array) const { return array.range(1, NumFeeds); }
+    ResultArrayRange<const float> PerFeed(const SingleArray& array) const { return array.range(1, NumFeeds); }
 };
 
 } // namespace zorv

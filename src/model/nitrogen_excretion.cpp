@@ -107,32 +107,41 @@ float UrinaryN(const ModelState& m, const AnimalGroupClass& group)
 
 void ComputeFecalNitrogen(ModelState& m, AnimalGroupClass&, const FeedCollection& feeds)
 {
-    for (SingleArray* a : {&m.N_Feed_x, &m.N_Feed_Fecal_x, &m.N_Feed_Absorbed_x, &m.Purchased_N_Feed_x,
-                           &m.Purchased_N_Feed_Fecal_x, &m.Purchased_N_Feed_Absorbed_x})
-        m.NewPerFeedArray(*a);
+    const auto N_Feed_x = m.NewPerFeedArray(m.N_Feed_x);
+    const auto N_Feed_Fecal_x = m.NewPerFeedArray(m.N_Feed_Fecal_x);
+    const auto N_Feed_Absorbed_x = m.NewPerFeedArray(m.N_Feed_Absorbed_x);
+    const auto Purchased_N_Feed_x = m.NewPerFeedArray(m.Purchased_N_Feed_x);
+    const auto Purchased_N_Feed_Fecal_x = m.NewPerFeedArray(m.Purchased_N_Feed_Fecal_x);
+    const auto Purchased_N_Feed_Absorbed_x = m.NewPerFeedArray(m.Purchased_N_Feed_Absorbed_x);
     for (float* total :
          {&m.N_Feed_Total, &m.N_Feed_Fecal_Total, &m.N_Feed_Absorbed_Total, &m.Purchased_N_Feed_Total,
           &m.Purchased_N_Feed_Fecal_Total, &m.Purchased_N_Feed_Absorbed_Total})
         *total = 0;
 
+    const auto PA_x = m.PerFeed(m.PA_x);
+    const auto PB1_x = m.PerFeed(m.PB1_x);
+    const auto PB2_x = m.PerFeed(m.PB2_x);
+    const auto PB3_x = m.PerFeed(m.PB3_x);
+    const auto PC_x = m.PerFeed(m.PC_x);
+    const auto FEPC_x = m.PerFeed(m.FEPC_x);
+    const auto FEPB3_x = m.PerFeed(m.FEPB3_x);
     for (int i = 1; i <= m.NumFeeds; ++i) {
-        m.N_Feed_x(i) =
-            ToSingle((double(m.PA_x(i)) + m.PB1_x(i) + m.PB2_x(i) + m.PB3_x(i) + m.PC_x(i)) * kNPerProtein);
-        m.N_Feed_Fecal_x(i) = ToSingle((double(m.FEPC_x(i)) + m.FEPB3_x(i)) * kNPerProtein);
-        m.N_Feed_Absorbed_x(i) = ToSingle(double(m.N_Feed_x(i)) - m.N_Feed_Fecal_x(i));
-        AddTo(m.N_Feed_Total, m.N_Feed_x(i));
-        AddTo(m.N_Feed_Fecal_Total, m.N_Feed_Fecal_x(i));
-        AddTo(m.N_Feed_Absorbed_Total, m.N_Feed_Absorbed_x(i));
+        N_Feed_x(i) = ToSingle((double(PA_x(i)) + PB1_x(i) + PB2_x(i) + PB3_x(i) + PC_x(i)) * kNPerProtein);
+        N_Feed_Fecal_x(i) = ToSingle((double(FEPC_x(i)) + FEPB3_x(i)) * kNPerProtein);
+        N_Feed_Absorbed_x(i) = ToSingle(double(N_Feed_x(i)) - N_Feed_Fecal_x(i));
+        AddTo(m.N_Feed_Total, N_Feed_x(i));
+        AddTo(m.N_Feed_Fecal_Total, N_Feed_Fecal_x(i));
+        AddTo(m.N_Feed_Absorbed_Total, N_Feed_Absorbed_x(i));
     }
     for (int i = 1; i <= m.NumFeeds; ++i) {
         if (FeedAt(feeds, i).HomeGrown)
             continue; // the purchased arrays keep their 0
-        m.Purchased_N_Feed_x(i) = m.N_Feed_x(i);
-        m.Purchased_N_Feed_Fecal_x(i) = m.N_Feed_Fecal_x(i);
-        m.Purchased_N_Feed_Absorbed_x(i) = m.N_Feed_Absorbed_x(i);
-        AddTo(m.Purchased_N_Feed_Total, m.Purchased_N_Feed_x(i));
-        AddTo(m.Purchased_N_Feed_Fecal_Total, m.Purchased_N_Feed_Fecal_x(i));
-        AddTo(m.Purchased_N_Feed_Absorbed_Total, m.Purchased_N_Feed_Absorbed_x(i));
+        Purchased_N_Feed_x(i) = N_Feed_x(i);
+        Purchased_N_Feed_Fecal_x(i) = N_Feed_Fecal_x(i);
+        Purchased_N_Feed_Absorbed_x(i) = N_Feed_Absorbed_x(i);
+        AddTo(m.Purchased_N_Feed_Total, Purchased_N_Feed_x(i));
+        AddTo(m.Purchased_N_Feed_Fecal_Total, Purchased_N_Feed_Fecal_x(i));
+        AddTo(m.Purchased_N_Feed_Absorbed_Total, Purchased_N_Feed_Absorbed_x(i));
     }
 
     m.Bact_N_Total = ToSingle((double(m.TotalREBTP) + m.TotalREBNA + m.TotalREBCW) * kNPerProtein);

@@ -1,6 +1,7 @@
 #include "model/nutrition_model.h"
 
 #include "core/program_error.h"
+#include "model/ration.h"
 
 #include <limits>
 
@@ -102,6 +103,7 @@ const ResultsCollection& RunNutritionModel(ModelState& m, AnimalGroupClass& grou
         throw ProgramError(ErrorNumber::Overflow);
     m.NumFeeds = static_cast<std::int16_t>(feeds.size());
     m.ModelResults.clear();
+    const RationIndex ration = RationIndex::Of(m, group, feeds);
 
     const Run run{m, group, feeds, environment, procedures};
     RunDietAndAnimalStage(run);

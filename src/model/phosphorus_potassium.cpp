@@ -8,23 +8,26 @@ namespace zorv {
 
 void ComputePhosphorusPotassium(ModelState& m, AnimalGroupClass& group, const FeedCollection& feeds)
 {
-    for (SingleArray* a : {&m.P_Feed_x, &m.K_Feed_x, &m.Purchased_P_Feed_x, &m.Purchased_K_Feed_x})
-        m.NewPerFeedArray(*a);
+    const auto P_Feed_x = m.NewPerFeedArray(m.P_Feed_x);
+    const auto K_Feed_x = m.NewPerFeedArray(m.K_Feed_x);
+    const auto Purchased_P_Feed_x = m.NewPerFeedArray(m.Purchased_P_Feed_x);
+    const auto Purchased_K_Feed_x = m.NewPerFeedArray(m.Purchased_K_Feed_x);
     m.P_Feed_Total = m.K_Feed_Total = m.Purchased_P_Feed_Total = m.Purchased_K_Feed_Total = 0;
 
+    const auto fed = QuantitiesFedByName(m, group, feeds);
     for (int i = 1; i <= m.NumFeeds; ++i) {
         const FeedClass& f = FeedAt(feeds, i);
-        const float q = QuantityFedByName(group.QtyFed, i, f.FeedName);
-        m.P_Feed_x(i) = ToSingle(f.P / 100.0 * q);
-        m.K_Feed_x(i) = ToSingle(f.K / 100.0 * q);
+        const float q = fed(i);
+        P_Feed_x(i) = ToSingle(f.P / 100.0 * q);
+        K_Feed_x(i) = ToSingle(f.K / 100.0 * q);
         if (!f.HomeGrown) {
-            m.Purchased_P_Feed_x(i) = m.P_Feed_x(i);
-            m.Purchased_K_Feed_x(i) = m.K_Feed_x(i);
+            Purchased_P_Feed_x(i) = P_Feed_x(i);
+            Purchased_K_Feed_x(i) = K_Feed_x(i);
         }
-        AddTo(m.P_Feed_Total, m.P_Feed_x(i));
-        AddTo(m.K_Feed_Total, m.K_Feed_x(i));
-        AddTo(m.Purchased_P_Feed_Total, m.Purchased_P_Feed_x(i));
-        AddTo(m.Purchased_K_Feed_Total, m.Purchased_K_Feed_x(i));
+        AddTo(m.P_Feed_Total, P_Feed_x(i));
+        AddTo(m.K_Feed_Total, K_Feed_x(i));
+        AddTo(m.Purchased_P_Feed_Total, Purchased_P_Feed_x(i));
+        AddTo(m.Purchased_K_Feed_Total, Purchased_K_Feed_x(i));
     }
 
     using R = ResultId;

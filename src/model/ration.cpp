@@ -3,6 +3,23 @@
 #include "core/text_case.h"
 
 namespace zorv {
+namespace {
+
+void LookUpQuantitiesByName(ModelState& m, const AnimalGroupClass& group, const FeedCollection& feeds)
+{
+    const auto fed = m.NewPerFeedArray(m.RationByName_x);
+    for (int i = 1; i <= m.NumFeeds; ++i)
+        fed(i) = QuantityFedByName(group.QtyFed, i, FeedAt(feeds, i).FeedName);
+}
+
+void LookUpQuantitiesAt(ModelState& m, const AnimalGroupClass& group)
+{
+    const auto fed = m.NewPerFeedArray(m.RationAt_x);
+    for (int i = 1; i <= m.NumFeeds; ++i)
+        fed(i) = QuantityFedAt(group.QtyFed, i);
+}
+
+} // namespace
 
 float QuantityFedByName(const QuantityCollection& ration, int position, std::string_view feedName)
 {
@@ -14,6 +31,37 @@ float QuantityFedByName(const QuantityCollection& ration, int position, std::str
             return ration.at(position);
     }
     return ration.at(feedName);
+}
+
+RationIndex RationIndex::Of(ModelState& m, const AnimalGroupClass& group, const FeedCollection& feeds)
+{
+    m.RationIndexed = false;
+    m.MineralSupplyOfRun = false;
+    LookUpQuantitiesByName(m, group, feeds);
+    LookUpQuantitiesAt(m, group);
+    m.RationIndexed = true;
+    return RationIndex(m);
+}
+
+RationIndex::~RationIndex()
+{
+    m_.RationIndexed = false;
+    m_.MineralSupplyOfRun = false;
+}
+
+ResultArrayRange<const float> QuantitiesFedByName(ModelState& m, const AnimalGroupClass& group,
+                                                  const FeedCollection& feeds)
+{
+    if (!m.RationIndexed)
+        LookUpQuantitiesByName(m, group, feeds);
+    return m.PerFeed(std::as_const(m.RationByName_x));
+}
+
+ResultArrayRange<const float> QuantitiesFedAt(ModelState& m, const AnimalGroupClass& group)
+{
+    if (!m.RationIndexed)
+        LookUpQuantitiesAt(m, group);
+    return m.PerFeed(std::as_const(m.RationAt_x));
 }
 
 } // namespace zorv

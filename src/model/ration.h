@@ -6,6 +6,7 @@
 
 #include "core/animal_group.h"
 #include "core/feed.h"
+#include "model/model_state.h"
 
 #include <string_view>
 
@@ -26,5 +27,31 @@ inline float QuantityFedAt(const QuantityCollection& ration, int position)
 {
     return ration.at(position);
 }
+
+// The ration of one run by feed position, for the stages' loops over the
+// feeds. Neither the ration nor the feeds change during a run, so the run
+// looks every feed's quantity up once, at its start (IndexRation), and the
+// stages read the index; a stage called on its own, outside a run, finds no
+// index and looks the quantities up itself, each time.
+class RationIndex {
+public:
+    // Looks up the quantity of feeds 1 to m.NumFeeds by name and at their
+    // positions, as the loops would (errors 5 and 9), and keeps them until
+    // the index is dropped.
+    static RationIndex Of(ModelState& m, const AnimalGroupClass& group, const FeedCollection& feeds);
+    ~RationIndex();
+    RationIndex(const RationIndex&) = delete;
+    RationIndex& operator=(const RationIndex&) = delete;
+
+private:
+    explicit RationIndex(ModelState& m) : m_(m) {}
+    ModelState& m_;
+};
+
+// Element i: QuantityFedByName for feed i, for i from 1 to m.NumFeeds.
+ResultArrayRange<const float> QuantitiesFedByName(ModelState& m, const AnimalGroupClass& group,
+                                                  const FeedCollection& feeds);
+// Element i: QuantityFedAt position i, for i from 1 to m.NumFeeds.
+ResultArrayRange<const float> QuantitiesFedAt(ModelState& m, const AnimalGroupClass& group);
 
 } // namespace zorv

@@ -4,52 +4,52 @@
 #include "core/text_case.h"
 
 namespace zorv {
-namespace {
-
-// Element `nutrient` of a mineral array, into an array of all 17 nutrients.
-template <class T>
-void CopyElement(const ResultArray<T>& from, ResultArray<T>& to, int nutrient)
-{
-    if (to.size() != kNutrientCount)
-        to.reset(0, kNutrientCount);
-    to(nutrient) = from(nutrient);
-}
-
-} // namespace
 
 void ResultsCollection::clear()
 {
     published_.reset();
+    kept_.reset();
+    keptIds_.clear();
     mineralPublished_.reset();
 }
 
-void ResultsCollection::add(ResultId id, const AnimalGroupResults& from)
+void ResultsCollection::add(ResultId id)
 {
-    const auto i = static_cast<std::size_t>(ResultIndex(id));
-    if (published_[i])
+    const auto index = static_cast<std::size_t>(ResultIndex(id));
+    if (published_[index])
         throw ProgramError(ErrorNumber::KeyAlreadyExists);
-    // Most results are Singles: they are copied without choosing the kind.
-    const ResultField& field = ResultFieldOf(id);
-    if (field.kind == ResultKind::Single)
-        values_.*field.single = from.*field.single;
-    else
-        CopyResultField(field, from, values_);
-    published_[i] = true;
+    published_[index] = true;
 }
 
-void ResultsCollection::addMineral(int nutrient, MineralQuantity quantity, const AnimalGroupResults& from)
+void ResultsCollection::add(std::initializer_list<ResultId> ids)
 {
-    if (nutrient < 0 || nutrient >= kNutrientCount)
-        throw ProgramError(ErrorNumber::SubscriptOutOfRange);
-    const auto i = static_cast<std::size_t>(MineralKeyIndex(nutrient, quantity));
-    if (mineralPublished_[i])
+    for (ResultId id : ids)
+        add(id);
+}
+
+void ResultsCollection::addMinerals()
+{
+    if (mineralPublished_.any())
         throw ProgramError(ErrorNumber::KeyAlreadyExists);
-    const ResultField& field = ResultFieldOf(MineralQuantityField(quantity));
-    if (field.kind == ResultKind::TextArray)
-        CopyElement(from.*field.texts, values_.*field.texts, nutrient);
-    else
-        CopyElement(from.*field.singles, values_.*field.singles, nutrient);
-    mineralPublished_[i] = true;
+    mineralPublished_.set();
+}
+
+void ResultsCollection::keep(ResultId id)
+{
+    const auto index = static_cast<std::size_t>(ResultIndex(id));
+    if (!published_[index] || kept_[index])
+        return;
+    CopyResultField(ResultFieldOf(id), source_, keptValues_);
+    kept_[index] = true;
+    keptIds_.push_back(id);
+}
+
+void ResultsCollection::copyKeptTo(const std::bitset<kResultFieldCount>& fields, AnimalGroupResults& to) const
+{
+    for (ResultId id : keptIds_) {
+        if (fields[static_cast<std::size_t>(ResultIndex(id))])
+            CopyResultField(ResultFieldOf(id), keptValues_, to);
+    }
 }
 
 bool ResultsCollection::contains(std::string_view key) const

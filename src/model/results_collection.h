@@ -1,30 +1,48 @@
 // The results of one model run, as the stages publish them: each key at most
-// once, each item a copy of the value at the moment it was published. Keys are
-// result fields (see core/result_fields.h) and the 306 mineral keys. The
-// storage is kept from run to run, so publishing allocates nothing once the
-// arrays have reached their size.
+// once. Keys are result fields (see core/result_fields.h) and the 306 mineral
+// keys. A published value is read where the run holds it (the model state),
+// so publishing copies nothing; a stage that changes a value after it has
+// been published keeps the published value first (keep), and that copy is
+// the one the collection gives. The storage is kept from run to run, so
+// publishing allocates nothing once the arrays have reached their size.
 #pragma once
 
 #include "core/animal_group_results.h"
 #include "core/result_fields.h"
 
 #include <bitset>
+#include <initializer_list>
 #include <string_view>
+#include <vector>
 
 namespace zorv {
 
 class ResultsCollection {
 public:
+    // Publishes the values `source` holds (the model state that owns the
+    // collection); `source` outlives the collection.
+    explicit ResultsCollection(const AnimalGroupResults& source) : source_(source) {}
+    ResultsCollection(const ResultsCollection&) = delete;
+    ResultsCollection& operator=(const ResultsCollection&) = delete;
+
     // Makes the collection empty for a new run (the storage stays).
     void clear();
 
-    // Adds a copy of `from`'s field under the field's key. Adding a key that
-    // is already there is error 457.
-    void add(ResultId id, const AnimalGroupResults& from);
+    // Adds the source's field under the field's key. Adding a key that is
+    // already there is error 457.
+    void add(ResultId id);
+    // The same for each field of `ids` in turn.
+    void add(std::initializer_list<ResultId> ids);
 
-    // Adds element `nutrient` of `from`'s array for `quantity` under the
-    // mineral key ("Ca.Intake" for nutrient 0 and Intake).
-    void addMineral(int nutrient, MineralQuantity quantity, const AnimalGroupResults& from);
+    // Adds the 306 mineral keys at once, every nutrient's element of each of
+    // the source's 18 mineral arrays ("Ca.Intake" is element 0 of
+    // MinIntake_x). Any of them already there is error 457.
+    void addMinerals();
+
+    // Copies the field's published value aside before the source changes it,
+    // so that the collection goes on giving the value as it was published.
+    // Nothing happens when the field has not been published, or was kept.
+    void keep(ResultId id);
 
     bool contains(ResultId id) const { return published_[static_cast<std::size_t>(ResultIndex(id))]; }
     bool containsMineral(int nutrient, MineralQuantity quantity) const
@@ -41,14 +59,26 @@ public:
     // Number of keys added in this run.
     int size() const { return static_cast<int>(published_.count() + mineralPublished_.count()); }
 
-    // The published values: a field holds its published copy when contains()
-    // says so, and whatever an earlier run left otherwise. The mineral arrays
-    // hold the published elements at their nutrient's index.
-    const AnimalGroupResults& values() const { return values_; }
+    // The record that holds the published value of field `id`: the kept copy
+    // when the field was kept, the source otherwise. A field holds its
+    // published value when contains() says so. The mineral arrays hold the
+    // published elements at their nutrient's index.
+    const AnimalGroupResults& valuesOf(ResultId id) const
+    {
+        return kept_[static_cast<std::size_t>(ResultIndex(id))] ? keptValues_ : source_;
+    }
+    // The published values of every field that was not kept (the source).
+    const AnimalGroupResults& values() const { return source_; }
+
+    // Copies the published value of every kept field of `fields` to `to`.
+    void copyKeptTo(const std::bitset<kResultFieldCount>& fields, AnimalGroupResults& to) const;
 
 private:
-    AnimalGroupResults values_;
+    const AnimalGroupResults& source_;
+    AnimalGroupResults keptValues_;
     std::bitset<kResultFieldCount> published_;
+    std::bitset<kResultFieldCount> kept_;
+    std::vector<ResultId> keptIds_; // the fields of kept_, in the order kept
     std::bitset<kMineralKeyCount> mineralPublished_;
 };
 

@@ -95,7 +95,8 @@ void ComputeNitrogenBalance(ModelState& m)
 // A feed without bacteria keeps its values, which count in the totals.
 void CutBackBacteria(ModelState& m, const AnimalGroupClass& group, const FeedCollection& feeds)
 {
-    m.NewPerFeedArray(m.NAllowableBact_x);
+    m.KeepPublished(R::NAllowableBact_x); // as an earlier balance of the run published it
+    const auto NAllowableBact_x = m.NewPerFeedArray(m.NAllowableBact_x);
     m.TotalNAllowableBact = ToSingle(m.Total_Bact_N_Avail * kProteinPerNitrogen / kBacterialProtein);
     const float cb2Before = m.TotalRDCB2;
     float cb2Left = 0;
@@ -105,26 +106,37 @@ void CutBackBacteria(ModelState& m, const AnimalGroupClass& group, const FeedCol
     m.TotalRDCB2 = 0;
     m.Total_NFCBACT = 0;
 
+    // An array that only some feeds reach keeps the check of each element.
+    const auto EFCBACT_Ratio_x = m.PerFeed(m.EFCBACT_Ratio_x);
+    const auto EBACT_Ratio_x = m.PerFeed(m.EBACT_Ratio_x);
+    const auto BactRed_x = m.PerFeed(m.BactRed_x);
+    const auto FCBactRed_x = m.PerFeed(m.FCBactRed_x);
+    const auto FCRed_x = m.PerFeed(m.FCRed_x);
+    const auto PRT_B3_Undegraded_x = m.PerFeed(m.PRT_B3_Undegraded_x);
+    const auto BACT_x = m.PerFeed(m.BACT_x);
+    const auto NFCBACT_x = m.PerFeed(m.NFCBACT_x);
+    const auto RDCB2_x = m.PerFeed(m.RDCB2_x);
+    const auto fed = QuantitiesFedByName(m, group, feeds);
     for (int i = 1; i <= m.NumFeeds; ++i) {
-        if (m.BACT_x(i) > 0) {
-            const float q = QuantityFedByName(group.QtyFed, i, FeedAt(feeds, i).FeedName);
-            m.EFCBACT_Ratio_x(i) = ToSingle(m.FCBACT_x(i) / double(m.BACT_x(i)));
-            m.EBACT_Ratio_x(i) = ToSingle(Quotient(m.BACT_x(i), m.Total_BACT));
-            m.NAllowableBact_x(i) = ToSingle(double(m.TotalNAllowableBact) * m.EBACT_Ratio_x(i));
-            m.BactRed_x(i) = ToSingle(double(m.BACT_x(i)) - m.NAllowableBact_x(i));
-            m.FCBactRed_x(i) = ToSingle(double(m.EFCBACT_Ratio_x(i)) * m.BactRed_x(i));
-            m.FCBACT_x(i) = ToSingle(double(m.FCBACT_x(i)) - m.FCBactRed_x(i));
-            m.NFCBACT_x(i) = ToSingle(m.NFCBACT_x(i) - (1.0 - m.EFCBACT_Ratio_x(i)) * m.BactRed_x(i));
-            m.FCRed_x(i) = m.Y_CB2_x(i) > 0 ? ToSingle(m.FCBactRed_x(i) / double(m.Y_CB2_x(i))) : 0.0f;
-            AddTo(cb2Left, m.FCRed_x(i));
+        if (BACT_x(i) > 0) {
+            const float q = fed(i);
+            EFCBACT_Ratio_x(i) = ToSingle(m.FCBACT_x(i) / double(BACT_x(i)));
+            EBACT_Ratio_x(i) = ToSingle(Quotient(BACT_x(i), m.Total_BACT));
+            NAllowableBact_x(i) = ToSingle(double(m.TotalNAllowableBact) * EBACT_Ratio_x(i));
+            BactRed_x(i) = ToSingle(double(BACT_x(i)) - NAllowableBact_x(i));
+            FCBactRed_x(i) = ToSingle(double(EFCBACT_Ratio_x(i)) * BactRed_x(i));
+            m.FCBACT_x(i) = ToSingle(double(m.FCBACT_x(i)) - FCBactRed_x(i));
+            NFCBACT_x(i) = ToSingle(NFCBACT_x(i) - (1.0 - EFCBACT_Ratio_x(i)) * BactRed_x(i));
+            FCRed_x(i) = m.Y_CB2_x(i) > 0 ? ToSingle(FCBactRed_x(i) / double(m.Y_CB2_x(i))) : 0.0f;
+            AddTo(cb2Left, FCRed_x(i));
             if (b3Follows)
-                m.PRT_B3_Undegraded_x(i) = q > 0 ? ToSingle(m.PB3_x(i) / (q * 1000.0) * m.FCRed_x(i)) : 0.0f;
-            m.RDCB2_x(i) = ToSingle(double(m.RDCB2_x(i)) - m.FCRed_x(i));
+                PRT_B3_Undegraded_x(i) = q > 0 ? ToSingle(m.PB3_x(i) / (q * 1000.0) * FCRed_x(i)) : 0.0f;
+            RDCB2_x(i) = ToSingle(double(RDCB2_x(i)) - FCRed_x(i));
             if (b3Follows)
-                m.RDPB3_x(i) = NotBelowZero(double(m.RDPB3_x(i)) - m.PRT_B3_Undegraded_x(i));
+                m.RDPB3_x(i) = NotBelowZero(double(m.RDPB3_x(i)) - PRT_B3_Undegraded_x(i));
         }
-        AddTo(m.Total_NFCBACT, m.NFCBACT_x(i));
-        AddTo(m.TotalRDCB2, m.RDCB2_x(i));
+        AddTo(m.Total_NFCBACT, NFCBACT_x(i));
+        AddTo(m.TotalRDCB2, RDCB2_x(i));
         if (b3Follows)
             AddTo(m.TotalRDPB3, m.RDPB3_x(i));
     }
@@ -136,8 +148,9 @@ void AllowAllBacteria(ModelState& m)
 {
     m.FC_RED_Ratio = 0;
     m.TotalNAllowableBact = 0;
+    const auto NAllowableBact_x = m.PerFeed(m.NAllowableBact_x);
     for (int i = 1; i <= m.NumFeeds; ++i)
-        AddTo(m.TotalNAllowableBact, m.NAllowableBact_x(i));
+        AddTo(m.TotalNAllowableBact, NAllowableBact_x(i));
 }
 
 // Each feed's degraded protein B1, B2 and B3 lowered by its share of
@@ -145,14 +158,14 @@ void AllowAllBacteria(ModelState& m)
 void LowerDegradedProteinByPeptidePassage(ModelState& m)
 {
     struct Fraction {
-        SingleArray& degraded;
+        ResultArrayRange<float> degraded;
         float& total;
         bool anyDegraded; // the total before the lowering is above 0
         float sum;
     };
-    Fraction fractions[] = {{m.RDPB1_x, m.TotalRDPB1, m.TotalRDPB1 > 0, 0},
-                            {m.RDPB2_x, m.TotalRDPB2, m.TotalRDPB2 > 0, 0},
-                            {m.RDPB3_x, m.TotalRDPB3, m.TotalRDPB3 > 0, 0}};
+    Fraction fractions[] = {{m.PerFeed(m.RDPB1_x), m.TotalRDPB1, m.TotalRDPB1 > 0, 0},
+                            {m.PerFeed(m.RDPB2_x), m.TotalRDPB2, m.TotalRDPB2 > 0, 0},
+                            {m.PerFeed(m.RDPB3_x), m.TotalRDPB3, m.TotalRDPB3 > 0, 0}};
     for (int i = 1; i <= m.NumFeeds; ++i) {
         for (Fraction& fraction : fractions) {
             float& r = fraction.degraded(i);

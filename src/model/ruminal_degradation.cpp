@@ -110,8 +110,9 @@ FibreBacteriaAtpH ComputepHAndFibreYield(ModelState& m, const AnimalGroupClass& 
                                          const FeedCollection& feeds)
 {
     m.pH = RuminalpH(m, group.TotalDMFed);
-    for (SingleArray* a : {&m.Yld_x, &m.Yld_Adj_x, &m.Kd_Adj_x})
-        m.NewPerFeedArray(*a);
+    const auto Yld_x = m.NewPerFeedArray(m.Yld_x);
+    const auto Yld_Adj_x = m.NewPerFeedArray(m.Yld_Adj_x);
+    const auto Kd_Adj_x = m.NewPerFeedArray(m.Kd_Adj_x);
     m.relY = RelativeYield(m.pH);
     m.YG_FC = WorkingYieldCoefficient(m.Settings.YG_FC);
     m.YG_NFC = WorkingYieldCoefficient(m.Settings.YG_NFC);
@@ -119,18 +120,18 @@ FibreBacteriaAtpH ComputepHAndFibreYield(ModelState& m, const AnimalGroupClass& 
     const FibreBacteriaAtpH atpH = FibreBacteriaAt(m.pH);
     for (int i = 1; i <= m.NumFeeds; ++i) {
         const FeedClass& f = FeedAt(feeds, i);
-        m.Yld_x(i) = f.CHO_B2 > 0 ? ToSingle(FibreBacteriaYield(f.CHO_B2, m.YG_FC)) : 0.0f;
-        m.Yld_Adj_x(i) = ToSingle(double(m.relY) * m.Yld_x(i));
-        m.Yld_x(i) = NotBelowZero(m.Yld_x(i));
-        m.Yld_Adj_x(i) = NotBelowZero(m.Yld_Adj_x(i));
+        Yld_x(i) = f.CHO_B2 > 0 ? ToSingle(FibreBacteriaYield(f.CHO_B2, m.YG_FC)) : 0.0f;
+        Yld_Adj_x(i) = ToSingle(double(m.relY) * Yld_x(i));
+        Yld_x(i) = NotBelowZero(Yld_x(i));
+        Yld_Adj_x(i) = NotBelowZero(Yld_Adj_x(i));
         if (m.pH < kFibreBacteriapH) {
-            m.Kd_Adj_x(i) = 0;
+            Kd_Adj_x(i) = 0;
         } else {
-            const double km = atpH.Km, yg = atpH.YG, y = m.Yld_Adj_x(i);
-            m.Kd_Adj_x(i) = ToSingle((Quotient(km * y * yg, yg - y) + km * yg) * 100);
+            const double km = atpH.Km, yg = atpH.YG, y = Yld_Adj_x(i);
+            Kd_Adj_x(i) = ToSingle((Quotient(km * y * yg, yg - y) + km * yg) * 100);
         }
-        if (m.Kd_Adj_x(i) > f.CHO_B2)
-            m.Kd_Adj_x(i) = f.CHO_B2;
+        if (Kd_Adj_x(i) > f.CHO_B2)
+            Kd_Adj_x(i) = f.CHO_B2;
     }
     return atpH;
 }
@@ -139,8 +140,8 @@ FibreBacteriaAtpH ComputepHAndFibreYield(ModelState& m, const AnimalGroupClass& 
 // forage content makes a feed a forage here.
 void ComputePassageRates(ModelState& m, AnimalGroupClass& group, const FeedCollection& feeds)
 {
-    m.NewPerFeedArray(m.Adj_Fact_x);
-    m.NewPerFeedArray(m.Kp_x);
+    const auto Adj_Fact_x = m.NewPerFeedArray(m.Adj_Fact_x);
+    const auto Kp_x = m.NewPerFeedArray(m.Kp_x);
     if (group.SBW == 0)
         group.SBW = 1;
     const double forageShare = m.ForageConc;
@@ -151,8 +152,8 @@ void ComputePassageRates(ModelState& m, AnimalGroupClass& group, const FeedColle
     for (int i = 1; i <= m.NumFeeds; ++i) {
         const FeedClass& f = FeedAt(feeds, i);
         const bool forage = f.Forage > 0;
-        m.Adj_Fact_x(i) = ToSingle(Quotient(1, f.NDF / 100.0 * f.eNDF / 100 + (forage ? 0.7 : 0.9)));
-        m.Kp_x(i) = ToSingle(double(forage ? m.KpForage : m.KpConc) * m.Adj_Fact_x(i));
+        Adj_Fact_x(i) = ToSingle(Quotient(1, f.NDF / 100.0 * f.eNDF / 100 + (forage ? 0.7 : 0.9)));
+        Kp_x(i) = ToSingle(double(forage ? m.KpForage : m.KpConc) * Adj_Fact_x(i));
     }
 }
 
@@ -161,32 +162,41 @@ void ComputePassageRates(ModelState& m, AnimalGroupClass& group, const FeedColle
 // the setting says so.
 void ComputeProteinDegradation(ModelState& m, const FeedCollection& feeds, bool includeB3CB2)
 {
-    for (SingleArray* a : {&m.RDPA_x, &m.RDPB1_x, &m.RDPB2_x, &m.RDPEP_x, &m.DIP_x})
-        m.NewPerFeedArray(*a);
+    const auto RDPA_x = m.NewPerFeedArray(m.RDPA_x);
+    const auto RDPB1_x = m.NewPerFeedArray(m.RDPB1_x);
+    const auto RDPB2_x = m.NewPerFeedArray(m.RDPB2_x);
+    const auto RDPEP_x = m.NewPerFeedArray(m.RDPEP_x);
+    const auto DIP_x = m.NewPerFeedArray(m.DIP_x);
     m.TotalRDPA = m.TotalRDPB1 = m.TotalRDPB2 = m.TotalRDPEP = 0;
     if (includeB3CB2) {
         m.NewPerFeedArray(m.RDPB3_x);
         m.TotalRDPB3 = 0;
     }
+    const auto RDPB3_x = m.PerFeed(m.RDPB3_x);
+    const auto Kp_x = m.PerFeed(m.Kp_x);
+    const auto PA_x = m.PerFeed(m.PA_x);
+    const auto PB1_x = m.PerFeed(m.PB1_x);
+    const auto PB2_x = m.PerFeed(m.PB2_x);
+    const auto PB3_x = m.PerFeed(m.PB3_x);
+    const auto Protein_x = m.PerFeed(m.Protein_x);
     for (int i = 1; i <= m.NumFeeds; ++i) {
         const FeedClass& f = FeedAt(feeds, i);
-        const double P = 100.0 * m.Kp_x(i);
-        m.RDPA_x(i) = NotBelowZero(DegradedShare(f.Protein_A, P) * m.PA_x(i));
-        m.RDPB1_x(i) = NotBelowZero(DegradedShare(f.Protein_B1, P) * m.PB1_x(i));
-        m.RDPB2_x(i) = NotBelowZero(DegradedShare(f.Protein_B2, P) * m.PB2_x(i));
+        const double P = 100.0 * Kp_x(i);
+        RDPA_x(i) = NotBelowZero(DegradedShare(f.Protein_A, P) * PA_x(i));
+        RDPB1_x(i) = NotBelowZero(DegradedShare(f.Protein_B1, P) * PB1_x(i));
+        RDPB2_x(i) = NotBelowZero(DegradedShare(f.Protein_B2, P) * PB2_x(i));
         if (includeB3CB2) {
             const float b3Rate = m.Settings.UseCB2ForPB3 ? f.CHO_B2 : f.Protein_B3;
-            m.RDPB3_x(i) = NotBelowZero(DegradedShare(b3Rate, P) * m.PB3_x(i));
+            RDPB3_x(i) = NotBelowZero(DegradedShare(b3Rate, P) * PB3_x(i));
         }
-        m.RDPEP_x(i) = NotBelowZero(double(m.RDPB2_x(i)) + m.RDPB1_x(i) + m.RDPB3_x(i));
-        m.DIP_x(i) =
-            m.Protein_x(i) > 0 ? ToSingle((double(m.RDPA_x(i)) + m.RDPEP_x(i)) / m.Protein_x(i)) : 0.0f;
-        AddTo(m.TotalRDPA, m.RDPA_x(i));
-        AddTo(m.TotalRDPB1, m.RDPB1_x(i));
-        AddTo(m.TotalRDPB2, m.RDPB2_x(i));
-        AddTo(m.TotalRDPEP, m.RDPEP_x(i));
+        RDPEP_x(i) = NotBelowZero(double(RDPB2_x(i)) + RDPB1_x(i) + RDPB3_x(i));
+        DIP_x(i) = Protein_x(i) > 0 ? ToSingle((double(RDPA_x(i)) + RDPEP_x(i)) / Protein_x(i)) : 0.0f;
+        AddTo(m.TotalRDPA, RDPA_x(i));
+        AddTo(m.TotalRDPB1, RDPB1_x(i));
+        AddTo(m.TotalRDPB2, RDPB2_x(i));
+        AddTo(m.TotalRDPEP, RDPEP_x(i));
         if (includeB3CB2)
-            AddTo(m.TotalRDPB3, m.RDPB3_x(i));
+            AddTo(m.TotalRDPB3, RDPB3_x(i));
     }
 }
 
@@ -194,22 +204,25 @@ void ComputeProteinDegradation(ModelState& m, const FeedCollection& feeds, bool 
 // pH-adjusted rate.
 void ComputeCarbohydrateDegradation(ModelState& m, const FeedCollection& feeds, bool includeB3CB2)
 {
-    m.NewPerFeedArray(m.RDCA_x);
-    m.NewPerFeedArray(m.RDCB1_x);
+    const auto RDCA_x = m.NewPerFeedArray(m.RDCA_x);
+    const auto RDCB1_x = m.NewPerFeedArray(m.RDCB1_x);
     m.TotalRDCA = m.TotalRDCB1 = 0;
     if (includeB3CB2) {
         m.NewPerFeedArray(m.RDCB2_x);
         m.TotalRDCB2 = 0;
     }
+    const auto Kp_x = m.PerFeed(m.Kp_x);
+    const auto CA_x = m.PerFeed(m.CA_x);
+    const auto CB1_x = m.PerFeed(m.CB1_x);
     for (int i = 1; i <= m.NumFeeds; ++i) {
         const FeedClass& f = FeedAt(feeds, i);
-        const double P = 100.0 * m.Kp_x(i);
-        m.RDCA_x(i) = NotBelowZero(DegradedShare(f.CHO_A, P) * m.CA_x(i));
-        m.RDCB1_x(i) = NotBelowZero(DegradedShare(f.CHO_B1, P) * m.CB1_x(i));
+        const double P = 100.0 * Kp_x(i);
+        RDCA_x(i) = NotBelowZero(DegradedShare(f.CHO_A, P) * CA_x(i));
+        RDCB1_x(i) = NotBelowZero(DegradedShare(f.CHO_B1, P) * CB1_x(i));
         if (includeB3CB2)
             m.RDCB2_x(i) = NotBelowZero(DegradedShare(m.Kd_Adj_x(i), P) * m.CB2_x(i));
-        AddTo(m.TotalRDCA, m.RDCA_x(i));
-        AddTo(m.TotalRDCB1, m.RDCB1_x(i));
+        AddTo(m.TotalRDCA, RDCA_x(i));
+        AddTo(m.TotalRDCB1, RDCB1_x(i));
         if (includeB3CB2)
             AddTo(m.TotalRDCB2, m.RDCB2_x(i));
     }
@@ -251,19 +264,21 @@ void ComputePeptideImprovement(ModelState& m)
 // peptides, and of fibre bacteria on CHO B2 at the adjusted rate.
 void ComputeBacterialYields(ModelState& m, const FeedCollection& feeds)
 {
-    for (SingleArray* a : {&m.Y_CA_x, &m.Y_CB1_x, &m.Y_CB2_x})
-        m.NewPerFeedArray(*a);
+    const auto Y_CA_x = m.NewPerFeedArray(m.Y_CA_x);
+    const auto Y_CB1_x = m.NewPerFeedArray(m.Y_CB1_x);
+    const auto Y_CB2_x = m.NewPerFeedArray(m.Y_CB2_x);
     const double improvement = 1 + 0.01 * m.perIMP;
+    const auto Kd_Adj_x = m.PerFeed(m.Kd_Adj_x);
     for (int i = 1; i <= m.NumFeeds; ++i) {
         const FeedClass& f = FeedAt(feeds, i);
         if (f.CHO_A != 0 && m.YG_NFC != 0)
-            m.Y_CA_x(i) = ToSingle(BacterialYield(f.CHO_A, kNonFibreBacteriaMaintenance, m.YG_NFC));
+            Y_CA_x(i) = ToSingle(BacterialYield(f.CHO_A, kNonFibreBacteriaMaintenance, m.YG_NFC));
         if (f.CHO_B1 != 0)
-            m.Y_CB1_x(i) = ToSingle(BacterialYield(f.CHO_B1, kNonFibreBacteriaMaintenance, m.YG_NFC));
-        if (m.Kd_Adj_x(i) != 0)
-            m.Y_CB2_x(i) = ToSingle(BacterialYield(m.Kd_Adj_x(i), kFibreBacteriaMaintenance, m.YG_FC));
-        m.Y_CA_x(i) = ToSingle(m.Y_CA_x(i) * improvement);
-        m.Y_CB1_x(i) = ToSingle(m.Y_CB1_x(i) * improvement);
+            Y_CB1_x(i) = ToSingle(BacterialYield(f.CHO_B1, kNonFibreBacteriaMaintenance, m.YG_NFC));
+        if (Kd_Adj_x(i) != 0)
+            Y_CB2_x(i) = ToSingle(BacterialYield(Kd_Adj_x(i), kFibreBacteriaMaintenance, m.YG_FC));
+        Y_CA_x(i) = ToSingle(Y_CA_x(i) * improvement);
+        Y_CB1_x(i) = ToSingle(Y_CB1_x(i) * improvement);
     }
 }
 
@@ -273,19 +288,27 @@ void SumBacteria(ModelState& m)
 {
     m.Total_NFCBACT = m.Total_NFCBACT_N = m.Total_FCBACT = m.Total_FCBACT_N = 0;
     m.Total_BACT = m.Total_BACT_N = m.RationBactYd = 0;
+    const auto NFCBACT_N_x = m.PerFeed(m.NFCBACT_N_x);
+    const auto NFCBACT_x = m.PerFeed(m.NFCBACT_x);
+    const auto FCBACT_N_x = m.PerFeed(m.FCBACT_N_x);
+    const auto FCBACT_x = m.PerFeed(m.FCBACT_x);
+    const auto BACT_x = m.PerFeed(m.BACT_x);
+    const auto BACT_N_x = m.PerFeed(m.BACT_N_x);
+    m.KeepPublished(R::NAllowableBact_x); // as the rumen nitrogen balance published it
+    const auto NAllowableBact_x = m.PerFeed(m.NAllowableBact_x);
     for (int i = 1; i <= m.NumFeeds; ++i) {
-        m.NFCBACT_N_x(i) = ToSingle(kBacterialNitrogen * m.NFCBACT_x(i));
-        m.FCBACT_N_x(i) = ToSingle(kBacterialNitrogen * m.FCBACT_x(i));
-        m.BACT_x(i) = ToSingle(double(m.FCBACT_x(i)) + m.NFCBACT_x(i));
-        m.BACT_N_x(i) = ToSingle(kBacterialNitrogen * m.BACT_x(i));
-        m.NAllowableBact_x(i) = m.BACT_x(i);
-        AddTo(m.Total_NFCBACT, m.NFCBACT_x(i));
-        AddTo(m.Total_NFCBACT_N, m.NFCBACT_N_x(i));
-        AddTo(m.Total_FCBACT, m.FCBACT_x(i));
-        AddTo(m.Total_FCBACT_N, m.FCBACT_N_x(i));
-        AddTo(m.Total_BACT, m.BACT_x(i));
-        AddTo(m.Total_BACT_N, m.BACT_N_x(i));
-        AddTo(m.RationBactYd, m.BACT_x(i));
+        NFCBACT_N_x(i) = ToSingle(kBacterialNitrogen * NFCBACT_x(i));
+        FCBACT_N_x(i) = ToSingle(kBacterialNitrogen * FCBACT_x(i));
+        BACT_x(i) = ToSingle(double(FCBACT_x(i)) + NFCBACT_x(i));
+        BACT_N_x(i) = ToSingle(kBacterialNitrogen * BACT_x(i));
+        NAllowableBact_x(i) = BACT_x(i);
+        AddTo(m.Total_NFCBACT, NFCBACT_x(i));
+        AddTo(m.Total_NFCBACT_N, NFCBACT_N_x(i));
+        AddTo(m.Total_FCBACT, FCBACT_x(i));
+        AddTo(m.Total_FCBACT_N, FCBACT_N_x(i));
+        AddTo(m.Total_BACT, BACT_x(i));
+        AddTo(m.Total_BACT_N, BACT_N_x(i));
+        AddTo(m.RationBactYd, BACT_x(i));
     }
 }
 
@@ -293,17 +316,31 @@ void SumBacteria(ModelState& m)
 // taken up.
 void ComputeBacteria(ModelState& m)
 {
-    for (SingleArray* a : {&m.NFCBACT_x, &m.NFCBACT_N_x, &m.FCBACT_x, &m.FCBACT_N_x, &m.BACT_x, &m.BACT_N_x,
-                           &m.NAllowableBact_x, &m.PEPUP_x, &m.PEPUP_N_x})
-        m.NewPerFeedArray(*a);
+    const auto NFCBACT_x = m.NewPerFeedArray(m.NFCBACT_x);
+    m.NewPerFeedArray(m.NFCBACT_N_x);
+    const auto FCBACT_x = m.NewPerFeedArray(m.FCBACT_x);
+    m.NewPerFeedArray(m.FCBACT_N_x);
+    m.NewPerFeedArray(m.BACT_x);
+    m.NewPerFeedArray(m.BACT_N_x);
+    m.KeepPublished(R::NAllowableBact_x); // as the rumen nitrogen balance published it
+    m.NewPerFeedArray(m.NAllowableBact_x);
+    const auto PEPUP_x = m.NewPerFeedArray(m.PEPUP_x);
+    const auto PEPUP_N_x = m.NewPerFeedArray(m.PEPUP_N_x);
     m.Total_PEPUP = m.Total_PEPUP_N = 0;
+    const auto Y_CB1_x = m.PerFeed(m.Y_CB1_x);
+    const auto RDCB1_x = m.PerFeed(m.RDCB1_x);
+    const auto Y_CA_x = m.PerFeed(m.Y_CA_x);
+    const auto RDCA_x = m.PerFeed(m.RDCA_x);
+    const auto RDCB2_x = m.PerFeed(m.RDCB2_x);
+    const auto Y_CB2_x = m.PerFeed(m.Y_CB2_x);
+    const auto RDPEP_x = m.PerFeed(m.RDPEP_x);
     for (int i = 1; i <= m.NumFeeds; ++i) {
-        m.NFCBACT_x(i) = ToSingle(double(m.Y_CB1_x(i)) * m.RDCB1_x(i) + double(m.Y_CA_x(i)) * m.RDCA_x(i));
-        m.FCBACT_x(i) = ToSingle(double(m.RDCB2_x(i)) * m.Y_CB2_x(i));
-        m.PEPUP_x(i) = m.RDPEP_x(i);
-        m.PEPUP_N_x(i) = ToSingle(m.PEPUP_x(i) / kProteinPerNitrogen);
-        AddTo(m.Total_PEPUP, m.PEPUP_x(i));
-        AddTo(m.Total_PEPUP_N, m.PEPUP_N_x(i));
+        NFCBACT_x(i) = ToSingle(double(Y_CB1_x(i)) * RDCB1_x(i) + double(Y_CA_x(i)) * RDCA_x(i));
+        FCBACT_x(i) = ToSingle(double(RDCB2_x(i)) * Y_CB2_x(i));
+        PEPUP_x(i) = RDPEP_x(i);
+        PEPUP_N_x(i) = ToSingle(PEPUP_x(i) / kProteinPerNitrogen);
+        AddTo(m.Total_PEPUP, PEPUP_x(i));
+        AddTo(m.Total_PEPUP_N, PEPUP_N_x(i));
     }
     SumBacteria(m);
 }
@@ -326,23 +363,28 @@ void SetBacterialComposition(ModelState& m)
 // carbohydrate, fat and ash that leave the rumen.
 void ComputeEscapedBacteria(ModelState& m)
 {
-    for (SingleArray* a : {&m.REBTP_x, &m.REBCW_x, &m.REBNA_x, &m.REBCHO_x, &m.REBFAT_x, &m.REBASH_x})
-        m.NewPerFeedArray(*a);
+    const auto REBTP_x = m.NewPerFeedArray(m.REBTP_x);
+    const auto REBCW_x = m.NewPerFeedArray(m.REBCW_x);
+    const auto REBNA_x = m.NewPerFeedArray(m.REBNA_x);
+    const auto REBCHO_x = m.NewPerFeedArray(m.REBCHO_x);
+    const auto REBFAT_x = m.NewPerFeedArray(m.REBFAT_x);
+    const auto REBASH_x = m.NewPerFeedArray(m.REBASH_x);
     m.TotalREBTP = m.TotalREBCW = m.TotalREBNA = m.TotalREBCHO = m.TotalREBFAT = m.TotalREBASH = 0;
+    const auto NAllowableBact_x = m.PerFeed(m.NAllowableBact_x);
     for (int i = 1; i <= m.NumFeeds; ++i) {
-        const double b = m.NAllowableBact_x(i);
-        m.REBTP_x(i) = ToSingle(m.MicroPB1 * b);
-        m.REBCW_x(i) = ToSingle(m.MicroPC * b);
-        m.REBNA_x(i) = ToSingle(m.MicroPA * b);
-        m.REBCHO_x(i) = ToSingle(m.MicroCB1 * b + m.MicroCA * b);
-        m.REBFAT_x(i) = ToSingle(b * 0.12);
-        m.REBASH_x(i) = ToSingle(b * 0.044);
-        AddTo(m.TotalREBTP, m.REBTP_x(i));
-        AddTo(m.TotalREBCW, m.REBCW_x(i));
-        AddTo(m.TotalREBNA, m.REBNA_x(i));
-        AddTo(m.TotalREBCHO, m.REBCHO_x(i));
-        AddTo(m.TotalREBFAT, m.REBFAT_x(i));
-        AddTo(m.TotalREBASH, m.REBASH_x(i));
+        const double b = NAllowableBact_x(i);
+        REBTP_x(i) = ToSingle(m.MicroPB1 * b);
+        REBCW_x(i) = ToSingle(m.MicroPC * b);
+        REBNA_x(i) = ToSingle(m.MicroPA * b);
+        REBCHO_x(i) = ToSingle(m.MicroCB1 * b + m.MicroCA * b);
+        REBFAT_x(i) = ToSingle(b * 0.12);
+        REBASH_x(i) = ToSingle(b * 0.044);
+        AddTo(m.TotalREBTP, REBTP_x(i));
+        AddTo(m.TotalREBCW, REBCW_x(i));
+        AddTo(m.TotalREBNA, REBNA_x(i));
+        AddTo(m.TotalREBCHO, REBCHO_x(i));
+        AddTo(m.TotalREBFAT, REBFAT_x(i));
+        AddTo(m.TotalREBASH, REBASH_x(i));
     }
 }
 

@@ -151,6 +151,41 @@ TEST(ResultArray, BoundsAndStorage)
     EXPECT_EQ(t.upperBound(), 16);
 }
 
+TEST(ResultArray, ARangeIsCheckedOnceWhereItIsTaken)
+{
+    // An array of three values indexed 1 to 3. A range reaching outside
+    // those bounds is error 9 where it is taken; an empty range (last below
+    // first) reaches no element and is never an error, even of an empty array.
+    struct Case {
+        int first, last;
+        bool taken;
+    };
+    const Case cases[] = {{1, 3, true},  {2, 2, true}, {3, 3, true}, {0, 3, false}, {1, 4, false},
+                          {4, 4, false}, {1, 0, true}, {5, 2, true}, {-7, -9, true}};
+    SingleArray a;
+    a.reset(1, 3);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.first) + " to " + std::to_string(c.last));
+        try {
+            a.range(c.first, c.last);
+            EXPECT_TRUE(c.taken);
+        } catch (const ProgramError& e) {
+            EXPECT_FALSE(c.taken);
+            EXPECT_EQ(e.number(), ErrorNumber::SubscriptOutOfRange);
+        }
+    }
+    EXPECT_NO_THROW(SingleArray().range(1, 0));
+
+    // Its elements are the array's own, by the array's indexes.
+    const auto middle = a.range(2, 3);
+    middle(2) = 1.5f;
+    middle(3) = 2.5f;
+    EXPECT_EQ(a(2), 1.5f);
+    EXPECT_EQ(a(3), 2.5f);
+    const SingleArray& constant = a;
+    EXPECT_EQ(constant.range(1, 3)(3), 2.5f);
+}
+
 TEST(ResultFields, CopyAndCompareEveryKind)
 {
     AnimalGroupResults a, b;

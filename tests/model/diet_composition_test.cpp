@@ -185,9 +185,13 @@ TEST_F(DietComposition, PublishesItsSixtySevenKeysInOrder)
     for (const char* key : {"NDF(x)", "eNDF_to_NDF_Conc", "pCHO(x)", "pTotalProtein", "IndFeedCost(x)",
                             "GroupRationCost"})
         EXPECT_TRUE(m.ModelResults.contains(key)) << key;
-    // The published copy does not follow later changes of the variable.
+    // A published value kept before a later change of the variable does not
+    // follow the change; one not kept is read where the run holds it.
+    m.KeepPublished(ResultId::TotalNDF);
     m.TotalNDF = 99;
-    EXPECT_FLOAT_EQ(m.ModelResults.values().TotalNDF, 4.875f);
+    m.TotalCP = 98;
+    EXPECT_FLOAT_EQ(m.ModelResults.valuesOf(ResultId::TotalNDF).TotalNDF, 4.875f);
+    EXPECT_FLOAT_EQ(m.ModelResults.valuesOf(ResultId::TotalCP).TotalCP, 98);
     EXPECT_EQ(m.ModelResults.values().NDF_x.upperBound(), 2);
 }
 

@@ -72,6 +72,7 @@ ModelProcedures RecordingProcedures()
     p.TotalNitrogenExcretion = [](ModelState& m, bool c) { Record("TotalN", m, c); };
     p.BalancesAndAllowables = [](ModelState& m, AnimalGroupClass&, const FeedCollection&, bool c) {
         Record("Balances", m, c);
+        m.KeepPublished(ResultId::Im); // as the balances stage does before it recomputes Im
         m.Im = 10;
     };
     return p;
@@ -178,7 +179,7 @@ TEST_F(ModelDriver, PublishedValuesKeepTheValueOfTheirMoment)
             m.Publish(ResultId::Im);
     };
     const ResultsCollection& results = Run(false, p);
-    EXPECT_FLOAT_EQ(results.values().Im, 11.5f); // the maintenance value...
+    EXPECT_FLOAT_EQ(results.valuesOf(ResultId::Im).Im, 11.5f); // the maintenance value...
     EXPECT_FLOAT_EQ(m.Im, 10);                   // ...not the balances' recomputed one
     // The next run starts with an empty collection.
     const ResultsCollection& again = Run(false, RecordingProcedures());
