@@ -123,9 +123,11 @@ public:
     virtual void setHeaderDistance(int twips) = 0;
     virtual void setFooterDistance(int twips) = 0;
 
-    // True when the page being written holds nothing but empty lines of
-    // paragraphs: no visible text and no table. The one rule for an empty
-    // page; the page-fit guard and the orientation hand-overs use it.
+    // True when the page being written prints nothing: it holds empty lines
+    // of paragraphs at most, and of tables only rows without text of a table
+    // without rules (the empty last rows of a block that ran over the page
+    // end). The one rule for an empty page; the page-fit guard and the
+    // orientation hand-overs use it.
     virtual bool pageIsBlank() const = 0;
 
     // Puts the position at the top of a page: a blank page being written is

@@ -106,9 +106,15 @@ bool LayoutDocument::pageIsBlank() const
 {
     if (doc_.pages.empty())
         return true;
-    return std::all_of(page().items.begin(), page().items.end(), [](const PageItem& item) {
-        const auto* line = std::get_if<PlacedLine>(&item);
-        return line != nullptr && IsBlankText(line->text);
+    return std::all_of(page().items.begin(), page().items.end(), [this](const PageItem& item) {
+        if (const auto* line = std::get_if<PlacedLine>(&item))
+            return IsBlankText(line->text);
+        const auto& slice = std::get<PlacedTableSlice>(item);
+        const LaidOutTable& table = doc_.tables.at(static_cast<std::size_t>(slice.table));
+        return table.border == TableBorder::None &&
+               std::none_of(table.cells.begin(), table.cells.end(), [&slice](const LaidOutCell& cell) {
+                   return cell.row >= slice.firstRow && cell.row <= slice.lastRow && !IsBlankText(cell.text);
+               });
     });
 }
 
