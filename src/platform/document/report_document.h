@@ -205,6 +205,11 @@ public:
     virtual void setCellNumber(int row, int column, float value) = 0;
     virtual void setCellBool(int row, int column, bool value) = 0;
     virtual const std::string& cellText(int row, int column) const = 0;
+    // The size (points) and the width (twips, of its widest line) of a
+    // cell's text as the table would be laid out now: in the document's font
+    // with the cell's own bold, italic, underline and size.
+    virtual float cellFontSize(int row, int column) const = 0;
+    virtual double cellTextWidth(int row, int column) const = 0;
     virtual void setNumberDecimalSeparator(std::string separator) = 0;
 
     // Column width in twips, or as a measure text: "3.5in", "2cm", "20mm",

@@ -255,6 +255,21 @@ const std::string& LayoutDocument::cellText(int row, int column) const
     return draft().cell(row, column).text;
 }
 
+float LayoutDocument::cellFontSize(int row, int column) const
+{
+    return DraftCellFont(draft().cell(row, column), font_).size;
+}
+
+double LayoutDocument::cellTextWidth(int row, int column) const
+{
+    const DraftCell& cell = draft().cell(row, column);
+    const FontSpec font = DraftCellFont(cell, font_);
+    double widest = 0;
+    for (const std::string& line : SplitLines(cell.text))
+        widest = std::max(widest, measurer_->width(font, line));
+    return widest;
+}
+
 void LayoutDocument::setColumnWidth(int column, int twips)
 {
     draft().setColumnWidth(column, twips);
