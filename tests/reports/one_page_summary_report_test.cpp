@@ -18,6 +18,7 @@ namespace {
 
 using testing::DietSheetFixture;
 using testing::FinalCells;
+using testing::BrokenEntries;
 using testing::SetMineralResults;
 
 constexpr int kInputsTable = 1;
@@ -458,8 +459,10 @@ TEST(OnePageSummaryReport, PerformanceByAnimalTypeAndLevel)
         EXPECT_EQ(f.cell(kPerformanceTable, 1, 1), "DMI - Actual:  20.0 (kg/d)");
         EXPECT_EQ(f.cell(kPerformanceTable, 2, 1), "DMI - Predicted:  21.5 (kg/d)");
         EXPECT_EQ(f.table(kPerformanceTable).rows, 7);
-        // 100, 10 and 100 blanks at 8 points, 16800 twips, within 10800.
-        EXPECT_EQ(f.table(kPerformanceTable).columnWidths, (std::vector<int>{5142, 514, 5142}));
+        // 100, 10 and 100 blanks at 8 points ask for 16800 twips: the columns
+        // share the 10800 between the margins, each entry on one line.
+        EXPECT_LE(f.table(kPerformanceTable).width(), 10800);
+        EXPECT_EQ(BrokenEntries(f.table(kPerformanceTable)), std::vector<std::string>{});
         EXPECT_EQ(f.table(kPerformanceTable).border, TableBorder::None);
     }
 }
@@ -564,10 +567,10 @@ TEST(OnePageSummaryReport, DietTableOfFeedsAndMixes)
         EXPECT_EQ(diet.rows, 24);
         EXPECT_EQ(diet.border, TableBorder::None);
         // Samples of 90, 20, 20, 10, 70, 3 and 50 blanks, 263 × 80 = 21040
-        // twips at 8 points, narrowed in proportion to the 10800 between the
-        // margins: 7200 × 10800 / 21040 = 3695, 1600 → 821, 800 → 410,
-        // 5600 → 2874, 240 → 123, 4000 → 2053.
-        EXPECT_EQ(diet.columnWidths, (std::vector<int>{3695, 821, 821, 410, 2874, 123, 2053}));
+        // twips at 8 points: the columns share the 10800 between the margins,
+        // each entry on one line.
+        EXPECT_LE(diet.width(), 10800);
+        EXPECT_EQ(BrokenEntries(diet), std::vector<std::string>{});
         auto left = [&f](int r) {
             return f.cell(kDietTable, r, 1) + " | " + f.cell(kDietTable, r, 2) + " | " + f.cell(kDietTable, r, 3);
         };
