@@ -342,6 +342,39 @@ TEST(OnePageSummaryReport, DairyMineralMaintenanceIsFecalAndUrinary)
     }
 }
 
+// A group never computed holds no result arrays. Every block reads them
+// through the guard: where a computed group prints its results this one
+// prints 0 (and "N/A" for a share of an MP supply of 0), on Level Two as on
+// Level One, and no error is raised.
+TEST(OnePageSummaryReport, AGroupNeverComputedPrintsZerosWithoutAnError)
+{
+    for (const bool levelOne : {false, true}) {
+        OnePage f;
+        f.sim.LevelOne = levelOne;
+        for (const ResultField& field : ResultFields())
+            if (field.kind == ResultKind::SingleArray)
+                (f.group.*field.singles) = SingleArray{};
+        ASSERT_NO_THROW(f.render()) << "level one " << levelOne;
+        const std::string acids = levelOne ? "" : " | 0 | 0";
+        const std::vector<std::string> rows{"Maintenance | 0.00 | 0" + acids + " | 0 | 0 | 0",
+                                            "Pregnancy | 0.00 | 0" + acids + " | 0 | 0 | 0",
+                                            "Lactation | 0.00 | 0" + acids + " | 0 | 0 | 0",
+                                            "Growth | 0.00 | 0" + acids + " | 0 | 0 | 0",
+                                            "Net Required | 0.00 | 0" + acids + " | 0 | 0 | 0",
+                                            "Total Required | 0.00 | 0" + acids + " | 0 | 0 | 0",
+                                            "Total Supplied | 0.00 | 0" + acids + " | 0 | 0 | 0",
+                                            "Balance | 0.00 | 0" + acids + " | 0 | 0 | 0"};
+        for (int r = 4; r <= 11; ++r)
+            EXPECT_EQ(f.row(kBalancesTable, r), rows[static_cast<std::size_t>(r - 4)]) << "row " << r;
+        EXPECT_EQ(f.cell(kDietTable, 7, 5), "Methionine (%MP):  N/A");
+        EXPECT_EQ(f.cell(kDietTable, 8, 5), "Lysine (%MP):  N/A");
+        EXPECT_EQ(f.cell(kDietTable, 3, 7), "Calcium:  0.00% DM");
+        EXPECT_EQ(f.cell(kDietTable, 17, 7), "Zinc :  0.00 ppm");
+        EXPECT_EQ(f.cell(kDietTable, 18, 7), "Vitamin A :  0 KIU/d");
+        EXPECT_EQ(f.cell(kDietTable, 20, 7), "Vitamin E :  0 IU/d");
+    }
+}
+
 TEST(OnePageSummaryReport, PerformanceByAnimalTypeAndLevel)
 {
     struct Case {
