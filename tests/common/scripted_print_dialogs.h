@@ -19,8 +19,11 @@ namespace zorv::testing {
 class ScriptedPrintDialogs final : public PrintDialogs {
   public:
     // Answers in order; without one, a dialog is cancelled. `choose` plays the
-    // user's choices in an accepted page set-up (paper, orientation).
-    void answerPrint(bool print) { prints_.push_back(print); }
+    // user's choices in an accepted dialog (paper, orientation).
+    void answerPrint(bool print, std::function<void(QPrinter&)> choose = {})
+    {
+        prints_.push_back({print, std::move(choose)});
+    }
     void answerPageSetup(bool accept, std::function<void(QPrinter&)> choose = {})
     {
         pageSetups_.push_back({accept, std::move(choose)});
@@ -32,21 +35,23 @@ class ScriptedPrintDialogs final : public PrintDialogs {
         ++printAsked;
         if (prints_.empty())
             return false;
-        const bool answer = prints_.front();
+        const Answer answer = prints_.front();
         prints_.pop_front();
-        if (answer && !outputFolder.isEmpty()) {
+        if (answer.accept && !outputFolder.isEmpty()) {
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(
                 QDir(outputFolder).filePath(QStringLiteral("print-%1.pdf").arg(++printsAccepted)));
         }
-        return answer;
+        if (answer.accept && answer.choose)
+            answer.choose(printer);
+        return answer.accept;
     }
     bool pageSetup(QPrinter& printer, QWidget*) override
     {
         ++pageSetupAsked;
         if (pageSetups_.empty())
             return false;
-        const PageSetup answer = pageSetups_.front();
+        const Answer answer = pageSetups_.front();
         pageSetups_.pop_front();
         if (answer.accept && answer.choose)
             answer.choose(printer);
@@ -65,12 +70,12 @@ class ScriptedPrintDialogs final : public PrintDialogs {
     int printsAccepted = 0;
 
   private:
-    struct PageSetup {
+    struct Answer {
         bool accept;
         std::function<void(QPrinter&)> choose;
     };
-    std::deque<bool> prints_;
-    std::deque<PageSetup> pageSetups_;
+    std::deque<Answer> prints_;
+    std::deque<Answer> pageSetups_;
 };
 
 } // namespace zorv::testing
