@@ -28,7 +28,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing::ReadFile;
 using ZorvEval = testing::ZorvEvalTest;
-const fs::path kData = ZORV_TEST_DATA_DIR;
+using testing::kData;
 
 // What pdfinfo says of a PDF file ("" without poppler-utils).
 std::string PdfInfo(const fs::path& pdf)
