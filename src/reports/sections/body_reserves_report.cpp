@@ -19,7 +19,7 @@ struct ReserveUnits {
     std::string energyBrackets; // " (Mcal)" or " (MJ)"
 };
 
-ReserveUnits UnitsOf(const Simulation& sim)
+ReserveUnits ReserveUnitsOf(const Simulation& sim)
 {
     ReserveUnits u;
     u.weight = MassFactor(sim);
@@ -110,7 +110,7 @@ void BodyReservesReport(ReportContext& report, const AnimalGroupClass& group)
 {
     Trapped(kReportsModule, "BodyReservesReport", [&] {
         ReportDocument& doc = report.doc;
-        const ReserveUnits u = UnitsOf(report.sim);
+        const ReserveUnits u = ReserveUnitsOf(report.sim);
         const float score = group.BreedType == kBreedTypeDairy ? group.CS5 : group.CS9;
 
         OpenSection(report, 38, "Body Reserves");
