@@ -5,6 +5,7 @@
 #include "core/unit_factors.h"
 #include "reports/page_fit.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace zorv {
@@ -149,12 +150,21 @@ void FitSamples(ReportDocument& doc, const SampleRow& samples)
 
 void SetColumnWidthsFromSamples(ReportDocument& doc, const SampleRow& samples)
 {
+    if (doc.tableBorder() == TableBorder::None) {
+        SetEntryColumnWidths(doc, samples);
+        return;
+    }
+    FitSamples(doc, samples);
     for (std::size_t c = 0; c < samples.size() && static_cast<int>(c) < doc.columns(); ++c)
         doc.setColumnWidth(static_cast<int>(c) + 1, static_cast<int>(std::lround(doc.textWidth(samples[c]))));
 }
 
 void SetColumnWidthsWithinPage(ReportDocument& doc, const SampleRow& samples)
 {
+    if (doc.tableBorder() == TableBorder::None) {
+        SetEntryColumnWidths(doc, samples);
+        return;
+    }
     std::vector<long> widths;
     long total = 0;
     for (std::size_t c = 0; c < samples.size() && static_cast<int>(c) < doc.columns(); ++c) {
@@ -164,6 +174,79 @@ void SetColumnWidthsWithinPage(ReportDocument& doc, const SampleRow& samples)
     const long room = doc.pageWidth() - doc.marginLeft() - doc.marginRight();
     for (std::size_t c = 0; c < widths.size(); ++c) {
         const long width = total > room && room > 0 ? widths[c] * room / total : widths[c];
+        doc.setColumnWidth(static_cast<int>(c) + 1, static_cast<int>(width));
+    }
+}
+
+namespace {
+
+// What each column of an entry table needs (its widest entry and the room
+// beside it; 0 for a column without text) and what its sample asks for (at
+// least the need).
+struct EntryColumns {
+    std::vector<long> need;
+    std::vector<long> want;
+    long needed = 0;
+    long wanted = 0;
+};
+
+EntryColumns MeasureEntryColumns(const ReportDocument& doc, const std::vector<long>& wanted)
+{
+    EntryColumns columns;
+    for (int c = 1; c <= doc.columns(); ++c) {
+        double widest = 0;
+        for (int r = 1; r <= doc.rows(); ++r)
+            widest = std::max(widest, doc.cellTextWidth(r, c));
+        const long need = widest > 0 ? std::lround(std::ceil(widest)) + kEntryRoom : 0;
+        const auto column = static_cast<std::size_t>(c - 1);
+        const long want = std::max(need, column < wanted.size() ? wanted[column] : 0L);
+        columns.need.push_back(need);
+        columns.want.push_back(want);
+        columns.needed += need;
+        columns.wanted += want;
+    }
+    return columns;
+}
+
+// Every cell one point smaller; false when the document refuses a smaller
+// size for every cell.
+bool NarrowCells(ReportDocument& doc)
+{
+    bool narrowed = false;
+    for (int r = 1; r <= doc.rows(); ++r) {
+        for (int c = 1; c <= doc.columns(); ++c) {
+            const float size = doc.cellFontSize(r, c);
+            doc.setCellFontSize(CellRange{r, c, r, c}, size - 1);
+            narrowed = narrowed || doc.cellFontSize(r, c) != size;
+        }
+    }
+    return narrowed;
+}
+
+} // namespace
+
+void SetEntryColumnWidths(ReportDocument& doc, const SampleRow& samples)
+{
+    std::vector<long> wanted;
+    for (const std::string& sample : samples)
+        wanted.push_back(std::lround(doc.textWidth(sample)));
+    SetEntryColumnWidths(doc, wanted);
+}
+
+void SetEntryColumnWidths(ReportDocument& doc, const std::vector<long>& wanted)
+{
+    const long room = doc.pageWidth() - doc.marginLeft() - doc.marginRight();
+    EntryColumns columns = MeasureEntryColumns(doc, wanted);
+    while (columns.needed > room && NarrowCells(doc))
+        columns = MeasureEntryColumns(doc, wanted);
+    // The room beyond the entries' needs, shared in proportion to what each
+    // sample asks for beyond its column's need.
+    const long spare = std::max(0L, room - columns.needed);
+    const long surplus = columns.wanted - columns.needed;
+    for (std::size_t c = 0; c < columns.need.size(); ++c) {
+        long width = columns.want[c];
+        if (columns.wanted > room && surplus > 0)
+            width = columns.need[c] + (columns.want[c] - columns.need[c]) * spare / surplus;
         doc.setColumnWidth(static_cast<int>(c) + 1, static_cast<int>(width));
     }
 }

@@ -100,12 +100,32 @@ std::string LongestFeedName(const FeedCollection& feeds);
 
 // The width fit before a table: CheckSpace(doc, 0, samples, false).
 void FitSamples(ReportDocument& doc, const SampleRow& samples);
-// Column c + 1 gets the width of samples[c] in the current font.
+// Column c + 1 gets the width of samples[c] in the current font. A table
+// with rules is kept between the margins by the width fit of the same
+// samples first; a table without rules gets SetEntryColumnWidths.
 void SetColumnWidthsFromSamples(ReportDocument& doc, const SampleRow& samples);
-// The same, but when the widths add up to more than the room between the
-// margins every column is narrowed in proportion, so that a table the font
-// fit leaves too wide stays on the paper.
+// The same, but a table with rules whose widths add up to more than the room
+// between the margins has every column narrowed in proportion (its cells may
+// wrap); a table without rules gets SetEntryColumnWidths.
 void SetColumnWidthsWithinPage(ReportDocument& doc, const SampleRow& samples);
+
+// Room beside an entry in its column (both sides together), so the entries
+// of neighbouring columns never touch.
+inline constexpr int kEntryRoom = 120;
+
+// The columns of a table without rules, whose cells are entries (a label and
+// its value, a heading, a number): every column gets at least the width its
+// widest entry needs in the entry's font, with kEntryRoom beside it, so that
+// no entry is broken over two lines. Each column is as wide as its sample
+// where the room between the margins allows; otherwise the columns give up
+// what their samples add to their entries, in proportion. When the entries
+// alone are wider than the room, every cell of the table is narrowed a point
+// at a time until they fit (the document's font is left as it is).
+void SetEntryColumnWidths(ReportDocument& doc, const SampleRow& samples);
+// The same with the widths asked for in twips, one per column from the first.
+void SetEntryColumnWidths(ReportDocument& doc, const std::vector<long>& wanted);
+// Each column of a block of entries in two columns: 3.5 inches.
+inline constexpr long kTwoColumnEntryWidth = 5040;
 // The text of `count` blanks.
 std::string Blanks(int count);
 

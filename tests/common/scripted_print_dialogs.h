@@ -24,10 +24,13 @@ namespace zorv::testing {
 class ScriptedPrintDialogs final : public PrintDialogs {
   public:
     // Answers in order; without one, a dialog is cancelled. `choose` plays the
-    // user's choices in an accepted page set-up (paper, orientation).
-    void answerPrint(bool print) { prints_.push_back({print, {}}); }
+    // user's choices in an accepted dialog (paper, orientation).
+    void answerPrint(bool print, std::function<void(QPrinter&)> choose = {})
+    {
+        prints_.push_back({print, {}, std::move(choose)});
+    }
     // Prints on the named printer, chosen in the dialog.
-    void answerPrintOn(const QString& printer) { prints_.push_back({true, printer}); }
+    void answerPrintOn(const QString& printer) { prints_.push_back({true, printer, {}}); }
     void answerPageSetup(bool accept, std::function<void(QPrinter&)> choose = {})
     {
         pageSetups_.push_back({accept, std::move(choose)});
@@ -61,6 +64,8 @@ class ScriptedPrintDialogs final : public PrintDialogs {
             printer.setOutputFileName(
                 QDir(outputFolder).filePath(QStringLiteral("print-%1.pdf").arg(++printsAccepted)));
         }
+        if (answer.choose)
+            answer.choose(printer);
         return true;
     }
     bool pageSetup(QPrinter& printer, QWidget* parent) override
@@ -95,6 +100,7 @@ class ScriptedPrintDialogs final : public PrintDialogs {
     struct Print {
         bool accept;
         QString printer; // chosen in the dialog; empty: as outputFolder says
+        std::function<void(QPrinter&)> choose;
     };
     struct PageSetup {
         bool accept;

@@ -23,9 +23,12 @@ struct RatiosFixture : LongSectionFixture {
 };
 
 // Column widths: "Methionine", "Supplied", "Required", "2001 NRC Ideal" and
-// "2001 NRC Acceptable", each with 10 blanks, at 100 twips a character.
+// "2001 NRC Acceptable", each with 10 blanks: 20 + 18 + 18 + 24 + 29 = 109
+// characters, 10,900 twips at 10 points, more than the 10,800 between the
+// margins of Letter. The table keeps within them at 9 points, 90 twips a
+// character.
 const char* const kTable =
-    "  table 1 border grid widths 2000,1800,1800,2400,2900\n"
+    "  table 1 border grid widths 1800,1620,1620,2160,2610\n"
     "    row 1: \"\" | \"Rulquin\" {span 2} | - | \"2001 NRC Ideal\\nRequired\" {rows 2} | "
     "\"2001 NRC Acceptable\\nRequired\" {rows 2}\n"
     "    row 2: \"\" | \"Supplied\" | \"Required\" | - | -\n"

@@ -39,14 +39,18 @@ TEST(BiologicalValuesReport, LevelTwoGuardsTheStoredValues)
     EXPECT_EQ(TableWidths(dump, 1), "2080,1120,1360,1440,1440,1440,1120");
 }
 
-TEST(BiologicalValuesReport, LevelOneGuardsOnTdnAndPrintsDiscountedTdn)
+// Level One prints the discounted TDN, and "0%" when that value is not
+// above 0; the TDN itself plays no part (a feed whose TDN is 0 and whose
+// discounted TDN is 55 prints 55%).
+TEST(BiologicalValuesReport, LevelOneTestsAndPrintsTheDiscountedTdn)
 {
     struct Case {
         float tdn;
         float disc;
         const char* cell;
     };
-    const Case cases[] = {{0, -3.2f, "0%"}, {5, -3.2f, "-3%"}, {0, 50, "0%"}, {-1, 50, "0%"}, {5, 50.5f, "51%"}};
+    const Case cases[] = {{0, 55, "55%"},    {0, 50, "50%"},  {-1, 50, "50%"},    {5, 50.5f, "51%"},
+                          {5, -3.2f, "0%"}, {0, -3.2f, "0%"}, {72.4f, 0, "0%"}};
     for (const Case& c : cases) {
         BiologicalFixture f;
         f.sim.LevelOne = true;

@@ -71,8 +71,10 @@ TEST(BodyReservesReport, DairyGroupMetricMcal)
     ASSERT_EQ(scores.rows, 10);
     EXPECT_EQ(RowTexts(scores, 1), (V{"Condition Score    ", "CS Factor    ", "EBW (kg)    ", "AF   ",
                                       "AP   ", "TF (kg)    ", "TP (kg)    ", "TE (Mcal)"}));
-    // Each heading and four blanks: 23, 17, 16, 9, 9, 15, 15 and 13 characters.
-    EXPECT_EQ(scores.columnWidths, (std::vector<int>{2300, 1700, 1600, 900, 900, 1500, 1500, 1300}));
+    // Each heading and four blanks: 23, 17, 16, 9, 9, 15, 15 and 13 characters,
+    // 117 in all: 11,700 twips at 10 points, more than the 10,800 between the
+    // margins, so the table is narrowed to 9 points, 90 twips a character.
+    EXPECT_EQ(scores.columnWidths, (std::vector<int>{2070, 1530, 1440, 810, 810, 1350, 1350, 1170}));
     // The dairy scale: r / 2 + 0.5.
     EXPECT_EQ(f.column(0, 1), (V{"1.0", "1.5", "2.0", "2.5", "3.0", "3.5", "4.0", "4.5", "5.0"}));
     EXPECT_EQ(f.column(0, 2),
@@ -191,12 +193,14 @@ TEST(BodyReservesReport, WideHeadingsLowerTheFontForBothTables)
     ReservesFixture f;
     f.sim.BodyFontSize = 14;
     f.render();
-    // 85 heading characters: 11900 at 14 points, 11050 at 13, 10200 at 12.
+    // 85 heading characters: 11900 at 14 points, 11050 at 13, 10200 at 12;
+    // the columns, each heading with four blanks, 117 characters: 10,530 at
+    // 9 points is the first size within the 10,800 between the margins.
     for (const LaidOutTable* t : {&f.table(1), &f.table(2)})
         for (const LaidOutCell& cell : t->cells)
-            EXPECT_EQ(cell.font.size, 12);
-    EXPECT_EQ(f.table(1).columnWidths[0], 23 * 120);
-    EXPECT_EQ(f.doc.fontSize(), 12);
+            EXPECT_EQ(cell.font.size, 9);
+    EXPECT_EQ(f.table(1).columnWidths[0], 23 * 90);
+    EXPECT_EQ(f.doc.fontSize(), 9);
 }
 
 } // namespace

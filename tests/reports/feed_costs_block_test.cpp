@@ -130,9 +130,14 @@ TEST(SummaryFeedCosts, TableHoldsCostsBesidePerformance)
     EXPECT_TRUE(Holds(dump, "row 3: \"Cost per Animal/d :  $ 5.00\" | \"DMI - Actual :  0.0 (kg/d)\""))
         << dump;
     EXPECT_TRUE(Holds(dump, "row 14: \"\" | \"\"")) << dump;
-    // Two columns of 100 blanks at 10 points (100 twips a character) are
-    // 20000 twips: narrowed to the 10800 between the margins.
-    EXPECT_TRUE(Holds(dump, "table 1 border none widths 5400,5400")) << dump;
+    // Two columns of 100 blanks at 10 points (100 twips a character) ask for
+    // 20000 twips; 10800 lie between the margins. The entries need their
+    // longest text and 120 twips: "Cost per 100 kg ME Allowable Milk/d :  $
+    // 12.50" (46 characters) 4720, "Daily Weight Change due to Reserves:  0.0
+    // (kg/d)" (48) 4920, 9640 in all. The 1160 left are shared in proportion
+    // to what the samples ask beyond that, 5280 and 5080 of 10360:
+    // 4720 + 591 = 5311 and 4920 + 568 = 5488.
+    EXPECT_TRUE(Holds(dump, "table 1 border none widths 5311,5488")) << dump;
     const auto& table = f.doc.laidOut().tables[0];
     EXPECT_TRUE(table.cells[0].font.bold);
     EXPECT_TRUE(table.cells[1].font.bold);

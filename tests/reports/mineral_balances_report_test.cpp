@@ -39,10 +39,13 @@ const Row kBalanceNames{"Ca", "P",  "Mg", "K",  "Na", "Cl",   "S",    "Co",  "Cu
 TEST(MineralBalancesReport, WritesBalancesAndConcentrationsWithoutALabelColumn)
 {
     BalancesRun f;
+    // The balances table is narrowed to 6 points to stay between the margins
+    // (TablesAreNarrowedToStayBetweenTheMargins); the line breaks after it
+    // keep that size, the next heading returns to the body size.
     EXPECT_EQ(f.paragraphs(), "\"Mineral Balances Report\\n\\n\" [bold 14]\n"
                               "\"Balances\" [bold 10]\n"
                               "\"\\n\" [10]\n"
-                              "\"\\n\\n\\n\" [10]\n"
+                              "\"\\n\\n\\n\" [6]\n"
                               "\"Dietary Concentrations\" [bold 10]\n"
                               "\"\\n\" [10]\n");
     ASSERT_EQ(f.tableCount(), 2);
@@ -114,38 +117,41 @@ TEST(MineralBalancesReport, EnglishUnitsChangeOnlyTheVitaminConcentrations)
     }
 }
 
-TEST(MineralBalancesReport, TablesKeepTheBodySizeAndTheirSampleWidths)
+TEST(MineralBalancesReport, TablesAreNarrowedToStayBetweenTheMargins)
 {
     // Balances: 13 blanks for Ca to Zn, 17 for VitA and VitD, "IU/d" + 9 for
-    // VitE. Concentrations: 12 blanks for Ca to S, 15 for Co to VitD, "IU/d"
-    // + 7 for VitE. No width fit, however wide: 229 characters at 14 points
-    // is 32060 twips on a 14400-twip landscape page.
-    struct Case {
-        float body;
-        int unit; // twips per character
-    };
-    for (const Case c : {Case{10, 100}, Case{14, 140}}) {
-        BalancesRun f({}, c.body);
-        std::vector<int> balances(14, 13 * c.unit);
-        balances.insert(balances.end(), {17 * c.unit, 17 * c.unit, 13 * c.unit});
-        std::vector<int> concentrations(7, 12 * c.unit);
-        concentrations.insert(concentrations.end(), 9, 15 * c.unit);
-        concentrations.push_back(11 * c.unit);
-        EXPECT_EQ(f.table(1).columnWidths, balances) << c.body;
-        EXPECT_EQ(f.table(2).columnWidths, concentrations) << c.body;
-        EXPECT_EQ(f.table(1).cells.front().font.size, c.body);
-        EXPECT_EQ(f.table(2).cells.front().font.size, c.body);
-        EXPECT_EQ(f.doc.eventPumps, 0); // no page fit
+    // VitE, 229 characters. Concentrations: 12 blanks for Ca to S, 15 for Co
+    // to VitD, "IU/d" + 7 for VitE, 230 characters. The landscape page has
+    // 14400 twips between its margins: 229 characters fit at 6 points (60
+    // twips a character, 13740 twips), not at 7 (16030); 230 at 6 (13800).
+    // A table wider than the margins would print beyond them, so both are
+    // narrowed whatever the body size.
+    for (const float body : {10.0f, 14.0f}) {
+        BalancesRun f({}, body);
+        constexpr int kUnit = 60;
+        std::vector<int> balances(14, 13 * kUnit);
+        balances.insert(balances.end(), {17 * kUnit, 17 * kUnit, 13 * kUnit});
+        std::vector<int> concentrations(7, 12 * kUnit);
+        concentrations.insert(concentrations.end(), 9, 15 * kUnit);
+        concentrations.push_back(11 * kUnit);
+        EXPECT_EQ(f.table(1).columnWidths, balances) << body;
+        EXPECT_EQ(f.table(2).columnWidths, concentrations) << body;
+        EXPECT_EQ(f.table(1).cells.front().font.size, 6) << body;
+        EXPECT_EQ(f.table(2).cells.front().font.size, 6) << body;
+        EXPECT_LE(f.table(1).width(), 14400);
+        EXPECT_LE(f.table(2).width(), 14400);
     }
 }
 
 TEST(MineralBalancesReport, ANarrowedFontLeftByTheSectionBeforeIsReset)
 {
+    // Left at the smallest size, 4 points; the section starts again from the
+    // body size, so its tables come out at the 6 points their width needs.
     SectionFixture f;
-    f.doc.setFontSize(6);
+    f.doc.setFontSize(4);
     FillBalanceResults(f.group);
     MineralBalancesReport(f.report, f.group);
-    EXPECT_EQ(f.table(1).cells.front().font.size, 10);
+    EXPECT_EQ(f.table(1).cells.front().font.size, 6);
 }
 
 TEST(MineralBalancesReport, TurnsThePageToLandscapeWithoutAnEmptyPage)

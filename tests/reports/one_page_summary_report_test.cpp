@@ -18,6 +18,7 @@ namespace {
 
 using testing::DietSheetFixture;
 using testing::FinalCells;
+using testing::BrokenEntries;
 using testing::SetMineralResults;
 
 constexpr int kInputsTable = 1;
@@ -341,6 +342,39 @@ TEST(OnePageSummaryReport, DairyMineralMaintenanceIsFecalAndUrinary)
     }
 }
 
+// A group never computed holds no result arrays. Every block reads them
+// through the guard: where a computed group prints its results this one
+// prints 0 (and "N/A" for a share of an MP supply of 0), on Level Two as on
+// Level One, and no error is raised.
+TEST(OnePageSummaryReport, AGroupNeverComputedPrintsZerosWithoutAnError)
+{
+    for (const bool levelOne : {false, true}) {
+        OnePage f;
+        f.sim.LevelOne = levelOne;
+        for (const ResultField& field : ResultFields())
+            if (field.kind == ResultKind::SingleArray)
+                (f.group.*field.singles) = SingleArray{};
+        ASSERT_NO_THROW(f.render()) << "level one " << levelOne;
+        const std::string acids = levelOne ? "" : " | 0 | 0";
+        const std::vector<std::string> rows{"Maintenance | 0.00 | 0" + acids + " | 0 | 0 | 0",
+                                            "Pregnancy | 0.00 | 0" + acids + " | 0 | 0 | 0",
+                                            "Lactation | 0.00 | 0" + acids + " | 0 | 0 | 0",
+                                            "Growth | 0.00 | 0" + acids + " | 0 | 0 | 0",
+                                            "Net Required | 0.00 | 0" + acids + " | 0 | 0 | 0",
+                                            "Total Required | 0.00 | 0" + acids + " | 0 | 0 | 0",
+                                            "Total Supplied | 0.00 | 0" + acids + " | 0 | 0 | 0",
+                                            "Balance | 0.00 | 0" + acids + " | 0 | 0 | 0"};
+        for (int r = 4; r <= 11; ++r)
+            EXPECT_EQ(f.row(kBalancesTable, r), rows[static_cast<std::size_t>(r - 4)]) << "row " << r;
+        EXPECT_EQ(f.cell(kDietTable, 7, 5), "Methionine (%MP):  N/A");
+        EXPECT_EQ(f.cell(kDietTable, 8, 5), "Lysine (%MP):  N/A");
+        EXPECT_EQ(f.cell(kDietTable, 3, 7), "Calcium:  0.00% DM");
+        EXPECT_EQ(f.cell(kDietTable, 17, 7), "Zinc :  0.00 ppm");
+        EXPECT_EQ(f.cell(kDietTable, 18, 7), "Vitamin A :  0 KIU/d");
+        EXPECT_EQ(f.cell(kDietTable, 20, 7), "Vitamin E :  0 IU/d");
+    }
+}
+
 TEST(OnePageSummaryReport, PerformanceByAnimalTypeAndLevel)
 {
     struct Case {
@@ -458,8 +492,10 @@ TEST(OnePageSummaryReport, PerformanceByAnimalTypeAndLevel)
         EXPECT_EQ(f.cell(kPerformanceTable, 1, 1), "DMI - Actual:  20.0 (kg/d)");
         EXPECT_EQ(f.cell(kPerformanceTable, 2, 1), "DMI - Predicted:  21.5 (kg/d)");
         EXPECT_EQ(f.table(kPerformanceTable).rows, 7);
-        // 100, 10 and 100 blanks at 8 points, 16800 twips, within 10800.
-        EXPECT_EQ(f.table(kPerformanceTable).columnWidths, (std::vector<int>{5142, 514, 5142}));
+        // 100, 10 and 100 blanks at 8 points ask for 16800 twips: the columns
+        // share the 10800 between the margins, each entry on one line.
+        EXPECT_LE(f.table(kPerformanceTable).width(), 10800);
+        EXPECT_EQ(BrokenEntries(f.table(kPerformanceTable)), std::vector<std::string>{});
         EXPECT_EQ(f.table(kPerformanceTable).border, TableBorder::None);
     }
 }
@@ -564,10 +600,10 @@ TEST(OnePageSummaryReport, DietTableOfFeedsAndMixes)
         EXPECT_EQ(diet.rows, 24);
         EXPECT_EQ(diet.border, TableBorder::None);
         // Samples of 90, 20, 20, 10, 70, 3 and 50 blanks, 263 × 80 = 21040
-        // twips at 8 points, narrowed in proportion to the 10800 between the
-        // margins: 7200 × 10800 / 21040 = 3695, 1600 → 821, 800 → 410,
-        // 5600 → 2874, 240 → 123, 4000 → 2053.
-        EXPECT_EQ(diet.columnWidths, (std::vector<int>{3695, 821, 821, 410, 2874, 123, 2053}));
+        // twips at 8 points: the columns share the 10800 between the margins,
+        // each entry on one line.
+        EXPECT_LE(diet.width(), 10800);
+        EXPECT_EQ(BrokenEntries(diet), std::vector<std::string>{});
         auto left = [&f](int r) {
             return f.cell(kDietTable, r, 1) + " | " + f.cell(kDietTable, r, 2) + " | " + f.cell(kDietTable, r, 3);
         };

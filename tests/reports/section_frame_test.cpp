@@ -170,6 +170,104 @@ TEST(SectionFrame, ColumnWidthsFromSamplesAndNumberCells)
     EXPECT_EQ(f.doc.laidOut().tables[0].columnWidths, (std::vector<int>{2000, 800}));
 }
 
+// A table with rules wider than the margins: the samples of 60 and 60 blanks
+// are 12000 twips at 10 points, 10800 lie between the margins; at 9 points
+// they are 10800. The narrowed size stays in force, as after the width fit.
+TEST(SectionFrame, ATableWithRulesIsNarrowedToStayBetweenTheMargins)
+{
+    FrameFixture f;
+    f.doc.startTable();
+    f.doc.setTableBorder(TableBorder::Grid);
+    f.doc.setColumns(2);
+    f.doc.setRows(1);
+    f.doc.setCellText(1, 1, "Feed");
+    SetColumnWidthsFromSamples(f.doc, SampleRow{Blanks(60), Blanks(60)});
+    f.doc.endTable();
+    const LaidOutTable& table = f.doc.laidOut().tables[0];
+    EXPECT_EQ(table.columnWidths, (std::vector<int>{5400, 5400}));
+    EXPECT_EQ(table.cells[0].font.size, 9);
+    EXPECT_EQ(f.doc.fontSize(), 9);
+}
+
+// Entries of a table without rules keep one line. At 10 points a character
+// is 100 twips wide; an entry needs its text and 120 twips beside it; 10800
+// twips lie between the margins.
+TEST(SectionFrame, EntryColumnsGiveEveryEntryItsWidth)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::string> entries; // row 1, one per column
+        SampleRow samples;
+        std::vector<int> widths;
+        float cellSize;
+    };
+    const std::string entry10 = "Label :  1";                          // 10 characters: 1120
+    const std::string entry34 = "A rather long label :  12.5 (kg/d)";  // 34 characters: 3520
+    const std::string entry30 = "Forage NDF Intake (%BW):  0.85";      // 30 characters: 3120
+    const std::string entry20 = "Ca :  0.65 (%) in DM";                // 20 characters: 2120
+    const std::string entry40 = "Physically Effective NDF Bal. :  -0.5 kg"; // 40 characters
+    const std::vector<Case> cases{
+        // The samples fit and are wider than the entries: as they are.
+        {"samples fit", {entry10, ""}, {Blanks(30), Blanks(40)}, {3000, 4000}, 10},
+        // An entry wider than its sample widens its column.
+        {"entry beyond its sample", {entry34, ""}, {Blanks(20), Blanks(40)}, {3520, 4000}, 10},
+        // Samples of 8000, 1000 and 6000 do not fit; the entries (3120, 0 and
+        // 2120, 5240 in all) do. The 5560 left are shared in proportion to
+        // what the samples ask beyond the entries (4880, 1000 and 3880 of
+        // 9760): 3120 + 2780, 569 and 2120 + 2210.
+        {"samples shrink towards the entries",
+         {entry30, "", entry20},
+         {Blanks(80), Blanks(10), Blanks(60)},
+         {5900, 569, 4330},
+         10},
+        // Three entries of 40 characters: 3 × 4120 = 12360 at 10 points, 3 ×
+        // 3720 = 11160 at 9, 3 × 3320 = 9960 at 8. The samples (4000 each,
+        // in the document's 10 points) share the 840 left: 3320 + 280.
+        {"entries narrowed until they fit",
+         {entry40, entry40, entry40},
+         {Blanks(40), Blanks(40), Blanks(40)},
+         {3600, 3600, 3600},
+         8},
+    };
+    for (const Case& c : cases) {
+        FrameFixture f;
+        f.doc.startTable();
+        f.doc.setTableBorder(TableBorder::None);
+        f.doc.setColumns(static_cast<int>(c.entries.size()));
+        f.doc.setRows(1);
+        for (std::size_t i = 0; i < c.entries.size(); ++i)
+            f.doc.setCellText(1, static_cast<int>(i) + 1, c.entries[i]);
+        SetEntryColumnWidths(f.doc, c.samples);
+        f.doc.endTable();
+        const LaidOutTable& table = f.doc.laidOut().tables[0];
+        EXPECT_EQ(table.columnWidths, c.widths) << c.name;
+        for (const LaidOutCell& cell : table.cells) {
+            EXPECT_EQ(cell.font.size, c.cellSize) << c.name;
+            EXPECT_LE(cell.lines.size(), 1u) << c.name << ": " << cell.text;
+        }
+        // The document's font is left as it was.
+        EXPECT_EQ(f.doc.fontSize(), 10) << c.name;
+    }
+}
+
+// The width an entry needs is taken in its own font: a heading of its own
+// size (12 points, 14 characters: 1680 + 120) beside an entry of the
+// document's (10 points, 10 characters: 1000 + 120).
+TEST(SectionFrame, EntryColumnsMeasureEachEntryInItsOwnFont)
+{
+    FrameFixture f;
+    f.doc.startTable();
+    f.doc.setTableBorder(TableBorder::None);
+    f.doc.setColumns(1);
+    f.doc.setRows(2);
+    f.doc.setCellText(1, 1, "Diet Summary 1");
+    f.doc.setCellFontSize(CellRange{1, 1, 1, 1}, 12);
+    f.doc.setCellText(2, 1, "Label :  1");
+    SetEntryColumnWidths(f.doc, SampleRow{Blanks(5)});
+    f.doc.endTable();
+    EXPECT_EQ(f.doc.laidOut().tables[0].columnWidths, (std::vector<int>{1800}));
+}
+
 TEST(SectionFrame, UnitFactors)
 {
     FrameFixture f;

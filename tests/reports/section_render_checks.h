@@ -97,6 +97,19 @@ inline std::string PageStarts(const LaidOutDocument& doc)
     return out;
 }
 
+// The entries of a table without rules that are broken over more than one
+// line (a text of a single line laid out on several).
+inline std::vector<std::string> BrokenEntries(const LaidOutTable& table)
+{
+    std::vector<std::string> broken;
+    if (table.border != TableBorder::None)
+        return broken;
+    for (const LaidOutCell& cell : table.cells)
+        if (cell.lines.size() > 1 && cell.text.find_first_of("\r\n") == std::string::npos)
+            broken.push_back(cell.text);
+    return broken;
+}
+
 inline int BlankPages(const LaidOutDocument& doc)
 {
     int blank = 0;

@@ -156,18 +156,30 @@ TEST(SummaryDietConcentrations, TableIsNarrowedToThePageAndEndsThePage)
     ConcentrationFixture f;
     f.doc.paragraph("before");
     SummaryDietConcentrationsTable(f.report, f.group, ComputeSectionValues(f.sim));
-    // 80 + 5 + 60 + 10 + 95 = 250 blanks at 100 twips: 25000 twips, narrowed
-    // in proportion to the 10800 between the margins.
+    // The samples, 80 + 5 + 60 + 10 + 95 = 250 blanks at 100 twips, ask for
+    // 25000 twips; 10800 lie between the margins. The longest entries, each
+    // with 120 twips beside it: "Physically Effective NDF Bal. :  -0.5
+    // (kg/d)" (44 characters), "Forage NDF Intake (%BW):  0.85" (30) and
+    // "% Ruminal N Balance :  110 (% of Req.)" (38), 4520 + 3120 + 3920 =
+    // 11560 at 10 points, too wide; at 9 points 4080 + 2820 + 3540 = 10440.
+    // The 360 left are shared in proportion to what the samples ask beyond
+    // the entries (3920, 500, 3180, 1000 and 5960 of 14560): 4080 + 96,
+    // 12, 2820 + 78, 24 and 3540 + 147.
     const std::string dump = f.plain();
-    EXPECT_TRUE(Holds(dump, "table 1 border none widths 3456,216,2592,432,4104")) << dump;
+    EXPECT_TRUE(Holds(dump, "table 1 border none widths 4176,12,2898,24,3687")) << dump;
     EXPECT_TRUE(Holds(dump, "row 1: \"Diet Concentrations\" | \"\" | \"\" | \"\" | \"Rumen Values\""))
         << dump;
     EXPECT_TRUE(Holds(dump, "row 21: \"\" | \"\" | \"\" | \"\" | \"\"")) << dump;
     EXPECT_EQ(f.doc.pageCount(), 2);
     EXPECT_EQ(f.doc.currentY(), f.doc.marginTop());
     const auto& table = f.doc.laidOut().tables[0];
-    for (const LaidOutCell& cell : table.cells)
+    for (const LaidOutCell& cell : table.cells) {
         EXPECT_EQ(cell.font.bold, cell.row == 1) << cell.row << "," << cell.column;
+        EXPECT_EQ(cell.font.size, 9) << cell.row << "," << cell.column;
+        EXPECT_LE(cell.lines.size(), 1u) << cell.text;
+    }
+    // The document's own font is left as it was.
+    EXPECT_EQ(f.doc.fontSize(), 10);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "grid_search_eval.h"
 #include "least_cost_eval.h"
 #include "model/model_state.h"
+#include "report_eval.h"
 
 #include <filesystem>
 #include <optional>
@@ -20,7 +21,8 @@ namespace {
 constexpr const char* kUsage =
     "usage: zorv-eval [--settings FILE.def] [--save OUT.zsim] [--least-cost GROUP [--lp-record FILE]] FILE.zsim\n"
     "       zorv-eval [--settings FILE.def] --grid-search GROUP [--range FEED MIN MAX STEP]...\n"
-    "                 [--constraint NAME MIN MAX]... FILE.zsim\n";
+    "                 [--constraint NAME MIN MAX]... FILE.zsim\n"
+    "       zorv-eval [--settings FILE.def] --report OUT.pdf [--rtf OUT.rtf] [--paper a4|letter] FILE.zsim\n";
 constexpr const char* kHelp =
     "Loads a ZORV simulation file, runs the nutrition model for every animal group in\n"
     "order and prints every result, tab-separated: for each group a line\n"
@@ -49,10 +51,19 @@ constexpr const char* kHelp =
     "  --constraint NAME MIN MAX\n"
     "                       with --grid-search: the constraint the Constraints List\n"
     "                       names so, chosen, and its Min and Max as typed\n"
+    "  --report OUT.pdf     make the whole report instead, as the Reports screen makes\n"
+    "                       it after Select All beside every list (every group whose\n"
+    "                       model run succeeds with every group section of the\n"
+    "                       solution level, then the five whole-herd sections), print\n"
+    "                       it with the PDF printer to OUT.pdf and print \"#pages <n>\"\n"
+    "  --rtf OUT.rtf        with --report: write the report as RTF too and print\n"
+    "                       \"#rtf <path>\"\n"
+    "  --paper a4|letter    with --report: the paper (A4 unless told)\n"
     "  --help               print this text\n"
     "\n"
-    "Exit status: 0 when the file was read, 1 for a wrong command line or a failed\n"
-    "save, 2 when the simulation or settings file cannot be read.\n";
+    "Exit status: 0 when the file was read, 1 for a wrong command line, a failed\n"
+    "save, a report with no group that could be run or a report file that cannot be\n"
+    "written, 2 when the simulation or settings file cannot be read.\n";
 
 struct Arguments {
     std::optional<std::string> settings;
@@ -60,6 +71,9 @@ struct Arguments {
     std::optional<std::string> leastCostGroup;
     std::optional<std::string> lpRecord;
     GridSearchArguments gridSearch;
+    std::optional<std::string> report;
+    std::optional<std::string> rtf;
+    std::optional<std::string> paper;
     std::string simulation;
 };
 
@@ -78,6 +92,8 @@ std::optional<Arguments> ParseArguments(const std::vector<std::string>& args)
                    taken != OptionTaken::No) {
             if (taken == OptionTaken::LacksValues)
                 return std::nullopt;
+        } else if ((a == "--report" || a == "--rtf" || a == "--paper") && i + 1 < args.size()) {
+            (a == "--report" ? parsed.report : a == "--rtf" ? parsed.rtf : parsed.paper) = args[++i];
         } else if (!a.starts_with("--") && !haveSimulation) {
             parsed.simulation = a;
             haveSimulation = true;
@@ -87,6 +103,10 @@ std::optional<Arguments> ParseArguments(const std::vector<std::string>& args)
     }
     if (!haveSimulation || (parsed.lpRecord && !parsed.leastCostGroup) ||
         !GridSearchArgumentsComplete(parsed.gridSearch) || (parsed.gridSearch.group && parsed.leastCostGroup))
+        return std::nullopt;
+    if ((parsed.rtf || parsed.paper) && !parsed.report)
+        return std::nullopt;
+    if (parsed.report && (parsed.leastCostGroup || parsed.gridSearch.group || (parsed.paper && !ParseReportPaper(*parsed.paper))))
         return std::nullopt;
     return parsed;
 }
@@ -142,6 +162,11 @@ int ZorvEvalMain(const std::vector<std::string>& args, std::ostream& out, std::o
     ModelState state;
     if (parsed->gridSearch.group)
         return EvaluateGridSearch(sim, state, parsed->gridSearch, out, err) ? status : kEvalExitUsage;
+    if (parsed->report) {
+        const ReportFiles files{*parsed->report, parsed->rtf,
+                                parsed->paper ? *ParseReportPaper(*parsed->paper) : ReportPaper::A4};
+        return EvaluateReport(sim, state, files, out, err) ? status : kEvalExitUsage;
+    }
     if (parsed->leastCostGroup) {
         std::string record;
         if (!EvaluateLeastCost(sim, state, *parsed->leastCostGroup, out, err,

@@ -123,9 +123,11 @@ public:
     virtual void setHeaderDistance(int twips) = 0;
     virtual void setFooterDistance(int twips) = 0;
 
-    // True when the page being written holds nothing but empty lines of
-    // paragraphs: no visible text and no table. The one rule for an empty
-    // page; the page-fit guard and the orientation hand-overs use it.
+    // True when the page being written prints nothing: it holds empty lines
+    // of paragraphs at most, and of tables only rows without text of a table
+    // without rules (the empty last rows of a block that ran over the page
+    // end). The one rule for an empty page; the page-fit guard and the
+    // orientation hand-overs use it.
     virtual bool pageIsBlank() const = 0;
 
     // Puts the position at the top of a page: a blank page being written is
@@ -203,6 +205,11 @@ public:
     virtual void setCellNumber(int row, int column, float value) = 0;
     virtual void setCellBool(int row, int column, bool value) = 0;
     virtual const std::string& cellText(int row, int column) const = 0;
+    // The size (points) and the width (twips, of its widest line) of a
+    // cell's text as the table would be laid out now: in the document's font
+    // with the cell's own bold, italic, underline and size.
+    virtual float cellFontSize(int row, int column) const = 0;
+    virtual double cellTextWidth(int row, int column) const = 0;
     virtual void setNumberDecimalSeparator(std::string separator) = 0;
 
     // Column width in twips, or as a measure text: "3.5in", "2cm", "20mm",

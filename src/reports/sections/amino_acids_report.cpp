@@ -35,7 +35,7 @@ std::optional<float> Element(const SingleArray& values, int i)
 }
 
 // The amount in whole grams per day; an empty text for a missing value.
-std::string Grams(const ReportContext& report, std::optional<float> value)
+std::string GramsOrBlank(const ReportContext& report, std::optional<float> value)
 {
     return value ? report.format(*value, "0") : std::string();
 }
@@ -99,9 +99,9 @@ AminoAcidTable SupplyTable(const ReportContext& report, const AnimalGroupClass& 
             {{1, 2}, {1, 4}, {1, 6}},
             [&report, &g](int i) {
                 return std::vector<std::string>{
-                    Grams(report, Element(g.REBAA_x, i)), Grams(report, Element(g.DIGBAA_x, i)),
-                    Grams(report, Element(g.REFAA_x, i)), Grams(report, Element(g.DIGFAA_x, i)),
-                    Grams(report, Element(g.REAA_x, i)),  Grams(report, Element(g.AAA_x, i))};
+                    GramsOrBlank(report, Element(g.REBAA_x, i)), GramsOrBlank(report, Element(g.DIGBAA_x, i)),
+                    GramsOrBlank(report, Element(g.REFAA_x, i)), GramsOrBlank(report, Element(g.DIGFAA_x, i)),
+                    GramsOrBlank(report, Element(g.REAA_x, i)),  GramsOrBlank(report, Element(g.AAA_x, i))};
             }};
 }
 
@@ -114,9 +114,9 @@ AminoAcidTable RequirementsTable(const ReportContext& report, const AnimalGroupC
             {},
             [&report, &g](int i) {
                 return std::vector<std::string>{
-                    Grams(report, Element(g.MPAA_x, i)),  Grams(report, Element(g.PPAA_x, i)),
-                    Grams(report, Element(g.LPAA_x, i)),  Grams(report, Element(g.GPAA_x, i)),
-                    Grams(report, Element(g.AAReq_x, i)), Grams(report, Element(g.AAA_x, i))};
+                    GramsOrBlank(report, Element(g.MPAA_x, i)),  GramsOrBlank(report, Element(g.PPAA_x, i)),
+                    GramsOrBlank(report, Element(g.LPAA_x, i)),  GramsOrBlank(report, Element(g.GPAA_x, i)),
+                    GramsOrBlank(report, Element(g.AAReq_x, i)), GramsOrBlank(report, Element(g.AAA_x, i))};
             }};
 }
 
@@ -132,10 +132,11 @@ AminoAcidTable NetRequirementsTable(const ReportContext& report, const AnimalGro
                 const std::optional<float> supplied = Element(g.AAA_x, i);
                 const std::optional<float> required = Element(g.AAReq_x, i);
                 if (!supplied || !required)
-                    return std::vector<std::string>{Grams(report, supplied), Grams(report, required), "", ""};
+                    return std::vector<std::string>{GramsOrBlank(report, supplied),
+                                                    GramsOrBlank(report, required), "", ""};
                 const float balance = *supplied - *required;
-                return std::vector<std::string>{Grams(report, supplied), Grams(report, required),
-                                                Grams(report, balance),
+                return std::vector<std::string>{GramsOrBlank(report, supplied),
+                                                GramsOrBlank(report, required), GramsOrBlank(report, balance),
                                                 AminoAcidBalancePercentText(report, *supplied, *required)};
             }};
 }

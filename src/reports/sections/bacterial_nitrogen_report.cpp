@@ -19,16 +19,16 @@ constexpr const char* kBacterialNH3 = "Bacterial NH3 (g N/d)";
 constexpr const char* kTotalBalance = "Total Bacterial N Balance";
 
 // A label, its value formatted with the pattern, then the unit text.
-std::string LabelledValue(const ReportContext& report, std::string_view label, float value,
-                          std::string_view pattern, std::string_view unit)
+std::string NitrogenLine(const ReportContext& report, std::string_view label, float value,
+                         std::string_view pattern, std::string_view unit)
 {
     return std::string(label) + report.format(value, pattern) + std::string(unit);
 }
 
-using TableRows = std::vector<std::vector<std::string>>;
+using NitrogenRows = std::vector<std::vector<std::string>>;
 
 // Writes the texts of each row from column 1.
-void SetRowTexts(ReportDocument& doc, const TableRows& rows)
+void SetNitrogenRows(ReportDocument& doc, const NitrogenRows& rows)
 {
     for (std::size_t r = 0; r < rows.size(); ++r)
         for (std::size_t c = 0; c < rows[r].size(); ++c)
@@ -43,7 +43,7 @@ std::string WithFiveBlanks(std::string_view text)
 // A balance table: its width fit, the underlined heading, then a grid of
 // the rows, one column per sample but the last (an empty text).
 void WriteBalanceTable(ReportContext& report, std::string_view heading, const SampleRow& samples,
-                       const TableRows& rows)
+                       const NitrogenRows& rows)
 {
     ReportDocument& doc = report.doc;
     FitSamples(doc, samples);
@@ -56,7 +56,7 @@ void WriteBalanceTable(ReportContext& report, std::string_view heading, const Sa
     doc.startTable();
     doc.setColumns(columns);
     doc.setRows(rowCount);
-    SetRowTexts(doc, rows);
+    SetNitrogenRows(doc, rows);
     doc.setTableBorder(TableBorder::Grid);
     SetColumnWidthsFromSamples(doc, samples);
     doc.setAlignment(CellRange{1, 1, rowCount, columns}, kGridAlignment);
@@ -73,25 +73,25 @@ void WriteRumenFlow(ReportContext& report, const AnimalGroupClass& g)
 
     const auto cell = [&](std::string_view label, float value, std::string_view pattern,
                           std::string_view unit) {
-        return LabelledValue(report, label, value, pattern, unit);
+        return NitrogenLine(report, label, value, pattern, unit);
     };
     doc.startTable();
     doc.setColumns(2);
     doc.setRows(6);
     const float passagePercent = 100.0f * g.LiqPsg;
-    SetRowTexts(doc,
-                {
-                    {cell("Liquid Passage Rate :  ", passagePercent, "0.0", " (%/hr)"),
-                     cell("Liquid Survival Rate :  ", g.LiqSurvival, "0.0", " (1/hr)")},
-                    {cell("Liquid Growth Rate :  ", g.LiqGrowth, "0.0", " (1/hr)"), ""},
-                    {"", ""},
-                    {cell("Uptake Coefficient :  ", g.UptakeCoef, "0.0", " (1/hr)"),
-                     cell("NSC Bacterial Peptide Uptake :  ", g.NSC_Bact_Peptide_Uptake, "0", " (g/hr)")},
-                    {cell("Peptide Degradation Rate :  ", g.HourlyRDPEP, "0", " (g/hr)"),
-                     cell("Liquid Disappearance Rate :  ", g.DisappTime, "0.0", " (hr)")},
-                    {cell("Peptide Uptake Rate :  ", g.PepUptake, "0", " (g/d)"),
-                     cell("Peptide Passage Rate :  ", g.PepPassage, "0", " (g/d)")},
-                });
+    SetNitrogenRows(doc,
+                    {
+                        {cell("Liquid Passage Rate :  ", passagePercent, "0.0", " (%/hr)"),
+                         cell("Liquid Survival Rate :  ", g.LiqSurvival, "0.0", " (1/hr)")},
+                        {cell("Liquid Growth Rate :  ", g.LiqGrowth, "0.0", " (1/hr)"), ""},
+                        {"", ""},
+                        {cell("Uptake Coefficient :  ", g.UptakeCoef, "0.0", " (1/hr)"),
+                         cell("NSC Bacterial Peptide Uptake :  ", g.NSC_Bact_Peptide_Uptake, "0", " (g/hr)")},
+                        {cell("Peptide Degradation Rate :  ", g.HourlyRDPEP, "0", " (g/hr)"),
+                         cell("Liquid Disappearance Rate :  ", g.DisappTime, "0.0", " (hr)")},
+                        {cell("Peptide Uptake Rate :  ", g.PepUptake, "0", " (g/d)"),
+                         cell("Peptide Passage Rate :  ", g.PepPassage, "0", " (g/d)")},
+                    });
     doc.setTableBorder(TableBorder::None);
     SetColumnWidthsFromSamples(doc, samples);
     doc.endTable();
@@ -145,7 +145,7 @@ void WriteExcretion(ReportContext& report, const AnimalGroupClass& g)
         {"Fecal Bacterial Nitrogen :  ", g.Total_Fecal_Bact_N},
     };
     for (const auto& line : lines)
-        report.doc.paragraph(LabelledValue(report, line.label, line.value, "0", " (g/d)") + LineBreaks(1));
+        report.doc.paragraph(NitrogenLine(report, line.label, line.value, "0", " (g/d)") + LineBreaks(1));
     WriteLineBreaks(report.doc, 4);
 }
 

@@ -12,15 +12,14 @@ namespace {
 
 using R = AnimalGroupResults;
 
-// Level 1 shows the discounted TDN of a feed whose TDN is above 0.
+// Level 1 shows the discounted TDN, Level 2 the apparent TDN; either is
+// "0%" when the value printed is not above 0.
 ResultColumn ApparentTdnColumn(bool levelOne)
 {
     const std::string heading = "Apparent\r\nTDN (%DM)";
     if (!levelOne)
         return PercentColumn(heading, &R::Frac_TDN_App_x, 100);
-    ResultColumn column = PercentColumn(heading, &R::DiscTDN_x, 1);
-    column.guard = &R::TDN_x;
-    return column;
+    return PercentColumn(heading, &R::DiscTDN_x, 1);
 }
 
 } // namespace

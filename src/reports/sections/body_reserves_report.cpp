@@ -4,7 +4,6 @@
 #include "reports/section_frame.h"
 #include "reports/sections/requirement_table_rows.h"
 
-#include <cmath>
 
 namespace zorv {
 
@@ -20,7 +19,7 @@ struct ReserveUnits {
     std::string energyBrackets; // " (Mcal)" or " (MJ)"
 };
 
-ReserveUnits UnitsOf(const Simulation& sim)
+ReserveUnits ReserveUnitsOf(const Simulation& sim)
 {
     ReserveUnits u;
     u.weight = MassFactor(sim);
@@ -56,8 +55,12 @@ void WriteScoreTable(ReportContext& report, const AnimalGroupClass& group, const
     doc.setTableBorder(TableBorder::Grid);
     doc.setColumns(8);
     doc.setRows(10);
-    for (int c = 1; c <= 8; ++c)
-        doc.setColumnWidth(c, static_cast<int>(std::lround(doc.textWidth(headings[c - 1] + Blanks(4)))));
+    // Each column as wide as its heading and four blanks, narrowed to the
+    // room between the margins.
+    SampleRow widths;
+    for (int c = 0; c < 8; ++c)
+        widths.push_back(headings[static_cast<std::size_t>(c)] + Blanks(4));
+    SetColumnWidthsFromSamples(doc, widths);
     SetRowTexts(doc, 1, std::vector<std::string>(headings.begin(), headings.begin() + 8));
     const auto value = [&report](float v) { return report.format(v, "0.0"); };
     for (int r = 1; r <= 9; ++r) {
@@ -81,8 +84,6 @@ void WriteSummaryTable(ReportContext& report, const AnimalGroupClass& group, con
     doc.startTable();
     doc.setColumns(2);
     doc.setRows(9);
-    doc.setColumnWidth(1, "3.5in");
-    doc.setColumnWidth(2, "3.5in");
     SetRowTexts(doc, 1,
                 {"Empty Body Weight :  " + weight(group.EBW),
                  "EBW at an Average Condition Score :  " + weight(group.CS5EBW)});
@@ -99,6 +100,7 @@ void WriteSummaryTable(ReportContext& report, const AnimalGroupClass& group, con
     SetRowTexts(doc, 8, {"Energy to Lose 1 CS :  " + energy(group.Lose1CS, "0"), ""});
     SetRowTexts(doc, 9, {"Energy to Gain 1 CS :  " + energy(group.Gain1CS, "0"), ""});
     doc.setTableBorder(TableBorder::None);
+    SetEntryColumnWidths(doc, {kTwoColumnEntryWidth, kTwoColumnEntryWidth});
     doc.endTable();
 }
 
@@ -108,7 +110,7 @@ void BodyReservesReport(ReportContext& report, const AnimalGroupClass& group)
 {
     Trapped(kReportsModule, "BodyReservesReport", [&] {
         ReportDocument& doc = report.doc;
-        const ReserveUnits u = UnitsOf(report.sim);
+        const ReserveUnits u = ReserveUnitsOf(report.sim);
         const float score = group.BreedType == kBreedTypeDairy ? group.CS5 : group.CS9;
 
         OpenSection(report, 38, "Body Reserves");

@@ -17,9 +17,9 @@ namespace {
 // Shown for a share whose divisor is not above 0, whatever the decimal
 // separator.
 constexpr const char* kNoShare = "0.0%";
-constexpr int kColumns = 10;
+constexpr int kFermentabilityColumns = 10;
 
-using Row = std::array<std::string, kColumns>;
+using Row = std::array<std::string, kFermentabilityColumns>;
 
 // The carbohydrate fed with the listed feeds, g/d, summed in collection order.
 struct FedSums {
@@ -45,7 +45,7 @@ struct Cells {
 
 // One feed's row; q is its quantity fed, kg DM/d. The shares relate grams
 // degraded to grams fed (the factor 1000 turns kg into g).
-Row FeedRow(const Cells& cells, const AnimalGroupClass& g, const FedFeed& feed, FedSums& sums)
+Row FeedFermentabilityRow(const Cells& cells, const AnimalGroupClass& g, const FedFeed& feed, FedSums& sums)
 {
     const int i = feed.index;
     const double q = feed.qtyFed;
@@ -109,7 +109,7 @@ Row TotalsRow(const Cells& cells, const AnimalGroupClass& g, const FedSums& sums
 
 void WriteRow(ReportDocument& doc, int row, const Row& cells)
 {
-    for (int c = 0; c < kColumns; ++c)
+    for (int c = 0; c < kFermentabilityColumns; ++c)
         doc.setCellText(row, c + 1, cells[c]);
 }
 
@@ -138,7 +138,7 @@ void CHOFermentabilityReport(ReportContext& report, const AnimalGroupClass& grou
         samples.push_back("");
         FitSamples(doc, samples);
 
-        StartGridTable(doc, n + 5, kColumns);
+        StartGridTable(doc, n + 5, kFermentabilityColumns);
         WriteHeaderRow(doc, 1, 4, {{"B2 CHO Degraded", 2}, {}, {}, {"B1 CHO Degraded", 2}});
         WriteRow(doc, 2,
                  {kFeedNameHeading, "A (%DM)", "NDF (%DM)", "% of NDF", "g/d", "B1 (%DM)", "B1 (%NSC)", "% of B1",
@@ -147,7 +147,7 @@ void CHOFermentabilityReport(ReportContext& report, const AnimalGroupClass& grou
         FedSums sums;
         int row = 3;
         for (const FedFeed& feed : fed)
-            WriteRow(doc, ++row, FeedRow(cells, group, feed, sums));
+            WriteRow(doc, ++row, FeedFermentabilityRow(cells, group, feed, sums));
         WriteRow(doc, n + 5, TotalsRow(cells, group, sums));
         EndGridTable(doc, samples);
         WriteLineBreaks(doc, 4);

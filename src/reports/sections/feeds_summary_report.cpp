@@ -21,7 +21,7 @@ namespace sections::feeds_summary {
 namespace {
 
 // Blanks after the longest feed name or category in a width sample.
-constexpr int kNameSampleBlanks = 10;
+constexpr int kFeedNameSampleBlanks = 10;
 
 // The group's per-feed result for the feed at `position`, as `text` shows
 // it; "N/A" when the group's stored results stop short of that feed (results
@@ -45,7 +45,7 @@ FeedTable GeneralTable(const ReportContext& report)
     const bool metric = report.sim.Metric;
     const std::string categorySample =
         LongestText("Category", feeds, [](const FeedPtr& f) -> const std::string& { return f->Category; }) +
-        Blanks(kNameSampleBlanks);
+        Blanks(kFeedNameSampleBlanks);
     FeedColumn cost{metric ? "Cost ($/Metric Ton)" : "Cost ($/English Ton)", Blanks(45),
                     [&report, metric](const FeedClass& feed, int) {
                         // Stored per metric ton; the short ton is taken in double precision.
@@ -183,7 +183,7 @@ std::string FeedNameSample(const FeedCollection& feeds)
 {
     return LongestText(kFeedNameHeading, feeds,
                        [](const FeedPtr& f) -> const std::string& { return f->FeedName; }) +
-           Blanks(kNameSampleBlanks);
+           Blanks(kFeedNameSampleBlanks);
 }
 
 FeedColumn FeedNameColumn(const FeedCollection& feeds)

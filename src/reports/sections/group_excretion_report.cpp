@@ -14,7 +14,7 @@ namespace zorv {
 
 namespace {
 
-constexpr int kRows = 40; // the heading row and 39 figures
+constexpr int kExcretionTableRows = 40; // the heading row and 39 figures
 
 // How a row's value is converted to the units in force.
 enum class Conversion { None, PerMilk, PerGain, Tons, GroupMass };
@@ -97,7 +97,7 @@ constexpr FigureRow kFigureRows[] = {
     {{"Pred. Fecal Output (tons/group/yr)", nullptr, kTons, "0", false}, &G::GroupFecalOutput},
     {{"Pred. Urine Output (tons/group/yr)", nullptr, kTons, "0", false}, &G::GroupUrineOutput},
 };
-static_assert(std::size(kFigureRows) + 3 == kRows);
+static_assert(std::size(kFigureRows) + 3 == kExcretionTableRows);
 
 // Writes the label of a row into column 1 and a group's value into column
 // `column`.
@@ -146,11 +146,11 @@ void GroupExcretionReport(ReportContext& report, const HerdSectionInput& input)
         doc.startTable();
         doc.setTableBorder(TableBorder::Grid);
         doc.setColumns(groupCount + 1);
-        doc.setRows(kRows);
+        doc.setRows(kExcretionTableRows);
         doc.setCellText(1, 1, "");
         for (int g = 1; g <= groupCount; ++g)
             WriteGroupColumn(report, *input.groups[static_cast<std::size_t>(g - 1)], input.herd.GroupFigures(g), g + 1);
-        doc.setAlignment(CellRange{1, 1, kRows, groupCount + 1}, kGridAlignment);
+        doc.setAlignment(CellRange{1, 1, kExcretionTableRows, groupCount + 1}, kGridAlignment);
         const double labelWidth = doc.textWidth(samples.front());
         doc.setColumnWidth(1, static_cast<int>(std::lround(labelWidth)));
         WriteGroupColumnHeadings(doc, input.groups, GroupColumnWidth(doc, labelWidth, groupCount));

@@ -20,7 +20,7 @@ struct GrowthUnits {
     std::string concentrationText; // " (Mcal/kg)", " (MJ/kg)", " (Mcal/lb)" or " (MJ/lb)"
 };
 
-GrowthUnits UnitsOf(const Simulation& sim)
+GrowthUnits GrowthUnitsOf(const Simulation& sim)
 {
     GrowthUnits u;
     u.mass = MassFactor(sim);
@@ -34,7 +34,7 @@ GrowthUnits UnitsOf(const Simulation& sim)
     return u;
 }
 
-void WriteInputs(ReportContext& report, const AnimalGroupClass& group, const GrowthUnits& u)
+void WriteGrowthInputs(ReportContext& report, const AnimalGroupClass& group, const GrowthUnits& u)
 {
     ReportDocument& doc = report.doc;
     const std::string& energyFormat = report.state.EnergyFormat;
@@ -113,9 +113,9 @@ void WriteCalculation(ReportContext& report, const AnimalGroupClass& group, cons
 void GrowthReport(ReportContext& report, const AnimalGroupClass& group)
 {
     Trapped(kReportsModule, "GrowthReport", [&] {
-        const GrowthUnits units = UnitsOf(report.sim);
+        const GrowthUnits units = GrowthUnitsOf(report.sim);
         OpenSection(report, 29, "Growth Requirements");
-        WriteInputs(report, group, units);
+        WriteGrowthInputs(report, group, units);
         WriteCalculation(report, group, units);
     });
 }

@@ -106,8 +106,8 @@ CellTexts RationTexts(const ReportContext& report, const WholeHerdResults& herd)
 // A borderless two-column table of label-and-value cells, its columns as
 // wide as the first two samples.
 template <std::size_t Rows>
-void WriteTwoColumnTable(ReportDocument& doc, const SampleRow& samples, const LayoutCells<Rows>& cells,
-                         HerdAnalysisLayout layout, const CellTexts& texts)
+void WriteHerdTwoColumnTable(ReportDocument& doc, const SampleRow& samples, const LayoutCells<Rows>& cells,
+                             HerdAnalysisLayout layout, const CellTexts& texts)
 {
     FitSamples(doc, samples);
     doc.startTable();
@@ -132,7 +132,7 @@ void WriteHerdSummary(ReportContext& report, const WholeHerdResults& herd, HerdA
                                 report.format(Times(herd.HerdAvgGrowingGain, rate.factor), "0.00") + " " +
                                 rate.unit + Blanks(15),
                             AnnualMilkSample(report, herd) + Blanks(15), ""};
-    WriteTwoColumnTable(report.doc, samples, kSummaryCells, layout, SummaryTexts(report, herd, layout));
+    WriteHerdTwoColumnTable(report.doc, samples, kSummaryCells, layout, SummaryTexts(report, herd, layout));
 }
 
 void WriteRations(ReportContext& report, const WholeHerdResults& herd, HerdAnalysisLayout layout)
@@ -145,7 +145,7 @@ void WriteRations(ReportContext& report, const WholeHerdResults& herd, HerdAnaly
                                 report.format(Times(herd.HerdRationCostPerMilk, weight.factor), "#,##0.00") +
                                 " " + weight.unit + Blanks(20),
                             AnnualMilkSample(report, herd) + Blanks(10), ""};
-    WriteTwoColumnTable(report.doc, samples, kRationCells, layout, RationTexts(report, herd));
+    WriteHerdTwoColumnTable(report.doc, samples, kRationCells, layout, RationTexts(report, herd));
 }
 
 // A ruled four-column table of N, P and K: an empty corner and the three

@@ -22,7 +22,7 @@ using namespace sections;
 namespace {
 
 // Blanks after the longest group name in the first column's width sample.
-constexpr int kNameSampleBlanks = 7;
+constexpr int kInputNameSampleBlanks = 7;
 
 // Unit texts and factors of the converted inputs: metric values are shown as
 // stored, English ones converted.
@@ -237,7 +237,7 @@ void WriteInputTable(ReportContext& report, const InputTable& table, const Repor
         "Group Name", groups, [](const AnimalGroupClass* g) -> const std::string& { return g->Name; });
     SampleRow samples;
     for (const InputColumn& column : table.columns)
-        samples.push_back(samples.empty() ? nameSample + Blanks(kNameSampleBlanks)
+        samples.push_back(samples.empty() ? nameSample + Blanks(kInputNameSampleBlanks)
                                           : Blanks(column.sampleBlanks));
     FitSamples(doc, samples);
 

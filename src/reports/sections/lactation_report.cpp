@@ -39,8 +39,7 @@ void LactationReport(ReportContext& report, const AnimalGroupClass& group)
                     {"MP Requirement for Lactation :  " + report.format(group.MPLact, "0") + " g/d",
                      "Adjusted Peak Milk Yield :  " + milk(group.PKYDAdj) + " " + unit});
         SetRowTexts(doc, 3, {"Milk Yield :  " + milk(group.MilkYield) + "  " + unit, ""});
-        doc.setColumnWidth(1, "3.5in");
-        doc.setColumnWidth(2, "3.5in");
+        SetEntryColumnWidths(doc, {kTwoColumnEntryWidth, kTwoColumnEntryWidth});
         doc.endTable();
         WriteLineBreaks(doc, 4);
     });

@@ -12,7 +12,7 @@ using namespace sections;
 namespace {
 
 // Nutrient n in column n + 1: these tables have no label column.
-constexpr int kColumns = kNutrientCount;
+constexpr int kBalanceColumns = kNutrientCount;
 
 // Column widths: blanks, the last column sized by "IU/d" and blanks.
 SampleRow BalanceSamples()
@@ -36,19 +36,19 @@ void StartNutrientTable(ReportDocument& doc, const NutrientUnitHeadings& units)
 {
     doc.startTable();
     doc.setTableBorder(TableBorder::Grid);
-    doc.setColumns(kColumns);
+    doc.setColumns(kBalanceColumns);
     doc.setRows(3);
     WriteNutrientHeadings(doc, 1, units);
 }
 
 void EndNutrientTable(ReportDocument& doc, const SampleRow& samples)
 {
-    doc.setAlignment(CellRange{1, 1, 3, kColumns}, kGridAlignment);
+    doc.setAlignment(CellRange{1, 1, 3, kBalanceColumns}, kGridAlignment);
     SetColumnWidthsFromSamples(doc, samples);
     doc.endTable();
 }
 
-void WriteBalances(ReportContext& report, const AnimalGroupClass& group)
+void WriteMineralBalanceRows(ReportContext& report, const AnimalGroupClass& group)
 {
     ReportDocument& doc = report.doc;
     WriteSubHeading(report, "Balances", 1);
@@ -86,7 +86,7 @@ void MineralBalancesReport(ReportContext& report, const AnimalGroupClass& group)
     EnterLandscape(report);
     // No page fit and no width fit: the tables print at the body size.
     WriteSectionTitle(report, "Mineral Balances Report");
-    WriteBalances(report, group);
+    WriteMineralBalanceRows(report, group);
     WriteLineBreaks(report.doc, 3);
     WriteConcentrations(report, group);
     LeaveLandscape(report);

@@ -17,7 +17,7 @@ using namespace sections;
 
 namespace {
 
-constexpr int kColumns = 18; // the row labels, then one column per nutrient
+constexpr int kMineralTableColumns = 18; // the row labels, then one column per nutrient
 
 // One sample per column, the same for every table of the section.
 SampleRow MineralSamples()
@@ -57,7 +57,7 @@ void StartMineralTable(ReportDocument& doc, int rows, const NutrientUnitHeadings
 {
     doc.startTable();
     doc.setTableBorder(TableBorder::Grid);
-    doc.setColumns(kColumns);
+    doc.setColumns(kMineralTableColumns);
     doc.setRows(rows);
     doc.setCellText(1, 1, "");
     doc.setCellText(2, 1, "");
@@ -66,7 +66,7 @@ void StartMineralTable(ReportDocument& doc, int rows, const NutrientUnitHeadings
 
 void EndMineralTable(ReportDocument& doc, const SampleRow& samples)
 {
-    doc.setAlignment(CellRange{1, 1, doc.rows(), kColumns}, kGridAlignment);
+    doc.setAlignment(CellRange{1, 1, doc.rows(), kMineralTableColumns}, kGridAlignment);
     SetColumnWidthsFromSamples(doc, samples);
     doc.endTable();
 }

@@ -25,7 +25,7 @@ struct MixUnits {
     float vitaminFactor = 1;     // per kg → per lb
 };
 
-MixUnits UnitsOf(const Simulation& sim)
+MixUnits MixUnitsOf(const Simulation& sim)
 {
     MixUnits u;
     const bool metric = sim.Metric;
@@ -64,7 +64,7 @@ void WriteTitle(ReportContext& report)
     doc.setFontSize(body);
 }
 
-void WriteOpening(ReportContext& report, const AnimalGroupClass& group)
+void WriteMixOpening(ReportContext& report, const AnimalGroupClass& group)
 {
     ReportDocument& doc = report.doc;
     RestoreSavedOrientation(report);
@@ -75,7 +75,7 @@ void WriteOpening(ReportContext& report, const AnimalGroupClass& group)
     WriteLineBreaks(doc, 3);
 }
 
-void WriteFeedTable(ReportContext& report, const MixClass& mix, const MixTable& table, const MixUnits& u)
+void WriteMixFeedTable(ReportContext& report, const MixClass& mix, const MixTable& table, const MixUnits& u)
 {
     ReportDocument& doc = report.doc;
     const bool metric = report.sim.Metric;
@@ -170,7 +170,7 @@ void WriteMix(ReportContext& report, const MixClass& mix, const MixTable& table,
 {
     CheckSpace(report.doc, mix.NumMixFds + 20, false);
     WriteSubHeading(report, mix.MixName, 2, true);
-    WriteFeedTable(report, mix, table, u);
+    WriteMixFeedTable(report, mix, table, u);
     WriteSummary(report, table.summary, u);
     WriteLineBreaks(report.doc, 4);
 }
@@ -183,8 +183,8 @@ void MixReport(ReportContext& report, const AnimalGroupClass& group)
         const Simulation& sim = report.sim;
         if (sim.FeedsCollection.empty())
             return;
-        WriteOpening(report, group);
-        const MixUnits units = UnitsOf(sim);
+        WriteMixOpening(report, group);
+        const MixUnits units = MixUnitsOf(sim);
         for (const MixPtr& mix : sim.MixesCollection) {
             const std::optional<MixTable> table = MixTableOf(sim, group, *mix);
             if (table)

@@ -36,7 +36,7 @@ class RunningSum {
 
 // Position of the feed named exactly `name` (letter case counts) in the
 // feeds collection, from 1; 0 when there is none.
-int ResultIndex(const FeedCollection& feeds, const std::string& name)
+int FeedResultIndex(const FeedCollection& feeds, const std::string& name)
 {
     int index = 0;
     for (const FeedPtr& feed : feeds) {
@@ -47,14 +47,14 @@ int ResultIndex(const FeedCollection& feeds, const std::string& name)
     return 0;
 }
 
-std::optional<float> Quotient(std::optional<float> numerator, std::optional<float> denominator)
+std::optional<float> KnownQuotient(std::optional<float> numerator, std::optional<float> denominator)
 {
     if (!numerator || !denominator || !(*denominator > 0))
         return std::nullopt;
     return static_cast<float>(static_cast<double>(*numerator) / *denominator);
 }
 
-std::optional<float> Times(std::optional<float> value, double factor)
+std::optional<float> KnownTimes(std::optional<float> value, double factor)
 {
     if (!value)
         return std::nullopt;
@@ -70,8 +70,8 @@ MixFeedRow FeedRow(const Simulation& sim, const AnimalGroupClass& group, const F
     row.composition = listed ? listed->get() : &feed;
     row.dmAmount = QuantityFed(group, feed.FeedName);
     row.asFedAmount = AsFedAmount(row.dmAmount, feed.DM);
-    row.dietShare = Quotient(row.dmAmount, group.TotalDMFed);
-    const int index = ResultIndex(sim.FeedsCollection, feed.FeedName);
+    row.dietShare = KnownQuotient(row.dmAmount, group.TotalDMFed);
+    const int index = FeedResultIndex(sim.FeedsCollection, feed.FeedName);
     row.costPerAnimal = StoredResult(group.IndFeedCost_x, index);
     for (std::size_t k = 0; k < kMixEnergyValues.size(); ++k)
         row.energy[k] = StoredResult(group.*kMixEnergyValues[k].perFeed, index);
@@ -83,8 +83,8 @@ MixFeedRow FeedRow(const Simulation& sim, const AnimalGroupClass& group, const F
 // Share of the mix as fed, amount and cost within 1000 kg of mix.
 void PerThousand(MixFeedRow& row, std::optional<float> asFedTotal)
 {
-    row.mixShare = Quotient(row.asFedAmount, asFedTotal);
-    row.per1000 = Times(row.mixShare, 1000.0);
+    row.mixShare = KnownQuotient(row.asFedAmount, asFedTotal);
+    row.per1000 = KnownTimes(row.mixShare, 1000.0);
     if (!row.per1000 || !row.asFedAmount) {
         row.costPer1000 = std::nullopt;
         return;

@@ -12,7 +12,7 @@ using namespace sections;
 namespace {
 
 // Whole grams of nitrogen.
-std::string Grams(const ReportContext& report, float value)
+std::string GramsText(const ReportContext& report, float value)
 {
     return report.format(value, "0");
 }
@@ -64,21 +64,23 @@ void WriteFeedInflux(ReportContext& report, const AnimalGroupClass& group, const
     for (const FedFeed& f : fed) {
         const int i = f.index;
         SetRowTexts(doc, row,
-                    {f.feed->FeedName, Grams(report, group.N_Feed_x(i)),
-                     Grams(report, group.N_Feed_Fecal_x(i)), Grams(report, group.N_Feed_Absorbed_x(i)),
-                     Grams(report, group.Purchased_N_Feed_x(i)),
-                     Grams(report, group.Purchased_N_Feed_Fecal_x(i)),
-                     Grams(report, group.Purchased_N_Feed_Absorbed_x(i))});
+                    {f.feed->FeedName, GramsText(report, group.N_Feed_x(i)),
+                     GramsText(report, group.N_Feed_Fecal_x(i)),
+                     GramsText(report, group.N_Feed_Absorbed_x(i)),
+                     GramsText(report, group.Purchased_N_Feed_x(i)),
+                     GramsText(report, group.Purchased_N_Feed_Fecal_x(i)),
+                     GramsText(report, group.Purchased_N_Feed_Absorbed_x(i))});
         ++row;
     }
     doc.setAlignment(CellRange{1, 1, rows, 7}, kGridAlignment);
     doc.setCellBold(CellRange{1, 1, 1, 7}, true);
     SetColumnWidthsFromSamples(doc, samples);
     SetRowTexts(doc, rows,
-                {"Totals", Grams(report, group.N_Feed_Total), Grams(report, group.N_Feed_Fecal_Total),
-                 Grams(report, group.N_Feed_Absorbed_Total), Grams(report, group.Purchased_N_Feed_Total),
-                 Grams(report, group.Purchased_N_Feed_Fecal_Total),
-                 Grams(report, group.Purchased_N_Feed_Absorbed_Total)});
+                {"Totals", GramsText(report, group.N_Feed_Total), GramsText(report, group.N_Feed_Fecal_Total),
+                 GramsText(report, group.N_Feed_Absorbed_Total),
+                 GramsText(report, group.Purchased_N_Feed_Total),
+                 GramsText(report, group.Purchased_N_Feed_Fecal_Total),
+                 GramsText(report, group.Purchased_N_Feed_Absorbed_Total)});
     doc.endTable();
 }
 
@@ -97,7 +99,7 @@ void WriteAnimalRequirements(ReportContext& report, const AnimalGroupClass& grou
     doc.setTableBorder(TableBorder::Grid);
     doc.setColumns(5);
     doc.setRows(14);
-    const auto g = [&report](float value) { return Grams(report, value); };
+    const auto g = [&report](float value) { return GramsText(report, value); };
     SetRowTexts(doc, 1, {"", "", "Metabolizable", "Net", "Urinary"});
     SetRowTexts(doc, 2, {"", "", "", "", ""});
     SetRowTexts(doc, 3, {"Maintenance", "Scurf", g(group.Scurf_N), g(group.Scurf_N), ""});
@@ -138,7 +140,7 @@ void WriteBacterialFlow(ReportContext& report, const AnimalGroupClass& group)
     FitSamples(doc, samples);
 
     const auto text = [&report](const char* label, float value) {
-        return std::string(label) + Grams(report, value) + " (g/d)";
+        return std::string(label) + GramsText(report, value) + " (g/d)";
     };
     const auto utilized =
         static_cast<float>(static_cast<double>(group.Total_Absorbed_Bact_N) - group.Total_BNA_N);
@@ -170,7 +172,7 @@ void WriteExcretionBySource(ReportContext& report, const AnimalGroupClass& group
                                                 10);
     FitSamples(doc, samples);
 
-    const auto g = [&report](float value) { return Grams(report, value); };
+    const auto g = [&report](float value) { return GramsText(report, value); };
     doc.startTable();
     doc.setTableBorder(TableBorder::Box);
     doc.setColumns(5);
@@ -205,7 +207,7 @@ void WriteTotalExcretion(ReportContext& report, const AnimalGroupClass& group)
     const SampleRow samples = SamplesFollowedBy({"Urinary", "XXX (g/d)"}, 10);
     FitSamples(doc, samples);
 
-    const auto g = [&report](float value) { return Grams(report, value) + " (g/d)"; };
+    const auto g = [&report](float value) { return GramsText(report, value) + " (g/d)"; };
     doc.startTable();
     doc.setTableBorder(TableBorder::None);
     doc.setColumns(2);

@@ -7,20 +7,21 @@ namespace zorv::sections {
 
 namespace {
 
-constexpr int kRows = 9;
-constexpr int kColumns = 7;
+constexpr int kSuppliedTableRows = 9;
+constexpr int kSuppliedTableColumns = 7;
 
 } // namespace
 
 std::vector<std::vector<std::string>> NutrientsSuppliedCells(const ReportContext& report,
                                                              const AnimalGroupClass& g, float energyFactor)
 {
-    std::vector<std::vector<std::string>> cells(kRows, std::vector<std::string>(kColumns));
+    std::vector<std::vector<std::string>> cells(kSuppliedTableRows,
+                                                std::vector<std::string>(kSuppliedTableColumns));
     auto cell = [&cells](int row, int column) -> std::string& { return cells[row - 1][column - 1]; };
 
     const std::vector<const char*> headings{
         "", "ME Available", "ME Required", "ME Balance", "MP Available", "MP Required", "MP Balance"};
-    for (int c = 1; c <= kColumns; ++c)
+    for (int c = 1; c <= kSuppliedTableColumns; ++c)
         cell(1, c) = headings[c - 1];
     cell(2, 2) = report.sim.CalorieUnits ? "(Mcal/d)" : "(MJ/d)";
     cell(2, 5) = "(g/d)";
@@ -34,7 +35,7 @@ std::vector<std::vector<std::string>> NutrientsSuppliedCells(const ReportContext
     cell(9, 1) = "Reserves";
 
     const std::string& energyFormat = report.state.EnergyFormat;
-    for (int row = 3; row <= kRows; ++row) {
+    for (int row = 3; row <= kSuppliedTableRows; ++row) {
         if (row == 4)
             continue;
         const int i = row == 3 ? 0 : row - 4;
@@ -67,7 +68,7 @@ void NutrientsSuppliedTable(ReportContext& report, const AnimalGroupClass& group
     StartTableWithCells(doc, TableBorder::Grid, cells);
     doc.setColumnSpan(2, 2, 3);
     doc.setColumnSpan(2, 5, 3);
-    doc.setAlignment(CellRange{1, 1, kRows, kColumns}, kGridAlignment);
+    doc.setAlignment(CellRange{1, 1, kSuppliedTableRows, kSuppliedTableColumns}, kGridAlignment);
     SetColumnWidthsFromSamples(doc, samples);
     doc.endTable();
 }

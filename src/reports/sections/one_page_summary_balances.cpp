@@ -6,10 +6,11 @@
 #include "reports/page_fit.h"
 #include "reports/section_frame.h"
 #include "reports/sections/one_page_summary_blocks.h"
+#include "reports/stored_results.h"
 
 #include <array>
-#include <vector>
 #include <string>
+#include <vector>
 
 namespace zorv::sections::one_page_summary {
 
@@ -24,26 +25,42 @@ constexpr int kLastRow = 11;
 // A column of values, rows 4 to 11.
 using ValueColumn = std::array<float, 8>;
 
+// Every value is read through the guard: a group whose last run did not fill
+// an array (never computed, or computed on the other level) shows 0.
+
 // ME and MP: maintenance, pregnancy, lactation, growth, the total twice,
 // supplied and balance.
 ValueColumn FunctionColumn(const SingleArray& required, const SingleArray& supplied, const SingleArray& balance)
 {
-    return {required(1), required(2), required(3), required(4), required(0), required(0), supplied(0), balance(0)};
+    const auto req = [&required](int i) { return StoredResultOrZero(required, i); };
+    return {req(1), req(2), req(3), req(4), req(0), req(0), StoredResultOrZero(supplied, 0),
+            StoredResultOrZero(balance, 0)};
 }
 
 ValueColumn AminoAcidColumn(const AnimalGroupClass& g, int acid)
 {
-    const float supplied = g.AAA_x(acid);
-    const float required = g.AAReq_x(acid);
-    return {g.MPAA_x(acid), g.PPAA_x(acid), g.LPAA_x(acid), g.GPAA_x(acid), required, required,
-            supplied,       static_cast<float>(static_cast<double>(supplied) - required)};
+    const float supplied = StoredResultOrZero(g.AAA_x, acid);
+    const float required = StoredResultOrZero(g.AAReq_x, acid);
+    return {StoredResultOrZero(g.MPAA_x, acid),
+            StoredResultOrZero(g.PPAA_x, acid),
+            StoredResultOrZero(g.LPAA_x, acid),
+            StoredResultOrZero(g.GPAA_x, acid),
+            required,
+            required,
+            supplied,
+            static_cast<float>(static_cast<double>(supplied) - required)};
 }
 
 ValueColumn MineralColumn(const AnimalGroupClass& g, int nutrient)
 {
-    return {MineralMaintenance(g, nutrient), g.MinPregnancy_x(nutrient), g.MinLactation_x(nutrient),
-            g.MinGrowth_x(nutrient), g.MinNetReq_x(nutrient),    g.MinRequired_x(nutrient),
-            MineralBalanceSupply(g)(nutrient), g.MinExcess_x(nutrient)};
+    return {MineralMaintenance(g, nutrient),
+            StoredResultOrZero(g.MinPregnancy_x, nutrient),
+            StoredResultOrZero(g.MinLactation_x, nutrient),
+            StoredResultOrZero(g.MinGrowth_x, nutrient),
+            StoredResultOrZero(g.MinNetReq_x, nutrient),
+            StoredResultOrZero(g.MinRequired_x, nutrient),
+            StoredResultOrZero(MineralBalanceSupply(g), nutrient),
+            StoredResultOrZero(g.MinExcess_x, nutrient)};
 }
 
 } // namespace

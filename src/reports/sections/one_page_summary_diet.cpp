@@ -7,6 +7,7 @@
 #include "reports/section_frame.h"
 #include "reports/sections/diet_sheet_rations.h"
 #include "reports/sections/one_page_summary_blocks.h"
+#include "reports/stored_results.h"
 
 #include <algorithm>
 #include <array>
@@ -44,7 +45,7 @@ CellTexts DietParameterCells(const ReportContext& report, const AnimalGroupClass
     const double densityFactor = values.energyFactor / static_cast<double>(PerMassDivisor(sim));
     const std::string densityUnit =
         std::string(sim.CalorieUnits ? " (Mcal" : " (MJ") + (sim.Metric ? "/kg DM)" : "/lb DM)");
-    const float mpSupplied = group.MPAvail_x(0);
+    const float mpSupplied = StoredResultOrZero(group.MPAvail_x, 0);
     const std::optional<float> asFedTotal = AsFedTotal(group, sim.FeedsCollection);
     // Level One runs keep their TDN as a share of dry matter; the true TDN is
     // a Level Two result.
@@ -58,8 +59,8 @@ CellTexts DietParameterCells(const ReportContext& report, const AnimalGroupClass
         {4, 5, "MP From Undeg. Feed:  " + text(group.MPFromUndigFeed, "0", " (g/d)")},
         {5, 5, "MP% - Bacterial:  " + text(Percent(group.MPFromBact, mpSupplied), "0.00", " (%)")},
         {6, 5, ""},
-        {7, 5, "Methionine (%MP):  " + text(Percent(group.AAA_x(0), mpSupplied), "0.00", " (%)")},
-        {8, 5, "Lysine (%MP):  " + text(Percent(group.AAA_x(1), mpSupplied), "0.00", " (%)")},
+        {7, 5, "Methionine (%MP):  " + text(Percent(StoredResultOrZero(group.AAA_x, 0), mpSupplied), "0.00", " (%)")},
+        {8, 5, "Lysine (%MP):  " + text(Percent(StoredResultOrZero(group.AAA_x, 1), mpSupplied), "0.00", " (%)")},
         {9, 5, ""},
         {10, 5, "Ruminal N Balance:  " + text(group.RuminalNBal, "0", " (g/d)")},
         {11, 5, "Peptide Balance:  " + text(group.PeptideBal, "0", " (g/d)")},
@@ -80,13 +81,13 @@ CellTexts DietParameterCells(const ReportContext& report, const AnimalGroupClass
         {24, 5, "Cost per Animal/d :  $ " + text(group.TotalIndFeedCost, "0.00", "")},
     };
     for (int i = 0; i < 7; ++i)
-        cells.push_back({3 + i, 7, kMacroMinerals[i] + text(group.MinDietConc_x(i), "0.00", "% DM")});
+        cells.push_back({3 + i, 7, kMacroMinerals[i] + text(StoredResultOrZero(group.MinDietConc_x, i), "0.00", "% DM")});
     cells.push_back({10, 7, ""});
     for (int i = 0; i < 7; ++i)
-        cells.push_back({11 + i, 7, kTraceMinerals[i] + text(group.MinDietConc_x(7 + i), "0.00", " ppm")});
-    cells.push_back({18, 7, "Vitamin A :  " + text(group.MinIntake_x(14), "0", " KIU/d")});
-    cells.push_back({19, 7, "Vitamin D :  " + text(group.MinIntake_x(15), "0", " KIU/d")});
-    cells.push_back({20, 7, "Vitamin E :  " + text(group.MinIntake_x(16), "0", " IU/d")});
+        cells.push_back({11 + i, 7, kTraceMinerals[i] + text(StoredResultOrZero(group.MinDietConc_x, 7 + i), "0.00", " ppm")});
+    cells.push_back({18, 7, "Vitamin A :  " + text(StoredResultOrZero(group.MinIntake_x, 14), "0", " KIU/d")});
+    cells.push_back({19, 7, "Vitamin D :  " + text(StoredResultOrZero(group.MinIntake_x, 15), "0", " KIU/d")});
+    cells.push_back({20, 7, "Vitamin E :  " + text(StoredResultOrZero(group.MinIntake_x, 16), "0", " IU/d")});
     return cells;
 }
 

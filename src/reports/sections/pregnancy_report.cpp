@@ -38,8 +38,7 @@ void PregnancyReport(ReportContext& report, const AnimalGroupClass& group)
                     {"Conceptus and Tissue Weight :  " + report.format(group.CW * m, "0") +
                          (sim.Metric ? " kg" : " lb"),
                      "MP Requirement for Pregnancy :  " + report.format(group.MPPreg, "0") + " g/d"});
-        doc.setColumnWidth(1, "3.5in");
-        doc.setColumnWidth(2, "3.5in");
+        SetEntryColumnWidths(doc, {kTwoColumnEntryWidth, kTwoColumnEntryWidth});
         doc.endTable();
         WriteLineBreaks(doc, 3);
     });

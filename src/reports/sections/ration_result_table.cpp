@@ -22,14 +22,8 @@ ResultCell CellOf(const AnimalGroupClass& group, const FedFeed& feed, const Resu
         value = StoredResult(group.*column.values, feed.index);
     if (!value)
         return {kNotApplicable};
-    if (column.guarded) {
-        const std::optional<float> tested =
-            column.guard != nullptr ? StoredResult(group.*column.guard, feed.index) : value;
-        if (!tested)
-            return {kNotApplicable};
-        if (!(*tested > 0))
-            return {*column.guarded};
-    }
+    if (column.guarded && !(*value > 0))
+        return {*column.guarded};
     return {std::nullopt, *value * column.scale};
 }
 

@@ -47,10 +47,8 @@ struct ResultColumn {
     std::string pattern;
     float scale = 1.0f;     // applied to the stored value before formatting
     std::string suffix;     // after the formatted number ("%")
-    // When set: shown instead of the number when the stored value of
-    // `guard` (of `values` when `guard` is unset) is not above 0.
+    // When set: shown instead of the number when the value is not above 0.
     std::optional<std::string> guarded;
-    SingleArray AnimalGroupResults::*guard = nullptr;
     // A value of the feed itself instead of a stored result.
     float FeedClass::*feedValue = nullptr;
 };

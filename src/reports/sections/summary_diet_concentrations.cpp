@@ -9,7 +9,7 @@ namespace zorv::sections {
 
 namespace {
 
-constexpr int kRows = 21;
+constexpr int kConcentrationRows = 21;
 
 } // namespace
 
@@ -26,9 +26,9 @@ DietConcentrationColumns SummaryDietConcentrationTexts(const ReportContext& repo
                     std::string_view unit) { return LabelledValue(report, label, value, pattern, unit); };
 
     DietConcentrationColumns out;
-    out.concentrations.resize(kRows);
-    out.fermentation.resize(kRows);
-    out.rumen.resize(kRows);
+    out.concentrations.resize(kConcentrationRows);
+    out.fermentation.resize(kConcentrationRows);
+    out.rumen.resize(kConcentrationRows);
     auto c1 = [&out](int row) -> std::string& {
         return out.concentrations[static_cast<std::size_t>(row - 1)];
     };
@@ -100,11 +100,11 @@ void SummaryDietConcentrationsTable(ReportContext& report, const AnimalGroupClas
     doc.startTable();
     doc.setTableBorder(TableBorder::None);
     doc.setColumns(5);
-    doc.setRows(kRows);
+    doc.setRows(kConcentrationRows);
     const std::array<std::pair<int, const std::vector<std::string>*>, 3> filled{
         {{1, &columns.concentrations}, {3, &columns.fermentation}, {5, &columns.rumen}}};
     for (const auto& [column, texts] : filled)
-        for (int r = 1; r <= kRows; ++r)
+        for (int r = 1; r <= kConcentrationRows; ++r)
             if (const std::string& t = (*texts)[static_cast<std::size_t>(r - 1)]; !t.empty())
                 doc.setCellText(r, column, t);
     doc.setCellBold(CellRange{1, 1, 1, 5}, true);

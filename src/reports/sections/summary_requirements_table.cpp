@@ -11,14 +11,14 @@ namespace zorv::sections {
 
 namespace {
 
-constexpr int kRows = 11;
+constexpr int kRequirementTableRows = 11;
 
 // Rows 4 to 11 and the function index of the energy and protein arrays.
-struct RequirementRow {
+struct FunctionRequirementRow {
     int row;
     int function;
 };
-constexpr std::array<RequirementRow, 8> kBodyRows{{
+constexpr std::array<FunctionRequirementRow, 8> kBodyRows{{
     {4, 1},  // maintenance
     {5, 2},  // pregnancy
     {6, 3},  // lactation
@@ -110,7 +110,7 @@ SummaryRequirementsCells(const ReportContext& report, const AnimalGroupClass& gr
 {
     const bool levelOne = report.sim.LevelOne;
     const int columns = levelOne ? 6 : 8;
-    std::vector<std::vector<std::string>> cells(kRows, std::vector<std::string>(columns));
+    std::vector<std::vector<std::string>> cells(kRequirementTableRows, std::vector<std::string>(columns));
     auto cell = [&cells](int row, int column) -> std::string& { return cells[row - 1][column - 1]; };
 
     const std::vector<std::string> headings =
@@ -134,7 +134,7 @@ SummaryRequirementsCells(const ReportContext& report, const AnimalGroupClass& gr
 
     const std::string& energyFormat = report.state.EnergyFormat;
     const int firstMineral = levelOne ? 4 : 6;
-    for (const RequirementRow& r : kBodyRows) {
+    for (const FunctionRequirementRow& r : kBodyRows) {
         cell(r.row, 2) = report.format(
             Times(FunctionValue(group.MEReq_x, group.MEAvail_x, group.MEDiff_x, r.row, r.function),
                   energyFactor),
@@ -163,7 +163,7 @@ void SummaryRequirementsTable(ReportContext& report, const AnimalGroupClass& gro
     StartTableWithCells(doc, TableBorder::None, cells);
     doc.setCellBold(CellRange{1, 1, 2, columns}, true);
     doc.setCellBold(CellRange{8, 1, 11, 1}, true);
-    doc.setAlignment(CellRange{1, 1, kRows, columns}, kGridAlignment);
+    doc.setAlignment(CellRange{1, 1, kRequirementTableRows, columns}, kGridAlignment);
     SetColumnWidthsFromSamples(doc, samples);
     doc.endTable();
 }

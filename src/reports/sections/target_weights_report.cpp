@@ -36,7 +36,7 @@ constexpr std::array<TargetStage, 5> kTargetStages{{
      &AnimalGroupClass::ADG3rdCalf},
 }};
 
-void WriteInputs(ReportContext& report, const AnimalGroupClass& group)
+void WriteTargetWeightInputs(ReportContext& report, const AnimalGroupClass& group)
 {
     ReportDocument& doc = report.doc;
     const Simulation& sim = report.sim;
@@ -110,7 +110,7 @@ void TargetWeightsReport(ReportContext& report, const AnimalGroupClass& group)
 {
     Trapped(kReportsModule, "TargetWeightsReport", [&] {
         OpenSection(report, 32, "Target Weights and Target Average Daily Gain");
-        WriteInputs(report, group);
+        WriteTargetWeightInputs(report, group);
         if (group.AnimalType == kGrowingFinishing) {
             report.doc.paragraph("Target Weights output not applicable for Growing/Finishing animals.");
             return;

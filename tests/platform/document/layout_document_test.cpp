@@ -400,6 +400,47 @@ TEST(LayoutDocument, FreshPageReusesABlankPageAndDropsItsEmptyLines)
     EXPECT_EQ(doc.pageCount(), 3);
 }
 
+// A block of entries that ends at the foot of a page: 58 lines of text, then
+// a four-row table whose rows are one line each, the last two empty. Rows 1
+// and 2 fill the page; rows 3 and 4 run onto page 2. Without rules those
+// two print nothing, so page 2 is blank: a fresh page takes it over. With
+// rules, or with text in the rows, page 2 prints and a fresh page follows.
+TEST(LayoutDocument, EmptyRowsOfATableWithoutRulesLeaveTheirPageBlank)
+{
+    struct Case {
+        const char* name;
+        TableBorder border;
+        const char* lastRow;
+        bool blank;
+    };
+    for (const Case& c : {Case{"empty rows without rules", TableBorder::None, "", true},
+                          Case{"a row with text", TableBorder::None, "text", false},
+                          Case{"empty rows with rules", TableBorder::Grid, "", false}}) {
+        FixedPitchDocument doc;
+        doc.startDoc();
+        for (int i = 0; i < 58; ++i)
+            doc.paragraph("line");
+        doc.startTable();
+        doc.setTableBorder(c.border);
+        doc.setColumns(2);
+        doc.setRows(4);
+        doc.setCellText(1, 1, "entry :  1");
+        doc.setCellText(2, 2, "entry :  2");
+        doc.setCellText(4, 1, c.lastRow);
+        for (int r = 1; r <= 4; ++r)
+            doc.setRowHeight(r, 240);
+        doc.endTable();
+        ASSERT_EQ(doc.pageCount(), 2) << c.name;
+        EXPECT_EQ(doc.pageIsBlank(), c.blank) << c.name;
+        doc.freshPage();
+        EXPECT_EQ(doc.pageCount(), c.blank ? 2 : 3) << c.name;
+        EXPECT_TRUE(doc.laidOut().pages.back().items.empty()) << c.name;
+        doc.paragraph("next section");
+        doc.endDoc();
+        EXPECT_EQ(doc.pageCount(), c.blank ? 2 : 3) << c.name;
+    }
+}
+
 TEST(LayoutDocument, EndingDropsTrailingPagesOfEmptyLines)
 {
     // 59 lines of text, then four line breaks (five empty lines): one closes

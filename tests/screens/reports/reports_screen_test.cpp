@@ -3,12 +3,16 @@
 // selection, the preview and its buttons, printing and the RTF export.
 #include "reports_screen_fixture.h"
 
+#include "common/page_checks.h"
 #include "common/widget_test_support.h"
+#include "report_eval.h"
+#include "shell/model_call.h"
 #include "platform/document/layout/text_dump.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
+#include <QPageSize>
 #include <QPushButton>
 
 #include <fstream>
@@ -206,6 +210,67 @@ TEST_F(ReportsScreenTest, PrintAndExportRenderTheReportThePreviewShows)
     EXPECT_EQ(printDialogs.printsAccepted, 2);
     EXPECT_EQ(Dump(*screen().output().lastRendered()), viewed);
     EXPECT_FALSE(screen().previewShown());
+}
+
+// Every group section of the Holstein cows printed through the print
+// dialog's PDF printer on A4: the Summary Report's diet concentrations block
+// ends at the foot of a page with two empty rows, which ran onto the next
+// page and made it a page of their own with nothing on it but the header
+// and footer.
+TEST_F(ReportsScreenTest, PrintingEveryGroupSectionOnA4LeavesNoPageOfOnlyHeaderAndFooter)
+{
+    startOn("five_types_level2.zsim", "Holstein Cows");
+    TickOnly(screen().herdList(), {});
+    clickButton("cmdGrpSelectAll");
+    clickButton("cmdPrintPreview");
+    ASSERT_TRUE(screen().previewShown());
+    printDialogs.answerPrint(true, [](QPrinter& p) { p.setPageSize(QPageSize(QPageSize::A4)); });
+    screen().output().printButton()->click();
+    ASSERT_EQ(printDialogs.printsAccepted, 1);
+    EXPECT_TRUE(QFileInfo(printDialogs.lastOutput()).size() > 0);
+    const LaidOutDocument* printed = screen().output().lastRendered();
+    ASSERT_NE(printed, nullptr);
+    ASSERT_FALSE(printed->pages.empty());
+    EXPECT_EQ(printed->pages.front().width, 11900); // A4 as the printer gives it: 595 points
+    EXPECT_EQ(PagesWithOnlyHeaderAndFooter(*printed), std::vector<int>{});
+}
+
+// The report zorv-eval --report prints is the screen's after "Select All"
+// beside every list, printed through the print dialog's PDF printer: the
+// same pages in the same order and orientation, the same texts in the same
+// fonts, the same headers and footers.
+TEST_F(ReportsScreenTest, TheReportMadeWithoutAWindowIsTheOneTheScreenPrintsAfterSelectAll)
+{
+    startOn("herd_with_mix.zsim", "Cows");
+    for (const char* button : {"cmdSelectAll", "cmdGrpSelectAll", "cmdHerdSelectAll"})
+        clickButton(button);
+    printDialogs.answerPrint(true, [](QPrinter& p) { p.setPageSize(QPageSize(QPageSize::A4)); });
+    clickButton("cmdPrint");
+    ASSERT_EQ(printDialogs.printsAccepted, 1);
+    const LaidOutDocument* printed = screen().output().lastRendered();
+    ASSERT_NE(printed, nullptr);
+
+    const std::optional<LaidOutDocument> made = LayOutWholeReport(
+        sim, [this](const std::string& name) { return GroupOutputComputations(context, name, "tests") == kModelRunOK; },
+        ReportPaper::A4);
+    ASSERT_TRUE(made.has_value());
+    TextDumpOptions everything;
+    everything.headers = false;
+    everything.fonts = true;
+    everything.positions = true;
+    EXPECT_EQ(TextDump(*made, everything), TextDump(*printed, everything));
+    ASSERT_EQ(made->pages.size(), printed->pages.size());
+    for (std::size_t p = 0; p < made->pages.size(); ++p) {
+        const LaidOutPage& a = made->pages[p];
+        const LaidOutPage& b = printed->pages[p];
+        EXPECT_EQ(a.orientation, b.orientation) << "page " << p + 1;
+        EXPECT_EQ(a.width, b.width) << "page " << p + 1;
+        // The left part of the header is the date, which may move on.
+        EXPECT_EQ(a.header.centre, b.header.centre) << "page " << p + 1;
+        EXPECT_EQ(a.header.right, b.header.right) << "page " << p + 1;
+        EXPECT_EQ(a.footer, b.footer) << "page " << p + 1;
+        EXPECT_EQ(a.headerFont, b.headerFont) << "page " << p + 1;
+    }
 }
 
 TEST_F(ReportsScreenTest, ACancelledPrintDialogPrintsNothing)

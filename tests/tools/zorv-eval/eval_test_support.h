@@ -19,6 +19,9 @@ namespace zorv::testing {
 
 namespace fs = std::filesystem;
 
+// The herds the tests read.
+inline const fs::path kData = ZORV_TEST_DATA_DIR;
+
 inline std::string ReadFile(const fs::path& path)
 {
     std::ifstream in(path, std::ios::binary);

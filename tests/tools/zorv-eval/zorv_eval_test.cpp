@@ -29,7 +29,7 @@ using testing::Number;
 using testing::ReadFile;
 using testing::Values;
 using ZorvEval = testing::ZorvEvalTest;
-const fs::path kData = ZORV_TEST_DATA_DIR;
+using testing::kData;
 
 // The fixture: a herd of four groups on grass hay (90 % DM, 60 % NDF with 10 %
 // lignin, 10 % CP, 2 % fat, 8 % ash, $180 a ton; home grown) and ground corn

@@ -107,9 +107,15 @@ bool LayoutDocument::pageIsBlank() const
 {
     if (doc_.pages.empty())
         return true;
-    return std::all_of(page().items.begin(), page().items.end(), [](const PageItem& item) {
-        const auto* line = std::get_if<PlacedLine>(&item);
-        return line != nullptr && IsBlankText(line->text);
+    return std::all_of(page().items.begin(), page().items.end(), [this](const PageItem& item) {
+        if (const auto* line = std::get_if<PlacedLine>(&item))
+            return IsBlankText(line->text);
+        const auto& slice = std::get<PlacedTableSlice>(item);
+        const LaidOutTable& table = doc_.tables.at(static_cast<std::size_t>(slice.table));
+        return table.border == TableBorder::None &&
+               std::none_of(table.cells.begin(), table.cells.end(), [&slice](const LaidOutCell& cell) {
+                   return cell.row >= slice.firstRow && cell.row <= slice.lastRow && !IsBlankText(cell.text);
+               });
     });
 }
 
@@ -248,6 +254,21 @@ void LayoutDocument::setCellBool(int row, int column, bool value)
 const std::string& LayoutDocument::cellText(int row, int column) const
 {
     return draft().cell(row, column).text;
+}
+
+float LayoutDocument::cellFontSize(int row, int column) const
+{
+    return DraftCellFont(draft().cell(row, column), font_).size;
+}
+
+double LayoutDocument::cellTextWidth(int row, int column) const
+{
+    const DraftCell& cell = draft().cell(row, column);
+    const FontSpec font = DraftCellFont(cell, font_);
+    double widest = 0;
+    for (const std::string& line : SplitLines(cell.text))
+        widest = std::max(widest, measurer_->width(font, line));
+    return widest;
 }
 
 void LayoutDocument::setColumnWidth(int column, int twips)

@@ -92,6 +92,8 @@ public:
     void setCellNumber(int row, int column, float value) override;
     void setCellBool(int row, int column, bool value) override;
     const std::string& cellText(int row, int column) const override;
+    float cellFontSize(int row, int column) const override;
+    double cellTextWidth(int row, int column) const override;
     void setNumberDecimalSeparator(std::string separator) override { decimalSeparator_ = std::move(separator); }
     void setColumnWidth(int column, int twips) override;
     void setColumnWidth(int column, std::string_view measure) override;

@@ -87,11 +87,7 @@ LaidOutTable LayoutDocument::layOutTable(const TableDraft& draft, const FontSpec
             cell.rowSpan = rowSpan;
             cell.columnSpan = columnSpan;
             cell.text = d.text;
-            cell.font = font;
-            cell.font.bold = d.bold.value_or(font.bold);
-            cell.font.italic = d.italic.value_or(font.italic);
-            cell.font.underline = d.underline.value_or(font.underline);
-            cell.font.size = d.fontSize.value_or(font.size);
+            cell.font = DraftCellFont(d, font);
             cell.color = d.color;
             cell.alignment = d.alignment;
             cell.lineHeight = measurer_->lineHeight(cell.font);

@@ -19,6 +19,16 @@ namespace {
 
 } // namespace
 
+FontSpec DraftCellFont(const DraftCell& cell, const FontSpec& tableFont)
+{
+    FontSpec font = tableFont;
+    font.bold = cell.bold.value_or(font.bold);
+    font.italic = cell.italic.value_or(font.italic);
+    font.underline = cell.underline.value_or(font.underline);
+    font.size = cell.fontSize.value_or(font.size);
+    return font;
+}
+
 void TableDraft::setRows(int rows)
 {
     if (rows < 0)

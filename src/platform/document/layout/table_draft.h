@@ -2,6 +2,7 @@
 // styles as the report code sets them, before layout.
 #pragma once
 
+#include "platform/document/layout/text_measurer.h"
 #include "platform/document/report_document.h"
 
 #include <optional>
@@ -22,6 +23,9 @@ struct DraftCell {
     TextColor color = kBlack;
     CellAlignment alignment = CellAlignment::Default;
 };
+
+// The font a cell is laid out in: the table's with the cell's own styles.
+FontSpec DraftCellFont(const DraftCell& cell, const FontSpec& tableFont);
 
 class TableDraft {
 public:

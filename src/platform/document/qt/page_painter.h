@@ -9,11 +9,9 @@ class QPainter;
 
 namespace zorv {
 
-// Draws page `index` (from 0): header, footer, lines and table slices. The
-// paper itself (background) is the caller's.
+// Draws page `index` (from 0): the rules of its table slices, then every
+// text where PageTexts places it. The paper itself (background) is the
+// caller's.
 void PaintPage(QPainter& painter, const LaidOutDocument& doc, int index);
-
-// Horizontal room kept between a cell's edge and its text, at most.
-inline constexpr int kCellPaddingH = 60;
 
 } // namespace zorv

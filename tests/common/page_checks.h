@@ -1,0 +1,168 @@
+// What a printed report must never show, checked on its laid-out pages with
+// the texts placed where the painter draws them (PageTexts):
+// - a page with nothing but its header and footer;
+// - a page without a header or a footer;
+// - an entry of a table without rules (a label and its value) on two lines;
+// - text or rules beyond the margins, or text beyond its cell;
+// - two texts over each other.
+// Each fault is one line of text naming the page, so a failing test lists
+// them all.
+#pragma once
+
+#include "platform/document/layout/laid_out_document.h"
+#include "platform/document/layout/page_texts.h"
+#include "platform/document/layout/text_lines.h"
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace zorv::testing {
+
+namespace page_checks {
+
+// Twips of slack for positions summed from rounded and unrounded heights.
+inline constexpr double kSlack = 1.0;
+// Twips a table's right edge may stand beyond the margin: column widths are
+// whole twips, each rounded on its own, and a rule is 10 twips wide anyway.
+inline constexpr double kRuleSlack = 5.0;
+
+inline bool Shows(const std::string& text)
+{
+    return !IsBlankText(text);
+}
+
+inline bool LineHasText(const HeaderLine& line)
+{
+    return Shows(line.left.textOnPage(1)) || Shows(line.centre.textOnPage(1)) || Shows(line.right.textOnPage(1));
+}
+
+inline std::string Quote(const std::string& text)
+{
+    return "\"" + text + "\"";
+}
+
+// A slice that prints something: a rule, or a cell with text among its rows.
+inline bool SliceShows(const LaidOutTable& table, const PlacedTableSlice& slice)
+{
+    if (table.border != TableBorder::None)
+        return true;
+    return std::any_of(table.cells.begin(), table.cells.end(), [&](const LaidOutCell& cell) {
+        return cell.row >= slice.firstRow && cell.row <= slice.lastRow && Shows(cell.text);
+    });
+}
+
+// A table named by its first text, for the fault lines.
+inline std::string TableName(const LaidOutDocument& doc, int index)
+{
+    for (const LaidOutCell& cell : doc.tables.at(static_cast<std::size_t>(index)).cells)
+        if (Shows(cell.text))
+            return "table " + std::to_string(index) + " (" + Quote(cell.text) + ")";
+    return "table " + std::to_string(index);
+}
+
+inline bool Overlap(const PlacedText& a, const PlacedText& b)
+{
+    return a.x + a.width > b.x + kSlack && b.x + b.width > a.x + kSlack && a.y + a.height > b.y + kSlack &&
+           b.y + b.height > a.y + kSlack;
+}
+
+} // namespace page_checks
+
+// A page that prints nothing but its header and footer: no text of its own
+// and no table rule.
+inline bool PrintsOnlyHeaderAndFooter(const LaidOutDocument& doc, int index)
+{
+    using namespace page_checks;
+    const LaidOutPage& page = doc.pages.at(static_cast<std::size_t>(index));
+    return std::none_of(page.items.begin(), page.items.end(), [&doc](const PageItem& item) {
+        if (const auto* line = std::get_if<PlacedLine>(&item))
+            return Shows(line->text);
+        const auto& slice = std::get<PlacedTableSlice>(item);
+        return SliceShows(doc.tables.at(static_cast<std::size_t>(slice.table)), slice);
+    });
+}
+
+// The pages (from 1) that print nothing but their header and footer.
+inline std::vector<int> PagesWithOnlyHeaderAndFooter(const LaidOutDocument& doc)
+{
+    std::vector<int> pages;
+    for (int i = 0; i < static_cast<int>(doc.pages.size()); ++i)
+        if (PrintsOnlyHeaderAndFooter(doc, i))
+            pages.push_back(i + 1);
+    return pages;
+}
+
+// The faults of the page `index` (from 0).
+inline std::vector<std::string> PageFaults(const LaidOutDocument& doc, int index, const TextMeasurer& measurer)
+{
+    using namespace page_checks;
+    const LaidOutPage& page = doc.pages.at(static_cast<std::size_t>(index));
+    std::vector<std::string> faults;
+    const std::string where = "page " + std::to_string(index + 1) + ": ";
+    auto fault = [&](const std::string& what) { faults.push_back(where + what); };
+
+    if (!LineHasText(page.header))
+        fault("no header");
+    if (!LineHasText(page.footer))
+        fault("no footer");
+
+    if (PrintsOnlyHeaderAndFooter(doc, index))
+        fault("nothing but the header and footer");
+
+    const double left = page.marginLeft;
+    const double right = page.width - page.marginRight;
+    const double top = page.marginTop;
+    const double bottom = page.height - page.marginBottom;
+    for (const PageItem& item : page.items) {
+        const auto* slice = std::get_if<PlacedTableSlice>(&item);
+        if (slice == nullptr)
+            continue;
+        const LaidOutTable& table = doc.tables.at(static_cast<std::size_t>(slice->table));
+        if (table.border != TableBorder::None && slice->x + table.width() > right + kRuleSlack)
+            fault("the rules of " + TableName(doc, slice->table) + " end " +
+                  std::to_string(static_cast<int>(slice->x + table.width() - right)) + " twips beyond the margin");
+        for (const LaidOutCell& cell : table.cells) {
+            if (cell.row < slice->firstRow || cell.row > slice->lastRow)
+                continue;
+            if (table.border == TableBorder::None && cell.lines.size() > 1 && SplitLines(cell.text).size() == 1)
+                fault("the entry " + Quote(cell.text) + " is on " + std::to_string(cell.lines.size()) + " lines");
+            const double cellLeft = slice->x + table.columnOffset(cell.column);
+            const double cellRight = slice->x + table.columnOffset(cell.column + cell.columnSpan);
+            for (const std::string& line : cell.lines)
+                if (measurer.width(cell.font, line) > cellRight - cellLeft + kSlack)
+                    fault("the text " + Quote(line) + " is wider than its cell");
+        }
+    }
+
+    const std::vector<PlacedText> texts = PageTexts(doc, index, measurer);
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const PlacedText& t = texts[i];
+        if (!Shows(t.text))
+            continue;
+        if (t.place == TextPlace::Body) {
+            if (t.x < left - kSlack || t.x + t.width > right + kSlack || t.y < top - kSlack ||
+                t.y + t.height > bottom + kSlack)
+                fault("the text " + Quote(t.text) + " is beyond the margins");
+        } else if (t.x < 0 || t.x + t.width > page.width || t.y < 0 || t.y + t.height > page.height) {
+            fault("the header or footer text " + Quote(t.text) + " is beyond the paper");
+        }
+        for (std::size_t j = i + 1; j < texts.size(); ++j)
+            if (Shows(texts[j].text) && Overlap(t, texts[j]))
+                fault("the texts " + Quote(t.text) + " and " + Quote(texts[j].text) + " overlap");
+    }
+    return faults;
+}
+
+// The faults of every page.
+inline std::vector<std::string> ReportFaults(const LaidOutDocument& doc, const TextMeasurer& measurer)
+{
+    std::vector<std::string> faults;
+    for (int i = 0; i < static_cast<int>(doc.pages.size()); ++i)
+        for (std::string& f : PageFaults(doc, i, measurer))
+            faults.push_back(std::move(f));
+    return faults;
+}
+
+} // namespace zorv::testing

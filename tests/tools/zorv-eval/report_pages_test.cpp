@@ -1,0 +1,136 @@
+// The page check: the whole report of every herd of tests/data (and of the
+// sample files of docs/), laid out as zorv-eval --report prints it, which is
+// what the Reports screen prints after "Select All" beside every list through
+// the print dialog's PDF printer. One case per herd, paper and body font;
+// each page must show something besides its header and footer, carry both,
+// keep every entry of a table without rules on one line, stay within the
+// margins and hold no two texts over each other (tests/common/page_checks.h).
+#include "report_eval.h"
+
+#include "common/page_checks.h"
+#include "core/simulation.h"
+#include "core/simulation_file.h"
+#include "model/group_output_computations.h"
+#include "platform/document/qt/qt_report_document.h"
+#include "reports/report_setup.h"
+
+#include <QFont>
+#include <QFontInfo>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace zorv {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct BodyFont {
+    const char* name;
+    float size;
+};
+
+struct PageCase {
+    std::string herd; // path of the simulation file
+    ReportPaper paper;
+    BodyFont font;
+};
+
+// The herds of tests/data, then the samples of docs/, by name.
+std::vector<std::string> Herds()
+{
+    std::vector<std::string> herds;
+    for (const fs::path& folder : {fs::path(ZORV_TEST_DATA_DIR), fs::path(ZORV_SOURCE_DIR) / "docs"}) {
+        if (!fs::is_directory(folder))
+            continue;
+        std::vector<std::string> found;
+        for (const auto& entry : fs::recursive_directory_iterator(folder))
+            if (entry.is_regular_file() && entry.path().extension() == ".zsim")
+                found.push_back(entry.path().string());
+        std::sort(found.begin(), found.end());
+        herds.insert(herds.end(), found.begin(), found.end());
+    }
+    return herds;
+}
+
+std::vector<PageCase> Cases()
+{
+    std::vector<PageCase> cases;
+    for (const std::string& herd : Herds())
+        for (const ReportPaper paper : {ReportPaper::A4, ReportPaper::Letter})
+            for (const BodyFont font : {BodyFont{"Times New Roman", 10}, BodyFont{"Times New Roman", 12},
+                                        BodyFont{"Arial", 10}, BodyFont{"Arial", 12}})
+                cases.push_back({herd, paper, font});
+    return cases;
+}
+
+void PrintTo(const PageCase& c, std::ostream* os)
+{
+    *os << fs::path(c.herd).filename().string() << ", " << (c.paper == ReportPaper::A4 ? "A4" : "Letter") << ", "
+        << c.font.name << " " << c.font.size;
+}
+
+std::string CaseName(const ::testing::TestParamInfo<PageCase>& info)
+{
+    std::string name = fs::path(info.param.herd).stem().string() + "_" +
+                       (info.param.paper == ReportPaper::A4 ? "A4" : "Letter") + "_" + info.param.font.name + "_" +
+                       std::to_string(static_cast<int>(info.param.font.size));
+    std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); },
+                    '_');
+    return name;
+}
+
+class ReportPages : public ::testing::TestWithParam<PageCase> {};
+
+TEST_P(ReportPages, EveryPageOfTheWholeReportPrintsCleanly)
+{
+    const PageCase& c = GetParam();
+    const QString family = QFontInfo(QFont(QString::fromLatin1(c.font.name))).family();
+    if (!family.contains("Liberation") && !family.contains(QString::fromLatin1(c.font.name)))
+        GTEST_SKIP() << "no face for " << c.font.name << ": " << family.toStdString();
+
+    Simulation sim;
+    SetStandardSettings(sim);
+    const SimulationLoadResult loaded = LoadSimulationFile(sim, c.herd);
+    ASSERT_TRUE(loaded.loaded) << loaded.message;
+    sim.BodyFont = c.font.name;
+    sim.BodyFontSize = c.font.size;
+    ModelState state;
+    std::set<std::string> reported;
+    const GroupModelRun run = [&](const std::string& name) {
+        const bool ok = GroupOutputComputations(sim, state, name, "tests", [&](const ProgramError& e,
+                                                                               const std::string& group) {
+                            ADD_FAILURE() << "model run of " << group << ": " << e.description();
+                        }) == kModelRunOK;
+        if (ok)
+            reported.insert(name);
+        return ok;
+    };
+    const std::optional<LaidOutDocument> doc = LayOutWholeReport(sim, run, c.paper);
+    ASSERT_TRUE(doc.has_value());
+
+    // The whole report: a part under each group's name, then the herd's.
+    std::set<std::string> headers;
+    for (const LaidOutPage& page : doc->pages)
+        headers.insert(page.header.centre.textOnPage(1));
+    for (const std::string& group : reported)
+        EXPECT_TRUE(headers.count(kGroupNameLabel + group)) << group;
+    EXPECT_TRUE(headers.count(kWholeHerdHeader));
+
+    const std::vector<std::string> faults = testing::ReportFaults(*doc, *QtReportDocument::sharedMeasurer());
+    std::string listed;
+    for (std::size_t i = 0; i < faults.size() && i < 40; ++i)
+        listed += faults[i] + "\n";
+    EXPECT_TRUE(faults.empty()) << faults.size() << " faults in " << doc->pages.size() << " pages:\n" << listed;
+}
+
+INSTANTIATE_TEST_SUITE_P(Herds, ReportPages, ::testing::ValuesIn(Cases()), CaseName);
+
+} // namespace
+} // namespace zorv
