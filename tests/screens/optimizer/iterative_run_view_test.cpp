@@ -8,6 +8,7 @@
 #include "core/settings_file.h"
 #include "core/simulation_file.h"
 #include "model/group_output_computations.h"
+#include "common/test_herds.h"
 
 #include <gtest/gtest.h>
 
@@ -50,10 +51,7 @@ class IterativeRunView : public ::testing::Test {
   protected:
     void SetUp() override
     {
-        SetStandardSettings(sim);
-        const SimulationLoadResult loaded =
-            LoadSimulationFile(sim, std::string(ZORV_TEST_DATA_DIR) + "/five_types_level2.zsim");
-        ASSERT_TRUE(loaded.loaded) << loaded.message;
+        ASSERT_TRUE(testing::LoadTestHerd(sim, "five_types_level2.zsim"));
         sim.Metric = true;
         sim.CurrentGroupName = "Holstein Cows";
         ASSERT_EQ(GroupOutputComputations(sim, state, "Holstein Cows", "tests", nullptr), kModelRunOK);

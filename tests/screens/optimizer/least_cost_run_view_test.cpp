@@ -10,6 +10,7 @@
 #include "model/group_output_computations.h"
 #include "optimizer/least_cost_requirements.h"
 #include "platform/lp/lp_solver.h"
+#include "common/test_herds.h"
 
 #include <gtest/gtest.h>
 
@@ -64,10 +65,7 @@ class LeastCostRunView : public ::testing::Test {
   protected:
     void SetUp() override
     {
-        SetStandardSettings(sim);
-        const SimulationLoadResult loaded =
-            LoadSimulationFile(sim, std::string(ZORV_TEST_DATA_DIR) + "/five_types_level2.zsim");
-        ASSERT_TRUE(loaded.loaded) << loaded.message;
+        ASSERT_TRUE(testing::LoadTestHerd(sim, "five_types_level2.zsim"));
         sim.DryMatterBasis = true;
         sim.Metric = true;
         open("Holstein Cows");

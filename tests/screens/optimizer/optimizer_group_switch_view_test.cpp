@@ -4,6 +4,7 @@
 #include "common/scripted_dialogs.h"
 #include "core/settings_file.h"
 #include "core/simulation_file.h"
+#include "common/test_herds.h"
 
 #include <gtest/gtest.h>
 
@@ -42,8 +43,7 @@ TEST(OptimizerGroupSwitch, WhichGroupsAreTaken)
     for (const SwitchCase& c : cases) {
         SCOPED_TRACE(c.name);
         Simulation sim;
-        SetStandardSettings(sim);
-        ASSERT_TRUE(LoadSimulationFile(sim, std::string(ZORV_TEST_DATA_DIR) + "/five_types_level2.zsim").loaded);
+        ASSERT_TRUE(testing::LoadTestHerd(sim, "five_types_level2.zsim"));
         sim.CurrentGroupName = "Holstein Cows";
         AnimalGroupClass& chosen = *sim.AnimalGroupsCollection.at(c.name);
         c.prepare(chosen);

@@ -8,6 +8,7 @@
 #include "optimizer/matrix_record.h"
 #include "optimizer/standard_diet.h"
 #include "platform/lp/lp_solver.h"
+#include "common/test_herds.h"
 
 #include <gtest/gtest.h>
 
@@ -21,16 +22,13 @@ namespace {
 // soybean meal, wheat middlings, a mineral premix). The Holstein cows eat
 // 10, 5, 6, 3, 0 and 0.3 kg DM. With their factors as the tab shows them no
 // ration keeps P within 110 % of the requirement while meeting the other
-// rows, premix or not (least_cost_fixture_herds_test.cpp); with an upper P
+// rows, premix or not (least_cost_fixture_herds_view_test.cpp); with an upper P
 // factor of 200 % the program is feasible.
 class LeastCostEngine : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        SetStandardSettings(sim);
-        const SimulationLoadResult loaded =
-            LoadSimulationFile(sim, std::string(ZORV_TEST_DATA_DIR) + "/five_types_level2.zsim");
-        ASSERT_TRUE(loaded.loaded) << loaded.message;
+        ASSERT_TRUE(testing::LoadTestHerd(sim, "five_types_level2.zsim"));
         sim.CurrentGroupName = "Holstein Cows";
         cow = sim.AnimalGroupsCollection.at("Holstein Cows").get();
         cow->Up_P = 2;

@@ -11,6 +11,7 @@
 #include "screens/optimizer/least_cost_request_view.h"
 #include "optimizer/least_cost_matrix.h"
 #include "platform/lp/lp_solver.h"
+#include "common/test_herds.h"
 
 #include <gtest/gtest.h>
 
@@ -32,10 +33,7 @@ class FixtureHerdProgram : public ::testing::Test {
 protected:
     void Open(const std::string& name)
     {
-        SetStandardSettings(sim);
-        const SimulationLoadResult loaded =
-            LoadSimulationFile(sim, std::string(ZORV_TEST_DATA_DIR) + "/five_types_level2.zsim");
-        ASSERT_TRUE(loaded.loaded) << loaded.message;
+        ASSERT_TRUE(testing::LoadTestHerd(sim, "five_types_level2.zsim"));
         ASSERT_EQ(sim.FeedsCollection.size(), kFeeds);
         sim.CurrentGroupName = name;
         group = sim.AnimalGroupsCollection.at(name).get();
