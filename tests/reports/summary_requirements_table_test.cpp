@@ -158,7 +158,7 @@ TEST(SummaryRequirements, MineralSupplyIsTheOneTheBalanceWasTakenAgainst)
         RequirementsFixture f;
         f.group.BreedType = c.breedType;
         f.group.AnimalType = c.animalType;
-        const std::vector<std::string>& row = SummaryRequirementsCells(f.report, f.group, 1.0f)[9];
+        const std::vector<std::string> row = SummaryRequirementsCells(f.report, f.group, 1.0f)[9];
         EXPECT_EQ(std::vector<std::string>(row.begin() + 5, row.end()), c.supplied)
             << c.breedType << ", " << c.animalType;
     }

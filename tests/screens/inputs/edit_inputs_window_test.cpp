@@ -215,7 +215,7 @@ TEST_F(EditInputsTest, ComesBackAtTheSizeAndPlaceTheUserLeftIt)
     const QRect left(screen.left() + 40, screen.top() + 30, screen.width() / 2, screen.height() / 2);
     edit->setGeometry(left);
     QTest::qWait(20);
-    const auto feedGridReachesTheSizeList = [edit] {
+    const auto feedGridReachesTheSizeList = [&edit] {
         const Grid& feeds = edit->feedGrid();
         const int below = edit->fontSizeList().y() - (feeds.y() + feeds.height());
         EXPECT_GT(below, 0);
