@@ -93,4 +93,18 @@ private:
     double slowest_ = 0;
 };
 
+// Runs the benchmarks the arguments name and reports them, once the limit's
+// flag has been taken from the arguments: 1 for an unknown argument or a
+// limited run slower than the limit, 0 otherwise.
+inline int RunWithinLimit(int argc, char** argv, const TimeLimit& limit)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    TimeLimitReporter reporter(limit);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return reporter.withinLimit() ? 0 : 1;
+}
+
 } // namespace zorv::bench

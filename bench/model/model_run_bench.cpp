@@ -139,11 +139,5 @@ int main(int argc, char** argv)
     zorv::bench::TimeLimit limit{"--zorv_limit_us=", benchmark::kMicrosecond, zorv::bench::LimitedTime::Cpu,
                                  "LevelTwoLactatingCowTwentyFeeds"};
     limit.takeFrom(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    zorv::bench::TimeLimitReporter reporter(limit);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return reporter.withinLimit() ? 0 : 1;
+    return zorv::bench::RunWithinLimit(argc, argv, limit);
 }

@@ -84,11 +84,5 @@ int main(int argc, char** argv)
     zorv::bench::TimeLimit limit{"--zorv_limit_ms=", benchmark::kMillisecond, zorv::bench::LimitedTime::Real, ""};
     limit.takeFrom(argc, argv);
     QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    zorv::bench::TimeLimitReporter reporter(limit);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return reporter.withinLimit() ? 0 : 1;
+    return zorv::bench::RunWithinLimit(argc, argv, limit);
 }
