@@ -5,6 +5,7 @@
 
 #include "core/program_error.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -37,7 +38,11 @@ public:
     void reset(int lower, int count)
     {
         lower_ = lower;
-        values_.assign(static_cast<std::size_t>(count), T{});
+        const auto n = static_cast<std::size_t>(count);
+        if (values_.size() == n)
+            std::fill(values_.begin(), values_.end(), T{});
+        else
+            values_.assign(n, T{});
     }
 
     bool empty() const { return values_.empty(); }
@@ -48,6 +53,9 @@ public:
     // An index outside the bounds is error 9, as for any array of the model.
     T& operator()(int index) { return values_[offset(index)]; }
     const T& operator()(int index) const { return values_[offset(index)]; }
+
+    // Every element, for a loop over the whole array: no check needed.
+    ResultArrayRange<T> all() { return {values_.data(), lower_}; }
 
     // Elements `first` to `last`: error 9 when the range is not empty and
     // reaches outside the bounds, as the loop over it would have met.

@@ -109,7 +109,8 @@ struct ModelState : AnimalGroupResults {
     ResultArrayRange<float> NewPerFeedArray(SingleArray& array) const
     {
         array.reset(1, NumFeeds);
-        return array.range(1, NumFeeds);
+        return array.all(); // holds 1 to NumFeeds
+
     }
     // The elements 1 to NumFeeds of a per-feed array, for a loop over the
     // feeds: checked once here (error 9 when the array does not hold them all).

@@ -13,12 +13,9 @@ void ResultsCollection::clear()
     mineralPublished_.reset();
 }
 
-void ResultsCollection::add(ResultId id)
+void ResultsCollection::RaiseKeyAlreadyExists()
 {
-    const auto index = static_cast<std::size_t>(ResultIndex(id));
-    if (published_[index])
-        throw ProgramError(ErrorNumber::KeyAlreadyExists);
-    published_[index] = true;
+    throw ProgramError(ErrorNumber::KeyAlreadyExists);
 }
 
 void ResultsCollection::add(std::initializer_list<ResultId> ids)

@@ -30,7 +30,13 @@ public:
 
     // Adds the source's field under the field's key. Adding a key that is
     // already there is error 457.
-    void add(ResultId id);
+    void add(ResultId id)
+    {
+        const auto index = static_cast<std::size_t>(ResultIndex(id));
+        if (published_[index]) [[unlikely]]
+            RaiseKeyAlreadyExists();
+        published_[index] = true;
+    }
     // The same for each field of `ids` in turn.
     void add(std::initializer_list<ResultId> ids);
 
@@ -74,6 +80,8 @@ public:
     void copyKeptTo(const std::bitset<kResultFieldCount>& fields, AnimalGroupResults& to) const;
 
 private:
+    [[noreturn]] static void RaiseKeyAlreadyExists(); // error 457
+
     const AnimalGroupResults& source_;
     AnimalGroupResults keptValues_;
     std::bitset<kResultFieldCount> published_;
