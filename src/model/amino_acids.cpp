@@ -82,14 +82,15 @@ void ComputeAminoAcidSupply(ModelState& m, AnimalGroupClass&, const FeedCollecti
     const auto REBCW_x = m.PerFeed(m.REBCW_x);
     const auto DIGBTP_x = m.PerFeed(m.DIGBTP_x);
     // Each amino acid summed over the feeds in their order.
+    const FeedConstantsTable& constants = ConstantsOfFeeds(m, feeds);
     for (int i = 1; i <= m.NumFeeds; ++i) {
         const FeedClass& feed = FeedAt(feeds, i);
+        const FeedConstants& c = constants.at(i);
         // Escaped: the insoluble fractions B2, B3 and C; absorbed: the
         // digested parts of B1, B2 and B3.
         const double escaped = double(REPB2_x(i)) + REPB3_x(i) + REPC_x(i);
-        const double digested = feed.ID_Protein_B1 / 100.0 * REPB1_x(i) +
-                                feed.ID_Protein_B2 / 100.0 * REPB2_x(i) +
-                                feed.ID_Protein_B3 / 100.0 * REPB3_x(i);
+        const double digested =
+            c.ID_Protein_B1 * REPB1_x(i) + c.ID_Protein_B2 * REPB2_x(i) + c.ID_Protein_B3 * REPB3_x(i);
         for (int a = 0; a < kAminoAcids; ++a) {
             const double nonCellWall = AABNCW_x(a) * 0.01;
             const double cellWall = AABCW_x(a) * 0.01;

@@ -33,28 +33,29 @@ void ComputeIntakes(ModelState& m, const AnimalGroupClass& group, const FeedColl
     float lignin = 0;     // kg/d
     float forageNDF = 0;  // kg/d, the whole NDF of every feed with any forage
 
+    const FeedConstantsTable& constants = ConstantsOfFeeds(m, feeds);
     for (int i = 1; i <= m.NumFeeds; ++i) {
-        const FeedClass& f = FeedAt(feeds, i);
+        const FeedConstants& c = constants.at(i);
         const float q = fed(i);
-        NDF_x(i) = ToSingle(f.NDF / 100.0 * q);
-        eNDF_x(i) = ToSingle(f.eNDF / 100.0 * NDF_x(i));
-        Forage_x(i) = ToSingle(f.Forage / 100.0 * q);
-        CP_x(i) = ToSingle(f.CP / 100.0 * q);
-        StarchDM_x(i) = ToSingle(f.Starch_DM / 100.0 * q);
-        Sugar_x(i) = ToSingle(f.Sugar / 100.0 * q);
-        Lactic_x(i) = ToSingle(f.Lactic / 100.0 * q);
-        Acetic_x(i) = ToSingle(f.Acetic / 100.0 * q);
-        Propionic_x(i) = ToSingle(f.Propionic / 100.0 * q);
-        Butyric_x(i) = ToSingle(f.Butyric / 100.0 * q);
-        IsoButyric_x(i) = ToSingle(f.IsoButyric / 100.0 * q);
+        NDF_x(i) = ToSingle(c.NDF * q);
+        eNDF_x(i) = ToSingle(c.eNDF * NDF_x(i));
+        Forage_x(i) = ToSingle(c.Forage * q);
+        CP_x(i) = ToSingle(c.CP * q);
+        StarchDM_x(i) = ToSingle(c.Starch_DM * q);
+        Sugar_x(i) = ToSingle(c.Sugar * q);
+        Lactic_x(i) = ToSingle(c.Lactic * q);
+        Acetic_x(i) = ToSingle(c.Acetic * q);
+        Propionic_x(i) = ToSingle(c.Propionic * q);
+        Butyric_x(i) = ToSingle(c.Butyric * q);
+        IsoButyric_x(i) = ToSingle(c.IsoButyric * q);
 
         AddTo(m.TotalNDF, NDF_x(i));
         AddTo(m.TotaleNDF, eNDF_x(i));
         AddTo(m.TotalForage, Forage_x(i));
         AddTo(m.TotalCP, CP_x(i));
-        AddTo(lignin, f.Lignin / 100.0 * q * (f.NDF / 100.0));
+        AddTo(lignin, c.Lignin * q * c.NDF);
         if (Forage_x(i) > 0)
-            AddTo(forageNDF, f.NDF / 100.0 * q);
+            AddTo(forageNDF, c.NDF * q);
         AddTo(m.TotalStarchDM, StarchDM_x(i));
         AddTo(m.TotalSugar, Sugar_x(i));
         AddTo(m.TotalLactic, Lactic_x(i));
@@ -87,11 +88,11 @@ void ComputeIntakes(ModelState& m, const AnimalGroupClass& group, const FeedColl
                R::eNDF_to_NDF_Conc});
 }
 
-// Grams eaten per head per day of a fraction that makes `percentOfDM` % of
-// the feed's dry matter.
-double GramsEaten(double percentOfDM, float q)
+// Grams eaten per head per day of a fraction that makes `share` of the feed's
+// dry matter.
+double GramsEaten(double share, float q)
 {
-    return percentOfDM / 100 * q * 1000;
+    return share * q * 1000;
 }
 
 // Carbohydrate and protein fractions of each feed (% of its DM, whatever is
@@ -129,42 +130,40 @@ void ComputeFractions(ModelState& m, const AnimalGroupClass& group, const FeedCo
     m.TotalCHO = 0;
     m.TotalFat = 0;
 
+    const FeedConstantsTable& constants = ConstantsOfFeeds(m, feeds);
     for (int i = 1; i <= m.NumFeeds; ++i) {
         const float q = fed(i);
-        const FeedClass& f = FeedAt(feeds, i);
+        const FeedConstants& c = constants.at(i);
+        const DryMatterFractions p =
+            c.fractionsKnown ? c.fractions : DryMatterFractionsOf(AnalysisOf(FeedAt(feeds, i)));
 
-        // Carbohydrate: C (lignin x 2.4) first; B2 the NDF left after the
-        // protein bound to NDF and after C; NFC what is left of the
-        // carbohydrate; B1 the starch share of NFC and A the rest.
-        pCHO_x(i) = NotBelowZero(100.0 - f.CP - f.Fat - f.Ash);
-        pCC_x(i) = NotBelowZero(f.NDF * 0.01 * f.Lignin * 2.4);
-        pCB2_x(i) = NotBelowZero(f.NDF - f.NDFIP * 0.01 * f.CP - pCC_x(i));
-        pNFC_x(i) = NotBelowZero(double(pCHO_x(i)) - pCB2_x(i) - pCC_x(i));
-        pCB1_x(i) = NotBelowZero(pNFC_x(i) / 100.0 * f.Starch);
-        pCA_x(i) = NotBelowZero(double(pNFC_x(i)) - pCB1_x(i));
-        CHO_x(i) = ToSingle(GramsEaten(pCHO_x(i), q));
-        CA_x(i) = ToSingle(GramsEaten(pCA_x(i), q));
-        CB1_x(i) = ToSingle(GramsEaten(pCB1_x(i), q));
-        CB2_x(i) = ToSingle(GramsEaten(pCB2_x(i), q));
-        NFC_x(i) = ToSingle(GramsEaten(pNFC_x(i), q));
-        CC_x(i) = ToSingle(GramsEaten(pCC_x(i), q));
+        pCHO_x(i) = p.CHO;
+        pCC_x(i) = p.CC;
+        pCB2_x(i) = p.CB2;
+        pNFC_x(i) = p.NFC;
+        pCB1_x(i) = p.CB1;
+        pCA_x(i) = p.CA;
+        CHO_x(i) = ToSingle(GramsEaten(c.CHOShare, q));
+        CA_x(i) = ToSingle(GramsEaten(c.CAShare, q));
+        CB1_x(i) = ToSingle(GramsEaten(c.CB1Share, q));
+        CB2_x(i) = ToSingle(GramsEaten(c.CB2Share, q));
+        NFC_x(i) = ToSingle(GramsEaten(c.NFCShare, q));
+        CC_x(i) = ToSingle(GramsEaten(c.CCShare, q));
 
-        // Protein: A (non-protein N) first; B1 the rest of the soluble
-        // protein; C bound to ADF; B3 bound to NDF but not to ADF; B2 the rest.
-        pPA_x(i) = ToSingle(f.NPN / 100.0 * f.SolP / 100 * f.CP);
-        pPB1_x(i) = NotBelowZero(f.SolP / 100.0 * f.CP - pPA_x(i));
-        pPC_x(i) = NotBelowZero(double(f.CP) * f.ADFIP * 0.01);
-        pPB3_x(i) = NotBelowZero((double(f.NDFIP) - f.ADFIP) * f.CP * 0.01);
-        pPB2_x(i) = NotBelowZero(double(f.CP) - pPA_x(i) - pPB1_x(i) - pPB3_x(i) - pPC_x(i));
-        pProtein_x(i) = NotBelowZero(double(pPB1_x(i)) + pPA_x(i) + pPB2_x(i) + pPB3_x(i) + pPC_x(i));
-        PA_x(i) = NotBelowZero(GramsEaten(pPA_x(i), q));
-        PB1_x(i) = NotBelowZero(GramsEaten(pPB1_x(i), q));
-        PB2_x(i) = NotBelowZero(GramsEaten(pPB2_x(i), q));
-        PB3_x(i) = NotBelowZero(GramsEaten(pPB3_x(i), q));
-        PC_x(i) = NotBelowZero(GramsEaten(pPC_x(i), q));
-        Protein_x(i) = NotBelowZero(GramsEaten(pProtein_x(i), q));
-        Fat_x(i) = NotBelowZero(GramsEaten(f.Fat, q));
-        Ash_x(i) = NotBelowZero(GramsEaten(f.Ash, q));
+        pPA_x(i) = p.PA;
+        pPB1_x(i) = p.PB1;
+        pPC_x(i) = p.PC;
+        pPB3_x(i) = p.PB3;
+        pPB2_x(i) = p.PB2;
+        pProtein_x(i) = p.Protein;
+        PA_x(i) = NotBelowZero(GramsEaten(c.PAShare, q));
+        PB1_x(i) = NotBelowZero(GramsEaten(c.PB1Share, q));
+        PB2_x(i) = NotBelowZero(GramsEaten(c.PB2Share, q));
+        PB3_x(i) = NotBelowZero(GramsEaten(c.PB3Share, q));
+        PC_x(i) = NotBelowZero(GramsEaten(c.PCShare, q));
+        Protein_x(i) = NotBelowZero(GramsEaten(c.ProteinShare, q));
+        Fat_x(i) = NotBelowZero(GramsEaten(c.Fat, q));
+        Ash_x(i) = NotBelowZero(GramsEaten(c.Ash, q));
 
         AddTo(m.TotalProtein, Protein_x(i));
         AddTo(m.TotalCHO, CHO_x(i));
@@ -177,13 +176,6 @@ void ComputeFractions(ModelState& m, const AnimalGroupClass& group, const FeedCo
                R::CA_x,    R::CB1_x,  R::CB2_x,  R::CC_x,   R::NFC_x,      R::pPA_x,      R::pPB1_x,
                R::pPB2_x,  R::pPB3_x, R::pPC_x,  R::pProtein_x, R::PA_x,   R::PB1_x,      R::PB2_x,
                R::PB3_x,   R::PC_x,   R::Protein_x, R::Fat_x, R::Ash_x,    R::TotalProtein, R::pTotalProtein});
-}
-
-// Money per head per day for `q` kg DM of a feed costing `cost` per 1000 kg
-// as fed. A feed that is not fed costs nothing, whatever its dry matter.
-double CostPerHead(float q, const FeedClass& f)
-{
-    return q == 0 ? 0.0 : Quotient(q, f.DM / 100.0) * (f.Cost / 1000.0);
 }
 
 // Feed costs per head and per group, the group's intake split into purchased
@@ -200,16 +192,20 @@ void ComputeCosts(ModelState& m, const AnimalGroupClass& group, const FeedCollec
         *total = 0;
     const double head = group.NumberInGroup;
 
+    const FeedConstantsTable& constants = ConstantsOfFeeds(m, feeds);
     for (int i = 1; i <= m.NumFeeds; ++i) {
         const float q = fed(i);
         const FeedClass& f = FeedAt(feeds, i);
+        const FeedConstants& c = constants.at(i);
         AddTo(f.HomeGrown ? m.TotalGroupHomeGrownFeed : m.TotalGroupPurchasedFeed, head * q);
         AddTo(m.TotalGroupDMFed, head * q);
-        IndFeedCost_x(i) = ToSingle(CostPerHead(q, f));
+        // A feed that is not fed costs nothing, whatever its dry matter; a fed
+        // feed without dry matter is a division by zero.
+        const double asFed = q == 0 ? 0.0 : Quotient(q, c.DM); // kg per head per day
+        IndFeedCost_x(i) = ToSingle(q == 0 ? 0.0 : asFed * c.CostPerKg);
         FeedCostPerTon_x(i) =
-            q == 0 ? 0.0f
-                   : ToSingle(Quotient(f.Cost, f.DM / 100.0 * 1000) * Quotient(q, group.TotalDMFed) * 1000);
-        AddTo(m.TotalRationCost, q == 0 ? 0.0 : Quotient(q, f.DM / 100.0) * head * (f.Cost / 1000.0));
+            q == 0 ? 0.0f : ToSingle(c.CostPerKgDM * Quotient(q, group.TotalDMFed) * 1000);
+        AddTo(m.TotalRationCost, q == 0 ? 0.0 : asFed * head * c.CostPerKg);
         GrpFeedCost_x(i) = ToSingle(head * IndFeedCost_x(i));
         AddTo(m.TotalIndFeedCost, IndFeedCost_x(i));
         AddTo(m.TotalFeedCostPerTon, FeedCostPerTon_x(i));

@@ -17,9 +17,9 @@ using R = ResultId;
 constexpr double kForageNDFLimit = 1.0;
 
 // Forage (kg DM/d) of a feed fed at `fed` kg DM/d.
-double ForageIntakeOf(const FeedClass& feed, float fed)
+double ForageIntakeOf(const FeedConstants& feed, float fed)
 {
-    return ToSingle(feed.Forage / 100.0 * fed);
+    return ToSingle(feed.Forage * fed);
 }
 
 // Fraction of dry matter in the feces, by milk yield (kg/d).
@@ -41,18 +41,19 @@ void ComputeForageSummary(ModelState& m, const AnimalGroupClass& group, const Fe
                           bool computeOnly)
 {
     const auto fed = QuantitiesFedByName(m, group, feeds);
+    const FeedConstantsTable& constants = ConstantsOfFeeds(m, feeds);
     m.ForageSum = 0;
     for (int i = 1; i <= m.NumFeeds; ++i)
-        AddTo(m.ForageSum, ForageIntakeOf(FeedAt(feeds, i), fed(i)));
+        AddTo(m.ForageSum, ForageIntakeOf(constants.at(i), fed(i)));
     // Forage each feed could give before the ration's forage NDF reaches the
     // limit, the feeds keeping their shares of the forage.
     m.MaxForageSum = 0;
     for (int i = 1; i <= m.NumFeeds; ++i) {
-        const FeedClass& feed = FeedAt(feeds, i);
+        const FeedConstants& feed = constants.at(i);
         const double forage = ForageIntakeOf(feed, fed(i));
         const double share = m.ForageSum > 0 ? ToSingle(forage / m.ForageSum) : 0.0;
-        if (forage > 0 && feed.NDF > 0)
-            AddTo(m.MaxForageSum, ToSingle((kForageNDFLimit / 100 * share * group.SBW) / (feed.NDF / 100.0)));
+        if (forage > 0 && FeedAt(feeds, i).NDF > 0)
+            AddTo(m.MaxForageSum, ToSingle((kForageNDFLimit / 100 * share * group.SBW) / feed.NDF));
     }
     m.ActualForageIntake = m.ForageSum;
     m.PredMaxForageIntake = m.MaxForageSum;

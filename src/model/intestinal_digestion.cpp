@@ -125,21 +125,21 @@ void ComputeIntestinalDigestibility(ModelState& m, const FeedCollection& feeds)
     const auto REBCHO_x = m.PerFeed(m.REBCHO_x);
     const auto Fat_x = m.PerFeed(m.Fat_x);
     const auto REBFAT_x = m.PerFeed(m.REBFAT_x);
+    const FeedConstantsTable& constants = ConstantsOfFeeds(m, feeds);
     for (int i = 1; i <= m.NumFeeds; ++i) {
-        const FeedClass& f = FeedAt(feeds, i);
-        DIGPB1_x(i) = ToSingle(f.ID_Protein_B1 / 100.0 * REPB1_x(i));
-        DIGPB2_x(i) = ToSingle(f.ID_Protein_B2 / 100.0 * REPB2_x(i));
-        DIGPB3_x(i) = ToSingle(f.ID_Protein_B3 / 100.0 * REPB3_x(i));
+        const FeedConstants& c = constants.at(i);
+        DIGPB1_x(i) = ToSingle(c.ID_Protein_B1 * REPB1_x(i));
+        DIGPB2_x(i) = ToSingle(c.ID_Protein_B2 * REPB2_x(i));
+        DIGPB3_x(i) = ToSingle(c.ID_Protein_B3 * REPB3_x(i));
         DIGFP_x(i) = ToSingle(double(DIGPB1_x(i)) + DIGPB2_x(i) + DIGPB3_x(i));
         DIGBTP_x(i) = REBTP_x(i);
         DIGBNA_x(i) = REBNA_x(i);
         DIGP_x(i) = ToSingle(double(DIGBTP_x(i)) + DIGFP_x(i) + DIGBNA_x(i));
-        DIGFC_x(i) = ToSingle(f.ID_CHO_A / 100.0 * RECA_x(i) + f.ID_CHO_B1 / 100.0 * RECB1_x(i) +
-                              f.ID_CHO_B2 / 100.0 * RECB2_x(i));
+        DIGFC_x(i) = ToSingle(c.ID_CHO_A * RECA_x(i) + c.ID_CHO_B1 * RECB1_x(i) + c.ID_CHO_B2 * RECB2_x(i));
         DIGBC_x(i) = ToSingle(REBCHO_x(i) * kBacterialDigestibility);
         DIGC_x(i) = ToSingle(double(DIGBC_x(i)) + DIGFC_x(i));
         REFAT_x(i) = Fat_x(i);
-        DIGFF_x(i) = ToSingle(f.ID_Fat / 100.0 * REFAT_x(i));
+        DIGFF_x(i) = ToSingle(c.ID_Fat * REFAT_x(i));
         DIGBF_x(i) = ToSingle(REBFAT_x(i) * kBacterialDigestibility);
         DIGF_x(i) = ToSingle(double(DIGFF_x(i)) + DIGBF_x(i));
     }
@@ -168,17 +168,18 @@ float ComputeFecalFeedResidues(ModelState& m, const FeedCollection& feeds)
     const auto RECC_x = m.PerFeed(m.RECC_x);
     const auto Ash_x = m.PerFeed(m.Ash_x);
     const auto REFAT_x = m.PerFeed(m.REFAT_x);
+    const FeedConstantsTable& constants = ConstantsOfFeeds(m, feeds);
     for (int i = 1; i <= m.NumFeeds; ++i) {
-        const FeedClass& f = FeedAt(feeds, i);
-        FEPB3_x(i) = ToSingle((1 - f.ID_Protein_B3 / 100.0) * REPB3_x(i));
+        const FeedConstants& c = constants.at(i);
+        FEPB3_x(i) = ToSingle((1 - c.ID_Protein_B3) * REPB3_x(i));
         FEPC_x(i) = REPC_x(i);
         FEFP_x(i) = ToSingle(double(FEPC_x(i)) + FEPB3_x(i));
-        FECB1_x(i) = ToSingle((1 - f.ID_CHO_B1 / 100.0) * RECB1_x(i));
-        FECB2_x(i) = ToSingle((1 - f.ID_CHO_B2 / 100.0) * RECB2_x(i));
+        FECB1_x(i) = ToSingle((1 - c.ID_CHO_B1) * RECB1_x(i));
+        FECB2_x(i) = ToSingle((1 - c.ID_CHO_B2) * RECB2_x(i));
         FECC_x(i) = RECC_x(i);
         FEFC_x(i) = ToSingle(double(FECB1_x(i)) + FECB2_x(i) + FECC_x(i));
-        FEFA_x(i) = ToSingle((1 - f.ID_Ash / 100.0) * Ash_x(i));
-        FEFF_x(i) = ToSingle((1 - f.ID_Fat / 100.0) * REFAT_x(i));
+        FEFA_x(i) = ToSingle((1 - c.ID_Ash) * Ash_x(i));
+        FEFF_x(i) = ToSingle((1 - c.ID_Fat) * REFAT_x(i));
         AddTo(ashEaten, Ash_x(i));
     }
     m.Publish({R::FEPB3_x, R::FEPC_x, R::FEFP_x, R::FECB1_x, R::FECB2_x, R::FECC_x, R::FEFC_x, R::FEFA_x,

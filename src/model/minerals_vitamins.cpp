@@ -116,13 +116,16 @@ struct NutrientRecord {
 void ComputeSupply(ModelState& m, const MineralArrays& a, const AnimalGroupClass& group,
                    const FeedCollection& feeds)
 {
+    static_assert(int(kCalcium) == int(Ca) && int(kSulphur) == int(S) && int(kMacroMinerals) == S + 1);
     const auto fed = QuantitiesFedByName(m, group, feeds);
+    const FeedConstantsTable& constants = ConstantsOfFeeds(m, feeds);
     for (int i = 1; i <= m.NumFeeds; ++i) {
         const FeedClass& feed = FeedAt(feeds, i);
+        const FeedConstants& c = constants.at(i);
         const float q = fed(i);
         for (int n = 0; n < kNutrientCount; ++n) {
-            const double concentration = FeedConcentration(feed, n);
-            const double eaten = IsMacroMineral(n) ? concentration / 100 * q * 1000 : concentration * q;
+            const double eaten = IsMacroMineral(n) ? c.MacroMinerals[n] * q * 1000
+                                                   : double(FeedConcentration(feed, n)) * q;
             AddTo(a.Intake(n), eaten);
             AddTo(a.Supplied(n), FeedBioavailability(feed, n) * eaten);
         }

@@ -13,6 +13,7 @@
 
 #include "core/animal_group_results.h"
 #include "core/result_fields.h"
+#include "model/feed_constants.h"
 #include "model/results_collection.h"
 
 #include <cstdint>
@@ -92,6 +93,9 @@ struct ModelState : AnimalGroupResults {
     // alone: true once the run has computed them, so that the minerals'
     // second computation of the run keeps them.
     bool MineralSupplyOfRun = false;
+    // What the stages read of each feed that follows from its analysis alone,
+    // kept from run to run (see feed_constants.h).
+    FeedConstantsTable FeedValues;
 
     // --- Publishing ---
     // A published value stays where it is; the results read it there.

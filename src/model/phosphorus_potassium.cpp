@@ -15,11 +15,13 @@ void ComputePhosphorusPotassium(ModelState& m, AnimalGroupClass& group, const Fe
     m.P_Feed_Total = m.K_Feed_Total = m.Purchased_P_Feed_Total = m.Purchased_K_Feed_Total = 0;
 
     const auto fed = QuantitiesFedByName(m, group, feeds);
+    const FeedConstantsTable& constants = ConstantsOfFeeds(m, feeds);
     for (int i = 1; i <= m.NumFeeds; ++i) {
         const FeedClass& f = FeedAt(feeds, i);
+        const FeedConstants& c = constants.at(i);
         const float q = fed(i);
-        P_Feed_x(i) = ToSingle(f.P / 100.0 * q);
-        K_Feed_x(i) = ToSingle(f.K / 100.0 * q);
+        P_Feed_x(i) = ToSingle(c.MacroMinerals[kPhosphorus] * q);
+        K_Feed_x(i) = ToSingle(c.MacroMinerals[kPotassium] * q);
         if (!f.HomeGrown) {
             Purchased_P_Feed_x(i) = P_Feed_x(i);
             Purchased_K_Feed_x(i) = K_Feed_x(i);

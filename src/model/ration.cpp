@@ -39,6 +39,7 @@ RationIndex RationIndex::Of(ModelState& m, const AnimalGroupClass& group, const 
     m.MineralSupplyOfRun = false;
     LookUpQuantitiesByName(m, group, feeds);
     LookUpQuantitiesAt(m, group);
+    m.FeedValues.update(feeds, m.NumFeeds);
     m.RationIndexed = true;
     return RationIndex(m);
 }
@@ -62,6 +63,13 @@ ResultArrayRange<const float> QuantitiesFedAt(ModelState& m, const AnimalGroupCl
     if (!m.RationIndexed)
         LookUpQuantitiesAt(m, group);
     return m.PerFeed(std::as_const(m.RationAt_x));
+}
+
+const FeedConstantsTable& ConstantsOfFeeds(ModelState& m, const FeedCollection& feeds)
+{
+    if (!m.RationIndexed)
+        m.FeedValues.update(feeds, m.NumFeeds);
+    return m.FeedValues;
 }
 
 } // namespace zorv

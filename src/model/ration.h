@@ -37,7 +37,7 @@ class RationIndex {
 public:
     // Looks up the quantity of feeds 1 to m.NumFeeds by name and at their
     // positions, as the loops would (errors 5 and 9), and keeps them until
-    // the index is dropped.
+    // the index is dropped; brings the feeds' constants up to date.
     static RationIndex Of(ModelState& m, const AnimalGroupClass& group, const FeedCollection& feeds);
     ~RationIndex();
     RationIndex(const RationIndex&) = delete;
@@ -53,5 +53,9 @@ ResultArrayRange<const float> QuantitiesFedByName(ModelState& m, const AnimalGro
                                                   const FeedCollection& feeds);
 // Element i: QuantityFedAt position i, for i from 1 to m.NumFeeds.
 ResultArrayRange<const float> QuantitiesFedAt(ModelState& m, const AnimalGroupClass& group);
+
+// The constants of feeds 1 to m.NumFeeds: brought up to date at the start of
+// a run, or here for a stage called on its own.
+const FeedConstantsTable& ConstantsOfFeeds(ModelState& m, const FeedCollection& feeds);
 
 } // namespace zorv

@@ -149,10 +149,11 @@ void ComputePassageRates(ModelState& m, AnimalGroupClass& group, const FeedColle
                            2 * (forageShare * forageShare)) /
                           100);
     m.KpConc = ToSingle((1.45 * 100 * m.KpForage - 0.424) / 100);
+    const FeedConstantsTable& constants = ConstantsOfFeeds(m, feeds);
     for (int i = 1; i <= m.NumFeeds; ++i) {
         const FeedClass& f = FeedAt(feeds, i);
         const bool forage = f.Forage > 0;
-        Adj_Fact_x(i) = ToSingle(Quotient(1, f.NDF / 100.0 * f.eNDF / 100 + (forage ? 0.7 : 0.9)));
+        Adj_Fact_x(i) = ToSingle(Quotient(1, constants.at(i).eNDFShare + (forage ? 0.7 : 0.9)));
         Kp_x(i) = ToSingle(double(forage ? m.KpForage : m.KpConc) * Adj_Fact_x(i));
     }
 }
