@@ -3,18 +3,38 @@
 #include "core/program_error.h"
 #include "model/model_arithmetic.h"
 
-#include <cstring>
+#include <array>
+#include <bit>
+#include <cstdint>
 
 namespace zorv {
 
-static_assert(sizeof(FeedAnalysis) == 36 * sizeof(float), "compared bit for bit: no padding");
+namespace {
+
+constexpr std::size_t kAnalysisValues = 42;
+static_assert(sizeof(FeedAnalysis) == kAnalysisValues * sizeof(float), "compared bit for bit: no padding");
+
+// The same bits in every value (a NaN equals itself, 0 differs from -0).
+bool SameBits(const FeedAnalysis& a, const FeedAnalysis& b)
+{
+    using Bits = std::array<std::uint32_t, kAnalysisValues>;
+    const Bits x = std::bit_cast<Bits>(a);
+    const Bits y = std::bit_cast<Bits>(b);
+    std::uint32_t difference = 0;
+    for (std::size_t k = 0; k < kAnalysisValues; ++k)
+        difference |= x[k] ^ y[k];
+    return difference == 0;
+}
+
+} // namespace
 
 FeedAnalysis AnalysisOf(const FeedClass& f)
 {
     return {f.NDF,           f.eNDF,          f.Lignin,        f.Forage,    f.CP,        f.Fat,
             f.Ash,           f.Starch,        f.Starch_DM,     f.Sugar,     f.Lactic,    f.Acetic,
             f.Propionic,     f.Butyric,       f.IsoButyric,    f.SolP,      f.NPN,       f.NDFIP,
-            f.ADFIP,         f.ID_CHO_A,      f.ID_CHO_B1,     f.ID_CHO_B2, f.ID_Protein_B1, f.ID_Protein_B2,
+            f.ADFIP,         f.CHO_A,         f.CHO_B1,        f.CHO_B2,    f.Protein_B1, f.Protein_B2,
+            f.Protein_B3,    f.ID_CHO_A,      f.ID_CHO_B1,     f.ID_CHO_B2, f.ID_Protein_B1, f.ID_Protein_B2,
             f.ID_Protein_B3, f.ID_Fat,        f.ID_Ash,        f.DM,        f.Cost,      f.Ca,
             f.P,             f.Mg,            f.K,             f.Na,        f.Cl,        f.s};
 }
@@ -64,6 +84,12 @@ FeedConstants FeedConstantsOf(const FeedAnalysis& a)
     c.ID_Fat = a.ID_Fat / 100.0;
     c.ID_Ash = a.ID_Ash / 100.0;
     c.DM = a.DM / 100.0;
+    c.CHO_A = a.CHO_A / 100.0;
+    c.CHO_B1 = a.CHO_B1 / 100.0;
+    c.CHO_B2 = a.CHO_B2 / 100.0;
+    c.Protein_B1 = a.Protein_B1 / 100.0;
+    c.Protein_B2 = a.Protein_B2 / 100.0;
+    c.Protein_B3 = a.Protein_B3 / 100.0;
     const float macroMinerals[kMacroMinerals] = {a.Ca, a.P, a.Mg, a.K, a.Na, a.Cl, a.S};
     for (int n = 0; n < kMacroMinerals; ++n)
         c.MacroMinerals[n] = macroMinerals[n] / 100.0;
@@ -101,7 +127,7 @@ void FeedConstantsTable::update(const FeedCollection& feeds, int n)
     for (int position = 1; position <= n; ++position) {
         Entry& entry = entries_[static_cast<std::size_t>(position - 1)];
         const FeedAnalysis analysis = AnalysisOf(*feeds.at(position));
-        if (entry.known && std::memcmp(&analysis, &entry.analysis, sizeof analysis) == 0)
+        if (entry.known && SameBits(analysis, entry.analysis))
             continue;
         entry.analysis = analysis;
         entry.constants = FeedConstantsOf(analysis);

@@ -22,6 +22,7 @@ struct FeedAnalysis {
     float NDF, eNDF, Lignin, Forage, CP, Fat, Ash, Starch, Starch_DM, Sugar;
     float Lactic, Acetic, Propionic, Butyric, IsoButyric;
     float SolP, NPN, NDFIP, ADFIP;
+    float CHO_A, CHO_B1, CHO_B2, Protein_B1, Protein_B2, Protein_B3;
     float ID_CHO_A, ID_CHO_B1, ID_CHO_B2, ID_Protein_B1, ID_Protein_B2, ID_Protein_B3, ID_Fat, ID_Ash;
     float DM, Cost;
     float Ca, P, Mg, K, Na, Cl, S;
@@ -50,6 +51,8 @@ struct FeedConstants {
     double Lactic, Acetic, Propionic, Butyric, IsoButyric;
     double ID_CHO_A, ID_CHO_B1, ID_CHO_B2, ID_Protein_B1, ID_Protein_B2, ID_Protein_B3, ID_Fat, ID_Ash;
     double DM;
+    // Degradation rates per hour: CHO_A is CHO_A / 100.
+    double CHO_A, CHO_B1, CHO_B2, Protein_B1, Protein_B2, Protein_B3;
     double MacroMinerals[kMacroMinerals]; // % of DM / 100
     double CostPerKg;   // Cost / 1000, money per kg as fed
     double CostPerKgDM; // Cost / (DM / 100 x 1000), money per kg of dry matter; 0 without dry matter

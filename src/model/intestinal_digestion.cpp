@@ -31,10 +31,10 @@ constexpr double kIndigestibleShare = 0.91;
 constexpr double kFatEnergyFactor = 2.25;
 
 // Share of a fraction that passes out of the rumen before it is degraded, at
-// degradation rate `rate` (% per hour) and passage `kp` (per hour).
+// degradation rate `rate` and passage `kp` (both per hour).
 double EscapedShare(double rate, double kp)
 {
-    return Quotient(kp, rate / 100 + kp);
+    return Quotient(kp, rate + kp);
 }
 
 // Feed protein and carbohydrate escaping the rumen. Degraded peptides
@@ -68,12 +68,13 @@ void ComputeRuminalEscape(ModelState& m, const FeedCollection& feeds)
     const auto CB2_x = m.PerFeed(m.CB2_x);
     const auto FCRed_x = m.PerFeed(m.FCRed_x);
     const auto CC_x = m.PerFeed(m.CC_x);
+    const FeedConstantsTable& constants = ConstantsOfFeeds(m, feeds);
     for (int i = 1; i <= m.NumFeeds; ++i) {
-        const FeedClass& f = FeedAt(feeds, i);
+        const FeedConstants& c = constants.at(i);
         const double kp = Kp_x(i);
-        const float b3Rate = m.Settings.UseCB2ForPB3 ? f.CHO_B2 : f.Protein_B3;
-        REPB1_x(i) = ToSingle(EscapedShare(f.Protein_B1, kp) * PB1_x(i) + passingPeptides(m.RDPB1_x, i));
-        REPB2_x(i) = ToSingle(EscapedShare(f.Protein_B2, kp) * PB2_x(i) + passingPeptides(m.RDPB2_x, i));
+        const double b3Rate = m.Settings.UseCB2ForPB3 ? c.CHO_B2 : c.Protein_B3;
+        REPB1_x(i) = ToSingle(EscapedShare(c.Protein_B1, kp) * PB1_x(i) + passingPeptides(m.RDPB1_x, i));
+        REPB2_x(i) = ToSingle(EscapedShare(c.Protein_B2, kp) * PB2_x(i) + passingPeptides(m.RDPB2_x, i));
         REPB3_x(i) = ToSingle(EscapedShare(b3Rate, kp) * PB3_x(i) + passingPeptides(m.RDPB3_x, i) +
                               (m.PrtB3AdjustRun ? m.PRT_B3_Undegraded_x(i) : 0.0));
         REPC_x(i) = PC_x(i);
@@ -82,9 +83,9 @@ void ComputeRuminalEscape(ModelState& m, const FeedCollection& feeds)
         AddTo(m.TotalREPB3, REPB3_x(i));
         AddTo(m.TotalREPC, REPC_x(i));
 
-        RECA_x(i) = ToSingle(EscapedShare(f.CHO_A, kp) * CA_x(i));
-        RECB1_x(i) = ToSingle(EscapedShare(f.CHO_B1, kp) * CB1_x(i));
-        RECB2_x(i) = ToSingle(EscapedShare(Kd_Adj_x(i), kp) * CB2_x(i) + FCRed_x(i));
+        RECA_x(i) = ToSingle(EscapedShare(c.CHO_A, kp) * CA_x(i));
+        RECB1_x(i) = ToSingle(EscapedShare(c.CHO_B1, kp) * CB1_x(i));
+        RECB2_x(i) = ToSingle(EscapedShare(Kd_Adj_x(i) / 100.0, kp) * CB2_x(i) + FCRed_x(i));
         RECC_x(i) = CC_x(i);
         AddTo(m.TotalRECA, RECA_x(i));
         AddTo(m.TotalRECB1, RECB1_x(i));

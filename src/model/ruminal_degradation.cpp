@@ -68,11 +68,11 @@ float WorkingYieldCoefficient(float setting)
                : kStandardYieldCoefficient;
 }
 
-// Bacterial yield (g bacteria per g carbohydrate) at a degradation rate in %
-// per hour, for bacteria of the given maintenance rate and yield coefficient.
+// Bacterial yield (g bacteria per g carbohydrate) at a degradation rate per
+// hour, for bacteria of the given maintenance rate and yield coefficient.
 double BacterialYield(double rate, double maintenance, double yieldCoefficient)
 {
-    return Quotient(1, Quotient(maintenance, rate / 100) + Quotient(1, yieldCoefficient));
+    return Quotient(1, Quotient(maintenance, rate) + Quotient(1, yieldCoefficient));
 }
 
 // Yield of fibre bacteria (g bacteria per g CHO B2) at the feed's own CHO B2
@@ -270,14 +270,16 @@ void ComputeBacterialYields(ModelState& m, const FeedCollection& feeds)
     const auto Y_CB2_x = m.NewPerFeedArray(m.Y_CB2_x);
     const double improvement = 1 + 0.01 * m.perIMP;
     const auto Kd_Adj_x = m.PerFeed(m.Kd_Adj_x);
+    const FeedConstantsTable& constants = ConstantsOfFeeds(m, feeds);
     for (int i = 1; i <= m.NumFeeds; ++i) {
         const FeedClass& f = FeedAt(feeds, i);
+        const FeedConstants& c = constants.at(i);
         if (f.CHO_A != 0 && m.YG_NFC != 0)
-            Y_CA_x(i) = ToSingle(BacterialYield(f.CHO_A, kNonFibreBacteriaMaintenance, m.YG_NFC));
+            Y_CA_x(i) = ToSingle(BacterialYield(c.CHO_A, kNonFibreBacteriaMaintenance, m.YG_NFC));
         if (f.CHO_B1 != 0)
-            Y_CB1_x(i) = ToSingle(BacterialYield(f.CHO_B1, kNonFibreBacteriaMaintenance, m.YG_NFC));
+            Y_CB1_x(i) = ToSingle(BacterialYield(c.CHO_B1, kNonFibreBacteriaMaintenance, m.YG_NFC));
         if (Kd_Adj_x(i) != 0)
-            Y_CB2_x(i) = ToSingle(BacterialYield(Kd_Adj_x(i), kFibreBacteriaMaintenance, m.YG_FC));
+            Y_CB2_x(i) = ToSingle(BacterialYield(Kd_Adj_x(i) / 100.0, kFibreBacteriaMaintenance, m.YG_FC));
         Y_CA_x(i) = ToSingle(Y_CA_x(i) * improvement);
         Y_CB1_x(i) = ToSingle(Y_CB1_x(i) * improvement);
     }
