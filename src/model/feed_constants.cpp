@@ -11,7 +11,7 @@ namespace zorv {
 
 namespace {
 
-constexpr std::size_t kAnalysisValues = 42;
+constexpr std::size_t kAnalysisValues = 44;
 static_assert(sizeof(FeedAnalysis) == kAnalysisValues * sizeof(float), "compared bit for bit: no padding");
 
 // The same bits in every value (a NaN equals itself, 0 differs from -0).
@@ -36,7 +36,8 @@ FeedAnalysis AnalysisOf(const FeedClass& f)
             f.ADFIP,         f.CHO_A,         f.CHO_B1,        f.CHO_B2,    f.Protein_B1, f.Protein_B2,
             f.Protein_B3,    f.ID_CHO_A,      f.ID_CHO_B1,     f.ID_CHO_B2, f.ID_Protein_B1, f.ID_Protein_B2,
             f.ID_Protein_B3, f.ID_Fat,        f.ID_Ash,        f.DM,        f.Cost,      f.Ca,
-            f.P,             f.Mg,            f.K,             f.Na,        f.Cl,        f.s};
+            f.P,             f.Mg,            f.K,             f.Na,        f.Cl,        f.s,
+            {}};
 }
 
 DryMatterFractions DryMatterFractionsOf(const FeedAnalysis& a)

@@ -26,6 +26,7 @@ struct FeedAnalysis {
     float ID_CHO_A, ID_CHO_B1, ID_CHO_B2, ID_Protein_B1, ID_Protein_B2, ID_Protein_B3, ID_Fat, ID_Ash;
     float DM, Cost;
     float Ca, P, Mg, K, Na, Cl, S;
+    float unused[2]; // 0: rounds the record up to whole vectors for the comparison
 };
 FeedAnalysis AnalysisOf(const FeedClass& feed);
 
