@@ -94,18 +94,21 @@ void ComputeRumenAndProteinSummary(ModelState& m, const AnimalGroupClass& group,
                           ? ToSingle(5.425 + 4.229 * m.TotaleNDF / double(dm))
                           : 6.46f;
     if (levelTwo) { // on Level 1 the Level 1 energy stage gave them
-        m.MPFromBact = SumOf(m.DIGBTP_x);
-        m.MPFromUndigFeed = SumOf(m.DIGFP_x);
+        const auto [bacteria, undigestedFeed] = SumsOf(m.DIGBTP_x, m.DIGFP_x);
+        m.MPFromBact = bacteria;
+        m.MPFromUndigFeed = undigestedFeed;
     }
     m.DietCP = m.pTotalProtein;
     if (levelTwo)
         m.TotalDIP =
             m.TotalProtein > 0 ? ToSingle((double(m.TotalRDPEP) + m.TotalRDPA) / m.TotalProtein) : 0.0f;
-    const double solubleProtein = double(SumOf(m.PA_x)) + SumOf(m.PB1_x);
+    const auto [proteinA, proteinB1] = SumsOf(m.PA_x, m.PB1_x);
+    const double solubleProtein = double(proteinA) + proteinB1;
     m.SolProtein = m.TotalProtein > 0 ? ToSingle(solubleProtein / m.TotalProtein) : 0.0f;
     if (dm > 0) {
-        m.TotalNFCinRation = ToSingle((double(SumOf(m.CA_x)) + SumOf(m.CB1_x)) / (dm * 1000.0));
-        m.TotalFatinRation = ToSingle(SumOf(m.Fat_x) / (dm * 1000.0));
+        const auto [carbohydrateA, carbohydrateB1, fat] = SumsOf(m.CA_x, m.CB1_x, m.Fat_x);
+        m.TotalNFCinRation = ToSingle((double(carbohydrateA) + carbohydrateB1) / (dm * 1000.0));
+        m.TotalFatinRation = ToSingle(fat / (dm * 1000.0));
     } else {
         m.TotalNFCinRation = m.TotalFatinRation = 0;
     }
