@@ -6,6 +6,7 @@
 
 #include "core/rounding.h"
 
+#include <bit>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -17,11 +18,18 @@ namespace zorv {
 [[noreturn]] void RaiseSubscriptOutOfRange(); // error 9
 
 // A value computed in double precision, rounded to the Single it is stored as.
+// Rounding keeps order, so only a value that rounds to the largest Single,
+// an infinity or a NaN can lie beyond the range: those alone are looked at
+// again (the test on the Single's bits, sign shifted out, is the cheap one).
 inline float ToSingle(double value)
 {
-    if (!(std::fabs(value) <= FLT_MAX)) [[unlikely]]
-        RaiseOverflow();
-    return static_cast<float>(value);
+    const float single = static_cast<float>(value);
+    constexpr std::uint32_t kLargest = std::bit_cast<std::uint32_t>(FLT_MAX) << 1;
+    if ((std::bit_cast<std::uint32_t>(single) << 1) >= kLargest) [[unlikely]] {
+        if (!(std::fabs(value) <= FLT_MAX))
+            RaiseOverflow();
+    }
+    return single;
 }
 
 // numerator / denominator; a zero denominator is error 11.
