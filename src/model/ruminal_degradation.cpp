@@ -68,20 +68,36 @@ float WorkingYieldCoefficient(float setting)
                : kStandardYieldCoefficient;
 }
 
+// 1 / a yield coefficient, worked out once for all the feeds. A coefficient
+// of 0 has none: asking for it is error 11, as dividing by it would be.
+class Reciprocal {
+public:
+    explicit Reciprocal(double value) : exists_(value != 0), reciprocal_(exists_ ? 1 / value : 0) {}
+    double operator()() const
+    {
+        if (!exists_)
+            RaiseDivisionByZero();
+        return reciprocal_;
+    }
+
+private:
+    bool exists_;
+    double reciprocal_;
+};
+
 // Bacterial yield (g bacteria per g carbohydrate) at a degradation rate per
 // hour, for bacteria of the given maintenance rate and yield coefficient.
-double BacterialYield(double rate, double maintenance, double yieldCoefficient)
+double BacterialYield(double rate, double maintenance, const Reciprocal& perYieldCoefficient)
 {
-    return Quotient(1, Quotient(maintenance, rate) + Quotient(1, yieldCoefficient));
+    return Quotient(1, Quotient(maintenance, rate) + perYieldCoefficient());
 }
 
 // Yield of fibre bacteria (g bacteria per g CHO B2) at the feed's own CHO B2
-// rate (% per hour), before the pH adjustment.
-double FibreBacteriaYield(double choB2Rate, double yieldCoefficient)
+// rate (per hour), before the pH adjustment.
+double FibreBacteriaYield(double choB2Rate, double yieldCoefficient, const Reciprocal& perYieldCoefficient)
 {
-    return Quotient(1, Quotient(kFibreBacteriaMaintenance,
-                                choB2Rate / 100 - kFibreBacteriaMaintenance * yieldCoefficient) +
-                           Quotient(1, yieldCoefficient));
+    return Quotient(1, Quotient(kFibreBacteriaMaintenance, choB2Rate - kFibreBacteriaMaintenance * yieldCoefficient) +
+                           perYieldCoefficient());
 }
 
 // Share of a fraction degraded in the rumen at degradation rate `rate` (% per
@@ -118,9 +134,11 @@ FibreBacteriaAtpH ComputepHAndFibreYield(ModelState& m, const AnimalGroupClass& 
     m.YG_NFC = WorkingYieldCoefficient(m.Settings.YG_NFC);
 
     const FibreBacteriaAtpH atpH = FibreBacteriaAt(m.pH);
+    const Reciprocal perYG_FC(m.YG_FC);
+    const FeedConstantsTable& constants = ConstantsOfFeeds(m, feeds);
     for (int i = 1; i <= m.NumFeeds; ++i) {
         const FeedClass& f = FeedAt(feeds, i);
-        Yld_x(i) = f.CHO_B2 > 0 ? ToSingle(FibreBacteriaYield(f.CHO_B2, m.YG_FC)) : 0.0f;
+        Yld_x(i) = f.CHO_B2 > 0 ? ToSingle(FibreBacteriaYield(constants.at(i).CHO_B2, m.YG_FC, perYG_FC)) : 0.0f;
         Yld_Adj_x(i) = ToSingle(double(m.relY) * Yld_x(i));
         Yld_x(i) = NotBelowZero(Yld_x(i));
         Yld_Adj_x(i) = NotBelowZero(Yld_Adj_x(i));
@@ -271,15 +289,17 @@ void ComputeBacterialYields(ModelState& m, const FeedCollection& feeds)
     const double improvement = 1 + 0.01 * m.perIMP;
     const auto Kd_Adj_x = m.PerFeed(m.Kd_Adj_x);
     const FeedConstantsTable& constants = ConstantsOfFeeds(m, feeds);
+    const Reciprocal perYG_NFC(m.YG_NFC);
+    const Reciprocal perYG_FC(m.YG_FC);
     for (int i = 1; i <= m.NumFeeds; ++i) {
         const FeedClass& f = FeedAt(feeds, i);
         const FeedConstants& c = constants.at(i);
         if (f.CHO_A != 0 && m.YG_NFC != 0)
-            Y_CA_x(i) = ToSingle(BacterialYield(c.CHO_A, kNonFibreBacteriaMaintenance, m.YG_NFC));
+            Y_CA_x(i) = ToSingle(BacterialYield(c.CHO_A, kNonFibreBacteriaMaintenance, perYG_NFC));
         if (f.CHO_B1 != 0)
-            Y_CB1_x(i) = ToSingle(BacterialYield(c.CHO_B1, kNonFibreBacteriaMaintenance, m.YG_NFC));
+            Y_CB1_x(i) = ToSingle(BacterialYield(c.CHO_B1, kNonFibreBacteriaMaintenance, perYG_NFC));
         if (Kd_Adj_x(i) != 0)
-            Y_CB2_x(i) = ToSingle(BacterialYield(Kd_Adj_x(i) / 100.0, kFibreBacteriaMaintenance, m.YG_FC));
+            Y_CB2_x(i) = ToSingle(BacterialYield(Kd_Adj_x(i) / 100.0, kFibreBacteriaMaintenance, perYG_FC));
         Y_CA_x(i) = ToSingle(Y_CA_x(i) * improvement);
         Y_CB1_x(i) = ToSingle(Y_CB1_x(i) * improvement);
     }
