@@ -37,15 +37,6 @@ constexpr std::array<AminoAcidConstants, kAminoAcids> kConstants = {{
     {1.63f, 1.63f, 0.49f, 1.51f, 0.85f, 0.85f, 0.85f}, // Trp
 }};
 
-// A feed's content of amino acid `a`, % of its insoluble protein.
-float FeedAminoAcid(const FeedClass& feed, int a)
-{
-    static constexpr std::array<float FeedClass::*, kAminoAcids> kFields = {
-        &FeedClass::Met, &FeedClass::Lys,    &FeedClass::Arg, &FeedClass::Thr, &FeedClass::Leu,
-        &FeedClass::Ile, &FeedClass::Valine, &FeedClass::His, &FeedClass::Phe, &FeedClass::Trp};
-    return feed.*kFields[static_cast<std::size_t>(a)];
-}
-
 const AminoAcidConstants& ConstantsOf(int a)
 {
     return kConstants[static_cast<std::size_t>(a)];
@@ -70,10 +61,16 @@ void ComputeAminoAcidSupply(ModelState& m, AnimalGroupClass&, const FeedCollecti
     const auto REAA_x = NewAminoAcidArray(m.REAA_x);
     const auto DIGFAA_x = NewAminoAcidArray(m.DIGFAA_x);
     const auto AAA_x = NewAminoAcidArray(m.AAA_x);
+    // Shares of the bacteria's non-cell-wall and cell-wall protein.
+    std::array<double, kAminoAcids> nonCellWall{};
+    std::array<double, kAminoAcids> cellWall{};
     for (int a = 0; a < kAminoAcids; ++a) {
         AABNCW_x(a) = ConstantsOf(a).bacterialNonCellWall;
         AABCW_x(a) = ConstantsOf(a).bacterialCellWall;
+        nonCellWall[static_cast<std::size_t>(a)] = AABNCW_x(a) * 0.01;
+        cellWall[static_cast<std::size_t>(a)] = AABCW_x(a) * 0.01;
     }
+    static_assert(std::size(FeedConstants{}.AminoAcids) == kAminoAcids);
     const auto REPB1_x = m.PerFeed(m.REPB1_x);
     const auto REPB2_x = m.PerFeed(m.REPB2_x);
     const auto REPB3_x = m.PerFeed(m.REPB3_x);
@@ -84,21 +81,21 @@ void ComputeAminoAcidSupply(ModelState& m, AnimalGroupClass&, const FeedCollecti
     // Each amino acid summed over the feeds in their order.
     const FeedConstantsTable& constants = ConstantsOfFeeds(m, feeds);
     for (int i = 1; i <= m.NumFeeds; ++i) {
-        const FeedClass& feed = FeedAt(feeds, i);
         const FeedConstants& c = constants.at(i);
         // Escaped: the insoluble fractions B2, B3 and C; absorbed: the
         // digested parts of B1, B2 and B3.
         const double escaped = double(REPB2_x(i)) + REPB3_x(i) + REPC_x(i);
         const double digested =
             c.ID_Protein_B1 * REPB1_x(i) + c.ID_Protein_B2 * REPB2_x(i) + c.ID_Protein_B3 * REPB3_x(i);
-        for (int a = 0; a < kAminoAcids; ++a) {
-            const double nonCellWall = AABNCW_x(a) * 0.01;
-            const double cellWall = AABCW_x(a) * 0.01;
-            const double content = FeedAminoAcid(feed, a); // % of the protein
-            AddTo(REBAA_x(a), nonCellWall * REBTP_x(i) + cellWall * REBCW_x(i));
-            AddTo(DIGBAA_x(a), nonCellWall * DIGBTP_x(i));
-            AddTo(REFAA_x(a), escaped * content * 0.01);
-            AddTo(DIGFAA_x(a), digested * content * 0.01);
+        const double bacterialProtein = REBTP_x(i), bacterialCellWall = REBCW_x(i);
+        const double digestedBacterialProtein = DIGBTP_x(i);
+        for (std::size_t a = 0; a < kAminoAcids; ++a) {
+            const double content = c.AminoAcids[a]; // % of the protein
+            const int k = static_cast<int>(a);
+            AddTo(REBAA_x(k), nonCellWall[a] * bacterialProtein + cellWall[a] * bacterialCellWall);
+            AddTo(DIGBAA_x(k), nonCellWall[a] * digestedBacterialProtein);
+            AddTo(REFAA_x(k), escaped * content * 0.01);
+            AddTo(DIGFAA_x(k), digested * content * 0.01);
         }
     }
     for (int a = 0; a < kAminoAcids; ++a) {

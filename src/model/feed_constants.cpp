@@ -3,26 +3,28 @@
 #include "core/program_error.h"
 #include "model/model_arithmetic.h"
 
-#include <array>
-#include <bit>
 #include <cstdint>
+#include <cstring>
 
 namespace zorv {
 
 namespace {
 
-constexpr std::size_t kAnalysisValues = 44;
+constexpr std::size_t kAnalysisValues = 52;
 static_assert(sizeof(FeedAnalysis) == kAnalysisValues * sizeof(float), "compared bit for bit: no padding");
 
 // The same bits in every value (a NaN equals itself, 0 differs from -0).
 bool SameBits(const FeedAnalysis& a, const FeedAnalysis& b)
 {
-    using Bits = std::array<std::uint32_t, kAnalysisValues>;
-    const Bits x = std::bit_cast<Bits>(a);
-    const Bits y = std::bit_cast<Bits>(b);
+    const auto* x = reinterpret_cast<const unsigned char*>(&a);
+    const auto* y = reinterpret_cast<const unsigned char*>(&b);
     std::uint32_t difference = 0;
-    for (std::size_t k = 0; k < kAnalysisValues; ++k)
-        difference |= x[k] ^ y[k];
+    for (std::size_t k = 0; k < kAnalysisValues * sizeof(float); k += sizeof(float)) {
+        std::uint32_t u, v;
+        std::memcpy(&u, x + k, sizeof u);
+        std::memcpy(&v, y + k, sizeof v);
+        difference |= u ^ v;
+    }
     return difference == 0;
 }
 
@@ -34,10 +36,10 @@ FeedAnalysis AnalysisOf(const FeedClass& f)
             f.Ash,           f.Starch,        f.Starch_DM,     f.Sugar,     f.Lactic,    f.Acetic,
             f.Propionic,     f.Butyric,       f.IsoButyric,    f.SolP,      f.NPN,       f.NDFIP,
             f.ADFIP,         f.CHO_A,         f.CHO_B1,        f.CHO_B2,    f.Protein_B1, f.Protein_B2,
-            f.Protein_B3,    f.ID_CHO_A,      f.ID_CHO_B1,     f.ID_CHO_B2, f.ID_Protein_B1, f.ID_Protein_B2,
+            f.Protein_B3,    {f.Met, f.Lys, f.Arg, f.Thr, f.Leu, f.Ile, f.Valine, f.His, f.Phe, f.Trp},
+            f.ID_CHO_A,      f.ID_CHO_B1,     f.ID_CHO_B2, f.ID_Protein_B1, f.ID_Protein_B2,
             f.ID_Protein_B3, f.ID_Fat,        f.ID_Ash,        f.DM,        f.Cost,      f.Ca,
-            f.P,             f.Mg,            f.K,             f.Na,        f.Cl,        f.s,
-            {}};
+            f.P,             f.Mg,            f.K,             f.Na,        f.Cl,        f.s};
 }
 
 DryMatterFractions DryMatterFractionsOf(const FeedAnalysis& a)
@@ -94,6 +96,8 @@ FeedConstants FeedConstantsOf(const FeedAnalysis& a)
     const float macroMinerals[kMacroMinerals] = {a.Ca, a.P, a.Mg, a.K, a.Na, a.Cl, a.S};
     for (int n = 0; n < kMacroMinerals; ++n)
         c.MacroMinerals[n] = macroMinerals[n] / 100.0;
+    for (std::size_t n = 0; n < std::size(a.AminoAcids); ++n)
+        c.AminoAcids[n] = a.AminoAcids[n];
     c.CostPerKg = a.Cost / 1000.0;
     c.CostPerKgDM = a.DM != 0 ? a.Cost / (a.DM / 100.0 * 1000) : 0.0;
     c.eNDFShare = a.NDF / 100.0 * a.eNDF / 100;

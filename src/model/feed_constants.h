@@ -23,10 +23,10 @@ struct FeedAnalysis {
     float Lactic, Acetic, Propionic, Butyric, IsoButyric;
     float SolP, NPN, NDFIP, ADFIP;
     float CHO_A, CHO_B1, CHO_B2, Protein_B1, Protein_B2, Protein_B3;
+    float AminoAcids[10]; // Met, Lys, Arg, Thr, Leu, Ile, Val, His, Phe and Trp
     float ID_CHO_A, ID_CHO_B1, ID_CHO_B2, ID_Protein_B1, ID_Protein_B2, ID_Protein_B3, ID_Fat, ID_Ash;
     float DM, Cost;
     float Ca, P, Mg, K, Na, Cl, S;
-    float unused[2]; // 0: rounds the record up to whole vectors for the comparison
 };
 FeedAnalysis AnalysisOf(const FeedClass& feed);
 
@@ -55,6 +55,7 @@ struct FeedConstants {
     // Degradation rates per hour: CHO_A is CHO_A / 100.
     double CHO_A, CHO_B1, CHO_B2, Protein_B1, Protein_B2, Protein_B3;
     double MacroMinerals[kMacroMinerals]; // % of DM / 100
+    double AminoAcids[10];                // % of the insoluble protein, in the order of the analysis
     double CostPerKg;   // Cost / 1000, money per kg as fed
     double CostPerKgDM; // Cost / (DM / 100 x 1000), money per kg of dry matter; 0 without dry matter
     // The effective NDF's share of the dry matter: NDF / 100 x eNDF / 100.
