@@ -123,12 +123,14 @@ void ComputeSupply(ModelState& m, const MineralArrays& a, const AnimalGroupClass
         const FeedClass& feed = FeedAt(feeds, i);
         const FeedConstants& c = constants.at(i);
         const float q = fed(i);
-        for (int n = 0; n < kNutrientCount; ++n) {
-            const double eaten = IsMacroMineral(n) ? c.MacroMinerals[n] * q * 1000
-                                                   : double(FeedConcentration(feed, n)) * q;
+        const auto eat = [&](int n, double eaten) {
             AddTo(a.Intake(n), eaten);
             AddTo(a.Supplied(n), FeedBioavailability(feed, n) * eaten);
-        }
+        };
+        for (int n = 0; n < kMacroMinerals; ++n) // % of DM, eaten in g
+            eat(n, c.MacroMinerals[n] * q * 1000);
+        for (int n = kMacroMinerals; n < kNutrientCount; ++n) // per kg DM
+            eat(n, double(FeedConcentration(feed, n)) * q);
     }
     const double dm = group.TotalDMFed;
     if (dm <= 0)
