@@ -8,6 +8,9 @@
 #include "model/model_arithmetic.h"
 #include "model/ration.h"
 
+#include <bit>
+#include <cstdint>
+
 namespace zorv {
 namespace {
 
@@ -35,10 +38,8 @@ float MilliEquivalents(float intake, double totalDMFed, double perPercent)
     return ToSingle(percentOfDM * perPercent);
 }
 
-} // namespace
-
-void ComputeForageSummary(ModelState& m, const AnimalGroupClass& group, const FeedCollection& feeds,
-                          bool computeOnly)
+// The forage fed and the forage the feeds could give.
+void SumForage(ModelState& m, const AnimalGroupClass& group, const FeedCollection& feeds)
 {
     const auto fed = QuantitiesFedByName(m, group, feeds);
     const FeedConstantsTable& constants = ConstantsOfFeeds(m, feeds);
@@ -54,6 +55,22 @@ void ComputeForageSummary(ModelState& m, const AnimalGroupClass& group, const Fe
         const double share = m.ForageSum > 0 ? ToSingle(forage / m.ForageSum) : 0.0;
         if (forage > 0 && FeedAt(feeds, i).NDF > 0)
             AddTo(m.MaxForageSum, ToSingle((kForageNDFLimit / 100 * share * group.SBW) / feed.NDF));
+    }
+}
+
+} // namespace
+
+void ComputeForageSummary(ModelState& m, const AnimalGroupClass& group, const FeedCollection& feeds,
+                          bool computeOnly)
+{
+    const ModelState::ForageSummary& ofRun = m.ForageSummaryOfRun;
+    if (ofRun.known && std::bit_cast<std::uint32_t>(ofRun.SBW) == std::bit_cast<std::uint32_t>(group.SBW)) {
+        m.ForageSum = ofRun.ForageSum;
+        m.MaxForageSum = ofRun.MaxForageSum;
+    } else {
+        SumForage(m, group, feeds);
+        if (m.RationIndexed)
+            m.ForageSummaryOfRun = {true, group.SBW, m.ForageSum, m.MaxForageSum};
     }
     m.ActualForageIntake = m.ForageSum;
     m.PredMaxForageIntake = m.MaxForageSum;

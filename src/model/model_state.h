@@ -93,6 +93,15 @@ struct ModelState : AnimalGroupResults {
     // alone: true once the run has computed them, so that the minerals'
     // second computation of the run keeps them.
     bool MineralSupplyOfRun = false;
+    // The forage summary follows from the ration and the shrunk body weight:
+    // the run's second summary takes the first one's while the weight is the
+    // same (known from the first summary of a run to the run's end).
+    struct ForageSummary {
+        bool known = false;
+        float SBW = 0;
+        float ForageSum = 0;
+        float MaxForageSum = 0;
+    } ForageSummaryOfRun;
     // What the stages read of each feed that follows from its analysis alone,
     // kept from run to run (see feed_constants.h).
     FeedConstantsTable FeedValues;

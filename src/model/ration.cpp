@@ -37,6 +37,7 @@ RationIndex RationIndex::Of(ModelState& m, const AnimalGroupClass& group, const 
 {
     m.RationIndexed = false;
     m.MineralSupplyOfRun = false;
+    m.ForageSummaryOfRun.known = false;
     LookUpQuantitiesByName(m, group, feeds);
     LookUpQuantitiesAt(m, group);
     m.FeedValues.update(feeds, m.NumFeeds);
@@ -48,6 +49,7 @@ RationIndex::~RationIndex()
 {
     m_.RationIndexed = false;
     m_.MineralSupplyOfRun = false;
+    m_.ForageSummaryOfRun.known = false;
 }
 
 ResultArrayRange<const float> QuantitiesFedByName(ModelState& m, const AnimalGroupClass& group,

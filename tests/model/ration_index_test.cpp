@@ -94,6 +94,27 @@ TEST_F(RationOfARun, TheMineralSupplyIsComputedOnceARunAndEachTimeOnItsOwn)
     EXPECT_FLOAT_EQ(m.MinIntake_x(1), 280);
 }
 
+TEST_F(RationOfARun, TheSecondForageSummaryFollowsABodyWeightChangedBetweenTheTwo)
+{
+    // Hay is all forage at 50 % NDF: 12 kg of forage, which could reach the
+    // forage NDF limit of 1 % of SBW at SBW x 0.01 / 0.5 kg. The weight
+    // doubles between the run's two summaries; the second follows it.
+    FeedClass& hay = *feeds.at("Hay");
+    hay.Forage = 100;
+    hay.NDF = 50;
+    ModelProcedures p;
+    p.GrowthRequirements = [](ModelState& state, AnimalGroupClass& g, bool computeOnly) {
+        ComputeGrowthRequirements(state, g, computeOnly);
+        if (!computeOnly)
+            g.SBW *= 2;
+    };
+    const float firstSBW = group.SBW;
+    RunNutritionModel(m, group, feeds, ModelEnvironment{}, ModelOptions{}, ModelSettings{}, p);
+    ASSERT_EQ(group.SBW, 2 * firstSBW);
+    EXPECT_FLOAT_EQ(m.ForageSum, 12);
+    EXPECT_FLOAT_EQ(m.MaxForageSum, static_cast<float>(0.01 * group.SBW / 0.5));
+}
+
 TEST_F(RationOfARun, ARunThatFailsLeavesNoIndexBehind)
 {
     ModelProcedures p;
