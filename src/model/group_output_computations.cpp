@@ -5,7 +5,6 @@
 #include "model/ration.h"
 #include "model/result_sources.h"
 
-#include <bitset>
 #include <limits>
 #include <new>
 #include <optional>
@@ -49,7 +48,7 @@ struct ChangedInputs {
 // grouped by kind, so that copying runs through plain loops instead of
 // choosing the kind of every field anew (a run copies some 550 fields).
 struct ResultsCopy {
-    std::bitset<kResultFieldCount> expected;
+    ResultIdSet expected;
     std::vector<result_type::Single AnimalGroupResults::*> singles;
     std::vector<result_type::SingleArray AnimalGroupResults::*> arrays;
     std::vector<result_type::TextArray AnimalGroupResults::*> textArrays;
@@ -72,7 +71,7 @@ struct ResultsCopy {
         ResultsCopy copy;
         for (const ResultField& f : ResultFields()) {
             if (f.fill == ResultFill::Keyed && IsCopiedOnLevel(f.id, levelOne)) {
-                copy.expected.set(static_cast<std::size_t>(ResultIndex(f.id)));
+                copy.expected.insert(f.id);
                 copy.addField(f);
             }
         }
