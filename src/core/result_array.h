@@ -6,7 +6,10 @@
 #include "core/program_error.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstring>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace zorv {
@@ -45,6 +48,21 @@ public:
             values_.assign(n, T{});
     }
 
+    // Takes the bounds and values of `other`. An array of the same size (a
+    // group's arrays from its second run on) takes the values in place; the
+    // storage is kept either way when it is large enough.
+    void assign(const ResultArray& other)
+    {
+        lower_ = other.lower_;
+        if constexpr (std::is_trivially_copyable_v<T>) {
+            if (values_.size() == other.values_.size()) {
+                CopyShortRun(other.values_.data(), values_.data(), values_.size());
+                return;
+            }
+        }
+        values_ = other.values_;
+    }
+
     bool empty() const { return values_.empty(); }
     int size() const { return static_cast<int>(values_.size()); }
     int lowerBound() const { return lower_; }
@@ -73,6 +91,21 @@ public:
     bool operator==(const ResultArray& other) const = default;
 
 private:
+    // Copies `count` values four at a time: the model's arrays hold a few
+    // dozen values, too few to be worth a library call each.
+    static void CopyShortRun(const T* from, T* to, std::size_t count)
+    {
+        constexpr std::size_t kStep = 4;
+        std::size_t i = 0;
+        for (; i + kStep <= count; i += kStep) {
+            T step[kStep];
+            std::memcpy(step, from + i, sizeof step);
+            std::memcpy(to + i, step, sizeof step);
+        }
+        for (; i < count; ++i)
+            to[i] = from[i];
+    }
+
     std::size_t offset(int index) const
     {
         const int k = index - lower_;

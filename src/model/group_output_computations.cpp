@@ -5,6 +5,7 @@
 #include "model/ration.h"
 #include "model/result_sources.h"
 
+#include <algorithm>
 #include <limits>
 #include <new>
 #include <optional>
@@ -50,6 +51,8 @@ struct ChangedInputs {
 struct ResultsCopy {
     ResultIdSet expected;
     std::vector<result_type::Single AnimalGroupResults::*> singles;
+    // Grouped by index set, so that the arrays of one size follow each other
+    // and the loop over their values runs the same way for each.
     std::vector<result_type::SingleArray AnimalGroupResults::*> arrays;
     std::vector<result_type::TextArray AnimalGroupResults::*> textArrays;
     std::vector<const ResultField*> others; // Long, Boolean, Text
@@ -68,15 +71,22 @@ struct ResultsCopy {
 
     static ResultsCopy Of(bool levelOne)
     {
-        ResultsCopy copy;
+        std::vector<const ResultField*> fields;
         for (const ResultField& f : ResultFields()) {
-            if (f.fill == ResultFill::Keyed && IsCopiedOnLevel(f.id, levelOne)) {
-                copy.expected.insert(f.id);
-                copy.addField(f);
-            }
+            if (f.fill == ResultFill::Keyed && IsCopiedOnLevel(f.id, levelOne))
+                fields.push_back(&f);
         }
         for (int q = 0; q < kMineralQuantityCount; ++q)
-            copy.addField(ResultFieldOf(MineralQuantityField(static_cast<MineralQuantity>(q))));
+            fields.push_back(&ResultFieldOf(MineralQuantityField(static_cast<MineralQuantity>(q))));
+        std::stable_sort(fields.begin(), fields.end(),
+                         [](const ResultField* a, const ResultField* b) { return a->range < b->range; });
+
+        ResultsCopy copy;
+        for (const ResultField* f : fields) {
+            if (f->fill == ResultFill::Keyed)
+                copy.expected.insert(f->id);
+            copy.addField(*f);
+        }
         return copy;
     }
 
@@ -96,7 +106,7 @@ struct ResultsCopy {
         for (auto member : singles)
             to.*member = from.*member;
         for (auto member : arrays)
-            to.*member = from.*member;
+            (to.*member).assign(from.*member);
         for (auto member : textArrays)
             to.*member = from.*member;
         for (const ResultField* f : others)
