@@ -4,10 +4,10 @@
 #pragma once
 
 #include "core/program_error.h"
+#include "core/short_copy.h"
 
 #include <algorithm>
 #include <cstddef>
-#include <cstring>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -91,21 +91,6 @@ public:
     bool operator==(const ResultArray& other) const = default;
 
 private:
-    // Copies `count` values four at a time: the model's arrays hold a few
-    // dozen values, too few to be worth a library call each.
-    static void CopyShortRun(const T* from, T* to, std::size_t count)
-    {
-        constexpr std::size_t kStep = 4;
-        std::size_t i = 0;
-        for (; i + kStep <= count; i += kStep) {
-            T step[kStep];
-            std::memcpy(step, from + i, sizeof step);
-            std::memcpy(to + i, step, sizeof step);
-        }
-        for (; i < count; ++i)
-            to[i] = from[i];
-    }
-
     std::size_t offset(int index) const
     {
         const int k = index - lower_;
