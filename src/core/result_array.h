@@ -4,9 +4,12 @@
 #pragma once
 
 #include "core/program_error.h"
+#include "core/short_copy.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace zorv {
@@ -43,6 +46,21 @@ public:
             std::fill(values_.begin(), values_.end(), T{});
         else
             values_.assign(n, T{});
+    }
+
+    // Takes the bounds and values of `other`. An array of the same size (a
+    // group's arrays from its second run on) takes the values in place; the
+    // storage is kept either way when it is large enough.
+    void assign(const ResultArray& other)
+    {
+        lower_ = other.lower_;
+        if constexpr (std::is_trivially_copyable_v<T>) {
+            if (values_.size() == other.values_.size()) {
+                CopyShortRun(other.values_.data(), values_.data(), values_.size());
+                return;
+            }
+        }
+        values_ = other.values_;
     }
 
     bool empty() const { return values_.empty(); }

@@ -103,8 +103,8 @@ void ComputeAminoAcidSupply(ModelState& m, AnimalGroupClass&, const FeedCollecti
         AAA_x(a) = ToSingle(double(DIGFAA_x(a)) + DIGBAA_x(a));
     }
     using R = ResultId;
-    m.Publish(
-        {R::AABNCW_x, R::AABCW_x, R::REBAA_x, R::DIGBAA_x, R::REFAA_x, R::REAA_x, R::DIGFAA_x, R::AAA_x});
+    m.Publish<R::AABNCW_x, R::AABCW_x, R::REBAA_x, R::DIGBAA_x, R::REFAA_x, R::REAA_x, R::DIGFAA_x,
+              R::AAA_x>();
 }
 
 void ComputeAminoAcidRequirements(ModelState& m, AnimalGroupClass& group, bool computeOnly)
@@ -140,8 +140,8 @@ void ComputeAminoAcidRequirements(ModelState& m, AnimalGroupClass& group, bool c
     }
     using R = ResultId;
     if (!computeOnly)
-        m.Publish({R::AATISS_x, R::AALACT_x, R::EAAM_x, R::EAAP_x, R::EAAL_x, R::EAAG_x, R::MPAA_x, R::PPAA_x,
-                   R::LPAA_x, R::GPAA_x, R::AAReq_x});
+        m.Publish<R::AATISS_x, R::AALACT_x, R::EAAM_x, R::EAAP_x, R::EAAL_x, R::EAAG_x, R::MPAA_x, R::PPAA_x,
+                  R::LPAA_x, R::GPAA_x, R::AAReq_x>();
 }
 
 } // namespace zorv

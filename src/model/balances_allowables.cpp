@@ -231,25 +231,25 @@ void ComputeBalancesAndAllowables(ModelState& m, AnimalGroupClass& group, const 
     const bool publish = !computeOnly;
     ComputeFunctionBalances(m, group);
     if (publish)
-        m.Publish({R::MEAvail_x, R::MEReq_x, R::MEDiff_x, R::perMEDiffTotal, R::MPAvail_x, R::MPReq_x,
-                   R::MPDiff_x, R::perMPDiffTotal});
+        m.Publish<R::MEAvail_x, R::MEReq_x, R::MEDiff_x, R::perMEDiffTotal, R::MPAvail_x, R::MPReq_x,
+                  R::MPDiff_x, R::perMPDiffTotal>();
 
     ComputeAllowableGainAndMilk(m, group);
     if (publish)
-        m.Publish({R::PredictedDMI, R::ActualDMI, R::TargetADGwConceptus, R::TargetADGwoConceptus,
-                   R::MEAllowableGain, R::MPAllowableGain, R::MEAllowableMilk, R::MPAllowableMilk});
+        m.Publish<R::PredictedDMI, R::ActualDMI, R::TargetADGwConceptus, R::TargetADGwoConceptus,
+                  R::MEAllowableGain, R::MPAllowableGain, R::MEAllowableMilk, R::MPAllowableMilk>();
 
     ComputeForageSummary(m, group, feeds, computeOnly);
 
     ComputeLimitingAminoAcids(m, group);
     if (publish)
-        m.Publish({R::FirstLimitAANum, R::FirstLimitAA, R::perFirstLimitAA, R::SecondLimitAANum,
-                   R::SecondLimitAA, R::perSecondLimitAA, R::AAAllowableGain, R::AAAllowableMilk,
-                   R::AAGainAllowed_x, R::AALactAllowed_x});
+        m.Publish<R::FirstLimitAANum, R::FirstLimitAA, R::perFirstLimitAA, R::SecondLimitAANum,
+                  R::SecondLimitAA, R::perSecondLimitAA, R::AAAllowableGain, R::AAAllowableMilk,
+                  R::AAGainAllowed_x, R::AALactAllowed_x>();
 
     ComputeConditionScoreOutlook(m, group);
     if (publish)
-        m.Publish({R::CondScoreMsg, R::Reserves_WG});
+        m.Publish<R::CondScoreMsg, R::Reserves_WG>();
 
     ComputeFibreAndEnergySummary(m, group, computeOnly);
     ComputeRumenAndProteinSummary(m, group, computeOnly);

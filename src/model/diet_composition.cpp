@@ -78,14 +78,14 @@ void ComputeIntakes(ModelState& m, const AnimalGroupClass& group, const FeedColl
     }
     m.eNDF_to_NDF_Conc = m.TotalNDF > 0 ? ToSingle(m.TotaleNDF / double(m.TotalNDF)) : 0.0f;
 
-    m.Publish({R::NDF_x,           R::eNDF_x,         R::Forage_x,       R::CP_x,
-               R::StarchDM_x,      R::Sugar_x,        R::Lactic_x,       R::Acetic_x,
-               R::Propionic_x,     R::Butyric_x,      R::IsoButyric_x,   R::TotalNDF,
-               R::TotaleNDF,       R::TotalForage,    R::TotalCP,        R::TotalLigninDM,
-               R::TotalLigninNDF,  R::TotalForageNDF_BW, R::TotalStarchDM, R::TotalSugar,
-               R::TotalLactic,     R::TotalAcetic,    R::TotalPropionic, R::TotalButyric,
-               R::TotalIsoButyric, R::ForageConc,     R::NDFConc,        R::eNDFConc,
-               R::eNDF_to_NDF_Conc});
+    m.Publish<R::NDF_x,           R::eNDF_x,         R::Forage_x,       R::CP_x,
+              R::StarchDM_x,      R::Sugar_x,        R::Lactic_x,       R::Acetic_x,
+              R::Propionic_x,     R::Butyric_x,      R::IsoButyric_x,   R::TotalNDF,
+              R::TotaleNDF,       R::TotalForage,    R::TotalCP,        R::TotalLigninDM,
+              R::TotalLigninNDF,  R::TotalForageNDF_BW, R::TotalStarchDM, R::TotalSugar,
+              R::TotalLactic,     R::TotalAcetic,    R::TotalPropionic, R::TotalButyric,
+              R::TotalIsoButyric, R::ForageConc,     R::NDFConc,        R::eNDFConc,
+              R::eNDF_to_NDF_Conc>();
 }
 
 // Grams eaten per head per day of a fraction that makes `share` of the feed's
@@ -172,10 +172,10 @@ void ComputeFractions(ModelState& m, const AnimalGroupClass& group, const FeedCo
     m.pTotalProtein =
         group.TotalDMFed > 0 ? ToSingle(m.TotalProtein / 1000.0 / group.TotalDMFed * 100) : 0.0f;
 
-    m.Publish({R::pCHO_x,  R::pCA_x,  R::pCB1_x, R::pCB2_x, R::pCC_x,      R::pNFC_x,     R::CHO_x,
-               R::CA_x,    R::CB1_x,  R::CB2_x,  R::CC_x,   R::NFC_x,      R::pPA_x,      R::pPB1_x,
-               R::pPB2_x,  R::pPB3_x, R::pPC_x,  R::pProtein_x, R::PA_x,   R::PB1_x,      R::PB2_x,
-               R::PB3_x,   R::PC_x,   R::Protein_x, R::Fat_x, R::Ash_x,    R::TotalProtein, R::pTotalProtein});
+    m.Publish<R::pCHO_x,  R::pCA_x,  R::pCB1_x, R::pCB2_x, R::pCC_x,      R::pNFC_x,     R::CHO_x,
+              R::CA_x,    R::CB1_x,  R::CB2_x,  R::CC_x,   R::NFC_x,      R::pPA_x,      R::pPB1_x,
+              R::pPB2_x,  R::pPB3_x, R::pPC_x,  R::pProtein_x, R::PA_x,   R::PB1_x,      R::PB2_x,
+              R::PB3_x,   R::PC_x,   R::Protein_x, R::Fat_x, R::Ash_x,    R::TotalProtein, R::pTotalProtein>();
 }
 
 // Feed costs per head and per group, the group's intake split into purchased
@@ -213,9 +213,9 @@ void ComputeCosts(ModelState& m, const AnimalGroupClass& group, const FeedCollec
     }
     m.GroupRationCost = m.TotalRationCost;
 
-    m.Publish({R::IndFeedCost_x, R::GrpFeedCost_x, R::TotalIndFeedCost, R::TotalFeedCostPerTon,
-               R::TotalGrpFeedCost, R::TotalGroupPurchasedFeed, R::TotalGroupHomeGrownFeed, R::TotalGroupDMFed,
-               R::TotalRationCost, R::GroupRationCost});
+    m.Publish<R::IndFeedCost_x, R::GrpFeedCost_x, R::TotalIndFeedCost, R::TotalFeedCostPerTon,
+              R::TotalGrpFeedCost, R::TotalGroupPurchasedFeed, R::TotalGroupHomeGrownFeed, R::TotalGroupDMFed,
+              R::TotalRationCost, R::GroupRationCost>();
 }
 
 } // namespace

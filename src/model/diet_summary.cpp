@@ -75,7 +75,7 @@ void ComputeForageSummary(ModelState& m, const AnimalGroupClass& group, const Fe
     m.ActualForageIntake = m.ForageSum;
     m.PredMaxForageIntake = m.MaxForageSum;
     if (!computeOnly)
-        m.Publish({R::ForageSum, R::MaxForageSum, R::ActualForageIntake, R::PredMaxForageIntake});
+        m.Publish<R::ForageSum, R::MaxForageSum, R::ActualForageIntake, R::PredMaxForageIntake>();
 }
 
 void ComputeFibreAndEnergySummary(ModelState& m, const AnimalGroupClass& group, bool computeOnly)
@@ -99,8 +99,8 @@ void ComputeFibreAndEnergySummary(ModelState& m, const AnimalGroupClass& group, 
     m.DietNEm = m.TotalNEmConc;
     m.DietNEg = m.TotalNEgConc;
     if (!computeOnly)
-        m.Publish({R::eNDFReq, R::eNDFSupp, R::eNDFDiff, R::NDFReq, R::NDFinRation, R::DietME, R::DietNEl,
-                   R::DietNEm, R::DietNEg});
+        m.Publish<R::eNDFReq, R::eNDFSupp, R::eNDFDiff, R::NDFReq, R::NDFinRation, R::DietME, R::DietNEl,
+                  R::DietNEm, R::DietNEg>();
 }
 
 void ComputeRumenAndProteinSummary(ModelState& m, const AnimalGroupClass& group, bool computeOnly)
@@ -145,14 +145,14 @@ void ComputeRumenAndProteinSummary(ModelState& m, const AnimalGroupClass& group,
 
     if (computeOnly)
         return;
-    m.Publish({R::PredRuminalpH, R::MPFromBact, R::MPFromUndigFeed, R::DietCP});
+    m.Publish<R::PredRuminalpH, R::MPFromBact, R::MPFromUndigFeed, R::DietCP>();
     if (levelTwo)
         m.Publish(R::TotalDIP);
-    m.Publish({R::SolProtein, R::TotalNFCinRation, R::TotalFatinRation});
+    m.Publish<R::SolProtein, R::TotalNFCinRation, R::TotalFatinRation>();
     if (levelTwo)
-        m.Publish({R::RuminalNBal, R::perRuminalNBal});
-    m.Publish({R::PeptideBal, R::perPeptideBal, R::UreaCost, R::DMIvsDMIMaint, R::perForageinRation,
-               R::PredictedPUN, R::TotalNBalance});
+        m.Publish<R::RuminalNBal, R::perRuminalNBal>();
+    m.Publish<R::PeptideBal, R::perPeptideBal, R::UreaCost, R::DMIvsDMIMaint, R::perForageinRation,
+              R::PredictedPUN, R::TotalNBalance>();
 }
 
 void ComputeManure(ModelState& m, AnimalGroupClass& group, bool computeOnly)
@@ -175,7 +175,7 @@ void ComputeManure(ModelState& m, AnimalGroupClass& group, bool computeOnly)
                                   (sbw * 2.20462 / 454) * 0.45359290943563974);
     m.TotalManure = ToSingle(double(m.TotalUrineOutput) + m.TotalFecalOutput);
     if (!computeOnly)
-        m.Publish({R::FecalDryMatter, R::TotalFecalOutput, R::TotalUrineOutput, R::TotalManure});
+        m.Publish<R::FecalDryMatter, R::TotalFecalOutput, R::TotalUrineOutput, R::TotalManure>();
 }
 
 void ComputeCationAnionBalance(ModelState& m, const AnimalGroupClass& group, bool computeOnly)
@@ -189,7 +189,7 @@ void ComputeCationAnionBalance(ModelState& m, const AnimalGroupClass& group, boo
     m.DCAB1 = ToSingle((na + k) - (s + cl));
     m.DCAB2 = ToSingle(0.15 * mg + 0.15 * ca + na + k - (0.25 * s + cl + 0.5 * p));
     if (!computeOnly)
-        m.Publish({R::DCAB1, R::DCAB2});
+        m.Publish<R::DCAB1, R::DCAB2>();
 }
 
 } // namespace zorv

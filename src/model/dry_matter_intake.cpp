@@ -92,8 +92,8 @@ void PredictDryMatterIntake(ModelState& m, AnimalGroupClass& group, const ModelE
     m.PredDMI = ToSingle(ToSingle(dmi) * double(ionophoreFactor));
 
     if (!computeOnly)
-        m.Publish({ResultId::BFAF, ResultId::BI, ResultId::ADTV, ResultId::MUD, ResultId::TEMP1,
-                   ResultId::lag, ResultId::NEm_F, ResultId::NEm_F_D, ResultId::PredDMI});
+        m.Publish<ResultId::BFAF, ResultId::BI, ResultId::ADTV, ResultId::MUD, ResultId::TEMP1,
+                  ResultId::lag, ResultId::NEm_F, ResultId::NEm_F_D, ResultId::PredDMI>();
 }
 
 } // namespace zorv

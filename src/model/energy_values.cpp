@@ -71,8 +71,8 @@ void ComputeTotalDigestibleNutrients(ModelState& m, const AnimalGroupClass& grou
     m.TotalFracAppTDN = ToSingle(Quotient(m.TotalAppTDN, dietGrams));
     m.TotalFracTrueTDN = ToSingle(Quotient(m.TotalTrueTDN, dietGrams));
     if (!m.LevelOneRun)
-        m.Publish({R::TDN_App_x, R::Frac_TDN_App_x, R::TDN_True_x, R::Frac_TDN_True_x, R::TotalAppTDN,
-                   R::TotalFracAppTDN, R::TotalTrueTDN, R::TotalFracTrueTDN});
+        m.Publish<R::TDN_App_x, R::Frac_TDN_App_x, R::TDN_True_x, R::Frac_TDN_True_x, R::TotalAppTDN,
+                  R::TotalFracAppTDN, R::TotalTrueTDN, R::TotalFracTrueTDN>();
 }
 
 // ME eaten from each feed (fed or not) and the diet's ME intake and
@@ -101,7 +101,7 @@ void ComputeMetabolizableEnergy(ModelState& m, const AnimalGroupClass& group, co
     }
     m.TotalMEConc = group.TotalDMFed > 0 ? ToSingle(m.MEI / double(group.TotalDMFed)) : 0.0f;
     if (!m.LevelOneRun)
-        m.Publish({R::MEng_x, R::MEng_Conc_x, R::MEI, R::TotalMEConc});
+        m.Publish<R::MEng_x, R::MEng_Conc_x, R::MEI, R::TotalMEConc>();
 }
 
 // NE concentrations and NE eaten per feed; the diet's values come from
@@ -120,8 +120,8 @@ void ComputeNetEnergy(ModelState& m, const AnimalGroupClass& group, const FeedCo
     m.TotalNEmConc = lactatingDairyCow ? m.TotalNElConc : ToSingle(NetEnergyForMaintenance(me));
     m.TotalNEgConc = ToSingle(NetEnergyForGain(me));
     if (!m.LevelOneRun)
-        m.Publish({R::NEl_Conc_x, R::NEm_Conc_x, R::NEg_Conc_x, R::NEl_x, R::NEg_x, R::NEm_x, R::TotalNEmConc,
-                   R::TotalNEgConc, R::TotalNElConc});
+        m.Publish<R::NEl_Conc_x, R::NEm_Conc_x, R::NEg_Conc_x, R::NEl_x, R::NEg_x, R::NEm_x, R::TotalNEmConc,
+                  R::TotalNEgConc, R::TotalNElConc>();
 }
 
 } // namespace

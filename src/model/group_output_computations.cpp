@@ -1,12 +1,15 @@
 #include "model/group_output_computations.h"
 
+#include "core/short_copy.h"
 #include "model/model_arithmetic.h"
 #include "model/nutrition_model.h"
 #include "model/ration.h"
 #include "model/result_sources.h"
 
-#include <bitset>
+#include <algorithm>
+#include <cstddef>
 #include <limits>
+#include <memory>
 #include <new>
 #include <optional>
 #include <vector>
@@ -45,20 +48,45 @@ struct ChangedInputs {
     }
 };
 
+// Single fields that lie next to each other in the record, copied together:
+// `count` of them from `offset` bytes after the start of the record.
+struct SingleRun {
+    std::size_t offset;
+    std::size_t count;
+
+    static std::size_t OffsetOf(result_type::Single AnimalGroupResults::*member, const AnimalGroupResults& record)
+    {
+        return static_cast<std::size_t>(reinterpret_cast<const std::byte*>(&(record.*member)) -
+                                        reinterpret_cast<const std::byte*>(&record));
+    }
+    const result_type::Single* in(const AnimalGroupResults& record) const
+    {
+        return reinterpret_cast<const result_type::Single*>(reinterpret_cast<const std::byte*>(&record) + offset);
+    }
+    result_type::Single* in(AnimalGroupResults& record) const
+    {
+        return reinterpret_cast<result_type::Single*>(reinterpret_cast<std::byte*>(&record) + offset);
+    }
+    bool endsAt(std::size_t singleOffset) const { return offset + count * sizeof(result_type::Single) == singleOffset; }
+};
+
 // The copy of one level's results: the fields it expects, and their members
 // grouped by kind, so that copying runs through plain loops instead of
 // choosing the kind of every field anew (a run copies some 550 fields).
 struct ResultsCopy {
-    std::bitset<kResultFieldCount> expected;
-    std::vector<result_type::Single AnimalGroupResults::*> singles;
+    ResultIdSet expected;
+    std::vector<SingleRun> singles; // some 330 fields in some 45 runs
+    // Grouped by index set, so that the arrays of one size follow each other
+    // and the loop over their values runs the same way for each.
     std::vector<result_type::SingleArray AnimalGroupResults::*> arrays;
     std::vector<result_type::TextArray AnimalGroupResults::*> textArrays;
     std::vector<const ResultField*> others; // Long, Boolean, Text
 
-    void addField(const ResultField& f)
+    // `record` shows where the fields lie.
+    void addField(const ResultField& f, const AnimalGroupResults& record)
     {
         if (f.kind == ResultKind::Single)
-            singles.push_back(f.single);
+            addSingle(SingleRun::OffsetOf(f.single, record));
         else if (f.kind == ResultKind::SingleArray)
             arrays.push_back(f.singles);
         else if (f.kind == ResultKind::TextArray)
@@ -66,18 +94,33 @@ struct ResultsCopy {
         else
             others.push_back(&f);
     }
+    void addSingle(std::size_t offset)
+    {
+        if (!singles.empty() && singles.back().endsAt(offset))
+            ++singles.back().count;
+        else
+            singles.push_back({offset, 1});
+    }
 
     static ResultsCopy Of(bool levelOne)
     {
-        ResultsCopy copy;
+        std::vector<const ResultField*> fields;
         for (const ResultField& f : ResultFields()) {
-            if (f.fill == ResultFill::Keyed && IsCopiedOnLevel(f.id, levelOne)) {
-                copy.expected.set(static_cast<std::size_t>(ResultIndex(f.id)));
-                copy.addField(f);
-            }
+            if (f.fill == ResultFill::Keyed && IsCopiedOnLevel(f.id, levelOne))
+                fields.push_back(&f);
         }
         for (int q = 0; q < kMineralQuantityCount; ++q)
-            copy.addField(ResultFieldOf(MineralQuantityField(static_cast<MineralQuantity>(q))));
+            fields.push_back(&ResultFieldOf(MineralQuantityField(static_cast<MineralQuantity>(q))));
+        std::stable_sort(fields.begin(), fields.end(),
+                         [](const ResultField* a, const ResultField* b) { return a->range < b->range; });
+
+        ResultsCopy copy;
+        const auto record = std::make_unique<AnimalGroupResults>();
+        for (const ResultField* f : fields) {
+            if (f->fill == ResultFill::Keyed)
+                copy.expected.insert(f->id);
+            copy.addField(*f, *record);
+        }
         return copy;
     }
 
@@ -94,10 +137,10 @@ struct ResultsCopy {
     {
         checkComplete(results);
         const AnimalGroupResults& from = results.values();
-        for (auto member : singles)
-            to.*member = from.*member;
+        for (const SingleRun& run : singles)
+            CopyShortRun(run.in(from), run.in(to), run.count);
         for (auto member : arrays)
-            to.*member = from.*member;
+            (to.*member).assign(from.*member);
         for (auto member : textArrays)
             to.*member = from.*member;
         for (const ResultField* f : others)

@@ -91,9 +91,9 @@ void ComputeGrowthRequirements(ModelState& m, AnimalGroupClass& group, bool comp
     m.MPGrowth = ToSingle(double(m.MPGrowth) + m.MPMammogenesis);
 
     if (!computeOnly)
-        m.Publish({R::SRW, R::FSBW, R::EQSBW, R::SWG, R::EBG, R::EQEBW, R::NEGrowth, R::MEGrowth,
-                   R::ProteinInGain, R::ProteinInGainToMPg, R::LWG, R::MEMammogenesis, R::MPMammogenesis,
-                   R::MPGrowth});
+        m.Publish<R::SRW, R::FSBW, R::EQSBW, R::SWG, R::EBG, R::EQEBW, R::NEGrowth, R::MEGrowth,
+                  R::ProteinInGain, R::ProteinInGainToMPg, R::LWG, R::MEMammogenesis, R::MPMammogenesis,
+                  R::MPGrowth>();
 }
 
 } // namespace zorv

@@ -92,9 +92,9 @@ void ComputeRuminalEscape(ModelState& m, const FeedCollection& feeds)
         AddTo(m.TotalRECB2, RECB2_x(i));
         AddTo(m.TotalRECC, RECC_x(i));
     }
-    m.Publish({R::REPB1_x, R::REPB2_x, R::REPB3_x, R::REPC_x, R::TotalREPB1, R::TotalREPB2, R::TotalREPB3,
-               R::TotalREPC, R::RECA_x, R::RECB1_x, R::RECB2_x, R::RECC_x, R::TotalRECA, R::TotalRECB1,
-               R::TotalRECB2, R::TotalRECC});
+    m.Publish<R::REPB1_x, R::REPB2_x, R::REPB3_x, R::REPC_x, R::TotalREPB1, R::TotalREPB2, R::TotalREPB3,
+              R::TotalREPC, R::RECA_x, R::RECB1_x, R::RECB2_x, R::RECC_x, R::TotalRECA, R::TotalRECB1,
+              R::TotalRECB2, R::TotalRECC>();
 }
 
 // Digestion in the intestine. Bacterial true protein and nucleic
@@ -144,8 +144,8 @@ void ComputeIntestinalDigestibility(ModelState& m, const FeedCollection& feeds)
         DIGBF_x(i) = ToSingle(REBFAT_x(i) * kBacterialDigestibility);
         DIGF_x(i) = ToSingle(double(DIGFF_x(i)) + DIGBF_x(i));
     }
-    m.Publish({R::DIGPB1_x, R::DIGPB2_x, R::DIGPB3_x, R::DIGFP_x, R::DIGBTP_x, R::DIGBNA_x, R::DIGP_x,
-               R::DIGFC_x, R::DIGBC_x, R::DIGC_x, R::REFAT_x, R::DIGFF_x, R::DIGBF_x, R::DIGF_x});
+    m.Publish<R::DIGPB1_x, R::DIGPB2_x, R::DIGPB3_x, R::DIGFP_x, R::DIGBTP_x, R::DIGBNA_x, R::DIGP_x,
+              R::DIGFC_x, R::DIGBC_x, R::DIGC_x, R::REFAT_x, R::DIGFF_x, R::DIGBF_x, R::DIGF_x>();
 }
 
 // Undigested feed in the feces. Escaped protein B1 and B2 and
@@ -183,8 +183,8 @@ float ComputeFecalFeedResidues(ModelState& m, const FeedCollection& feeds)
         FEFF_x(i) = ToSingle((1 - c.ID_Fat) * REFAT_x(i));
         AddTo(ashEaten, Ash_x(i));
     }
-    m.Publish({R::FEPB3_x, R::FEPC_x, R::FEFP_x, R::FECB1_x, R::FECB2_x, R::FECC_x, R::FEFC_x, R::FEFA_x,
-               R::FEFF_x});
+    m.Publish<R::FEPB3_x, R::FEPC_x, R::FEFP_x, R::FECB1_x, R::FECB2_x, R::FECC_x, R::FEFC_x, R::FEFA_x,
+              R::FEFF_x>();
     return ashEaten;
 }
 
@@ -211,7 +211,7 @@ void ComputeFecalBacteria(ModelState& m)
         FEBACT_x(i) = ToSingle(double(FEBC_x(i)) + FEBCW_x(i) + FEBF_x(i) + FEBASH_x(i));
         AddTo(m.TotalFEBCP, FEBCP_x(i));
     }
-    m.Publish({R::FEBCW_x, R::FEBCP_x, R::FEBC_x, R::FEBF_x, R::FEBASH_x, R::FEBACT_x, R::TotalFEBCP});
+    m.Publish<R::FEBCW_x, R::FEBCP_x, R::FEBC_x, R::FEBF_x, R::FEBASH_x, R::FEBACT_x, R::TotalFEBCP>();
 }
 
 // Diet sums of the indigestible dry matter that the microbial-ash balance uses.
@@ -284,7 +284,7 @@ void ComputeIndigestibleDryMatter(ModelState& m, const AnimalGroupClass& group, 
     }
     if (m.Settings.MicrobialAsh)
         ApplyMicrobialAshBalance(m, group, s, ashEaten);
-    m.Publish({R::FECHO_x, R::IDM_x, R::TotalIDM});
+    m.Publish<R::FECHO_x, R::IDM_x, R::TotalIDM>();
 }
 
 // Endogenous protein (9 % of the indigestible dry matter) and the
@@ -315,8 +315,8 @@ void ComputeFecalOutput(ModelState& m)
         FETOTAL_x(i) = NotBelowZero(double(FEPROT_x(i)) + FECHO_x(i) + FEFAT_x(i) + FEASH_x(i));
         AddTo(m.FFA_FecalOutput, FETOTAL_x(i));
     }
-    m.Publish({R::FEENGP_x, R::FEENGF_x, R::FEENGA_x, R::FEPROT_x, R::FEFAT_x, R::FEASH_x, R::FETOTAL_x,
-               R::FFA_FecalOutput});
+    m.Publish<R::FEENGP_x, R::FEENGF_x, R::FEENGA_x, R::FEPROT_x, R::FEFAT_x, R::FEASH_x, R::FETOTAL_x,
+              R::FFA_FecalOutput>();
 }
 
 // Metabolizable protein, the digested feed protein and bacterial
@@ -332,7 +332,7 @@ void ComputeMetabolizableProtein(ModelState& m)
         AddTo(m.TotalDietMP, MP_x(i));
     }
     if (!m.LevelOneRun)
-        m.Publish({R::MP_x, R::TotalDietMP});
+        m.Publish<R::MP_x, R::TotalDietMP>();
 }
 
 } // namespace

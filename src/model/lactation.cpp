@@ -61,8 +61,8 @@ void ComputeLactationRequirements(ModelState& m, AnimalGroupClass& group, const 
     m.MPLact = ToSingle(Quotient(double(m.MilkYield) * 10 * group.MilkProtein, m.Settings.MPUtilMilkFactor));
     m.PCM = ToSingle(group.MilkProtein / 100.0 / 0.93 * group.MilkProduction / 0.033);
 
-    m.Publish({ResultId::MELact, ResultId::MPLact, ResultId::PKYD, ResultId::PKYDAdj, ResultId::MilkYield,
-               ResultId::PCM});
+    m.Publish<ResultId::MELact, ResultId::MPLact, ResultId::PKYD, ResultId::PKYDAdj, ResultId::MilkYield,
+              ResultId::PCM>();
 }
 
 } // namespace zorv

@@ -247,11 +247,11 @@ void ComputeLevelOneEnergy(ModelState& m, AnimalGroupClass& group, const FeedCol
     m.perRuminalNBal = microbialN > 0 ? ToSingle(m.RumenNBal / microbialN + 1) : 0.0f;
 
     if (!computeOnly && m.LevelOneRun)
-        m.Publish({R::TDN_x,       R::DiscTDN_x,    R::DE_x,           R::MEng_x,       R::MEng_Conc_x,
-                   R::MEI,         R::TotalMEConc,  R::NEl_Conc_x,     R::NEm_Conc_x,   R::NEg_Conc_x,
-                   R::NEl_x,       R::NEg_x,        R::NEm_x,          R::TotalTDN,     R::TotalDiscTDN,
-                   R::TotalDE,     R::TotalNEmConc, R::TotalNEgConc,   R::TotalNElConc, R::MP_x,
-                   R::TotalDietMP, R::RuminalNBal,  R::perRuminalNBal, R::TotalDIP});
+        m.Publish<R::TDN_x,       R::DiscTDN_x,    R::DE_x,           R::MEng_x,       R::MEng_Conc_x,
+                  R::MEI,         R::TotalMEConc,  R::NEl_Conc_x,     R::NEm_Conc_x,   R::NEg_Conc_x,
+                  R::NEl_x,       R::NEg_x,        R::NEm_x,          R::TotalTDN,     R::TotalDiscTDN,
+                  R::TotalDE,     R::TotalNEmConc, R::TotalNEgConc,   R::TotalNElConc, R::MP_x,
+                  R::TotalDietMP, R::RuminalNBal,  R::perRuminalNBal, R::TotalDIP>();
 }
 
 } // namespace zorv

@@ -41,7 +41,7 @@ void ComputeProteinForMaintenance(ModelState& m, const AnimalGroupClass& group, 
         m.MPMaint = ToSingle(double(m.SPA) + m.UPA + m.FPN);
     }
     if (!computeOnly)
-        m.Publish({R::UPA, R::SPA, R::FPN, R::MPMaint});
+        m.Publish<R::UPA, R::SPA, R::FPN, R::MPMaint>();
 }
 
 // The condition factor and breed-type factor of a growing animal's basal coefficient.
@@ -90,8 +90,8 @@ void ComputeEnergyWithoutStress(ModelState& m, const AnimalGroupClass& group,
     m.ACT = ToSingle((double(m.PSCHANGE) + m.STAND + m.FLATDISTANCE + m.SLOPEDDISTANCE) / 1000);
     m.NEm_NS = ToSingle(Power(group.SBW, 0.75) * (double(m.L) * m.a1 * m.COMP + m.a2) + m.ACT);
     if (!computeOnly)
-        m.Publish({R::DryNEmMult, R::LactNEmMult, R::a1, R::L, R::COMP, R::TpAdj, R::a2, R::STAND,
-                   R::PSCHANGE, R::FLATDISTANCE, R::SLOPEDDISTANCE, R::ACT, R::NEm_NS});
+        m.Publish<R::DryNEmMult, R::LactNEmMult, R::a1, R::L, R::COMP, R::TpAdj, R::a2, R::STAND,
+                  R::PSCHANGE, R::FLATDISTANCE, R::SLOPEDDISTANCE, R::ACT, R::NEm_NS>();
 }
 
 // Mud code of the hair coat: 1 clean to 4 heavily covered, 0 for another text.
@@ -233,10 +233,10 @@ void ComputeMaintenanceRequirements(ModelState& m, AnimalGroupClass& group, cons
     m.RE = ToSingle((double(group.TotalDMFed) - m.Im - m.Ip) * m.NEga - m.MEPreg * pregnancyHeatShare);
     m.MEm_WO_Urea = m.km > 0 ? ToSingle(m.NEMaint / double(m.km)) : 0.0f;
     if (!computeOnly)
-        m.Publish({R::NEmAdditive, R::NEm_CS, R::NEma,    R::Im_NS,   R::NEga,  R::NEFP,
-                   R::SA,          R::HE,     R::MudAdj,  R::HideAdj, R::EI,    R::TI,
-                   R::INSUL,       R::LCT,    R::MEcs,    R::km,      R::NEmcs, R::CETI,
-                   R::BosIndicus,  R::NEmhs,  R::NEMaint, R::Im,      R::Ip,    R::MEm_WO_Urea});
+        m.Publish<R::NEmAdditive, R::NEm_CS, R::NEma,    R::Im_NS,   R::NEga,  R::NEFP,
+                  R::SA,          R::HE,     R::MudAdj,  R::HideAdj, R::EI,    R::TI,
+                  R::INSUL,       R::LCT,    R::MEcs,    R::km,      R::NEmcs, R::CETI,
+                  R::BosIndicus,  R::NEmhs,  R::NEMaint, R::Im,      R::Ip,    R::MEm_WO_Urea>();
 }
 
 } // namespace zorv

@@ -17,7 +17,6 @@
 #include "model/results_collection.h"
 
 #include <cstdint>
-#include <initializer_list>
 
 namespace zorv {
 
@@ -109,7 +108,8 @@ struct ModelState : AnimalGroupResults {
     // --- Publishing ---
     // A published value stays where it is; the results read it there.
     void Publish(ResultId id) { ModelResults.add(id); }
-    void Publish(std::initializer_list<ResultId> ids) { ModelResults.add(ids); }
+    // m.Publish<ResultId::TotalNDF, ResultId::NDF_x>(): the fields in turn.
+    template <ResultId... ids> void Publish() { ModelResults.add(ResultIds<ids...>); }
     // Publishes the 306 mineral keys: each nutrient's element of the 18
     // Min*_x arrays.
     void PublishMinerals() { ModelResults.addMinerals(); }
@@ -123,7 +123,6 @@ struct ModelState : AnimalGroupResults {
     {
         array.reset(1, NumFeeds);
         return array.all(); // holds 1 to NumFeeds
-
     }
     // The elements 1 to NumFeeds of a per-feed array, for a loop over the
     // feeds: checked once here (error 9 when the array does not hold them all).

@@ -151,11 +151,11 @@ void ComputeFecalNitrogen(ModelState& m, AnimalGroupClass&, const FeedCollection
     m.Total_Fecal_N = ToSingle(double(m.Total_Fecal_Bact_N) + m.N_Feed_Fecal_Total + m.Endogenous_Fecal_N);
     m.Feces_N_Over_Total_N = m.N_Feed_Total > 0 ? ToSingle(m.Total_Fecal_N / double(m.N_Feed_Total)) : 0.0f;
 
-    m.Publish({R::N_Feed_x, R::N_Feed_Fecal_x, R::N_Feed_Absorbed_x, R::N_Feed_Total, R::N_Feed_Fecal_Total,
-               R::N_Feed_Absorbed_Total, R::Purchased_N_Feed_x, R::Purchased_N_Feed_Fecal_x,
-               R::Purchased_N_Feed_Absorbed_x, R::Purchased_N_Feed_Total, R::Purchased_N_Feed_Fecal_Total,
-               R::Purchased_N_Feed_Absorbed_Total, R::Bact_N_Total, R::Total_Fecal_Bact_N,
-               R::Total_Absorbed_Bact_N, R::Endogenous_Fecal_N, R::Total_Fecal_N, R::Feces_N_Over_Total_N});
+    m.Publish<R::N_Feed_x, R::N_Feed_Fecal_x, R::N_Feed_Absorbed_x, R::N_Feed_Total, R::N_Feed_Fecal_Total,
+              R::N_Feed_Absorbed_Total, R::Purchased_N_Feed_x, R::Purchased_N_Feed_Fecal_x,
+              R::Purchased_N_Feed_Absorbed_x, R::Purchased_N_Feed_Total, R::Purchased_N_Feed_Fecal_Total,
+              R::Purchased_N_Feed_Absorbed_Total, R::Bact_N_Total, R::Total_Fecal_Bact_N,
+              R::Total_Absorbed_Bact_N, R::Endogenous_Fecal_N, R::Total_Fecal_N, R::Feces_N_Over_Total_N>();
 }
 
 void ComputeNitrogenExcretion(ModelState& m, AnimalGroupClass& group, const FeedCollection&, bool computeOnly)
@@ -168,40 +168,40 @@ void ComputeNitrogenExcretion(ModelState& m, AnimalGroupClass& group, const Feed
     m.Total_Urinary_N = UrinaryN(m, group);
 
     if (!computeOnly)
-        m.Publish({R::BNA_N_x,
-                   R::Total_BNA_N,
-                   R::Scurf_N,
-                   R::Tissue_N,
-                   R::MFN_N,
-                   R::Maintenance_N,
-                   R::Pregnancy_N,
-                   R::MilkProtein_N,
-                   R::Bact_N_Balance_Correction,
-                   R::MPSupply_Corrected,
-                   R::Maint_NP,
-                   R::Growth_NP,
-                   R::PregEff,
-                   R::Pregnancy_NP,
-                   R::Lactation_NP,
-                   R::Total_NP,
-                   R::Predicted_PUN,
-                   R::Milk_NonProtein_N,
-                   R::Lactation_N,
-                   R::Growth_N,
-                   R::Total_N,
-                   R::Maintenance_N_Retained,
-                   R::Pregnancy_N_Retained,
-                   R::MilkProtein_N_Retained,
-                   R::Milk_NonProtein_N_Retained,
-                   R::Lactation_N_Retained,
-                   R::Growth_N_Retained,
-                   R::Total_N_Retained,
-                   R::Metabolic_Maintenance_Urinary_N,
-                   R::Metabolic_Pregnancy_Urinary_N,
-                   R::Metabolic_Lactation_Urinary_N,
-                   R::Metabolic_Growth_Urinary_N,
-                   R::Metabolic_Total_Urinary_N,
-                   R::Total_Urinary_N});
+        m.Publish<R::BNA_N_x,
+                  R::Total_BNA_N,
+                  R::Scurf_N,
+                  R::Tissue_N,
+                  R::MFN_N,
+                  R::Maintenance_N,
+                  R::Pregnancy_N,
+                  R::MilkProtein_N,
+                  R::Bact_N_Balance_Correction,
+                  R::MPSupply_Corrected,
+                  R::Maint_NP,
+                  R::Growth_NP,
+                  R::PregEff,
+                  R::Pregnancy_NP,
+                  R::Lactation_NP,
+                  R::Total_NP,
+                  R::Predicted_PUN,
+                  R::Milk_NonProtein_N,
+                  R::Lactation_N,
+                  R::Growth_N,
+                  R::Total_N,
+                  R::Maintenance_N_Retained,
+                  R::Pregnancy_N_Retained,
+                  R::MilkProtein_N_Retained,
+                  R::Milk_NonProtein_N_Retained,
+                  R::Lactation_N_Retained,
+                  R::Growth_N_Retained,
+                  R::Total_N_Retained,
+                  R::Metabolic_Maintenance_Urinary_N,
+                  R::Metabolic_Pregnancy_Urinary_N,
+                  R::Metabolic_Lactation_Urinary_N,
+                  R::Metabolic_Growth_Urinary_N,
+                  R::Metabolic_Total_Urinary_N,
+                  R::Total_Urinary_N>();
 }
 
 void ComputeTotalNitrogenExcretion(ModelState& m, bool computeOnly)

@@ -33,8 +33,8 @@ void ComputePhosphorusPotassium(ModelState& m, AnimalGroupClass& group, const Fe
     }
 
     using R = ResultId;
-    m.Publish({R::P_Feed_x, R::K_Feed_x, R::Purchased_P_Feed_x, R::Purchased_K_Feed_x, R::P_Feed_Total,
-               R::K_Feed_Total, R::Purchased_P_Feed_Total, R::Purchased_K_Feed_Total});
+    m.Publish<R::P_Feed_x, R::K_Feed_x, R::Purchased_P_Feed_x, R::Purchased_K_Feed_x, R::P_Feed_Total,
+              R::K_Feed_Total, R::Purchased_P_Feed_Total, R::Purchased_K_Feed_Total>();
 }
 
 } // namespace zorv

@@ -65,7 +65,7 @@ void ComputePregnancyRequirements(ModelState& m, AnimalGroupClass& group, const 
         m.MPPreg = ToSingle(PregnancyMP(dairy && late, t, cbw));
     }
 
-    m.Publish({ResultId::ADGPreg, ResultId::CW, ResultId::MEPreg, ResultId::MPPreg});
+    m.Publish<ResultId::ADGPreg, ResultId::CW, ResultId::MEPreg, ResultId::MPPreg>();
 }
 
 } // namespace zorv

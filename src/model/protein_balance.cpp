@@ -38,8 +38,8 @@ void ComputeProteinBalance(ModelState& m, AnimalGroupClass&, const FeedCollectio
 
     using R = ResultId;
     if (!computeOnly)
-        m.Publish({R::MPTotal, R::MPTotalDiff, R::ExcessMP_N, R::RumenNBal, R::PEPBAL, R::BACTBAL_N, R::UREA,
-                   R::MEm});
+        m.Publish<R::MPTotal, R::MPTotalDiff, R::ExcessMP_N, R::RumenNBal, R::PEPBAL, R::BACTBAL_N, R::UREA,
+                  R::MEm>();
 }
 
 } // namespace zorv

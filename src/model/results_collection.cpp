@@ -7,8 +7,8 @@ namespace zorv {
 
 void ResultsCollection::clear()
 {
-    published_.reset();
-    kept_.reset();
+    published_.clear();
+    kept_.clear();
     keptIds_.clear();
     mineralPublished_.reset();
 }
@@ -18,7 +18,7 @@ void ResultsCollection::RaiseKeyAlreadyExists()
     throw ProgramError(ErrorNumber::KeyAlreadyExists);
 }
 
-void ResultsCollection::add(std::initializer_list<ResultId> ids)
+void ResultsCollection::addInTurn(std::span<const ResultId> ids)
 {
     for (ResultId id : ids)
         add(id);
@@ -33,18 +33,17 @@ void ResultsCollection::addMinerals()
 
 void ResultsCollection::keep(ResultId id)
 {
-    const auto index = static_cast<std::size_t>(ResultIndex(id));
-    if (!published_[index] || kept_[index])
+    if (!published_.contains(id) || kept_.contains(id))
         return;
     CopyResultField(ResultFieldOf(id), source_, keptValues_);
-    kept_[index] = true;
+    kept_.insert(id);
     keptIds_.push_back(id);
 }
 
-void ResultsCollection::copyKeptTo(const std::bitset<kResultFieldCount>& fields, AnimalGroupResults& to) const
+void ResultsCollection::copyKeptTo(const ResultIdSet& fields, AnimalGroupResults& to) const
 {
     for (ResultId id : keptIds_) {
-        if (fields[static_cast<std::size_t>(ResultIndex(id))])
+        if (fields.contains(id))
             CopyResultField(ResultFieldOf(id), keptValues_, to);
     }
 }

@@ -9,9 +9,10 @@
 
 #include "core/animal_group_results.h"
 #include "core/result_fields.h"
+#include "model/result_id_set.h"
 
 #include <bitset>
-#include <initializer_list>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -32,13 +33,18 @@ public:
     // already there is error 457.
     void add(ResultId id)
     {
-        const auto index = static_cast<std::size_t>(ResultIndex(id));
-        if (published_[index]) [[unlikely]]
+        if (published_.contains(id)) [[unlikely]]
             RaiseKeyAlreadyExists();
-        published_[index] = true;
+        published_.insert(id);
     }
-    // The same for each field of `ids` in turn.
-    void add(std::initializer_list<ResultId> ids);
+    // The same for each field of `ids` in turn: when one of them is there
+    // already, the fields before it are added and the error is raised.
+    void add(const ResultIdList& ids)
+    {
+        if (ids.namesAFieldTwice || published_.overlaps(ids.set)) [[unlikely]]
+            addInTurn(ids.order); // meets the key that is there
+        published_.insertAll(ids.set);
+    }
 
     // Adds the 306 mineral keys at once, every nutrient's element of each of
     // the source's 18 mineral arrays ("Ca.Intake" is element 0 of
@@ -50,20 +56,20 @@ public:
     // Nothing happens when the field has not been published, or was kept.
     void keep(ResultId id);
 
-    bool contains(ResultId id) const { return published_[static_cast<std::size_t>(ResultIndex(id))]; }
+    bool contains(ResultId id) const { return published_.contains(id); }
     bool containsMineral(int nutrient, MineralQuantity quantity) const
     {
         return mineralPublished_[static_cast<std::size_t>(MineralKeyIndex(nutrient, quantity))];
     }
     // Every field of `ids` has been added.
-    bool containsAll(const std::bitset<kResultFieldCount>& ids) const { return (published_ & ids) == ids; }
+    bool containsAll(const ResultIdSet& ids) const { return published_.containsAll(ids); }
     // Every mineral key has been added.
     bool containsEveryMineral() const { return mineralPublished_.all(); }
     // By key text, without regard to letter case ("PKYDadj" finds "PKYDAdj").
     bool contains(std::string_view key) const;
 
     // Number of keys added in this run.
-    int size() const { return static_cast<int>(published_.count() + mineralPublished_.count()); }
+    int size() const { return published_.count() + static_cast<int>(mineralPublished_.count()); }
 
     // The record that holds the published value of field `id`: the kept copy
     // when the field was kept, the source otherwise. A field holds its
@@ -71,21 +77,22 @@ public:
     // published elements at their nutrient's index.
     const AnimalGroupResults& valuesOf(ResultId id) const
     {
-        return kept_[static_cast<std::size_t>(ResultIndex(id))] ? keptValues_ : source_;
+        return kept_.contains(id) ? keptValues_ : source_;
     }
     // The published values of every field that was not kept (the source).
     const AnimalGroupResults& values() const { return source_; }
 
     // Copies the published value of every kept field of `fields` to `to`.
-    void copyKeptTo(const std::bitset<kResultFieldCount>& fields, AnimalGroupResults& to) const;
+    void copyKeptTo(const ResultIdSet& fields, AnimalGroupResults& to) const;
 
 private:
     [[noreturn]] static void RaiseKeyAlreadyExists(); // error 457
+    void addInTurn(std::span<const ResultId> ids);
 
     const AnimalGroupResults& source_;
     AnimalGroupResults keptValues_;
-    std::bitset<kResultFieldCount> published_;
-    std::bitset<kResultFieldCount> kept_;
+    ResultIdSet published_;
+    ResultIdSet kept_;
     std::vector<ResultId> keptIds_; // the fields of kept_, in the order kept
     std::bitset<kMineralKeyCount> mineralPublished_;
 };

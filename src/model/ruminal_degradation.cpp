@@ -413,20 +413,20 @@ void ComputeEscapedBacteria(ModelState& m)
 
 void StoreRuminalResults(ModelState& m)
 {
-    m.Publish({R::pH,         R::relY,          R::Yld_x,           R::Yld_Adj_x,     R::Kd_Adj_x,
-               R::KpForage,   R::KpConc,        R::Adj_Fact_x,      R::Kp_x,          R::RDPA_x,
-               R::RDPB1_x,    R::RDPB2_x,       R::RDPB3_x,         R::RDPEP_x,       R::DIP_x,
-               R::TotalRDPA,  R::TotalRDPB1,    R::TotalRDPB2,      R::TotalRDPB3,    R::TotalRDPEP,
-               R::RDCA_x,     R::RDCB1_x,       R::RDCB2_x,         R::TotalRDCA,     R::TotalRDCB1,
-               R::TotalRDCB2, R::YG_FC,         R::YG_NFC,          R::RATIO,         R::perIMP,
-               R::Y_CA_x,     R::Y_CB1_x,       R::Y_CB2_x,         R::NFCBACT_x,     R::NFCBACT_N_x,
-               R::FCBACT_x,   R::FCBACT_N_x,    R::BACT_x,          R::BACT_N_x,      R::PEPUP_x,
-               R::PEPUP_N_x,  R::Total_NFCBACT, R::Total_NFCBACT_N, R::Total_FCBACT,  R::Total_FCBACT_N,
-               R::Total_BACT, R::Total_BACT_N,  R::Total_PEPUP,     R::Total_PEPUP_N, R::RationBactYd,
-               R::MicroPA,    R::MicroPB1,      R::MicroPB2,        R::MicroPB3,      R::MicroCA,
-               R::MicroCB1,   R::MicroCB2,      R::MicroCC,         R::REBTP_x,       R::REBCW_x,
-               R::REBNA_x,    R::REBCHO_x,      R::REBFAT_x,        R::REBASH_x,      R::TotalREBTP,
-               R::TotalREBCW, R::TotalREBNA,    R::TotalREBCHO,     R::TotalREBFAT,   R::TotalREBASH});
+    m.Publish<R::pH,         R::relY,          R::Yld_x,           R::Yld_Adj_x,     R::Kd_Adj_x,
+              R::KpForage,   R::KpConc,        R::Adj_Fact_x,      R::Kp_x,          R::RDPA_x,
+              R::RDPB1_x,    R::RDPB2_x,       R::RDPB3_x,         R::RDPEP_x,       R::DIP_x,
+              R::TotalRDPA,  R::TotalRDPB1,    R::TotalRDPB2,      R::TotalRDPB3,    R::TotalRDPEP,
+              R::RDCA_x,     R::RDCB1_x,       R::RDCB2_x,         R::TotalRDCA,     R::TotalRDCB1,
+              R::TotalRDCB2, R::YG_FC,         R::YG_NFC,          R::RATIO,         R::perIMP,
+              R::Y_CA_x,     R::Y_CB1_x,       R::Y_CB2_x,         R::NFCBACT_x,     R::NFCBACT_N_x,
+              R::FCBACT_x,   R::FCBACT_N_x,    R::BACT_x,          R::BACT_N_x,      R::PEPUP_x,
+              R::PEPUP_N_x,  R::Total_NFCBACT, R::Total_NFCBACT_N, R::Total_FCBACT,  R::Total_FCBACT_N,
+              R::Total_BACT, R::Total_BACT_N,  R::Total_PEPUP,     R::Total_PEPUP_N, R::RationBactYd,
+              R::MicroPA,    R::MicroPB1,      R::MicroPB2,        R::MicroPB3,      R::MicroCA,
+              R::MicroCB1,   R::MicroCB2,      R::MicroCC,         R::REBTP_x,       R::REBCW_x,
+              R::REBNA_x,    R::REBCHO_x,      R::REBFAT_x,        R::REBASH_x,      R::TotalREBTP,
+              R::TotalREBCW, R::TotalREBNA,    R::TotalREBCHO,     R::TotalREBFAT,   R::TotalREBASH>();
 }
 
 } // namespace

@@ -114,11 +114,11 @@ void ComputeTargetWeights(ModelState& m, AnimalGroupClass& group, const FeedColl
     m.ADG = TargetGain(m, group);
 
     using R = ResultId;
-    m.Publish({R::Age1stCalf,    R::Age2ndCalf,    R::Age3rdCalf,    R::Age4thCalf,    R::Age1stBred,
-               R::AgeNonBred,    R::TW1stCalf,     R::TW2ndCalf,     R::TW3rdCalf,     R::TW4thCalf,
-               R::TPWBreedFact,  R::TPWBreedFact1, R::TPWBreedFact2, R::TPWBreedFact3, R::TW1stBred,
-               R::TWNonBred,     R::ADG1stCalf,    R::ADG2ndCalf,    R::ADG3rdCalf,    R::ADG4thCalf,
-               R::ADGPreBred,    R::ADG1stBred,    R::ADGNonBred,    R::ADG});
+    m.Publish<R::Age1stCalf,    R::Age2ndCalf,    R::Age3rdCalf,    R::Age4thCalf,    R::Age1stBred,
+              R::AgeNonBred,    R::TW1stCalf,     R::TW2ndCalf,     R::TW3rdCalf,     R::TW4thCalf,
+              R::TPWBreedFact,  R::TPWBreedFact1, R::TPWBreedFact2, R::TPWBreedFact3, R::TW1stBred,
+              R::TWNonBred,     R::ADG1stCalf,    R::ADG2ndCalf,    R::ADG3rdCalf,    R::ADG4thCalf,
+              R::ADGPreBred,    R::ADG1stBred,    R::ADGNonBred,    R::ADG>();
 }
 
 } // namespace zorv

@@ -186,6 +186,43 @@ TEST(ResultArray, ARangeIsCheckedOnceWhereItIsTaken)
     EXPECT_EQ(constant.range(1, 3)(3), 2.5f);
 }
 
+TEST(ResultArray, AssignTakesTheBoundsAndValuesOfAnother)
+{
+    // Sizes on both sides of a multiple of four, to the same size (values
+    // taken in place, the storage kept) and to another size.
+    struct Case {
+        int toLower, toCount, fromLower, fromCount;
+    };
+    const Case cases[] = {{1, 20, 1, 20}, {1, 7, 1, 7}, {0, 1, 0, 1},  {1, 3, 0, 3},  {1, 5, 1, 20},
+                          {1, 20, 1, 2},  {0, 0, 1, 9}, {1, 9, 0, 0},  {0, 17, 0, 17}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.toCount) + " values from " + std::to_string(c.fromCount));
+        SingleArray from;
+        from.reset(c.fromLower, c.fromCount);
+        for (int i = from.lowerBound(); i <= from.upperBound(); ++i)
+            from(i) = 0.5f + static_cast<float>(i) * 1.25f;
+        SingleArray to;
+        to.reset(c.toLower, c.toCount);
+        for (int i = to.lowerBound(); i <= to.upperBound(); ++i)
+            to(i) = -1;
+        const float* storage = to.values().data();
+
+        to.assign(from);
+        EXPECT_EQ(to, from);
+        EXPECT_EQ(to.lowerBound(), c.fromLower);
+        if (c.toCount == c.fromCount) {
+            EXPECT_EQ(to.values().data(), storage);
+        }
+    }
+    TextArray texts;
+    texts.reset(0, 2);
+    TextArray units;
+    units.reset(0, 2);
+    units(1) = "g/d";
+    texts.assign(units);
+    EXPECT_EQ(texts, units);
+}
+
 TEST(ResultFields, CopyAndCompareEveryKind)
 {
     AnimalGroupResults a, b;

@@ -71,6 +71,40 @@ TEST_F(ModelCall, StoresTheResultsOnTheGroup)
     EXPECT_TRUE(reported.empty());
 }
 
+// Every field the copy fills holds the run's published value, whatever size
+// the group's arrays had before: empty (a group never run), larger, smaller,
+// or the run's own size (a group run again).
+TEST_F(ModelCall, EveryFieldHoldsThePublishedValueWhateverItsArraysHeldBefore)
+{
+    const int sizesBefore[] = {0, 7, 1, 2};
+    for (int sizeBefore : sizesBefore) {
+        SCOPED_TRACE("arrays of " + std::to_string(sizeBefore) + " values before");
+        for (const ResultField& f : ResultFields()) {
+            if (f.kind == ResultKind::SingleArray) {
+                SingleArray& before = cow.get()->*f.singles;
+                before.reset(0, sizeBefore);
+                for (int i = 0; i < sizeBefore; ++i)
+                    before(i) = -1;
+            }
+        }
+        ASSERT_EQ(Evaluate(), "OK");
+        int compared = 0;
+        for (const ResultField& f : ResultFields()) {
+            if (f.fill == ResultFill::Keyed && state.ModelResults.contains(f.id)) {
+                EXPECT_TRUE(SameResultField(f, *cow, state.ModelResults.valuesOf(f.id))) << f.name;
+                ++compared;
+            } else if (f.fill == ResultFill::Mineral) {
+                EXPECT_TRUE(SameResultField(f, *cow, state)) << f.name;
+                ++compared;
+            }
+        }
+        EXPECT_GT(compared, 500);
+        EXPECT_EQ(cow->NDF_x.lowerBound(), 1);
+        EXPECT_EQ(cow->NDF_x.size(), 2);
+        EXPECT_EQ(cow->AAA_x.size(), 10);
+    }
+}
+
 TEST_F(ModelCall, ARationOfNothingIsNotRun)
 {
     ASSERT_EQ(Evaluate(), "OK");
