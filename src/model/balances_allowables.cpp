@@ -4,7 +4,6 @@
 // acids, the outlook for body condition, the diet summary, and at the end the
 // maintenance intake and retained energy recomputed with the urea cost.
 #include "core/animal_group_texts.h"
-#include "core/number_format.h"
 #include "model/diet_summary.h"
 #include "model/model_arithmetic.h"
 #include "model/model_procedures.h"
@@ -202,7 +201,7 @@ void ComputeConditionScoreOutlook(ModelState& m, const AnimalGroupClass& group)
     else
         text = kDaysToGain;
     m.CondScoreMsg.assign(text);
-    m.CondScoreMsg += FormatValue(ToSingle(days), "0", NumberStyle{});
+    m.CondScoreMsg += m.CondScoreDaysText(ToSingle(days));
 
     const double energyPerKg = score * 0.5381 + 3.2855; // Mcal per kg of weight change
     m.Reserves_WG = energyPerKg > 0 ? ToSingle(efficiency * balance / energyPerKg) : 0.0f;

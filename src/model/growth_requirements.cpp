@@ -60,14 +60,18 @@ void ComputeGrowthRequirements(ModelState& m, AnimalGroupClass& group, bool comp
     m.EQSBW = group.MW > 0 ? ToSingle(m.SRW / double(m.FSBW) * group.SBW) : group.SBW;
 
     // Rate of gain from the energy retained; a cow gains her target gain.
-    m.SWG = m.RE > 0 && m.EQSBW > 0 ? ToSingle(13.91 * Power(m.RE, 0.9116) * Power(m.EQSBW, -0.6837)) : 0.0f;
+    m.SWG = m.RE > 0 && m.EQSBW > 0 ? ToSingle(13.91 * m.Powers.RetainedEnergy(m.RE, 0.9116) *
+                                               m.Powers.EquivalentWeight(m.EQSBW, -0.6837))
+                                    : 0.0f;
     if (group.AnimalType != kReplacementHeifer && group.AnimalType != kGrowingFinishing)
         m.SWG = m.ADG;
     m.LWG = m.SWG;
     m.EBG = NotBelowZero(0.956 * m.SWG);
 
     m.EQEBW = ToSingle(0.891 * m.EQSBW);
-    m.NEGrowth = m.EQEBW > 0 ? ToSingle(0.0635 * Power(m.EQEBW, 0.75) * Power(m.EBG, 1.097)) : 0.0f;
+    m.NEGrowth = m.EQEBW > 0 ? ToSingle(0.0635 * m.Powers.EquivalentEmptyWeight(m.EQEBW, 0.75) *
+                                        m.Powers.EmptyBodyGain(m.EBG, 1.097))
+                             : 0.0f;
     m.MEGrowth = m.TotalNEgConc > 0 ? ToSingle(m.TotalMEConc / double(m.TotalNEgConc) * m.NEGrowth) : 0.0f;
 
     // Mammary growth; a diet without NEg gives it no ME.

@@ -33,10 +33,10 @@ void ComputeProteinForMaintenance(ModelState& m, const AnimalGroupClass& group, 
     const double sbw = group.SBW;
     if (m.Settings.UseBeefNRC || (m.LevelOneRun && group.BreedType != kBreedTypeDairy)) {
         m.UPA = m.SPA = m.FPN = 0;
-        m.MPMaint = ToSingle(3.8 * Power(sbw, 0.75));
+        m.MPMaint = ToSingle(3.8 * m.Powers.MetabolicWeight(sbw, 0.75));
     } else {
-        m.UPA = ToSingle(2.75 * Power(sbw, 0.5) / 0.67);
-        m.SPA = ToSingle(0.2 * Power(sbw, 0.6) / 0.67);
+        m.UPA = ToSingle(2.75 * m.Powers.UrinaryWeight(sbw, 0.5) / 0.67);
+        m.SPA = ToSingle(0.2 * m.Powers.ScurfWeight(sbw, 0.6) / 0.67);
         m.FPN = ToSingle(0.09 * m.TotalIDM);
         m.MPMaint = ToSingle(double(m.SPA) + m.UPA + m.FPN);
     }
@@ -88,7 +88,8 @@ void ComputeEnergyWithoutStress(ModelState& m, const AnimalGroupClass& group,
     m.FLATDISTANCE = ToSingle(group.FlatDistanceWalked / 1000.0 * 0.621 * fbw);
     m.SLOPEDDISTANCE = ToSingle(group.SlopedDistanceWalked / 1000.0 * 6.69 * fbw);
     m.ACT = ToSingle((double(m.PSCHANGE) + m.STAND + m.FLATDISTANCE + m.SLOPEDDISTANCE) / 1000);
-    m.NEm_NS = ToSingle(Power(group.SBW, 0.75) * (double(m.L) * m.a1 * m.COMP + m.a2) + m.ACT);
+    m.NEm_NS =
+        ToSingle(m.Powers.MetabolicWeight(group.SBW, 0.75) * (double(m.L) * m.a1 * m.COMP + m.a2) + m.ACT);
     if (!computeOnly)
         m.Publish<R::DryNEmMult, R::LactNEmMult, R::a1, R::L, R::COMP, R::TpAdj, R::a2, R::STAND,
                   R::PSCHANGE, R::FLATDISTANCE, R::SLOPEDDISTANCE, R::ACT, R::NEm_NS>();
@@ -142,7 +143,7 @@ void ComputeColdStress(ModelState& m, AnimalGroupClass& group, const ModelEnviro
 {
     if (group.SBW == 0)
         group.SBW = 1;
-    m.SA = ToSingle(0.09 * Power(group.SBW, 0.67));
+    m.SA = ToSingle(0.09 * m.Powers.SurfaceWeight(group.SBW, 0.67));
     m.HE = m.SA > 0 ? ToSingle((double(m.MEI) - m.NEFP) / m.SA) : 0.0f;
     m.MudAdj = ToSingle(MudFactor(MudCode(group.HairCoat)));
     m.HideAdj = HideFactor(group.Hide);

@@ -89,7 +89,7 @@ struct MineralArrays {
 
 // The record of one nutrient: element n of each Min*_x array.
 struct NutrientRecord {
-    const ModelState& m;
+    ModelState& m;
     const MineralArrays& a;
     int n;
     float& Intake() const { return a.Intake(n); }
@@ -284,7 +284,7 @@ struct DairyParts {
     double fecal = 0, urinary = 0, pregnancy = 0, lactation = 0, growth = 0;
 };
 
-DairyParts DairyFactorialParts(int n, const AnimalGroupClass& group, double swg)
+DairyParts DairyFactorialParts(int n, const AnimalGroupClass& group, double swg, RememberedPowers& powers)
 {
     const double sbw = group.SBW;
     const double milk = group.MilkProduction;
@@ -294,7 +294,9 @@ DairyParts DairyFactorialParts(int n, const AnimalGroupClass& group, double swg)
     const bool latePregnancy = dp > 190;
     const auto fixedPregnancy = [&](double value) { return latePregnancy ? value : 0.0; };
     const bool growsWithWeight = sbw > 0 && swg > 0;
-    const auto weightRatio = [&] { return Power(double(group.MW), 0.22) * Power(sbw, -0.22); };
+    const auto weightRatio = [&] {
+        return powers.MatureWeight(double(group.MW), 0.22) * powers.BodyWeight(sbw, -0.22);
+    };
     DairyParts p;
     switch (n) {
     case Ca:
@@ -392,7 +394,7 @@ bool IsDairyFactorial(int n)
 void DairyRequirement(const NutrientRecord& r, const AnimalGroupClass& group)
 {
     if (IsDairyFactorial(r.n)) {
-        const DairyParts p = DairyFactorialParts(r.n, group, r.m.SWG);
+        const DairyParts p = DairyFactorialParts(r.n, group, r.m.SWG, r.m.Powers);
         r.Fecal() = ToSingle(p.fecal);
         r.Urinary() = ToSingle(p.urinary);
         r.Pregnancy() = ToSingle(p.pregnancy);
