@@ -13,6 +13,7 @@
 
 #include "core/animal_group_results.h"
 #include "core/result_fields.h"
+#include "model/animal_kind.h"
 #include "model/feed_constants.h"
 #include "model/remembered_days_text.h"
 #include "model/remembered_power.h"
@@ -113,6 +114,11 @@ struct ModelState : AnimalGroupResults {
     // The text of the days in CondScoreMsg, formatted again only when the
     // number of days changes.
     RememberedDaysText CondScoreDaysText;
+
+    // --- What the group's animal type and breeds decide (see AnimalKindOf) ---
+    bool AnimalKindHeld = false; // true from the start to the end of a run
+    AnimalKind Kind;
+    RememberedAnimalKind RememberedKind; // the record of the last run's texts
 
     // --- Publishing ---
     // A published value stays where it is; the results read it there.

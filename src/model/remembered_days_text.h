@@ -13,7 +13,7 @@
 namespace zorv {
 
 class RememberedDaysText {
-public:
+  public:
     // FormatValue(days, "0", NumberStyle{}): the text of the last number
     // asked for when it is the very same Single (bit for bit).
     const std::string& operator()(float days)
@@ -28,7 +28,7 @@ public:
         return text_;
     }
 
-private:
+  private:
     bool known_ = false;
     std::uint32_t bits_ = 0;
     std::string text_;
