@@ -77,15 +77,19 @@ void PredictDryMatterIntake(ModelState& m, AnimalGroupClass& group, const ModelE
     if (kind.is(AnimalTypeKind::LactatingDairyCow) && (m.Settings.UseTraxler || group.BosIndicus)) {
         const float milkAddition = group.MilkProduction > 15 ? 1.7f : 0.0f;
         dmi = MilkIntake(group, m.MilkYield) +
-              Power(group.FBW, 0.75) * (0.1462 * nem - 0.0517 * Power(nem, 2) - 0.0074) + milkAddition;
+              m.Powers.FullMetabolicWeight(group.FBW, 0.75) *
+                  (0.1462 * nem - 0.0517 * m.Powers.IntakeEnergy(nem, 2) - 0.0074) +
+              milkAddition;
     } else if (kind.is(AnimalTypeKind::LactatingBeefCow)) {
         const double c = group.DaysPregnant >= 259 ? 0.04631 : 0.0384;
-        dmi = Power(group.SBW, 0.75) * (0.04997 * Power(nem, 2) + c) / divisor * m.TEMP1 * m.MUD +
+        dmi = m.Powers.MetabolicWeight(group.SBW, 0.75) * (0.04997 * m.Powers.IntakeEnergy(nem, 2) + c) /
+                  divisor * m.TEMP1 * m.MUD +
               0.2 * m.MilkYield;
     } else if (kind.growing()) {
         const double c = group.Age <= 12 ? 0.1128 : 0.0869;
-        dmi = Power(double(group.SBW) - group.CW, 0.75) * (0.2435 * nem - 0.0466 * Power(nem, 2) - c) /
-              divisor * m.BFAF * m.BI * m.ADTV * m.TEMP1 * m.MUD * latePregnancy;
+        dmi = m.Powers.GrowingWeight(double(group.SBW) - group.CW, 0.75) *
+              (0.2435 * nem - 0.0466 * m.Powers.IntakeEnergy(nem, 2) - c) / divisor * m.BFAF * m.BI * m.ADTV *
+              m.TEMP1 * m.MUD * latePregnancy;
     } else if (kind.is(AnimalTypeKind::LactatingDairyCow)) {
         dmi = (MilkIntake(group, m.MilkYield) + 0.0185 * group.FBW) * m.TEMP1 * m.MUD * m.lag;
     } else if (kind.is(AnimalTypeKind::DryCow)) {

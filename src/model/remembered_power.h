@@ -45,11 +45,13 @@ struct RememberedPowers {
     RememberedPower EquivalentWeight;      // EQSBW^-0.6837, rate of gain
     RememberedPower EquivalentEmptyWeight; // EQEBW^0.75, NE for gain
     RememberedPower EmptyBodyGain;         // EBG^1.097, NE for gain
-    RememberedPower MetabolicWeight;       // SBW^0.75, maintenance NE and MP
+    RememberedPower MetabolicWeight;       // SBW^0.75, maintenance NE and MP, intake
     RememberedPower UrinaryWeight;         // SBW^0.5, urinary protein
     RememberedPower ScurfWeight;           // SBW^0.6, scurf protein
     RememberedPower SurfaceWeight;         // SBW^0.67, body surface
-    RememberedPower FullMetabolicWeight;   // FBW^0.75, passage rates
+    RememberedPower FullMetabolicWeight;   // FBW^0.75, passage rates and intake
+    RememberedPower GrowingWeight;         // (SBW - CW)^0.75, intake of growing cattle
+    RememberedPower IntakeEnergy;          // NEm^2 of the diet, intake
 };
 
 } // namespace zorv
