@@ -2,7 +2,7 @@
 // absorbed, from bacteria and from the feeds' undegraded protein, and how much
 // the animal needs for maintenance, pregnancy, lactation and growth. Arrays
 // run 0 to 9: Met, Lys, Arg, Thr, Leu, Ile, Val, His, Phe, Trp.
-#include "core/animal_group_texts.h"
+#include "model/animal_kind.h"
 #include "model/model_arithmetic.h"
 #include "model/model_procedures.h"
 #include "model/ration.h"
@@ -120,7 +120,7 @@ void ComputeAminoAcidRequirements(ModelState& m, AnimalGroupClass& group, bool c
     const auto LPAA_x = NewAminoAcidArray(m.LPAA_x);
     const auto GPAA_x = NewAminoAcidArray(m.GPAA_x);
     const auto AAReq_x = NewAminoAcidArray(m.AAReq_x);
-    const double pregnancyShare = group.BreedType == kBreedTypeBeef ? 0.5 : 0.33;
+    const double pregnancyShare = AnimalKindOf(m, group).breedType == BreedTypeKind::Beef ? 0.5 : 0.33;
     const double milkProtein = double(m.Settings.MPUtilMilkFactor) * m.MPLact;
     const double proteinForGrowth = double(m.ProteinInGain) * m.SWG * 10 + m.MPMammogenesis * 0.28908;
     for (int a = 0; a < kAminoAcids; ++a) {

@@ -3,8 +3,7 @@
 // and milk that ME, MP and the first two amino acids allow, the limiting amino
 // acids, the outlook for body condition, the diet summary, and at the end the
 // maintenance intake and retained energy recomputed with the urea cost.
-#include "core/animal_group_texts.h"
-#include "core/number_format.h"
+#include "model/animal_kind.h"
 #include "model/diet_summary.h"
 #include "model/model_arithmetic.h"
 #include "model/model_procedures.h"
@@ -34,11 +33,6 @@ constexpr std::string_view kDaysToReachNine = "Days to Reach Condition Score 9 :
 constexpr std::string_view kDaysToReachFive = "Days to Reach Condition Score 5 :  ";
 constexpr std::string_view kDaysToGain = "Days to Gain 1 Condition Score :  ";
 
-bool IsGrowing(const AnimalGroupClass& group)
-{
-    return group.AnimalType == kReplacementHeifer || group.AnimalType == kGrowingFinishing;
-}
-
 // What growth leaves goes to reserves, what it lacks comes from them; the
 // totals count maintenance, pregnancy, lactation and growth.
 void CloseBalance(SingleArray& avail, SingleArray& req, SingleArray& diff)
@@ -53,7 +47,7 @@ void CloseBalance(SingleArray& avail, SingleArray& req, SingleArray& diff)
 
 // ME and MP by function: each function takes what the one before left,
 // deficits included.
-void ComputeFunctionBalances(ModelState& m, const AnimalGroupClass& group)
+void ComputeFunctionBalances(ModelState& m, const AnimalKind& kind)
 {
     for (SingleArray* a : {&m.MEAvail_x, &m.MEReq_x, &m.MEDiff_x, &m.MPAvail_x, &m.MPReq_x, &m.MPDiff_x})
         a->reset(0, kFunctions);
@@ -71,7 +65,7 @@ void ComputeFunctionBalances(ModelState& m, const AnimalGroupClass& group)
         m.MEAvail_x(g) = g == Maintenance ? m.MEI : m.MEDiff_x(g - 1);
         m.MPAvail_x(g) = g == Maintenance ? m.TotalDietMP : m.MPDiff_x(g - 1);
         // A growing animal puts all ME left into growth.
-        if (g == Growth && IsGrowing(group))
+        if (g == Growth && kind.growing())
             m.MEReq_x(Growth) = m.MEAvail_x(Growth);
         m.MEDiff_x(g) = ToSingle(double(m.MEAvail_x(g)) - m.MEReq_x(g));
         m.MPDiff_x(g) = ToSingle(double(m.MPAvail_x(g)) - m.MPReq_x(g));
@@ -177,11 +171,11 @@ double OutlookBalance(double balance)
 
 // Days to the next condition score, and the weight gained or lost, from the
 // whole ME balance.
-void ComputeConditionScoreOutlook(ModelState& m, const AnimalGroupClass& group)
+void ComputeConditionScoreOutlook(ModelState& m, const AnimalGroupClass& group, const AnimalKind& kind)
 {
     const double balance = m.MEDiff_x(Total);
     double efficiency = 0.6;
-    if (group.AnimalType == kLactatingDairyCow)
+    if (kind.is(AnimalTypeKind::LactatingDairyCow))
         efficiency = balance >= 0 ? 0.75 : 0.644 / 0.82;
     const double shownBalance = OutlookBalance(balance);
     double days = 0;
@@ -190,7 +184,7 @@ void ComputeConditionScoreOutlook(ModelState& m, const AnimalGroupClass& group)
     else if (shownBalance > 0)
         days = m.Gain1CS / (std::fabs(shownBalance) * efficiency);
 
-    const bool dairy = group.BreedType == kBreedTypeDairy;
+    const bool dairy = kind.dairyBreed();
     const float score = group.CS9;
     std::string_view text;
     if (shownBalance < 0)
@@ -202,7 +196,7 @@ void ComputeConditionScoreOutlook(ModelState& m, const AnimalGroupClass& group)
     else
         text = kDaysToGain;
     m.CondScoreMsg.assign(text);
-    m.CondScoreMsg += FormatValue(ToSingle(days), "0", NumberStyle{});
+    m.CondScoreMsg += m.CondScoreDaysText(ToSingle(days));
 
     const double energyPerKg = score * 0.5381 + 3.2855; // Mcal per kg of weight change
     m.Reserves_WG = energyPerKg > 0 ? ToSingle(efficiency * balance / energyPerKg) : 0.0f;
@@ -210,7 +204,8 @@ void ComputeConditionScoreOutlook(ModelState& m, const AnimalGroupClass& group)
 
 // Maintenance intake and the net energy left for gain, with the maintenance
 // requirement that now carries the urea cost.
-void RecomputeMaintenanceIntakeAndRetainedEnergy(ModelState& m, const AnimalGroupClass& group)
+void RecomputeMaintenanceIntakeAndRetainedEnergy(ModelState& m, const AnimalGroupClass& group,
+                                                  const AnimalKind& kind)
 {
     const double divisor = double(m.NEmAdditive) * m.TotalNEmConc;
     m.KeepPublished(R::Im); // the maintenance stage's Im is the one published
@@ -219,7 +214,7 @@ void RecomputeMaintenanceIntakeAndRetainedEnergy(ModelState& m, const AnimalGrou
     if (m.RE > 1 && group.DaysPregnant > 259)
         m.RE = ToSingle(m.RE - 1.0);
     const double pregnancyShare =
-        group.BreedType == kBreedTypeDairy && group.DaysPregnant > 190 ? 0.14 : 0.13;
+        kind.dairyBreed() && group.DaysPregnant > 190 ? 0.14 : 0.13;
     m.RE = ToSingle(m.RE - m.MEPreg * pregnancyShare);
 }
 
@@ -229,7 +224,8 @@ void ComputeBalancesAndAllowables(ModelState& m, AnimalGroupClass& group, const 
                                   bool computeOnly)
 {
     const bool publish = !computeOnly;
-    ComputeFunctionBalances(m, group);
+    const AnimalKind& kind = AnimalKindOf(m, group);
+    ComputeFunctionBalances(m, kind);
     if (publish)
         m.Publish<R::MEAvail_x, R::MEReq_x, R::MEDiff_x, R::perMEDiffTotal, R::MPAvail_x, R::MPReq_x,
                   R::MPDiff_x, R::perMPDiffTotal>();
@@ -247,7 +243,7 @@ void ComputeBalancesAndAllowables(ModelState& m, AnimalGroupClass& group, const 
                   R::SecondLimitAA, R::perSecondLimitAA, R::AAAllowableGain, R::AAAllowableMilk,
                   R::AAGainAllowed_x, R::AALactAllowed_x>();
 
-    ComputeConditionScoreOutlook(m, group);
+    ComputeConditionScoreOutlook(m, group, kind);
     if (publish)
         m.Publish<R::CondScoreMsg, R::Reserves_WG>();
 
@@ -256,7 +252,7 @@ void ComputeBalancesAndAllowables(ModelState& m, AnimalGroupClass& group, const 
     ComputeManure(m, group, computeOnly);
     ComputeCationAnionBalance(m, group, computeOnly);
 
-    RecomputeMaintenanceIntakeAndRetainedEnergy(m, group);
+    RecomputeMaintenanceIntakeAndRetainedEnergy(m, group, kind);
     if (publish)
         m.Publish(R::RE);
 }

@@ -2,7 +2,7 @@
 // they hold, at the animal's condition score and at each whole score 1 to 9,
 // and the energy of losing or gaining one score (two steps of the nine-point
 // scale for a dairy animal, one for any other).
-#include "core/animal_group_texts.h"
+#include "model/animal_kind.h"
 #include "model/model_arithmetic.h"
 #include "model/model_procedures.h"
 
@@ -48,7 +48,8 @@ void ComputeBodyReserves(ModelState& m, AnimalGroupClass& group, const FeedColle
     const float s = group.CS9;
     m.AF = ToSingle(FatFraction(s));
     m.AP = ToSingle(ProteinFraction(s));
-    const bool growing = group.AnimalType == kReplacementHeifer || group.AnimalType == kGrowingFinishing;
+    const AnimalKind& kind = AnimalKindOf(m, group);
+    const bool growing = kind.growing();
     m.EBW = ToSingle(group.SBW * (growing ? 0.891 : 0.851));
     m.TF = ToSingle(double(m.EBW) * m.AF);
     m.TP = ToSingle(double(m.EBW) * m.AP);
@@ -69,7 +70,7 @@ void ComputeBodyReserves(ModelState& m, AnimalGroupClass& group, const FeedColle
 
     // Near the ends of the scale the step runs to score 1 or 9.
     const auto E = [&m](int score) { return double(m.TE_CS_x(score)); };
-    const int step = group.BreedType == kBreedTypeDairy ? 2 : 1;
+    const int step = kind.dairyBreed() ? 2 : 1;
     const int here = WholeScore(s);
     const int lower = s >= 1 + step ? WholeScore(double(s) - step) : 1;
     const int upper = s <= 9 - step ? WholeScore(double(s) + step) : 9;

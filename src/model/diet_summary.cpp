@@ -3,7 +3,7 @@
 // estimate the feces and urine, and work out the cation-anion balance.
 #include "model/diet_summary.h"
 
-#include "core/animal_group_texts.h"
+#include "model/animal_kind.h"
 #include "model/array_sum.h"
 #include "model/model_arithmetic.h"
 #include "model/ration.h"
@@ -81,12 +81,13 @@ void ComputeForageSummary(ModelState& m, const AnimalGroupClass& group, const Fe
 void ComputeFibreAndEnergySummary(ModelState& m, const AnimalGroupClass& group, bool computeOnly)
 {
     const double dm = group.TotalDMFed;
-    m.eNDFReq = ToSingle(dm * (group.AnimalType == kGrowingFinishing ? 0.1 : 0.23));
-    if (group.AnimalType == kLactatingDairyCow || group.AnimalType == kLactatingBeefCow)
+    const AnimalKind& kind = AnimalKindOf(m, group);
+    m.eNDFReq = ToSingle(dm * (kind.is(AnimalTypeKind::GrowingFinishing) ? 0.1 : 0.23));
+    if (kind.lactatingCow())
         m.NDFReq = ToSingle(dm * 0.28);
-    else if (group.AnimalType == kDryCow)
+    else if (kind.is(AnimalTypeKind::DryCow))
         m.NDFReq = ToSingle(dm * 0.35);
-    else if (group.AnimalType == kReplacementHeifer)
+    else if (kind.is(AnimalTypeKind::ReplacementHeifer))
         m.NDFReq = ToSingle(dm * 0.25);
     else // the eNDF share of the ration's NDF over the eNDF requirement
         m.NDFReq =

@@ -2,6 +2,7 @@
 // by animal type, from weight, milk and the diet's NEm value, corrected for
 // body fat, breed, implant, mud, temperature, lactation stage and ionophore.
 #include "core/animal_group_texts.h"
+#include "model/animal_kind.h"
 #include "model/model_arithmetic.h"
 #include "model/model_procedures.h"
 
@@ -14,9 +15,9 @@ constexpr std::string_view kImplant = "Implant";
 
 // Body-fat adjustment of a growing and finishing animal by its equivalent
 // shrunk weight (kg).
-float BodyFatFactor(const AnimalGroupClass& group, float eqsbw)
+float BodyFatFactor(const AnimalKind& kind, float eqsbw)
 {
-    if (group.AnimalType != kGrowingFinishing || eqsbw <= 350)
+    if (!kind.is(AnimalTypeKind::GrowingFinishing) || eqsbw <= 350)
         return 1.0f;
     if (eqsbw <= 399)
         return 0.97f;
@@ -53,13 +54,14 @@ void PredictDryMatterIntake(ModelState& m, AnimalGroupClass& group, const ModelE
                             bool computeOnly)
 {
     const float temp = environment.Temp;
-    m.BFAF = BodyFatFactor(group, m.EQSBW);
-    m.BI = group.Breed == "Holstein" && group.BreedingSystem == kStraightbred &&
-                   group.AnimalType == kGrowingFinishing
+    const AnimalKind& kind = AnimalKindOf(m, group);
+    m.BFAF = BodyFatFactor(kind, m.EQSBW);
+    m.BI = kind.holsteinBreed && kind.breedingSystem == BreedingSystem::Straightbred &&
+                   kind.is(AnimalTypeKind::GrowingFinishing)
                ? 1.08f
                : 1.0f;
     const float ionophoreFactor = IsIonophoreAdditive(group.Additive) ? 0.96f : 1.0f;
-    m.ADTV = group.AnimalType != kGrowingFinishing || group.Additive.find(kImplant) != std::string::npos
+    m.ADTV = !kind.is(AnimalTypeKind::GrowingFinishing) || group.Additive.find(kImplant) != std::string::npos
                  ? 1.0f
                  : 0.94f;
     m.MUD = ToSingle(1 - group.MudDepth * 0.01);
@@ -72,21 +74,25 @@ void PredictDryMatterIntake(ModelState& m, AnimalGroupClass& group, const ModelE
     const double divisor = m.NEm_F_D;
     const float latePregnancy = group.DaysPregnant > 259 ? 0.8f : 1.0f;
     double dmi = 0;
-    if (group.AnimalType == kLactatingDairyCow && (m.Settings.UseTraxler || group.BosIndicus)) {
+    if (kind.is(AnimalTypeKind::LactatingDairyCow) && (m.Settings.UseTraxler || group.BosIndicus)) {
         const float milkAddition = group.MilkProduction > 15 ? 1.7f : 0.0f;
         dmi = MilkIntake(group, m.MilkYield) +
-              Power(group.FBW, 0.75) * (0.1462 * nem - 0.0517 * Power(nem, 2) - 0.0074) + milkAddition;
-    } else if (group.AnimalType == kLactatingBeefCow) {
+              m.Powers.FullMetabolicWeight(group.FBW, 0.75) *
+                  (0.1462 * nem - 0.0517 * m.Powers.IntakeEnergy(nem, 2) - 0.0074) +
+              milkAddition;
+    } else if (kind.is(AnimalTypeKind::LactatingBeefCow)) {
         const double c = group.DaysPregnant >= 259 ? 0.04631 : 0.0384;
-        dmi = Power(group.SBW, 0.75) * (0.04997 * Power(nem, 2) + c) / divisor * m.TEMP1 * m.MUD +
+        dmi = m.Powers.MetabolicWeight(group.SBW, 0.75) * (0.04997 * m.Powers.IntakeEnergy(nem, 2) + c) /
+                  divisor * m.TEMP1 * m.MUD +
               0.2 * m.MilkYield;
-    } else if (group.AnimalType == kGrowingFinishing || group.AnimalType == kReplacementHeifer) {
+    } else if (kind.growing()) {
         const double c = group.Age <= 12 ? 0.1128 : 0.0869;
-        dmi = Power(double(group.SBW) - group.CW, 0.75) * (0.2435 * nem - 0.0466 * Power(nem, 2) - c) /
-              divisor * m.BFAF * m.BI * m.ADTV * m.TEMP1 * m.MUD * latePregnancy;
-    } else if (group.AnimalType == kLactatingDairyCow) {
+        dmi = m.Powers.GrowingWeight(double(group.SBW) - group.CW, 0.75) *
+              (0.2435 * nem - 0.0466 * m.Powers.IntakeEnergy(nem, 2) - c) / divisor * m.BFAF * m.BI * m.ADTV *
+              m.TEMP1 * m.MUD * latePregnancy;
+    } else if (kind.is(AnimalTypeKind::LactatingDairyCow)) {
         dmi = (MilkIntake(group, m.MilkYield) + 0.0185 * group.FBW) * m.TEMP1 * m.MUD * m.lag;
-    } else if (group.AnimalType == kDryCow) {
+    } else if (kind.is(AnimalTypeKind::DryCow)) {
         dmi = group.SBW * 0.02 * m.TEMP1 * m.MUD * latePregnancy;
     }
     m.PredDMI = ToSingle(ToSingle(dmi) * double(ionophoreFactor));

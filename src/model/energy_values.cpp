@@ -3,7 +3,7 @@
 // energy for lactation, maintenance and gain, per feed and for the diet. On
 // Level 1 the same values are computed but not published; the Level 1 energy
 // stage then overwrites the ME and NE values.
-#include "core/animal_group_texts.h"
+#include "model/animal_kind.h"
 #include "model/energy_equations.h"
 #include "model/feed_net_energy.h"
 #include "model/model_arithmetic.h"
@@ -128,7 +128,7 @@ void ComputeNetEnergy(ModelState& m, const AnimalGroupClass& group, const FeedCo
 
 void ComputeEnergyValues(ModelState& m, AnimalGroupClass& group, const FeedCollection& feeds)
 {
-    const bool lactatingDairyCow = group.AnimalType == kLactatingDairyCow;
+    const bool lactatingDairyCow = AnimalKindOf(m, group).is(AnimalTypeKind::LactatingDairyCow);
     ComputeTotalDigestibleNutrients(m, group, feeds);
     ComputeMetabolizableEnergy(m, group, feeds, lactatingDairyCow);
     ComputeNetEnergy(m, group, feeds, lactatingDairyCow);

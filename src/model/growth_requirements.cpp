@@ -2,7 +2,7 @@
 // (or, for cows, the target gain), scaled to a standard reference weight, and
 // what that gain costs in net energy, ME and MP, with the allowance for
 // mammary growth of dairy animals near calving.
-#include "core/animal_group_texts.h"
+#include "model/animal_kind.h"
 #include "model/gain_efficiency.h"
 #include "model/model_arithmetic.h"
 #include "model/model_procedures.h"
@@ -33,9 +33,9 @@ constexpr int kMammogenesisStartDay = 259;
 // MP for mammary growth, g per day, before the efficiency of its use.
 constexpr double kMammogenesisProtein = 80;
 
-float StandardReferenceWeight(const AnimalGroupClass& group)
+float StandardReferenceWeight(const AnimalGroupClass& group, const AnimalKind& kind)
 {
-    if (group.AnimalType != kGrowingFinishing)
+    if (!kind.is(AnimalTypeKind::GrowingFinishing))
         return kStandardReferenceWeight;
     for (const GradeWeight& row : kGradeWeights) {
         if (row.grade == group.Grade)
@@ -44,10 +44,10 @@ float StandardReferenceWeight(const AnimalGroupClass& group)
     return kStandardReferenceWeight;
 }
 
-bool GrowsUdder(const AnimalGroupClass& group)
+bool GrowsUdder(const AnimalGroupClass& group, const AnimalKind& kind)
 {
-    return group.BreedType == kBreedTypeDairy &&
-           (group.AnimalType == kDryCow || group.AnimalType == kReplacementHeifer) &&
+    return kind.dairyBreed() &&
+           (kind.is(AnimalTypeKind::DryCow) || kind.is(AnimalTypeKind::ReplacementHeifer)) &&
            group.DaysPregnant > kMammogenesisStartDay;
 }
 
@@ -55,23 +55,28 @@ bool GrowsUdder(const AnimalGroupClass& group)
 
 void ComputeGrowthRequirements(ModelState& m, AnimalGroupClass& group, bool computeOnly)
 {
-    m.SRW = StandardReferenceWeight(group);
+    const AnimalKind& kind = AnimalKindOf(m, group);
+    m.SRW = StandardReferenceWeight(group, kind);
     m.FSBW = group.MW;
     m.EQSBW = group.MW > 0 ? ToSingle(m.SRW / double(m.FSBW) * group.SBW) : group.SBW;
 
     // Rate of gain from the energy retained; a cow gains her target gain.
-    m.SWG = m.RE > 0 && m.EQSBW > 0 ? ToSingle(13.91 * Power(m.RE, 0.9116) * Power(m.EQSBW, -0.6837)) : 0.0f;
-    if (group.AnimalType != kReplacementHeifer && group.AnimalType != kGrowingFinishing)
+    m.SWG = m.RE > 0 && m.EQSBW > 0 ? ToSingle(13.91 * m.Powers.RetainedEnergy(m.RE, 0.9116) *
+                                               m.Powers.EquivalentWeight(m.EQSBW, -0.6837))
+                                    : 0.0f;
+    if (!kind.growing())
         m.SWG = m.ADG;
     m.LWG = m.SWG;
     m.EBG = NotBelowZero(0.956 * m.SWG);
 
     m.EQEBW = ToSingle(0.891 * m.EQSBW);
-    m.NEGrowth = m.EQEBW > 0 ? ToSingle(0.0635 * Power(m.EQEBW, 0.75) * Power(m.EBG, 1.097)) : 0.0f;
+    m.NEGrowth = m.EQEBW > 0 ? ToSingle(0.0635 * m.Powers.EquivalentEmptyWeight(m.EQEBW, 0.75) *
+                                        m.Powers.EmptyBodyGain(m.EBG, 1.097))
+                             : 0.0f;
     m.MEGrowth = m.TotalNEgConc > 0 ? ToSingle(m.TotalMEConc / double(m.TotalNEgConc) * m.NEGrowth) : 0.0f;
 
     // Mammary growth; a diet without NEg gives it no ME.
-    if (GrowsUdder(group)) {
+    if (GrowsUdder(group, kind)) {
         m.MEMammogenesis = m.TotalNEgConc != 0 ? ToSingle(1 / double(m.TotalNEgConc)) : 0.0f;
         m.MPMammogenesis = ToSingle(kMammogenesisProtein / kHeavyGainEfficiency);
     } else {

@@ -5,7 +5,7 @@
 // each feed supplies. With the microbial-ash setting the diet's indigestible
 // dry matter rests on a separate ash balance, and the diet's apparent TDN and
 // ME intake are set here.
-#include "core/animal_group_texts.h"
+#include "model/animal_kind.h"
 #include "model/energy_equations.h"
 #include "model/model_arithmetic.h"
 #include "model/model_procedures.h"
@@ -241,7 +241,7 @@ void ApplyMicrobialAshBalance(ModelState& m, const AnimalGroupClass& group, cons
         ToSingle(m.TotalProtein - (double(s.feedProtein) + m.TotalFEBCP + m.TotalIDM * kEndogenousProtein) +
                  m.TotalCHO - s.carbohydrate + (double(m.TotalFat) - s.feedFat) * kFatEnergyFactor);
     const float t = ToSingle(Quotient(m.TotalAppTDN, group.TotalDMFed * 1000.0));
-    m.MEI = ToSingle(MetabolizableEnergyConcentration(group.AnimalType == kLactatingDairyCow, t) *
+    m.MEI = ToSingle(MetabolizableEnergyConcentration(AnimalKindOf(m, group).is(AnimalTypeKind::LactatingDairyCow), t) *
                      group.TotalDMFed);
 }
 

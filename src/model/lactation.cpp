@@ -4,7 +4,7 @@
 // protein the breed tables; other animals give no milk. The yield is written
 // back into the group's milk production.
 #include "core/animal_group_texts.h"
-#include "model/breed_tables.h"
+#include "model/animal_kind.h"
 #include "model/model_arithmetic.h"
 #include "model/model_procedures.h"
 
@@ -34,14 +34,15 @@ void ComputeLactationRequirements(ModelState& m, AnimalGroupClass& group, const 
 {
     // A breeding system other than the three gives no breed values: the peak
     // and the breed's milk fat and protein are 0 in this run.
-    m.PKYD = ToSingle(BreedValue(group, BreedPeakMilk).value_or(0));
+    const AnimalKind& kind = AnimalKindOf(m, group);
+    m.PKYD = ToSingle(kind.breedValues.PeakMilk.value_or(0));
     m.PKYDAdj = ToSingle((group.RelativeMilkProduction * 0.125 + 0.375) * m.PKYD);
-    const float breedFat = ToSingle(BreedValue(group, BreedMilkFat).value_or(0));
-    const float breedProtein = ToSingle(BreedValue(group, BreedMilkProtein).value_or(0));
+    const float breedFat = ToSingle(kind.breedValues.MilkFat.value_or(0));
+    const float breedProtein = ToSingle(kind.breedValues.MilkProtein.value_or(0));
 
     if (group.Sex != kSexCow) {
         m.MilkYield = 0;
-    } else if (group.AnimalType == kLactatingDairyCow) {
+    } else if (kind.is(AnimalTypeKind::LactatingDairyCow)) {
         m.MilkYield = group.MilkProduction;
     } else {
         m.MilkYield =
@@ -50,7 +51,7 @@ void ComputeLactationRequirements(ModelState& m, AnimalGroupClass& group, const 
         group.MilkProtein = breedProtein;
     }
     group.MilkProduction = m.MilkYield;
-    if (group.AnimalType == kDryCow) {
+    if (kind.is(AnimalTypeKind::DryCow)) {
         group.MilkProduction = 0;
         m.MilkYield = 0;
     }

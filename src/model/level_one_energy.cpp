@@ -5,6 +5,7 @@
 // and from undegraded feed protein, the ruminal N balance and the ration's
 // degradable protein. It overwrites the energy values of the Level 2 stage.
 #include "core/animal_group_texts.h"
+#include "model/animal_kind.h"
 #include "model/energy_equations.h"
 #include "model/feed_net_energy.h"
 #include "model/model_arithmetic.h"
@@ -25,15 +26,15 @@ constexpr std::string_view kByProductFeed = "By-Product Feed";
 // divide by nothing; the feed is computed with this floor instead.
 constexpr float kNDFnFloor = 0.00001f;
 
-bool IsDairyCowOfDairyBreed(const AnimalGroupClass& group)
+bool IsDairyCowOfDairyBreed(const AnimalKind& kind)
 {
-    return group.BreedType == kBreedTypeDairy &&
-           (group.AnimalType == kDryCow || group.AnimalType == kLactatingDairyCow);
+    return kind.dairyBreed() &&
+           (kind.is(AnimalTypeKind::DryCow) || kind.is(AnimalTypeKind::LactatingDairyCow));
 }
 
-bool IsLactatingDairyCowOfDairyBreed(const AnimalGroupClass& group)
+bool IsLactatingDairyCowOfDairyBreed(const AnimalKind& kind)
 {
-    return group.AnimalType == kLactatingDairyCow && group.BreedType == kBreedTypeDairy;
+    return kind.is(AnimalTypeKind::LactatingDairyCow) && kind.dairyBreed();
 }
 
 bool IsLactating(const AnimalGroupClass& group)
@@ -164,8 +165,9 @@ void ComputeLevelOneEnergy(ModelState& m, AnimalGroupClass& group, const FeedCol
     const float dm = group.TotalDMFed;
     const float intakeAboveMaint = m.Im > 0 ? ToSingle(double(dm) / m.Im - 1) : 0.0f;
     const float yieldFactor = EffectiveFibreYieldFactor(m, group);
-    const bool dairyCow = IsDairyCowOfDairyBreed(group);
-    const bool lactatingDairyCow = IsLactatingDairyCowOfDairyBreed(group);
+    const AnimalKind& kind = AnimalKindOf(m, group);
+    const bool dairyCow = IsDairyCowOfDairyBreed(kind);
+    const bool lactatingDairyCow = IsLactatingDairyCowOfDairyBreed(kind);
     float uipSum = 0;
 
     const auto TDN_x = m.PerFeed(m.TDN_x);

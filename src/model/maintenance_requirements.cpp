@@ -5,7 +5,7 @@
 // the energy left for gain.
 #include "core/animal_group_texts.h"
 #include "core/rounding.h"
-#include "model/breed_tables.h"
+#include "model/animal_kind.h"
 #include "model/model_arithmetic.h"
 #include "model/model_procedures.h"
 
@@ -28,15 +28,16 @@ double EffectiveTemperatureIndex(double T, double H, double W, double S)
 
 // MP for maintenance: urinary, scurf and metabolic fecal protein, or
 // the whole-body equation of the beef system.
-void ComputeProteinForMaintenance(ModelState& m, const AnimalGroupClass& group, bool computeOnly)
+void ComputeProteinForMaintenance(ModelState& m, const AnimalGroupClass& group, const AnimalKind& kind,
+                                  bool computeOnly)
 {
     const double sbw = group.SBW;
-    if (m.Settings.UseBeefNRC || (m.LevelOneRun && group.BreedType != kBreedTypeDairy)) {
+    if (m.Settings.UseBeefNRC || (m.LevelOneRun && !kind.dairyBreed())) {
         m.UPA = m.SPA = m.FPN = 0;
-        m.MPMaint = ToSingle(3.8 * Power(sbw, 0.75));
+        m.MPMaint = ToSingle(3.8 * m.Powers.MetabolicWeight(sbw, 0.75));
     } else {
-        m.UPA = ToSingle(2.75 * Power(sbw, 0.5) / 0.67);
-        m.SPA = ToSingle(0.2 * Power(sbw, 0.6) / 0.67);
+        m.UPA = ToSingle(2.75 * m.Powers.UrinaryWeight(sbw, 0.5) / 0.67);
+        m.SPA = ToSingle(0.2 * m.Powers.ScurfWeight(sbw, 0.6) / 0.67);
         m.FPN = ToSingle(0.09 * m.TotalIDM);
         m.MPMaint = ToSingle(double(m.SPA) + m.UPA + m.FPN);
     }
@@ -50,28 +51,28 @@ double ConditionFactor(float cs9)
     return (cs9 - 1.0) * 0.05 + 0.8;
 }
 
-double BreedTypeFactor(const std::string& breedType)
+double BreedTypeFactor(BreedTypeKind breedType)
 {
-    if (breedType == kBreedTypeBeef)
+    if (breedType == BreedTypeKind::Beef)
         return 1;
-    if (breedType == kBreedTypeBeefXDairy)
+    if (breedType == BreedTypeKind::BeefXDairy)
         return 1.034;
     return 1.068;
 }
 
 // Breed coefficients, the basal coefficient, the previous
 // temperature's adjustment, activity and NEm without stress.
-void ComputeEnergyWithoutStress(ModelState& m, const AnimalGroupClass& group,
+void ComputeEnergyWithoutStress(ModelState& m, const AnimalGroupClass& group, const AnimalKind& kind,
                                 const ModelEnvironment& environment, float wind, bool computeOnly)
 {
-    m.DryNEmMult = ToSingle(BreedValue(group, BreedNEmCoefficient).value_or(0));
-    m.LactNEmMult = ToSingle(BreedValue(group, BreedLactatingNEmCoefficient).value_or(0));
-    if (group.AnimalType == kLactatingDairyCow || group.AnimalType == kLactatingBeefCow)
+    m.DryNEmMult = ToSingle(kind.breedValues.NEmCoefficient.value_or(0));
+    m.LactNEmMult = ToSingle(kind.breedValues.LactatingNEmCoefficient.value_or(0));
+    if (kind.lactatingCow())
         m.a1 = m.LactNEmMult;
-    else if (group.AnimalType == kDryCow)
+    else if (kind.is(AnimalTypeKind::DryCow))
         m.a1 = m.DryNEmMult;
     else
-        m.a1 = ToSingle(m.DryNEmMult * ConditionFactor(group.CS9) * BreedTypeFactor(group.BreedType));
+        m.a1 = ToSingle(m.DryNEmMult * ConditionFactor(group.CS9) * BreedTypeFactor(kind.breedType));
     m.L = 1;
     m.COMP = 1;
 
@@ -88,7 +89,8 @@ void ComputeEnergyWithoutStress(ModelState& m, const AnimalGroupClass& group,
     m.FLATDISTANCE = ToSingle(group.FlatDistanceWalked / 1000.0 * 0.621 * fbw);
     m.SLOPEDDISTANCE = ToSingle(group.SlopedDistanceWalked / 1000.0 * 6.69 * fbw);
     m.ACT = ToSingle((double(m.PSCHANGE) + m.STAND + m.FLATDISTANCE + m.SLOPEDDISTANCE) / 1000);
-    m.NEm_NS = ToSingle(Power(group.SBW, 0.75) * (double(m.L) * m.a1 * m.COMP + m.a2) + m.ACT);
+    m.NEm_NS =
+        ToSingle(m.Powers.MetabolicWeight(group.SBW, 0.75) * (double(m.L) * m.a1 * m.COMP + m.a2) + m.ACT);
     if (!computeOnly)
         m.Publish<R::DryNEmMult, R::LactNEmMult, R::a1, R::L, R::COMP, R::TpAdj, R::a2, R::STAND,
                   R::PSCHANGE, R::FLATDISTANCE, R::SLOPEDDISTANCE, R::ACT, R::NEm_NS>();
@@ -142,7 +144,7 @@ void ComputeColdStress(ModelState& m, AnimalGroupClass& group, const ModelEnviro
 {
     if (group.SBW == 0)
         group.SBW = 1;
-    m.SA = ToSingle(0.09 * Power(group.SBW, 0.67));
+    m.SA = ToSingle(0.09 * m.Powers.SurfaceWeight(group.SBW, 0.67));
     m.HE = m.SA > 0 ? ToSingle((double(m.MEI) - m.NEFP) / m.SA) : 0.0f;
     m.MudAdj = ToSingle(MudFactor(MudCode(group.HairCoat)));
     m.HideAdj = HideFactor(group.Hide);
@@ -155,23 +157,6 @@ void ComputeColdStress(ModelState& m, AnimalGroupClass& group, const ModelEnviro
                  : ToSingle((double(m.LCT) - environment.Temp) * m.SA / m.INSUL);
     m.km = m.TotalMEConc > 0 ? ToSingle(m.TotalNEmConc / double(m.TotalMEConc)) : 0.0f;
     m.NEmcs = ToSingle(double(m.km) * m.MEcs);
-}
-
-bool HasBosIndicusBlood(const AnimalGroupClass& group)
-{
-    const auto system = BreedingSystemOf(group);
-    if (!system)
-        return false;
-    switch (*system) {
-    case BreedingSystem::Straightbred:
-        return IsBosIndicusBreed(group.Breed);
-    case BreedingSystem::TwoWayCross:
-        return IsBosIndicusBreed(group.DamBreed) || IsBosIndicusBreed(group.SireBreed);
-    case BreedingSystem::ThreeWayCross:
-        return IsBosIndicusBreed(group.SireBreed) || IsBosIndicusBreed(group.GranddamBreed) ||
-               IsBosIndicusBreed(group.GrandsireBreed);
-    }
-    return false;
 }
 
 // Bos indicus cattle by how they pant; a text other than the three counts as
@@ -204,8 +189,9 @@ void ComputeMaintenanceRequirements(ModelState& m, AnimalGroupClass& group, cons
                                     const ModelEnvironment& environment, bool computeOnly)
 {
     const float wind = ToSingle(environment.WindSpeed * 1000.0 / 3600); // m/s
-    ComputeProteinForMaintenance(m, group, computeOnly);
-    ComputeEnergyWithoutStress(m, group, environment, wind, computeOnly);
+    const AnimalKind& kind = AnimalKindOf(m, group);
+    ComputeProteinForMaintenance(m, group, kind, computeOnly);
+    ComputeEnergyWithoutStress(m, group, kind, environment, wind, computeOnly);
 
     // An ionophore raises the diet's NEm value unless fat is added.
     m.NEmAdditive = IsIonophoreAdditive(group.Additive) && !group.AddedFat ? 1.12f : 1.0f;
@@ -215,13 +201,13 @@ void ComputeMaintenanceRequirements(ModelState& m, AnimalGroupClass& group, cons
     m.NEma = m.TotalNEmConc;
     m.NEga = m.TotalNEgConc;
     m.Im_NS = m.NEma > 0 ? ToSingle(m.NEm_NS / (double(m.NEma) * m.NEmAdditive)) : 0.0f;
-    const bool growing = group.AnimalType == kReplacementHeifer || group.AnimalType == kGrowingFinishing;
+    const bool growing = kind.growing();
     m.NEFP = ToSingle((double(group.TotalDMFed) - m.Im_NS) * (growing ? m.NEga : m.NEma));
 
     ComputeColdStress(m, group, environment);
     m.CETI =
         ToSingle(EffectiveTemperatureIndex(environment.Temp, environment.RH, wind, group.HoursOfSunlight));
-    m.BosIndicus = HasBosIndicusBlood(group);
+    m.BosIndicus = kind.bosIndicusBlood;
     m.NEmhs = HeatStressFactor(m, group, environment.Temp);
 
     // Totals.
@@ -229,7 +215,7 @@ void ComputeMaintenanceRequirements(ModelState& m, AnimalGroupClass& group, cons
     m.Im = m.NEma > 0 ? ToSingle(m.NEMaint / (double(m.NEma) * m.NEmAdditive)) : 0.0f;
     m.Ip = m.TotalMEConc > 0 ? NotBelowZero(m.MEPreg / double(m.TotalMEConc)) : 0.0f;
     const double pregnancyHeatShare =
-        group.BreedType == kBreedTypeDairy && group.DaysPregnant > 190 ? 0.14 : 0.13;
+        kind.dairyBreed() && group.DaysPregnant > 190 ? 0.14 : 0.13;
     m.RE = ToSingle((double(group.TotalDMFed) - m.Im - m.Ip) * m.NEga - m.MEPreg * pregnancyHeatShare);
     m.MEm_WO_Urea = m.km > 0 ? ToSingle(m.NEMaint / double(m.km)) : 0.0f;
     if (!computeOnly)

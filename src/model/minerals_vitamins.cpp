@@ -9,8 +9,7 @@
 // first summary pass reads, and again after its last growth stage, so the
 // requirements it publishes rest on this run's gain (never on the previous
 // run's, which a group that was just loaded does not have).
-#include "core/animal_group_texts.h"
-#include "core/mineral_balance_supply.h"
+#include "model/animal_kind.h"
 #include "model/model_arithmetic.h"
 #include "model/model_procedures.h"
 #include "model/ration.h"
@@ -47,9 +46,6 @@ float FeedBioavailability(const FeedClass& f, int n)
         &FeedClass::VitDBio, &FeedClass::VitEBio};
     return f.*kFields[static_cast<std::size_t>(n)];
 }
-
-// An animal type naming a cow ("Dry Cow", "Lactating Beef Cow").
-constexpr std::string_view kCowInAnimalType = "Cow";
 
 constexpr std::array<const char*, kNutrientCount> kUnits = {
     "(g/d)",  "(g/d)",  "(g/d)",  "(g/d)",  "(g/d)",  "(g/d)",       "(g/d)",       "(mg/d)", "(mg/d)",
@@ -89,7 +85,8 @@ struct MineralArrays {
 
 // The record of one nutrient: element n of each Min*_x array.
 struct NutrientRecord {
-    const ModelState& m;
+    ModelState& m;
+    const AnimalKind& kind;
     const MineralArrays& a;
     int n;
     float& Intake() const { return a.Intake(n); }
@@ -207,7 +204,7 @@ void BeefConcentrationRequirement(const NutrientRecord& r, const AnimalGroupClas
 {
     const BeefConcentration c = BeefConcentrationOf(r.n);
     double concentration = 0;
-    if (group.AnimalType == kGrowingFinishing)
+    if (r.kind.is(AnimalTypeKind::GrowingFinishing))
         concentration = c.growing;
     else if (group.DaysPregnant > 0)
         concentration = c.pregnant;
@@ -221,7 +218,7 @@ void BeefConcentrationRequirement(const NutrientRecord& r, const AnimalGroupClas
 void VitaminERequirement(const NutrientRecord& r, const AnimalGroupClass& group)
 {
     const bool grazing = group.Activity.find("Grazing") != std::string::npos;
-    const double perKg = group.AnimalType == kDryCow ? (grazing ? 0.5 : 1.6) : (grazing ? 0.26 : 0.8);
+    const double perKg = r.kind.is(AnimalTypeKind::DryCow) ? (grazing ? 0.5 : 1.6) : (grazing ? 0.26 : 0.8);
     r.NetReq() = ToSingle(group.SBW * perKg);
     r.TAC() = 1;
 }
@@ -247,11 +244,6 @@ void BeefRequirement(const NutrientRecord& r, const AnimalGroupClass& group)
 }
 
 // --- Dairy scheme ---
-
-bool IsLactatingCow(const AnimalGroupClass& group)
-{
-    return group.AnimalType == kLactatingDairyCow || group.AnimalType == kLactatingBeefCow;
-}
 
 // Pregnancy curve of Ca and P, the daily gain of the conceptus on day t.
 double PregnancyCurve(double scale, double rate, double decline, double t)
@@ -284,7 +276,8 @@ struct DairyParts {
     double fecal = 0, urinary = 0, pregnancy = 0, lactation = 0, growth = 0;
 };
 
-DairyParts DairyFactorialParts(int n, const AnimalGroupClass& group, double swg)
+DairyParts DairyFactorialParts(int n, const AnimalGroupClass& group, const AnimalKind& kind, double swg,
+                               RememberedPowers& powers)
 {
     const double sbw = group.SBW;
     const double milk = group.MilkProduction;
@@ -294,7 +287,9 @@ DairyParts DairyFactorialParts(int n, const AnimalGroupClass& group, double swg)
     const bool latePregnancy = dp > 190;
     const auto fixedPregnancy = [&](double value) { return latePregnancy ? value : 0.0; };
     const bool growsWithWeight = sbw > 0 && swg > 0;
-    const auto weightRatio = [&] { return Power(double(group.MW), 0.22) * Power(sbw, -0.22); };
+    const auto weightRatio = [&] {
+        return powers.MatureWeight(double(group.MW), 0.22) * powers.BodyWeight(sbw, -0.22);
+    };
     DairyParts p;
     switch (n) {
     case Ca:
@@ -302,27 +297,27 @@ DairyParts DairyFactorialParts(int n, const AnimalGroupClass& group, double swg)
         p.urinary = sbw / 100 * 0.08;
         p.pregnancy = latePregnancy ? PregnancyCurve(0.02456, 0.05581, 0.00007, dp) : 0;
         if (dsc != 0) {
-            const bool holsteinLike = group.Breed == "Holstein" || group.Breed == "Milking Shorthorn";
-            p.lactation = milk * (holsteinLike ? 1.22 : group.Breed == "Jersey" ? 1.45 : 1.37);
+            const bool holsteinLike = kind.holsteinBreed || kind.milkingShorthornBreed;
+            p.lactation = milk * (holsteinLike ? 1.22 : kind.jerseyBreed ? 1.45 : 1.37);
         }
         p.growth = growsWithWeight ? 9.83 * weightRatio() * (swg / 0.96) : 0;
         break;
     case P:
-        p.fecal = dm * (group.AnimalType.find(kCowInAnimalType) != std::string::npos ? 1.0 : 0.8);
+        p.fecal = dm * (kind.cowInType ? 1.0 : 0.8);
         p.urinary = sbw * 0.002;
         p.pregnancy = dp >= 190 ? PregnancyCurve(0.02743, 0.05527, 0.000075, dp) : 0;
         p.lactation = dsc != 0 ? milk * 1 : 0;
         p.growth = growsWithWeight ? (1.2 + 4.635 * weightRatio()) * (swg / 0.96) : 0;
         break;
     case K:
-        p.fecal = dm * (IsLactatingCow(group) ? 6.1 : 2.6);
+        p.fecal = dm * (kind.lactatingCow() ? 6.1 : 2.6);
         p.urinary = sbw * 0.038 + HeatLoss(group, 0.04, 0.4);
         p.pregnancy = fixedPregnancy(1.027);
         p.lactation = milk * 1.5;
         p.growth = swg * 1.6;
         break;
     case Na:
-        p.fecal = dm * (IsLactatingCow(group) ? 0.038 : 0.015);
+        p.fecal = dm * (kind.lactatingCow() ? 0.038 : 0.015);
         p.urinary = 0 + HeatLoss(group, 0.1, 0.5);
         p.pregnancy = fixedPregnancy(1.39);
         p.lactation = milk * 0.63;
@@ -392,7 +387,7 @@ bool IsDairyFactorial(int n)
 void DairyRequirement(const NutrientRecord& r, const AnimalGroupClass& group)
 {
     if (IsDairyFactorial(r.n)) {
-        const DairyParts p = DairyFactorialParts(r.n, group, r.m.SWG);
+        const DairyParts p = DairyFactorialParts(r.n, group, r.kind, r.m.SWG, r.m.Powers);
         r.Fecal() = ToSingle(p.fecal);
         r.Urinary() = ToSingle(p.urinary);
         r.Pregnancy() = ToSingle(p.pregnancy);
@@ -419,7 +414,7 @@ void DairyRequirement(const NutrientRecord& r, const AnimalGroupClass& group)
         break;
     case VitA:
         r.NetReq() = ToSingle(
-            sbw * (group.AnimalType == kReplacementHeifer && group.DaysPregnant < 260 ? 0.08 : 0.11));
+            sbw * (r.kind.is(AnimalTypeKind::ReplacementHeifer) && group.DaysPregnant < 260 ? 0.08 : 0.11));
         break;
     case VitD:
         r.NetReq() = ToSingle(sbw * 0.03);
@@ -452,7 +447,7 @@ double FecalShareOfSurplus(int n)
     }
 }
 
-void ComputeExcretion(const NutrientRecord& r, const AnimalGroupClass& group, bool beefScheme)
+void ComputeExcretion(const NutrientRecord& r, bool beefScheme)
 {
     if (r.n > Cl) {
         r.FeedFecal() = 0;
@@ -468,7 +463,7 @@ void ComputeExcretion(const NutrientRecord& r, const AnimalGroupClass& group, bo
         feedFecal += fecalShare * surplus;
     r.FeedFecal() = ToSingle(feedFecal);
     r.ExcessUrinary() = surplus > 0 ? ToSingle((1 - fecalShare) * surplus) : 0.0f;
-    const bool maintenanceBase = (r.n == Ca || r.n == P) && group.BreedType != kBreedTypeDairy;
+    const bool maintenanceBase = (r.n == Ca || r.n == P) && !r.kind.dairyBreed();
     const double base = maintenanceBase ? double(r.Maint()) : double(r.Urinary()) + r.Fecal();
     r.Excretion() = ToSingle(base + r.FeedFecal() + r.ExcessUrinary());
     r.MaxTol() = r.n == Mg && !beefScheme ? 0.0f : kMaxTolerable[static_cast<std::size_t>(r.n)];
@@ -483,15 +478,16 @@ void ComputeMineralsAndVitamins(ModelState& m, AnimalGroupClass& group, const Fe
     // keeps what its first found.
     const bool supplyKnown = m.MineralSupplyOfRun;
     const MineralArrays a = MineralArrays::New(m, supplyKnown);
-    const bool beefScheme = group.BreedType != kBreedTypeBeefXDairy && group.BreedType != kBreedTypeDairy;
-    const bool againstSupplied = MineralBalanceOnAbsorbedSupply(group.BreedType, group.AnimalType);
+    const AnimalKind& kind = AnimalKindOf(m, group);
+    const bool beefScheme = kind.breedType != BreedTypeKind::BeefXDairy && !kind.dairyBreed();
+    const bool againstSupplied = kind.mineralBalanceOnAbsorbedSupply;
 
     if (!supplyKnown) {
         ComputeSupply(m, a, group, feeds);
         m.MineralSupplyOfRun = m.RationIndexed;
     }
     for (int n = 0; n < kNutrientCount; ++n) {
-        const NutrientRecord r{m, a, n};
+        const NutrientRecord r{m, kind, a, n};
         m.MinUnits_x(n) = kUnits[static_cast<std::size_t>(n)];
         if (beefScheme)
             BeefRequirement(r, group);
@@ -502,7 +498,7 @@ void ComputeMineralsAndVitamins(ModelState& m, AnimalGroupClass& group, const Fe
         r.Excess() = ToSingle(double(againstSupplied ? r.Supplied() : r.Intake()) - r.Required());
         if (n == P)
             m.P_Manure = ToSingle(double(r.Intake()) - r.Lactation() - r.Pregnancy() - r.Growth());
-        ComputeExcretion(r, group, beefScheme);
+        ComputeExcretion(r, beefScheme);
     }
     if (!computeOnly) {
         m.PublishMinerals();

@@ -13,7 +13,10 @@
 
 #include "core/animal_group_results.h"
 #include "core/result_fields.h"
+#include "model/animal_kind.h"
 #include "model/feed_constants.h"
+#include "model/remembered_days_text.h"
+#include "model/remembered_power.h"
 #include "model/results_collection.h"
 
 #include <cstdint>
@@ -104,6 +107,18 @@ struct ModelState : AnimalGroupResults {
     // What the stages read of each feed that follows from its analysis alone,
     // kept from run to run (see feed_constants.h).
     FeedConstantsTable FeedValues;
+
+    // Power terms of the group's weights and gain, computed again only when
+    // their arguments change (see RememberedPower).
+    RememberedPowers Powers;
+    // The text of the days in CondScoreMsg, formatted again only when the
+    // number of days changes.
+    RememberedDaysText CondScoreDaysText;
+
+    // --- What the group's animal type and breeds decide (see AnimalKindOf) ---
+    bool AnimalKindHeld = false; // true from the start to the end of a run
+    AnimalKind Kind;
+    RememberedAnimalKind RememberedKind; // the record of the last run's texts
 
     // --- Publishing ---
     // A published value stays where it is; the results read it there.

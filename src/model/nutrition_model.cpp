@@ -1,6 +1,7 @@
 #include "model/nutrition_model.h"
 
 #include "core/program_error.h"
+#include "model/animal_kind.h"
 #include "model/ration.h"
 
 #include <limits>
@@ -104,6 +105,7 @@ const ResultsCollection& RunNutritionModel(ModelState& m, AnimalGroupClass& grou
     m.NumFeeds = static_cast<std::int16_t>(feeds.size());
     m.ModelResults.clear();
     const RationIndex ration = RationIndex::Of(m, group, feeds);
+    const AnimalKindOfRun kind = AnimalKindOfRun::Of(m, group);
 
     const Run run{m, group, feeds, environment, procedures};
     RunDietAndAnimalStage(run);

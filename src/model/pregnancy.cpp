@@ -2,7 +2,7 @@
 // weight and the ME and MP needed for pregnancy, from the days pregnant and
 // the expected calf birth weight. A dairy group past day 190 follows linear
 // equations; every other case the conceptus growth curves.
-#include "core/animal_group_texts.h"
+#include "model/animal_kind.h"
 #include "model/model_arithmetic.h"
 #include "model/model_procedures.h"
 
@@ -50,7 +50,7 @@ double PregnancyMP(bool dairyLate, double t, double cbw) // g/d
 
 void ComputePregnancyRequirements(ModelState& m, AnimalGroupClass& group, const FeedCollection&)
 {
-    const bool dairy = group.BreedType == kBreedTypeDairy;
+    const bool dairy = AnimalKindOf(m, group).dairyBreed();
     const double t = group.DaysPregnant;
     const double cbw = group.CBW;
     const bool late = t > kConceptusGrowthStartDay;

@@ -163,9 +163,10 @@ void ComputePassageRates(ModelState& m, AnimalGroupClass& group, const FeedColle
     if (group.SBW == 0)
         group.SBW = 1;
     const double forageShare = m.ForageConc;
-    m.KpForage = ToSingle((0.38 + Quotient(0.022 * 1000 * group.TotalDMFed, Power(group.FBW, 0.75)) +
-                           2 * (forageShare * forageShare)) /
-                          100);
+    m.KpForage = ToSingle(
+        (0.38 + Quotient(0.022 * 1000 * group.TotalDMFed, m.Powers.FullMetabolicWeight(group.FBW, 0.75)) +
+         2 * (forageShare * forageShare)) /
+        100);
     m.KpConc = ToSingle((1.45 * 100 * m.KpForage - 0.424) / 100);
     const FeedConstantsTable& constants = ConstantsOfFeeds(m, feeds);
     for (int i = 1; i <= m.NumFeeds; ++i) {

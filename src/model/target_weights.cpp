@@ -2,8 +2,7 @@
 // first four calvings, the target weight at each as a share of mature weight,
 // the gains from one to the next, and the target gain ADG of the animal in
 // front of us.
-#include "core/animal_group_texts.h"
-#include "model/breed_tables.h"
+#include "model/animal_kind.h"
 #include "model/model_arithmetic.h"
 #include "model/model_procedures.h"
 
@@ -29,9 +28,9 @@ void ComputeAges(ModelState& m, const AnimalGroupClass& group)
     m.AgeNonBred = m.Age1stBred;
 }
 
-void ComputeCalvingWeights(ModelState& m, const AnimalGroupClass& group)
+void ComputeCalvingWeights(ModelState& m, const AnimalGroupClass& group, const AnimalKind& kind)
 {
-    m.TW1stCalf = ToSingle(group.MW * (group.BreedType == kBreedTypeDairy ? 0.85 : 0.8));
+    m.TW1stCalf = ToSingle(group.MW * (kind.dairyBreed() ? 0.85 : 0.8));
     m.TW2ndCalf = ToSingle(group.MW * 0.92);
     m.TW3rdCalf = ToSingle(group.MW * 0.96);
     m.TW4thCalf = group.MW;
@@ -39,21 +38,21 @@ void ComputeCalvingWeights(ModelState& m, const AnimalGroupClass& group)
 
 // Puberty weight factors. The parent factors that a breeding system does not
 // use keep their earlier values; an unknown breeding system has no factor.
-void ComputeBreedFactors(ModelState& m, const AnimalGroupClass& group)
+void ComputeBreedFactors(ModelState& m, const AnimalKind& kind)
 {
-    const auto system = BreedingSystemOf(group);
+    const auto system = kind.breedingSystem;
     if (system == BreedingSystem::TwoWayCross) {
-        m.TPWBreedFact1 = BreedPubertyWeightFactor(group.DamBreed);
-        m.TPWBreedFact2 = BreedPubertyWeightFactor(group.SireBreed);
+        m.TPWBreedFact1 = kind.damPubertyFactor;
+        m.TPWBreedFact2 = kind.sirePubertyFactor;
     } else if (system == BreedingSystem::ThreeWayCross) {
-        m.TPWBreedFact1 = BreedPubertyWeightFactor(group.SireBreed);
-        m.TPWBreedFact2 = BreedPubertyWeightFactor(group.GranddamBreed);
-        m.TPWBreedFact3 = BreedPubertyWeightFactor(group.GrandsireBreed);
+        m.TPWBreedFact1 = kind.sirePubertyFactor;
+        m.TPWBreedFact2 = kind.granddamPubertyFactor;
+        m.TPWBreedFact3 = kind.grandsirePubertyFactor;
     }
-    m.TPWBreedFact = ToSingle(BreedValue(group, BreedPubertyWeightFactor).value_or(0));
+    m.TPWBreedFact = ToSingle(kind.breedValues.PubertyWeightFactor.value_or(0));
 }
 
-void ComputeGains(ModelState& m, const AnimalGroupClass& group)
+void ComputeGains(ModelState& m, const AnimalGroupClass& group, const AnimalKind& kind)
 {
     m.ADGPreBred = ToSingle(GainOver(m.TW1stBred, group.SBW, (double(m.Age1stBred) - group.Age) * kDaysPerMonth));
     m.ADG1stBred = ToSingle(GainOver(m.TW1stCalf, group.SBW, kGestationDays - group.DaysPregnant));
@@ -71,7 +70,7 @@ void ComputeGains(ModelState& m, const AnimalGroupClass& group)
             *gain = 0;
     }
     // An open heifer's gain to first breeding; no goal once she is past it.
-    const bool youngHeifer = group.AnimalType == kReplacementHeifer && group.Age < m.AgeNonBred;
+    const bool youngHeifer = kind.is(AnimalTypeKind::ReplacementHeifer) && group.Age < m.AgeNonBred;
     m.ADGNonBred = youngHeifer ? ToSingle((double(m.TWNonBred) - group.SBW) /
                                           ((double(m.AgeNonBred) - group.Age) * kDaysPerMonth))
                                : 0.0f;
@@ -79,9 +78,9 @@ void ComputeGains(ModelState& m, const AnimalGroupClass& group)
 
 // The target gain: a heifer's to first breeding or, once pregnant, to first
 // calving; any other animal's to the next calving weight it has not reached.
-float TargetGain(const ModelState& m, const AnimalGroupClass& group)
+float TargetGain(const ModelState& m, const AnimalGroupClass& group, const AnimalKind& kind)
 {
-    if (group.AnimalType == kReplacementHeifer)
+    if (kind.is(AnimalTypeKind::ReplacementHeifer))
         return group.DaysPregnant > 0 ? m.ADG1stBred : m.ADGNonBred;
     double goalAge = 0;
     double goalWeight = 0;
@@ -105,13 +104,14 @@ float TargetGain(const ModelState& m, const AnimalGroupClass& group)
 
 void ComputeTargetWeights(ModelState& m, AnimalGroupClass& group, const FeedCollection&)
 {
+    const AnimalKind& kind = AnimalKindOf(m, group);
     ComputeAges(m, group);
-    ComputeCalvingWeights(m, group);
-    ComputeBreedFactors(m, group);
+    ComputeCalvingWeights(m, group, kind);
+    ComputeBreedFactors(m, kind);
     m.TW1stBred = ToSingle(double(m.TPWBreedFact) * group.MW);
     m.TWNonBred = m.TW1stBred;
-    ComputeGains(m, group);
-    m.ADG = TargetGain(m, group);
+    ComputeGains(m, group, kind);
+    m.ADG = TargetGain(m, group, kind);
 
     using R = ResultId;
     m.Publish<R::Age1stCalf,    R::Age2ndCalf,    R::Age3rdCalf,    R::Age4thCalf,    R::Age1stBred,
