@@ -19,6 +19,14 @@ void LookUpQuantitiesAt(ModelState& m, const AnimalGroupClass& group)
         fed(i) = QuantityFedAt(group.QtyFed, i);
 }
 
+// Nothing the run found out about its ration is taken for known any more.
+void ForgetRun(ModelState& m)
+{
+    m.RationIndexed = false;
+    m.MineralSupplyOfRun = false;
+    m.ForageSummaryOfRun.known = false;
+}
+
 } // namespace
 
 float QuantityFedByName(const QuantityCollection& ration, int position, std::string_view feedName)
@@ -35,9 +43,7 @@ float QuantityFedByName(const QuantityCollection& ration, int position, std::str
 
 RationIndex RationIndex::Of(ModelState& m, const AnimalGroupClass& group, const FeedCollection& feeds)
 {
-    m.RationIndexed = false;
-    m.MineralSupplyOfRun = false;
-    m.ForageSummaryOfRun.known = false;
+    ForgetRun(m);
     LookUpQuantitiesByName(m, group, feeds);
     LookUpQuantitiesAt(m, group);
     m.FeedValues.update(feeds, m.NumFeeds);
@@ -47,9 +53,7 @@ RationIndex RationIndex::Of(ModelState& m, const AnimalGroupClass& group, const 
 
 RationIndex::~RationIndex()
 {
-    m_.RationIndexed = false;
-    m_.MineralSupplyOfRun = false;
-    m_.ForageSummaryOfRun.known = false;
+    ForgetRun(m_);
 }
 
 ResultArrayRange<const float> QuantitiesFedByName(ModelState& m, const AnimalGroupClass& group,

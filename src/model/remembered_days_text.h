@@ -5,9 +5,8 @@
 #pragma once
 
 #include "core/number_format.h"
+#include "model/last_result.h"
 
-#include <bit>
-#include <cstdint>
 #include <string>
 
 namespace zorv {
@@ -18,20 +17,11 @@ class RememberedDaysText {
     // asked for when it is the very same Single (bit for bit).
     const std::string& operator()(float days)
     {
-        const auto bits = std::bit_cast<std::uint32_t>(days);
-        if (!known_ || bits != bits_) {
-            known_ = false;
-            text_ = FormatValue(days, "0", NumberStyle{});
-            bits_ = bits;
-            known_ = true;
-        }
-        return text_;
+        return last_([](float d) { return FormatValue(d, "0", NumberStyle{}); }, days);
     }
 
   private:
-    bool known_ = false;
-    std::uint32_t bits_ = 0;
-    std::string text_;
+    LastResult<std::string, float> last_;
 };
 
 } // namespace zorv

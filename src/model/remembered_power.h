@@ -4,10 +4,8 @@
 // given back while they stay the same.
 #pragma once
 
+#include "model/last_result.h"
 #include "model/model_arithmetic.h"
-
-#include <bit>
-#include <cstdint>
 
 namespace zorv {
 
@@ -18,23 +16,11 @@ class RememberedPower {
     // computed now, with Power's errors (and then nothing is remembered).
     double operator()(double base, double exponent)
     {
-        const auto baseBits = std::bit_cast<std::uint64_t>(base);
-        const auto exponentBits = std::bit_cast<std::uint64_t>(exponent);
-        if (!known_ || baseBits != baseBits_ || exponentBits != exponentBits_) {
-            known_ = false;
-            value_ = Power(base, exponent);
-            baseBits_ = baseBits;
-            exponentBits_ = exponentBits;
-            known_ = true;
-        }
-        return value_;
+        return last_([](double b, double e) { return Power(b, e); }, base, exponent);
     }
 
   private:
-    bool known_ = false;
-    std::uint64_t baseBits_ = 0;
-    std::uint64_t exponentBits_ = 0;
-    double value_ = 0;
+    LastResult<double, double, double> last_;
 };
 
 // The remembered power terms of the stages, one per term.
