@@ -37,11 +37,6 @@ bool IsLactatingDairyCowOfDairyBreed(const AnimalKind& kind)
     return kind.is(AnimalTypeKind::LactatingDairyCow) && kind.dairyBreed();
 }
 
-bool IsLactating(const AnimalGroupClass& group)
-{
-    return group.AnimalType == kLactatingBeefCow || group.AnimalType == kLactatingDairyCow;
-}
-
 // The offsets of the undegraded-protein equation and the intake-discount
 // coefficients, by forage share (and, for the discount, animal and weight).
 struct UndegradedProteinOffsets {
@@ -58,12 +53,12 @@ constexpr DiscountCoefficients kLightForage = {0.15f, -17.371f, 0.21f, 0.341f, -
 constexpr DiscountCoefficients kHeavyConcentrate = {0.086f, -4.653f, 0.055f, 0.101f, -0.0001f};
 constexpr DiscountCoefficients kLightConcentrate = {0.073f, -4.051f, 0.05f, 0.093f, -0.0002f};
 
-const DiscountCoefficients& DiscountCoefficientsFor(const AnimalGroupClass& group, const FeedClass& feed)
+const DiscountCoefficients& DiscountCoefficientsFor(const AnimalKind& kind, float sbw, const FeedClass& feed)
 {
     const bool forage = feed.Forage >= 50;
-    if (group.AnimalType == kLactatingDairyCow)
+    if (kind.is(AnimalTypeKind::LactatingDairyCow))
         return forage ? kDairyForage : kDairyConcentrate;
-    const bool heavy = group.SBW > 250;
+    const bool heavy = sbw > 250;
     if (forage)
         return heavy ? kHeavyForage : kLightForage;
     return heavy ? kHeavyConcentrate : kLightConcentrate;
@@ -189,12 +184,12 @@ void ComputeLevelOneEnergy(ModelState& m, AnimalGroupClass& group, const FeedCol
         // Detmann's equations).
         float tdn = ToSingle(SummativeTDN(feed, fibre));
         if (m.Settings.UseDetmann)
-            tdn = ToSingle(DetmannTDN(feed, fibre, IsLactating(group)));
+            tdn = ToSingle(DetmannTDN(feed, fibre, kind.lactatingCow()));
         TDN_x(i) = tdn > 0 ? tdn : 0.0f;
         if (m.Settings.UseDetmann) {
             DiscTDN_x(i) = TDN_x(i);
         } else {
-            const DiscountCoefficients& c = DiscountCoefficientsFor(group, feed);
+            const DiscountCoefficients& c = DiscountCoefficientsFor(kind, group.SBW, feed);
             const double L = intakeAboveMaint;
             const double t = TDN_x(i);
             const float discount =
