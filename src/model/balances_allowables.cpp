@@ -205,7 +205,7 @@ void ComputeConditionScoreOutlook(ModelState& m, const AnimalGroupClass& group, 
 // Maintenance intake and the net energy left for gain, with the maintenance
 // requirement that now carries the urea cost.
 void RecomputeMaintenanceIntakeAndRetainedEnergy(ModelState& m, const AnimalGroupClass& group,
-                                                  const AnimalKind& kind)
+                                                 const AnimalKind& kind)
 {
     const double divisor = double(m.NEmAdditive) * m.TotalNEmConc;
     m.KeepPublished(R::Im); // the maintenance stage's Im is the one published
@@ -213,8 +213,7 @@ void RecomputeMaintenanceIntakeAndRetainedEnergy(ModelState& m, const AnimalGrou
     m.RE = ToSingle((double(group.TotalDMFed) - m.Im - m.Ip) * m.TotalNEgConc);
     if (m.RE > 1 && group.DaysPregnant > 259)
         m.RE = ToSingle(m.RE - 1.0);
-    const double pregnancyShare =
-        kind.dairyBreed() && group.DaysPregnant > 190 ? 0.14 : 0.13;
+    const double pregnancyShare = kind.dairyBreed() && group.DaysPregnant > 190 ? 0.14 : 0.13;
     m.RE = ToSingle(m.RE - m.MEPreg * pregnancyShare);
 }
 

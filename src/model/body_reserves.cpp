@@ -78,8 +78,8 @@ void ComputeBodyReserves(ModelState& m, AnimalGroupClass& group, const FeedColle
     m.Gain1CS = ToSingle(E(upper) - E(here));
 
     using R = ResultId;
-    m.Publish<R::CS_F_x, R::AF, R::AP, R::EBW, R::TF, R::TP, R::TE, R::CS5EBW, R::EBW_CS_x, R::AF_CS_x, R::AP_CS_x,
-              R::TF_CS_x, R::TP_CS_x, R::TE_CS_x, R::Lose1CS, R::Gain1CS>();
+    m.Publish<R::CS_F_x, R::AF, R::AP, R::EBW, R::TF, R::TP, R::TE, R::CS5EBW, R::EBW_CS_x, R::AF_CS_x,
+              R::AP_CS_x, R::TF_CS_x, R::TP_CS_x, R::TE_CS_x, R::Lose1CS, R::Gain1CS>();
 }
 
 } // namespace zorv

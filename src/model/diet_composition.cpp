@@ -172,10 +172,10 @@ void ComputeFractions(ModelState& m, const AnimalGroupClass& group, const FeedCo
     m.pTotalProtein =
         group.TotalDMFed > 0 ? ToSingle(m.TotalProtein / 1000.0 / group.TotalDMFed * 100) : 0.0f;
 
-    m.Publish<R::pCHO_x,  R::pCA_x,  R::pCB1_x, R::pCB2_x, R::pCC_x,      R::pNFC_x,     R::CHO_x,
-              R::CA_x,    R::CB1_x,  R::CB2_x,  R::CC_x,   R::NFC_x,      R::pPA_x,      R::pPB1_x,
-              R::pPB2_x,  R::pPB3_x, R::pPC_x,  R::pProtein_x, R::PA_x,   R::PB1_x,      R::PB2_x,
-              R::PB3_x,   R::PC_x,   R::Protein_x, R::Fat_x, R::Ash_x,    R::TotalProtein, R::pTotalProtein>();
+    m.Publish<R::pCHO_x, R::pCA_x, R::pCB1_x, R::pCB2_x, R::pCC_x, R::pNFC_x, R::CHO_x, R::CA_x, R::CB1_x,
+              R::CB2_x, R::CC_x, R::NFC_x, R::pPA_x, R::pPB1_x, R::pPB2_x, R::pPB3_x, R::pPC_x, R::pProtein_x,
+              R::PA_x, R::PB1_x, R::PB2_x, R::PB3_x, R::PC_x, R::Protein_x, R::Fat_x, R::Ash_x,
+              R::TotalProtein, R::pTotalProtein>();
 }
 
 // Feed costs per head and per group, the group's intake split into purchased

@@ -54,20 +54,25 @@ struct SingleRun {
     std::size_t offset;
     std::size_t count;
 
-    static std::size_t OffsetOf(result_type::Single AnimalGroupResults::*member, const AnimalGroupResults& record)
+    static std::size_t OffsetOf(result_type::Single AnimalGroupResults::*member,
+                                const AnimalGroupResults& record)
     {
         return static_cast<std::size_t>(reinterpret_cast<const std::byte*>(&(record.*member)) -
                                         reinterpret_cast<const std::byte*>(&record));
     }
     const result_type::Single* in(const AnimalGroupResults& record) const
     {
-        return reinterpret_cast<const result_type::Single*>(reinterpret_cast<const std::byte*>(&record) + offset);
+        return reinterpret_cast<const result_type::Single*>(reinterpret_cast<const std::byte*>(&record) +
+                                                            offset);
     }
     result_type::Single* in(AnimalGroupResults& record) const
     {
         return reinterpret_cast<result_type::Single*>(reinterpret_cast<std::byte*>(&record) + offset);
     }
-    bool endsAt(std::size_t singleOffset) const { return offset + count * sizeof(result_type::Single) == singleOffset; }
+    bool endsAt(std::size_t singleOffset) const
+    {
+        return offset + count * sizeof(result_type::Single) == singleOffset;
+    }
 };
 
 // The copy of one level's results: the fields it expects, and their members

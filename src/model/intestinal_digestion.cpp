@@ -241,8 +241,8 @@ void ApplyMicrobialAshBalance(ModelState& m, const AnimalGroupClass& group, cons
         ToSingle(m.TotalProtein - (double(s.feedProtein) + m.TotalFEBCP + m.TotalIDM * kEndogenousProtein) +
                  m.TotalCHO - s.carbohydrate + (double(m.TotalFat) - s.feedFat) * kFatEnergyFactor);
     const float t = ToSingle(Quotient(m.TotalAppTDN, group.TotalDMFed * 1000.0));
-    m.MEI = ToSingle(MetabolizableEnergyConcentration(AnimalKindOf(m, group).is(AnimalTypeKind::LactatingDairyCow), t) *
-                     group.TotalDMFed);
+    const bool lactatingDairyCow = AnimalKindOf(m, group).is(AnimalTypeKind::LactatingDairyCow);
+    m.MEI = ToSingle(MetabolizableEnergyConcentration(lactatingDairyCow, t) * group.TotalDMFed);
 }
 
 // Endogenous fat and ash, fecal carbohydrate and indigestible dry

@@ -214,8 +214,7 @@ void ComputeMaintenanceRequirements(ModelState& m, AnimalGroupClass& group, cons
     m.NEMaint = ToSingle((double(m.NEmcs) + m.NEm_NS) * m.NEmhs);
     m.Im = m.NEma > 0 ? ToSingle(m.NEMaint / (double(m.NEma) * m.NEmAdditive)) : 0.0f;
     m.Ip = m.TotalMEConc > 0 ? NotBelowZero(m.MEPreg / double(m.TotalMEConc)) : 0.0f;
-    const double pregnancyHeatShare =
-        kind.dairyBreed() && group.DaysPregnant > 190 ? 0.14 : 0.13;
+    const double pregnancyHeatShare = kind.dairyBreed() && group.DaysPregnant > 190 ? 0.14 : 0.13;
     m.RE = ToSingle((double(group.TotalDMFed) - m.Im - m.Ip) * m.NEga - m.MEPreg * pregnancyHeatShare);
     m.MEm_WO_Urea = m.km > 0 ? ToSingle(m.NEMaint / double(m.km)) : 0.0f;
     if (!computeOnly)

@@ -82,8 +82,10 @@ TEST(PublishingFieldsTogether, AFieldPublishedAlreadyIsErrorAfterTheFieldsBefore
 {
     ModelState m;
     m.Publish<R::NDF_x>();
-    EXPECT_EQ(ErrorOf([](ModelState& s) { s.Publish<R::TotalNDF, R::CP_x, R::NDF_x, R::TotalCP, R::Forage_x>(); }, m),
-              ErrorNumber::KeyAlreadyExists);
+    const auto publishList = [](ModelState& s) {
+        s.Publish<R::TotalNDF, R::CP_x, R::NDF_x, R::TotalCP, R::Forage_x>();
+    };
+    EXPECT_EQ(ErrorOf(publishList, m), ErrorNumber::KeyAlreadyExists);
     EXPECT_TRUE(m.ModelResults.contains(R::TotalNDF));
     EXPECT_TRUE(m.ModelResults.contains(R::CP_x));
     EXPECT_FALSE(m.ModelResults.contains(R::TotalCP));
