@@ -291,6 +291,18 @@ void Dispatcher::showFeed(const std::string& feedName)
     }
 }
 
+// The screen being left stores what it shows into the group it showed (the
+// Parameters screen its head count and days, the Optimizer its factors);
+// only then does the named group become current. Moving with the new name
+// already set would store the old group's values into the new one.
+void Dispatcher::openGroupsScreen(const std::string& groupName, int tab)
+{
+    Trapped("General", "MoveTo", [&] { leaveCurrentScreen(); });
+    context_.sim.CurrentGroupName = groupName;
+    context_.sim.GroupInputTab = static_cast<std::int16_t>(tab);
+    MoveTo("Groups");
+}
+
 void Dispatcher::TreeNodeClicked(const TreeNode& node)
 {
     Simulation& sim = context_.sim;
@@ -337,18 +349,14 @@ void Dispatcher::TreeNodeClicked(const TreeNode& node)
             return;
         case TreeNodeKind::Group:
             if (!sim.OnGroupsScreen) {
-                sim.CurrentGroupName = node.name;
-                sim.GroupInputTab = 0;
-                MoveTo("Groups");
+                openGroupsScreen(node.name, 0);
             } else {
                 screen(ScreenKind::Groups).showItem(node.name);
             }
             return;
         case TreeNodeKind::GroupTab:
             if (!sim.OnGroupsScreen) {
-                sim.CurrentGroupName = node.name;
-                sim.GroupInputTab = static_cast<std::int16_t>(node.tab);
-                MoveTo("Groups");
+                openGroupsScreen(node.name, node.tab);
             } else {
                 Screen& groups = screen(ScreenKind::Groups);
                 if (node.name != sim.CurrentGroupName)

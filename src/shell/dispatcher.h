@@ -70,6 +70,7 @@ class Dispatcher {
     void toggleTree();
     std::string closing(bool currentName);
     void showFeed(const std::string& feedName);
+    void openGroupsScreen(const std::string& groupName, int tab);
     Screen& screen(ScreenKind kind);
 
     ShellContext& context_;
