@@ -15,6 +15,7 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -137,6 +138,7 @@ class MainWindow : public QMainWindow, public ShellServices, private ScreenHost 
                          std::function<void()> handler, const QKeySequence& shortcut = {});
     void restorePlacement();
     void createDataFolders();
+    void copySampleSimulations(const std::filesystem::path& simulationsFolder);
     void showAbout();
     void selectTabAfterMove(const char* destination, ScreenKind kind, int tab, bool passEvents);
     bool saveOnExit();
@@ -187,6 +189,9 @@ inline constexpr const char* kToolbarLockedText = "The Toolbar cannot be accesse
 inline constexpr const char* kCannotAccessToolbarTitle = "Cannot Access Toolbar";
 inline constexpr const char* kCannotOpenDocumentTitle = "Cannot Open Document";
 inline constexpr const char* kCannotOpenWebPageTitle = "Cannot Open Web Page";
+inline constexpr const char* kSamplesNotCopiedText =
+    "The sample simulations could not be put in your Simulations folder:\r\n";
+inline constexpr const char* kSamplesNotCopiedTitle = "Sample Simulations";
 // "ZORV could not open the document" (or "the web page"), what it is, and how
 // to open it by hand.
 std::string CannotOpenText(const QUrl& url);

@@ -1,6 +1,7 @@
 // The main window's start-up, its placement and the end of the program.
 #include "core/data_file_names.h"
 #include "core/program_version.h"
+#include "core/sample_simulations.h"
 #include "core/settings_file.h"
 #include "core/simulation_file.h"
 #include "core/startup.h"
@@ -57,11 +58,27 @@ void MainWindow::createDataFolders()
     std::error_code ignored;
     if (!sim.DocumentsFolder.empty()) {
         const std::filesystem::path root = std::filesystem::path(sim.DocumentsFolder) / kDataFolderName;
+        const std::filesystem::path simulations = SimulationsFolder(sim.DocumentsFolder);
+        const bool firstStart = !std::filesystem::exists(simulations, ignored);
         for (const char* folder : kDocumentSubfolders)
             std::filesystem::create_directories(root / folder, ignored);
+        if (firstStart)
+            copySampleSimulations(simulations);
     }
     if (!sim.AppDataFolder.empty())
         std::filesystem::create_directories(ProgramDataFolder(sim.AppDataFolder), ignored);
+}
+
+// The sample herds go into the Simulations folder the first start made; a
+// copy that fails is told, and the program goes on without it.
+void MainWindow::copySampleSimulations(const std::filesystem::path& simulationsFolder)
+{
+    const std::filesystem::path programSamples =
+        std::filesystem::path(context_.programFolder.toStdString()) / kProgramSamplesFolder;
+    const MissingCopies copies = CopySampleSimulations(programSamples, simulationsFolder);
+    if (!copies.error.empty())
+        context_.dialogs.inform(kSamplesNotCopiedText + copies.error, kSamplesNotCopiedTitle,
+                                MessageIcon::Exclamation);
 }
 
 bool MainWindow::Load(const StartOptions& options)

@@ -9,6 +9,8 @@
 #include "shell/simulation_files.h"
 #include "shell/widget_twips.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <map>
@@ -177,6 +179,61 @@ TEST_F(StartUpTest, TheNextStartComesBackToTheLastSimulationAndPlace)
     EXPECT_EQ(next.SimulationFileName, "herd.zsim");
     EXPECT_EQ(again.pos(), QPoint(40, 30));
     EXPECT_EQ(again.recentFiles().caption(0), file);
+}
+
+// The sample herds the program ships go into the Simulations folder that the
+// first start makes; later starts leave that folder as the user keeps it.
+TEST_F(StartUpTest, TheFirstStartPutsTheSamplesInTheSimulationsFolderLaterStartsLeaveThem)
+{
+    const QDir samples(context.programFolder + QStringLiteral("/Sample Simulations"));
+    ASSERT_TRUE(samples.mkpath(QStringLiteral(".")));
+    for (const char* name : {"Dairy Herd.zsim", "Feedlot.zsim"})
+        ASSERT_TRUE(QFile::copy(QStringLiteral(ZORV_SOURCE_DIR "/docs/samples/") + QLatin1String(name),
+                                samples.filePath(QLatin1String(name))));
+    const QString simulations = folder.filePath(QStringLiteral("documents/PEXO/ZORV Files/Simulations/"));
+    const auto bytes = [](const QString& file) {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    start();
+    EXPECT_EQ(QDir(simulations).entryList(QDir::Files), (QStringList{"Dairy Herd.zsim", "Feedlot.zsim"}));
+    for (const char* name : {"Dairy Herd.zsim", "Feedlot.zsim"})
+        EXPECT_EQ(bytes(simulations + QLatin1String(name)), bytes(samples.filePath(QLatin1String(name)))) << name;
+    EXPECT_TRUE(dialogs.messages().empty());
+
+    // The user edits one sample and deletes the other.
+    {
+        QFile edited(simulations + QStringLiteral("Dairy Herd.zsim"));
+        ASSERT_TRUE(edited.open(QIODevice::Append));
+        edited.write("\r\n");
+    }
+    const QByteArray editedBytes = bytes(simulations + QStringLiteral("Dairy Herd.zsim"));
+    ASSERT_TRUE(QFile::remove(simulations + QStringLiteral("Feedlot.zsim")));
+    dialogs.answerMessage(Answer::OK); // "Are you sure you wish to quit?"
+    ASSERT_TRUE(window->close());
+
+    Simulation next;
+    next.DocumentsFolder = sim.DocumentsFolder;
+    next.AppDataFolder = sim.AppDataFolder;
+    ShellContext nextContext{next,           dialogs, trap, store, model, printDialogs, context.programFolder,
+                             context.openUrl};
+    MainWindow again(nextContext, PlaceholderScreens());
+    StartOptions quiet;
+    quiet.showSplash = false;
+    quiet.quietUpdateCheck = false;
+    ASSERT_TRUE(again.Load(quiet));
+    EXPECT_EQ(QDir(simulations).entryList(QDir::Files), QStringList{"Dairy Herd.zsim"});
+    EXPECT_EQ(bytes(simulations + QStringLiteral("Dairy Herd.zsim")), editedBytes);
+}
+
+// A program folder without samples copies nothing and says nothing.
+TEST_F(StartUpTest, AProgramWithoutSamplesStartsWithAnEmptySimulationsFolder)
+{
+    start();
+    EXPECT_TRUE(QDir(folder.filePath(QStringLiteral("documents/PEXO/ZORV Files/Simulations")))
+                    .entryList(QDir::Files)
+                    .isEmpty());
+    EXPECT_TRUE(dialogs.messages().empty());
 }
 
 TEST(StartUpTexts, PlatformTextNamesSystemVersionAndWordSize)

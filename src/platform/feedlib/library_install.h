@@ -4,9 +4,9 @@
 // so the user-created library keeps the user's feeds.
 #pragma once
 
+#include "core/missing_copies.h"
+
 #include <filesystem>
-#include <string>
-#include <vector>
 
 namespace zorv::feedlib {
 
@@ -15,12 +15,7 @@ namespace zorv::feedlib {
 inline constexpr const char* kProgramFeedLibraryFolder = "Feed Libraries";
 inline constexpr const char* kSourceTableLicence = "nasem2021_feed_library.LICENSE";
 
-struct LibraryInstallResult {
-    std::vector<std::string> copied;      // file names copied into the user's folder
-    std::vector<std::string> unavailable; // missing in the user's folder and in the program's
-    std::string error;                    // the first failure, empty when there was none
-    bool ok() const { return error.empty() && unavailable.empty(); }
-};
+using LibraryInstallResult = MissingCopies;
 
 // Copies each missing built-in library (and the licence notice that goes with
 // them) from programFolder to userFolder, creating userFolder first. A copy is
