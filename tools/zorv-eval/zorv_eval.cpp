@@ -11,9 +11,11 @@
 #include "least_cost_eval.h"
 #include "model/model_state.h"
 #include "report_eval.h"
+#include "same_file_check.h"
 
 #include <filesystem>
 #include <optional>
+#include <utility>
 
 namespace zorv {
 namespace {
@@ -61,9 +63,14 @@ constexpr const char* kHelp =
     "  --paper a4|letter    with --report: the paper (A4 unless told)\n"
     "  --help               print this text\n"
     "\n"
-    "Exit status: 0 when the file was read, 1 for a wrong command line, a failed\n"
-    "save, a report with no group that could be run or a report file that cannot be\n"
-    "written, 2 when the simulation or settings file cannot be read.\n";
+    "An output (--save, --report, --rtf, --lp-record) that is the same file as the\n"
+    "simulation, the settings file or another output is refused before anything is\n"
+    "written; --save may name the simulation file, to save it back in place.\n"
+    "\n"
+    "Exit status: 0 when the file was read, 1 for a wrong command line, an output\n"
+    "refused as the same file as another, a failed save, a report with no group\n"
+    "that could be run or a report file that cannot be written, 2 when the\n"
+    "simulation or settings file cannot be read.\n";
 
 struct Arguments {
     std::optional<std::string> settings;
@@ -111,6 +118,21 @@ std::optional<Arguments> ParseArguments(const std::vector<std::string>& args)
     return parsed;
 }
 
+CommandLineFiles FilesOf(const Arguments& parsed)
+{
+    CommandLineFiles files{parsed.simulation, {}, {}};
+    if (parsed.settings)
+        files.read.push_back({"--settings", *parsed.settings});
+    const std::pair<const char*, const std::optional<std::string>*> outputs[] = {
+        {"--save", &parsed.save}, {"--lp-record", &parsed.lpRecord}, {"--report", &parsed.report},
+        {"--rtf", &parsed.rtf}};
+    for (const auto& [option, path] : outputs) {
+        if (*path)
+            files.written.push_back({option, **path});
+    }
+    return files;
+}
+
 // The settings the program starts with: the file's, or the standard ones.
 bool LoadSettings(Simulation& sim, const std::optional<std::string>& path, std::ostream& err)
 {
@@ -141,6 +163,10 @@ int ZorvEvalMain(const std::vector<std::string>& args, std::ostream& out, std::o
     const std::optional<Arguments> parsed = ParseArguments(args);
     if (!parsed) {
         err << kUsage;
+        return kEvalExitUsage;
+    }
+    if (const std::optional<std::string> refusal = SameFileRefusal(FilesOf(*parsed))) {
+        err << "zorv-eval: " << *refusal << '\n';
         return kEvalExitUsage;
     }
     Simulation sim;

@@ -7,11 +7,13 @@
 // --least-cost, runs the least-cost engine on that group instead and prints
 // its outcome (see least_cost_eval.h); with --grid-search, the grid search
 // (see grid_search_eval.h); with --report, makes the whole report instead
-// (see report_eval.h). Exit status:
-// 0 when the file was read (whatever the runs gave), 2 when the simulation or
-// settings file cannot be read, 1 for a wrong command line, a failed save, a
-// grid search's texts that its tab would not take, a report without a group
-// that could be run or a report file not written.
+// (see report_eval.h). An output that is the same file as a file read or
+// another output is refused before anything is written (same_file_check.h).
+// Exit status: 0 when the file was read (whatever the runs gave), 2 when the
+// simulation or settings file cannot be read, 1 for a wrong command line, an
+// output refused as the same file as another, a failed save, a grid search's
+// texts that its tab would not take, a report without a group that could be
+// run or a report file not written.
 #pragma once
 
 #include <ostream>
