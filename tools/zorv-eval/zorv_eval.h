@@ -1,6 +1,6 @@
 // zorv-eval [--settings FILE.def] [--save OUT.zsim] [--least-cost GROUP [--lp-record FILE]] FILE.zsim
 // zorv-eval [--settings FILE.def] --grid-search GROUP [--range FEED MIN MAX STEP]...
-//           [--constraint NAME MIN MAX]... FILE.zsim
+//           [--constraint NAME MIN MAX]... [--max-seconds N] FILE.zsim
 // zorv-eval [--settings FILE.def] --report OUT.pdf [--rtf OUT.rtf] [--paper a4|letter] FILE.zsim
 // Loads the simulation with the program's reader, runs the model for every
 // group in order and prints every result (see eval_output.h); with
@@ -12,8 +12,8 @@
 // Exit status: 0 when the file was read (whatever the runs gave), 2 when the
 // simulation or settings file cannot be read, 1 for a wrong command line, an
 // output refused as the same file as another, a failed save, a grid search's
-// texts that its tab would not take, a report without a group that could be
-// run or a report file not written.
+// texts that its tab would not take or a search refused for its estimate, a
+// report without a group that could be run or a report file not written.
 #pragma once
 
 #include <ostream>
