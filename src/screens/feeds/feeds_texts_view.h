@@ -34,6 +34,8 @@ inline constexpr const char* kRemoveMixFeedTitle = "Cannot Remove Mix Feed";
 inline constexpr const char* kRemoveFinalFeedText =
     "This is the last feed in the Feeds Collection.  Are you sure you wish to remove it?";
 inline constexpr const char* kRemoveFinalFeedTitle = "Remove Final Feed From Collection?";
+// A feed that animal groups are fed: RemoveFedFeedText (fed_feeds_view.h).
+inline constexpr const char* kRemoveFedFeedTitle = "Remove Feed?";
 inline constexpr const char* kDefaultFeedCreatedText =
     "The program requires the Feeds Collection to contain at least one feed,\r so a Default Feed has been created.";
 inline constexpr const char* kDefaultFeedCreatedTitle = "Default Feed Created";

@@ -114,8 +114,9 @@ TEST_F(FeedsCommands, RemoveFeedRefusesMixFeedsAndMakesTheNextFeedCurrent)
     for (const Case& c : {Case{"Alfalfa hay", "Corn grain"}, Case{"Soybean meal", "Corn silage (M)"}}) {
         SCOPED_TRACE(c.removed);
         startOnFeeds(c.removed);
+        dialogs.answerMessage(Answer::Yes); // fed to Cows and Heifers: remove it all the same
         click("cmdRemoveFeed");
-        EXPECT_TRUE(dialogs.asked.empty());
+        EXPECT_EQ(messageTitles(), std::vector<std::string>{kRemoveFedFeedTitle});
         EXPECT_FALSE(sim.FeedsCollection.contains(c.removed));
         EXPECT_EQ(sim.CurrentFeedName, c.current);
         EXPECT_EQ(cell(kFeedNameRow), c.current);
@@ -126,6 +127,44 @@ TEST_F(FeedsCommands, RemoveFeedRefusesMixFeedsAndMakesTheNextFeedCurrent)
         for (const std::string& name : treeFeeds())
             EXPECT_NE(name, c.removed);
     }
+}
+
+// A feed that groups are fed leaves their rations only when the user says
+// so; one fed to no group goes at once.
+TEST_F(FeedsCommands, RemovingAFedFeedAsksFirst)
+{
+    startOnFeeds("Corn grain");
+    const Ration cows = ration("Cows");
+    dialogs.answerMessage(Answer::No);
+    click("cmdRemoveFeed");
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    const MessageRequest asked = dialogs.messages()[0];
+    // Cows and Heifers are fed it; Loaded's ration is empty.
+    EXPECT_EQ(asked.text, "Corn grain is fed to 2 animal group(s). Removing it takes it out of their rations."
+                          "\r\n\r\nDo you wish to remove it?");
+    EXPECT_EQ(asked.title, "Remove Feed?");
+    EXPECT_EQ(asked.buttons, MessageButtons::YesNo);
+    EXPECT_EQ(asked.defaultButton, 2);
+    EXPECT_EQ(feedNames(), kHerdFeeds);
+    EXPECT_EQ(listTexts(), kHerdFeeds);
+    EXPECT_EQ(ration("Cows"), cows);
+    EXPECT_EQ(sim.CurrentFeedName, "Corn grain");
+    EXPECT_EQ(cell(kFeedNameRow), "Corn grain");
+    EXPECT_EQ(treeFeeds(), (Names{"Alfalfa hay", "Corn grain", "Soybean meal"}));
+
+    dialogs.answerMessage(Answer::Yes);
+    click("cmdRemoveFeed");
+    EXPECT_FALSE(sim.FeedsCollection.contains("Corn grain"));
+    EXPECT_EQ(rationNames("Heifers"), feedNames());
+    EXPECT_EQ(sim.CurrentFeedName, "Soybean meal");
+
+    // Soybean meal taken out of every ration by hand: it goes at once.
+    for (const char* group : {"Cows", "Heifers"})
+        sim.AnimalGroupsCollection.at(group)->QtyFed.at("Soybean meal") = 0;
+    dialogs.asked.clear();
+    click("cmdRemoveFeed");
+    EXPECT_TRUE(dialogs.asked.empty());
+    EXPECT_FALSE(sim.FeedsCollection.contains("Soybean meal"));
 }
 
 TEST_F(FeedsCommands, RemovingTheLastFeedAsksAndBringsTheDefaultFeed)
