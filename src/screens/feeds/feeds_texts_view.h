@@ -44,6 +44,10 @@ inline constexpr const char* kDataFileSavedTitle = "Save File";
 inline constexpr const char* kCannotSaveCollectionLine = "Cannot Save Feeds Collection Data File.";
 inline constexpr const char* kErrorSavingTitle = "Error Saving Data File";
 inline constexpr const char* kLoadCollectionTitle = "Load Feeds Collection";
+// Asked once the file has been read, when any group is fed anything.
+inline constexpr const char* kLoadCollectionEmptiesRationsText =
+    "Loading a feeds collection empties the ration of every animal group.\r\n\r\nDo you wish to load it?";
+inline constexpr const char* kLoadCollectionEmptiesRationsTitle = "Load Feeds Collection?";
 inline constexpr const char* kSaveCollectionTitle = "Save Feeds Collection";
 inline constexpr const char* kDefaultBioavailabilitiesText =
     "This operation will replace all of the mineral bioavailability values with default values.\r\n\r\nContinue?";

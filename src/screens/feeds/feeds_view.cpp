@@ -193,7 +193,13 @@ bool FeedsView::LoadCollection()
         return false;
     dialogFolder_ = GetFolderFromPath(*path);
     loadFileName_ = GetFileNameFromPath(*path);
-    return LoadFeedsCollectionFile(sim_, *path, dialogs_);
+    // Nothing changes before the file has been read whole and, when it
+    // would empty a ration, the user has agreed.
+    return LoadFeedsCollectionFile(sim_, *path, dialogs_, [this] {
+        return !AnyGroupFed(sim_) ||
+               dialogs_.message({kLoadCollectionEmptiesRationsText, kLoadCollectionEmptiesRationsTitle,
+                                 MessageIcon::Question, MessageButtons::YesNo, 2}) == Answer::Yes;
+    });
 }
 
 void FeedsView::SaveCollection()

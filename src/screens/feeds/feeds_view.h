@@ -92,6 +92,7 @@ class FeedsView {
     // their rations, unless the user has just agreed to that elsewhere.
     enum class FedFeedQuestion { Ask, AlreadyAnswered };
     bool RemoveFeed(FedFeedQuestion fedFeedQuestion = FedFeedQuestion::Ask);
+    // Asks, once the file has been read, before it empties the rations.
     bool LoadCollection();
     void SaveCollection();
     bool SetDefaultBioavailabilities();
