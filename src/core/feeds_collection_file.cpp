@@ -78,12 +78,15 @@ void InstallFeedsCollection(Simulation& sim, FeedCollection loaded)
     sim.FeedsCollection = std::move(feeds);
 }
 
-bool LoadFeedsCollectionFile(Simulation& sim, const std::filesystem::path& path, Dialogs& dialogs)
+bool LoadFeedsCollectionFile(Simulation& sim, const std::filesystem::path& path, Dialogs& dialogs,
+                             const std::function<bool()>& mayInstall)
 {
     return LoadFileOnItsOwn(
         path, sim.Regional, dialogs, [](LineReader& in) { return ReadFeedsCollectionSection(in); },
         [&](const ReadError& error) { return ShowFeedsCollectionReadError(dialogs, error); },
         [&](FeedCollection feeds) {
+            if (!mayInstall())
+                return false;
             InstallFeedsCollection(sim, std::move(feeds));
             return true;
         });

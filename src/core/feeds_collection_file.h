@@ -17,6 +17,7 @@
 #include "core/simulation.h"
 
 #include <filesystem>
+#include <functional>
 
 namespace zorv {
 
@@ -40,8 +41,11 @@ bool ShowFeedsCollectionReadError(Dialogs& dialogs, const ReadError& error);
 void InstallFeedsCollection(Simulation& sim, FeedCollection loaded);
 
 // The Feeds screen's Load Collection: true when the file was read and
-// installed; otherwise the user has been told and nothing has changed.
-bool LoadFeedsCollectionFile(Simulation& sim, const std::filesystem::path& path, Dialogs& dialogs);
+// installed; otherwise the user has been told, or mayInstall (asked once the
+// whole file has been read, before anything changes) said no, and nothing
+// has changed.
+bool LoadFeedsCollectionFile(Simulation& sim, const std::filesystem::path& path, Dialogs& dialogs,
+                             const std::function<bool()>& mayInstall = [] { return true; });
 
 // The Feeds screen's Save Collection.
 SaveResult SaveFeedsCollectionFile(const Simulation& sim, const std::filesystem::path& path, Dialogs& dialogs,

@@ -387,6 +387,17 @@ void WriteSimulationFile(LineWriter& out, const Simulation& sim, const std::stri
     out.text(kSimulationTrailer);
 }
 
+std::optional<std::string> SimulationFileBytes(const Simulation& sim)
+{
+    LineWriter out(sim.Regional);
+    try {
+        WriteSimulationFile(out, sim, sim.SimulationName);
+    } catch (const std::runtime_error&) {
+        return std::nullopt; // what the save would refuse, and tell
+    }
+    return out.bytes();
+}
+
 SimulationFileRead ReadSimulationFile(LineReader& in)
 {
     std::string header;

@@ -80,6 +80,9 @@ struct SimulationFileRead {
 bool CommentLinesFit(const std::string& comments);
 
 void WriteSimulationFile(LineWriter& out, const Simulation& sim, const std::string& nameLine);
+// The bytes a save of the simulation writes (under its SimulationName), or
+// none when the simulation holds a text that no save can write.
+std::optional<std::string> SimulationFileBytes(const Simulation& sim);
 SimulationFileRead ReadSimulationFile(LineReader& in);
 SimulationFileRead ReadSimulationFile(const std::filesystem::path& path, const RegionalSettings& regional);
 

@@ -51,6 +51,16 @@ std::string SimulationDialogFolder(const Simulation& sim)
     return sim.SimulationFolder;
 }
 
+std::string SaveBeforeText(const std::string& simulationFileName, const std::string& what)
+{
+    return "Do you wish to save \"" + simulationFileName + "\" before " + what + "?";
+}
+
+std::string SaveBeforeLoadingText(const std::string& simulationFileName)
+{
+    return SaveBeforeText(simulationFileName, "loading another simulation");
+}
+
 std::string RecentFileNotFoundText(const std::string& path)
 {
     return "File '" + path + "' not found!";
@@ -108,8 +118,36 @@ void FileCommands::takeFileOf(const std::string& path)
     sim.SimulationName = sim.SimulationFileName;
 }
 
+void FileCommands::RememberAsSaved()
+{
+    savedBytes_ = SimulationFileBytes(context_.sim);
+}
+
+// The screens' inputs are stored first, as Save stores them. A simulation
+// that no save could write counts as changed.
+bool FileCommands::changedSinceSaved()
+{
+    shell_.RetrieveCurrentInputs();
+    const std::optional<std::string> now = SimulationFileBytes(context_.sim);
+    return !now || !savedBytes_ || *now != *savedBytes_;
+}
+
+bool FileCommands::maySetCurrentAside()
+{
+    if (!changedSinceSaved())
+        return true;
+    const Answer answer = context_.dialogs.message({SaveBeforeLoadingText(context_.sim.SimulationFileName),
+                                                    kSaveBeforeLoadingTitle, MessageIcon::Question,
+                                                    MessageButtons::YesNoCancel, 1});
+    if (answer == Answer::Cancel)
+        return false;
+    return answer == Answer::No || Save();
+}
+
 void FileCommands::LoadSimulation()
 {
+    if (!maySetCurrentAside())
+        return;
     load(OnUnreadable::KeepCurrent);
 }
 
@@ -154,6 +192,7 @@ void FileCommands::load(OnUnreadable onUnreadable)
         LoadSimulationDataFile(sim, path, context_.dialogs, shell_, std::move(read));
         shell_.SetViewMenuCaptions();
         showCaption();
+        RememberAsSaved();
     } catch (const ProgramError& error) {
         if (error.hasLocation())
             throw; // a procedure's own failure: the error routine's
@@ -207,24 +246,29 @@ void FileCommands::NewSimulation()
         shell_.SetUpParameters();
     showCaption();
     shell_.SetUpTree();
+    RememberAsSaved();
 }
 
-void FileCommands::Save()
+bool FileCommands::Save()
 {
     Simulation& sim = context_.sim;
     shell_.RetrieveCurrentInputs();
     if (sim.SimulationFileName == kDefaultSimulationFileName) {
-        saveTo(DefaultSimulationFilePath(sim.AppDataFolder).string());
-        return;
+        if (!saveTo(DefaultSimulationFilePath(sim.AppDataFolder).string()).written())
+            return false;
+        RememberAsSaved();
+        return true;
     }
     const std::string title = EndsWithExtension(sim.SimulationFileName)
                                   ? sim.SimulationFileName
                                   : WithSimulationExtension(sim.SimulationFileName);
     const std::string path = (std::filesystem::path(sim.SimulationFolder) / title).string();
     if (!saveTo(path).written())
-        return;
+        return false;
+    RememberAsSaved();
     showCaption();
     recent_.UpdateFileMenu(path);
+    return true;
 }
 
 void FileCommands::SaveAs()
@@ -257,6 +301,7 @@ void FileCommands::SaveAs()
     showCaption();
     recent_.UpdateFileMenu(path);
     shell_.SetUpTree();
+    RememberAsSaved();
 }
 
 void FileCommands::SetAutoSave(bool on)

@@ -13,6 +13,7 @@
 #include "shell/shell_context.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace zorv {
@@ -27,15 +28,20 @@ class FileCommands {
                  std::function<void(const std::string&)> toolbarClick);
 
     void NewSimulation();
-    // Loads the file chosen in the dialog or from the recent list. A file
-    // that cannot be read is refused with its reason and the simulation in
-    // memory stays as it was.
+    // Loads the file chosen in the dialog or from the recent list, after
+    // asking whether to save the simulation first when it has changed since
+    // it was last loaded, saved or made new. A file that cannot be read is
+    // refused with its reason and the simulation in memory stays as it was.
     void LoadSimulation();
-    // Loads the file named on the command line at start-up; a file that
-    // cannot be read falls back to the default simulation, as the loader
-    // decides.
+    // Loads the file named on the command line at start-up, asking nothing;
+    // a file that cannot be read falls back to the default simulation, as
+    // the loader decides.
     void LoadCommandLineFile();
-    void Save();
+    // The simulation as it is now counts as unchanged: the start-up calls
+    // this once it has loaded the simulation the program starts with.
+    void RememberAsSaved();
+    // True when the file was written.
+    bool Save();
     void SaveAs();
     void SetAutoSave(bool on);
     void RecentFileChosen(int index);
@@ -44,6 +50,9 @@ class FileCommands {
   private:
     enum class OnUnreadable { KeepCurrent, FallBack };
     void load(OnUnreadable onUnreadable);
+    bool changedSinceSaved();
+    // False when the user cancelled, or the save asked for was not written.
+    bool maySetCurrentAside();
     std::string askSavePath(const std::string& folder, const std::string& proposedName);
     SaveResult saveTo(const std::string& path);
     void takeFileOf(const std::string& path);
@@ -53,6 +62,10 @@ class FileCommands {
     ShellServices& shell_;
     RecentFilesMenu& recent_;
     std::function<void(const std::string&)> toolbarClick_;
+    // What Save wrote, or would have written, right after the last Load,
+    // Save or New: the simulation has changed when Save would write
+    // anything else now.
+    std::optional<std::string> savedBytes_;
 };
 
 inline constexpr const char* kCaptionPrefix = "Zorvan - ";
@@ -64,6 +77,7 @@ inline constexpr const char* kNewSimulationTitle = "Create New Simulation?";
 inline constexpr const char* kCurrentSavedText =
     "Your current simulation has been saved.  You will now be prompted to save your new simulation.";
 inline constexpr const char* kCurrentSavedTitle = "Simulation Saved";
+inline constexpr const char* kSaveBeforeLoadingTitle = "Save Current Simulation?";
 inline constexpr const char* kSimulationSavedText = "Simulation Data File Saved";
 inline constexpr const char* kSimulationSavedTitle = "Save File";
 inline constexpr const char* kErrorSavingInputFileTitle = "Error Saving Input File";
@@ -76,6 +90,12 @@ inline constexpr const char* kSimulationLoadErrorTitle = "Simulation Load Error"
 // has none or lives in the program's own data folder (the default simulation
 // file).
 std::string SimulationDialogFolder(const Simulation& sim);
+
+// "Do you wish to save "name" before " what "?": the simulation named by its
+// file's title, as the exit's question names it.
+std::string SaveBeforeText(const std::string& simulationFileName, const std::string& what);
+// "Do you wish to save "name" before loading another simulation?"
+std::string SaveBeforeLoadingText(const std::string& simulationFileName);
 
 // "File '" path "' not found!"
 std::string RecentFileNotFoundText(const std::string& path);

@@ -49,7 +49,7 @@ const char* const kDocumentSubfolders[] = {"", "Simulations", "Feed Libraries", 
 
 std::string SaveBeforeExitText(const std::string& simulationFileName)
 {
-    return "Do you wish to save \"" + simulationFileName + "\" before exiting the program?";
+    return SaveBeforeText(simulationFileName, "exiting the program");
 }
 
 void MainWindow::createDataFolders()
@@ -109,6 +109,9 @@ bool MainWindow::Load(const StartOptions& options)
             files_->LoadCommandLineFile();
             sim.CommandLineFile.clear();
         }
+        // The simulation the program starts with is the one Load compares
+        // with until the user loads, saves or makes another.
+        files_->RememberAsSaved();
         sim.ProgramStarted = true;
     });
     if (goOn && options.quietUpdateCheck)

@@ -340,6 +340,18 @@ TEST_F(SimulationFileTest, ASaveThatFailsKeepsTheOldFile)
               1);
 }
 
+// The bytes a save would write, built without writing: equal to the file
+// Save writes, and none for a simulation no save can write.
+TEST_F(SimulationFileTest, TheBytesASaveWouldWrite)
+{
+    const auto path = folder / "Herds" / "Herd.zsim";
+    sim.SimulationName = "Herd";
+    ASSERT_TRUE(SaveSimulationDataFile(sim, path, dialogs, window).written());
+    EXPECT_EQ(SimulationFileBytes(sim), ReadBytes(path));
+    sim.AnimalGroupsCollection.at(1)->Name = "Коровы";
+    EXPECT_EQ(SimulationFileBytes(sim), std::nullopt);
+}
+
 TEST_F(SimulationFileTest, AMissingFolderAsksToTryAgain)
 {
     const auto path = folder / "Later" / "Herd.zsim";

@@ -10,10 +10,16 @@
 # The PDF backend reads its settings from /etc/cups/cups-pdf-<queue>.conf
 # (scripts/install-deps.sh writes them), which name FOLDER: it is one folder
 # for the whole machine, so a second test run waits until the first one's
-# scheduler has stopped. Starting and stopping hold a lock (FOLDER.lock), so
-# no run sees another's scheduler half started or half stopped. A scheduler
-# whose test run is gone is stopped by the next run; none outlives its run by
-# more than half an hour.
+# scheduler has stopped. Starting and stopping hold a lock on the home folder
+# of the user who runs them (as the user database names it, never a link),
+# so no run sees another's scheduler half started or half stopped, and no
+# lock file is made, in /tmp or anywhere. A scheduler whose test run is gone
+# is stopped by the next run; none outlives its run by more than half an
+# hour.
+#
+# The scheduler serves its user alone: its socket lies in FOLDER/socket,
+# which only that user may enter, and it takes requests only from that user
+# (known by the socket's peer credentials).
 set -euo pipefail
 
 queues=(zorv-test-a zorv-test-b)
@@ -29,7 +35,7 @@ command=${1:-}
 folder=${2:-}
 [ -n "$command" ] && [ -n "$folder" ] || fail "usage: $0 start|stop FOLDER"
 owner_file=$folder/owner
-socket=$folder/cups.sock
+socket=$folder/socket/cups.sock
 export CUPS_SERVER=$socket
 PATH=$PATH:/usr/sbin:/sbin
 
@@ -59,7 +65,11 @@ stop_scheduler() {
 }
 
 lock() {
-  exec 9>"$folder.lock"
+  local home
+  home=$(getent passwd "$(id -u)" | cut -d: -f6)
+  [ -n "$home" ] && [ -d "$home" ] && [ ! -L "$home" ] && [ "$(stat -c %u "$home")" = "$(id -u)" ] ||
+    fail "cannot take the lock: the home folder of $(id -un) (${home:-none}) is not a folder of theirs"
+  exec 9<"$home"
   flock 9
 }
 unlock() { flock -u 9; }
@@ -105,18 +115,25 @@ start() {
   take_folder
   trap 'on_failure' EXIT
   mkdir -p "$folder"/{spool/tmp,cache,state,log,tmp}
+  mkdir -m 700 "$folder/socket"
   chmod 1777 "$folder/tmp"
+  local user
+  user=$(id -un)
   cat >"$folder/cupsd.conf" <<EOF
 Listen $socket
 LogLevel info
 MaxLogSize 0
 Browsing No
 WebInterface No
-DefaultAuthType None
+DefaultAuthType Basic
+<Location />
+  AuthType Default
+  Require user $user
+</Location>
 <Policy default>
   <Limit All>
-    Order allow,deny
-    Allow all
+    AuthType Default
+    Require user $user
   </Limit>
 </Policy>
 EOF

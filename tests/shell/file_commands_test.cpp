@@ -14,6 +14,8 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include <tuple>
+
 namespace zorv::testing {
 namespace {
 
@@ -239,7 +241,8 @@ TEST_F(FileCommandsTest, ADamagedFileChosenToLoadLeavesTheCurrentSimulation)
         SCOPED_TRACE(damage.name);
         load(herd);
         ASSERT_EQ(groupNames(), (std::vector<std::string>{"Heifers", "Cows"}));
-        typeComments(QStringLiteral("Unsaved change"));
+        const QString edit = QStringLiteral("Unsaved change before ") + QString::fromLatin1(damage.name);
+        typeComments(edit);
         dialogs.asked.clear();
 
         const std::string damaged = path(QString::fromLatin1(damage.name));
@@ -247,23 +250,217 @@ TEST_F(FileCommandsTest, ADamagedFileChosenToLoadLeavesTheCurrentSimulation)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(damage.bytes);
         file.close();
+        dialogs.answerMessage(Answer::No); // not saved before loading
         load(damaged);
 
-        ASSERT_EQ(dialogs.messages().size(), 1u);
-        EXPECT_EQ(dialogs.messages().front().title, kSimulationLoadErrorTitle);
-        EXPECT_NE(dialogs.messages().front().text.find(damage.reason), std::string::npos)
-            << dialogs.messages().front().text;
-        EXPECT_NE(dialogs.messages().front().text.find(kCurrentSimulationKeptText), std::string::npos);
+        ASSERT_EQ(dialogs.messages().size(), 2u);
+        EXPECT_EQ(dialogs.messages().front().title, kSaveBeforeLoadingTitle);
+        EXPECT_EQ(dialogs.messages().back().title, kSimulationLoadErrorTitle);
+        EXPECT_NE(dialogs.messages().back().text.find(damage.reason), std::string::npos)
+            << dialogs.messages().back().text;
+        EXPECT_NE(dialogs.messages().back().text.find(kCurrentSimulationKeptText), std::string::npos);
         EXPECT_EQ(groupNames(), (std::vector<std::string>{"Heifers", "Cows"}));
         EXPECT_EQ(sim.SimulationFileName, "herd.zsim");
         EXPECT_EQ(sim.SimulationName, "herd.zsim");
         EXPECT_EQ(caption(), QStringLiteral("Zorvan - herd.zsim"));
         // The screen's unsaved edit is still there and reaches the next save.
         window->action(QStringLiteral("mnuSave"))->trigger();
-        EXPECT_TRUE(FileContents(herd).contains("Unsaved change"));
+        EXPECT_TRUE(FileContents(herd).contains(edit.toLatin1()));
         // The file is listed, as every file the user chose to load.
         EXPECT_EQ(window->recentFiles().caption(0), damaged);
     }
+}
+
+// The three ways to load another simulation.
+enum class LoadWay { Menu, Toolbar, RecentFile };
+constexpr LoadWay kLoadWays[] = {LoadWay::Menu, LoadWay::Toolbar, LoadWay::RecentFile};
+
+class LoadQuestionTest : public FileCommandsTest {
+  protected:
+    // The user's file "herd.zsim" (Heifers) loaded, and "other.zsim" (Cows)
+    // listed second among the recent files.
+    void startOnHerd()
+    {
+        WriteSimulationFile(herd, {"Heifers"});
+        WriteSimulationFile(other, {"Cows"});
+        start();
+        load(other);
+        load(herd);
+        ASSERT_EQ(window->recentFiles().caption(1), other);
+        dialogs.asked.clear();
+    }
+    // Loads "other.zsim": File > Load Simulation, the toolbar's Open, or
+    // its recent-file item, which shows no dialog.
+    void loadOther(LoadWay way)
+    {
+        switch (way) {
+        case LoadWay::Menu: load(other); break;
+        case LoadWay::Toolbar:
+            dialogs.answerOpen(other);
+            window->action(QStringLiteral("tbrOpen"))->trigger();
+            break;
+        case LoadWay::RecentFile: window->recentFiles().item(1)->trigger(); break;
+        }
+    }
+    std::vector<MessageRequest> loadQuestions() const
+    {
+        std::vector<MessageRequest> asked;
+        for (const MessageRequest& m : dialogs.messages()) {
+            if (m.title == kSaveBeforeLoadingTitle)
+                asked.push_back(m);
+        }
+        return asked;
+    }
+    bool openDialogShown() const
+    {
+        for (const ScriptedDialogs::Asked& a : dialogs.asked) {
+            if (a.kind == ScriptedDialogs::Asked::Kind::OpenFile)
+                return true;
+        }
+        return false;
+    }
+
+    const std::string herd = path(QStringLiteral("herd.zsim"));
+    const std::string other = path(QStringLiteral("other.zsim"));
+};
+
+// An unchanged simulation is set aside without a question: after the
+// start-up, a Load, a Save, a Save As and a New, and after the screens'
+// inputs were stored without an edit.
+TEST_F(LoadQuestionTest, AnUnchangedSimulationLoadsWithoutAQuestion)
+{
+    startOnHerd();
+    for (const LoadWay way : kLoadWays) {
+        SCOPED_TRACE(static_cast<int>(way));
+        loadOther(way);
+        EXPECT_EQ(groupNames(), std::vector<std::string>{"Cows"});
+        load(herd);
+        EXPECT_EQ(groupNames(), std::vector<std::string>{"Heifers"});
+    }
+    typeComments(QStringLiteral("saved"));
+    window->action(QStringLiteral("mnuSave"))->trigger();
+    window->RetrieveCurrentInputs();
+    load(other);
+    dialogs.answerSave(path(QStringLiteral("copy.zsim")));
+    window->action(QStringLiteral("mnuSaveAs"))->trigger();
+    load(herd);
+    dialogs.answerMessage(Answer::No); // New: do not save the current one
+    dialogs.answerSave(std::nullopt);  // and leave the new one unnamed
+    window->action(QStringLiteral("mnuNewSimulation"))->trigger();
+    load(other);
+    EXPECT_EQ(groupNames(), std::vector<std::string>{"Cows"});
+    EXPECT_TRUE(loadQuestions().empty());
+    EXPECT_TRUE(dialogs.allAnswersUsed());
+}
+
+// An edited simulation asks first, by each way to load; each answer does
+// what it says.
+struct AnswerCase {
+    Answer answer;
+    bool loads;
+    bool herdSaved;
+};
+constexpr AnswerCase kAnswerCases[] = {
+    {Answer::Cancel, false, false},
+    {Answer::No, true, false},
+    {Answer::Yes, true, true},
+};
+
+class EditedLoadTest : public LoadQuestionTest,
+                       public ::testing::WithParamInterface<std::tuple<LoadWay, AnswerCase>> {};
+
+TEST_P(EditedLoadTest, AsksAndTheAnswerDoesWhatItSays)
+{
+    const auto [way, c] = GetParam();
+    startOnHerd();
+    typeComments(QStringLiteral("Winter ration"));
+    dialogs.answerMessage(c.answer);
+    loadOther(way);
+
+    const std::vector<MessageRequest> asked = loadQuestions();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].text, "Do you wish to save \"herd.zsim\" before loading another simulation?");
+    EXPECT_EQ(asked[0].icon, MessageIcon::Question);
+    EXPECT_EQ(asked[0].buttons, MessageButtons::YesNoCancel);
+    EXPECT_EQ(dialogs.asked.front().message.title, kSaveBeforeLoadingTitle) << "asked before anything else";
+    EXPECT_EQ(FileContents(herd).contains("Winter ration"), c.herdSaved);
+    EXPECT_EQ(groupNames(), std::vector<std::string>{c.loads ? "Cows" : "Heifers"});
+    EXPECT_EQ(caption(), QStringLiteral("Zorvan - ") + (c.loads ? "other.zsim" : "herd.zsim"));
+    if (way != LoadWay::RecentFile) {
+        EXPECT_EQ(openDialogShown(), c.loads);
+    }
+    if (!c.loads) {
+        // The edit is still there, and the next Load asks again.
+        window->RetrieveCurrentInputs();
+        EXPECT_EQ(sim.SimulationComments, "Winter ration");
+        dialogs.answerMessage(Answer::Cancel);
+        loadOther(way);
+        EXPECT_EQ(loadQuestions().size(), 2u);
+    }
+}
+
+std::string EditedLoadName(const ::testing::TestParamInfo<EditedLoadTest::ParamType>& info)
+{
+    const auto [way, c] = info.param;
+    const char* ways[] = {"Menu", "Toolbar", "RecentFile"};
+    const char* answer = c.answer == Answer::Cancel ? "Cancel" : c.answer == Answer::No ? "No" : "Yes";
+    return std::string(ways[static_cast<int>(way)]) + answer;
+}
+
+INSTANTIATE_TEST_SUITE_P(EachWayAndAnswer, EditedLoadTest,
+                         ::testing::Combine(::testing::ValuesIn(kLoadWays),
+                                            ::testing::ValuesIn(kAnswerCases)),
+                         EditedLoadName);
+
+// Yes saves what Save saves: the default simulation file while that is
+// current. A save that is given up stops the Load.
+TEST_F(LoadQuestionTest, YesSavesAsSaveDoesAndASaveGivenUpStopsTheLoad)
+{
+    WriteSimulationFile(other, {"Cows"});
+    start();
+    typeComments(QStringLiteral("kept in the default file"));
+    dialogs.answerMessage(Answer::Yes);
+    load(other);
+    ASSERT_EQ(loadQuestions().size(), 1u);
+    EXPECT_EQ(loadQuestions()[0].text,
+              "Do you wish to save \"ZORV Default Simulation Data File.zsim\" before loading another "
+              "simulation?");
+    EXPECT_TRUE(FileContents(DefaultSimulationFilePath(sim.AppDataFolder).string())
+                    .contains("kept in the default file"));
+    EXPECT_EQ(groupNames(), std::vector<std::string>{"Cows"});
+
+    // The user's folder is gone: Save offers to try again, and the user
+    // gives up.
+    QDir().mkpath(folder.filePath(QStringLiteral("gone")));
+    dialogs.answerSave(path(QStringLiteral("gone/herd.zsim")));
+    window->action(QStringLiteral("mnuSaveAs"))->trigger();
+    ASSERT_EQ(caption(), QStringLiteral("Zorvan - herd.zsim"));
+    QDir(folder.filePath(QStringLiteral("gone"))).removeRecursively();
+    typeComments(QStringLiteral("Winter ration"));
+    dialogs.asked.clear();
+    dialogs.answerMessage(Answer::Yes);    // save first
+    dialogs.answerMessage(Answer::Cancel); // "Path Not Found": give up
+    load(other);
+    EXPECT_EQ(messageTitles(), (std::vector<std::string>{kSaveBeforeLoadingTitle, kSavePathNotFoundTitle}));
+    EXPECT_FALSE(openDialogShown());
+    EXPECT_EQ(caption(), QStringLiteral("Zorvan - herd.zsim"));
+    window->RetrieveCurrentInputs();
+    EXPECT_EQ(sim.SimulationComments, "Winter ration");
+}
+
+// The start-up loads the file named on the command line without a
+// question, and later Loads compare with that simulation.
+TEST_F(LoadQuestionTest, TheStartUpLoadAsksNothing)
+{
+    WriteSimulationFile(herd, {"Heifers"});
+    WriteSimulationFile(other, {"Cows"});
+    StartOptions options;
+    options.commandLineFile = herd;
+    start(options);
+    EXPECT_EQ(groupNames(), std::vector<std::string>{"Heifers"});
+    load(other);
+    EXPECT_EQ(groupNames(), std::vector<std::string>{"Cows"});
+    EXPECT_TRUE(dialogs.messages().empty());
 }
 
 TEST_F(FileCommandsTest, TheRecentListKeepsTenNewestFirstAndItsOrderOnReload)

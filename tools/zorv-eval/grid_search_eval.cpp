@@ -3,11 +3,16 @@
 #include "eval_lines.h"
 #include "least_cost_eval.h"
 #include "model/group_output_computations.h"
+#include "screens/optimizer/grid_search_estimate_view.h"
 #include "screens/optimizer/iterative_run_view.h"
 #include "unattended_dialogs.h"
 
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <cmath>
+#include <sstream>
+#include <utility>
 
 namespace zorv {
 namespace {
@@ -16,7 +21,7 @@ constexpr const char* kCaller = "zorv-eval";
 
 // The tab's Run without a window: model errors on standard error, or not at
 // all for the set-up, whose failures the Run's own model call tells again.
-class EvalSearchHost final : public GridSearchRunHost {
+class EvalSearchHost : public GridSearchRunHost {
   public:
     explicit EvalSearchHost(std::ostream* errors) : errors_(errors) {}
     void ReportModelError(const ProgramError& error, const std::string& groupName) override
@@ -28,6 +33,46 @@ class EvalSearchHost final : public GridSearchRunHost {
   private:
     std::ostream* errors_;
 };
+
+// The Run itself: its estimate is printed before the search, and a search
+// estimated to take longer than the limit is not begun.
+class EstimatingSearchHost final : public EvalSearchHost {
+  public:
+    EstimatingSearchHost(std::ostream& out, std::ostream& errors, std::string group, double mostMilliseconds)
+        : EvalSearchHost(&errors), out_(out), group_(std::move(group)), most_(mostMilliseconds)
+    {
+    }
+    bool SearchMayTake(double estimatedMilliseconds) override
+    {
+        estimate_ = estimatedMilliseconds;
+        char text[32];
+        const auto written = std::to_chars(text, text + sizeof text, estimatedMilliseconds,
+                                           std::chars_format::general, 9);
+        WriteLine(out_, group_, "#estimate-ms", std::string(text, written.ptr));
+        tooLong_ = !(estimatedMilliseconds <= most_);
+        return !tooLong_;
+    }
+    bool tooLong() const { return tooLong_; }
+    double estimate() const { return estimate_; }
+
+  private:
+    std::ostream& out_;
+    std::string group_;
+    double most_;
+    double estimate_ = 0;
+    bool tooLong_ = false;
+};
+
+// N of --max-seconds: a number of seconds from 0, written with the point.
+std::optional<double> SecondsOf(const std::string& text)
+{
+    double seconds = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, seconds);
+    if (text.empty() || error != std::errc() || stop != end || !std::isfinite(seconds) || seconds < 0)
+        return std::nullopt;
+    return seconds;
+}
 
 bool Refuse(std::ostream& errors, const std::string& what)
 {
@@ -90,8 +135,10 @@ bool ChooseConstraint(const std::array<std::string, 3>& constraint, Simulation& 
     return true;
 }
 
-std::string OutcomeText(const GridSearchRunResult& run)
+std::string OutcomeText(const GridSearchRunResult& run, const EstimatingSearchHost& host, NumberStyle style)
 {
+    if (host.tooLong())
+        return "Refused: " + SearchDurationText(host.estimate(), style);
     switch (run.end) {
     case GridSearchRunEnd::Refused:
         return "Refused: " + run.refusal;
@@ -131,6 +178,10 @@ OptionTaken TakeGridSearchOption(const std::vector<std::string>& args, std::size
         if (!values(3))
             return OptionTaken::LacksValues;
         parsed.constraints.push_back({args[i - 2], args[i - 1], args[i]});
+    } else if (option == "--max-seconds") {
+        if (!values(1))
+            return OptionTaken::LacksValues;
+        parsed.mostSeconds = args[i];
     } else {
         return OptionTaken::No;
     }
@@ -139,7 +190,9 @@ OptionTaken TakeGridSearchOption(const std::vector<std::string>& args, std::size
 
 bool GridSearchArgumentsComplete(const GridSearchArguments& parsed)
 {
-    return parsed.group || (parsed.ranges.empty() && parsed.constraints.empty());
+    if (!parsed.group)
+        return parsed.ranges.empty() && parsed.constraints.empty() && !parsed.mostSeconds;
+    return !parsed.mostSeconds || SecondsOf(*parsed.mostSeconds);
 }
 
 bool EvaluateGridSearch(Simulation& sim, ModelState& state, const GridSearchArguments& arguments,
@@ -168,12 +221,20 @@ bool EvaluateGridSearch(Simulation& sim, ModelState& state, const GridSearchArgu
             return false;
     }
 
-    EvalSearchHost host(&errors);
+    const double mostSeconds =
+        arguments.mostSeconds ? SecondsOf(*arguments.mostSeconds).value_or(0) : kMostSearchSeconds;
+    EstimatingSearchHost host(out, errors, group.Name, mostSeconds * 1000);
     UnattendedDialogs dialogs;
     const GridSearchRunResult run = RunGridSearch(sim, state, texts, costs, dialogs, host);
-    WriteLine(out, group.Name, "#grid-search", OutcomeText(run));
+    WriteLine(out, group.Name, "#grid-search", OutcomeText(run, host, sim.numberStyle()));
     WriteLine(out, group.Name, "#evaluations", std::to_string(run.search.evaluations));
     WriteRation(out, sim, group);
+    if (host.tooLong()) {
+        std::ostringstream most;
+        most << mostSeconds;
+        return Refuse(errors, "the search would take longer than --max-seconds " + most.str() +
+                                  " allows; nothing has been searched");
+    }
     return true;
 }
 

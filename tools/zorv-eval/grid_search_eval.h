@@ -1,9 +1,16 @@
 // zorv-eval --grid-search GROUP [--range FEED MIN MAX STEP]... [--constraint NAME MIN MAX]...
+//           [--max-seconds N]
 // the Iterative Optimization tab's Run on one group, as the tab runs it after
 // its set-up with the texts given typed into its grids and "Begin Optimizer?"
 // answered OK, and what came of it:
+//   <group>\t#estimate-ms\t<n>          the milliseconds the search will take, as the
+//                                      tab estimates them before it asks (9 significant
+//                                      digits); only when the run comes as far as that
 //   <group>\t#grid-search\t<outcome>   "Ration Found", "No Optimal Ration Found",
-//                                      "No Constraints" or "Refused: <the message shown>"
+//                                      "No Constraints" or "Refused: <the message shown>";
+//                                      a search estimated to take longer than
+//                                      N seconds (600 unless told) is not begun:
+//                                      "Refused: This Optimizer will take <the estimate>."
 //   <group>\t#evaluations\t<the model runs of the search>
 //   <group>\tQtyFed(<i>)\t<kg DM of feed i>   every feed: the ration found, else the one the group holds
 // FEED is a feed's name; a feed without --range keeps the texts of the
@@ -28,10 +35,14 @@ namespace zorv {
 
 inline constexpr const char* kNoConstraints = "No Constraints";
 
+// The longest search zorv-eval begins unless told otherwise.
+inline constexpr double kMostSearchSeconds = 600;
+
 struct GridSearchArguments {
     std::optional<std::string> group;
     std::vector<std::array<std::string, 4>> ranges;      // FEED MIN MAX STEP
     std::vector<std::array<std::string, 3>> constraints; // NAME MIN MAX
+    std::optional<std::string> mostSeconds;              // N of --max-seconds, as given
 };
 
 enum class OptionTaken {
@@ -40,16 +51,19 @@ enum class OptionTaken {
     LacksValues, // it was, without all its values
 };
 
-// Takes args[i] when it is one of the grid search's options.
+// Takes args[i] when it is one of the grid search's options (--grid-search,
+// --range, --constraint, --max-seconds).
 OptionTaken TakeGridSearchOption(const std::vector<std::string>& args, std::size_t& i,
                                  GridSearchArguments& parsed);
 
-// --range and --constraint need --grid-search.
+// --range, --constraint and --max-seconds need --grid-search; N is a number
+// of seconds from 0.
 bool GridSearchArgumentsComplete(const GridSearchArguments& parsed);
 
 // False, with the reason on `errors`, when the simulation has no such group,
 // a feed or constraint is not there or comes twice, or a grid would refuse a
-// text typed into it; nothing has run then.
+// text typed into it (nothing has run then), or when the search was refused
+// for its estimate (its lines are printed).
 bool EvaluateGridSearch(Simulation& sim, ModelState& state, const GridSearchArguments& arguments,
                         std::ostream& out, std::ostream& errors);
 

@@ -11,9 +11,11 @@
 #include "least_cost_eval.h"
 #include "model/model_state.h"
 #include "report_eval.h"
+#include "same_file_check.h"
 
 #include <filesystem>
 #include <optional>
+#include <utility>
 
 namespace zorv {
 namespace {
@@ -21,7 +23,7 @@ namespace {
 constexpr const char* kUsage =
     "usage: zorv-eval [--settings FILE.def] [--save OUT.zsim] [--least-cost GROUP [--lp-record FILE]] FILE.zsim\n"
     "       zorv-eval [--settings FILE.def] --grid-search GROUP [--range FEED MIN MAX STEP]...\n"
-    "                 [--constraint NAME MIN MAX]... FILE.zsim\n"
+    "                 [--constraint NAME MIN MAX]... [--max-seconds N] FILE.zsim\n"
     "       zorv-eval [--settings FILE.def] --report OUT.pdf [--rtf OUT.rtf] [--paper a4|letter] FILE.zsim\n";
 constexpr const char* kHelp =
     "Loads a ZORV simulation file, runs the nutrition model for every animal group in\n"
@@ -43,7 +45,10 @@ constexpr const char* kHelp =
     "                       outcome (Ration Found, No Optimal Ration Found, No\n"
     "                       Constraints when none is given, or Refused: and the\n"
     "                       message the tab shows), the evaluations made and every\n"
-    "                       feed's amount (QtyFed(<i>))\n"
+    "                       feed's amount (QtyFed(<i>)); first, when the run comes\n"
+    "                       as far as asking to begin, the milliseconds the tab\n"
+    "                       estimates the search will take, in the line\n"
+    "                       \"<group> #estimate-ms <n>\"\n"
     "  --range FEED MIN MAX STEP\n"
     "                       with --grid-search: the feed's Min, Max and Step as typed\n"
     "                       (lb/d of dry matter with English units); a feed without\n"
@@ -51,6 +56,10 @@ constexpr const char* kHelp =
     "  --constraint NAME MIN MAX\n"
     "                       with --grid-search: the constraint the Constraints List\n"
     "                       names so, chosen, and its Min and Max as typed\n"
+    "  --max-seconds N      with --grid-search: the longest search to begin, in\n"
+    "                       seconds (600 unless told); a search estimated to take\n"
+    "                       longer is refused, \"Refused: This Optimizer will take\n"
+    "                       <the tab's estimate>.\" (\"2.5 hours\"), with exit status 1\n"
     "  --report OUT.pdf     make the whole report instead, as the Reports screen makes\n"
     "                       it after Select All beside every list (every group whose\n"
     "                       model run succeeds with every group section of the\n"
@@ -61,9 +70,14 @@ constexpr const char* kHelp =
     "  --paper a4|letter    with --report: the paper (A4 unless told)\n"
     "  --help               print this text\n"
     "\n"
-    "Exit status: 0 when the file was read, 1 for a wrong command line, a failed\n"
-    "save, a report with no group that could be run or a report file that cannot be\n"
-    "written, 2 when the simulation or settings file cannot be read.\n";
+    "An output (--save, --report, --rtf, --lp-record) that is the same file as the\n"
+    "simulation, the settings file or another output is refused before anything is\n"
+    "written; --save may name the simulation file, to save it back in place.\n"
+    "\n"
+    "Exit status: 0 when the file was read, 1 for a wrong command line, an output\n"
+    "refused as the same file as another, a failed save, a grid search refused for\n"
+    "its estimate, a report with no group that could be run or a report file that\n"
+    "cannot be written, 2 when the simulation or settings file cannot be read.\n";
 
 struct Arguments {
     std::optional<std::string> settings;
@@ -111,6 +125,21 @@ std::optional<Arguments> ParseArguments(const std::vector<std::string>& args)
     return parsed;
 }
 
+CommandLineFiles FilesOf(const Arguments& parsed)
+{
+    CommandLineFiles files{parsed.simulation, {}, {}};
+    if (parsed.settings)
+        files.read.push_back({"--settings", *parsed.settings});
+    const std::pair<const char*, const std::optional<std::string>*> outputs[] = {
+        {"--save", &parsed.save}, {"--lp-record", &parsed.lpRecord}, {"--report", &parsed.report},
+        {"--rtf", &parsed.rtf}};
+    for (const auto& [option, path] : outputs) {
+        if (*path)
+            files.written.push_back({option, **path});
+    }
+    return files;
+}
+
 // The settings the program starts with: the file's, or the standard ones.
 bool LoadSettings(Simulation& sim, const std::optional<std::string>& path, std::ostream& err)
 {
@@ -141,6 +170,10 @@ int ZorvEvalMain(const std::vector<std::string>& args, std::ostream& out, std::o
     const std::optional<Arguments> parsed = ParseArguments(args);
     if (!parsed) {
         err << kUsage;
+        return kEvalExitUsage;
+    }
+    if (const std::optional<std::string> refusal = SameFileRefusal(FilesOf(*parsed))) {
+        err << "zorv-eval: " << *refusal << '\n';
         return kEvalExitUsage;
     }
     Simulation sim;

@@ -134,7 +134,7 @@ GridPrintResult PrintGrid(const Grid& grid, const QString& title, ReportPrinter&
         return GridPrintResult::Failed;
     for (std::size_t p = 0; p < pages.size(); ++p) {
         if (p > 0)
-            device.newPage();
+            printer.newPage();
         double top = page.top();
         if (p == 0 && !title.isEmpty()) {
             painter.setFont(titleFont);
@@ -152,8 +152,7 @@ GridPrintResult PrintGrid(const Grid& grid, const QString& title, ReportPrinter&
             top += heights[static_cast<std::size_t>(r)];
         }
     }
-    painter.end();
-    return GridPrintResult::Printed;
+    return printer.end(painter) ? GridPrintResult::Printed : GridPrintResult::Failed;
 }
 
 } // namespace zorv

@@ -23,8 +23,9 @@ enum class GridPrintResult { Printed, Cancelled, Failed };
 // grid: the document (the print job) is named title, and title heads the
 // first page. Columns keep their widths relative to each other and shrink
 // together when the grid is wider than the page; rows run onto further
-// pages, each repeating the grid's fixed rows. Failed when the printer cannot
-// be started.
+// pages, each repeating the grid's fixed rows. Failed, with the printer's
+// errorString(), when the printer cannot be started or the PDF file chosen
+// cannot be written (the file printed before is then kept).
 GridPrintResult PrintGrid(const Grid& grid, const QString& title, ReportPrinter& printer, QWidget* parent);
 
 // The rows of each page: the heights of every row, the number of fixed rows

@@ -344,9 +344,9 @@ void FeedsScreen::CreateFeed()
     SetUpFeeds();
 }
 
-void FeedsScreen::RemoveFeed()
+void FeedsScreen::RemoveFeed(FeedsView::FedFeedQuestion fedFeedQuestion)
 {
-    if (view_.RemoveFeed())
+    if (view_.RemoveFeed(fedFeedQuestion))
         SetUpFeeds(); // the tree too
 }
 
@@ -359,9 +359,10 @@ void FeedsScreen::SaveFeedToLibrary()
 
 void FeedsScreen::RemoveFeedFromLibrary()
 {
-    // As the user's click on Remove Feed would: it asks its own questions.
+    // As the user's click on Remove Feed would, with its own questions but
+    // the one about the rations: the user has just asked for that.
     if (RemoveFeedFromPersonalLibrary(context_.sim, context_.dialogs) == PersonalLibraryFollowUp::RemoveFeed)
-        RemoveFeed();
+        RemoveFeed(FeedsView::FedFeedQuestion::AlreadyAnswered);
 }
 
 void FeedsScreen::MoveFeed(bool up)

@@ -57,7 +57,7 @@ class FeedsScreen : public Screen {
     // The commands of the screen's buttons, each as its click runs it.
     void AddFeeds();
     void CreateFeed();
-    void RemoveFeed();
+    void RemoveFeed(FeedsView::FedFeedQuestion fedFeedQuestion = FeedsView::FedFeedQuestion::Ask);
     void MoveFeed(bool up);
     void LoadCollection();
     void SaveCollection();

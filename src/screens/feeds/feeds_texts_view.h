@@ -34,6 +34,8 @@ inline constexpr const char* kRemoveMixFeedTitle = "Cannot Remove Mix Feed";
 inline constexpr const char* kRemoveFinalFeedText =
     "This is the last feed in the Feeds Collection.  Are you sure you wish to remove it?";
 inline constexpr const char* kRemoveFinalFeedTitle = "Remove Final Feed From Collection?";
+// A feed that animal groups are fed: RemoveFedFeedText (fed_feeds_view.h).
+inline constexpr const char* kRemoveFedFeedTitle = "Remove Feed?";
 inline constexpr const char* kDefaultFeedCreatedText =
     "The program requires the Feeds Collection to contain at least one feed,\r so a Default Feed has been created.";
 inline constexpr const char* kDefaultFeedCreatedTitle = "Default Feed Created";
@@ -42,6 +44,10 @@ inline constexpr const char* kDataFileSavedTitle = "Save File";
 inline constexpr const char* kCannotSaveCollectionLine = "Cannot Save Feeds Collection Data File.";
 inline constexpr const char* kErrorSavingTitle = "Error Saving Data File";
 inline constexpr const char* kLoadCollectionTitle = "Load Feeds Collection";
+// Asked once the file has been read, when any group is fed anything.
+inline constexpr const char* kLoadCollectionEmptiesRationsText =
+    "Loading a feeds collection empties the ration of every animal group.\r\n\r\nDo you wish to load it?";
+inline constexpr const char* kLoadCollectionEmptiesRationsTitle = "Load Feeds Collection?";
 inline constexpr const char* kSaveCollectionTitle = "Save Feeds Collection";
 inline constexpr const char* kDefaultBioavailabilitiesText =
     "This operation will replace all of the mineral bioavailability values with default values.\r\n\r\nContinue?";

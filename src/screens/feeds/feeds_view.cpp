@@ -6,6 +6,7 @@
 #include "core/feeds_collection_file.h"
 #include "core/mix_edits.h"
 #include "core/paths.h"
+#include "screens/feeds/fed_feeds_view.h"
 #include "screens/feeds/feed_component_edits_view.h"
 #include "screens/feeds/feed_components_view.h"
 #include "screens/feeds/feeds_texts_view.h"
@@ -141,7 +142,7 @@ std::optional<std::string> FeedsView::nameOnLeaving(int row, int col) const
 
 // --- The collection commands -----------------------------------------------
 
-bool FeedsView::RemoveFeed()
+bool FeedsView::RemoveFeed(FedFeedQuestion fedFeedQuestion)
 {
     const FeedPtr feed = currentFeed();
     // A mix feed leaves through its mix on the Mix Feeds screen; one that no
@@ -158,9 +159,16 @@ bool FeedsView::RemoveFeed()
             return false;
         zorv::RemoveFeed(sim_, name);
         dialogs_.inform(kDefaultFeedCreatedText, kDefaultFeedCreatedTitle, MessageIcon::Information);
-    } else {
-        zorv::RemoveFeed(sim_, name);
+        return true;
     }
+    const int fedGroups = GroupsFedWith(sim_, name);
+    if (fedGroups > 0 && fedFeedQuestion == FedFeedQuestion::Ask) {
+        const Answer answer = dialogs_.message({RemoveFedFeedText(name, fedGroups), kRemoveFedFeedTitle,
+                                                MessageIcon::Question, MessageButtons::YesNo, 2});
+        if (answer != Answer::Yes)
+            return false;
+    }
+    zorv::RemoveFeed(sim_, name);
     return true;
 }
 
@@ -185,7 +193,13 @@ bool FeedsView::LoadCollection()
         return false;
     dialogFolder_ = GetFolderFromPath(*path);
     loadFileName_ = GetFileNameFromPath(*path);
-    return LoadFeedsCollectionFile(sim_, *path, dialogs_);
+    // Nothing changes before the file has been read whole and, when it
+    // would empty a ration, the user has agreed.
+    return LoadFeedsCollectionFile(sim_, *path, dialogs_, [this] {
+        return !AnyGroupFed(sim_) ||
+               dialogs_.message({kLoadCollectionEmptiesRationsText, kLoadCollectionEmptiesRationsTitle,
+                                 MessageIcon::Question, MessageButtons::YesNo, 2}) == Answer::Yes;
+    });
 }
 
 void FeedsView::SaveCollection()

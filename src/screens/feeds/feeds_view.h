@@ -88,7 +88,11 @@ class FeedsView {
     std::optional<std::string> nameOnLeaving(int row, int col) const;
 
     // --- The collection commands; true when the screen is set up again ---
-    bool RemoveFeed();
+    // Remove Feed asks before it takes a feed that groups are fed out of
+    // their rations, unless the user has just agreed to that elsewhere.
+    enum class FedFeedQuestion { Ask, AlreadyAnswered };
+    bool RemoveFeed(FedFeedQuestion fedFeedQuestion = FedFeedQuestion::Ask);
+    // Asks, once the file has been read, before it empties the rations.
     bool LoadCollection();
     void SaveCollection();
     bool SetDefaultBioavailabilities();

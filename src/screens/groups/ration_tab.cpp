@@ -8,6 +8,7 @@
 #include "screens/groups/ration_intake_controls.h"
 #include "screens/groups/ration_view.h"
 #include "screens/groups/summary_panel_view.h"
+#include "screens/reports/stored_printer_view.h"
 #include "shell/event_handler.h"
 #include "shell/model_call.h"
 
@@ -262,15 +263,14 @@ void RationTab::fillQuickReports()
     quickReports_->setCurrentText(QString::fromLatin1(kSummaryReportText));
 }
 
-// The quick reports print on the printer last used; a stored name the system
-// does not know is forgotten once and replaced by the name of the printer the
-// tab uses (the system's default), as an empty stored name is.
+// The quick reports print on the printer last used, in portrait.
 void RationTab::usePrinter()
 {
-    Simulation& sim = context_.sim;
     printer_->printer().setPageOrientation(QPageLayout::Portrait);
-    if (sim.PrinterDeviceName.empty() || !printer_->setPrinterName(QString::fromStdString(sim.PrinterDeviceName)))
-        sim.PrinterDeviceName = printer_->printerName().toStdString();
+    TakeStoredPrinter(
+        context_.sim.PrinterDeviceName,
+        [this](const std::string& name) { return printer_->setPrinterName(QString::fromStdString(name)); },
+        [this] { return printer_->printerName().toStdString(); });
 }
 
 // --- Storing and computing ---------------------------------------------------

@@ -38,10 +38,15 @@ std::string EstimateText(double milliseconds, const NumberStyle& style)
     return {};
 }
 
+std::string SearchDurationText(double milliseconds, const NumberStyle& style)
+{
+    return "This Optimizer will take " + EstimateText(milliseconds, style) + ".";
+}
+
 MessageRequest BeginSearchQuestion(double milliseconds, const NumberStyle& style)
 {
-    return MessageRequest{"This Optimizer will take " + EstimateText(milliseconds, style) + ".\r\n\r\nContinue?",
-                          kBeginOptimizerTitle, MessageIcon::None, MessageButtons::OKCancel, 1};
+    return MessageRequest{SearchDurationText(milliseconds, style) + "\r\n\r\nContinue?", kBeginOptimizerTitle,
+                          MessageIcon::None, MessageButtons::OKCancel, 1};
 }
 
 } // namespace zorv

@@ -16,8 +16,11 @@ inline constexpr const char* kBeginOptimizerTitle = "Begin Optimizer?";
 // decimal ("750 milliseconds", "60 seconds", "1.5 hours").
 std::string EstimateText(double milliseconds, const NumberStyle& style);
 
-// "This Optimizer will take 3 seconds.", a blank line and "Continue?",
-// titled "Begin Optimizer?", with OK and Cancel.
+// "This Optimizer will take 3 seconds."
+std::string SearchDurationText(double milliseconds, const NumberStyle& style);
+
+// SearchDurationText, a blank line and "Continue?", titled "Begin
+// Optimizer?", with OK and Cancel.
 MessageRequest BeginSearchQuestion(double milliseconds, const NumberStyle& style);
 
 } // namespace zorv

@@ -34,7 +34,7 @@ class RunSearchHost final : public GridSearchHost {
     }
     bool ConfirmSearch(double estimatedMilliseconds) override
     {
-        return dialogs_ &&
+        return host_.SearchMayTake(estimatedMilliseconds) && dialogs_ &&
                dialogs_->message(BeginSearchQuestion(estimatedMilliseconds, sim_.numberStyle())) == Answer::OK;
     }
     void ShowProgress(std::int32_t value, std::int32_t maximum) override { host_.ShowProgress(value, maximum); }

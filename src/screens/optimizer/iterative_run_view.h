@@ -39,6 +39,10 @@ class GridSearchRunHost {
     // once, after it: every later ration might fail the same way.
     virtual void ReportModelError(const ProgramError& error, const std::string& groupName) = 0;
 
+    // Before the user is asked to begin: false ends the run there, unasked
+    // (the search is Declined). A window lets the user decide.
+    virtual bool SearchMayTake(double /*estimatedMilliseconds*/) { return true; }
+
     // What a window does along the way.
     virtual void SearchStarts() {} // the refusals are past: the question and the search follow
     virtual void ShowProgress(std::int32_t /*value*/, std::int32_t /*maximum*/) {}

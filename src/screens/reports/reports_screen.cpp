@@ -1,6 +1,7 @@
 #include "screens/reports/reports_screen.h"
 
 #include "reports/report_rendering.h"
+#include "screens/reports/stored_printer_view.h"
 #include "shell/event_handler.h"
 #include "shell/frames_side_by_side.h"
 #include "shell/model_call.h"
@@ -246,11 +247,11 @@ void ReportsScreen::showSelectionView()
 void ReportsScreen::activate()
 {
     handle("Form_Activate", [this] {
-        Simulation& sim = context_.sim;
         ReportPrinter& printer = output_->printer();
-        // A printer that no longer exists gives way to the one in use, quietly.
-        if (sim.PrinterDeviceName.empty() || !printer.setPrinterName(QString::fromStdString(sim.PrinterDeviceName)))
-            sim.PrinterDeviceName = printer.printerName().toStdString();
+        TakeStoredPrinter(
+            context_.sim.PrinterDeviceName,
+            [&](const std::string& name) { return printer.setPrinterName(QString::fromStdString(name)); },
+            [&] { return printer.printerName().toStdString(); });
     });
     SetUp();
 }

@@ -4,6 +4,7 @@
 #include "platform/document/qt/qt_report_document.h"
 #include "platform/document/qt/report_printer.h"
 
+#include "common/failing_writes.h"
 #include "common/scripted_print_dialogs.h"
 
 #include <QDir>
@@ -17,6 +18,12 @@ namespace zorv {
 namespace {
 
 using testing::ScriptedPrintDialogs;
+
+QByteArray Contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 TEST(ReportPrinter, TakesOnlyAPrinterTheSystemKnows)
 {
@@ -173,6 +180,48 @@ TEST(ReportPrinter, APrintToAFileMarkedReadOnlyIsRefusedAndTheFileKept)
     QFile kept(path);
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), QByteArray("the user's file"));
+}
+
+// A print to a PDF file whose writing fails part-way (at the system's limit
+// on a file's size, as on a full disk) fails and says why; the file printed
+// there before is kept whole and no temporary file is left beside it.
+// Before, the printer wrote over the old file, said it had printed and left
+// the start of a PDF.
+TEST(ReportPrinter, APrintThatFailsPartWayKeepsTheFilePrintedBefore)
+{
+    QTemporaryDir folder;
+    ScriptedPrintDialogs dialogs;
+    dialogs.outputFolder = folder.path();
+    const QString path = QDir(folder.path()).filePath(QStringLiteral("print-1.pdf"));
+    dialogs.answerPrint(true);
+    dialogs.answerPrint(true, [&](QPrinter& p) { p.setOutputFileName(path); }); // the same file again
+    ReportPrinter printer(dialogs);
+
+    QtReportDocument doc;
+    doc.startDoc();
+    for (int i = 1; i <= 120; ++i)
+        doc.paragraph("Maintenance Requirements, line " + std::to_string(i));
+    doc.endDoc();
+    ASSERT_GT(doc.laidOut().pages.size(), 1u);
+    ASSERT_TRUE(printer.printDialog(nullptr));
+    ASSERT_TRUE(printer.print(doc.laidOut())) << printer.errorString().toStdString();
+    const QByteArray before = Contents(path);
+    ASSERT_TRUE(before.trimmed().endsWith("%%EOF"));
+
+    constexpr std::size_t kRoom = 4096; // far less than the PDF needs
+    ASSERT_GT(static_cast<std::size_t>(before.size()), 2 * kRoom);
+    ASSERT_TRUE(printer.printDialog(nullptr));
+    bool printed = true;
+    {
+        const testing::FileSizeLimit limit(kRoom);
+        printed = printer.print(doc.laidOut());
+    }
+    EXPECT_FALSE(printed);
+    const QString prefix =
+        QStringLiteral("the file %1 cannot be written (").arg(QDir::toNativeSeparators(path));
+    EXPECT_TRUE(printer.errorString().startsWith(prefix)) << printer.errorString().toStdString();
+    EXPECT_EQ(Contents(path), before);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"print-1.pdf"});
 }
 
 } // namespace

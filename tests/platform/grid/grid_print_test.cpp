@@ -3,6 +3,7 @@
 #include "platform/grid/grid.h"
 #include "platform/grid/grid_print.h"
 
+#include "common/failing_writes.h"
 #include "common/scripted_print_dialogs.h"
 #include "common/widget_test_support.h"
 #include "platform/document/qt/report_printer.h"
@@ -155,6 +156,49 @@ TEST(GridPrint, APrintThatCannotStartSaysWhy)
               GridPrintResult::Failed);
     const QString file = QDir::toNativeSeparators(dialogs.lastOutput());
     EXPECT_EQ(printer.errorString(), QStringLiteral("the file %1 cannot be written").arg(file));
+}
+
+// The mix quantities printed again to their PDF file, when the file cannot
+// be written whole (the system's limit on a file's size, as on a full
+// disk): the print fails and says why, and the quantities printed before
+// stay in the file. Before, the print said nothing and the file was cut off.
+TEST(GridPrint, APrintThatFailsPartWayKeepsTheFilePrintedBefore)
+{
+    QTemporaryDir folder;
+    ScriptedPrintDialogs dialogs;
+    dialogs.outputFolder = folder.path();
+    const QString path = QDir(folder.path()).filePath(QStringLiteral("print-1.pdf"));
+    dialogs.answerPrint(true);
+    dialogs.answerPrint(true, [&](QPrinter& p) { p.setOutputFileName(path); });
+    ReportPrinter printer(dialogs);
+    Grid grid;
+    grid.setRows(150);
+    grid.setCols(2);
+    grid.setFixedRows(1);
+    for (int r = 1; r < grid.rows(); ++r)
+        grid.setText(r, 0, QStringLiteral("Feed %1 (M)").arg(r));
+
+    ASSERT_EQ(PrintGrid(grid, QStringLiteral("Herd A.zsim - Grower"), printer, nullptr),
+              GridPrintResult::Printed);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    constexpr std::size_t kRoom = 4096;
+    ASSERT_GT(static_cast<std::size_t>(before.size()), 2 * kRoom);
+
+    GridPrintResult result = GridPrintResult::Printed;
+    {
+        const testing::FileSizeLimit limit(kRoom);
+        result = PrintGrid(grid, QStringLiteral("Herd A.zsim - Grower"), printer, nullptr);
+    }
+    EXPECT_EQ(result, GridPrintResult::Failed);
+    EXPECT_TRUE(printer.errorString().startsWith(
+        QStringLiteral("the file %1 cannot be written (").arg(QDir::toNativeSeparators(path))))
+        << printer.errorString().toStdString();
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"print-1.pdf"});
 }
 
 } // namespace

@@ -114,8 +114,9 @@ TEST_F(FeedsCommands, RemoveFeedRefusesMixFeedsAndMakesTheNextFeedCurrent)
     for (const Case& c : {Case{"Alfalfa hay", "Corn grain"}, Case{"Soybean meal", "Corn silage (M)"}}) {
         SCOPED_TRACE(c.removed);
         startOnFeeds(c.removed);
+        dialogs.answerMessage(Answer::Yes); // fed to Cows and Heifers: remove it all the same
         click("cmdRemoveFeed");
-        EXPECT_TRUE(dialogs.asked.empty());
+        EXPECT_EQ(messageTitles(), std::vector<std::string>{kRemoveFedFeedTitle});
         EXPECT_FALSE(sim.FeedsCollection.contains(c.removed));
         EXPECT_EQ(sim.CurrentFeedName, c.current);
         EXPECT_EQ(cell(kFeedNameRow), c.current);
@@ -126,6 +127,44 @@ TEST_F(FeedsCommands, RemoveFeedRefusesMixFeedsAndMakesTheNextFeedCurrent)
         for (const std::string& name : treeFeeds())
             EXPECT_NE(name, c.removed);
     }
+}
+
+// A feed that groups are fed leaves their rations only when the user says
+// so; one fed to no group goes at once.
+TEST_F(FeedsCommands, RemovingAFedFeedAsksFirst)
+{
+    startOnFeeds("Corn grain");
+    const Ration cows = ration("Cows");
+    dialogs.answerMessage(Answer::No);
+    click("cmdRemoveFeed");
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    const MessageRequest asked = dialogs.messages()[0];
+    // Cows and Heifers are fed it; Loaded's ration is empty.
+    EXPECT_EQ(asked.text, "Corn grain is fed to 2 animal group(s). Removing it takes it out of their rations."
+                          "\r\n\r\nDo you wish to remove it?");
+    EXPECT_EQ(asked.title, "Remove Feed?");
+    EXPECT_EQ(asked.buttons, MessageButtons::YesNo);
+    EXPECT_EQ(asked.defaultButton, 2);
+    EXPECT_EQ(feedNames(), kHerdFeeds);
+    EXPECT_EQ(listTexts(), kHerdFeeds);
+    EXPECT_EQ(ration("Cows"), cows);
+    EXPECT_EQ(sim.CurrentFeedName, "Corn grain");
+    EXPECT_EQ(cell(kFeedNameRow), "Corn grain");
+    EXPECT_EQ(treeFeeds(), (Names{"Alfalfa hay", "Corn grain", "Soybean meal"}));
+
+    dialogs.answerMessage(Answer::Yes);
+    click("cmdRemoveFeed");
+    EXPECT_FALSE(sim.FeedsCollection.contains("Corn grain"));
+    EXPECT_EQ(rationNames("Heifers"), feedNames());
+    EXPECT_EQ(sim.CurrentFeedName, "Soybean meal");
+
+    // Soybean meal taken out of every ration by hand: it goes at once.
+    for (const char* group : {"Cows", "Heifers"})
+        sim.AnimalGroupsCollection.at(group)->QtyFed.at("Soybean meal") = 0;
+    dialogs.asked.clear();
+    click("cmdRemoveFeed");
+    EXPECT_TRUE(dialogs.asked.empty());
+    EXPECT_FALSE(sim.FeedsCollection.contains("Soybean meal"));
 }
 
 TEST_F(FeedsCommands, RemovingTheLastFeedAsksAndBringsTheDefaultFeed)
@@ -235,6 +274,7 @@ TEST_F(CollectionFiles, LoadingReplacesTheCollectionAndEveryRationHoldsZero)
     sim.SimulationFileName = "Dairy.zsim";
     sim.SimulationName = "Dairy";
     dialogs.answerOpen(file);
+    dialogs.answerMessage(Answer::Yes); // the rations may be emptied
     click("cmdLoadFeedsCollection");
     const FileRequest request = lastFileRequest();
     EXPECT_EQ(request.title, kLoadCollectionTitle);
@@ -260,7 +300,7 @@ TEST_F(CollectionFiles, LoadingReplacesTheCollectionAndEveryRationHoldsZero)
     EXPECT_EQ(sim.SimulationFolder, "/herds/");
     EXPECT_EQ(sim.SimulationFileName, "Dairy.zsim");
     EXPECT_EQ(sim.SimulationName, "Dairy");
-    EXPECT_TRUE(dialogs.messages().empty());
+    EXPECT_EQ(messageTitles(), std::vector<std::string>{kLoadCollectionEmptiesRationsTitle});
 
     // The dialog opens where the last one was left, on the file chosen.
     dialogs.answerOpen(std::nullopt);
@@ -268,6 +308,51 @@ TEST_F(CollectionFiles, LoadingReplacesTheCollectionAndEveryRationHoldsZero)
     EXPECT_EQ(lastFileRequest().initialFolder, GetFolderFromPath(file));
     EXPECT_EQ(lastFileRequest().fileName, "two.zfed");
     EXPECT_EQ(feedNames(), feeds) << "cancelled: nothing changes";
+    EXPECT_EQ(dialogs.messages().size(), 1u) << "cancelled: nothing asked";
+}
+
+// Loading a collection empties every ration: asked once the file has been
+// read, while any group is fed anything; No changes nothing. With every
+// ration empty already, the collection loads at once.
+TEST_F(CollectionFiles, LoadingAsksBeforeEmptyingTheRations)
+{
+    startOnFeeds("Corn grain");
+    const std::string file = writeCollection(QStringLiteral("two.zfed"));
+    // Only the mix feeds are fed: the rations are not empty.
+    for (const char* group : {"Cows", "Heifers"}) {
+        for (const char* plain : {"Alfalfa hay", "Corn grain", "Soybean meal"})
+            sim.AnimalGroupsCollection.at(group)->QtyFed.at(plain) = 0;
+    }
+    const Ration cows = ration("Cows");
+    type(15, QStringLiteral("2")); // stored before the dialog, kept
+    dialogs.answerOpen(file);
+    dialogs.answerMessage(Answer::No);
+    click("cmdLoadFeedsCollection");
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    const MessageRequest asked = dialogs.messages()[0];
+    EXPECT_EQ(asked.text, "Loading a feeds collection empties the ration of every animal group.\r\n\r\n"
+                          "Do you wish to load it?");
+    EXPECT_EQ(asked.title, "Load Feeds Collection?");
+    EXPECT_EQ(asked.buttons, MessageButtons::YesNo);
+    EXPECT_EQ(asked.defaultButton, 2);
+    EXPECT_EQ(dialogs.asked.back().kind, ScriptedDialogs::Asked::Kind::Message) << "after the file dialog";
+    EXPECT_EQ(feedNames(), kHerdFeeds);
+    EXPECT_EQ(listTexts(), kHerdFeeds);
+    EXPECT_EQ(ration("Cows"), cows);
+    EXPECT_EQ(sim.CurrentFeedName, "Corn grain");
+    EXPECT_EQ(feed("Corn grain").Fat, 2.0f);
+    EXPECT_EQ(cell(15), "2.00");
+
+    // Every ration empty: nothing to lose, nothing asked.
+    for (const char* group : {"Cows", "Heifers"}) {
+        for (const char* mixFeed : {"Corn silage (M)", "Minerals (M)"})
+            sim.AnimalGroupsCollection.at(group)->QtyFed.at(mixFeed) = 0;
+    }
+    dialogs.asked.clear();
+    dialogs.answerOpen(file);
+    click("cmdLoadFeedsCollection");
+    EXPECT_TRUE(dialogs.messages().empty());
+    EXPECT_EQ(sim.CurrentFeedName, "Default Grass Forage");
 }
 
 // A collection saved while the mix TMR existed, loaded after TMR was

@@ -9,6 +9,7 @@
 #include "core/feed_categories.h"
 #include "core/unit_factors.h"
 #include "platform/feedlib/library_fixture.h"
+#include "screens/feeds/fed_feeds_view.h"
 #include "screens/feeds/feed_component_edits_view.h"
 #include "screens/feeds/feed_components_view.h"
 #include "screens/feeds/feeds_texts_view.h"
@@ -18,8 +19,10 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zorv::testing {
@@ -268,37 +271,97 @@ TEST(FeedsView, TheNameCell)
     }
 }
 
+// Remove Feed's questions in their order: the mix feed's refusal, the last
+// feed's question, then the question for a feed that groups are fed (not
+// after the last feed's, nor when the user has just asked for the removal).
 TEST(FeedsView, RemoveFeed)
 {
+    using Question = FeedsView::FedFeedQuestion;
     struct Case {
         const char* current;
         bool onlyFeed;
+        float fed; // the current feed's quantity in the ration of Cows
+        Question question;
         Answer answer;
-        bool setUp; // the screen is set up again
         Names titles;
-        bool removed;
+        bool removed; // and the screen set up again
     };
     const Case cases[] = {
-        {"Corn", false, Answer::OK, true, {}, true},
-        {"Silage (M)", false, Answer::OK, false, {kRemoveMixFeedTitle}, false},
-        {"Hay", true, Answer::Cancel, false, {kRemoveFinalFeedTitle}, false},
-        {"Hay", true, Answer::OK, true, {kRemoveFinalFeedTitle, kDefaultFeedCreatedTitle}, true},
+        {"Silage (M)", false, 1, Question::Ask, Answer::OK, {kRemoveMixFeedTitle}, false},
+        {"Hay", true, 1, Question::Ask, Answer::Cancel, {kRemoveFinalFeedTitle}, false},
+        {"Hay", true, 1, Question::Ask, Answer::OK, {kRemoveFinalFeedTitle, kDefaultFeedCreatedTitle}, true},
+        {"Corn", false, 1, Question::Ask, Answer::No, {kRemoveFedFeedTitle}, false},
+        {"Corn", false, 1, Question::Ask, Answer::Yes, {kRemoveFedFeedTitle}, true},
+        {"Corn", false, 1, Question::AlreadyAnswered, Answer::OK, {}, true},
+        {"Corn", false, 0, Question::Ask, Answer::OK, {}, true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.current) + (c.onlyFeed ? ", the only feed" : ""));
+        SCOPED_TRACE(std::string(c.current) + (c.onlyFeed ? ", the only feed" : "") + ", fed " +
+                     std::to_string(c.fed) + (c.question == Question::Ask ? "" : ", answered before"));
         FeedsScene scene;
+        scene.sim.AnimalGroupsCollection.at("Cows")->QtyFed.at(c.current) = c.fed;
         if (c.onlyFeed) {
             scene.sim.MixesCollection.clear();
             scene.sim.FeedsCollection.clear();
             AddTestFeed(scene.sim, c.current);
         }
+        const Names before = scene.feedNames();
         scene.sim.CurrentFeedName = c.current;
         scene.dialogs.answerMessage(c.answer);
-        EXPECT_EQ(scene.view.RemoveFeed(), c.setUp);
+        EXPECT_EQ(scene.view.RemoveFeed(c.question), c.removed);
         EXPECT_EQ(scene.titles(), c.titles);
         EXPECT_EQ(scene.sim.FeedsCollection.contains(c.current), !c.removed);
+        EXPECT_EQ(scene.sim.AnimalGroupsCollection.at("Cows")->QtyFed.contains(c.current), !c.removed);
+        if (!c.removed) {
+            EXPECT_EQ(scene.feedNames(), before);
+        }
         EXPECT_FALSE(scene.sim.FeedsCollection.empty());
+        const std::vector<MessageRequest> asked = scene.dialogs.messages();
+        if (!asked.empty() && asked[0].title == kRemoveFedFeedTitle) {
+            EXPECT_EQ(asked[0].text, RemoveFedFeedText(c.current, 1));
+            EXPECT_EQ(asked[0].buttons, MessageButtons::YesNo);
+            EXPECT_EQ(asked[0].defaultButton, 2) << "No";
+            EXPECT_EQ(asked[0].icon, MessageIcon::Question);
+        }
     }
+}
+
+// A group is fed a feed its ration holds above 0. A plain feed is not fed
+// by its copy in a mix: the copy stands in the ration under its own name.
+TEST(FedFeeds, AGroupIsFedWhatItsRationHoldsAboveZero)
+{
+    Simulation sim;
+    AddTestFeed(sim, "Hay");
+    AddTestFeed(sim, "Corn");
+    AddTestMix(sim, "TMR");
+    AddTestFeed(sim, "Corn (M)", "TMR");
+    const std::pair<const char*, std::vector<std::pair<const char*, float>>> rations[] = {
+        {"Cows", {{"Hay", 2}, {"Corn", 0}, {"Corn (M)", 3}}},
+        {"Heifers", {{"Hay", 1}, {"Corn (M)", 0}}}, // no quantity for Corn
+        {"Calves", {}},
+    };
+    for (const auto& [name, ration] : rations) {
+        auto group = std::make_shared<AnimalGroupClass>();
+        group->Name = name;
+        for (const auto& [feed, quantity] : ration)
+            group->QtyFed.add(feed, quantity);
+        sim.AnimalGroupsCollection.add(name, group);
+    }
+    const std::pair<const char*, int> counts[] = {{"Hay", 2}, {"Corn", 0}, {"Corn (M)", 1}, {"Gone", 0}};
+    for (const auto& [feed, groups] : counts)
+        EXPECT_EQ(GroupsFedWith(sim, feed), groups) << feed;
+
+    // Any group fed anything, a mix feed included.
+    EXPECT_TRUE(AnyGroupFed(sim));
+    sim.AnimalGroupsCollection.at("Cows")->QtyFed.at("Hay") = 0;
+    sim.AnimalGroupsCollection.at("Heifers")->QtyFed.at("Hay") = 0;
+    EXPECT_TRUE(AnyGroupFed(sim)) << "Corn (M)";
+    sim.AnimalGroupsCollection.at("Cows")->QtyFed.at("Corn (M)") = 0;
+    EXPECT_FALSE(AnyGroupFed(sim));
+
+    EXPECT_EQ(RemoveFedFeedText("Corn silage", 3),
+              "Corn silage is fed to 3 animal group(s). Removing it takes it out of their rations.\r\n\r\n"
+              "Do you wish to remove it?");
 }
 
 TEST(FeedsView, DefaultBioavailabilitiesAfterTheQuestion)

@@ -89,6 +89,9 @@ TEST_F(PersonalLibraryButtonsTest, RemovingTheFeedFromTheRationToo)
     dialogs.answerMessage(Answer::OK);
     dialogs.answerMessage(Answer::Yes);
     click("cmdRemoveFromLibrary");
+    // The feed is fed to two groups, but the user has just said it should
+    // leave the ration: Remove Feed does not ask again.
+    EXPECT_EQ(messageTitles(), (std::vector<std::string>{kConfirmDeleteTitle, kRecordRemovedTitle}));
     EXPECT_EQ(open()->recordCount(), 0u);
     EXPECT_EQ(feedNames(), (Names{"Alfalfa hay", "Soybean meal", "Corn silage (M)", "Minerals (M)"}));
     EXPECT_FALSE(sim.AnimalGroupsCollection.at("Cows")->QtyFed.contains("Corn grain"));

@@ -3,12 +3,14 @@
 // selection, the preview and its buttons, printing and the RTF export.
 #include "reports_screen_fixture.h"
 
+#include "common/failing_writes.h"
 #include "common/page_checks.h"
 #include "common/widget_test_support.h"
 #include "report_eval.h"
 #include "shell/model_call.h"
 #include "platform/document/layout/text_dump.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
@@ -387,6 +389,40 @@ TEST_F(ReportsScreenTest, AFailedWriteIsToldAndTheProgramGoesOn)
     EXPECT_NE(dialogs.messages().front().text.find("notafolder"), std::string::npos);
     EXPECT_TRUE(errorShown.empty());
     EXPECT_TRUE(screen().previewShown());
+}
+
+// Printed again to the same PDF file, where the writing fails part-way (at
+// the system's limit on a file's size, as on a full disk): the failure is
+// told and the report printed there before stays whole. Before, the print
+// said nothing and left the file cut off.
+TEST_F(ReportsScreenTest, APrintToAFileThatFailsPartWayIsToldAndTheFileBeforeKept)
+{
+    startOn("five_types_level2.zsim", "Holstein Cows");
+    TickOnly(screen().componentList(), {"Maintenance Requirements"});
+    printDialogs.answerPrint(true);
+    clickButton("cmdPrint");
+    ASSERT_EQ(printDialogs.printsAccepted, 1);
+    const QString file = printDialogs.lastOutput();
+    const auto contents = [&file] {
+        QFile pdf(file);
+        return pdf.open(QIODevice::ReadOnly) ? pdf.readAll() : QByteArray();
+    };
+    const QByteArray before = contents();
+    constexpr std::size_t kRoom = 4096;
+    ASSERT_GT(static_cast<std::size_t>(before.size()), 2 * kRoom);
+
+    printDialogs.answerPrint(true, [&file](QPrinter& p) { p.setOutputFileName(file); });
+    {
+        const FileSizeLimit limit(kRoom);
+        clickButton("cmdPrint");
+    }
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_EQ(dialogs.messages().front().title, kPrintFailedTitle);
+    const std::string told = "The report could not be printed: the file " +
+                             QDir::toNativeSeparators(file).toStdString() + " cannot be written (";
+    EXPECT_EQ(dialogs.messages().front().text.rfind(told, 0), 0u) << dialogs.messages().front().text;
+    EXPECT_EQ(contents(), before);
+    EXPECT_TRUE(errorShown.empty());
 }
 
 TEST_F(ReportsScreenTest, PrinterSetupOfThePreviewKeepsThePageAndTheOrientationChosen)

@@ -11,6 +11,7 @@
 #include "core/settings_file.h"
 #include "core/simulation_file.h"
 #include "model/group_output_computations.h"
+#include "screens/optimizer/grid_search_estimate_view.h"
 #include "screens/optimizer/iterative_run_view.h"
 
 #include <gtest/gtest.h>
@@ -71,20 +72,23 @@ TEST_F(GridSearchEval, EachOutcome)
         const char* outcome;
         const char* evaluations;
         bool keepsRation;
+        bool estimated; // the run came as far as the question, after the estimate
     };
     const std::string cows = "Holstein Cows";
     const OutcomeCase cases[] = {
         {"milk within 1 to 1000 kg", With(CornAndSoybeanMeal(), {"--constraint", "Milk Yield", "1", "1000"}),
-         "Ration Found", "12", false},
+         "Ration Found", "12", false, true},
         {"milk within 1000 to 2000 kg",
          With(CornAndSoybeanMeal(), {"--constraint", "Milk Yield", "1000", "2000"}),
-         "No Optimal Ration Found", "12", true},
-        {"no constraint: nothing runs, nothing is said", CornAndSoybeanMeal(), "No Constraints", "0", true},
+         "No Optimal Ration Found", "12", true, true},
+        {"no constraint: nothing runs, nothing is said", CornAndSoybeanMeal(), "No Constraints", "0", true,
+         false},
         {"no step",
          {"--constraint", "Milk Yield", "1", "1000"},
          "Refused: You must have a non-zero step size for at least one feed to run an interative Optimizer.",
          "0",
-         true},
+         true,
+         false},
     };
     for (const OutcomeCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -93,7 +97,9 @@ TEST_F(GridSearchEval, EachOutcome)
         EXPECT_EQ(v.at(cows + "\t#grid-search"), c.outcome);
         EXPECT_EQ(v.at(cows + "\t#evaluations"), c.evaluations);
         EXPECT_EQ(Ration(v, cows) == kFedNow, c.keepsRation);
-        EXPECT_EQ(v.size(), 8u); // nothing but the outcome, the count and six amounts
+        // Nothing but the estimate (first), the outcome, the count and six amounts.
+        EXPECT_EQ(out_.str().starts_with(cows + "\t#estimate-ms\t"), c.estimated) << out_.str();
+        EXPECT_EQ(v.size(), c.estimated ? 9u : 8u);
         EXPECT_EQ(err_.str(), "");
     }
 
@@ -166,6 +172,47 @@ TEST_F(GridSearchEval, PoundsWithEnglishUnits)
     EXPECT_NEAR(std::stof(v.at("Holstein Cows\tQtyFed(4)")), 1, 1e-5);
 }
 
+// A search estimated to take longer than --max-seconds (600 unless told) is
+// not begun: its estimate, then the tab's estimate in its own words as the
+// refusal, no evaluation and the ration as it was; status 1. Before, the
+// tool began any search, however long, without a word.
+TEST_F(GridSearchEval, ASearchEstimatedToTakeTooLongIsRefused)
+{
+    const std::string cows = "Holstein Cows";
+    struct TooLongCase {
+        const char* what;
+        Args args;
+        double longerThan; // milliseconds
+    };
+    const TooLongCase cases[] = {
+        {"the twelve rations, with no time allowed",
+         With(CornAndSoybeanMeal(), {"--constraint", "Milk Yield", "1", "1000", "--max-seconds", "0"}), 0},
+        {"ground corn by the gram up to 1000 t, within the 600 s allowed unless told",
+         {"--range", "Ground Corn", "0", "1000000", "0.001", "--constraint", "Milk Yield", "1", "1000"},
+         600000},
+    };
+    for (const TooLongCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(Eval(With(With({"--grid-search", cows}, c.args), {Fixture()})), kEvalExitUsage);
+        const std::string estimateLine = cows + "\t#estimate-ms\t";
+        ASSERT_TRUE(out_.str().starts_with(estimateLine)) << out_.str();
+        const auto v = Values(out_.str());
+        const double estimate = std::stod(v.at(cows + "\t#estimate-ms"));
+        EXPECT_GT(estimate, c.longerThan);
+        EXPECT_EQ(v.at(cows + "\t#grid-search"), "Refused: " + SearchDurationText(estimate, NumberStyle{}));
+        EXPECT_EQ(v.at(cows + "\t#evaluations"), "0");
+        EXPECT_EQ(Ration(v, cows), kFedNow);
+        EXPECT_EQ(v.size(), 9u);
+        EXPECT_NE(err_.str().find("longer than --max-seconds"), std::string::npos) << err_.str();
+    }
+    // A limit it is within: the search runs.
+    ASSERT_EQ(Eval(With(With({"--grid-search", cows}, CornAndSoybeanMeal()),
+                        {"--constraint", "Milk Yield", "1", "1000", "--max-seconds", "3600", Fixture()})),
+              kEvalExitOK)
+        << err_.str();
+    EXPECT_EQ(Values(out_.str()).at(cows + "\t#grid-search"), "Ration Found");
+}
+
 // What the tab would not take ends the run before anything is evaluated,
 // with the reason; so does a wrong command line.
 TEST_F(GridSearchEval, TextsTheGridsRefuse)
@@ -211,6 +258,9 @@ TEST_F(GridSearchEval, TextsTheGridsRefuse)
         {"a range short of its step",
          {"--grid-search", "Holstein Cows", "--range", "Ground Corn", "4", "6"},
          nullptr},
+        {"--max-seconds without --grid-search", {"--max-seconds", "60"}, nullptr},
+        {"--max-seconds below 0", {"--grid-search", "Holstein Cows", "--max-seconds", "-1"}, nullptr},
+        {"--max-seconds not a number", {"--grid-search", "Holstein Cows", "--max-seconds", "ten"}, nullptr},
     };
     for (const RefusedCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -229,9 +279,13 @@ TEST_F(GridSearchEval, HelpDescribesIt)
         help.find(
             "       zorv-eval [--settings FILE.def] --grid-search GROUP [--range FEED MIN MAX STEP]...\n"),
         std::string::npos);
-    for (const char* option :
-         {"  --grid-search GROUP", "  --range FEED MIN MAX STEP", "  --constraint NAME MIN MAX"})
+    for (const char* option : {"  --grid-search GROUP", "  --range FEED MIN MAX STEP",
+                               "  --constraint NAME MIN MAX", "  --max-seconds N"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
+    // The estimate it prints first, and the refusal of a search too long.
+    for (const char* text : {"\"<group> #estimate-ms <n>\"", "(600 unless told)",
+                             "\"Refused: This Optimizer will take\n"})
+        EXPECT_NE(help.find(text), std::string::npos) << text;
     // The outcomes it prints.
     for (const char* outcome : {"(Ration Found, No Optimal Ration Found, No\n", "Constraints when none is given",
                                 "or Refused: and the\n"})

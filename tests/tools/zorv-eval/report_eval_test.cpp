@@ -6,6 +6,7 @@
 #include "report_eval.h"
 #include "zorv_eval.h"
 
+#include "common/failing_writes.h"
 #include "eval_test_support.h"
 
 #include "core/simulation.h"
@@ -19,6 +20,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <sys/wait.h>
 
@@ -134,6 +137,34 @@ TEST_F(ZorvEval, ReportFilesThatCannotBeWritten)
     EXPECT_EQ(Eval({"--report", (folder_ / "herd.pdf").string(), "--rtf", rtf.string(), herd}), kEvalExitUsage);
     EXPECT_NE(err_.str().find(rtf.string()), std::string::npos) << err_.str();
     EXPECT_TRUE(out_.str().starts_with("#pages\t"));
+}
+
+// A report whose PDF file cannot be written whole: status 1, the file named
+// on standard error, no "#pages", and the file printed there before kept
+// whole. /dev/full is no file at all; on a disk of 64 KB the report does
+// not fit. Before, both said "#pages" with status 0, and the older report
+// on the small disk was cut off (a PDF without its end).
+TEST_F(ZorvEval, AReportFileThatCannotBeWrittenWholeKeepsTheFileBefore)
+{
+    const std::string herd = (kData / "golden_herd.zsim").string();
+    EXPECT_EQ(Eval({"--report", "/dev/full", herd}), kEvalExitUsage);
+    EXPECT_NE(err_.str().find("/dev/full: the file /dev/full cannot be written"), std::string::npos)
+        << err_.str();
+    EXPECT_EQ(out_.str(), "");
+
+    const testing::SmallDisk disk(folder_ / "disk", 64 * 1024);
+    if (!disk.mounted())
+        GTEST_SKIP() << "the test may not mount a disk of its own (it needs root)";
+    const fs::path pdf = disk.folder() / "r.pdf";
+    std::ofstream(pdf) << "%PDF-1.4\nthe report printed before\n%%EOF\n";
+    const std::string before = ReadFile(pdf);
+    EXPECT_EQ(Eval({"--report", pdf.string(), herd}), kEvalExitUsage);
+    EXPECT_NE(err_.str().find(pdf.string() + ": the file " + pdf.string() + " cannot be written ("),
+              std::string::npos)
+        << err_.str();
+    EXPECT_EQ(out_.str(), "");
+    EXPECT_EQ(ReadFile(pdf), before);
+    EXPECT_EQ(std::distance(fs::directory_iterator(disk.folder()), fs::directory_iterator()), 1);
 }
 
 TEST_F(ZorvEval, ReportCommandLinesThatAreRefused)

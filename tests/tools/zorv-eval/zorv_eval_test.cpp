@@ -199,6 +199,59 @@ TEST_F(ZorvEval, SavesTheLoadedSimulation)
     EXPECT_EQ(out_.str(), first);
 }
 
+// An output that is the same file as the simulation, the settings or another
+// output is refused before anything is written: status 1, both named, every
+// file as it was. The same file is found by its device and number whatever
+// the path (a link, another spelling), and by its absolute path before it
+// exists. Before, the report, the RTF or the LP record was written over the
+// simulation, and of two outputs on one file the last one was left.
+TEST_F(ZorvEval, AnOutputThatIsTheSameFileAsAnotherIsRefused)
+{
+    const fs::path herd = folder_ / "herd.zsim";
+    fs::copy_file(kData / "five_types_level2.zsim", herd);
+    const std::string original = ReadFile(herd);
+    const fs::path link = folder_ / "link.zsim";
+    fs::create_symlink(herd, link);
+    const fs::path settings = folder_ / "herd.def";
+    std::ofstream(settings) << "the user's settings\r\n";
+    const std::string h = herd.string();
+    const std::string pdf = (folder_ / "a.pdf").string();
+    const std::string otherSpelling = (folder_ / "." / "a.pdf").string();
+
+    struct SameFileCase {
+        std::vector<std::string> args;
+        std::string output; // the option refused and its file
+        std::string other;  // the file it would have written over
+    };
+    const SameFileCase cases[] = {
+        {{"--report", h, h}, "--report " + h, "the simulation file " + h},
+        {{"--report", pdf, "--rtf", link.string(), h}, "--rtf " + link.string(), "the simulation file " + h},
+        {{"--least-cost", "Dry Cows", "--lp-record", (folder_ / "." / "herd.zsim").string(), h},
+         "--lp-record " + (folder_ / "." / "herd.zsim").string(), "the simulation file " + h},
+        {{"--report", pdf, "--rtf", otherSpelling, h}, "--rtf " + otherSpelling, "--report " + pdf},
+        {{"--save", pdf, "--report", pdf, h}, "--report " + pdf, "--save " + pdf},
+        {{"--settings", settings.string(), "--save", settings.string(), h}, "--save " + settings.string(),
+         "--settings " + settings.string()},
+    };
+    for (const SameFileCase& c : cases) {
+        SCOPED_TRACE(c.output);
+        EXPECT_EQ(Eval(c.args), kEvalExitUsage);
+        EXPECT_EQ(err_.str(), "zorv-eval: " + c.output + " is the same file as " + c.other +
+                                  "; nothing has been written\n");
+        EXPECT_EQ(out_.str(), "");
+        EXPECT_EQ(ReadFile(herd), original);
+        EXPECT_EQ(ReadFile(settings), "the user's settings\r\n");
+        EXPECT_FALSE(fs::exists(pdf));
+    }
+
+    // --save onto the simulation it reads saves it in place, through its link.
+    ASSERT_EQ(Eval({"--save", link.string(), h}), kEvalExitOK) << err_.str();
+    const std::string results = out_.str();
+    EXPECT_TRUE(fs::is_symlink(link));
+    ASSERT_EQ(Eval({h}), kEvalExitOK);
+    EXPECT_EQ(out_.str(), results);
+}
+
 TEST_F(ZorvEval, NewSimulationReportsErrorForTheDefaultGroup)
 {
     Simulation sim;

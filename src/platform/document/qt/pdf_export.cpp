@@ -1,10 +1,9 @@
 #include "platform/document/qt/pdf_export.h"
 
-#include "core/atomic_file.h"
+#include "core/program_error.h"
 #include "platform/document/qt/page_painter.h"
+#include "platform/document/qt/pdf_file.h"
 
-#include <QBuffer>
-#include <QFile>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -35,13 +34,9 @@ bool PdfExport::write(const LaidOutDocument& doc, const QString& path)
         error_ = QStringLiteral("The report has no pages");
         return false;
     }
-    // Made in memory, then saved as every file of the program is: through a
-    // temporary file, and never over a file marked read-only.
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter writer(&buffer);
+    try {
+        PdfFile pdf(path);
+        QPdfWriter& writer = pdf.writer();
         writer.setResolution(1440); // one device unit is one twip
         writer.setTitle(QString::fromStdString(doc.name));
         writer.setCreator(QStringLiteral("ZORV"));
@@ -58,15 +53,12 @@ bool PdfExport::write(const LaidOutDocument& doc, const QString& path)
             }
             PaintPage(painter, doc, i);
         }
-        painter.end();
-    }
-    buffer.close();
-    if (const auto failure = WriteFileAtomically(QFile::encodeName(path).toStdString(),
-                                                 std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))) {
-        error_ = QString::fromStdString(failure->description);
+        pdf.save(painter.end());
+        return true;
+    } catch (const ProgramError& e) {
+        error_ = QString::fromStdString(e.description());
         return false;
     }
-    return true;
 }
 
 } // namespace zorv

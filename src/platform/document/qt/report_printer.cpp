@@ -1,22 +1,37 @@
 #include "platform/document/qt/report_printer.h"
 
-#include "core/system_files.h"
+#include "core/program_error.h"
 #include "platform/document/qt/page_painter.h"
+#include "platform/document/qt/pdf_file.h"
 #include "platform/document/qt/print_dialogs.h"
 #include "platform/document/report_document.h"
 
 #include <QDir>
-#include <QFile>
 #include <QPainter>
 
 #include <cmath>
 
 namespace zorv {
 
+namespace {
+
+// The printer's page layout with the whole paper to paint on, as the
+// printer paints (setFullPage).
+QPageLayout FullPageLayout(const QPrinter& printer)
+{
+    QPageLayout layout = printer.pageLayout();
+    layout.setMode(QPageLayout::FullPageMode);
+    return layout;
+}
+
+} // namespace
+
 ReportPrinter::ReportPrinter(PrintDialogs& dialogs) : dialogs_(dialogs), printer_(QPrinter::HighResolution)
 {
     printer_.setFullPage(true);
 }
+
+ReportPrinter::~ReportPrinter() = default;
 
 QString ReportPrinter::printerName() const
 {
@@ -74,18 +89,70 @@ void ReportPrinter::applyPageSetup(ReportDocument& doc) const
                                                                                       : Orientation::Portrait);
 }
 
+QString ReportPrinter::fileFailure(const QString& reason) const
+{
+    const QString file = QDir::toNativeSeparators(printer_.outputFileName());
+    return reason.isEmpty() ? QStringLiteral("the file %1 cannot be written").arg(file)
+                            : QStringLiteral("the file %1 cannot be written (%2)").arg(file, reason);
+}
+
 bool ReportPrinter::begin(QPainter& painter)
 {
     error_.clear();
-    const QString file = printer_.outputFileName();
-    const bool toFile = printer_.outputFormat() == QPrinter::PdfFormat && !file.isEmpty();
-    // A file marked read-only is kept, as every file the program writes is,
-    // even where the system would let its user overwrite it.
-    if ((!toFile || !IsReadOnlyFile(QFile::encodeName(file).toStdString())) && painter.begin(&printer_))
+    pdf_.reset();
+    if (printer_.outputFormat() != QPrinter::PdfFormat || printer_.outputFileName().isEmpty()) {
+        if (painter.begin(&printer_))
+            return true;
+        error_ = QStringLiteral("the printer could not be started");
+        return false;
+    }
+    try {
+        pdf_ = std::make_unique<PdfFile>(printer_.outputFileName());
+    } catch (const ProgramError&) {
+        error_ = fileFailure();
+        return false;
+    }
+    // The PDF printer's own settings, on the paper and in the orientation
+    // of the printer; its painter starts at the corner of the paper.
+    QPdfWriter& writer = pdf_->writer();
+    writer.setResolution(printer_.resolution());
+    writer.setTitle(printer_.docName());
+    writer.setCreator(printer_.creator());
+    writer.setPdfVersion(printer_.pdfVersion());
+    writer.setPageLayout(FullPageLayout(printer_));
+    if (painter.begin(&writer))
         return true;
-    error_ = toFile ? QStringLiteral("the file %1 cannot be written").arg(QDir::toNativeSeparators(file))
-                    : QStringLiteral("the printer could not be started");
+    pdf_.reset();
+    error_ = fileFailure();
     return false;
+}
+
+void ReportPrinter::newPage()
+{
+    if (!pdf_) {
+        printer_.newPage();
+        return;
+    }
+    pdf_->writer().setPageLayout(FullPageLayout(printer_));
+    pdf_->writer().newPage();
+}
+
+bool ReportPrinter::end(QPainter& painter)
+{
+    const bool ended = painter.end();
+    if (!pdf_) {
+        if (!ended)
+            error_ = QStringLiteral("the printer could not finish the print");
+        return ended;
+    }
+    const std::unique_ptr<PdfFile> pdf = std::move(pdf_);
+    try {
+        pdf->save(ended);
+        return true;
+    } catch (const ProgramError& e) {
+        error_ = fileFailure(QString::fromStdString(e.description()));
+        return false;
+    }
 }
 
 bool ReportPrinter::print(const LaidOutDocument& doc)
@@ -108,16 +175,16 @@ bool ReportPrinter::print(const LaidOutDocument& doc)
     for (int i = 0; i < static_cast<int>(doc.pages.size()); ++i) {
         if (i > 0) {
             orient(doc.pages[static_cast<std::size_t>(i)]);
-            printer_.newPage();
+            newPage();
         }
         painter.resetTransform();
         const double scale = printer_.resolution() / 1440.0;
         painter.scale(scale, scale);
         PaintPage(painter, doc, i);
     }
-    painter.end();
+    const bool printed = end(painter);
     printer_.setPageOrientation(chosen);
-    return true;
+    return printed;
 }
 
 } // namespace zorv

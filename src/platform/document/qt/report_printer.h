@@ -9,6 +9,8 @@
 #include <QPrinter>
 #include <QString>
 
+#include <memory>
+
 class QPainter;
 class QWidget;
 
@@ -16,11 +18,15 @@ namespace zorv {
 
 class ReportDocument;
 
+class PdfFile;
 class PrintDialogs;
 
 class ReportPrinter {
 public:
     explicit ReportPrinter(PrintDialogs& dialogs);
+    ~ReportPrinter();
+    ReportPrinter(const ReportPrinter&) = delete;
+    ReportPrinter& operator=(const ReportPrinter&) = delete;
 
     // The name of the printer in use: the one chosen, or else the system's
     // default printer ("" when the system has no printer).
@@ -47,25 +53,37 @@ public:
     // Prints every page, each in its own orientation, on the paper chosen;
     // the orientation chosen is the printer's again afterwards. A report
     // without pages sends no job. False with errorString() when the printer
-    // cannot be started.
+    // cannot be started or the PDF file cannot be written.
     bool print(const LaidOutDocument& doc);
-    // Starts painting on the printer, for a print of its own (a grid's);
-    // false with errorString() when the printer cannot be started.
+
+    // A print of its own (a grid's): begin, paint, newPage() between pages,
+    // end. A print to a PDF file is painted in memory and saved as every
+    // file of the program is (PdfFile): the file printed before stays as it
+    // was until the new one is written whole, and stays when that fails.
+    // begin is false with errorString() when the printer cannot be started
+    // or the file cannot be written (a file marked read-only is never
+    // written over); end is false with errorString() when the painting or
+    // the file's writing failed.
     bool begin(QPainter& painter);
-    // Why the last print could not start: the PDF file that cannot be
-    // written (a file marked read-only is never written over), or the
-    // printer that would not start.
+    // The next page, in the printer's page layout as it is now.
+    void newPage();
+    bool end(QPainter& painter);
+    // Why the last print failed: the PDF file that cannot be written (and,
+    // when its writing failed, the reason), or the printer that would not
+    // start or finish.
     const QString& errorString() const { return error_; }
 
     QPrinter& printer() { return printer_; }
 
 private:
     void useSystemDefault();
+    QString fileFailure(const QString& reason = {}) const;
 
     PrintDialogs& dialogs_;
     QPrinter printer_;
     QString name_;
     QString error_;
+    std::unique_ptr<PdfFile> pdf_; // the PDF file of the print under way, if it goes to one
 };
 
 } // namespace zorv
