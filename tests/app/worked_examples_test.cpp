@@ -384,12 +384,26 @@ TEST_F(WorkedExample, Feedlot)
 {
     firstStart();
     walk({
-        {"1", "File > Load Simulation..., Feedlot.zsim: the caption",
+        {"1", "coming from example 1 with a change not saved (the lactating cows' least-cost ration)",
          [&] {
-             loadSimulation("Feedlot.zsim");
-             return caption().toStdString();
+             loadSimulation("Dairy Herd.zsim");
+             showGroupTab("Lactating Cows", 3);
+             pressLeastCostOptimizer();
+             return runOptimization();
          },
-         "Zorvan - Feedlot.zsim"},
+         kFound},
+        {"1", "File > Load Simulation..., Feedlot.zsim: the question, answered No",
+         [&] {
+             const std::size_t from = messageCount();
+             dialogs.answerMessage(Answer::No);
+             loadSimulation("Feedlot.zsim");
+             return Joined(messagesSince(from));
+         },
+         "Save Current Simulation?: Do you wish to save \"Dairy Herd.zsim\" before loading another "
+         "simulation?"},
+        {"1", "No leaves the dairy file as it was", [&] { return sameAsTheSample("Dairy Herd.zsim"); },
+         "as shipped"},
+        {"1", "the caption", [&] { return caption().toStdString(); }, "Zorvan - Feedlot.zsim"},
         {"1", "the groups, head and days",
          [&] {
              moveTo("Parameters");
