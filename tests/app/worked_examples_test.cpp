@@ -181,6 +181,9 @@ class WorkedExample : public GuideWalk {
         QFile f(path);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
+    QByteArray savedCopy; // the copy of the sample as Save left it
+    float costBefore = 0; // a group's ration cost before a run
+    AnimalGroupClass& group(const std::string& name) const { return *sim.AnimalGroupsCollection.at(name); }
     std::string sameAsTheSample(const char* name) const
     {
         return bytes(QDir(simulationsFolder()).filePath(QString::fromLatin1(name))) ==
@@ -373,10 +376,23 @@ TEST_F(WorkedExample, DairyHerd)
         {"7", "Export Report", [&] { return exportReport(); },
          "Report Saved: Report Saved in RTF Format, file written"},
         {"7", "Print Report", [&] { return printReport(); }, "printed"},
+        {"8", "File > Save Simulation writes into the copy of the sample",
+         [&] {
+             window->action(QStringLiteral("mnuSave"))->trigger();
+             settle();
+             savedCopy = bytes(QDir(simulationsFolder()).filePath(QStringLiteral("Dairy Herd.zsim")));
+             return sameAsTheSample("Dairy Herd.zsim") + ", " + caption().toStdString();
+         },
+         "changed, Zorvan - Dairy Herd.zsim"},
         {"8", "File > Save Simulation As... under a name of your own",
          [&] { return saveAs("Maple Ridge.zsim"); }, "Zorvan - Maple Ridge.zsim"},
-        {"8", "the copy of the sample is left as it was", [&] { return sameAsTheSample("Dairy Herd.zsim"); },
-         "as shipped"},
+        {"8", "and the copy is left as it was",
+         [&] {
+             const bool kept =
+                 bytes(QDir(simulationsFolder()).filePath(QStringLiteral("Dairy Herd.zsim"))) == savedCopy;
+             return std::string(kept ? "kept" : "written again");
+         },
+         "kept"},
     });
 }
 
@@ -466,11 +482,15 @@ TEST_F(WorkedExample, Feedlot)
          "70–1000%"},
         {"6", "Max of DGS wet 2.00, Run Optimization",
          [&] {
+             costBefore = group("Heifers").TotalRationCost;
              setMax("DGS wet", "2");
              const std::string max = rationCell("DGS wet", 3);
              return max + ", " + runOptimization();
          },
          std::string("2.00, ") + kFound},
+        {"6", "at a higher cost",
+         [&] { return std::string(group("Heifers").TotalRationCost > costBefore ? "higher" : "not higher"); },
+         "higher"},
         {"6", "DGS wet, steam-flaked corn, urea",
          [&] {
              return Joined({rationCell("DGS wet", 1), rationCell("Corn grain, steam-flaked", 1),
