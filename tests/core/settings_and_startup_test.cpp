@@ -267,6 +267,30 @@ TEST_F(SettingsTest, TheSimulationSavedAtExitIsTheOneTheNextStartLoads)
     EXPECT_EQ(nextWindow.caption, "Zorvan -  ZORV Default Simulation Data File.zsim");
 }
 
+// A settings file that cannot be read no longer says which simulation was
+// open; the default simulation file, which the exit save would otherwise
+// write over with a new simulation, is read instead.
+TEST_F(SettingsTest, DamagedSettingsDoNotCostTheDefaultSimulation)
+{
+    ASSERT_TRUE(InitializeProgram(sim, dialogs, window));
+    sim.SimulationComments = "Worked on in the default simulation";
+    sim.AnimalGroupsCollection.at(1)->QtyFed.at(1) = 12.25f;
+    ASSERT_TRUE(SaveDefaultDataFile(sim, dialogs, window).written());
+    ASSERT_TRUE(SaveDefaultSimulation(sim, dialogs, window).written());
+    WriteBytes(SettingsFilePath(sim.AppDataFolder), "damaged\r\n");
+
+    Simulation next;
+    prepare(next);
+    testing::RecordingMainWindow nextWindow;
+    ASSERT_TRUE(InitializeProgram(next, dialogs, nextWindow));
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_EQ(dialogs.messages()[0].title, "Cannot Load Default Settings Data File");
+    EXPECT_EQ(next.SimulationComments, "Worked on in the default simulation");
+    EXPECT_EQ(next.AnimalGroupsCollection.at(1)->QtyFed.at(1), 12.25f);
+    EXPECT_EQ(next.SimulationFileName, kDefaultSimulationFileName);
+    EXPECT_EQ(nextWindow.caption, "Zorvan -  ZORV Default Simulation Data File.zsim");
+}
+
 TEST_F(SettingsTest, TheSettingsNameTheLastSimulation)
 {
     // A simulation file of its own, named by the settings file.
