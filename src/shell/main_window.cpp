@@ -297,7 +297,9 @@ void MainWindow::disableAllBut(QWidget* root, std::span<QWidget* const> kept)
 {
     if (root->testAttribute(Qt::WA_Disabled) || std::ranges::find(kept, root) != kept.end())
         return;
-    const auto leadsTo = [root](const QWidget* widget) { return widget != nullptr && root->isAncestorOf(widget); };
+    const auto leadsTo = [root](const QWidget* widget) {
+        return widget != nullptr && root->isAncestorOf(widget);
+    };
     if (std::ranges::none_of(kept, leadsTo)) {
         root->setEnabled(false);
         lockedWidgets_.emplace_back(root);

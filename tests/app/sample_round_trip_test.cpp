@@ -70,7 +70,7 @@ TEST_P(SampleRoundTrip, VisitingEveryTabAndSavingGivesTheSampleBack)
     fs::create_directories(saved.parent_path());
     dialogs.answerSave(saved.string());
     window->action(QStringLiteral("mnuSaveAs"))->trigger();
-    ASSERT_TRUE(fs::exists(saved)) << messageTitles().size();
+    ASSERT_TRUE(fs::exists(saved));
     const std::string before = ReadBytes(sample);
     const std::string after = ReadBytes(saved);
     EXPECT_EQ(DifferentLines(before, after), "");

@@ -289,10 +289,7 @@ TEST_P(MixAveragesTest, EveryColumnCanBeBroughtIntoView)
     auto* grid = shownScreen().findChild<Grid*>(QStringLiteral("grdMixAverages"));
     ASSERT_NE(grid, nullptr);
     ASSERT_TRUE(grid->isVisible());
-    const QStringList labels = {QStringLiteral("DM"), QStringLiteral("Fat"), QStringLiteral("CP"),
-                                QStringLiteral("Sol-P"), QStringLiteral("NDF"), QStringLiteral("Ca"),
-                                QStringLiteral("P"), QStringLiteral("K"), QStringLiteral("Mg"),
-                                QStringLiteral("Na"), QStringLiteral("Cl")};
+    const QStringList labels = QStringLiteral("DM Fat CP Sol-P NDF Ca P K Mg Na Cl").split(QLatin1Char(' '));
     ASSERT_EQ(grid->cols(), labels.size());
     int columns = 0;
     for (int col = 0; col < grid->cols(); ++col) {
@@ -301,12 +298,14 @@ TEST_P(MixAveragesTest, EveryColumnCanBeBroughtIntoView)
     }
     EXPECT_GE(grid->fontSize(), 8);
     const QWidget& gridWidget = *grid;
-    EXPECT_TRUE(grid->parentWidget()->rect().contains(gridWidget.geometry())) << "the grid is cut by its frame";
+    EXPECT_TRUE(grid->parentWidget()->rect().contains(gridWidget.geometry()))
+        << "the grid is cut by its frame";
 
     const QRect view = grid->viewport()->geometry();
     QScrollBar* bar = grid->horizontalScrollBar();
     const bool sideways = columns > view.width();
-    EXPECT_EQ(bar->isVisible(), sideways) << columns << " pixels of columns in a grid " << view.width() << " wide";
+    EXPECT_EQ(bar->isVisible(), sideways)
+        << columns << " pixels of columns in a grid " << view.width() << " wide";
     if (sideways) {
         EXPECT_EQ(grid->fontSize(), 8);
         EXPECT_TRUE(grid->rect().contains(bar->geometry())) << "the scroll bar is cut";
