@@ -15,8 +15,6 @@ inline constexpr const char* kNotAFeedsCollectionFileText =
     "This is not a ZORV Feeds Collection Data File.  Load process aborted.";
 inline constexpr const char* kNotAnAnimalGroupFileText =
     "This is not a ZORV Animal Group Data File.  Load process aborted.";
-// A feeds-mix file loaded on its own whose first line is not its kind's.
-inline constexpr const char* kNotAFeedsMixFileText = "This is not a ZORV Feeds-Mix Data File.  Load process aborted.";
 inline constexpr const char* kCorruptedDataFileText = "This data file has been corrupted.  Loading Default Data file.";
 inline constexpr const char* kErrorLoadingInputFileTitle = "Error Loading Input File";
 

@@ -37,19 +37,28 @@ ProgramError FileTooLarge()
     return ProgramError(ErrorNumber::Overflow, "The file is larger than any data file");
 }
 
-// Data files never group digits, so a thousands separator is not skipped:
-// a number written under another decimal separator ("0.5" where the comma is
-// the separator) fails to convert instead of reading as another value.
+// A data file holds its numbers with the decimal separator of the system
+// that wrote it: the user's own, or the point or the comma of another system.
+// Data files never group digits, so a number line holds at most one
+// separator and no thousands separator is skipped: "1.234" reads as 1.234
+// under any system, never as 1234, and a line with two separators
+// ("1,000.5", "1.5.2") is no number under any.
 double NumberOrThrow(std::string_view text, const RegionalSettings& regional)
 {
-    RegionalSettings ungrouped = regional;
-    ungrouped.thousandsSeparator.clear();
-    const NumberParse parse = ParseNumberText(text, ungrouped);
-    switch (parse.status) {
-    case NumberParse::Status::Ok: return parse.value;
-    case NumberParse::Status::OutOfRange: throw ProgramError(ErrorNumber::Overflow);
-    default: throw ProgramError(ErrorNumber::TypeMismatch);
+    RegionalSettings reading;
+    reading.thousandsSeparator.clear();
+    bool outOfRange = false;
+    for (const std::string_view separator :
+         {std::string_view(regional.decimalSeparator), std::string_view("."), std::string_view(",")}) {
+        if (separator.empty())
+            continue;
+        reading.decimalSeparator = separator;
+        const NumberParse parse = ParseNumberText(text, reading);
+        if (parse.status == NumberParse::Status::Ok)
+            return parse.value;
+        outOfRange = outOfRange || parse.status == NumberParse::Status::OutOfRange;
     }
+    throw ProgramError(outOfRange ? ErrorNumber::Overflow : ErrorNumber::TypeMismatch);
 }
 
 template <class Int>

@@ -2,10 +2,13 @@
 // buffer, and each line is turned from Windows-1252 into UTF-8 as it is read;
 // a line ends at CR LF or at a lone CR (a lone LF stays in the text). No data
 // file comes near kMaxDataFileBytes or a line near kMaxDataFileLineBytes: a
-// file beyond either is damaged and refused before it is held whole. Conversions follow the data-file rules:
-// the user's decimal separator as the writer uses it (DataFileDecimalSeparator),
-// blanks around numbers ignored, whole numbers rounded half to even, Booleans
-// as True/False in any case or as numbers.
+// file beyond either is damaged and refused before it is held whole.
+// Conversions follow the data-file rules: a number reads with the user's
+// decimal separator as the writer uses it (DataFileDecimalSeparator), or with
+// the point or the comma, so that a file written under other regional
+// settings reads to the same values; blanks around numbers ignored, whole
+// numbers rounded half to even, Booleans as True/False in any case or as
+// numbers.
 // A line that does not convert throws ProgramError 13, a value out of range
 // 6 (as does a file or line beyond its bound), and reading past the last
 // line 62.

@@ -156,7 +156,7 @@ bool LoadMixFile(Simulation& sim, const std::filesystem::path& path, Dialogs& di
     auto showError = [&](const ReadError& error) {
         if (error.kind != ReadError::Kind::WrongFirstLine)
             return ShowMixReadError(dialogs, error);
-        dialogs.inform(kNotAFeedsMixFileText, kIncorrectFileFormatTitle);
+        dialogs.inform(kLoadMixAbortedText, kLoadMixAbortedTitle, MessageIcon::Information);
         return true;
     };
     return LoadFileOnItsOwn(

@@ -43,13 +43,18 @@ bool ShowMixReadError(Dialogs& dialogs, const ReadError& error);
 // of its feeds (letter case ignored, as the collections do).
 bool AddLoadedMix(Simulation& sim, MixPtr mix, Dialogs& dialogs);
 
-// The Mix Feeds screen's Load: read, check and add. A file that cannot be
-// read is named in a message.
+// The Mix Feeds screen's Load: read, check and add. Every refusal says why,
+// in one message: a file that is not a feeds-mix file gets "Load Mix
+// Aborted", a damaged one is named, a mix the simulation cannot take gets
+// AddLoadedMix's message.
 bool LoadMixFile(Simulation& sim, const std::filesystem::path& path, Dialogs& dialogs);
 SaveResult SaveMixFile(const Simulation& sim, const std::string& mixName, const std::filesystem::path& path,
                        Dialogs& dialogs, SaveFailureNotice notice = SaveFailureNotice::Shown);
 
 inline constexpr const char* kMixNameExistsTitle = "Mix Name Already Exists";
 inline constexpr const char* kMixFeedInSimulationTitle = "Mix Feed Already In Simulation";
+inline constexpr const char* kLoadMixAbortedText =
+    "The file you selected is either not a mix file, or has been corrupted.";
+inline constexpr const char* kLoadMixAbortedTitle = "Load Mix Aborted";
 
 } // namespace zorv

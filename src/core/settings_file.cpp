@@ -2,6 +2,7 @@
 
 #include "core/data_file_names.h"
 #include "core/program_version.h"
+#include "core/unreadable_copies.h"
 #include "core/utf8.h"
 
 #include <string_view>
@@ -136,12 +137,17 @@ void ReadSettings(LineReader& in, Simulation& sim)
 
 bool LoadDefaultDataFile(Simulation& sim, Dialogs& dialogs, MainWindowServices& window)
 {
+    const std::filesystem::path path = SettingsFilePath(sim.AppDataFolder);
     try {
-        LineReader in = LineReader::open(SettingsFilePath(sim.AppDataFolder), sim.Regional);
+        LineReader in = LineReader::open(path, sim.Regional);
         ReadSettings(in, sim);
     } catch (const ProgramError& e) {
-        if (e.number() != ErrorNumber::FileNotFound)
-            dialogs.inform(kCannotLoadSettingsText, kCannotLoadSettingsTitle, MessageIcon::Critical);
+        if (e.number() != ErrorNumber::FileNotFound) {
+            // The new file written at exit takes its place.
+            const auto kept = KeepUnreadableFile(path);
+            dialogs.inform(WithKeptFileLine(kCannotLoadSettingsText, kept), kCannotLoadSettingsTitle,
+                           MessageIcon::Critical);
+        }
         SetStandardSettings(sim);
         return false;
     }

@@ -17,7 +17,8 @@ inline constexpr const char* kSettingsHeaderPrefix = "ZORV Default Settings File
 inline constexpr const char* kSettingsTrailer = "End of ZORV Default Settings File";
 
 // Reads the settings file. False when it is missing (no message) or cannot be
-// read (a message): the standard settings then apply.
+// read (a message, and the file is kept aside as core/unreadable_copies.h
+// says): the standard settings then apply.
 bool LoadDefaultDataFile(Simulation& sim, Dialogs& dialogs, MainWindowServices& window);
 
 // Reads the settings from in into sim, line by line; throws ProgramError at

@@ -11,6 +11,7 @@
 #include "core/program_version.h"
 #include "core/section_marks.h"
 #include "core/unique_names.h"
+#include "core/unreadable_copies.h"
 
 #include <algorithm>
 #include <unordered_map>
@@ -276,14 +277,29 @@ void UseDefaultFileName(Simulation& sim)
     sim.SimulationName = sim.SimulationFileName;
 }
 
-// Shows the message of a failed read and says what comes next.
-Next Fallback(Simulation& sim, const SimulationFileRead& read, Dialogs& dialogs)
+// The default simulation file of the application-data folder that cannot be
+// read is kept aside: the new simulation that takes its place is saved there.
+std::optional<std::filesystem::path> KeepDefaultFile(const Simulation& sim, const std::filesystem::path& path)
+{
+    std::error_code ec;
+    if (sim.SimulationFileName != kDefaultSimulationFileName ||
+        !std::filesystem::equivalent(path, DefaultSimulationFilePath(sim.AppDataFolder), ec))
+        return std::nullopt;
+    return KeepUnreadableFile(path);
+}
+
+// Shows the message of a failed read of the file at path and says what comes
+// next.
+Next Fallback(Simulation& sim, const std::filesystem::path& path, const SimulationFileRead& read,
+              Dialogs& dialogs)
 {
     const bool failingIsDefault = sim.SimulationFileName == kDefaultSimulationFileName;
+    const std::optional<std::filesystem::path> kept = KeepDefaultFile(sim, path);
     // The fallbacks that would load the default simulation file again.
     auto loadDefault = [&](const char* text, const char* title, MessageIcon icon) {
         if (failingIsDefault) {
-            dialogs.inform(kDefaultFileDamagedText, kLoadErrorTitle, MessageIcon::Information);
+            dialogs.inform(WithKeptFileLine(kDefaultFileDamagedText, kept), kLoadErrorTitle,
+                           MessageIcon::Information);
             return Next::CreateNew;
         }
         UseDefaultFileName(sim);
@@ -311,13 +327,14 @@ Next Fallback(Simulation& sim, const SimulationFileRead& read, Dialogs& dialogs)
         }
         [[fallthrough]];
     case Failure::BeforeHeader:
-        dialogs.inform(ErrorLines(read) + kCrLf + kCrLf + kCannotLoadDefaultText, kErrorTitle, MessageIcon::Critical);
+        dialogs.inform(WithKeptFileLine(ErrorLines(read) + kCrLf + kCrLf + kCannotLoadDefaultText, kept),
+                       kErrorTitle, MessageIcon::Critical);
         return Next::CreateNew;
     case Failure::NotASimulationFile:
         return loadDefault(kNotASimulationFileText, kIncorrectFileFormatTitle, MessageIcon::Critical);
     case Failure::OwnLine:
         if (read.errorNumber == ErrorNumber::TypeMismatch) {
-            dialogs.inform(kCorruptedText, kCorruptedTitle, MessageIcon::Information);
+            dialogs.inform(WithKeptFileLine(kCorruptedText, kept), kCorruptedTitle, MessageIcon::Information);
             return Next::CreateNew;
         }
         return loadDefault((ErrorLines(read) + kCrLf + kCrLf + kCannotLoadText).c_str(), kErrorTitle,
@@ -490,7 +507,7 @@ SimulationLoadOutcome LoadSimulationDataFile(Simulation& sim, std::filesystem::p
             RefreshScreens(sim, window);
             return attempt == 0 ? SimulationLoadOutcome::Loaded : SimulationLoadOutcome::LoadedInstead;
         }
-        Next next = attempt < 3 ? Fallback(sim, read, dialogs) : Next::CreateNew;
+        Next next = attempt < 3 ? Fallback(sim, path, read, dialogs) : Next::CreateNew;
         if (next == Next::CreateNew) {
             CreateDefaultSimulation(sim, window);
             RefreshScreens(sim, window);

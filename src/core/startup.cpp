@@ -5,12 +5,16 @@
 #include "core/settings_file.h"
 #include "core/simulation_file.h"
 
+#include <filesystem>
 #include <new>
 
 namespace zorv {
 namespace {
 
-// What a failed settings read leaves: a new simulation follows.
+// What a failed settings read leaves: the settings no longer say which
+// simulation was last open. The default simulation file is read when there is
+// one, since the exit save would otherwise write a new simulation over it;
+// without one a new simulation follows.
 void ApplyFallbackSettings(Simulation& sim, MainWindowServices& window)
 {
     sim.AutoSaveOnExit = true;
@@ -26,6 +30,9 @@ void ApplyFallbackSettings(Simulation& sim, MainWindowServices& window)
     sim.SimulationFolder.clear();
     sim.SimulationFileName.clear();
     sim.SimulationName.clear();
+    std::error_code unknown;
+    if (std::filesystem::is_regular_file(DefaultSimulationFilePath(sim.AppDataFolder), unknown))
+        sim.SimulationFileName = kDefaultSimulationFileName;
 }
 
 // A last run whose simulation had no file of its own saved it as the default

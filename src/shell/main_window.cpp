@@ -17,6 +17,9 @@
 #include <QStackedWidget>
 #include <QToolBar>
 
+#include <algorithm>
+#include <array>
+
 namespace zorv {
 
 MainWindow::MainWindow(ShellContext& context, const ScreenFactories& screens, QWidget* parent)
@@ -287,13 +290,17 @@ void MainWindow::applyCommandState()
     tree_->setEnabled(!working && !mixing);
 }
 
-// Disables root, or, when it holds the live control, every child that does
-// not lead to it; each control disabled here is remembered to be given back.
-void MainWindow::disableAllBut(QWidget* root, QWidget* live)
+// Disables root, or, when it holds a control to keep (the work's Cancel and
+// progress bar), every child that does not lead to one; each control
+// disabled here is remembered to be given back.
+void MainWindow::disableAllBut(QWidget* root, std::span<QWidget* const> kept)
 {
-    if (root == live || root->testAttribute(Qt::WA_Disabled))
+    if (root->testAttribute(Qt::WA_Disabled) || std::ranges::find(kept, root) != kept.end())
         return;
-    if (live == nullptr || !root->isAncestorOf(live)) {
+    const auto leadsTo = [root](const QWidget* widget) {
+        return widget != nullptr && root->isAncestorOf(widget);
+    };
+    if (std::ranges::none_of(kept, leadsTo)) {
         root->setEnabled(false);
         lockedWidgets_.emplace_back(root);
         return;
@@ -301,20 +308,21 @@ void MainWindow::disableAllBut(QWidget* root, QWidget* live)
     for (QObject* child : root->children()) {
         auto* widget = qobject_cast<QWidget*>(child);
         if (widget != nullptr && !widget->isWindow())
-            disableAllBut(widget, live);
+            disableAllBut(widget, kept);
     }
 }
 
-void MainWindow::BeginWork(QWidget* liveControl, std::function<void()> cancel)
+void MainWindow::BeginWork(QWidget* liveControl, QWidget* progress, std::function<void()> cancel)
 {
     if (workDepth_++ > 0)
         return;
     workCancel_ = std::move(cancel);
     applyCommandState();
-    disableAllBut(workArea_->screens(), liveControl);
+    const std::array<QWidget*, 2> kept = {liveControl, progress};
+    disableAllBut(workArea_->screens(), kept);
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (window != this && window->isVisible())
-            disableAllBut(window, liveControl);
+            disableAllBut(window, kept);
     }
 }
 

@@ -19,6 +19,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -90,7 +91,7 @@ class MainWindow : public QMainWindow, public ShellServices, private ScreenHost 
     QWidget& MixFeedsScreen() override;
     void ShowFeedLibraryBrowser(const FeedImportTarget& target) override;
     void AskReportHeadersAndFooters() override;
-    void BeginWork(QWidget* liveControl, std::function<void()> cancel) override;
+    void BeginWork(QWidget* liveControl, QWidget* progress, std::function<void()> cancel) override;
     void EndWork() override;
     bool IsWorking() const override;
 
@@ -145,7 +146,7 @@ class MainWindow : public QMainWindow, public ShellServices, private ScreenHost 
     // Enables the menus, the toolbar and the tree as the Mix Feeds screen and
     // the work lock allow.
     void applyCommandState();
-    void disableAllBut(QWidget* root, QWidget* live);
+    void disableAllBut(QWidget* root, std::span<QWidget* const> kept);
     void openDocument(const QUrl& url, const char* title);
 
     ShellContext& context_;

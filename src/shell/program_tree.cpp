@@ -68,9 +68,17 @@ ProgramTree::ProgramTree(const Simulation& sim, std::function<int()> groupsTab, 
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setFont(QFont(QStringLiteral("Arial"), 9));
     header()->setStretchLastSection(true);
+    // A node acts when it is clicked or Enter is pressed on it, never when
+    // the arrows only move to it. What it brings forward may take the
+    // keyboard (a group's tab puts it in the tab's first box): the tree
+    // takes it back, so that the arrows go on through the tree.
     auto clicked = [this](QTreeWidgetItem* item) {
-        if (item)
-            emit nodeClicked(NodeOf(item));
+        if (!item)
+            return;
+        const bool keyboardHere = hasFocus();
+        emit nodeClicked(NodeOf(item));
+        if (keyboardHere && isVisible() && isEnabled())
+            setFocus(Qt::OtherFocusReason);
     };
     connect(this, &QTreeWidget::itemClicked, this, clicked);
     connect(this, &QTreeWidget::itemActivated, this, clicked);

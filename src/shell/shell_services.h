@@ -58,9 +58,10 @@ class ShellServices : public MainWindowServices {
     // take a WorkLock (shell/work_lock.h) rather than calling these. While
     // locked the menus, the toolbar, the tree and every control of the
     // program's windows but liveControl (the work's own Cancel, may be null)
-    // are disabled, and closing the main window is refused; a close request
-    // calls cancel when one is given. Locks nest; the outermost one counts.
-    virtual void BeginWork(QWidget* liveControl, std::function<void()> cancel) = 0;
+    // and progress (the work's progress bar, may be null) are disabled, and
+    // closing the main window is refused; a close request calls cancel when
+    // one is given. Locks nest; the outermost one counts.
+    virtual void BeginWork(QWidget* liveControl, QWidget* progress, std::function<void()> cancel) = 0;
     virtual void EndWork() = 0;
     virtual bool IsWorking() const = 0;
 };

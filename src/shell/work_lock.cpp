@@ -6,9 +6,11 @@
 
 namespace zorv {
 
-WorkLock::WorkLock(ShellServices& shell, QWidget* cancelButton, std::function<void()> cancel) : shell_(shell)
+WorkLock::WorkLock(ShellServices& shell, QWidget* cancelButton, std::function<void()> cancel,
+                   QWidget* progress)
+    : shell_(shell)
 {
-    shell_.BeginWork(cancelButton, std::move(cancel));
+    shell_.BeginWork(cancelButton, progress, std::move(cancel));
 }
 
 WorkLock::~WorkLock()

@@ -2,11 +2,12 @@
 // a report being made. For as long as the guard lives the main window's
 // menus, toolbar and tree and every control but the work's own Cancel are
 // disabled, and closing the main window is refused (taken as Cancel when the
-// work has one). The lock is released when the guard goes, on every way out,
+// work has one). The work's progress bar, which takes no input, stays as it
+// is, drawn live rather than greyed. The lock is released when the guard goes, on every way out,
 // errors included:
 //     void OptimizerScreen::runSearch()
 //     {
-//         WorkLock lock(shell_, cancelButton_, [this] { cancelRequested_ = true; });
+//         WorkLock lock(shell_, cancelButton_, [this] { cancelRequested_ = true; }, progress_);
 //         while (...) {
 //             ...
 //             lock.letEventsRun(); // repaint, and let a Cancel click in
@@ -25,7 +26,7 @@ class ShellServices;
 class WorkLock {
   public:
     explicit WorkLock(ShellServices& shell, QWidget* cancelButton = nullptr,
-                      std::function<void()> cancel = {});
+                      std::function<void()> cancel = {}, QWidget* progress = nullptr);
     ~WorkLock();
     WorkLock(const WorkLock&) = delete;
     WorkLock& operator=(const WorkLock&) = delete;

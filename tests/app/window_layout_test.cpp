@@ -12,6 +12,7 @@
 #include "common/widget_test_support.h"
 #include "core/feed_library_entry.h"
 #include "core/simulation_file.h"
+#include "platform/grid/grid.h"
 #include "screens/feeds/feed_library_browser.h"
 #include "screens/groups/groups_screen.h"
 #include "screens/optimizer/optimizer_screen.h"
@@ -22,10 +23,13 @@
 #include "shell/work_area.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QWheelEvent>
 
 #include <filesystem>
 #include <functional>
@@ -268,6 +272,61 @@ TEST_F(ProgramWindowTest, TheAddFeedsListsShowWholeNamesAt1280x800)
     EXPECT_GT(tooLong, 0);
 }
 
+class MixAveragesTest : public ProgramWindowTest, public ::testing::WithParamInterface<QSize> {};
+
+// The Mix Feeds screen's averages grid at the size of each screen: its eleven
+// columns, DM to Cl; where they do not fit at 8 points, the smallest its font
+// goes, the grid scrolls sideways, its scroll bar inside the grid's frame, and
+// at the scroll bar's end Cl shows whole; the wheel scrolls it as well. Pictures of the grid scrolled to its
+// end go to mix_averages_<width>x<height>.png.
+TEST_P(MixAveragesTest, EveryColumnCanBeBroughtIntoView)
+{
+    const QSize screenSize = GetParam();
+    open(screenSize);
+    showScreen("Feeds");
+    QTest::mouseClick(shownScreen().findChild<QPushButton*>(QStringLiteral("cmdGoToMixes")), Qt::LeftButton);
+    settle();
+    auto* grid = shownScreen().findChild<Grid*>(QStringLiteral("grdMixAverages"));
+    ASSERT_NE(grid, nullptr);
+    ASSERT_TRUE(grid->isVisible());
+    const QStringList labels = QStringLiteral("DM Fat CP Sol-P NDF Ca P K Mg Na Cl").split(QLatin1Char(' '));
+    ASSERT_EQ(grid->cols(), labels.size());
+    int columns = 0;
+    for (int col = 0; col < grid->cols(); ++col) {
+        EXPECT_EQ(grid->text(0, col), labels[col]);
+        columns += grid->colWidth(col);
+    }
+    EXPECT_GE(grid->fontSize(), 8);
+    const QWidget& gridWidget = *grid;
+    EXPECT_TRUE(grid->parentWidget()->rect().contains(gridWidget.geometry()))
+        << "the grid is cut by its frame";
+
+    const QRect view = grid->viewport()->geometry();
+    QScrollBar* bar = grid->horizontalScrollBar();
+    const bool sideways = columns > view.width();
+    EXPECT_EQ(bar->isVisible(), sideways)
+        << columns << " pixels of columns in a grid " << view.width() << " wide";
+    if (sideways) {
+        EXPECT_EQ(grid->fontSize(), 8);
+        EXPECT_TRUE(grid->rect().contains(bar->geometry())) << "the scroll bar is cut";
+        EXPECT_EQ(grid->cellRect(0, 0).left(), view.left());
+        // The wheel turned over the grid scrolls it too.
+        const QPointF at = grid->viewport()->rect().center();
+        QWheelEvent wheel(at, grid->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(grid->viewport(), &wheel);
+        EXPECT_GT(bar->value(), 0);
+        bar->setValue(bar->maximum());
+        settle();
+    }
+    const QRect last = grid->cellRect(1, grid->cols() - 1);
+    EXPECT_LE(last.right(), view.right()) << "Cl is cut";
+    EXPECT_GE(last.left(), view.left());
+    SaveScreenshot(*grid->parentWidget(), QStringLiteral("mix_averages_%1x%2.png")
+                                              .arg(screenSize.width())
+                                              .arg(screenSize.height()));
+}
+
 const QSize kSmall(1024, 768);
 const QSize kMedium(1280, 800);
 const QSize kLarge(1920, 1080);
@@ -298,6 +357,11 @@ std::vector<LayoutCase> Cases()
 }
 
 INSTANTIATE_TEST_SUITE_P(ScreensAndSizes, WindowLayoutTest, ::testing::ValuesIn(Cases()), CaseName);
+INSTANTIATE_TEST_SUITE_P(ScreenSizes, MixAveragesTest, ::testing::Values(kSmall, kMedium, kLarge),
+                         [](const ::testing::TestParamInfo<QSize>& info) {
+                             return std::to_string(info.param.width()) + "x" +
+                                    std::to_string(info.param.height());
+                         });
 
 } // namespace
 } // namespace zorv::testing

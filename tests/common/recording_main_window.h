@@ -16,18 +16,18 @@ public:
     {
         calls.push_back("SetStatusBar(" + location + "|" + status + ")");
     }
-    void RetrieveCurrentInputs() override { calls.push_back("RetrieveCurrentInputs"); }
+    void RetrieveCurrentInputs() override { calls.emplace_back("RetrieveCurrentInputs"); }
     std::string MoveTo(const std::string& destination) override
     {
         calls.push_back("MoveTo(" + destination + ")");
         return "OK";
     }
-    void SetUpParameters() override { calls.push_back("SetUpParameters"); }
+    void SetUpParameters() override { calls.emplace_back("SetUpParameters"); }
     void RemoveGroupNode(const std::string& groupName) override { calls.push_back("RemoveGroupNode(" + groupName + ")"); }
-    void SetUpTree() override { calls.push_back("SetUpTree"); }
+    void SetUpTree() override { calls.emplace_back("SetUpTree"); }
     void StartUp() override
     {
-        calls.push_back("StartUp");
+        calls.emplace_back("StartUp");
         visible = true;
     }
     bool IsVisible() const override { return visible; }
@@ -42,10 +42,10 @@ public:
         calls.push_back(checked ? "SetAutoSaveChecked(true)" : "SetAutoSaveChecked(false)");
     }
     WindowPlacement Placement() const override { return placement; }
-    void SetViewMenuCaptions() override { calls.push_back("SetViewMenuCaptions"); }
-    void ProcessPendingEvents() override { calls.push_back("ProcessPendingEvents"); }
-    void LoadScreens() override { calls.push_back("LoadScreens"); }
-    void PositionTree() override { calls.push_back("PositionTree"); }
+    void SetViewMenuCaptions() override { calls.emplace_back("SetViewMenuCaptions"); }
+    void ProcessPendingEvents() override { calls.emplace_back("ProcessPendingEvents"); }
+    void LoadScreens() override { calls.emplace_back("LoadScreens"); }
+    void PositionTree() override { calls.emplace_back("PositionTree"); }
 
     int count(const std::string& call) const
     {

@@ -95,14 +95,69 @@ TEST(LineReader, Booleans)
         EXPECT_EQ(ErrorOf([&] { TextToBoolean(bad, PointRegional()); }), ErrorNumber::TypeMismatch) << bad;
 }
 
-TEST(LineReader, TheUsersDecimalSeparator)
+// A data file holds its numbers with the decimal separator of the system
+// that wrote it. Every row is read under the point and under the comma and
+// gives the same under both: a file never becomes unreadable, nor reads to
+// other values, when the regional settings change.
+TEST(LineReader, ANumberReadsAlikeUnderEitherDecimalSeparator)
 {
-    EXPECT_FLOAT_EQ(TextToSingle("0,5", CommaRegional()), 0.5f);
-    EXPECT_FLOAT_EQ(TextToSingle("-1,5E-05", CommaRegional()), -1.5e-5f);
-    EXPECT_EQ(TextToInteger("2,5", CommaRegional()), 2);
-    // Written where the point is the separator: not read as five.
-    EXPECT_EQ(ErrorOf([] { TextToSingle("0.5", CommaRegional()); }), ErrorNumber::TypeMismatch);
-    EXPECT_EQ(ErrorOf([] { TextToSingle("1,234", PointRegional()); }), ErrorNumber::TypeMismatch);
+    enum class Field { Text, Single, Integer, Boolean };
+    struct Case {
+        const char* line;
+        Field field;
+        int error;    // 0 when it converts
+        double value; // what it reads as; a Boolean true as 1
+    };
+    const Case cases[] = {
+        {"1E-05", Field::Single, 0, 1e-5},
+        {"1,5E-05", Field::Single, 0, 1.5e-5},
+        {"1.5E-05", Field::Single, 0, 1.5e-5},
+        {"-2,5", Field::Single, 0, -2.5},
+        {"0,5", Field::Single, 0, 0.5},
+        {"0.5", Field::Single, 0, 0.5},
+        {" 9,2 ", Field::Single, 0, 9.2},   // a printed number
+        {"1.234", Field::Single, 0, 1.234}, // never 1234: data files do not group digits
+        {"1,234", Field::Single, 0, 1.234},
+        {"2,5", Field::Integer, 0, 2}, // a half goes to the even neighbour
+        {"3,5", Field::Integer, 0, 4},
+        {"-2,5", Field::Integer, 0, -2},
+        {"2.5", Field::Integer, 0, 2},
+        {"0,5", Field::Boolean, 0, 1},
+        {"0,0", Field::Boolean, 0, 0},
+        {"1,000.5", Field::Single, ErrorNumber::TypeMismatch, 0},
+        {"1.000,5", Field::Single, ErrorNumber::TypeMismatch, 0},
+        {"1.5.2", Field::Single, ErrorNumber::TypeMismatch, 0},
+        {"1,5,2", Field::Integer, ErrorNumber::TypeMismatch, 0},
+        {"1,5E+39", Field::Single, ErrorNumber::Overflow, 0},
+        {"32767,5", Field::Integer, ErrorNumber::Overflow, 0}, // rounds to 32768
+        {"1,5", Field::Text, 0, 0},
+    };
+    for (const RegionalSettings& regional : {PointRegional(), CommaRegional()}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.line) + " read where the separator is " + regional.decimalSeparator);
+            auto read = [&] {
+                LineReader in(std::string(c.line) + "\r\n", regional);
+                switch (c.field) {
+                case Field::Text:
+                    EXPECT_EQ(in.readLine(), c.line);
+                    return 0.0;
+                case Field::Single:
+                    return static_cast<double>(in.readSingle());
+                case Field::Integer:
+                    return static_cast<double>(in.readInteger());
+                case Field::Boolean:
+                    return in.readBoolean() ? 1.0 : 0.0;
+                }
+                return 0.0;
+            };
+            EXPECT_EQ(ErrorOf(read), c.error);
+            if (c.error == 0 && c.field == Field::Single) {
+                EXPECT_EQ(read(), static_cast<double>(static_cast<float>(c.value)));
+            } else if (c.error == 0) {
+                EXPECT_EQ(read(), c.value);
+            }
+        }
+    }
 }
 
 TEST(LineReader, CountsAreCheckedAgainstTheLinesLeft)

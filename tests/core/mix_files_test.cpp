@@ -226,7 +226,7 @@ TEST_F(MixLoad, DamagedFilesChangeNothing)
     };
     const Case cases[] = {
         {"wrong first line", with(1, "ZORV Mixes Collection Data File"),
-         "This is not a ZORV Feeds-Mix Data File.  Load process aborted.", "Incorrect File Format"},
+         "The file you selected is either not a mix file, or has been corrupted.", "Load Mix Aborted"},
         {"wrong last line", with(179, "End of ZORV Mixes Collection Data File"),
          "This data file has been corrupted.  Loading Default Data file.", "Error Loading Input File"},
         {"truncated", std::vector<std::string>(good.begin(), good.begin() + 100), unreadable,

@@ -6,6 +6,7 @@
 #include "core/data_file_names.h"
 #include "core/default_simulation.h"
 #include "core/simulation_file.h"
+#include "core/unreadable_copies.h"
 #include "data_file_test_support.h"
 
 #include <gtest/gtest.h>
@@ -162,10 +163,12 @@ TEST_F(SettingsTest, MissingOrDamagedFilesGiveTheStandardSettings)
         {"negative library count", with(37, "-1"), true},
         {"ends before its last line", std::vector<std::string>(good.begin(), good.end() - 1), true},
     };
+    const auto path = SettingsFilePath(sim.AppDataFolder);
+    const auto kept = UnreadableCopyPath(path, 0);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const auto path = SettingsFilePath(sim.AppDataFolder);
         std::filesystem::remove(path);
+        std::filesystem::remove(kept);
         if (c.lines)
             WriteBytes(path, testing::JoinLines(*c.lines));
         Simulation s;
@@ -174,9 +177,17 @@ TEST_F(SettingsTest, MissingOrDamagedFilesGiveTheStandardSettings)
         testing::ScriptedDialogs caseDialogs;
         EXPECT_FALSE(LoadDefaultDataFile(s, caseDialogs, window));
         ASSERT_EQ(caseDialogs.messages().size(), c.message ? 1u : 0u);
+        // The damaged file is kept beside the place of the new one, and the
+        // message says where.
+        EXPECT_FALSE(std::filesystem::exists(path));
         if (c.message) {
             EXPECT_EQ(caseDialogs.messages()[0].title, "Cannot Load Default Settings Data File");
-            EXPECT_EQ(caseDialogs.messages()[0].text, kCannotLoadSettingsText);
+            EXPECT_EQ(caseDialogs.messages()[0].text,
+                      std::string(kCannotLoadSettingsText) +
+                          "\r\n\r\nThe file that could not be read was kept as " + kept.string() + ".");
+            EXPECT_EQ(ReadBytes(kept), testing::JoinLines(*c.lines));
+        } else {
+            EXPECT_FALSE(std::filesystem::exists(kept));
         }
         EXPECT_FALSE(s.UseTraxler);
         EXPECT_EQ(s.NumberOfFeedLibraries(), 4);
@@ -253,6 +264,30 @@ TEST_F(SettingsTest, TheSimulationSavedAtExitIsTheOneTheNextStartLoads)
     EXPECT_TRUE(dialogs.messages().empty());
     EXPECT_EQ(next.SimulationComments, "Saved at exit");
     EXPECT_EQ(next.AnimalGroupsCollection.at(1)->QtyFed.at(1), 18.5f);
+    EXPECT_EQ(nextWindow.caption, "Zorvan -  ZORV Default Simulation Data File.zsim");
+}
+
+// A settings file that cannot be read no longer says which simulation was
+// open; the default simulation file, which the exit save would otherwise
+// write over with a new simulation, is read instead.
+TEST_F(SettingsTest, DamagedSettingsDoNotCostTheDefaultSimulation)
+{
+    ASSERT_TRUE(InitializeProgram(sim, dialogs, window));
+    sim.SimulationComments = "Worked on in the default simulation";
+    sim.AnimalGroupsCollection.at(1)->QtyFed.at(1) = 12.25f;
+    ASSERT_TRUE(SaveDefaultDataFile(sim, dialogs, window).written());
+    ASSERT_TRUE(SaveDefaultSimulation(sim, dialogs, window).written());
+    WriteBytes(SettingsFilePath(sim.AppDataFolder), "damaged\r\n");
+
+    Simulation next;
+    prepare(next);
+    testing::RecordingMainWindow nextWindow;
+    ASSERT_TRUE(InitializeProgram(next, dialogs, nextWindow));
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_EQ(dialogs.messages()[0].title, "Cannot Load Default Settings Data File");
+    EXPECT_EQ(next.SimulationComments, "Worked on in the default simulation");
+    EXPECT_EQ(next.AnimalGroupsCollection.at(1)->QtyFed.at(1), 12.25f);
+    EXPECT_EQ(next.SimulationFileName, kDefaultSimulationFileName);
     EXPECT_EQ(nextWindow.caption, "Zorvan -  ZORV Default Simulation Data File.zsim");
 }
 

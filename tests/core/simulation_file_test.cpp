@@ -5,6 +5,7 @@
 #include "core/data_file_names.h"
 #include "core/default_simulation.h"
 #include "core/mix_files.h"
+#include "core/unreadable_copies.h"
 #include "data_file_test_support.h"
 
 #include <gtest/gtest.h>
@@ -316,6 +317,79 @@ TEST_F(SimulationFileTest, FallbackMatrix)
             EXPECT_EQ(sim.AnimalGroupsCollection.size(), 1);
         }
     }
+}
+
+// The default simulation file that cannot be read is kept aside before a new
+// simulation takes its place (and is saved there at exit), whichever way it
+// failed, and the last message says where. A file of the user's own that
+// fails stays where it is: nothing is saved over it.
+TEST_F(SimulationFileTest, TheDefaultFileThatCannotBeReadIsKeptAside)
+{
+    const auto good = SplitCrLf(bytesOf(sim));
+    auto with = [&](std::size_t line, std::string text) {
+        auto lines = good;
+        lines[line - 1] = std::move(text);
+        return JoinLines(lines);
+    };
+    const std::string damaged =
+        "The Default Simulation Data File is either incompatible or has been corrupted."
+        "\r\n\r\nTherefore, a default simulation has been created.";
+    const auto defaultPath = DefaultSimulationFilePath(sim.AppDataFolder);
+    const auto kept = UnreadableCopyPath(defaultPath, 0);
+    const std::string keptLine = "\r\n\r\nThe file that could not be read was kept as " + kept.string() + ".";
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::string lastText; // the last message, without the line that names the kept file
+        bool throughUserFile; // the user's file fails first, and then the default file
+    };
+    const Case cases[] = {
+        {"wrong header", with(2, "x"), damaged, false},
+        {"damaged feeds", with(105, "End"), damaged, false},
+        {"wrong last line", with(206, "End of ZORV"), damaged, false},
+        {"switch that does not convert", with(4, "Yes"),
+         "The simulation data file has been corrupted.\r\n\r\n"
+         "Therefore, a default simulation has been created.",
+         false},
+        {"empty file", "",
+         "Error Number :   62\r\nError Description :  Input past end of file\r\n\r\n"
+         "Cannot Load Default Data File.  Creating a new simulation instead.",
+         false},
+        {"after the user's file", with(2, "x"), damaged, true},
+    };
+    const auto userPath = folder / "Herds" / "Herd.zsim";
+    const std::string userBytes = with(206, "End");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(kept);
+        WriteBytes(defaultPath, c.bytes);
+        WriteBytes(userPath, userBytes);
+        dialogs = testing::ScriptedDialogs();
+        std::filesystem::path path = c.throughUserFile ? userPath : defaultPath;
+
+        EXPECT_EQ(load(path), SimulationLoadOutcome::CreatedNew);
+        ASSERT_FALSE(dialogs.messages().empty());
+        EXPECT_EQ(dialogs.messages().back().text, c.lastText + keptLine);
+        for (std::size_t m = 0; m + 1 < dialogs.messages().size(); ++m)
+            EXPECT_EQ(dialogs.messages()[m].text.find(kept.string()), std::string::npos);
+        EXPECT_EQ(ReadBytes(kept), c.bytes);
+        EXPECT_FALSE(std::filesystem::exists(defaultPath));
+        EXPECT_EQ(ReadBytes(userPath), userBytes);
+    }
+    // The new default simulation is saved beside the kept file.
+    ASSERT_TRUE(SaveDefaultSimulation(sim, dialogs, window).written());
+    EXPECT_TRUE(std::filesystem::exists(defaultPath));
+    EXPECT_EQ(ReadBytes(kept), with(2, "x"));
+
+    // A user's file of the default file's name, in a folder of its own, is
+    // not the default simulation file: it stays.
+    std::filesystem::remove(kept);
+    std::filesystem::path own = folder / "Herds" / kDefaultSimulationFileName;
+    WriteBytes(own, with(2, "x"));
+    load(own);
+    EXPECT_TRUE(std::filesystem::exists(folder / "Herds" / kDefaultSimulationFileName));
+    EXPECT_FALSE(std::filesystem::exists(kept));
+    EXPECT_FALSE(std::filesystem::exists(UnreadableCopyPath(own, 0)));
 }
 
 TEST_F(SimulationFileTest, AMissingFileFallsBackToTheDefaultFileInTheApplicationDataFolder)

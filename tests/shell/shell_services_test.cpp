@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QMenu>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QToolBar>
 
@@ -76,6 +77,7 @@ TEST_F(ShellServicesTest, TheWorkLockLeavesOnlyTheWorksCancelAndRefusesClosing)
     ASSERT_TRUE(ShowActive(*window));
     QWidget* screen = &window->parameters();
     auto* cancel = new QPushButton(QStringLiteral("Cancel"), screen);
+    auto* progress = new QProgressBar(screen);
     auto* run = new QPushButton(QStringLiteral("Run"), screen);
     auto* hidden = new QPushButton(QStringLiteral("Reset"), screen);
     hidden->setEnabled(false); // disabled by its screen: it stays so
@@ -86,12 +88,13 @@ TEST_F(ShellServicesTest, TheWorkLockLeavesOnlyTheWorksCancelAndRefusesClosing)
 
     int cancels = 0;
     {
-        WorkLock lock(*window, cancel, [&] { ++cancels; });
+        WorkLock lock(*window, cancel, [&] { ++cancels; }, progress);
         EXPECT_TRUE(window->IsWorking());
         EXPECT_EQ(menusEnabled(), (Enabled{false, false, false, false}));
         EXPECT_FALSE(toolbarEnabled());
         EXPECT_FALSE(window->Tree().isEnabled());
         EXPECT_TRUE(cancel->isEnabled());
+        EXPECT_TRUE(progress->isEnabled()); // drawn live, not greyed
         EXPECT_FALSE(run->isEnabled());
         EXPECT_FALSE(editInputs->isEnabled());
 

@@ -7,11 +7,14 @@
 #include "shell/recent_files.h"
 #include "shell/shell_fixture.h"
 #include "shell/simulation_files.h"
+#include "shell/system_regional_settings.h"
 #include "shell/widget_twips.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
+#include <QPlainTextEdit>
 
 #include <map>
 #include <string>
@@ -234,6 +237,59 @@ TEST_F(StartUpTest, AProgramWithoutSamplesStartsWithAnEmptySimulationsFolder)
                     .entryList(QDir::Files)
                     .isEmpty());
     EXPECT_TRUE(dialogs.messages().empty());
+}
+
+// Quit on a system whose decimal separator is the point, started on one
+// whose separator is the comma, and back, on one home folder: each start
+// finds the settings and the last simulation the quit before saved, and says
+// nothing.
+TEST_F(StartUpTest, ARegionalSettingsChangeCostsNeitherTheSettingsNorTheLastSimulation)
+{
+    const QLocale system;
+    const QLocale locales[] = {QLocale(QLocale::English, QLocale::UnitedStates),
+                               QLocale(QLocale::German, QLocale::Germany)};
+    const float factors[] = {0.25f, 0.35f, 0.45f, 0.55f};
+    const float quantities[] = {18.25f, 9.5f, 0.125f, 21.75f};
+    for (int run = 0; run < 4; ++run) {
+        const QLocale& locale = locales[run % 2];
+        SCOPED_TRACE(locale.name().toStdString());
+        QLocale::setDefault(locale);
+        Simulation s;
+        s.Regional = SystemRegionalSettings();
+        ASSERT_EQ(s.Regional.decimalSeparator, run % 2 ? "," : ".");
+        s.DocumentsFolder = sim.DocumentsFolder;
+        s.AppDataFolder = sim.AppDataFolder;
+        ShellContext runContext{
+            s, dialogs, trap, store, model, printDialogs, context.programFolder, context.openUrl};
+        MainWindow w(runContext, PlaceholderScreens());
+        StartOptions quiet;
+        quiet.showSplash = false;
+        quiet.quietUpdateCheck = false;
+        ASSERT_TRUE(w.Load(quiet));
+        EXPECT_TRUE(dialogs.messages().empty());
+        auto* comments = w.parameters().findChild<QPlainTextEdit*>(QStringLiteral("txtComments"));
+        ASSERT_NE(comments, nullptr);
+        if (run > 0) {
+            // What the run before set, each number with a fraction.
+            EXPECT_EQ(comments->toPlainText(), QStringLiteral("Run %1").arg(run - 1));
+            EXPECT_EQ(s.YG_FC, factors[run - 1]);
+            EXPECT_EQ(s.AnimalGroupsCollection.at(1)->QtyFed.at(1), quantities[run - 1]);
+            EXPECT_TRUE(s.UseTraxler);
+        }
+        comments->setPlainText(QStringLiteral("Run %1").arg(run));
+        s.YG_FC = factors[run];
+        s.AnimalGroupsCollection.at(1)->QtyFed.at(1) = quantities[run];
+        s.UseTraxler = true;
+        dialogs.answerMessage(Answer::OK); // "Are you sure you wish to quit?"
+        ASSERT_TRUE(w.close());
+        EXPECT_EQ(messageTitles(), std::vector<std::string>{kConfirmExitTitle});
+        dialogs = ScriptedDialogs();
+    }
+    QLocale::setDefault(system);
+    // Nothing was kept aside as unreadable.
+    EXPECT_EQ(QDir(folder.filePath(QStringLiteral("appdata/PEXO/ZORV Files")))
+                  .entryList({QStringLiteral("*.unreadable*")}, QDir::Files),
+              QStringList());
 }
 
 TEST(StartUpTexts, PlatformTextNamesSystemVersionAndWordSize)

@@ -4,11 +4,13 @@
 
 #include "core/program_error.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPaintEvent>
 #include <QScrollBar>
 #include <QStyleOptionButton>
+#include <QWheelEvent>
 
 #include <algorithm>
 
@@ -431,6 +433,19 @@ void Grid::resizeEvent(QResizeEvent* event)
     QAbstractScrollArea::resizeEvent(event);
     updateScrollBars();
     placeEditor();
+}
+
+// With nothing to scroll down (a grid of one line, the mix averages), the
+// wheel scrolls the grid sideways; the horizontal scroll bar takes a turn of
+// the wheel as a step to the right or left.
+void Grid::wheelEvent(QWheelEvent* event)
+{
+    const QScrollBar* down = verticalScrollBar();
+    QScrollBar* across = horizontalScrollBar();
+    if (down->maximum() == down->minimum() && across->maximum() > across->minimum())
+        QCoreApplication::sendEvent(across, event);
+    else
+        QAbstractScrollArea::wheelEvent(event);
 }
 
 void Grid::scrollContentsBy(int, int)

@@ -32,8 +32,6 @@ inline constexpr const char* kRemoveMixFeedQuestion = "Are you sure you wish to 
 // --- Loading and saving ---
 inline constexpr const char* kLoadMixTitle = "Load Mix";
 inline constexpr const char* kSaveMixTitle = "Save Mix";
-inline constexpr const char* kLoadMixAbortedText = "The file you selected is either not a mix file, or has been corrupted.";
-inline constexpr const char* kLoadMixAbortedTitle = "Load Mix Aborted";
 inline constexpr const char* kInvalidMixSaveText =
     "The percentage contributions of the feeds in your mix must total exactly 100%.\r\n"
     "Please edit your values and try again.";

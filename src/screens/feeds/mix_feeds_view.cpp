@@ -269,10 +269,9 @@ void MixFeedsView::LoadMix()
     if (!path)
         return;
     dialogFolder_ = GetFolderFromPath(*path);
-    if (!LoadMixFile(sim_, *path, dialogs_)) {
-        dialogs_.inform(kLoadMixAbortedText, kLoadMixAbortedTitle, MessageIcon::Information);
+    // A refusal has said why: nothing more is said.
+    if (!LoadMixFile(sim_, *path, dialogs_))
         return;
-    }
     showMixes(sim_.MixesCollection.at(sim_.MixesCollection.size())->MixName);
 }
 

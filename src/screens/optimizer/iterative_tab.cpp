@@ -42,7 +42,8 @@ class IterativeTab::SearchHost final : public GridSearchRunHost {
         tab_.cancelRequested_ = false;
         tab_.setSearching(true);
         // Only Cancel stays live; a request to close the program cancels.
-        lock_.emplace(tab_.shell_, tab_.cancel_, [this] { tab_.cancelRequested_ = true; });
+        lock_.emplace(
+            tab_.shell_, tab_.cancel_, [this] { tab_.cancelRequested_ = true; }, tab_.progress_);
     }
     void ShowProgress(std::int32_t value, std::int32_t maximum) override
     {

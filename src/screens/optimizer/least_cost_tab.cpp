@@ -56,7 +56,7 @@ class LeastCostTab::RunHost final : public LeastCostRunHost {
     {
         // Nothing else of the program takes a command until the run ends;
         // the progress caption stays readable.
-        lock_.emplace(tab_.shell_, tab_.progress_);
+        lock_.emplace(tab_.shell_, nullptr, nullptr, tab_.progress_);
         tab_.startRun();
     }
     void ShowCaption(const std::string& caption) override { tab_.progress_->setText(Text(caption)); }

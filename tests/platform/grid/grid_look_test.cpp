@@ -3,8 +3,10 @@
 
 #include "common/widget_test_support.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QScrollBar>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -108,6 +110,38 @@ TEST_F(GridLook, FixedRowsAndColumnsStayWhileTheRestScrolls)
     EXPECT_LE(last.bottom(), grid.viewport()->geometry().bottom());
     // A point on the heading row finds the heading, not the row behind it.
     EXPECT_EQ(grid.rowAt(QPoint(last.center().x(), headingBefore.center().y())), 0);
+}
+
+// A one-line grid wider than its room, as the mix averages are: the wheel
+// turned over it scrolls it sideways, there being nothing to scroll down.
+// A grid with rows to scroll keeps the wheel for them.
+TEST(GridWheel, AGridWithNothingBelowScrollsSidewaysWithTheWheel)
+{
+    const auto turnWheel = [](Grid& grid) {
+        const QPointF at = grid.viewport()->rect().center();
+        QWheelEvent wheel(at, grid.viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(grid.viewport(), &wheel);
+    };
+    Grid line;
+    line.resize(200, 80);
+    line.setRows(2);
+    line.setFixedRows(2);
+    line.setCols(11);
+    ASSERT_TRUE(testing::ShowActive(line));
+    ASSERT_GT(line.horizontalScrollBar()->maximum(), 0);
+    ASSERT_EQ(line.verticalScrollBar()->maximum(), 0);
+    turnWheel(line);
+    EXPECT_GT(line.horizontalScrollBar()->value(), 0);
+
+    Grid rows;
+    rows.resize(200, 80);
+    rows.setRows(30);
+    rows.setCols(11);
+    ASSERT_TRUE(testing::ShowActive(rows));
+    turnWheel(rows);
+    EXPECT_GT(rows.verticalScrollBar()->value(), 0);
+    EXPECT_EQ(rows.horizontalScrollBar()->value(), 0);
 }
 
 } // namespace

@@ -323,27 +323,51 @@ TEST_F(MixCommands, AnOlderVarnoMixFileLoads)
     EXPECT_EQ(qtyRow(5), (Texts{"Totals", "100.0000", "175.0000", "100.0000%", "100.0000%"}));
 }
 
-TEST_F(MixCommands, LoadMixRefusals)
+// A refused load says why in one message: the name or feed messages of the
+// mix's check alone, "Load Mix Aborted" for a file that is not a mix file.
+TEST_F(MixCommands, LoadMixRefusalsSayWhyOnce)
 {
     startOnMixes();
     const std::string folder = path(QStringLiteral("mixes"));
     std::filesystem::create_directories(folder);
     ASSERT_TRUE(SaveMixFile(sim, "TMR", folder + "/TMR.zmix", dialogs).written());
-
-    // Its name is taken: the reader's message, then the command's.
-    dialogs.answerOpen(folder + "/TMR.zmix");
-    press("cmdLoadMix");
-    EXPECT_EQ(messageTitles(), (Names{kMixNameExistsTitle, kLoadMixAbortedTitle}));
-    EXPECT_EQ(dialogs.messages()[1].text, kLoadMixAbortedText);
-    EXPECT_EQ(mixNames(), Names{"TMR"});
-    EXPECT_EQ(feedNames(), kHerdFeeds);
-
-    // Not a mix file.
-    dialogs.asked.clear();
-    WriteBytes(folder + "/herd.zfed", "ZORV Feeds Collection Data File\r\n 0 \r\n");
-    dialogs.answerOpen(folder + "/herd.zfed");
-    press("cmdLoadMix");
-    EXPECT_EQ(messageTitles(), (Names{kIncorrectFileFormatTitle, kLoadMixAbortedTitle}));
+    const std::string tmr = ReadBytes(folder + "/TMR.zmix");
+    // The file with the first of its lines that reads `line` replaced.
+    const auto with = [](std::string bytes, const std::string& line, const std::string& by) {
+        const std::size_t at = bytes.find("\r\n" + line + "\r\n");
+        EXPECT_NE(at, std::string::npos) << line;
+        return bytes.replace(at + 2, line.size(), by);
+    };
+    const std::string other = with(tmr, "TMR", "Other");
+    struct Case {
+        const char* what;
+        std::string bytes;
+        const char* title;
+        const char* text = nullptr; // the check's own texts are the core's tests'
+    };
+    const Case cases[] = {
+        {"its name is taken", tmr, kMixNameExistsTitle},
+        {"its feed stands in another mix", other, kMixFeedInSimulationTitle},
+        {"its feed is a plain feed's name", with(other, "Corn silage (M)", "soybean meal"),
+         kMixFeedInSimulationTitle},
+        {"not a mix file", "ZORV Feeds Collection Data File\r\n 0 \r\n", kLoadMixAbortedTitle,
+         kLoadMixAbortedText},
+        {"its last line is wrong", tmr.substr(0, tmr.rfind("End of")) + "End of it\r\n",
+         kErrorLoadingInputFileTitle, kCorruptedDataFileText},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteBytes(folder + "/refused.zmix", c.bytes);
+        dialogs.asked.clear();
+        dialogs.answerOpen(folder + "/refused.zmix");
+        press("cmdLoadMix");
+        ASSERT_EQ(messageTitles(), Names{c.title});
+        if (c.text != nullptr) {
+            EXPECT_EQ(dialogs.messages()[0].text, c.text);
+        }
+        EXPECT_EQ(mixNames(), Names{"TMR"});
+        EXPECT_EQ(feedNames(), kHerdFeeds);
+    }
 
     // Cancelled: nothing.
     dialogs.asked.clear();

@@ -256,7 +256,7 @@ TEST_F(IterativeTabTest, CancelStopsALongSearchWhileNothingElseTakesACommand)
     addConstraint("ADG");
     stepForLong();
     const std::vector<float> before = rationOf();
-    bool locked = false, menuIdle = false, progressed = false;
+    bool locked = false, menuIdle = false, progressed = false, barLive = false;
     QElapsedTimer sinceCancel;
     QTimer::singleShot(300, [&] {
         auto* cancel = findOnTab<QPushButton>("cmdCancel");
@@ -264,7 +264,9 @@ TEST_F(IterativeTabTest, CancelStopsALongSearchWhileNothingElseTakesACommand)
                  !findOnTab<QPushButton>("cmdOptimize")->isVisible() && !tabs().tabBar()->isEnabled() &&
                  !findOnTab<QComboBox>("cboAnimalGroup")->isEnabled() && !feeds().isEnabled() &&
                  !chosen().isEnabled();
-        progressed = findOnTab<QProgressBar>("OptimizationProgress")->value() > 0;
+        const auto* bar = findOnTab<QProgressBar>("OptimizationProgress");
+        progressed = bar->value() > 0;
+        barLive = bar->isVisible() && bar->isEnabled(); // drawn live, not greyed
         const std::size_t shown = dialogs.messages().size();
         window->action(QStringLiteral("mnuNewSimulation"))->trigger();
         window->action(QStringLiteral("mnuUnits"))->trigger();
@@ -276,6 +278,7 @@ TEST_F(IterativeTabTest, CancelStopsALongSearchWhileNothingElseTakesACommand)
     const qint64 stopping = sinceCancel.elapsed();
     EXPECT_TRUE(locked);
     EXPECT_TRUE(progressed);
+    EXPECT_TRUE(barLive);
     EXPECT_TRUE(menuIdle);
     EXPECT_LT(stopping, 500); // a fraction of a second after the click
     ASSERT_EQ(dialogs.messages().size(), 2u);

@@ -113,6 +113,25 @@ TEST_P(SampleHerd, LoadsAndEveryGroupRunsOnARationNearItsRequirements)
         EXPECT_GT(sim->FeedsCollection.at(i)->Cost, 0) << sim->FeedsCollection.at(i)->FeedName;
 }
 
+// The sample saved by the program on a system whose decimal separator is the
+// comma holds "9,2" and "0,25"; zorv-eval reads it to the same results as the
+// sample itself.
+TEST_P(SampleHerd, SavedWhereTheCommaIsTheSeparatorEvaluatesAlike)
+{
+    const Sample& sample = GetParam();
+    ASSERT_EQ(Eval({(kSamples / sample.file).string()}), kEvalExitOK) << err_.str();
+    const std::string original = out_.str();
+
+    const auto sim = LoadSample(sample.file);
+    sim->Regional.decimalSeparator = ",";
+    sim->Regional.thousandsSeparator = ".";
+    const fs::path saved = folder_ / sample.file;
+    ASSERT_TRUE(SaveSimulationFile(*sim, saved).written());
+    ASSERT_NE(testing::ReadFile(saved).find("\r\n0,"), std::string::npos);
+    ASSERT_EQ(Eval({saved.string()}), kEvalExitOK) << err_.str();
+    EXPECT_EQ(out_.str(), original);
+}
+
 INSTANTIATE_TEST_SUITE_P(Samples, SampleHerd, ::testing::ValuesIn(kSampleHerds),
                          [](const auto& info) { return SampleName(info.param.file); });
 
