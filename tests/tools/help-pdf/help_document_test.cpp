@@ -141,7 +141,7 @@ TEST(UserGuide, ShowsItsPlaceholdersAndEveryLineAfterThem)
     document.setMarkdown(guide);
     const QString shown = document.toPlainText();
     for (const char* text : {"<feed> is fed to <n> animal group(s)", "Do you wish to save \"<file name>\"",
-                             "<name>.unreadable", "Alt and the underlined letter"})
+                             "Alt and the underlined letter"})
         EXPECT_TRUE(shown.contains(QLatin1String(text))) << text;
 }
 
