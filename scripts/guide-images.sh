@@ -1,19 +1,19 @@
 #!/usr/bin/env bash
-# Takes the pictures of the user guide: builds the test programs that take
-# screenshots (configuring ./build, or $ZORV_BUILD_DIR, first when needed),
-# runs their screenshot tests into a scratch folder, and copies the chosen
-# pictures into docs/images/, replacing what was there. Every picture the
-# guide names must be among them. Run it again after a screen changes and
-# commit docs/images/.
+# Takes the pictures of the user guide: builds the tests of the whole program
+# (configuring ./build, or $ZORV_BUILD_DIR, first when needed), runs the
+# tests that take the guide's pictures from the sample herds, at the steps of
+# the guide that show them (tests/app/guide_pictures_test.cpp), into a
+# scratch folder, and copies the chosen pictures into docs/images/, replacing
+# what was there. Every picture the guide names must be among them. Run it
+# again after a screen or a sample changes and commit docs/images/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir="${ZORV_BUILD_DIR:-build}"
 jobs="${ZORV_BUILD_JOBS:-$(nproc)}"
 images=docs/images
 
-# The test programs that take the pictures, and the pictures the guide shows.
-programs=(shell_tests groups_screen_tests feeds_screen_tests inputs_screen_tests
-          optimizer_screen_tests reports_screen_tests options_screen_tests)
+# The test program that takes the pictures, and the pictures the guide shows.
+programs=(app_tests)
 chosen=(main_window create_group
         groups_description_tab groups_production_tab groups_management_tab groups_ration_tab
         groups_quick_report groups_mix_marks
@@ -38,7 +38,7 @@ for program in "${programs[@]}"; do
   fi
   echo "guide-images: $program"
   ZORV_SCREENSHOT_DIR="$shots" QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 TZ=UTC \
-    "$path" --gtest_filter='*Screenshot*' >"$shots/$program.log" 2>&1 || {
+    "$path" --gtest_filter='GuideScreenshot.*' >"$shots/$program.log" 2>&1 || {
       cat "$shots/$program.log" >&2
       echo "guide-images: the screenshot tests of $program failed" >&2
       exit 1
@@ -49,11 +49,11 @@ done
 # picture it names; pictures no longer chosen are removed afterwards.
 mkdir -p "$images"
 for name in "${chosen[@]}"; do
-  if [ ! -f "$shots/$name.png" ]; then
+  if [ ! -f "$shots/guide/$name.png" ]; then
     echo "guide-images: no test took $name.png" >&2
     exit 1
   fi
-  cp "$shots/$name.png" "$images/.$name.png"
+  cp "$shots/guide/$name.png" "$images/.$name.png"
   mv -f "$images/.$name.png" "$images/$name.png"
 done
 for picture in "$images"/*.png; do

@@ -213,6 +213,39 @@ TEST_F(FeedsScreenTest, EditsPerRow)
     }
 }
 
+// A value a row cannot take is refused without a word: the cell stays open
+// with what was typed, and Esc brings back the value it had (the user
+// guide's examples).
+TEST_F(FeedsScreenTest, ARefusedValueLeavesTheCellOpenAndEscBringsTheOldValueBack)
+{
+    struct Case {
+        const char* label;
+        const char* typed;
+    };
+    const Case cases[] = {{"Dry Matter (% As-Fed)", "0"},   {"Dry Matter (% As-Fed)", "-5"},
+                          {"Dry Matter (% As-Fed)", "150"}, {"Dry Matter (% As-Fed)", "abc"},
+                          {"NDF (%DM)", "120"},             {"Cost ($/Metric Ton)", "-10"}};
+    startOnFeeds("Corn grain");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.label) + " <- " + c.typed);
+        int row = 0;
+        while (row < grid().rows() && grid().text(row, 0).toStdString() != c.label)
+            ++row;
+        ASSERT_LT(row, grid().rows());
+        const std::string before = cell(row);
+        grid().setFocus();
+        grid().setCurrentCell(row, 1);
+        Type(QString::fromLatin1(c.typed));
+        Press(Qt::Key_Return);
+        EXPECT_TRUE(grid().isEditing()) << "the cell stays open";
+        EXPECT_EQ(Focused()->property("text").toString().toStdString(), c.typed) << "with what was typed";
+        Press(Qt::Key_Escape);
+        EXPECT_FALSE(grid().isEditing());
+        EXPECT_EQ(cell(row), before);
+        EXPECT_TRUE(dialogs.asked.empty()) << "no message";
+    }
+}
+
 TEST_F(FeedsScreenTest, LabelsAreNeverEdited)
 {
     startOnFeeds();

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -91,13 +92,15 @@ TEST(HelpDocument, AMissingPictureStopsTheRendering)
     ASSERT_TRUE(folder.isValid());
     WritePicture(folder.filePath(QStringLiteral("images/there.png")), Qt::darkGreen, 300);
     const QString markdown = folder.filePath(QStringLiteral("guide.md"));
-    WriteText(markdown, QStringLiteral("# Guide\n\n![there](images/there.png)\n\n![gone](images/gone.png)\n"));
+    WriteText(markdown,
+              QStringLiteral("# Guide\n\n![there](images/there.png)\n\n![gone](images/gone.png)\n"));
     const QString pdf = folder.filePath(QStringLiteral("guide.pdf"));
 
     const HelpRendering rendering = RenderHelpPdf(markdown, pdf);
 
     EXPECT_FALSE(rendering.written);
-    EXPECT_TRUE(rendering.message.contains(QStringLiteral("images/gone.png"))) << rendering.message.toStdString();
+    EXPECT_TRUE(rendering.message.contains(QStringLiteral("images/gone.png")))
+        << rendering.message.toStdString();
     EXPECT_FALSE(QFile::exists(pdf));
 }
 
@@ -116,6 +119,30 @@ TEST(UserGuide, RendersEveryScreenPictureItNames)
     const HelpRendering rendering = RenderHelpPdf(kDocs + QStringLiteral("/user-guide.md"), pdf);
     ASSERT_TRUE(rendering.written) << rendering.message.toStdString();
     EXPECT_GE(PdfImageCount(pdf), names.size());
+}
+
+// A placeholder such as "<feed>" reads as markup to the renderer, which then
+// drops the rest of the text: the guide writes it "\<feed\>" (or in a code
+// span), and the document shows it and every line after it.
+TEST(UserGuide, ShowsItsPlaceholdersAndEveryLineAfterThem)
+{
+    QFile file(kDocs + QStringLiteral("/user-guide.md"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QString guide = QString::fromUtf8(file.readAll());
+    static const QRegularExpression codeSpan(QStringLiteral("`[^`]*`"));
+    static const QRegularExpression bareTag(QStringLiteral(R"((?<!\\)<[A-Za-z/!])"));
+    for (const QString& line : guide.split(QLatin1Char('\n'))) {
+        if (line.startsWith(QStringLiteral("    ")))
+            continue; // a code block
+        const QString text = QString(line).remove(codeSpan);
+        EXPECT_FALSE(bareTag.match(text).hasMatch()) << line.toStdString();
+    }
+    QTextDocument document;
+    document.setMarkdown(guide);
+    const QString shown = document.toPlainText();
+    for (const char* text : {"<feed> is fed to <n> animal group(s)", "Do you wish to save \"<file name>\"",
+                             "Alt and the underlined letter"})
+        EXPECT_TRUE(shown.contains(QLatin1String(text))) << text;
 }
 
 TEST(UserGuide, SaysNoScreenIsMissing)
