@@ -265,6 +265,34 @@ void IterativeTab::showConstraintRows()
     layOut();
 }
 
+// A constraint just chosen: it takes the empty row, and a new empty row
+// follows. The rows above keep what the user typed in them.
+void IterativeTab::appendConstraintRow()
+{
+    Grid& g = *constraints_;
+    const int row = static_cast<int>(chosen_.size());
+    g.setRows(row + 2);
+    const ChosenConstraintTexts texts = ChosenConstraintRow(chosen_.back(), style());
+    for (int c = 0; c < kConstraintColumnCount; ++c) {
+        g.setText(row, c, texts[static_cast<std::size_t>(c)]);
+        g.setText(row + 1, c, QString());
+    }
+    layOut();
+}
+
+// A constraint given back: its row goes and the rows below move up, each
+// with the texts it shows.
+void IterativeTab::removeConstraintRow(int row)
+{
+    Grid& g = *constraints_;
+    for (int r = row; r + 1 < g.rows(); ++r) {
+        for (int c = 0; c < kConstraintColumnCount; ++c)
+            g.setText(r, c, g.text(r + 1, c));
+    }
+    g.setRows(g.rows() - 1);
+    layOut();
+}
+
 // --- Grid texts ---
 
 GridSearchTabTexts IterativeTab::gridTexts() const
@@ -452,7 +480,7 @@ void IterativeTab::DropOnConstraintsGrid(const DragLabel& label)
         chosen_.push_back(ChosenConstraint(item->text().toStdString(), evaluateCurrentGroup(), style()));
     });
     delete list_->takeItem(list_->row(item));
-    showConstraintRows();
+    appendConstraintRow();
 }
 
 // A chosen constraint dragged back: its row goes, the rows below move up
@@ -462,10 +490,13 @@ void IterativeTab::DropOnConstraintsList(const DragLabel& label)
     if (label.tag != QLatin1String(kFromConstraintsGrid))
         return;
     const std::string name = label.text.toStdString();
-    if (!RemoveConstraint(chosen_, name))
+    int row = 1;
+    while (row < constraints_->rows() - 1 && constraints_->text(row, 0) != label.text)
+        ++row;
+    if (row == constraints_->rows() - 1 || !RemoveConstraint(chosen_, name))
         return;
     list_->addItem(label.text);
-    showConstraintRows();
+    removeConstraintRow(row);
 }
 
 // --- The commands ---

@@ -88,6 +88,8 @@ class IterativeTab : public OptimizerTab {
     void refreshConstraints();
     void fillConstraintsList();
     void showConstraintRows();
+    void appendConstraintRow();
+    void removeConstraintRow(int row);
     void layOut();
     void fitFeeds();
     void fitConstraints();

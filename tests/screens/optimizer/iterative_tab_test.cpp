@@ -144,6 +144,28 @@ TEST_F(IterativeTabTest, ConstraintsMoveBetweenListAndGrid)
     EXPECT_EQ(cell(chosen(), 3, 2), "");
 }
 
+// Bounds typed on a chosen constraint stay while others are chosen or given
+// back; only a new set-up of the tab evaluates them again.
+TEST_F(IterativeTabTest, TypedBoundsStayWhileOtherConstraintsComeAndGo)
+{
+    openIterative();
+    addConstraint("Total pef");
+    addConstraint("Milk Yield");
+    typeInto(chosen(), 1, 2, QStringLiteral("1.5"));
+    typeInto(chosen(), 2, 3, QStringLiteral("44"));
+    addConstraint("Total CP");
+    EXPECT_EQ(cell(chosen(), 1, 2), "1.5");
+    EXPECT_EQ(cell(chosen(), 2, 3), "44");
+    typeInto(chosen(), 3, 2, QStringLiteral("2.25"));
+    removeConstraint("Milk Yield");
+    ASSERT_EQ(chosen().rows(), 4);
+    EXPECT_EQ(row(chosen(), 1)[0], "Total pef");
+    EXPECT_EQ(cell(chosen(), 1, 2), "1.5");
+    EXPECT_EQ(row(chosen(), 2)[0], "Total CP");
+    EXPECT_EQ(cell(chosen(), 2, 2), "2.25");
+    EXPECT_EQ(row(chosen(), 3), (Texts{"", "", "", "", ""}));
+}
+
 TEST_F(IterativeTabTest, RunRefusesAGroupWithoutARation)
 {
     openIterative();
