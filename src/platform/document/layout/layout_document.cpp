@@ -9,7 +9,7 @@
 
 namespace zorv {
 
-LayoutDocument::LayoutDocument(std::shared_ptr<const TextMeasurer> measurer) : measurer_(std::move(measurer))
+LayoutDocument::LayoutDocument(std::shared_ptr<const TextMeasurer> measurer) : widths_(std::move(measurer))
 {
     y_ = marginTop_;
 }
@@ -25,6 +25,7 @@ void LayoutDocument::requireOpen() const
 void LayoutDocument::startDoc()
 {
     discardDoc();
+    widths_.clear();
     open_ = true;
     addPage(true);
 }
@@ -144,13 +145,13 @@ double LayoutDocument::textWidth(std::string_view text) const
 {
     double widest = 0;
     for (const std::string& line : SplitLines(text))
-        widest = std::max(widest, measurer_->width(font_, line));
+        widest = std::max(widest, widths_.width(font_, line));
     return widest;
 }
 
 double LayoutDocument::textHeight(std::string_view text) const
 {
-    return static_cast<double>(SplitLines(text).size()) * measurer_->lineHeight(font_);
+    return static_cast<double>(SplitLines(text).size()) * widths_.lineHeight(font_);
 }
 
 void LayoutDocument::paragraph(std::string_view text)
@@ -159,14 +160,14 @@ void LayoutDocument::paragraph(std::string_view text)
     const int paragraph = static_cast<int>(doc_.paragraphs.size());
     doc_.paragraphs.push_back(WrittenParagraph{std::string(text), font_});
     const double room = std::max(1, pageWidth() - marginLeft_ - marginRight_);
-    const int height = static_cast<int>(std::lround(measurer_->lineHeight(font_)));
-    for (std::string& line : WrapText(*measurer_, font_, text, room)) {
+    const int height = static_cast<int>(std::lround(widths_.lineHeight(font_)));
+    for (std::string& line : WrapText(widths_, font_, text, room)) {
         if (y_ + height > pageBottom() && !atTopOfPage())
             addPage(false);
         PlacedLine placed;
         placed.x = marginLeft_;
         placed.y = y_;
-        placed.width = static_cast<int>(std::lround(measurer_->width(font_, line)));
+        placed.width = static_cast<int>(std::lround(widths_.width(font_, line)));
         placed.height = height;
         placed.text = std::move(line);
         placed.font = font_;
@@ -267,7 +268,7 @@ double LayoutDocument::cellTextWidth(int row, int column) const
     const FontSpec font = DraftCellFont(cell, font_);
     double widest = 0;
     for (const std::string& line : SplitLines(cell.text))
-        widest = std::max(widest, measurer_->width(font, line));
+        widest = std::max(widest, widths_.width(font, line));
     return widest;
 }
 

@@ -6,6 +6,7 @@
 #include "platform/document/layout/laid_out_document.h"
 #include "platform/document/layout/table_draft.h"
 #include "platform/document/layout/text_measurer.h"
+#include "platform/document/layout/text_width_cache.h"
 #include "platform/document/report_document.h"
 
 #include <functional>
@@ -24,7 +25,7 @@ public:
 
     // The pages written so far (the whole report once it has ended).
     const LaidOutDocument& laidOut() const { return doc_; }
-    const TextMeasurer& measurer() const { return *measurer_; }
+    const TextMeasurer& measurer() const { return widths_.measurer(); }
 
     // What processPendingEvents runs; nothing by default.
     void setEventPump(std::function<void()> pump) { pump_ = std::move(pump); }
@@ -128,7 +129,8 @@ private:
     LaidOutTable layOutTable(const TableDraft& draft, const FontSpec& font) const;
     void placeTable(LaidOutTable table);
 
-    std::shared_ptr<const TextMeasurer> measurer_;
+    // Every width and line height the document measures, each measured once.
+    TextWidthCache widths_;
     std::function<void()> pump_;
     LaidOutDocument doc_;
     bool open_ = false;

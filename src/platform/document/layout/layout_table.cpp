@@ -90,10 +90,10 @@ LaidOutTable LayoutDocument::layOutTable(const TableDraft& draft, const FontSpec
             cell.font = DraftCellFont(d, font);
             cell.color = d.color;
             cell.alignment = d.alignment;
-            cell.lineHeight = measurer_->lineHeight(cell.font);
+            cell.lineHeight = widths_.lineHeight(cell.font);
             const std::int64_t width = table.columnOffset(c + columnSpan) - table.columnOffset(c);
-            cell.lines = WrapText(*measurer_, cell.font, cell.text, static_cast<double>(std::max<std::int64_t>(1, width)),
-                                  LongWords::KeepWhole);
+            const double room = static_cast<double>(std::max<std::int64_t>(1, width));
+            cell.lines = WrapText(widths_, cell.font, cell.text, room, LongWords::KeepWhole);
             table.cells.push_back(std::move(cell));
         }
     }
