@@ -27,7 +27,7 @@ void LayoutDocument::startDoc()
     discardDoc();
     widths_.clear();
     open_ = true;
-    addPage(true);
+    addPage(PageStart::Command);
 }
 
 void LayoutDocument::endDoc()
@@ -39,6 +39,7 @@ void LayoutDocument::endDoc()
     // own: such a page would print empty.
     while (doc_.pages.size() > 1 && pageIsBlank())
         doc_.pages.pop_back();
+    keepCompanyOnFlowPage();
     open_ = false;
 }
 
@@ -78,8 +79,16 @@ Orientation LayoutDocument::pageOrientation() const
     return doc_.pages.empty() ? orientation_ : page().orientation;
 }
 
-void LayoutDocument::addPage(bool byCommand)
+void LayoutDocument::addPage(PageStart start)
 {
+    std::vector<PageItem> carried;
+    if (!doc_.pages.empty()) {
+        keepCompanyOnFlowPage();
+        if (start != PageStart::Command)
+            carried = takeHeadingsAtFoot();
+        if (!carried.empty())
+            start = PageStart::Block;
+    }
     LaidOutPage p;
     p.orientation = orientation_;
     p.width = orientation_ == Orientation::Portrait ? paperWidth_ : paperHeight_;
@@ -93,15 +102,15 @@ void LayoutDocument::addPage(bool byCommand)
     p.header = header_;
     p.footer = footer_;
     p.headerFont = headerFont_;
-    p.startedByCommand = byCommand;
+    p.start = start;
     doc_.pages.push_back(std::move(p));
-    y_ = marginTop_;
+    y_ = marginTop_ + putOnTop(page(), std::move(carried));
 }
 
 void LayoutDocument::newPage()
 {
     requireOpen();
-    addPage(true);
+    addPage(PageStart::Command);
 }
 
 bool LayoutDocument::pageIsBlank() const
@@ -122,14 +131,25 @@ bool LayoutDocument::pageIsBlank() const
 
 void LayoutDocument::freshPage()
 {
+    goToFreshPage(PageStart::Command);
+}
+
+void LayoutDocument::freshPageForBlock()
+{
+    goToFreshPage(PageStart::Block);
+}
+
+void LayoutDocument::goToFreshPage(PageStart start)
+{
     requireOpen();
-    if (!pageIsBlank()) {
-        addPage(true);
-        return;
+    if (pageIsBlank()) {
+        // The blank page starts over as if it had just been started; one the
+        // report started itself stays so.
+        if (page().start == PageStart::Command)
+            start = PageStart::Command;
+        doc_.pages.pop_back();
     }
-    // The blank page starts over as if it had just been started.
-    doc_.pages.pop_back();
-    addPage(true);
+    addPage(start);
 }
 
 // --- Text ---
@@ -163,7 +183,7 @@ void LayoutDocument::paragraph(std::string_view text)
     const int height = static_cast<int>(std::lround(widths_.lineHeight(font_)));
     for (std::string& line : WrapText(widths_, font_, text, room)) {
         if (y_ + height > pageBottom() && !atTopOfPage())
-            addPage(false);
+            addPage(PageStart::Overflow);
         PlacedLine placed;
         placed.x = marginLeft_;
         placed.y = y_;

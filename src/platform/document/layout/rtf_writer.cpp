@@ -316,7 +316,7 @@ std::string RtfWriter::toRtf(const LaidOutDocument& doc)
         } else if (NeedsNewSection(doc.pages[p - 1], page)) {
             out += "\\pard\\plain\\fs2\\par\\sect\n" + SectionFormat(page, tables);
             breakBefore = false;
-        } else if (page.startedByCommand) {
+        } else if (page.startedByCommand()) {
             breakBefore = true;
         }
         for (const PageItem& item : page.items) {
