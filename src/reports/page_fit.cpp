@@ -50,10 +50,16 @@ void CheckSpace(ReportDocument& doc, int lines, const SampleRow* samples, bool f
             height = WholeTwips(lineHeight + height);
         }
         const std::int32_t needed = WholeTwips(lineHeight * 5 + height);
-        if (doc.currentY() > doc.pageHeight() - needed)
+        if (doc.currentY() > doc.pageHeight() - needed) {
+            // A section that must start on a page of its own starts one; a
+            // block within a section goes on over the break.
+            if (forceNewPage)
+                doc.freshPage();
+            else
+                doc.freshPageForBlock();
+        } else if (forceNewPage && doc.currentY() > doc.marginTop()) {
             doc.freshPage();
-        else if (forceNewPage && doc.currentY() > doc.marginTop())
-            doc.freshPage();
+        }
     });
 }
 

@@ -24,7 +24,9 @@ using SampleRow = std::vector<std::string>;
 // the page's bottom edge, or when `forceNewPage` is set and the position is
 // below the top margin, the section goes to a fresh page: a page holding
 // nothing but empty paragraphs is reused from its top (nothing written is
-// ever printed over), a written page is followed by a new one.
+// ever printed over), a written page is followed by a new one. Without
+// `forceNewPage` the block goes on a fresh page of the same section
+// (freshPageForBlock), so the page rules may carry lines over the break.
 void CheckSpace(ReportDocument& doc, int lines, const SampleRow* samples, bool forceNewPage);
 
 inline void CheckSpace(ReportDocument& doc, int lines, bool forceNewPage)

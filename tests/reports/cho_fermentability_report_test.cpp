@@ -63,8 +63,15 @@ TEST(CHOFermentabilityReport, SharesOfEachFeedAndOfTheRation)
     EXPECT_EQ(rows[6], R"t("Totals" | "4.5%" | "41.0%" | "37.2%" | "1451" | "26.3%" | "71.4%" | "88.0%" | "2200" | )t"
                        R"t("43.5%")t");
     // Samples: (20 + 13 + 7 + 9 + 8 + 3 + 8 + 9 + 7 + 3 + 14) + 10 × 8 = 168
-    // characters fit at 6 points (10080 twips), not at 7 (11760).
-    EXPECT_EQ(TableWidths(dump, 1), "1680,900,1020,960,660,960,1020,900,660,1320");
+    // characters fit at 6 points (10080 twips), not at 7 (11760). Asked for
+    // so (1680, 900, 1020, 960, 660, 960, 1020, 900, 660, 1320), the table
+    // prints at 7 points, where its texts fit: each column as wide as its
+    // widest line below the three heading rows or heading word, at 70 twips a
+    // character with 120 beside it ("Soybean Meal" 960, "(%DM)" 470,
+    // "(%DM)" 470, "33.3%" 470, "1451" 400, "30.0%" 470, "(%NSC)" 540,
+    // "75.0%" 470, "2200" 400, "Degraded" 680: 5330 twips), the 5470 twips
+    // beyond them to the margins shared in proportion to the widths asked for.
+    EXPECT_EQ(TableWidths(dump, 1), "1871,958,1023,990,758,990,1093,958,758,1396");
 }
 
 TEST(CHOFermentabilityReport, NothingFedGuardsEveryShareOfTheRation)

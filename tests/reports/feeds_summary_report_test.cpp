@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace zorv {
 
 using namespace sections;
@@ -74,8 +76,17 @@ struct FeedsFixture : testing::ReportFixture {
 // table 2 19 + 13 × 32 = 435, more than the 144 a line holds even at the
 // smallest size (4 points); table 3 (19 + 15 × 18 = 289) and table 4
 // (19 + 17 × 20 = 359) fit at 4 points, table 5 (19 + 17 × 15 = 274) at 5
-// (274 × 50 = 13700 of 14400). Table 2 stays on page 1: 8 lines and the
-// five-line reserve (13 × 96 twips) fit below 3420.
+// (274 × 50 = 13700 of 14400). Asked for so, each table prints at 7 points,
+// where its headings fit word by word (a table of heading rows only holds
+// no figure: its first row heads it, the rows below count as lines), and
+// takes the 14400 twips between the margins: each column as wide as its
+// widest heading word or line at 70 twips a character with 120 beside it,
+// and a share of the rest in proportion to the width asked for. Table 1:
+// "Feed" 400, "Category" 680, "IFN" 330, "($/Metric" 750, "(%DM)" 470,
+// "Forage" 540, ... 6670 twips, 7730 to share over 15880: 400 + 369, 680 +
+// 350, 330 + 584, 750 + 876 ... A row is one line of 168 twips and 60 of
+// padding. Table 2 stays on page 1: 8 lines and the five-line reserve (13 ×
+// 96 twips) fit below 3492.
 TEST(FeedsSummaryReport, EmptyCollectionPrintsTheHeaderRows)
 {
     FeedsFixture f;
@@ -90,79 +101,73 @@ TEST(FeedsSummaryReport, EmptyCollectionPrintsTheHeaderRows)
         "  @1968 \"\"\n"
         "  @2208 \"\"\n"
         "  @2448 \"\"\n"
-        "  @2688 table 1 border grid widths 760,720,1200,1800,1200,1200,1200,1200,1400,1400,1200,1200,1400\n"
+        "  @2688 table 1 border grid widths 769,1030,914,1626,1054,1124,1054,1054,1221,1221,1054,1054,1221\n"
         "    @2688 row 1: \"Feed Name\" | \"Category\" | \"IFN\" | \"Cost ($/Metric Ton)\" | \"Conc. (%DM)\" "
-        "| "
-        "\"Forage (%DM)\" | \"DM (%AF)\" | \"NDF (%DM)\" | \"peNDF (%NDF)\" | \"Lignin (%NDF)\" | \"Fat "
-        "(%DM)\" | "
-        "\"Ash (%DM)\" | \"Starch (%NFC)\"\n"
-        "  @2844 \"\"\n"
-        "  @2940 \"\"\n"
-        "  @3036 \"\"\n"
-        "  @3132 \"\"\n"
-        "  @3228 \"\"\n"
-        "  @3324 \"\"\n"
-        "  @3420 \"Energy and Protein Values\"\n"
-        "  @3660 \"\"\n"
-        "  @3900 \"\"\n"
-        "  @4140 \"\"\n"
-        "  @4380 table 2 border grid widths "
-        "760,1280,1280,1280,1280,1280,1280,1280,1280,1280,1280,1280,1280,1280\n"
-        "    @4380 row 1: \"Feed Name\" | \"CP (%DM)\" | \"TDN (%DM)\" | \"DIP (%CP)\" | \"UIP-1X (%DM)\" | "
+        "| \"Forage (%DM)\" | \"DM (%AF)\" | \"NDF (%DM)\" | \"peNDF (%NDF)\" | \"Lignin (%NDF)\" | \"Fat "
+        "(%DM)\" | \"Ash (%DM)\" | \"Starch (%NFC)\"\n"
+        "  @2916 \"\"\n"
+        "  @3012 \"\"\n"
+        "  @3108 \"\"\n"
+        "  @3204 \"\"\n"
+        "  @3300 \"\"\n"
+        "  @3396 \"\"\n"
+        "  @3492 \"Energy and Protein Values\"\n"
+        "  @3732 \"\"\n"
+        "  @3972 \"\"\n"
+        "  @4212 \"\"\n"
+        "  @4452 table 2 border grid widths 680,942,942,942,1012,1012,1222,1222,1222,1222,942,1152,942,942\n"
+        "    @4452 row 1: \"Feed Name\" | \"CP (%DM)\" | \"TDN (%DM)\" | \"DIP (%CP)\" | \"UIP-1X (%DM)\" | "
         "\"UIP-3X (%DM)\" | \"ME (Mcal/kg)\" | \"NEl (Mcal/kg)\" | \"NEm (Mcal/kg)\" | \"NEg (Mcal/kg)\" | "
         "\"Sol-P (%CP)\" | \"NPN (%Sol-P)\" | \"NDFIP (%CP)\" | \"ADFIP (%CP)\"\n"
-        "  @4536 \"\"\n"
-        "  @4632 \"\"\n"
-        "  @4728 \"\"\n"
-        "  @4824 \"\"\n"
-        "  @4920 \"\"\n"
-        "  @5016 \"\"\n"
+        "  @4680 \"\"\n"
+        "  @4776 \"\"\n"
+        "  @4872 \"\"\n"
+        "  @4968 \"\"\n"
+        "  @5064 \"\"\n"
+        "  @5160 \"\"\n"
         "Page 2 landscape 15840x12240\n"
         "  @720 \"Degradation Rates and Intestinal Digestibilities\"\n"
         "  @960 \"\"\n"
         "  @1200 \"\"\n"
         "  @1440 \"\"\n"
-        "  @1680 table 3 border grid widths 760,720,720,720,720,720,720,720,720,720,720,720,720,720,720,720\n"
+        "  @1680 table 3 border grid widths "
+        "1031,788,858,858,858,858,858,788,858,858,788,858,858,858,1208,1208\n"
         "    @1680 row 1: \"Feed Name\" | \"Degradation Rates (%/hr)\" {span 6} | - | - | - | - | - | "
         "\"Intestinal Digestibilities (%)\" {span 9} | - | - | - | - | - | - | - | -\n"
-        "    @1836 row 2: \"\" | \"Carbohydrate\" {span 3} | - | - | \"Protein\" {span 3} | - | - | "
+        "    @1908 row 2: \"\" | \"Carbohydrate\" {span 3} | - | - | \"Protein\" {span 3} | - | - | "
         "\"Carbohydrate\" {span 3} | - | - | \"Protein\" {span 4} | - | - | - | \"\" {span 2} | -\n"
-        "    @1992 row 3: \"\" | \"A\" | \"B1\" | \"B2\" | \"B1\" | \"B2\" | \"B3\" | \"A\" | \"B1\" | "
-        "\"B2\" | \"A\" | "
-        "\"B1\" | \"B2\" | \"B3\" | \"Fat (%)\" | \"Ash (%)\"\n"
-        "  @2148 \"\"\n"
-        "  @2244 \"\"\n"
-        "  @2340 \"\"\n"
-        "  @2436 \"\"\n"
-        "  @2532 \"\"\n"
-        "  @2628 \"\"\n"
+        "    @2136 row 3: \"\" | \"A\" | \"B1\" | \"B2\" | \"B1\" | \"B2\" | \"B3\" | \"A\" | \"B1\" | "
+        "\"B2\" | \"A\" | \"B1\" | \"B2\" | \"B3\" | \"Fat (%)\" | \"Ash (%)\"\n"
+        "  @2364 \"\"\n"
+        "  @2460 \"\"\n"
+        "  @2556 \"\"\n"
+        "  @2652 \"\"\n"
+        "  @2748 \"\"\n"
+        "  @2844 \"\"\n"
         "Page 3 landscape 15840x12240\n"
         "  @720 \"Minerals and Vitamins\"\n"
         "  @960 \"\"\n"
         "  @1200 \"\"\n"
         "  @1440 \"\"\n"
         "  @1680 table 4 border grid widths "
-        "760,800,800,800,800,800,800,800,800,800,800,800,800,800,800,800,800,800\n"
+        "881,766,696,766,766,696,766,696,766,766,696,766,766,766,766,976,976,1116\n"
         "    @1680 row 1: \"Feed Name\" | \"Ca\" | \"P\" | \"Mg\" | \"Cl\" | \"K\" | \"Na\" | \"S\" | \"Co\" "
-        "| \"Cu\" | \"I\" | "
-        "\"Fe\" | \"Mn\" | \"Se\" | \"Zn\" | \"Vit-A\" | \"Vit-D\" | \"Vit-E\"\n"
-        "    @1836 row 2: \"\" | \"(%)\" {span 7} | - | - | - | - | - | - | \"(mg/kg)\" {span 7} | - | - | - "
-        "| - | - | - | "
-        "\"(1000 IU/kg)\" {span 2} | - | \"(IU/kg)\"\n"
+        "| \"Cu\" | \"I\" | \"Fe\" | \"Mn\" | \"Se\" | \"Zn\" | \"Vit-A\" | \"Vit-D\" | \"Vit-E\"\n"
+        "    @1908 row 2: \"\" | \"(%)\" {span 7} | - | - | - | - | - | - | \"(mg/kg)\" {span 7} | - | - | - "
+        "| - | - | - | \"(1000 IU/kg)\" {span 2} | - | \"(IU/kg)\"\n"
         "Page 4 landscape 15840x12240\n"
         "  @720 \"Mineral and Vitamin Bio-Availabilities\"\n"
         "  @960 \"\"\n"
         "  @1200 \"\"\n"
         "  @1440 \"\"\n"
         "  @1680 table 5 border grid widths "
-        "950,750,750,750,750,750,750,750,750,750,750,750,750,750,750,750,750,750\n"
+        "1040,765,695,765,765,695,765,695,765,765,695,765,765,765,765,975,975,975\n"
         "    @1680 row 1: \"Feed Name\" | \"Ca\" | \"P\" | \"Mg\" | \"Cl\" | \"K\" | \"Na\" | \"S\" | \"Co\" "
-        "| \"Cu\" | \"I\" | "
-        "\"Fe\" | \"Mn\" | \"Se\" | \"Zn\" | \"Vit-A\" | \"Vit-D\" | \"Vit-E\"\n"
-        "  @1860 \"\"\n"
-        "  @1980 \"\"\n"
-        "  @2100 \"\"\n"
-        "  @2220 \"\"\n");
+        "| \"Cu\" | \"I\" | \"Fe\" | \"Mn\" | \"Se\" | \"Zn\" | \"Vit-A\" | \"Vit-D\" | \"Vit-E\"\n"
+        "  @1908 \"\"\n"
+        "  @2028 \"\"\n"
+        "  @2148 \"\"\n"
+        "  @2268 \"\"\n");
     EXPECT_TRUE(f.report.state.RestoreOrientation);
 }
 
@@ -262,6 +267,14 @@ TEST(FeedsSummaryReport, FeedNameSampleKeepsTheFirstLongestName)
 // 4 points in tables 1 to 4, 1550 at 5 points in table 5 (31 + 17 × 15 =
 // 286 characters fit at 5 points: 14300 of 14400). The category column is
 // the longest category and 10 blanks: 16 + 10 = 26 characters, 1040 twips.
+// Asked for so, every table prints at 7 points, where its texts fit, and
+// takes the 14400 twips between the margins: each column as wide as its
+// widest text at 70 twips a character with 120 beside it, and a share of
+// the rest in proportion to the width asked for. The name needs 1470 + 120.
+// Table 1: 8420 twips of texts ("By-Product/Other" 1240, "($/Metric" 750,
+// ...), 5980 to share over 16680 asked for: 1590 + 444 and 1240 + 372.
+// Table 5: 8600 (fourteen columns of "0.00" 400, three of "Vit-A" 470),
+// 5800 to share over 14300: 1590 + 628.
 TEST(FeedsSummaryReport, LongFeedNameSizesTheFirstColumn)
 {
     FeedsFixture f;
@@ -269,12 +282,19 @@ TEST(FeedsSummaryReport, LongFeedNameSizesTheFirstColumn)
     f.addFeed("Alfalfa Hay Mid Bloom").Category = "By-Product/Other";
     f.render();
     const LaidOutDocument& laidOut = f.doc.laidOut();
-    EXPECT_EQ(laidOut.tables[kGeneral].columnWidths[0], 1240);
-    EXPECT_EQ(laidOut.tables[kGeneral].columnWidths[1], 1040);
-    EXPECT_EQ(laidOut.tables[kEnergyProtein].columnWidths[0], 1240);
-    EXPECT_EQ(laidOut.tables[kDegradation].columnWidths[0], 1240);
-    EXPECT_EQ(laidOut.tables[kMinerals].columnWidths[0], 1240);
-    EXPECT_EQ(laidOut.tables[kBioAvailabilities].columnWidths[0], 1550);
+    EXPECT_EQ(laidOut.tables[kGeneral].columnWidths[0], 2034);
+    EXPECT_EQ(laidOut.tables[kGeneral].columnWidths[1], 1612);
+    EXPECT_EQ(laidOut.tables[kEnergyProtein].columnWidths[0], 1952);
+    EXPECT_EQ(laidOut.tables[kDegradation].columnWidths[0], 2291);
+    EXPECT_EQ(laidOut.tables[kMinerals].columnWidths[0], 2062);
+    EXPECT_EQ(laidOut.tables[kBioAvailabilities].columnWidths[0], 2218);
+    for (const int table : {kGeneral, kEnergyProtein, kDegradation, kMinerals, kBioAvailabilities}) {
+        const LaidOutCell& name = *std::find_if(
+            laidOut.tables[table].cells.begin(), laidOut.tables[table].cells.end(),
+            [](const LaidOutCell& cell) { return cell.text == "Alfalfa Hay Mid Bloom"; });
+        EXPECT_EQ(name.lines.size(), 1u) << table;
+        EXPECT_EQ(name.font.size, 7) << table;
+    }
 }
 
 // Level 1 shows the discounted TDN with two decimals; Level 2 the apparent
@@ -383,20 +403,24 @@ TEST(FeedsSummaryReport, FeedsBeyondTheStoredResultsShowNA)
                                                  "N/A", "N/A", "N/A", "0.00", "0.00", "0.00", "0.00"}));
 }
 
-// Table 2 stays below table 1 while Count + 8 lines and the five-line
-// reserve fit. At 4 points (rows of 156 twips, lines of 96) table 1 ends at
-// 2688 + 156 × (C + 1) and the five breaks at 3420 + 156 C; the check needs
-// 96 × (C + 13) below that within 12240: 3420 + 156 C ≤ 10992 − 96 C holds
-// up to C = 30.
+// Table 2 stays below table 1 while it fits there whole, with its heading.
+// Tables 1 and 2 print at 7 points (rows of 168 + 60 = 228 twips, their
+// headings on one line each) while the breaks keep the 4 points of the width
+// fit (lines of 96): table 1 ends at 2688 + 228 × (C + 1), the five breaks
+// (six empty lines) at 3492 + 228 C; the heading and its breaks (four lines
+// of 240) put table 2 at 4452 + 228 C, and its C + 1 rows end within the
+// 11520 above the bottom margin while 4680 + 456 C ≤ 11520: up to C = 15.
+// (The page check's Count + 8 lines and the five-line reserve would let it
+// start below table 1 up to C = 23.)
 TEST(FeedsSummaryReport, EnergyTableMovesToANewPageWhenItsLinesDoNotFit)
 {
-    for (const int count : {30, 31}) {
+    for (const int count : {15, 16}) {
         FeedsFixture f;
         for (int i = 1; i <= count; ++i)
             f.addFeed("Feed " + std::to_string(i));
         f.render();
         const std::string starts = PageStarts(f.doc.laidOut());
-        EXPECT_EQ(starts.find("L: Energy and Protein Values\n") != std::string::npos, count == 31) << starts;
+        EXPECT_EQ(starts.find("L: Energy and Protein Values\n") != std::string::npos, count == 16) << starts;
     }
 }
 

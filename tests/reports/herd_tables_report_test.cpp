@@ -142,14 +142,20 @@ TEST(FeedRequirementsReport, ManyGroupsNarrowTheFont)
     FeedRequirementsReport(f.report, f.input());
     // 14 + 12 × 21 + 17 = 283 characters: 14150 twips at 5 points, the
     // first size that fits. Groups share 14400 − 700 − 850 = 12850: 1071 each
-    // (1070.83 to the nearest twip).
+    // (1070.83 to the nearest twip). Asked for so, the table prints at 7
+    // points, where its texts fit: 540 twips for the names ("Totals", 6
+    // characters of 70 twips, and 120 beside them), 540 for each group (its
+    // widest heading word "number"), 470 for the total ("Group Total" by
+    // words, "24.0"): 7490 of the 14400 twips. The other 6910 are shared in
+    // proportion to the widths asked for (700, 1071 each and 850 of 14402):
+    // 875, 1053 each and 877.
     const LaidOutTable& t = f.table(1);
     EXPECT_EQ(t.columns, 14);
-    EXPECT_EQ(t.columnWidths.front(), 700);
-    EXPECT_EQ(t.columnWidths.back(), 850);
+    EXPECT_EQ(t.columnWidths.front(), 875);
+    EXPECT_EQ(t.columnWidths.back(), 877);
     for (int c = 1; c <= 12; ++c)
-        EXPECT_EQ(t.columnWidths[static_cast<std::size_t>(c)], 1071) << c;
-    EXPECT_EQ(f.findCell(1, 2, 2)->font.size, 5);
+        EXPECT_EQ(t.columnWidths[static_cast<std::size_t>(c)], 1053) << c;
+    EXPECT_EQ(f.findCell(1, 2, 2)->font.size, 7);
     // The note returns to the body size.
     EXPECT_EQ(f.doc.fontSize(), 10);
 }
@@ -272,11 +278,17 @@ TEST(GroupExcretionReport, ManyGroupsNarrowTheFontAndLeaveIt)
     GroupExcretionReport(f.report, f.input());
     // 75 + "Lactating group 1" … "10" (17 or 18) + 6 blanks: 75 + 9 × 23 + 24
     // = 306 characters; 4 points (12240) is the first size that fits.
-    // Groups share 14400 − 3000 = 11400: 1140 each.
+    // Groups share 14400 − 3000 = 11400: 1140 each. The table prints at 7
+    // points, where its texts fit: 2500 twips for the labels ("Pred. Total
+    // Manure (tons/group/yr)", 34 characters of 70 twips, and 120 beside
+    // them), 750 for each group ("Lactating"): 10000 of the 14400 twips. The
+    // other 4400 are shared in proportion to 3000 and 1140 of 14400: 3416 and
+    // 1098. The document keeps the 4 points its sample row left.
     const LaidOutTable& t = f.table(1);
     EXPECT_EQ(f.doc.fontSize(), 4);
-    EXPECT_EQ(t.columnWidths.front(), 3000);
-    EXPECT_EQ(t.columnWidths.back(), 1140);
+    EXPECT_EQ(t.columnWidths.front(), 3416);
+    EXPECT_EQ(t.columnWidths.back(), 1098);
+    EXPECT_EQ(f.findCell(1, 2, 2)->font.size, 7);
 }
 
 TEST(HerdTableSections, TheComponentTextsReachTheSections)

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace zorv {
 namespace {
 
@@ -77,7 +79,21 @@ struct InputsFixture : ReportFixture {
 // (14 points) has lines of 336. The description sample is "Group Name" and 7
 // blanks plus ten runs of 30 blanks: 317 characters, which fit the 14400
 // twips between the margins only at 4 points (317 × 40 = 12680), where a
-// line is 96 twips and a row 96 + 60 of cell padding.
+// line is 96 twips. The three tables, asked for at 4 points, print at 7,
+// where their texts fit (70 twips a character, 120 beside each text; a row
+// is 168 twips a line + 60 of cell padding), and take the 14400 twips, the
+// room beyond the texts shared in proportion to the widths asked for:
+// - description: "Heifers" 610, "(months)" 680, "Heifer" 540, "412.30" 540,
+//   "Dairy" 470, "Pregnant" 680, "Calving" 610, "Lactation" 750,
+//   "Interval" 680, "40.00" 470, "Calving" 610: 6640 twips, 7760 beyond
+//   them over 680 + 10 × 1200 asked for; "Age At First Calving" wraps in its
+//   1344 twips, so the heading row has two lines (396);
+// - production: 9830 twips of texts ("Milk Production" by its word
+//   "Production" 820, "2-Way Cross" 890, ...), 4570 beyond them over the
+//   15680 asked for; "Rolling Herd Average (kg/yr)" takes three lines (564);
+// - management: 14280 twips of texts ("15.00 deg C" 890, "Free Stall" 820,
+//   ...), 120 beyond them over 20280; "Body Position Changes" takes three
+//   lines (564).
 TEST(InputsSummaryReport, OneGroupInMetricUnits)
 {
     InputsFixture f;
@@ -92,63 +108,62 @@ TEST(InputsSummaryReport, OneGroupInMetricUnits)
         "  @1968 \"\"\n"
         "  @2208 \"\"\n"
         "  @2448 \"\"\n"
-        "  @2688 table 1 border grid widths 680,1200,1200,1200,1200,1200,1200,1200,1200,1200,1200\n"
+        "  @2688 table 1 border grid widths 1026,1414,1274,1274,1204,1414,1344,1484,1414,1204,1344\n"
         "    @2688 row 1: \"Group Name\" | \"Age (months)\" | \"Sex\" | \"SBW (kg)\" | \"Breed Type\" | "
         "\"Days Pregnant\" | "
         "\"Days Since Calving\" | \"Lactation Number\" | \"Calving Interval\" | \"CBW (kg)\" | \"Age At "
         "First Calving\"\n"
-        "    @2844 row 2: \"Heifers\" | \"13.5\" | \"Heifer\" | \"412.30\" | \"Dairy\" | \"120\" | \"0\" | "
+        "    @3084 row 2: \"Heifers\" | \"13.5\" | \"Heifer\" | \"412.30\" | \"Dairy\" | \"120\" | \"0\" | "
         "\"0\" | \"13.0\" | "
         "\"40.00\" | \"24.0\"\n"
-        "  @3000 \"\"\n"
-        "  @3096 \"\"\n"
-        "  @3192 \"\"\n"
-        "  @3288 \"\"\n"
-        "  @3384 \"\"\n"
-        "  @3480 \"\"\n"
-        "  @3576 \"Animal Production Input\"\n"
-        "  @3816 \"\"\n"
-        "  @4056 \"\"\n"
-        "  @4296 \"\"\n"
-        "  @4536 table 2 border grid widths "
-        "680,1000,1000,1000,1000,1000,1000,1000,1000,800,1200,1000,1000,1000,1000,1000\n"
-        "    @4536 row 1: \"Group Name\" | \"Grade\" | \"Shrunk\\nMW (kg)\" | \"Rolling Herd Average "
+        "  @3312 \"\"\n"
+        "  @3408 \"\"\n"
+        "  @3504 \"\"\n"
+        "  @3600 \"\"\n"
+        "  @3696 \"\"\n"
+        "  @3792 \"\"\n"
+        "  @3888 \"Animal Production Input\"\n"
+        "  @4128 \"\"\n"
+        "  @4368 \"\"\n"
+        "  @4608 \"\"\n"
+        "  @4848 table 2 border grid widths "
+        "808,901,831,901,1111,691,901,761,761,703,1239,971,971,831,971,1041\n"
+        "    @4848 row 1: \"Group Name\" | \"Grade\" | \"Shrunk\\nMW (kg)\" | \"Rolling Herd Average "
         "(kg/yr)\" | "
         "\"Milk Production (kg/d)\" | \"Milk Fat (%)\" | \"Milk Protein (%)\" | \"Milk Price ($/L)\" | \"CS "
         "(1-5)\" | "
         "\"CS (1-9)\" | \"Breeding System\" | \"Breed\" | \"Dam Breed\" | \"Sire Breed\" | \"Granddam "
         "Breed\" | "
         "\"Grandsire Breed\"\n"
-        "    @4788 row 2: \"Heifers\" | \"Average\" | \"650\" | \"9500\" | \"0.00\" | \"3.7\" | \"3.1\" | "
+        "    @5412 row 2: \"Heifers\" | \"Average\" | \"650\" | \"9500\" | \"0.00\" | \"3.7\" | \"3.1\" | "
         "\"0.35\" | \"3.25\" | "
         "\"5.50\" | \"2-Way Cross\" | \"Holstein\" | \"Holstein\" | \"Jersey\" | \"N/A\" | \"N/A\"\n"
-        "  @4944 \"\"\n"
-        "  @5040 \"\"\n"
-        "  @5136 \"\"\n"
-        "  @5232 \"\"\n"
+        "  @5640 \"\"\n"
+        "  @5736 \"\"\n"
+        "  @5832 \"\"\n"
+        "  @5928 \"\"\n"
         "Page 2 landscape 15840x12240\n"
         "  @720 \"Management & Environment Input\"\n"
         "  @960 \"\"\n"
         "  @1200 \"\"\n"
         "  @1440 \"\"\n"
         "  @1680 table 3 border grid widths "
-        "680,1000,1000,1000,1000,1000,1000,1000,1000,800,800,1000,1000,1000,1000,1000,1000,1000,1000,1000,"
-        "1000\n"
+        "614,685,475,615,895,685,895,615,685,684,544,545,615,755,545,895,825,685,755,685,685\n"
         "    @1680 row 1: \"Group Name\" | \"Additive\" | \"Added Fat\" | \"Wind Speed\" | \"Previous Temp\" "
         "| "
         "\"Previous RH\" | \"Current Temp\" | \"Current RH\" | \"Sunlight Exposure\" | \"Storm Exposure\" | "
         "\"Hair Depth\" | "
         "\"Mud Depth\" | \"Hide\" | \"Hair Coat\" | \"Heat Stress\" | \"Min Night Temp\" | \"Activity\" | "
         "\"Time Standing\" | \"Body Position Changes\" | \"Flat Distance\" | \"Sloped Distance\"\n"
-        "    @1836 row 2: \"Heifers\" | \"Monensin\" | \"True\" | \"3.2 kph\" | \"15.00 deg C\" | \"60%\" | "
+        "    @2244 row 2: \"Heifers\" | \"Monensin\" | \"True\" | \"3.2 kph\" | \"15.00 deg C\" | \"60%\" | "
         "\"20.50 deg C\" | \"55%\" | \"8 hrs/d\" | \"False\" | \"1.2 cm\" | \"0.0 cm\" | \"Average\" | "
         "\"Clean/Dry\" | "
         "\"None\" | \"10.00 deg C\" | \"Free Stall\" | \"14 hrs/d\" | \"9 per day\" | \"500.0 m\" | \"0.0 "
         "m\"\n"
-        "  @1992 \"\"\n"
-        "  @2088 \"\"\n"
-        "  @2184 \"\"\n"
-        "  @2280 \"\"\n");
+        "  @2472 \"\"\n"
+        "  @2568 \"\"\n"
+        "  @2664 \"\"\n"
+        "  @2760 \"\"\n");
     EXPECT_TRUE(f.report.state.RestoreOrientation);
 }
 
@@ -265,9 +280,13 @@ TEST(InputsSummaryReport, BreedColumnsFollowTheBreedingSystem)
 }
 
 // Groups print in the order given, one row each; the first column of all
-// three tables is as wide as the longest reported name and 7 blanks: 29 + 7
-// = 36 characters, 1440 twips at 4 points. A longer name of a group not in
-// the report does not count.
+// three tables is asked for as wide as the longest reported name and 7
+// blanks: 29 + 7 = 36 characters, 1440 twips at 4 points. A longer name of a
+// group not in the report does not count. At 7 points the name takes 2030
+// twips and 120 beside it: the description (8180 twips of texts, 6220 to
+// share over 13440 asked for) and the production table (11370, 3030 over
+// 16440) print at 7 with 2150 + 666 and 2150 + 265; the management table's
+// texts (15820 twips) do not fit at 7, and it stays as asked for.
 TEST(InputsSummaryReport, ManyGroupsAndALongNameWidenTheFirstColumn)
 {
     InputsFixture f;
@@ -280,9 +299,10 @@ TEST(InputsSummaryReport, ManyGroupsAndALongNameWidenTheFirstColumn)
     f.groups = {&cows, &f.group, &dry};
     f.render();
     const LaidOutDocument& laidOut = f.doc.laidOut();
-    for (const int table : {kDescription, kProduction, kManagement}) {
+    const std::map<int, int> nameWidths{{kDescription, 2816}, {kProduction, 2415}, {kManagement, 1440}};
+    for (const auto& [table, width] : nameWidths) {
         EXPECT_EQ(laidOut.tables[table].rows, 4);
-        EXPECT_EQ(laidOut.tables[table].columnWidths[0], 1440) << table;
+        EXPECT_EQ(laidOut.tables[table].columnWidths[0], width) << table;
         EXPECT_EQ(f.cell(table, 2, 1), "Lactating Holstein Cows Pen 4");
         EXPECT_EQ(f.cell(table, 3, 1), "Heifers");
         EXPECT_EQ(f.cell(table, 4, 1), "Dry Cows");

@@ -126,32 +126,48 @@ TEST(MineralBalancesReport, TablesAreNarrowedToStayBetweenTheMargins)
     // twips a character, 13740 twips), not at 7 (16030); 230 at 6 (13800).
     // A table wider than the margins would print beyond them, so both are
     // narrowed whatever the body size.
+    //
+    // Asked for at 6 points, each table prints at 7, where its texts fit
+    // between the margins (70 twips a character, 120 beside each text), and
+    // takes the whole 14400 twips, the room beyond the texts shared in
+    // proportion to the widths asked for:
+    // - balances: the widest of name, value ("-8" … "8") and single-column
+    //   unit: 2 characters for Ca to Zn but I (1), 4 for VitA and VitD, 6 for
+    //   VitE ("(IU/d)"): 13 × 260 + 190 + 2 × 400 + 540 = 4910 twips; 9490
+    //   beyond them shared over 13740: 798 (13 of them), 728, 1104, 1104, 1078;
+    // - concentrations: "0.25" … "9.25" (4) for Ca to Cu, "10.25" … "15.25"
+    //   (5) for I to VitD, "(IU/kg)" (7) for VitE: 10 × 400 + 6 × 470 + 610 =
+    //   7430 twips; 6970 beyond them shared over 13800: 763 (7), 854 (3), 924
+    //   (6), 943.
     for (const float body : {10.0f, 14.0f}) {
         BalancesRun f({}, body);
-        constexpr int kUnit = 60;
-        std::vector<int> balances(14, 13 * kUnit);
-        balances.insert(balances.end(), {17 * kUnit, 17 * kUnit, 13 * kUnit});
-        std::vector<int> concentrations(7, 12 * kUnit);
-        concentrations.insert(concentrations.end(), 9, 15 * kUnit);
-        concentrations.push_back(11 * kUnit);
+        std::vector<int> balances(9, 798);
+        balances.insert(balances.end(), {728, 798, 798, 798, 798, 1104, 1104, 1078});
+        std::vector<int> concentrations(7, 763);
+        concentrations.insert(concentrations.end(), 3, 854);
+        concentrations.insert(concentrations.end(), 6, 924);
+        concentrations.push_back(943);
         EXPECT_EQ(f.table(1).columnWidths, balances) << body;
         EXPECT_EQ(f.table(2).columnWidths, concentrations) << body;
-        EXPECT_EQ(f.table(1).cells.front().font.size, 6) << body;
-        EXPECT_EQ(f.table(2).cells.front().font.size, 6) << body;
+        EXPECT_EQ(f.table(1).cells.front().font.size, 7) << body;
+        EXPECT_EQ(f.table(2).cells.front().font.size, 7) << body;
         EXPECT_LE(f.table(1).width(), 14400);
         EXPECT_LE(f.table(2).width(), 14400);
+        // The lines after the balances keep the size the width fit left.
+        EXPECT_NE(f.paragraphs().find("\"\\n\\n\\n\" [6]"), std::string::npos) << body;
     }
 }
 
 TEST(MineralBalancesReport, ANarrowedFontLeftByTheSectionBeforeIsReset)
 {
     // Left at the smallest size, 4 points; the section starts again from the
-    // body size, so its tables come out at the 6 points their width needs.
+    // body size, so its width fit comes down to the 6 points the sample row
+    // needs (and not to 4), which the lines after the balances keep.
     SectionFixture f;
     f.doc.setFontSize(4);
     FillBalanceResults(f.group);
     MineralBalancesReport(f.report, f.group);
-    EXPECT_EQ(f.table(1).cells.front().font.size, 6);
+    EXPECT_NE(f.paragraphs().find("\"\\n\\n\\n\" [6]"), std::string::npos) << f.paragraphs();
 }
 
 TEST(MineralBalancesReport, TurnsThePageToLandscapeWithoutAnEmptyPage)

@@ -273,8 +273,13 @@ TEST(NitrogenExcretionReport, EmptyFeedsCollectionStillPrints)
     const LaidOutTable& influx = f.table(1);
     EXPECT_EQ(influx.rows, 4);
     EXPECT_EQ(RowTexts(influx, 4), (V{"Totals", "0", "0", "0", "0", "0", "0"}));
-    // The name column is as wide as five blanks.
-    EXPECT_EQ(influx.columnWidths[0], 500);
+    // The name column is asked for as wide as five blanks (500 twips), too
+    // narrow for "Totals" (600): the table takes the 10800 twips between the
+    // margins instead, each column as wide as its widest text with 120 beside
+    // it ("Totals" 720; "Feed-N" 720, "Fecal-N" 820, "N-Utilized" 1120,
+    // "Purchased" 1020 twice, "N-Utilized" 1120: 6540), the 4260 beyond them
+    // shared in proportion to the widths asked for (500 of 9600): 720 + 221.
+    EXPECT_EQ(influx.columnWidths[0], 941);
 }
 
 } // namespace

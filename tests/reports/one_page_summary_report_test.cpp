@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 namespace zorv {
@@ -555,17 +556,26 @@ TEST(OnePageSummaryReport, PerformanceTableStartedBeforeAPageBreakLandsOnTheNewP
     // its line break end at 6000 (the rows of the tables above are one line
     // high); its page check wants (8 + 5) lines of 192 twips = 2496, and
     // 6000 > 8200 - 2496 = 5704, so a new page starts with the table
-    // already defined: the table is laid out at the top of page 2, its
-    // heading stays on page 1.
+    // already defined: the table is laid out on page 2, and its heading,
+    // which would be left at the foot of page 1 with no line after it, goes
+    // on with it to the top of page 2: the heading at 10 points (240 twips)
+    // and its paragraph of one line break, two empty lines at 8 points (192
+    // each), above the table.
     OnePage f;
     f.doc.setPaperSize(8000, 8200);
     f.render();
     const auto& pages = f.doc.laidOut().pages;
     ASSERT_GE(pages.size(), 2u);
-    const auto& top = std::get<PlacedTableSlice>(pages[1].items.front());
-    EXPECT_EQ(top.table, kPerformanceTable - 1);
-    EXPECT_EQ(top.top(), 720);
-    EXPECT_EQ(f.pageOf("Animal Performance"), 1);
+    const auto& heading = std::get<PlacedLine>(pages[1].items.front());
+    EXPECT_EQ(heading.text, "Animal Performance");
+    EXPECT_EQ(heading.y, 720);
+    const auto table = std::find_if(pages[1].items.begin(), pages[1].items.end(), [](const PageItem& item) {
+        return std::holds_alternative<PlacedTableSlice>(item);
+    });
+    ASSERT_NE(table, pages[1].items.end());
+    EXPECT_EQ(std::get<PlacedTableSlice>(*table).table, kPerformanceTable - 1);
+    EXPECT_EQ(std::get<PlacedTableSlice>(*table).top(), 720 + 240 + 2 * 192);
+    EXPECT_EQ(f.pageOf("Animal Performance"), 2);
     EXPECT_EQ(f.blankPages(), 0);
 }
 

@@ -75,8 +75,12 @@ TEST(PredictedExcretion, BlockAsWritten)
     PredictedExcretionBlock(f.report, f.group);
     // Heading and a line break at the body size; the output table after the
     // width fit to 5 points (two widths of 100 blanks, 5000 twips each); a
-    // line break; the nitrogen and phosphorus table with six columns of 35
-    // blanks (1750 twips); three line breaks.
+    // line break; the nitrogen and phosphorus table, asked for at 5 points
+    // with six columns of 35 blanks (1750 twips), prints at 7: its texts fit
+    // (widest heading words "Fecal", "Urinary", "Total" of 5, 7 and 5
+    // characters at 70 twips, with 120 beside them: 470, 610, 470), and it
+    // takes the 10800 twips between the margins, the 7700 beyond the texts
+    // shared equally (+1283): 1753 and 1893; three line breaks.
     EXPECT_EQ(f.plain(),
               "Page 1 portrait 12240x15840\n"
               "  \"Predicted Excretion (per cow)\"\n"
@@ -88,7 +92,7 @@ TEST(PredictedExcretion, BlockAsWritten)
               "    row 4: \"\" | \"\"\n"
               "    row 5: \"Predicted Total Manure :  10,0 (kg/d)\" | \"\"\n"
               "  \"\"\n  \"\"\n"
-              "  table 2 border grid widths 1750,1750,1750,1750,1750,1750\n"
+              "  table 2 border grid widths 1753,1893,1753,1753,1893,1753\n"
               "    row 1: \"Nitrogen Excretion (g/d)\" {span 3} | - | - | \"Phosphorus Excretion (g/d)\" "
               "{span 3} | - | -\n"
               "    row 2: \"Fecal\" | \"Urinary\" | \"Total\" | \"Fecal\" | \"Urinary\" | \"Total\"\n"

@@ -61,10 +61,12 @@ TEST(RationAnalysisReport, MetricReportReadsFedFeedsAtTheirPlaces)
                     R"t("Corn Silage" | "8.00" | "3.60" | "2.70" | "8.00")t",
                     R"t("Soybean Meal" | "1.50" | "0.30" | "0.05" | "0.00")t",
                     R"t("Totals" | "9.50" | "3.90" | "2.75" | "8.00")t"}));
-    // Name sample: "Corn Silage" (11) + 5 blanks; "Soybean Meal" (12) is not
-    // longer than those 16 characters. The other samples are the headings:
-    // 15, 10, 12 and 13 characters, 100 twips each at 10 points.
-    EXPECT_EQ(TableWidths(dump, 1), "1600,1500,1000,1200,1300");
+    // Name sample: the fed name printed widest, "Soybean Meal" (12
+    // characters, 1200 twips, wider than "Corn Silage"), + 5 blanks: 1700
+    // twips; counting characters kept "Corn Silage" + 5 blanks (16) instead.
+    // The other samples are the headings: 15, 10, 12 and 13 characters, 100
+    // twips each at 10 points.
+    EXPECT_EQ(TableWidths(dump, 1), "1700,1500,1000,1200,1300");
 
     // Fractions of 1 shown as percentages with two integer digits.
     EXPECT_TRUE(HasLine(dump, "Forage Concentration in Ration :  84.2%"));
@@ -81,10 +83,10 @@ TEST(RationAnalysisReport, MetricReportReadsFedFeedsAtTheirPlaces)
                           R"t("18.0" | "19.0" | "20.0" | "21.0")t");
     EXPECT_EQ(percent[3], R"t("Soybean Meal" | "20.1" | "21.1" | "22.1" | "23.1" | "24.1" | "25.1" | "26.1" | "27.1" | )t"
                           R"t("28.1" | "29.1" | "30.1" | "31.1")t");
-    // Samples: 16 + 5 = 21, eleven of "100.00 " (7) and "Protein    " (11):
-    // 109 characters do not fit the 108 between the margins at 10 points, so
+    // Samples: 17 + 5 = 22, eleven of "100.00 " (7) and "Protein    " (11):
+    // 110 characters do not fit the 108 between the margins at 10 points, so
     // the font goes down to 9 points (90 twips a character).
-    EXPECT_EQ(TableWidths(dump, 2), "1890,630,630,630,630,630,630,630,630,630,630,630,990");
+    EXPECT_EQ(TableWidths(dump, 2), "1980,630,630,630,630,630,630,630,630,630,630,630,990");
 
     const Rows grams = TableRows(dump, 3);
     ASSERT_EQ(grams.size(), 4u);
@@ -94,9 +96,9 @@ TEST(RationAnalysisReport, MetricReportReadsFedFeedsAtTheirPlaces)
                         R"t("1000" | "1100" | "1200")t");
     EXPECT_EQ(grams[3], R"t("Soybean Meal" | "-2" | "-3" | "-4" | "-5" | "-6" | "-7" | "-8" | "-9" | "-10" | "-11" | )t"
                         R"t("-12" | "-13")t");
-    // 26 + 11 + 10 × 9 + 11 = 138 characters: 7 points is the first size
-    // at which they fit (138 × 70 = 9660 twips).
-    EXPECT_EQ(TableWidths(dump, 3), "1820,770,630,630,630,630,630,630,630,630,630,630,770");
+    // 27 + 11 + 10 × 9 + 11 = 139 characters: 7 points is the first size
+    // at which they fit (139 × 70 = 9730 twips).
+    EXPECT_EQ(TableWidths(dump, 3), "1890,770,630,630,630,630,630,630,630,630,630,630,770");
     EXPECT_TRUE(HasLine(dump, "Total Protein Content in Ration :  1235 (g/d)"));
     EXPECT_TRUE(HasLine(dump, "Percent Protein in Ration :  13.0%"));
 
@@ -107,8 +109,8 @@ TEST(RationAnalysisReport, MetricReportReadsFedFeedsAtTheirPlaces)
                     R"t("Soybean Meal" | "$400.00" | "1.5" | "$0.67" | "$66.67")t",
                     R"t("" | "" | "" | "" | "")t",
                     R"t("Totals" | "" | "" | "$1.90" | "$190.07")t"}));
-    // Name sample 21 + 5 + 10 = 36; then 20, 15, 15 and 16 characters.
-    EXPECT_EQ(TableWidths(dump, 4), "3600,2000,1500,1500,1600");
+    // Name sample 22 + 5 + 10 = 37; then 20, 15, 15 and 16 characters.
+    EXPECT_EQ(TableWidths(dump, 4), "3700,2000,1500,1500,1600");
 }
 
 TEST(RationAnalysisReport, EnglishUnitsConvertAmountsAndCosts)

@@ -135,11 +135,13 @@ TEST(SummaryReport, AFontLoweredByOneBlockIsCarriedIntoTheNext)
     SummaryFixture f;
     SummaryReport(f.report, f.group);
     // The requirements table's sample row (199 characters) takes the font
-    // down to 5 points; the later tables are written in it.
+    // down to 5 points; the later tables are written in it. The one with
+    // rules among them prints at 7 points, where its texts fit.
     const auto& tables = f.doc.laidOut().tables;
     ASSERT_GE(tables.size(), 5u);
     for (std::size_t t = 0; t < tables.size(); ++t)
-        EXPECT_EQ(tables[t].cells.front().font.size, 5) << "table " << t + 1;
+        EXPECT_EQ(tables[t].cells.front().font.size, tables[t].border == TableBorder::None ? 5 : 7)
+            << "table " << t + 1;
     const auto& title = std::get<PlacedLine>(f.doc.laidOut().pages[0].items[0]);
     EXPECT_EQ(title.font.size, 14);
 }

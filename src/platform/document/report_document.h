@@ -134,6 +134,11 @@ public:
     // cleared and takes the orientation in force (no page is added);
     // otherwise a new page starts.
     virtual void freshPage() = 0;
+    // The same, for a block of lines that would not fit below the position
+    // (the page-fit guard's room test): the section flows on over this break,
+    // so the page rules may carry lines over it, as over a page that text
+    // runs onto.
+    virtual void freshPageForBlock() = 0;
 
     // Sets the orientation and, when the page being written has another one,
     // goes to a fresh page in it: a blank page is turned, a written page is

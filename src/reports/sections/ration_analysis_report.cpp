@@ -64,9 +64,27 @@ std::string TotalAmountText(const ReportContext& report, float kg)
     return report.format(static_cast<double>(kg) * 2.20462, "0.00");
 }
 
-// Block 1: NDF, peNDF and forage fed, added as a whole table. The name and
-// number samples grow with the texts printed; the name sample goes on to the
-// next tables, and is returned.
+// The name sample of the feed-name column: the fed name of the largest
+// printed width in the font in force followed by five blanks, or the heading
+// when no name is wider. Counting characters would let "Corn Silage" and
+// five blanks win over the wider "Soybean Meal 48", which then wrapped.
+std::string WidestNameSample(const ReportDocument& doc, const std::vector<FedFeed>& fed)
+{
+    std::string sample = kFeedNameHeading;
+    double widest = doc.textWidth(sample);
+    for (const FedFeed& feed : fed) {
+        const double width = doc.textWidth(feed.feed->FeedName);
+        if (width > widest) {
+            sample = feed.feed->FeedName + Blanks(5);
+            widest = width;
+        }
+    }
+    return sample;
+}
+
+// Block 1: NDF, peNDF and forage fed, added as a whole table. The number
+// samples grow with the texts printed; the name sample goes on to the next
+// tables, and is returned.
 std::string WriteForageTable(ReportContext& report, const AnimalGroupClass& group, const std::vector<FedFeed>& fed,
                              const AmountUnit& unit)
 {
@@ -76,13 +94,12 @@ std::string WriteForageTable(ReportContext& report, const AnimalGroupClass& grou
     const std::string u = " (" + unit.text + ")";
     SampleRow samples{kFeedNameHeading, "Qty. Fed" + u, "NDF" + u, "peNDF" + u, "Forage" + u, ""};
     const std::string headers = samples[0] + "|" + samples[1] + "|" + samples[2] + "|" + samples[3] + "|" + samples[4];
+    samples[0] = WidestNameSample(doc, fed);
 
     const std::size_t rows = fed.size() + 1;
     std::vector<std::vector<std::string>> body(6, std::vector<std::string>(rows));
     for (std::size_t k = 0; k < fed.size(); ++k) {
         const FedFeed& feed = fed[k];
-        if (MoreCharacters(feed.feed->FeedName, samples[0]))
-            samples[0] = feed.feed->FeedName + Blanks(5);
         const std::array<std::string, 4> texts{
             AmountText(report, feed.qtyFed, unit),
             AmountText(report, StoredResult(group.NDF_x, feed.index), unit),

@@ -81,7 +81,7 @@ TEST(LayoutDocument, WrapsAtBlanksAndFlowsOntoNewPages)
     for (int i = 0; i < 61; ++i)
         doc.paragraph("line " + std::to_string(i + 1));
     ASSERT_EQ(doc.pageCount(), 3);
-    EXPECT_FALSE(doc.laidOut().pages[2].startedByCommand);
+    EXPECT_FALSE(doc.laidOut().pages[2].startedByCommand());
     EXPECT_EQ(std::get<PlacedLine>(doc.laidOut().pages[2].items[0]).text, "line 61");
     EXPECT_EQ(doc.currentY(), 720 + 240);
 }
@@ -252,6 +252,9 @@ TEST(LayoutDocument, BorderPersistsToTheNextTableAndSetAfterTheCellsStillApplies
     EXPECT_EQ(doc.laidOut().tables[1].border, TableBorder::None);
 }
 
+// A table without rules splits where the page ends, never between rows a
+// span joins (a table with rules that fits on a page is kept whole: see
+// page_rules_test.cpp).
 TEST(LayoutDocument, LongTableSplitsAcrossPagesKeepingRowSpansTogether)
 {
     FixedPitchDocument doc;
@@ -261,6 +264,7 @@ TEST(LayoutDocument, LongTableSplitsAcrossPagesKeepingRowSpansTogether)
     // 51 lines end at 720 + 12240 = 12960; 300-twip rows fit while y + 300 <= 15120:
     // rows 1 to 7 would, but rows 7 and 8 together end at 15360.
     doc.startTable();
+    doc.setTableBorder(TableBorder::None);
     doc.setColumns(2);
     doc.setRows(20);
     for (int r = 1; r <= 20; ++r)
@@ -277,7 +281,7 @@ TEST(LayoutDocument, LongTableSplitsAcrossPagesKeepingRowSpansTogether)
     EXPECT_EQ(second.firstRow, 7);
     EXPECT_EQ(second.lastRow, 20);
     EXPECT_EQ(second.top(), 720);
-    EXPECT_FALSE(pages[1].startedByCommand);
+    EXPECT_FALSE(pages[1].startedByCommand());
     EXPECT_EQ(doc.currentY(), 720 + 14 * 300);
     TextDumpOptions options;
     options.headers = false;

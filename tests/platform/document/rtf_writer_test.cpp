@@ -3,6 +3,7 @@
 // their cells, merged cells, colours, and text that cannot break out of its
 // group.
 #include "common/fixed_pitch_document.h"
+#include "common/rtf_checks.h"
 #include "platform/document/layout/rtf_writer.h"
 
 #include <gtest/gtest.h>
@@ -119,7 +120,7 @@ TEST(RtfWriter, TwoOrientationDocumentIsStructurallySound)
     EXPECT_EQ(Count(rtf, "\\clvmgf"), 1);
     EXPECT_EQ(Count(rtf, "\\clvmrg"), 1);
     EXPECT_NE(rtf.find("{\\colortbl;\\red0\\green0\\blue0;\\red255\\green0\\blue0;}"), std::string::npos);
-    EXPECT_NE(rtf.find("\\cf2 -1}"), std::string::npos);
+    EXPECT_NE(rtf.find("\\cf2 -1\\cell"), std::string::npos);
     EXPECT_NE(rtf.find("\\clbrdrt\\brdrs"), std::string::npos);
     // Font sizes in half points: the body at 10 points.
     EXPECT_NE(rtf.find("\\fs20"), std::string::npos);
@@ -130,6 +131,76 @@ TEST(RtfWriter, TwoOrientationDocumentIsStructurallySound)
     EXPECT_NE(rtf.find("Comment with \\\\par and \\{braces\\} and caf\\u233?"), std::string::npos);
     EXPECT_NE(rtf.find("\\u8364?"), std::string::npos);
     EXPECT_NE(rtf.find("Summary Report\\line \\line "), std::string::npos);
+}
+
+// The structure check finds what made a word processor print pages of
+// their own: sizes set only inside a cell's group, and empty paragraphs and
+// rows before breaks.
+TEST(RtfWriter, TheBreakCheckFindsPaddingAndCellsWithoutASize)
+{
+    struct Case {
+        const char* rtf;
+        std::size_t faults;
+    };
+    const std::vector<Case> cases{
+        {"{\\rtf1 \\trowd\\cellx100\\pard\\intbl\\ql{\\f0\\fs16 a}\\cell\\row}", 1},
+        {"{\\rtf1 \\trowd\\cellx100\\pard\\plain\\intbl\\f0\\fs16 a\\cell\\row}", 0},
+        {"{\\rtf1 \\pard{\\fs20 text}\\par\\pard\\plain\\fs2\\par\\sect}", 1},
+        {"{\\rtf1 \\pard\\fs20 text\\sect}", 0},
+        {"{\\rtf1 \\pard{\\fs20 \\line \\line }\\par\\pard\\pagebb\\fs20 next\\par}", 1},
+        {"{\\rtf1 \\pard\\fs20 caf\\u233?\\par\\pard\\pagebb\\fs20 next\\par}", 0},
+        {"{\\rtf1 \\trowd\\cellx100\\pard\\intbl\\fs20 \\cell\\row\\pard\\pagebb\\fs20 x\\par}", 1},
+        {"{\\rtf1 \\trowd\\cellx100\\pard\\intbl\\fs20 a\\cell\\row\\sect}", 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(testing::RtfBreakFaults(c.rtf).size(), c.faults) << c.rtf;
+}
+
+// A report's pages as RTF: every cell's paragraph carries its size, and
+// nothing without text stands before a break. Before a new page: a
+// paragraph of line breaks and a table without rules whose last two rows
+// are empty; before a landscape section: a table with rules; before the
+// portrait section after it: a paragraph ending in a line break.
+TEST(RtfWriter, NothingEmptyStandsBeforeABreak)
+{
+    FixedPitchDocument doc;
+    doc.startDoc();
+    doc.paragraph("Summary");
+    doc.startTable();
+    doc.setTableBorder(TableBorder::None);
+    doc.setColumns(2);
+    doc.setRows(4);
+    doc.setCellText(1, 1, "Predicted DMI :  12.5");
+    doc.setCellText(2, 2, "Milk :  30.0");
+    doc.endTable();
+    doc.paragraph("\r\n\r\n\r\n");
+    doc.newPage();
+    doc.setFontSize(8);
+    doc.startTable();
+    doc.setTableBorder(TableBorder::Grid);
+    doc.setColumns(2);
+    doc.setRows(2);
+    doc.setCellText(1, 1, "Feed Name");
+    doc.setCellText(2, 1, "Hay");
+    doc.setCellText(2, 2, "1.5");
+    doc.endTable();
+    doc.useOrientation(Orientation::Landscape);
+    doc.paragraph("Total NEg Concentration in Ration :  3.6 (MJ/kg)\r\n");
+    doc.useOrientation(Orientation::Portrait);
+    doc.paragraph("last");
+    doc.endDoc();
+    const std::string rtf = RtfWriter::toRtf(doc.laidOut());
+    EXPECT_EQ(testing::RtfBreakFaults(rtf), std::vector<std::string>{}) << rtf;
+    EXPECT_TRUE(GroupsBalance(rtf)) << rtf;
+    EXPECT_TRUE(RowsAreWhole(rtf)) << rtf;
+    // The empty rows and the paragraph of line breaks are left out; the
+    // table on the new page breaks the page itself; the line break that
+    // ended the landscape page is dropped.
+    EXPECT_EQ(Count(rtf, "\\row"), 2 + 2);
+    EXPECT_EQ(rtf.find("\\line \\line"), std::string::npos) << rtf;
+    EXPECT_NE(rtf.find("\\pard\\plain\\intbl\\pagebb\\ql\\f0\\fs16\\cf1 Feed Name\\cell"), std::string::npos)
+        << rtf;
+    EXPECT_NE(rtf.find("Ration :  3.6 (MJ/kg)\\sect"), std::string::npos) << rtf;
 }
 
 TEST(RtfWriter, EscapesEveryControlCharacter)

@@ -4,13 +4,24 @@
 // the print dialog's PDF printer. One case per herd, paper and body font;
 // each page must show something besides its header and footer, carry both,
 // keep every entry of a table without rules on one line, stay within the
-// margins and hold no two texts over each other (tests/common/page_checks.h).
+// margins and hold no two texts over each other (tests/common/page_checks.h);
+// and the pages must break as the page rules say: tables with rules whole
+// where they fit and with their heading rows on each page they go on on, no
+// page with only the last few lines of a block, no heading at the foot of a
+// page without the lines it heads, names of rows of figures on one line
+// where the page has room, and no table type below 7 points where the table
+// fits at 7 (tests/common/page_break_checks.h). Its RTF sets every cell's
+// size in the cell's paragraph and puts nothing empty before a break
+// (tests/common/rtf_checks.h).
 #include "report_eval.h"
 
+#include "common/page_break_checks.h"
 #include "common/page_checks.h"
+#include "common/rtf_checks.h"
 #include "core/simulation.h"
 #include "core/simulation_file.h"
 #include "model/group_output_computations.h"
+#include "platform/document/layout/rtf_writer.h"
 #include "platform/document/qt/qt_report_document.h"
 #include "reports/report_setup.h"
 
@@ -123,7 +134,12 @@ TEST_P(ReportPages, EveryPageOfTheWholeReportPrintsCleanly)
         EXPECT_TRUE(headers.count(kGroupNameLabel + group)) << group;
     EXPECT_TRUE(headers.count(kWholeHerdHeader));
 
-    const std::vector<std::string> faults = testing::ReportFaults(*doc, *QtReportDocument::sharedMeasurer());
+    const TextMeasurer& measurer = *QtReportDocument::sharedMeasurer();
+    std::vector<std::string> faults = testing::ReportFaults(*doc, measurer);
+    for (std::string& fault : testing::PageBreakFaults(*doc, measurer))
+        faults.push_back(std::move(fault));
+    for (const std::string& fault : testing::RtfBreakFaults(RtfWriter::toRtf(*doc)))
+        faults.push_back("RTF: " + fault);
     std::string listed;
     for (std::size_t i = 0; i < faults.size() && i < 40; ++i)
         listed += faults[i] + "\n";

@@ -46,11 +46,20 @@ struct LaidOutTable {
     std::vector<int> rowHeights;   // twips, one per row
     std::vector<LaidOutCell> cells; // in row order, then column order
     TableBorder border = TableBorder::None;
+    // The rows at the top of a table with rules that head its columns: those
+    // above its first row (from the second) that holds a figure, at least the
+    // first, with the rows a span joins to them; none in a table without
+    // rules. A table longer than a page shows them again on each page it goes
+    // on on.
+    int headingRows = 0;
 
     // Sums of widths, in 64 bits: many wide columns make more than an int.
     std::int64_t width() const;
     // Left edge of a column (from 1) relative to the table's left edge.
     std::int64_t columnOffset(int column) const;
+    // For each row (from 1; element 0 unused), the last row of the block of
+    // rows that row spans join to it: a block is never split over pages.
+    std::vector<int> blockEnds() const;
 };
 
 // The rows first to last (from 1) of one table placed on one page.
@@ -65,6 +74,13 @@ struct PlacedTableSlice {
 
 using PageItem = std::variant<PlacedLine, PlacedTableSlice>;
 
+// How a page began.
+enum class PageStart {
+    Command,  // the start of the document, or a new or fresh page the report asked for
+    Block,    // a fresh page for a block that would not fit below the position: the section goes on
+    Overflow, // text or a table ran over the end of the page before
+};
+
 struct LaidOutPage {
     Orientation orientation = Orientation::Portrait;
     int width = 0;
@@ -78,10 +94,14 @@ struct LaidOutPage {
     HeaderLine header;
     HeaderLine footer;
     FontSpec headerFont;
-    // Started by a new page, a fresh page or the start of the document rather
-    // than by text running over the end of the page before.
-    bool startedByCommand = true;
+    PageStart start = PageStart::Command;
     std::vector<PageItem> items; // in the order they were written
+
+    // Started by the report rather than by text running over the page before.
+    bool startedByCommand() const { return start != PageStart::Overflow; }
+    // The section of the page before goes on here: the page rules may carry
+    // lines over the break to keep a block's lines in company.
+    bool continuesFlow() const { return start != PageStart::Command; }
 };
 
 // A paragraph as it was written, before wrapping.

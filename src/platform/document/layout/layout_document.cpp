@@ -9,7 +9,7 @@
 
 namespace zorv {
 
-LayoutDocument::LayoutDocument(std::shared_ptr<const TextMeasurer> measurer) : measurer_(std::move(measurer))
+LayoutDocument::LayoutDocument(std::shared_ptr<const TextMeasurer> measurer) : widths_(std::move(measurer))
 {
     y_ = marginTop_;
 }
@@ -25,8 +25,9 @@ void LayoutDocument::requireOpen() const
 void LayoutDocument::startDoc()
 {
     discardDoc();
+    widths_.clear();
     open_ = true;
-    addPage(true);
+    addPage(PageStart::Command);
 }
 
 void LayoutDocument::endDoc()
@@ -38,6 +39,7 @@ void LayoutDocument::endDoc()
     // own: such a page would print empty.
     while (doc_.pages.size() > 1 && pageIsBlank())
         doc_.pages.pop_back();
+    keepCompanyOnFlowPage();
     open_ = false;
 }
 
@@ -77,8 +79,16 @@ Orientation LayoutDocument::pageOrientation() const
     return doc_.pages.empty() ? orientation_ : page().orientation;
 }
 
-void LayoutDocument::addPage(bool byCommand)
+void LayoutDocument::addPage(PageStart start)
 {
+    std::vector<PageItem> carried;
+    if (!doc_.pages.empty()) {
+        keepCompanyOnFlowPage();
+        if (start != PageStart::Command)
+            carried = takeHeadingsAtFoot();
+        if (!carried.empty())
+            start = PageStart::Block;
+    }
     LaidOutPage p;
     p.orientation = orientation_;
     p.width = orientation_ == Orientation::Portrait ? paperWidth_ : paperHeight_;
@@ -92,15 +102,15 @@ void LayoutDocument::addPage(bool byCommand)
     p.header = header_;
     p.footer = footer_;
     p.headerFont = headerFont_;
-    p.startedByCommand = byCommand;
+    p.start = start;
     doc_.pages.push_back(std::move(p));
-    y_ = marginTop_;
+    y_ = marginTop_ + putOnTop(page(), std::move(carried));
 }
 
 void LayoutDocument::newPage()
 {
     requireOpen();
-    addPage(true);
+    addPage(PageStart::Command);
 }
 
 bool LayoutDocument::pageIsBlank() const
@@ -121,14 +131,25 @@ bool LayoutDocument::pageIsBlank() const
 
 void LayoutDocument::freshPage()
 {
+    goToFreshPage(PageStart::Command);
+}
+
+void LayoutDocument::freshPageForBlock()
+{
+    goToFreshPage(PageStart::Block);
+}
+
+void LayoutDocument::goToFreshPage(PageStart start)
+{
     requireOpen();
-    if (!pageIsBlank()) {
-        addPage(true);
-        return;
+    if (pageIsBlank()) {
+        // The blank page starts over as if it had just been started; one the
+        // report started itself stays so.
+        if (page().start == PageStart::Command)
+            start = PageStart::Command;
+        doc_.pages.pop_back();
     }
-    // The blank page starts over as if it had just been started.
-    doc_.pages.pop_back();
-    addPage(true);
+    addPage(start);
 }
 
 // --- Text ---
@@ -144,13 +165,13 @@ double LayoutDocument::textWidth(std::string_view text) const
 {
     double widest = 0;
     for (const std::string& line : SplitLines(text))
-        widest = std::max(widest, measurer_->width(font_, line));
+        widest = std::max(widest, widths_.width(font_, line));
     return widest;
 }
 
 double LayoutDocument::textHeight(std::string_view text) const
 {
-    return static_cast<double>(SplitLines(text).size()) * measurer_->lineHeight(font_);
+    return static_cast<double>(SplitLines(text).size()) * widths_.lineHeight(font_);
 }
 
 void LayoutDocument::paragraph(std::string_view text)
@@ -159,14 +180,14 @@ void LayoutDocument::paragraph(std::string_view text)
     const int paragraph = static_cast<int>(doc_.paragraphs.size());
     doc_.paragraphs.push_back(WrittenParagraph{std::string(text), font_});
     const double room = std::max(1, pageWidth() - marginLeft_ - marginRight_);
-    const int height = static_cast<int>(std::lround(measurer_->lineHeight(font_)));
-    for (std::string& line : WrapText(*measurer_, font_, text, room)) {
+    const int height = static_cast<int>(std::lround(widths_.lineHeight(font_)));
+    for (std::string& line : WrapText(widths_, font_, text, room)) {
         if (y_ + height > pageBottom() && !atTopOfPage())
-            addPage(false);
+            addPage(PageStart::Overflow);
         PlacedLine placed;
         placed.x = marginLeft_;
         placed.y = y_;
-        placed.width = static_cast<int>(std::lround(measurer_->width(font_, line)));
+        placed.width = static_cast<int>(std::lround(widths_.width(font_, line)));
         placed.height = height;
         placed.text = std::move(line);
         placed.font = font_;
@@ -267,7 +288,7 @@ double LayoutDocument::cellTextWidth(int row, int column) const
     const FontSpec font = DraftCellFont(cell, font_);
     double widest = 0;
     for (const std::string& line : SplitLines(cell.text))
-        widest = std::max(widest, measurer_->width(font, line));
+        widest = std::max(widest, widths_.width(font, line));
     return widest;
 }
 

@@ -6,6 +6,7 @@
 #include "platform/document/layout/laid_out_document.h"
 #include "platform/document/layout/table_draft.h"
 #include "platform/document/layout/text_measurer.h"
+#include "platform/document/layout/text_width_cache.h"
 #include "platform/document/report_document.h"
 
 #include <functional>
@@ -24,10 +25,36 @@ public:
 
     // The pages written so far (the whole report once it has ended).
     const LaidOutDocument& laidOut() const { return doc_; }
-    const TextMeasurer& measurer() const { return *measurer_; }
+    const TextMeasurer& measurer() const { return widths_.measurer(); }
 
     // What processPendingEvents runs; nothing by default.
     void setEventPump(std::function<void()> pump) { pump_ = std::move(pump); }
+
+    // The page rules within the flow of a section (a new page or a fresh
+    // page the report asks for ends the flow; a block that goes on a fresh
+    // page for want of room, or text running over the page's end, does not):
+    // a heading, a line of a paragraph in bold or underlined, keeps
+    // kLinesAfterHeading lines after it on its page or goes on with them to
+    // the next page; a page the flow runs onto holds kLeastFlowLines lines
+    // besides its headings, taking lines from the foot of the page before
+    // when it ends with fewer. A table with rules that fits on a page is laid
+    // out whole, on the next page with its heading when it does not fit
+    // below the position; a longer one starts where its heading rows and two
+    // more rows fit and shows its heading rows again on each page it goes on
+    // on.
+    static constexpr int kLinesAfterHeading = 2;
+    static constexpr int kLeastFlowLines = 4;
+    // A table with rules is fitted to the room between the margins: written
+    // below kLeastTableType points, it prints at that size when its texts fit
+    // the room at it (each column as wide as its widest line below the
+    // heading rows and its widest heading word, with the room a cell keeps
+    // beside its text); at any size, when a line of a cell below the heading
+    // rows would not fit its column (a name would wrap) and the texts fit the
+    // room at the size asked for, it keeps that size. Either way it then
+    // takes the whole width between the margins, the room beyond the texts
+    // shared in proportion to the widths asked for. A table whose texts do
+    // not fit the room stays as asked for.
+    static constexpr float kLeastTableType = 7.0f;
 
     // --- ReportDocument ---
     void startDoc() override;
@@ -58,6 +85,7 @@ public:
     void setFooterDistance(int twips) override { footerDistance_ = twips; }
     bool pageIsBlank() const override;
     void freshPage() override;
+    void freshPageForBlock() override;
     Orientation pageOrientation() const override;
 
     const std::string& fontName() const override { return font_.name; }
@@ -121,14 +149,37 @@ private:
     const TableDraft& draft() const;
     LaidOutPage& page() { return doc_.pages.back(); }
     const LaidOutPage& page() const { return doc_.pages.back(); }
-    void addPage(bool byCommand);
+    // Ends the page being written, keeping the page rules, and starts the
+    // next one.
+    void addPage(PageStart start);
+    void goToFreshPage(PageStart start);
+    // The page rules (page_breaks.cpp): lines brought onto the page being
+    // written from the foot of the page before, when it continues the flow
+    // with too few; the headings at the foot of the page being written that
+    // must go on with the lines after them; items put at the top of a page
+    // above what it holds (their height is returned).
+    void keepCompanyOnFlowPage();
+    std::vector<PageItem> takeHeadingsAtFoot();
+    int putOnTop(LaidOutPage& target, std::vector<PageItem> items) const;
+    // The page being written made ready for a table that must start at the
+    // top of a page: a blank page is cleared, a written one followed by a
+    // new page.
+    void startTableOnFreshPage();
     // Room left below the position before the bottom margin.
     int pageBottom() const { return pageHeight() - marginBottom_; }
     bool atTopOfPage() const { return y_ <= marginTop_; }
     LaidOutTable layOutTable(const TableDraft& draft, const FontSpec& font) const;
+    void fitTableToRoom(LaidOutTable& table, float size, std::int64_t room) const;
+    bool bodyTextWraps(const LaidOutTable& table) const;
+    // What each column needs at `leastSize` points or the cells' own size,
+    // the larger (see kLeastTableType).
+    std::vector<double> columnNeeds(const LaidOutTable& table, float leastSize) const;
+    // The widest line of a text in a font, or with `words` its widest word.
+    double widestPart(const FontSpec& font, const std::string& text, bool words) const;
     void placeTable(LaidOutTable table);
 
-    std::shared_ptr<const TextMeasurer> measurer_;
+    // Every width and line height the document measures, each measured once.
+    TextWidthCache widths_;
     std::function<void()> pump_;
     LaidOutDocument doc_;
     bool open_ = false;

@@ -1,6 +1,7 @@
 // Laying a finished table out: column widths, spans, wrapped cell lines, row
 // heights, then rows placed down the pages.
 #include "platform/document/layout/layout_document.h"
+#include "platform/document/layout/page_texts.h"
 #include "platform/document/layout/text_lines.h"
 
 #include <algorithm>
@@ -30,6 +31,120 @@ std::int64_t LaidOutTable::columnOffset(int column) const
     return std::accumulate(columnWidths.begin(), columnWidths.begin() + (column - 1), std::int64_t{0});
 }
 
+std::vector<int> LaidOutTable::blockEnds() const
+{
+    std::vector<int> ends(static_cast<std::size_t>(rows) + 1);
+    std::iota(ends.begin(), ends.end(), 0);
+    for (const LaidOutCell& cell : cells)
+        ends[static_cast<std::size_t>(cell.row)] =
+            std::max(ends[static_cast<std::size_t>(cell.row)], cell.row + cell.rowSpan - 1);
+    // A span reaching into a row joins the rows its own block reaches too.
+    for (int r = rows - 1; r >= 1; --r)
+        for (int k = r + 1; k <= ends[static_cast<std::size_t>(r)] && k <= rows; ++k)
+            ends[static_cast<std::size_t>(r)] =
+                std::max(ends[static_cast<std::size_t>(r)], ends[static_cast<std::size_t>(k)]);
+    return ends;
+}
+
+namespace {
+
+// See LaidOutTable::headingRows.
+int HeadingRows(const LaidOutTable& table)
+{
+    if (table.border == TableBorder::None)
+        return 0;
+    int heading = 1;
+    const auto figures = std::find_if(table.cells.begin(), table.cells.end(), [](const LaidOutCell& cell) {
+        return cell.row >= 2 && IsFigureText(cell.text);
+    });
+    if (figures != table.cells.end())
+        heading = figures->row - 1;
+    // Cells are in row order: a span from a heading row makes the rows it
+    // reaches heading rows too.
+    for (const LaidOutCell& cell : table.cells)
+        if (cell.row <= heading)
+            heading = std::max(heading, cell.row + cell.rowSpan - 1);
+    return heading;
+}
+
+} // namespace
+
+double LayoutDocument::widestPart(const FontSpec& font, const std::string& text, bool words) const
+{
+    double widest = 0;
+    for (const std::string& line : SplitLines(text)) {
+        if (!words) {
+            widest = std::max(widest, widths_.width(font, line));
+            continue;
+        }
+        std::size_t start = 0;
+        while (start < line.size()) {
+            const std::size_t end = std::min(line.find(' ', start), line.size());
+            widest = std::max(widest, widths_.width(font, std::string_view(line).substr(start, end - start)));
+            start = end + 1;
+        }
+    }
+    return widest;
+}
+
+std::vector<double> LayoutDocument::columnNeeds(const LaidOutTable& table, float leastSize) const
+{
+    std::vector<double> need(static_cast<std::size_t>(table.columns), 0);
+    for (const LaidOutCell& cell : table.cells) {
+        if (cell.columnSpan != 1 || IsBlankText(cell.text))
+            continue;
+        FontSpec font = cell.font;
+        font.size = std::max(font.size, leastSize);
+        const double text = widestPart(font, cell.text, cell.row <= table.headingRows);
+        double& column = need[static_cast<std::size_t>(cell.column - 1)];
+        column = std::max(column, std::ceil(text) + 2 * kCellPaddingH);
+    }
+    return need;
+}
+
+bool LayoutDocument::bodyTextWraps(const LaidOutTable& table) const
+{
+    return std::any_of(table.cells.begin(), table.cells.end(), [&](const LaidOutCell& cell) {
+        if (cell.row <= table.headingRows || cell.columnSpan != 1)
+            return false;
+        const std::int64_t width = table.columnWidths[static_cast<std::size_t>(cell.column - 1)];
+        return widestPart(cell.font, cell.text, false) > static_cast<double>(width);
+    });
+}
+
+void LayoutDocument::fitTableToRoom(LaidOutTable& table, float size, std::int64_t room) const
+{
+    // At the least size if the type is smaller and the texts fit at it; else
+    // at the size asked for, when a line below the heading rows would not fit
+    // its column and the texts fit the room.
+    std::vector<double> need;
+    if (size < kLeastTableType) {
+        need = columnNeeds(table, kLeastTableType);
+        if (std::accumulate(need.begin(), need.end(), 0.0) <= static_cast<double>(room)) {
+            for (LaidOutCell& cell : table.cells)
+                cell.font.size = std::max(cell.font.size, kLeastTableType);
+        } else {
+            need.clear();
+        }
+    }
+    if (need.empty()) {
+        if (!bodyTextWraps(table))
+            return;
+        need = columnNeeds(table, 0);
+        if (std::accumulate(need.begin(), need.end(), 0.0) > static_cast<double>(room))
+            return; // the table stays as asked for
+    }
+    // The whole width between the margins: the room beyond the texts shared
+    // in proportion to the widths asked for.
+    const double spare = static_cast<double>(room) - std::accumulate(need.begin(), need.end(), 0.0);
+    const auto given = static_cast<double>(table.width());
+    for (std::size_t c = 0; c < need.size(); ++c) {
+        const double share = given > 0 ? static_cast<double>(table.columnWidths[c]) / given
+                                       : 1.0 / static_cast<double>(need.size());
+        table.columnWidths[c] = static_cast<int>(std::floor(need[c] + spare * share));
+    }
+}
+
 LaidOutTable LayoutDocument::layOutTable(const TableDraft& draft, const FontSpec& font) const
 {
     LaidOutTable table;
@@ -40,7 +155,8 @@ LaidOutTable LayoutDocument::layOutTable(const TableDraft& draft, const FontSpec
         return table;
 
     // Columns: the widths given; the others share what is left between the margins.
-    const std::int64_t room = std::max<std::int64_t>(0, std::int64_t{pageWidth()} - marginLeft_ - marginRight_);
+    const std::int64_t room =
+        std::max<std::int64_t>(0, std::int64_t{pageWidth()} - marginLeft_ - marginRight_);
     std::int64_t given = 0;
     int unset = 0;
     for (int c = 1; c <= table.columns; ++c) {
@@ -66,7 +182,8 @@ LaidOutTable LayoutDocument::layOutTable(const TableDraft& draft, const FontSpec
                 continue;
             const DraftCell& d = draft.cell(r, c);
             int columnSpan = 1;
-            while (columnSpan < d.columnSpan && c + columnSpan <= table.columns && !isCovered(r, c + columnSpan))
+            while (columnSpan < d.columnSpan && c + columnSpan <= table.columns &&
+                   !isCovered(r, c + columnSpan))
                 ++columnSpan;
             int rowSpan = 1;
             while (rowSpan < d.rowSpan && r + rowSpan <= table.rows) {
@@ -90,12 +207,21 @@ LaidOutTable LayoutDocument::layOutTable(const TableDraft& draft, const FontSpec
             cell.font = DraftCellFont(d, font);
             cell.color = d.color;
             cell.alignment = d.alignment;
-            cell.lineHeight = measurer_->lineHeight(cell.font);
-            const std::int64_t width = table.columnOffset(c + columnSpan) - table.columnOffset(c);
-            cell.lines = WrapText(*measurer_, cell.font, cell.text, static_cast<double>(std::max<std::int64_t>(1, width)),
-                                  LongWords::KeepWhole);
             table.cells.push_back(std::move(cell));
         }
+    }
+
+    table.headingRows = HeadingRows(table);
+    if (table.border != TableBorder::None)
+        fitTableToRoom(table, font.size, room);
+
+    // Lines: each cell's text wrapped into its columns.
+    for (LaidOutCell& cell : table.cells) {
+        cell.lineHeight = widths_.lineHeight(cell.font);
+        const std::int64_t width =
+            table.columnOffset(cell.column + cell.columnSpan) - table.columnOffset(cell.column);
+        cell.lines = WrapText(widths_, cell.font, cell.text,
+                              static_cast<double>(std::max<std::int64_t>(1, width)), LongWords::KeepWhole);
     }
 
     // Rows: the height asked for, unless a cell's lines need more; a row
@@ -128,6 +254,17 @@ LaidOutTable LayoutDocument::layOutTable(const TableDraft& draft, const FontSpec
     return table;
 }
 
+void LayoutDocument::startTableOnFreshPage()
+{
+    if (pageIsBlank()) {
+        // Nothing but empty lines above the table: they give way to it.
+        page().items.clear();
+        y_ = marginTop_;
+        return;
+    }
+    addPage(PageStart::Block);
+}
+
 void LayoutDocument::placeTable(LaidOutTable table)
 {
     if (table.rows == 0 || table.columns == 0)
@@ -135,12 +272,33 @@ void LayoutDocument::placeTable(LaidOutTable table)
     const int index = static_cast<int>(doc_.tables.size());
     doc_.tables.push_back(std::move(table));
     const LaidOutTable& t = doc_.tables.back();
+    const std::vector<int> blockEnd = t.blockEnds();
+    auto height = [&t](int first, int last) {
+        std::int64_t h = 0;
+        for (int r = first; r <= last; ++r)
+            h += t.rowHeights[static_cast<std::size_t>(r - 1)];
+        return h;
+    };
+    auto blockAfter = [&](int row) { return blockEnd[static_cast<std::size_t>(row)]; };
 
-    // Rows joined by a row span form one block that is never split.
-    std::vector<int> blockEnd(t.rows + 1);
-    std::iota(blockEnd.begin(), blockEnd.end(), 0);
-    for (const LaidOutCell& cell : t.cells)
-        blockEnd[cell.row] = std::max(blockEnd[cell.row], cell.row + cell.rowSpan - 1);
+    // A table with rules is never split where it fits on a page; a longer one
+    // starts where its heading rows and two more rows fit.
+    const std::int64_t room = pageBottom() - marginTop_;
+    const bool ruled = t.border != TableBorder::None;
+    if (ruled && !atTopOfPage()) {
+        int opening = t.rows;
+        if (height(1, t.rows) > room) {
+            opening = std::min(t.headingRows, t.rows);
+            for (int more = 0; more < 2 && opening < t.rows; ++more)
+                opening = blockAfter(opening + 1);
+        }
+        if (y_ + height(1, opening) > pageBottom())
+            startTableOnFreshPage();
+    }
+    // The heading rows shown again on the pages the table goes on on, unless
+    // they would take half the page.
+    const bool repeatHeadings =
+        ruled && t.headingRows > 0 && t.headingRows < t.rows && 2 * height(1, t.headingRows) <= room;
 
     PlacedTableSlice slice;
     auto startSlice = [&](int row) {
@@ -155,25 +313,28 @@ void LayoutDocument::placeTable(LaidOutTable table)
         slice.lastRow = slice.firstRow + static_cast<int>(slice.rowTops.size()) - 1;
         page().items.emplace_back(slice);
     };
+    auto placeRows = [&](int first, int last) {
+        for (int r = first; r <= last; ++r) {
+            slice.rowTops.push_back(y_);
+            y_ += t.rowHeights[static_cast<std::size_t>(r - 1)];
+        }
+    };
 
     startSlice(1);
     int row = 1;
     while (row <= t.rows) {
-        int last = row;
-        for (int r = row; r <= last; ++r)
-            last = std::max(last, blockEnd[r]);
-        std::int64_t height = 0;
-        for (int r = row; r <= last; ++r)
-            height += t.rowHeights[r - 1];
-        if (y_ + height > pageBottom() && !atTopOfPage()) {
+        const int last = blockAfter(row);
+        if (y_ + height(row, last) > pageBottom() && !atTopOfPage()) {
             closeSlice();
-            addPage(false);
+            addPage(PageStart::Overflow);
+            if (repeatHeadings && row > t.headingRows) {
+                startSlice(1);
+                placeRows(1, t.headingRows);
+                closeSlice();
+            }
             startSlice(row);
         }
-        for (int r = row; r <= last; ++r) {
-            slice.rowTops.push_back(y_);
-            y_ += t.rowHeights[r - 1];
-        }
+        placeRows(row, last);
         row = last + 1;
     }
     closeSlice();

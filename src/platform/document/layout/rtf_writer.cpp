@@ -1,6 +1,7 @@
 #include "platform/document/layout/rtf_writer.h"
 
 #include "core/atomic_file.h"
+#include "platform/document/layout/text_lines.h"
 
 #include <algorithm>
 #include <cmath>
@@ -223,9 +224,13 @@ std::string CellBorders(const LaidOutTable& table, const LaidOutCell& cell, int 
     return {};
 }
 
-void WriteTable(std::string& out, const LaidOutTable& table, int left, const Tables& tables)
+// Writes rows 1 to `lastRow` of a table. Each cell's paragraph carries its
+// font, size and colour itself, so the cell's end mark takes them too and
+// never sets the row to the default size's height.
+void WriteTable(std::string& out, const LaidOutTable& table, int left, int lastRow, const Tables& tables,
+                bool pageBreakBefore)
 {
-    for (int r = 1; r <= table.rows; ++r) {
+    for (int r = 1; r <= lastRow; ++r) {
         // The cells of the row: those anchored in it and those a row span from
         // above covers, in column order.
         struct RowCell {
@@ -241,7 +246,10 @@ void WriteTable(std::string& out, const LaidOutTable& table, int left, const Tab
                   [](const RowCell& a, const RowCell& b) { return a.cell->column < b.cell->column; });
 
         out += "\\trowd\\trgaph60\\trleft" + std::to_string(left) + "\\trrh" +
-               std::to_string(table.rowHeights[r - 1]) + '\n';
+               std::to_string(table.rowHeights[static_cast<std::size_t>(r - 1)]);
+        if (r <= table.headingRows)
+            out += "\\trhdr";
+        out += '\n';
         for (const RowCell& rc : cells) {
             const LaidOutCell& cell = *rc.cell;
             if (cell.rowSpan > 1)
@@ -251,16 +259,75 @@ void WriteTable(std::string& out, const LaidOutTable& table, int left, const Tab
         }
         for (const RowCell& rc : cells) {
             const LaidOutCell& cell = *rc.cell;
-            out += "\\pard\\intbl";
+            out += "\\pard\\plain\\intbl";
+            if (pageBreakBefore && r == 1)
+                out += "\\pagebb";
             out += AlignmentWord(cell.alignment);
-            out += '{' + CharacterFormat(tables, cell.font, cell.color);
+            out += CharacterFormat(tables, cell.font, cell.color);
             if (!rc.continued)
                 out += RtfEscape(cell.text);
-            out += "}\\cell\n";
+            out += "\\cell\n";
         }
         out += "\\row\n";
     }
-    out += "\\pard\\plain\n";
+}
+
+// What is left out before a page or section break: paragraphs of nothing
+// but empty lines, the empty lines that end a paragraph, and the empty rows
+// that end a table without rules. In a word processor they would run onto a
+// page of their own.
+struct BreakPadding {
+    std::set<int> emptyParagraphs;
+    std::set<int> trimmedParagraphs; // written without their closing line breaks
+    std::map<int, int> lastRows;     // table → the last row written
+};
+
+bool TableRowHasText(const LaidOutTable& table, int row)
+{
+    return std::any_of(table.cells.begin(), table.cells.end(),
+                       [row](const LaidOutCell& cell) { return cell.row == row && !IsBlankText(cell.text); });
+}
+
+void AddPaddingAtFoot(const LaidOutDocument& doc, const LaidOutPage& page, BreakPadding& padding)
+{
+    for (auto item = page.items.rbegin(); item != page.items.rend(); ++item) {
+        if (const auto* line = std::get_if<PlacedLine>(&*item)) {
+            const WrittenParagraph& paragraph = doc.paragraphs.at(static_cast<std::size_t>(line->paragraph));
+            if (IsBlankText(paragraph.text)) {
+                padding.emptyParagraphs.insert(line->paragraph);
+                continue;
+            }
+            padding.trimmedParagraphs.insert(line->paragraph);
+            return;
+        }
+        const auto& slice = std::get<PlacedTableSlice>(*item);
+        const LaidOutTable& table = doc.tables.at(static_cast<std::size_t>(slice.table));
+        if (table.border != TableBorder::None || slice.lastRow != table.rows)
+            return;
+        int last = table.rows;
+        while (last >= slice.firstRow && !TableRowHasText(table, last))
+            --last;
+        padding.lastRows[slice.table] = std::max(last, 1);
+        if (last >= slice.firstRow)
+            return;
+    }
+}
+
+// The page that follows begins with a break: a new section, or a page the
+// report started.
+bool BreakAfter(const LaidOutDocument& doc, std::size_t page)
+{
+    if (page + 1 >= doc.pages.size())
+        return true;
+    const LaidOutPage& next = doc.pages[page + 1];
+    return next.startedByCommand() || NeedsNewSection(doc.pages[page], next);
+}
+
+std::string WithoutClosingBreaks(std::string text)
+{
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
+        text.pop_back();
+    return text;
 }
 
 } // namespace
@@ -306,40 +373,64 @@ std::string RtfWriter::toRtf(const LaidOutDocument& doc)
         out += "\\paperw" + std::to_string(paperWidth) + "\\paperh" + std::to_string(paperHeight) + '\n';
     }
 
+    BreakPadding padding;
+    for (std::size_t p = 0; p < doc.pages.size(); ++p)
+        if (BreakAfter(doc, p))
+            AddPaddingAtFoot(doc, doc.pages[p], padding);
+
+    // A paragraph ends with \par, or with \sect where a section ends after
+    // it; a section that ends after a table ends right after its last row.
     std::set<int> writtenParagraphs;
     std::set<int> writtenTables;
+    bool paragraphOpen = false;
     bool breakBefore = false;
+    auto endParagraph = [&] {
+        if (paragraphOpen)
+            out += "\\par\n";
+        paragraphOpen = false;
+    };
     for (std::size_t p = 0; p < doc.pages.size(); ++p) {
         const LaidOutPage& page = doc.pages[p];
         if (p == 0) {
             out += SectionFormat(page, tables);
         } else if (NeedsNewSection(doc.pages[p - 1], page)) {
-            out += "\\pard\\plain\\fs2\\par\\sect\n" + SectionFormat(page, tables);
+            out += "\\sect\n";
+            paragraphOpen = false;
+            out += SectionFormat(page, tables);
             breakBefore = false;
-        } else if (page.startedByCommand) {
+        } else if (page.startedByCommand()) {
             breakBefore = true;
         }
         for (const PageItem& item : page.items) {
             if (const auto* line = std::get_if<PlacedLine>(&item)) {
-                if (!writtenParagraphs.insert(line->paragraph).second)
+                if (padding.emptyParagraphs.contains(line->paragraph) ||
+                    !writtenParagraphs.insert(line->paragraph).second)
                     continue;
-                const WrittenParagraph& para = doc.paragraphs[line->paragraph];
+                const WrittenParagraph& para = doc.paragraphs[static_cast<std::size_t>(line->paragraph)];
+                endParagraph();
                 out += "\\pard\\plain\\ql";
                 if (breakBefore)
                     out += "\\pagebb";
                 breakBefore = false;
-                out += '{' + CharacterFormat(tables, para.font) + RtfEscape(para.text) + "}\\par\n";
+                const bool trimmed = padding.trimmedParagraphs.contains(line->paragraph);
+                out += CharacterFormat(tables, para.font) +
+                       RtfEscape(trimmed ? WithoutClosingBreaks(para.text) : para.text);
+                paragraphOpen = true;
             } else {
                 const auto& slice = std::get<PlacedTableSlice>(item);
                 if (!writtenTables.insert(slice.table).second)
                     continue;
-                if (breakBefore)
-                    out += "\\pard\\plain\\fs2\\page\\par\n";
+                endParagraph();
+                const LaidOutTable& table = doc.tables[static_cast<std::size_t>(slice.table)];
+                const auto last = padding.lastRows.find(slice.table);
+                const int lastRow = last == padding.lastRows.end() ? table.rows : last->second;
+                WriteTable(out, table, slice.x - page.marginLeft, lastRow, tables, breakBefore);
                 breakBefore = false;
-                WriteTable(out, doc.tables[slice.table], slice.x - page.marginLeft, tables);
             }
         }
     }
+    if (paragraphOpen)
+        out += "\\par\n";
     out += "}\n";
     return out;
 }

@@ -45,6 +45,23 @@ bool IsBlankText(std::string_view text)
     return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
 }
 
+bool IsFigureText(std::string_view text)
+{
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    std::size_t i = text.find_first_not_of(' ');
+    while (i < text.size() && (text[i] == '-' || text[i] == '$'))
+        ++i;
+    if (i >= text.size() || !isDigit(text[i]))
+        return false;
+    while (i < text.size() && (isDigit(text[i]) || text[i] == '.' || text[i] == ','))
+        ++i;
+    while (i < text.size() && text[i] == ' ')
+        ++i;
+    if (i < text.size() && text[i] == '%')
+        ++i;
+    return text.find_first_not_of(' ', i) == std::string_view::npos;
+}
+
 std::vector<std::string> WrapLine(const TextMeasurer& measurer, const FontSpec& font, const std::string& line,
                                   double room, LongWords longWords)
 {

@@ -33,4 +33,9 @@ std::vector<std::string> WrapText(const TextMeasurer& measurer, const FontSpec& 
 // True when the text has no visible character (blanks and breaks only).
 bool IsBlankText(std::string_view text);
 
+// True when the text is a figure as tables print it: digits with their
+// separators, after a sign or a "$" and before a "%" ("-1,234.5", "$4.50",
+// "15 %"), blanks around it allowed.
+bool IsFigureText(std::string_view text);
+
 } // namespace zorv

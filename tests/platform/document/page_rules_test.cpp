@@ -1,0 +1,293 @@
+// The page rules of the layout, with fixed-pitch metrics: Letter paper and
+// 720-twip margins, so a portrait page holds 60 lines of 240 twips from y
+// 720 down to 15120 and 108 characters of 100 twips across; a table row of
+// one line is 240 + 2 × 30 = 300 twips high.
+#include "common/fixed_pitch_document.h"
+#include "platform/document/layout/text_dump.h"
+#include "platform/document/layout/text_lines.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace zorv {
+namespace {
+
+using testing::FixedPitchDocument;
+
+std::string RulesDump(const LayoutDocument& doc)
+{
+    TextDumpOptions options;
+    options.fonts = false;
+    options.headers = false;
+    return TextDump(doc.laidOut(), options);
+}
+
+void Lines(FixedPitchDocument& doc, int count, const std::string& text = "filler")
+{
+    for (int i = 1; i <= count; ++i)
+        doc.paragraph(text + " " + std::to_string(i));
+}
+
+void Heading(FixedPitchDocument& doc, const std::string& text)
+{
+    doc.setBold(true);
+    doc.paragraph(text);
+    doc.setBold(false);
+}
+
+// A table of `rows` rows of one line: row 1 "Amino Acid | Balance", the
+// others a name and a figure.
+void Table(FixedPitchDocument& doc, TableBorder border, int rows)
+{
+    doc.startTable();
+    doc.setTableBorder(border);
+    doc.setColumns(2);
+    doc.setRows(rows);
+    doc.setCellText(1, 1, "Amino Acid");
+    doc.setCellText(1, 2, "Balance");
+    for (int r = 2; r <= rows; ++r) {
+        doc.setCellText(r, 1, "acid " + std::to_string(r - 1));
+        doc.setCellText(r, 2, std::to_string(r * 10));
+    }
+    doc.setColumnWidth(1, 2000);
+    doc.setColumnWidth(2, 1000);
+    doc.endTable();
+}
+
+// The slices of table `index` as "page:first-last" in page order.
+std::vector<std::string> Slices(const LayoutDocument& doc, int index)
+{
+    std::vector<std::string> slices;
+    const auto& pages = doc.laidOut().pages;
+    for (std::size_t p = 0; p < pages.size(); ++p)
+        for (const PageItem& item : pages[p].items)
+            if (const auto* slice = std::get_if<PlacedTableSlice>(&item); slice && slice->table == index)
+                slices.push_back(std::to_string(p + 1) + ":" + std::to_string(slice->firstRow) + "-" +
+                                 std::to_string(slice->lastRow));
+    return slices;
+}
+
+// The texts of page `page` (from 1) with text, lines of tables as "row n".
+std::vector<std::string> Texts(const LayoutDocument& doc, int page)
+{
+    std::vector<std::string> texts;
+    for (const PageItem& item : doc.laidOut().pages.at(static_cast<std::size_t>(page - 1)).items) {
+        if (const auto* line = std::get_if<PlacedLine>(&item)) {
+            if (!IsBlankText(line->text))
+                texts.push_back(line->text);
+            continue;
+        }
+        const auto& slice = std::get<PlacedTableSlice>(item);
+        for (int r = slice.firstRow; r <= slice.lastRow; ++r)
+            texts.push_back("row " + std::to_string(r));
+    }
+    return texts;
+}
+
+// 48 lines end at 12240; the heading and its line break (three lines) at
+// 12960, leaving 2160 twips: seven rows of 300. A ten-row table with rules
+// fits on a page (3000 twips) but not there: it goes whole to page 2 with
+// its heading. One without rules splits after its seventh row.
+TEST(PageRules, ATableWithRulesThatFitsOnAPageIsNeverSplit)
+{
+    struct Case {
+        TableBorder border;
+        std::vector<std::string> slices;
+        std::string lastOnPageOne;
+    };
+    for (const Case& c :
+         {Case{TableBorder::Grid, {"2:1-10"}, "filler 48"}, Case{TableBorder::Box, {"2:1-10"}, "filler 48"},
+          Case{TableBorder::None, {"1:1-7", "2:8-10"}, "row 7"}}) {
+        FixedPitchDocument doc;
+        doc.startDoc();
+        Lines(doc, 48);
+        Heading(doc, "Net Requirements (Supplied - Required)");
+        doc.paragraph("\r\n");
+        Table(doc, c.border, 10);
+        EXPECT_EQ(Slices(doc, 0), c.slices) << static_cast<int>(c.border);
+        EXPECT_EQ(Texts(doc, 1).back(), c.lastOnPageOne) << static_cast<int>(c.border);
+        if (c.border != TableBorder::None) {
+            EXPECT_EQ(Texts(doc, 2).front(), "Net Requirements (Supplied - Required)");
+            // The heading at 720, its two empty lines, the table below them.
+            EXPECT_NE(RulesDump(doc).find("  @1440 table 1"), std::string::npos) << RulesDump(doc);
+        }
+    }
+}
+
+// A table longer than a page: two heading rows (a spanning group heading
+// over the column headings, then figures from row 3 on) and 100 rows of
+// figures, 30600 twips. Page 1 holds rows 1 to 48; each page after starts
+// with rows 1 and 2 again (600 twips), then 46 rows.
+TEST(PageRules, ALongTableShowsItsHeadingRowsOnEachPageItGoesOnOn)
+{
+    FixedPitchDocument doc;
+    doc.startDoc();
+    doc.startTable();
+    doc.setColumns(3);
+    doc.setRows(102);
+    doc.setCellText(1, 2, "Balance");
+    doc.setColumnSpan(1, 2, 2);
+    doc.setCellText(2, 1, "Amino Acid");
+    doc.setCellText(2, 2, "(g/d)");
+    doc.setCellText(2, 3, "(%)");
+    for (int r = 3; r <= 102; ++r) {
+        doc.setCellText(r, 1, "acid " + std::to_string(r - 2));
+        doc.setCellText(r, 2, std::to_string(r));
+        doc.setCellText(r, 3, std::to_string(r) + "%");
+    }
+    doc.endTable();
+    EXPECT_EQ(doc.laidOut().tables.at(0).headingRows, 2);
+    EXPECT_EQ(Slices(doc, 0), (std::vector<std::string>{"1:1-48", "2:1-2", "2:49-94", "3:1-2", "3:95-102"}));
+    EXPECT_NE(RulesDump(doc).find("Page 2 portrait 12240x15840\n"
+                                  "  @720 table 1 border grid widths 3600,3600,3600\n"
+                                  "    @720 row 1: \"\" | \"Balance\" {span 2} | -\n"
+                                  "    @1020 row 2: \"Amino Acid\" | \"(g/d)\" | \"(%)\"\n"
+                                  "  @1320 table 1 border grid widths 3600,3600,3600\n"
+                                  "    @1320 row 49: \"acid 47\" | \"49\" | \"49%\"\n"),
+              std::string::npos)
+        << RulesDump(doc);
+}
+
+// A long table starts where its heading row and two more rows fit (900
+// twips): after 56 lines (y 14160) 960 twips are left, after 57 only 720.
+TEST(PageRules, ALongTableStartsWhereItsHeadingRowsAndTwoMoreRowsFit)
+{
+    for (const int lines : {56, 57}) {
+        FixedPitchDocument doc;
+        doc.startDoc();
+        Lines(doc, lines);
+        Table(doc, TableBorder::Grid, 60);
+        EXPECT_EQ(Slices(doc, 0).front(), lines == 56 ? "1:1-3" : "2:1-48") << lines;
+    }
+}
+
+// The heading rows are those above the first row, from the second, that
+// holds a figure: "12", "-0.5", "1,234.00", "$4.50", "15 %" are figures,
+// "B1", "N/A" and "(g/d)" are not; a table without rules has none.
+TEST(PageRules, HeadingRowsEndAtTheFirstRowOfFigures)
+{
+    struct Case {
+        std::vector<std::string> firstColumn;
+        TableBorder border;
+        int headingRows;
+    };
+    for (const Case& c :
+         {Case{{"Name", "Hay", "12"}, TableBorder::Grid, 2}, Case{{"Name", "-0.5"}, TableBorder::Grid, 1},
+          Case{{"Name", "B1", "(g/d)", "1,234.00"}, TableBorder::Grid, 3},
+          Case{{"Name", "N/A", "$4.50"}, TableBorder::Box, 2},
+          Case{{"Name", "", "15 %"}, TableBorder::Grid, 2}, Case{{"12", "13"}, TableBorder::Grid, 1},
+          Case{{"Name", "Hay", "Straw"}, TableBorder::Grid, 1}, Case{{"Name", "12"}, TableBorder::None, 0}}) {
+        FixedPitchDocument doc;
+        doc.startDoc();
+        doc.startTable();
+        doc.setTableBorder(c.border);
+        doc.setColumns(1);
+        doc.setRows(static_cast<int>(c.firstColumn.size()));
+        for (std::size_t r = 0; r < c.firstColumn.size(); ++r)
+            doc.setCellText(static_cast<int>(r) + 1, 1, c.firstColumn[r]);
+        doc.endTable();
+        EXPECT_EQ(doc.laidOut().tables.at(0).headingRows, c.headingRows) << c.firstColumn.back();
+    }
+}
+
+// A heading at the foot of a page goes on with the lines it heads: 58
+// lines, a heading in bold or underlined and a paragraph of three lines, of
+// which one fits. Whether the text runs over the page or a block goes on a
+// fresh page, the heading (with what follows it) starts page 2; a page the
+// report starts itself leaves it where it is.
+TEST(PageRules, AHeadingGoesOnWithTheLinesItHeads)
+{
+    struct Case {
+        const char* name;
+        bool underline;
+        int breakKind; // 0: text runs over; 1: fresh page for a block; 2: fresh page
+        std::vector<std::string> pageTwo;
+    };
+    const std::vector<std::string> moved{"Predicted Excretion", "line 1", "line 2", "line 3"};
+    for (const Case& c :
+         {Case{"bold, running over", false, 0, moved}, Case{"underlined, running over", true, 0, moved},
+          Case{"block on a fresh page", false, 1, {"Predicted Excretion", "line 1", "line 2"}},
+          Case{"page the report starts", false, 2, {"line 2"}}}) {
+        FixedPitchDocument doc;
+        doc.startDoc();
+        Lines(doc, 58);
+        if (c.underline)
+            doc.setUnderline(true);
+        else
+            doc.setBold(true);
+        doc.paragraph("Predicted Excretion");
+        doc.setBold(false);
+        doc.setUnderline(false);
+        if (c.breakKind == 0) {
+            doc.paragraph("line 1\r\nline 2\r\nline 3");
+        } else {
+            doc.paragraph("line 1");
+            if (c.breakKind == 1)
+                doc.freshPageForBlock();
+            else
+                doc.freshPage();
+            doc.paragraph("line 2");
+        }
+        ASSERT_EQ(doc.pageCount(), 2) << c.name;
+        EXPECT_EQ(Texts(doc, 2), c.pageTwo) << c.name;
+    }
+}
+
+// A page the flow runs onto never holds only the last few lines of a block:
+// when it ends with fewer than four lines besides headings, lines come over
+// from the foot of the page before, with the heading above them. A page the
+// report starts itself (a section of its own, a one-line message) keeps
+// what it has.
+TEST(PageRules, ThePageAFlowRunsOntoHoldsAtLeastFourLines)
+{
+    struct Case {
+        const char* name;
+        int breakKind; // 0: text runs over; 1: fresh page for a block; 2: fresh page
+        std::vector<std::string> pageTwo;
+    };
+    for (const Case& c : {Case{"runs over", 0, {"Net Energy", "total 1", "total 2", "total 3", "total 4"}},
+                          Case{"block", 1, {"Net Energy", "total 1", "total 2", "total 3", "total 4"}},
+                          Case{"page of its own", 2, {"total 4"}}}) {
+        FixedPitchDocument doc;
+        doc.startDoc();
+        // 56 lines, a heading and three lines fill page 1.
+        Lines(doc, 56);
+        Heading(doc, "Net Energy");
+        Lines(doc, 3, "total");
+        if (c.breakKind == 1)
+            doc.freshPageForBlock();
+        else if (c.breakKind == 2)
+            doc.freshPage();
+        doc.paragraph("total 4");
+        doc.freshPage(); // the next section
+        doc.paragraph("next section");
+        doc.endDoc();
+        ASSERT_EQ(doc.pageCount(), 3) << c.name;
+        EXPECT_EQ(Texts(doc, 2), c.pageTwo) << c.name;
+        const std::vector<std::string> one = Texts(doc, 1);
+        EXPECT_EQ(one.back(), c.breakKind == 2 ? "total 3" : "filler 56") << c.name;
+    }
+}
+
+// Lines come over only while the page before keeps something printed: a
+// heading, a table of 46 rows with rules (one piece, 13800 twips) and a line
+// fill page 1, a last line runs onto page 2. Bringing three lines over would
+// take the table, and with it its heading: page 1 would be left empty, so
+// page 2 keeps its line alone.
+TEST(PageRules, LinesComeOverOnlyWhileThePageBeforeKeepsSomething)
+{
+    FixedPitchDocument doc;
+    doc.startDoc();
+    Heading(doc, "Feed Costs");
+    Table(doc, TableBorder::Grid, 46);
+    doc.paragraph("total 1\r\ntotal 2");
+    doc.endDoc();
+    ASSERT_EQ(doc.pageCount(), 2);
+    EXPECT_EQ(Texts(doc, 2), std::vector<std::string>{"total 2"});
+    EXPECT_EQ(Texts(doc, 1).front(), "Feed Costs");
+}
+
+} // namespace
+} // namespace zorv

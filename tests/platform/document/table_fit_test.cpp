@@ -1,0 +1,109 @@
+// A table with rules fitted to the room between the margins, with
+// fixed-pitch metrics: 10 twips a character per point (70 at 7 points), and
+// 10800 twips between the margins of a Letter page. A column needs its
+// widest text (a line below the heading rows, a word of a heading) and 120
+// twips beside it; the room beyond the texts is shared in proportion to the
+// widths asked for.
+#include "common/fixed_pitch_document.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace zorv {
+namespace {
+
+using testing::FixedPitchDocument;
+
+struct FitCase {
+    const char* name;
+    TableBorder border;
+    float size;           // the size the table is written in
+    std::string bodyText; // the text of every body cell of columns 2 on
+    int columns;
+    int askedWidth; // of every column
+    float printedSize;
+    std::vector<int> widths;
+};
+
+// Row 1 holds the headings "Feed Name" and "Balance (g/d)"; row 2 the name
+// "Soybean Meal 48" and the body texts.
+const LaidOutTable& FitTable(FixedPitchDocument& doc, const FitCase& c)
+{
+    doc.startDoc();
+    doc.setFontSize(c.size);
+    doc.startTable();
+    doc.setTableBorder(c.border);
+    doc.setColumns(c.columns);
+    doc.setRows(2);
+    doc.setCellText(1, 1, "Feed Name");
+    doc.setCellText(2, 1, "Soybean Meal 48");
+    for (int col = 2; col <= c.columns; ++col) {
+        doc.setCellText(1, col, "Balance (g/d)");
+        doc.setCellText(2, col, c.bodyText);
+    }
+    for (int col = 1; col <= c.columns; ++col)
+        doc.setColumnWidth(col, c.askedWidth);
+    doc.endTable();
+    return doc.laidOut().tables.at(0);
+}
+
+TEST(TableFit, ATableBelowSevenPointsPrintsAtSevenWhereItFitsAndTakesTheWholeWidth)
+{
+    const std::vector<FitCase> cases{
+        // At 7 points: the name 15 × 70 + 120 = 1170, "Balance" or "12.5"
+        // 490 + 120 = 610 twice: 2390; 8410 beyond them, a third each.
+        {"fits at 7", TableBorder::Grid, 5, "12.5", 3, 500, 7, {3973, 3413, 3413}},
+        {"fits at 7, a box", TableBorder::Box, 6, "12.5", 3, 500, 7, {3973, 3413, 3413}},
+        // Eight columns of a 20-character text: 1170 + 7 × 1520 = 11810 at 7
+        // points; at 5 (50 twips a character) 870 + 7 × 1120 = 8710, and the
+        // text would wrap in its 500 twips: the table keeps 5 points and
+        // takes the whole width, 2090 beyond the texts, an eighth each.
+        {"fits at its own size only",
+         TableBorder::Grid,
+         5,
+         "twenty characters ab",
+         8,
+         500,
+         5,
+         {1131, 1381, 1381, 1381, 1381, 1381, 1381, 1381}},
+        // Ten such columns need 870 + 9 × 1120 = 10950 even at 5 points.
+        {"fits at no size", TableBorder::Grid, 5, "twenty characters ab", 10, 500, 5,
+         std::vector<int>(10, 500)},
+        // A table without rules is left as asked for.
+        {"without rules", TableBorder::None, 5, "12.5", 3, 500, 5, {500, 500, 500}},
+        // At 10 points the name (1500 twips) would wrap in 1200: the table
+        // keeps its size and takes the whole width, 1620 + 2 × 820 = 3260,
+        // 7540 beyond them.
+        {"a name that would wrap", TableBorder::Grid, 10, "12.5", 3, 1200, 10, {4133, 3333, 3333}},
+        // Nothing wraps at 10 points: the table stays as asked for.
+        {"nothing wraps", TableBorder::Grid, 10, "12.5", 3, 1600, 10, {1600, 1600, 1600}},
+    };
+    for (const FitCase& c : cases) {
+        FixedPitchDocument doc;
+        const LaidOutTable& table = FitTable(doc, c);
+        EXPECT_EQ(table.columnWidths, c.widths) << c.name;
+        for (const LaidOutCell& cell : table.cells)
+            EXPECT_EQ(cell.font.size, c.printedSize) << c.name << " " << cell.text;
+        // The lines after the table keep the size the report set.
+        EXPECT_EQ(doc.fontSize(), c.size) << c.name;
+    }
+}
+
+// The headings may wrap onto more lines, the texts below them never do.
+TEST(TableFit, HeadingsWrapWhereTheirColumnsNeedNoMore)
+{
+    FixedPitchDocument doc;
+    const LaidOutTable& table =
+        FitTable(doc, {"", TableBorder::Grid, 5, "12.5", 3, 500, 7, {3973, 3413, 3413}});
+    ASSERT_EQ(table.cells.size(), 6u);
+    EXPECT_EQ(table.cells[3].lines, std::vector<std::string>{"Soybean Meal 48"});
+    FixedPitchDocument narrow;
+    const LaidOutTable& wrapped = FitTable(narrow, {"", TableBorder::Grid, 5, "12.5", 14, 500, 7, {}});
+    EXPECT_EQ(wrapped.cells[1].lines, (std::vector<std::string>{"Balance", "(g/d)"}));
+    EXPECT_EQ(wrapped.cells[14].lines, std::vector<std::string>{"Soybean Meal 48"});
+}
+
+} // namespace
+} // namespace zorv
