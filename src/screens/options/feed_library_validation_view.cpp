@@ -4,11 +4,11 @@
 #include "platform/feedlib/feed_library.h"
 #include "platform/feedlib/library_error.h"
 #include "platform/feedlib/library_fields.h"
+#include "platform/feedlib/listed_library.h"
 
 namespace zorv {
 namespace {
 
-using feedlib::FeedLibrary;
 using feedlib::LibraryAccess;
 using feedlib::LibraryCondition;
 using feedlib::LibraryError;
@@ -57,10 +57,12 @@ std::string ErrorAddingLibraryText(int number, const std::string& description)
     return "Error Number :  " + PlainIntegerText(number) + "\rError Description :  " + description;
 }
 
-std::optional<LibraryRefusal> ValidateFeedLibrary(const std::filesystem::path& file, const std::string& password)
+std::optional<LibraryRefusal> ValidateFeedLibrary(const std::filesystem::path& file,
+                                                  const std::string& password,
+                                                  const std::string& programPassword)
 {
     try {
-        auto library = FeedLibrary::Open(file, LibraryAccess::ReadOnly, password);
+        auto library = feedlib::OpenFeedLibrary(file, LibraryAccess::ReadOnly, password, programPassword);
         library->openTable();
         library->moveFirst();
         if (const auto missing = feedlib::FirstMissingNeededField(library->fieldNames()))
@@ -74,16 +76,23 @@ std::optional<LibraryRefusal> ValidateFeedLibrary(const std::filesystem::path& f
     }
 }
 
-std::optional<MessageRequest> TestOpenFeedLibrary(const std::filesystem::path& file, const std::string& password)
+std::optional<MessageRequest> TestOpenFeedLibrary(const std::filesystem::path& file,
+                                                  const std::string& password,
+                                                  const std::string& programPassword)
 {
     try {
-        auto library = FeedLibrary::Open(file, LibraryAccess::ReadOnly, password);
+        auto library = feedlib::OpenFeedLibrary(file, LibraryAccess::ReadOnly, password, programPassword);
         library->openTable();
         if (!library->hasField(kSugarField))
             return Notice(kOlderFormatText, kOlderFormatTitle);
         library->moveFirst();
         library->close();
         return std::nullopt;
+    } catch (const LibraryError& error) {
+        if (error.condition() == LibraryCondition::WrongPassword && password.empty())
+            return Notice(kPasswordRequiredText, kPasswordRequiredTitle);
+        return Notice(ErrorAddingLibraryText(error.number(), error.description()), kErrorAddingLibraryTitle,
+                      MessageIcon::Critical);
     } catch (const ProgramError& error) {
         return Notice(ErrorAddingLibraryText(error.number(), error.description()), kErrorAddingLibraryTitle,
                       MessageIcon::Critical);
