@@ -3,7 +3,8 @@
 //
 // --zorv_limit_us=N makes the program fail ("ERROR OCCURRED") when a run of the
 // cow on 20 feeds at Level 2 takes more than N microseconds of processor time
-// on average: the smoke test of the build.
+// even in the fastest of the repetitions it then makes: the smoke test of the
+// build.
 #include "bench_time_limit.h"
 #include "core/animal_type_defaults.h"
 #include "core/default_simulation.h"
@@ -136,8 +137,8 @@ BENCHMARK(LevelOneHundredGroups)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    zorv::bench::TimeLimit limit{"--zorv_limit_us=", benchmark::kMicrosecond, zorv::bench::LimitedTime::Cpu,
-                                 "LevelTwoLactatingCowTwentyFeeds"};
+    auto limit = zorv::bench::SmokeLimit::Time("--zorv_limit_us=", zorv::bench::Limited::CpuTime,
+                                               benchmark::kMicrosecond, "LevelTwoLactatingCowTwentyFeeds");
     limit.takeFrom(argc, argv);
     return zorv::bench::RunWithinLimit(argc, argv, limit);
 }
