@@ -146,6 +146,7 @@ TEST_F(ProductionTabTest, MilkFatAndProteinAreHeldToFifteenPercentWhenTyped)
     EXPECT_FLOAT_EQ(box("txtMilkProtein").maxValue(), 15 / 0.93f);
     typeInto(box("txtMilkProtein"), QStringLiteral("16.2"));
     EXPECT_FALSE(box("txtMilkProtein").check());
+    EXPECT_TRUE(wasShown("Milk Protein must be between 0 and 16.12903 (%)."));
     EXPECT_EQ(text("txtMilkProtein"), QStringLiteral("3.33 (%)"));
     typeInto(box("txtMilkProtein"), QStringLiteral("16.1"));
     EXPECT_TRUE(box("txtMilkProtein").check());
