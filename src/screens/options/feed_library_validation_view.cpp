@@ -88,12 +88,12 @@ std::optional<MessageRequest> TestOpenFeedLibrary(const std::filesystem::path& f
         library->moveFirst();
         library->close();
         return std::nullopt;
-    } catch (const LibraryError& error) {
-        if (error.condition() == LibraryCondition::WrongPassword && password.empty())
-            return Notice(kPasswordRequiredText, kPasswordRequiredTitle);
-        return Notice(ErrorAddingLibraryText(error.number(), error.description()), kErrorAddingLibraryTitle,
-                      MessageIcon::Critical);
     } catch (const ProgramError& error) {
+        // A library that still wants a password when none was typed says so;
+        // any other failure gives the engine's number and description.
+        const auto* refused = dynamic_cast<const LibraryError*>(&error);
+        if (refused != nullptr && refused->condition() == LibraryCondition::WrongPassword && password.empty())
+            return Notice(kPasswordRequiredText, kPasswordRequiredTitle);
         return Notice(ErrorAddingLibraryText(error.number(), error.description()), kErrorAddingLibraryTitle,
                       MessageIcon::Critical);
     }
