@@ -1,6 +1,6 @@
 // The smoke runs' limits: the best repetition of a benchmark is held to its
 // limit, and a benchmark spinning past its limit fails the run.
-#include "bench_time_limit.h"
+#include "smoke_limit.h"
 
 #include <gtest/gtest.h>
 

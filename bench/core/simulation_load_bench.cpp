@@ -5,11 +5,11 @@
 // --zorv_limit_ms=N makes the program fail ("ERROR OCCURRED") when a load
 // takes more than N milliseconds even in the fastest of the repetitions it
 // then makes: the smoke test of the build.
-#include "bench_time_limit.h"
 #include "core/default_simulation.h"
 #include "core/line_writer.h"
 #include "core/simulation.h"
 #include "core/simulation_file.h"
+#include "smoke_limit.h"
 
 #include <benchmark/benchmark.h>
 

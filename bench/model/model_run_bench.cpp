@@ -5,11 +5,11 @@
 // cow on 20 feeds at Level 2 takes more than N microseconds of processor time
 // even in the fastest of the repetitions it then makes: the smoke test of the
 // build.
-#include "bench_time_limit.h"
 #include "core/animal_type_defaults.h"
 #include "core/default_simulation.h"
 #include "core/simulation.h"
 #include "model/group_output_computations.h"
+#include "smoke_limit.h"
 
 #include <benchmark/benchmark.h>
 

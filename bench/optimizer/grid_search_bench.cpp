@@ -8,13 +8,13 @@
 // --zorv_min_evaluations_per_second=N makes the program fail ("ERROR
 // OCCURRED") when even the best of the repetitions it then makes evaluates
 // fewer than N a second: the smoke test of the build.
-#include "bench_time_limit.h"
 #include "core/default_simulation.h"
 #include "core/simulation.h"
 #include "feedlib-generator/library_feeds.h"
 #include "feedlib-generator/source_table.h"
 #include "model/group_output_computations.h"
 #include "optimizer/grid_search.h"
+#include "smoke_limit.h"
 
 #include <benchmark/benchmark.h>
 

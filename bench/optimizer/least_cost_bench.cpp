@@ -6,12 +6,12 @@
 // --zorv_limit_ms=N makes the program fail ("ERROR OCCURRED") when a run takes
 // more than N milliseconds even in the fastest of the repetitions it then
 // makes: the smoke test of the build.
-#include "bench_time_limit.h"
 #include "core/settings_file.h"
 #include "core/simulation_file.h"
 #include "model/group_output_computations.h"
 #include "optimizer/linear_optimizer.h"
 #include "screens/optimizer/least_cost_request_view.h"
+#include "smoke_limit.h"
 
 #include <benchmark/benchmark.h>
 

@@ -6,7 +6,6 @@
 // --zorv_limit_ms=N makes the program fail ("ERROR OCCURRED") when a run takes
 // more than N milliseconds even in the fastest of the repetitions it then
 // makes: the smoke test of the build.
-#include "bench_time_limit.h"
 #include "core/simulation.h"
 #include "core/simulation_file.h"
 #include "model/group_output_computations.h"
@@ -14,6 +13,7 @@
 #include "platform/document/qt/qt_report_document.h"
 #include "reports/report_components.h"
 #include "reports/report_rendering.h"
+#include "smoke_limit.h"
 
 #include <QGuiApplication>
 
