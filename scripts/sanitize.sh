@@ -8,6 +8,9 @@
 # of a system library (fontconfig, Qt's platform plugins, libcups), never our
 # code.
 #
+# The tests make their scratch folders (zorv-test-*) in a temporary folder of
+# this run's own, which goes at the end with anything a test left there.
+#
 #   scripts/sanitize.sh [ctest arguments...]      e.g. -R core_tests
 #
 # $ZORV_JOBS sets the parallel jobs of the build and the tests (4).
@@ -35,8 +38,13 @@ cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 nice cmake --build "$build_dir" --parallel "$jobs"
 built=$(date +%s)
 
+scratch=$(mktemp -d "${TMPDIR:-/tmp}/zorv-sanitize-XXXXXX")
+trap 'rm -rf "$scratch"' EXIT
 status=0
-nice ctest --test-dir "$build_dir" --output-on-failure --parallel "$jobs" --timeout 1500 "$@" || status=$?
+TMPDIR="$scratch" nice ctest --test-dir "$build_dir" --output-on-failure --parallel "$jobs" --timeout 1500 \
+  "$@" || status=$?
 finished=$(date +%s)
-echo "sanitize.sh: build $((built - started)) s, tests $((finished - built)) s"
+left=$(find "$scratch" -mindepth 1 -maxdepth 1 -name 'zorv-test-*' | wc -l)
+echo "sanitize.sh: build $((built - started)) s, tests $((finished - built)) s," \
+  "$left scratch folders left by the tests (removed)"
 exit "$status"

@@ -1,16 +1,18 @@
 // Loading large simulation files from disk: many groups that share one name
 // (each renamed "Herd #2", "Herd #3", ... as it is read) and the largest
-// feeds collection a file can hold. Each load must take well under a second;
-// one slower than five seconds fails the run while the build's time limits
-// are on (ZORV_BENCH_TIME_LIMITS).
+// feeds collection a file can hold. Each load must take well under a second.
+//
+// --zorv_limit_ms=N makes the program fail ("ERROR OCCURRED") when a load
+// takes more than N milliseconds even in the fastest of the repetitions it
+// then makes: the smoke test of the build.
 #include "core/default_simulation.h"
 #include "core/line_writer.h"
 #include "core/simulation.h"
 #include "core/simulation_file.h"
+#include "smoke_limit.h"
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -20,8 +22,6 @@
 
 namespace zorv {
 namespace {
-
-constexpr double kSlowestLoadSeconds = 5.0;
 
 class TemporaryFile {
 public:
@@ -93,11 +93,8 @@ std::string ManyFeedsFile(int feeds)
 void Load(benchmark::State& st, const std::string& bytes, int expectedGroups, int expectedFeeds)
 {
     const TemporaryFile file(bytes);
-    double slowest = 0;
     for (auto _ : st) {
-        const auto began = std::chrono::steady_clock::now();
         SimulationFileRead read = ReadSimulationFile(file.path(), RegionalSettings{});
-        slowest = std::max(slowest, std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count());
         if (!read.ok() || read.contents.Groups.size() != expectedGroups ||
             read.contents.Feeds.size() != expectedFeeds) {
             st.SkipWithError(("the file did not load: " + read.message()).c_str());
@@ -106,8 +103,6 @@ void Load(benchmark::State& st, const std::string& bytes, int expectedGroups, in
         benchmark::DoNotOptimize(read);
     }
     st.counters["MB"] = static_cast<double>(bytes.size()) / 1e6;
-    if (ZORV_BENCH_TIME_LIMITS && slowest > kSlowestLoadSeconds)
-        st.SkipWithError(("a load took " + std::to_string(slowest) + " s").c_str());
 }
 
 void LoadFourThousandSameNamedGroups(benchmark::State& st)
@@ -127,3 +122,11 @@ BENCHMARK(LoadLargestFeedsCollection)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace zorv
+
+int main(int argc, char** argv)
+{
+    auto limit = zorv::bench::SmokeLimit::Time("--zorv_limit_ms=", zorv::bench::Limited::RealTime,
+                                               benchmark::kMillisecond);
+    limit.takeFrom(argc, argv);
+    return zorv::bench::RunWithinLimit(argc, argv, limit);
+}

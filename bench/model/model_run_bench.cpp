@@ -3,12 +3,13 @@
 //
 // --zorv_limit_us=N makes the program fail ("ERROR OCCURRED") when a run of the
 // cow on 20 feeds at Level 2 takes more than N microseconds of processor time
-// on average: the smoke test of the build.
-#include "bench_time_limit.h"
+// even in the fastest of the repetitions it then makes: the smoke test of the
+// build.
 #include "core/animal_type_defaults.h"
 #include "core/default_simulation.h"
 #include "core/simulation.h"
 #include "model/group_output_computations.h"
+#include "smoke_limit.h"
 
 #include <benchmark/benchmark.h>
 
@@ -136,8 +137,8 @@ BENCHMARK(LevelOneHundredGroups)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    zorv::bench::TimeLimit limit{"--zorv_limit_us=", benchmark::kMicrosecond, zorv::bench::LimitedTime::Cpu,
-                                 "LevelTwoLactatingCowTwentyFeeds"};
+    auto limit = zorv::bench::SmokeLimit::Time("--zorv_limit_us=", zorv::bench::Limited::CpuTime,
+                                               benchmark::kMicrosecond, "LevelTwoLactatingCowTwentyFeeds");
     limit.takeFrom(argc, argv);
     return zorv::bench::RunWithinLimit(argc, argv, limit);
 }

@@ -5,13 +5,16 @@
 // how the benchmark's estimate compares with the time a search takes;
 // GridSearchLasting/N compares them on one search estimated at N seconds.
 //
-// --min_evaluations_per_second=N makes the run an error below N.
+// --zorv_min_evaluations_per_second=N makes the program fail ("ERROR
+// OCCURRED") when even the best of the repetitions it then makes evaluates
+// fewer than N a second: the smoke test of the build.
 #include "core/default_simulation.h"
 #include "core/simulation.h"
 #include "feedlib-generator/library_feeds.h"
 #include "feedlib-generator/source_table.h"
 #include "model/group_output_computations.h"
 #include "optimizer/grid_search.h"
+#include "smoke_limit.h"
 
 #include <benchmark/benchmark.h>
 
@@ -19,16 +22,12 @@
 #include <chrono>
 #include <cmath>
 #include <ctime>
-#include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace zorv {
 namespace {
-
-double g_floor = 0; // evaluations per second; 0: no floor
 
 struct RationFeed {
     const char* name; // as the table names it
@@ -144,11 +143,6 @@ void GridSearchTenFeeds(benchmark::State& st)
     // The benchmark's estimate of one search against its measured time.
     st.counters["estimate_ms"] = estimate;
     st.counters["actual/estimate"] = seconds * 1000 / searches / estimate;
-    if (g_floor > 0 && perSecond < g_floor) {
-        st.SkipWithError(("only " + std::to_string(static_cast<long>(perSecond)) + " evaluations a second, below " +
-                          std::to_string(static_cast<long>(g_floor)))
-                             .c_str());
-    }
 }
 BENCHMARK(GridSearchTenFeeds)->Unit(benchmark::kMillisecond);
 
@@ -203,19 +197,8 @@ BENCHMARK(GridSearchLasting)->Arg(1)->Arg(10)->Arg(60)->Iterations(1)->Unit(benc
 
 int main(int argc, char** argv)
 {
-    constexpr const char* kFloorFlag = "--min_evaluations_per_second=";
-    int kept = 0;
-    for (int i = 0; i < argc; ++i) {
-        if (std::strncmp(argv[i], kFloorFlag, std::strlen(kFloorFlag)) == 0)
-            zorv::g_floor = std::atof(argv[i] + std::strlen(kFloorFlag));
-        else
-            argv[kept++] = argv[i];
-    }
-    argc = kept;
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    auto floor = zorv::bench::SmokeLimit::Floor("--zorv_min_evaluations_per_second=", "evaluations/s",
+                                                "GridSearchTenFeeds");
+    floor.takeFrom(argc, argv);
+    return zorv::bench::RunWithinLimit(argc, argv, floor);
 }

@@ -1,17 +1,20 @@
 // The least-cost optimizer from the starting diet to the final ration, model
 // runs included: a lactating Holstein cow choosing among 20 feeds, iterating
 // at the standard sensitivity, with and without its matrix record. Target:
-// 20 ms a run; five times that fails the run while the build's time limits
-// are on (ZORV_BENCH_TIME_LIMITS).
+// 20 ms a run.
+//
+// --zorv_limit_ms=N makes the program fail ("ERROR OCCURRED") when a run takes
+// more than N milliseconds even in the fastest of the repetitions it then
+// makes: the smoke test of the build.
 #include "core/settings_file.h"
 #include "core/simulation_file.h"
 #include "model/group_output_computations.h"
-#include "screens/optimizer/least_cost_request_view.h"
 #include "optimizer/linear_optimizer.h"
+#include "screens/optimizer/least_cost_request_view.h"
+#include "smoke_limit.h"
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <memory>
 #include <string>
 
@@ -19,8 +22,6 @@ namespace zorv {
 namespace {
 
 constexpr int kFeeds = 20;
-constexpr double kTargetMilliseconds = 20;
-constexpr double kSmokeLimitMilliseconds = 5 * kTargetMilliseconds;
 
 // five_types_level2.zsim's six feeds (corn silage, alfalfa hay, ground corn,
 // soybean meal, wheat middlings, a mineral premix) and 14 variants of them
@@ -71,25 +72,27 @@ void IterativeLeastCostTwentyFeeds(benchmark::State& st)
     // or --lp-record; a plain run does not.
     request.keepRecord = st.range(0) != 0;
     LeastCostOutcome outcome;
-    std::chrono::steady_clock::duration spent{};
     for (auto _ : st) {
         cow.QtyFed = startingRation;
-        const auto start = std::chrono::steady_clock::now();
         outcome = LinearOptimizer(sim, state, request);
-        spent += std::chrono::steady_clock::now() - start;
         benchmark::DoNotOptimize(outcome.amounts.data());
     }
     if (outcome.status != LeastCostStatus::Solved || outcome.solves < 2) {
         st.SkipWithError("no iterated ration was found");
         return;
     }
-    const double perRun = std::chrono::duration<double, std::milli>(spent).count() / static_cast<double>(st.iterations());
     st.counters["solves"] = outcome.solves;
     st.counters["model_runs"] = outcome.modelRuns;
-    if (ZORV_BENCH_TIME_LIMITS && perRun > kSmokeLimitMilliseconds)
-        st.SkipWithError("a run takes more than five times its 20 ms target");
 }
 BENCHMARK(IterativeLeastCostTwentyFeeds)->ArgName("record")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace zorv
+
+int main(int argc, char** argv)
+{
+    auto limit = zorv::bench::SmokeLimit::Time("--zorv_limit_ms=", zorv::bench::Limited::RealTime,
+                                               benchmark::kMillisecond);
+    limit.takeFrom(argc, argv);
+    return zorv::bench::RunWithinLimit(argc, argv, limit);
+}

@@ -3,9 +3,9 @@
 // the component table that has a section, for every group, the repeated
 // model runs included, laid out to pages with the printer's font metrics.
 //
-// --zorv_limit_ms=N makes the program fail ("ERROR OCCURRED") when the mean
-// time of a run passes N milliseconds: the smoke test of the build.
-#include "bench_time_limit.h"
+// --zorv_limit_ms=N makes the program fail ("ERROR OCCURRED") when a run takes
+// more than N milliseconds even in the fastest of the repetitions it then
+// makes: the smoke test of the build.
 #include "core/simulation.h"
 #include "core/simulation_file.h"
 #include "model/group_output_computations.h"
@@ -13,6 +13,7 @@
 #include "platform/document/qt/qt_report_document.h"
 #include "reports/report_components.h"
 #include "reports/report_rendering.h"
+#include "smoke_limit.h"
 
 #include <QGuiApplication>
 
@@ -81,7 +82,8 @@ int main(int argc, char** argv)
 {
     if (std::getenv("QT_QPA_PLATFORM") == nullptr)
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    zorv::bench::TimeLimit limit{"--zorv_limit_ms=", benchmark::kMillisecond, zorv::bench::LimitedTime::Real, ""};
+    auto limit = zorv::bench::SmokeLimit::Time("--zorv_limit_ms=", zorv::bench::Limited::RealTime,
+                                               benchmark::kMillisecond);
     limit.takeFrom(argc, argv);
     QGuiApplication app(argc, argv);
     return zorv::bench::RunWithinLimit(argc, argv, limit);

@@ -11,8 +11,9 @@
 #include "shell/program_texts.h"
 #include "shell/recent_files.h"
 #include "shell/splash_screen.h"
-#include "shell/widget_twips.h"
 #include "shell/update_check.h"
+#include "shell/widget_twips.h"
+#include "shell/window_geometry.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -136,22 +137,24 @@ void MainWindow::restorePlacement()
     if (sim.MainWindowHeight < 1)
         sim.MainWindowHeight = kStandardHeight;
     const double dpi = LogicalDpi(this);
-    QRect wanted(TwipsToPixels(sim.MainWindowLeft, dpi), TwipsToPixels(sim.MainWindowTop, dpi),
-                 TwipsToPixels(sim.MainWindowWidth, dpi), TwipsToPixels(sim.MainWindowHeight, dpi));
-    // A window stored for a larger screen, or one that is gone, still
-    // opens where the user can reach it.
-    const QScreen* screen = QGuiApplication::screenAt(wanted.topLeft());
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    if (screen) {
-        const QRect area = screen->availableGeometry();
-        wanted.setSize(wanted.size().boundedTo(area.size()));
-        if (!area.contains(wanted.topLeft()))
-            wanted.moveTopLeft(area.topLeft());
-    }
+    // The window is moved by its frame's corner and sized by its inside,
+    // which lies below the title bar.
+    const int titleBar = TitleBarHeight(*this);
+    const QRect wanted(TwipsToPixels(sim.MainWindowLeft, dpi),
+                       TwipsToPixels(sim.MainWindowTop, dpi) + titleBar,
+                       TwipsToPixels(sim.MainWindowWidth, dpi), TwipsToPixels(sim.MainWindowHeight, dpi));
+    // A window kept for a larger screen, or for one that is gone, comes
+    // back at the standard place of the screen the program starts on.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect area = screen != nullptr ? screen->availableGeometry() : wanted;
+    const QRect standard(area.left() + TwipsToPixels(kStandardLeft, dpi),
+                         area.top() + TwipsToPixels(kStandardTop, dpi) + titleBar,
+                         TwipsToPixels(kStandardWidth, dpi), TwipsToPixels(kStandardHeight, dpi));
+    const QRect placed = PlaceOnScreen(wanted, titleBar, ScreenAreas())
+                             .value_or(PlaceOnScreen(standard, titleBar, {&area, 1}).value_or(standard));
     setWindowState(Qt::WindowNoState);
-    move(wanted.topLeft());
-    resize(wanted.size());
+    move(placed.left(), placed.top() - titleBar);
+    resize(placed.size());
 }
 
 WindowPlacement MainWindow::Placement() const

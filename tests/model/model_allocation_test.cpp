@@ -5,36 +5,16 @@
 
 #include "core/simulation_file.h"
 
+#include "allocation_counter.h"
 #include "model_test_support.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <algorithm>
 #include <filesystem>
 #include <new>
 #include <string>
-
-namespace {
-bool gCounting = false;
-int gAllocations = 0;
-} // namespace
-
-void* operator new(std::size_t size)
-{
-    if (gCounting)
-        ++gAllocations;
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept
-{
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
+#include <vector>
 
 namespace zorv {
 namespace {
@@ -43,6 +23,37 @@ using testing::AddFeed;
 using testing::AddGroup;
 using testing::MakeLactatingHolstein;
 using testing::SetRation;
+
+// Every form of operator new is counted, and each block goes back through
+// its own form of delete (a sanitizer build stops on any other pairing).
+// std::stable_sort takes its buffer with the nothrow form.
+TEST(ModelAllocation, TheCounterCountsEveryFormOfNew)
+{
+    struct alignas(64) Wide {
+        double values[8];
+    };
+    std::vector<int> sorted = {5, 3, 4, 1, 2};
+    testing::AllocationCounter allocations;
+    // Each block passes through a volatile pointer, so that the compiler
+    // keeps every allocation.
+    int* volatile block = new int(1);
+    delete block;
+    block = new int[3];
+    delete[] block;
+    block = new (std::nothrow) int(2);
+    delete block;
+    block = new (std::nothrow) int[2];
+    delete[] block;
+    Wide* volatile wide = new Wide;
+    delete wide;
+    wide = new Wide[2];
+    delete[] wide;
+    wide = new (std::nothrow) Wide;
+    delete wide;
+    std::stable_sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(allocations.stop(), 8);
+    EXPECT_EQ(sorted, (std::vector<int>{1, 2, 3, 4, 5}));
+}
 
 TEST(ModelAllocation, ARepeatedRunAllocatesNothing)
 {
@@ -65,12 +76,10 @@ TEST(ModelAllocation, ARepeatedRunAllocatesNothing)
         ModelState state;
         ASSERT_EQ(GroupOutputComputations(sim, state, cow->Name, "", nullptr), "OK");
 
-        gAllocations = 0;
-        gCounting = true;
+        testing::AllocationCounter allocations;
         const std::string status = GroupOutputComputations(sim, state, cow->Name, "", nullptr);
-        gCounting = false;
+        EXPECT_EQ(allocations.stop(), 0);
         EXPECT_EQ(status, "OK");
-        EXPECT_EQ(gAllocations, 0);
     }
 }
 
@@ -85,14 +94,12 @@ TEST(ModelAllocation, RepeatedRunsOfTheFiveAnimalTypesAllocateNothing)
         for (const auto& entry : sim.AnimalGroupsCollection.entries())
             ASSERT_EQ(GroupOutputComputations(sim, state, entry.key, "", nullptr), "OK");
 
-        gAllocations = 0;
-        gCounting = true;
+        testing::AllocationCounter allocations;
         int failed = 0;
         for (const auto& entry : sim.AnimalGroupsCollection.entries())
             failed += GroupOutputComputations(sim, state, entry.key, "", nullptr) != kModelRunOK;
-        gCounting = false;
+        EXPECT_EQ(allocations.stop(), 0);
         EXPECT_EQ(failed, 0);
-        EXPECT_EQ(gAllocations, 0);
     }
 }
 

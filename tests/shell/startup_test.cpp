@@ -10,14 +10,20 @@
 #include "shell/system_regional_settings.h"
 #include "shell/widget_twips.h"
 
+#include "core/data_file_names.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QPlainTextEdit>
+#include <QScreen>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace zorv::testing {
 namespace {
@@ -290,6 +296,75 @@ TEST_F(StartUpTest, ARegionalSettingsChangeCostsNeitherTheSettingsNorTheLastSimu
     EXPECT_EQ(QDir(folder.filePath(QStringLiteral("appdata/PEXO/ZORV Files")))
                   .entryList({QStringLiteral("*.unreadable*")}, QDir::Files),
               QStringList());
+}
+
+class StartUpPlacementTest : public ShellTest {
+  protected:
+    // The next start with the placement lines of the settings file (left,
+    // top, width and height in twips) replaced: where the window then is,
+    // its frame's corner and its inside's size.
+    QRect placedAt(int left, int top, int width, int height)
+    {
+        const std::filesystem::path settings = SettingsFilePath(sim.AppDataFolder);
+        std::ifstream in(settings, std::ios::binary);
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(in, line);)
+            lines.push_back(line);
+        in.close();
+        const std::size_t last = lines.size() - 1; // the placement lines end just before it
+        const int values[] = {left, top, width, height};
+        for (std::size_t i = 0; i < 4; ++i)
+            lines[last - 4 + i] = std::to_string(values[i]) + "\r";
+        std::ofstream out(settings, std::ios::binary | std::ios::trunc);
+        for (const std::string& line : lines)
+            out << line << '\n';
+        out.close();
+
+        Simulation next;
+        next.DocumentsFolder = sim.DocumentsFolder;
+        next.AppDataFolder = sim.AppDataFolder;
+        ShellContext nextContext{
+            next, dialogs, trap, store, model, printDialogs, context.programFolder, context.openUrl};
+        MainWindow again(nextContext, PlaceholderScreens());
+        StartOptions quiet;
+        quiet.showSplash = false;
+        quiet.quietUpdateCheck = false;
+        EXPECT_TRUE(again.Load(quiet));
+        return QRect(again.pos(), again.size());
+    }
+};
+
+// A placement kept for a larger screen, or one the window would hardly show
+// on, never leaves the window out of reach: the window is cut to the screen
+// from its corner, or comes back at the standard place.
+TEST_F(StartUpPlacementTest, AKeptPlacementComesBackOnTheScreen)
+{
+    start();
+    dialogs.answerMessage(Answer::OK); // "Are you sure you wish to quit?"
+    ASSERT_TRUE(window->close());
+    const double dpi = LogicalDpi(window.get());
+    const QRect area = window->screen()->availableGeometry();
+    const auto twips = [dpi](int pixels) { return PixelsToTwips(pixels, dpi); };
+    const QPoint standard(TwipsToPixels(10, dpi), TwipsToPixels(10, dpi));
+
+    // Within the screen: as it was.
+    EXPECT_EQ(placedAt(twips(40), twips(30), twips(700), twips(500)), QRect(40, 30, 700, 500));
+    // A million pixels each way from (100, 80): cut to the screen there.
+    const QRect huge = placedAt(twips(100), twips(80), 2000000000, 2000000000);
+    EXPECT_EQ(huge.topLeft(), QPoint(100, 80));
+    EXPECT_EQ(huge.right(), area.right());
+    EXPECT_LE(huge.bottom(), area.bottom());
+    // 1000 x 733 with 99 x 55 of it inside the lower right corner, and a
+    // window right of every screen: the standard place, within the screen.
+    for (const QRect& kept : {QRect(area.right() - 98, area.bottom() - 54, 1000, 733),
+                              QRect(area.right() + 2000, 30, 700, 500)}) {
+        const QRect placed =
+            placedAt(twips(kept.x()), twips(kept.y()), twips(kept.width()), twips(kept.height()));
+        EXPECT_EQ(placed.topLeft(), standard);
+        EXPECT_TRUE(area.contains(placed)) << placed.width() << " x " << placed.height();
+    }
+    // Below 1: 10 twips, as before.
+    EXPECT_EQ(placedAt(-5000, 0, twips(700), twips(500)).topLeft(), standard);
 }
 
 TEST(StartUpTexts, PlatformTextNamesSystemVersionAndWordSize)

@@ -81,7 +81,7 @@ void GiveLongNamesTooltips(QListWidget& list)
 FeedLibraryBrowser::FeedLibraryBrowser(ShellContext& context, ShellServices& shell, FeedImportTarget target,
                                        QWidget* parent)
     : QDialog(parent), context_(context), shell_(shell), target_(std::move(target)),
-      browsing_(context.sim.FeedLibraries, context.dialogs)
+      browsing_(context.sim.FeedLibraries, context.sim.BuiltInLibraryPassword, context.dialogs)
 {
     setObjectName(QStringLiteral("frmAddFeed"));
     setWindowTitle(QString::fromLatin1(kAddFeedsWindowCaption));

@@ -1,6 +1,7 @@
 #include "screens/feeds/feed_library_browser_view.h"
 
 #include "platform/feedlib/library_fields.h"
+#include "platform/feedlib/listed_library.h"
 #include "screens/feeds/feed_library_browser_texts_view.h"
 #include "screens/feeds/library_probe_view.h"
 
@@ -9,7 +10,6 @@
 namespace zorv {
 namespace {
 
-using feedlib::FeedLibrary;
 using feedlib::LibraryCondition;
 using feedlib::LibraryError;
 
@@ -32,8 +32,9 @@ std::string LibraryOpenFailureText(const LibraryError& error, const FeedLibraryE
     }
 }
 
-LibraryBrowsing::LibraryBrowsing(std::vector<FeedLibraryEntry> entries, Dialogs& dialogs)
-    : entries_(std::move(entries)), dialogs_(dialogs)
+LibraryBrowsing::LibraryBrowsing(std::vector<FeedLibraryEntry> entries, std::string programPassword,
+                                 Dialogs& dialogs)
+    : entries_(std::move(entries)), programPassword_(std::move(programPassword)), dialogs_(dialogs)
 {
 }
 
@@ -50,8 +51,7 @@ bool LibraryBrowsing::open(int index)
     const FeedLibraryEntry& entry = entries_.at(static_cast<std::size_t>(index - 1));
     lists_ = {};
     try {
-        library_ = FeedLibrary::Open(feedlib::LibraryFilePath(entry.FilePath, entry.FileName),
-                                     feedlib::LibraryAccess::ReadOnly, entry.Password);
+        library_ = feedlib::OpenListedLibrary(entry, feedlib::LibraryAccess::ReadOnly, programPassword_);
         library_->openTable();
         // A table without the two fields the lists are made of is no feed
         // library.

@@ -36,8 +36,10 @@ class LibraryBrowsing {
         Failed,    // it could not be opened: no library, only Cancel is left
     };
 
-    // entries: the feed-library list, library n at entries[n - 1].
-    LibraryBrowsing(std::vector<FeedLibraryEntry> entries, Dialogs& dialogs);
+    // entries: the feed-library list, library n at entries[n - 1];
+    // programPassword: the program's own library password, tried on a
+    // library whose entry holds none.
+    LibraryBrowsing(std::vector<FeedLibraryEntry> entries, std::string programPassword, Dialogs& dialogs);
     ~LibraryBrowsing();
     LibraryBrowsing(const LibraryBrowsing&) = delete;
     LibraryBrowsing& operator=(const LibraryBrowsing&) = delete;
@@ -89,6 +91,7 @@ class LibraryBrowsing {
     bool open(int index);
 
     std::vector<FeedLibraryEntry> entries_;
+    std::string programPassword_;
     Dialogs& dialogs_;
     std::unique_ptr<feedlib::FeedLibrary> library_;
     int current_ = 1;

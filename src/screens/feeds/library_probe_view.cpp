@@ -2,6 +2,7 @@
 
 #include "platform/feedlib/feed_library.h"
 #include "platform/feedlib/library_error.h"
+#include "platform/feedlib/listed_library.h"
 
 namespace zorv {
 namespace {
@@ -15,10 +16,9 @@ std::string WithFile(const std::string& text, const FeedLibraryEntry& entry)
 
 } // namespace
 
-void OpenAndCloseLibrary(const FeedLibraryEntry& entry)
+void OpenAndCloseLibrary(const FeedLibraryEntry& entry, const std::string& programPassword)
 {
-    auto library = feedlib::FeedLibrary::Open(feedlib::LibraryFilePath(entry.FilePath, entry.FileName),
-                                              feedlib::LibraryAccess::ReadOnly, entry.Password);
+    auto library = feedlib::OpenListedLibrary(entry, feedlib::LibraryAccess::ReadOnly, programPassword);
     library->openTable();
     library->close();
 }
@@ -41,6 +41,13 @@ std::string LibraryReadFailureText(const std::string& description)
 {
     return "Error :  The feed library could not be read:\r" + description +
            "\r\rPlease check the disk or the network connection and try again.";
+}
+
+bool ProbeMainFeedLibrary(const Simulation& sim, Dialogs& dialogs)
+{
+    return ProbeMainFeedLibrary(sim, dialogs, [&sim](const FeedLibraryEntry& entry) {
+        OpenAndCloseLibrary(entry, sim.BuiltInLibraryPassword);
+    });
 }
 
 bool ProbeMainFeedLibrary(const Simulation& sim, Dialogs& dialogs, const LibraryProbeStep& attempt)

@@ -14,18 +14,19 @@
 
 namespace zorv {
 
-// One attempt: open the library, open its table, close it. Throws
+// One attempt: open the library (with the program's own password when its
+// entry holds none and it wants one), open its table, close it. Throws
 // feedlib::LibraryError.
 using LibraryProbeStep = std::function<void(const FeedLibraryEntry&)>;
-void OpenAndCloseLibrary(const FeedLibraryEntry& entry);
+void OpenAndCloseLibrary(const FeedLibraryEntry& entry, const std::string& programPassword);
 
 // A disk or network failure is tried this often before the user is told.
 inline constexpr int kLibraryProbeAttempts = 3;
 
 // True when the main feed library could be read; otherwise the user has been
-// told why.
-bool ProbeMainFeedLibrary(const Simulation& sim, Dialogs& dialogs,
-                          const LibraryProbeStep& attempt = OpenAndCloseLibrary);
+// told why. The attempt is OpenAndCloseLibrary unless one is given.
+bool ProbeMainFeedLibrary(const Simulation& sim, Dialogs& dialogs);
+bool ProbeMainFeedLibrary(const Simulation& sim, Dialogs& dialogs, const LibraryProbeStep& attempt);
 
 // The messages, for the browser's own opening as well.
 inline constexpr const char* kCannotFindLibraryTitle = "Cannot Find Feed Library";

@@ -4,6 +4,7 @@
 #include "core/program_info.h"
 #include "platform/feedlib/feed_library.h"
 #include "platform/feedlib/library_fields.h"
+#include "platform/feedlib/listed_library.h"
 #include "platform/feedlib/record_rules.h"
 #include "screens/feeds/library_lookup_view.h"
 #include "screens/feeds/library_probe_view.h"
@@ -29,8 +30,8 @@ const FeedLibraryEntry& UserLibraryEntry(const Simulation& sim)
 std::unique_ptr<FeedLibrary> OpenUserLibrary(const Simulation& sim)
 {
     const FeedLibraryEntry& entry = UserLibraryEntry(sim);
-    auto library = FeedLibrary::Open(feedlib::LibraryFilePath(entry.FilePath, entry.FileName),
-                                     feedlib::LibraryAccess::ReadWrite, entry.Password);
+    auto library =
+        feedlib::OpenListedLibrary(entry, feedlib::LibraryAccess::ReadWrite, sim.BuiltInLibraryPassword);
     library->openTable();
     return library;
 }

@@ -1,5 +1,6 @@
 #include "screens/groups/number_boxes_view.h"
 
+#include "core/group_input_limits.h"
 #include "core/program_error.h"
 
 #include <string>
@@ -32,20 +33,20 @@ const InputBox kInputBoxes[] = {
     {"txtLactationNumber", T::Description, "LactationNumber", "Lactation Number", "0.0", false, Q::None, false,
      Fixed("", {0, 10}), {}, true},
     {"txtCalvingInterval", T::Description, "CalvingInterval", "Calving Interval", "0.00", false, Q::None, false,
-     Fixed("months"), {}, true},
+     Fixed("months", {0, kMostCalvingMonths}), {}, true},
     {"txtExpectedCBW", T::Description, "CBW", "Expected Calf Birth Weight", "", false, Q::Mass, true,
      {"kg", {0, 100}}, {"lb", {0, 220.46f}}, true},
     {"txtAgeAtFirstCalving", T::Description, "AgeAtFirstCalving", "Age At First Calving", "0.00", false, Q::None,
-     false, Fixed("months"), {}, true},
+     false, Fixed("months", {0, kMostCalvingMonths}), {}, true},
 
     {"txtMilkProduction", T::Production, "MilkProduction", "Milk Production", "0.0", false, Q::Mass, true,
      {"kg/d", {0, 150}}, {"lb/d", {0, 330}}, true},
     {"txtRelativeMilkProduction", T::Production, "RelativeMilkProduction", "Milk Production", "0.0", false,
      Q::None, true, {"", {1, 9}}, {"", {1, 9}}, false},
     {"txtMilkFat", T::Production, "MilkFat", "Milk Fat", "0.00", false, Q::None, false,
-     Fixed("(%)"), {}, true},
+     Fixed("(%)", {0, kMostMilkFatPercent}), {}, true},
     {"txtMilkProtein", T::Production, "MilkProtein", "Milk Protein", "0.00", false, Q::None, false,
-     Fixed("(%)"), {}, true},
+     Fixed("(%)", {0, kMostMilkTrueProteinPercent}), {}, true},
     {"txtMilkPrice", T::Production, "MilkPrice", "Milk Price", "0.0000", false, Q::MilkPrice, true,
      {"$/L", {0, 5}}, {"$/cwt", {0, 226.8f}}, true},
     // Whole numbers without grouping: with the decimal comma a grouped
@@ -60,11 +61,11 @@ const InputBox kInputBoxes[] = {
     {"txtPrevTemp", T::Management, "PrevTemp", "Previous Temperature", "0.0", false, Q::Temperature, true,
      {"\u00B0C", {-30, 40}}, {"\u00B0F", {-22, 104}}, true},
     {"txtPrevRH", T::Management, "PrevRH", "Previous Relative Humidity", "0.0", false, Q::None, false,
-     Fixed(""), {}, true},
+     Fixed("", {0, kMostRelativeHumidity}), {}, true},
     {"txtTemp", T::Management, "Temp", "Current Temperature", "0.0", false, Q::Temperature, true,
      {"\u00B0C", {-30, 40}}, {"\u00B0F", {-22, 104}}, true},
     {"txtRH", T::Management, "RH", "Current Relative Humidity", "0.0", false, Q::None, false,
-     Fixed(""), {}, true},
+     Fixed("", {0, kMostRelativeHumidity}), {}, true},
     {"txtHoursOfSunlight", T::Management, "HoursOfSunlight", "Hours Exposed to Sunlight", "0.0", false, Q::None,
      false, Fixed("", {0, 18}), {}, true},
     {"txtHairDepth", T::Management, "HairDepth", "Hair Depth", "0.00", false, Q::Depth, true,
@@ -76,7 +77,7 @@ const InputBox kInputBoxes[] = {
     {"txtTimeStanding", T::Management, "TimeStanding", "Time Spent Standing", "", true, Q::None, false,
      Fixed("", {0, 24}), {}, true},
     {"txtBodyPositionChanges", T::Management, "BodyPositionChanges", "Number of Body Position Changes", "0.0",
-     false, Q::None, false, Fixed(""), {}, true},
+     false, Q::None, false, Fixed("", {0, kMostBodyPositionChanges}), {}, true},
     {"txtFlatDistance", T::Management, "FlatDistanceWalked", "Flat Distance Walked", "", true, Q::Distance, true,
      {"m", {0, 5000}}, {"ft", {0, 16405}}, true},
     {"txtSlopedDistance", T::Management, "SlopedDistanceWalked", "Sloped Distance Walked", "", true, Q::Distance,

@@ -135,6 +135,7 @@ void ProductionTab::fill(AnimalGroupClass& group)
         estimate_->setEnabled(view.estimateEnabled);
         showBox(box("txtMilkFat"), view.milkFat);
         shownProtein_ = group.MilkProtein;
+        box("txtMilkProtein").setMaxValue(MilkProteinMaximum(protein_));
         shown_.show(box("txtMilkProtein"), view.milkProtein.text);
         box("txtMilkProtein").setEnabled(view.milkProtein.enabled);
         proteinFrame_->setVisible(view.milkProtein.visible);
@@ -238,6 +239,7 @@ void ProductionTab::proteinBasisChosen(ProteinBasis basis)
         return;
     protein_ = basis;
     NumberBox& protein = box("txtMilkProtein");
+    protein.setMaxValue(MilkProteinMaximum(basis));
     const NumberStyle style = context_.sim.numberStyle();
     const std::string groupText = MilkProteinText(shownProtein_, basis, style);
     if (!shown_.changed(protein)) {

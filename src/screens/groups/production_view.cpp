@@ -1,6 +1,7 @@
 #include "screens/groups/production_view.h"
 
 #include "core/animal_group_texts.h"
+#include "core/group_input_limits.h"
 #include "core/input_units.h"
 #include "core/milk_estimate.h"
 #include "core/number_format.h"
@@ -191,6 +192,13 @@ std::string ScoreText(float score, ScoreScale held, ScoreScale shown, const Numb
     if (held == shown)
         return FormatValue(score, "0.00", style);
     return FormatValue(ConvertScore(score, shown), "0.0", style);
+}
+
+float MilkProteinMaximum(ProteinBasis basis)
+{
+    if (basis == ProteinBasis::True)
+        return kMostMilkTrueProteinPercent;
+    return Single(kMostMilkTrueProteinPercent / kTruePerCrudeProtein);
 }
 
 std::string MilkProteinText(float milkProtein, ProteinBasis basis, const NumberStyle& style)

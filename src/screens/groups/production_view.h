@@ -84,6 +84,9 @@ float ScoreOn(const AnimalGroupClass& group, ScoreScale scale);
 float ScoreMaximum(ScoreScale scale);
 // The score box's text for a score held on one scale, shown on another.
 std::string ScoreText(float score, ScoreScale held, ScoreScale shown, const NumberStyle& style);
+// The largest milk protein the box takes on a basis: the most true protein,
+// or as much crude protein as holds that much true protein.
+float MilkProteinMaximum(ProteinBasis basis);
 // The protein box's text for a stored (true) milk protein on a basis.
 std::string MilkProteinText(float milkProtein, ProteinBasis basis, const NumberStyle& style);
 // A score or a protein the user typed, converted on screen to the other

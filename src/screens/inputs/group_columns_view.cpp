@@ -2,6 +2,7 @@
 
 #include "core/animal_group_lists.h"
 #include "core/animal_group_texts.h"
+#include "core/group_input_limits.h"
 #include "core/number_format.h"
 #include "core/rounding.h"
 
@@ -68,7 +69,7 @@ constexpr GroupColumn Temperature(const char* header, float G::*field)
 
 constexpr Bounds kBodyWeightKg{0, 2000};
 constexpr Bounds kBodyWeightLb{0, 4409.25f};
-constexpr Bounds kPercent{0, 100};
+constexpr Bounds kRelativeHumidity{0, kMostRelativeHumidity};
 constexpr Bounds kDepthCm{0, 100};
 constexpr Bounds kDepthIn{0, 39.37f};
 constexpr Bounds kDistanceM{0, 5000};
@@ -88,9 +89,11 @@ const std::array<GroupColumn, kGroupInputColumns + 1> kGroupColumns = {
     Whole("Days Pregnant", &G::DaysPregnant, {0, 300}, GroupApplies::NotGrowing),
     Whole("Days Since Calving", &G::DaysSinceCalving, {0, 400}, GroupApplies::NotGrowing),
     Number("Lactation #", "0", &G::LactationNumber, {0, 10}, GroupApplies::NotGrowingLactation),
-    Number("Calving Interval (mon)", "0.00", &G::CalvingInterval, {0, 100}, GroupApplies::NotGrowing),
+    Number("Calving Interval (mon)", "0.00", &G::CalvingInterval, {0, kMostCalvingMonths},
+           GroupApplies::NotGrowing),
     Number("CBW", GroupUnit::Weight, "0", &G::CBW, {0, 100}, {0, 220.46f}, GroupApplies::NotGrowing),
-    Number("Age At First Calving (mon)", "0", &G::AgeAtFirstCalving, {0, 100}, GroupApplies::NotGrowing),
+    Number("Age At First Calving (mon)", "0", &G::AgeAtFirstCalving, {0, kMostCalvingMonths},
+           GroupApplies::NotGrowing),
     GroupColumn{"Grading System", GroupUnit::None, GroupCell::Grade, "", GroupApplies::Growing, GroupList::Grade,
                 kNoBounds, kNoBounds, &G::Grade},
     Number("MW", GroupUnit::Weight, "0", &G::MW, kBodyWeightKg, kBodyWeightLb),
@@ -98,8 +101,9 @@ const std::array<GroupColumn, kGroupInputColumns + 1> kGroupColumns = {
            {0, 551155.6875f}, GroupApplies::LactatingDairy),
     GroupColumn{"Milk Production", GroupUnit::WeightPerDay, GroupCell::Milk, "0.0", GroupApplies::Milk,
                 GroupList::None, {0, 150}, {0, 330}},
-    Number("Milk Fat (%)", "0.0", &G::MilkFat, kPercent, GroupApplies::DairyOrHeifer),
-    Number("Milk True Protein (%)", "0.0", &G::MilkProtein, kPercent, GroupApplies::DairyOrHeifer),
+    Number("Milk Fat (%)", "0.0", &G::MilkFat, {0, kMostMilkFatPercent}, GroupApplies::DairyOrHeifer),
+    Number("Milk True Protein (%)", "0.0", &G::MilkProtein, {0, kMostMilkTrueProteinPercent},
+           GroupApplies::DairyOrHeifer),
     Number("Milk Price", GroupUnit::MilkPrice, "0.00", &G::MilkPrice, {0, 5}, {0, 226.8f},
            GroupApplies::DairyOrHeifer),
     Number("C. Score (1-5)", "0.0", &G::CS5, {1, 5}),
@@ -111,9 +115,9 @@ const std::array<GroupColumn, kGroupInputColumns + 1> kGroupColumns = {
     Text("Additive", &G::Additive, GroupList::Additive),
     Flag("Added Fat?", &G::AddedFat),
     Temperature("Prev. Temp. (", &G::PrevTemp),
-    Number("Prev. Rel. Humidity (%)", "0.0", &G::PrevRH, kPercent),
+    Number("Prev. Rel. Humidity (%)", "0.0", &G::PrevRH, kRelativeHumidity),
     Temperature("Current Temp. (", &G::Temp),
-    Number("Current Rel. Humidity (%)", "0.0", &G::RH, kPercent),
+    Number("Current Rel. Humidity (%)", "0.0", &G::RH, kRelativeHumidity),
     Number("Hours In Sunlight", "0", &G::HoursOfSunlight, {0, 18}),
     Flag("Storm Exposure", &G::StormExposure),
     Number("Hair Depth", GroupUnit::Depth, "0.00", &G::HairDepth, kDepthCm, kDepthIn),
@@ -124,7 +128,7 @@ const std::array<GroupColumn, kGroupInputColumns + 1> kGroupColumns = {
     Temperature("Minimum Night Temperature (", &G::MinNightTemp),
     Text("Activity", &G::Activity, GroupList::Activity),
     Number("Time Standing (Hours)", "0", &G::TimeStanding, {0, 24}),
-    Whole("Num. Body Pos. Changes", &G::BodyPositionChanges, {0, 100}),
+    Whole("Num. Body Pos. Changes", &G::BodyPositionChanges, {0, kMostBodyPositionChanges}),
     Number("Flat Distance", GroupUnit::Distance, "0", &G::FlatDistanceWalked, kDistanceM, kDistanceFt),
     Number("Sloped Distance", GroupUnit::Distance, "0", &G::SlopedDistanceWalked, kDistanceM, kDistanceFt),
     GroupColumn{"", GroupUnit::None, GroupCell::Empty, "", GroupApplies::Always, GroupList::None, kNoBounds,

@@ -98,7 +98,7 @@ void FeedLibraryList::chooseDatabase(const std::string& path)
         new_.password = dialogs_.input(entry).value_or(std::string());
     }
     fields_ = {std::string(), new_.fileName, new_.folder, true};
-    if (const auto problem = TestOpenFeedLibrary(new_.fullPath, new_.password)) {
+    if (const auto problem = TestOpenFeedLibrary(new_.fullPath, new_.password, sim_.BuiltInLibraryPassword)) {
         dialogs_.message(*problem);
         return;
     }
@@ -109,7 +109,7 @@ void FeedLibraryList::chooseDatabase(const std::string& path)
 void FeedLibraryList::updateEntry(const std::string& typedName)
 {
     fields_.libraryName = typedName;
-    if (const auto refusal = ValidateFeedLibrary(new_.fullPath, new_.password)) {
+    if (const auto refusal = ValidateFeedLibrary(new_.fullPath, new_.password, sim_.BuiltInLibraryPassword)) {
         dialogs_.message(refusal->message);
         if (refusal->leaveEntering)
             entering_ = false;

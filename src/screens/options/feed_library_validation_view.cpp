@@ -4,11 +4,11 @@
 #include "platform/feedlib/feed_library.h"
 #include "platform/feedlib/library_error.h"
 #include "platform/feedlib/library_fields.h"
+#include "platform/feedlib/listed_library.h"
 
 namespace zorv {
 namespace {
 
-using feedlib::FeedLibrary;
 using feedlib::LibraryAccess;
 using feedlib::LibraryCondition;
 using feedlib::LibraryError;
@@ -57,10 +57,12 @@ std::string ErrorAddingLibraryText(int number, const std::string& description)
     return "Error Number :  " + PlainIntegerText(number) + "\rError Description :  " + description;
 }
 
-std::optional<LibraryRefusal> ValidateFeedLibrary(const std::filesystem::path& file, const std::string& password)
+std::optional<LibraryRefusal> ValidateFeedLibrary(const std::filesystem::path& file,
+                                                  const std::string& password,
+                                                  const std::string& programPassword)
 {
     try {
-        auto library = FeedLibrary::Open(file, LibraryAccess::ReadOnly, password);
+        auto library = feedlib::OpenFeedLibrary(file, LibraryAccess::ReadOnly, password, programPassword);
         library->openTable();
         library->moveFirst();
         if (const auto missing = feedlib::FirstMissingNeededField(library->fieldNames()))
@@ -74,10 +76,12 @@ std::optional<LibraryRefusal> ValidateFeedLibrary(const std::filesystem::path& f
     }
 }
 
-std::optional<MessageRequest> TestOpenFeedLibrary(const std::filesystem::path& file, const std::string& password)
+std::optional<MessageRequest> TestOpenFeedLibrary(const std::filesystem::path& file,
+                                                  const std::string& password,
+                                                  const std::string& programPassword)
 {
     try {
-        auto library = FeedLibrary::Open(file, LibraryAccess::ReadOnly, password);
+        auto library = feedlib::OpenFeedLibrary(file, LibraryAccess::ReadOnly, password, programPassword);
         library->openTable();
         if (!library->hasField(kSugarField))
             return Notice(kOlderFormatText, kOlderFormatTitle);
@@ -85,6 +89,11 @@ std::optional<MessageRequest> TestOpenFeedLibrary(const std::filesystem::path& f
         library->close();
         return std::nullopt;
     } catch (const ProgramError& error) {
+        // A library that still wants a password when none was typed says so;
+        // any other failure gives the engine's number and description.
+        const auto* refused = dynamic_cast<const LibraryError*>(&error);
+        if (refused != nullptr && refused->condition() == LibraryCondition::WrongPassword && password.empty())
+            return Notice(kPasswordRequiredText, kPasswordRequiredTitle);
         return Notice(ErrorAddingLibraryText(error.number(), error.description()), kErrorAddingLibraryTitle,
                       MessageIcon::Critical);
     }

@@ -1,8 +1,10 @@
 // The checks a database chosen on the Feed Libraries tab passes before it
 // joins the list of feed libraries, each with the message that tells the
 // user why a database is refused. Both open the file for exclusive use,
-// read-only, with the password typed (none when it is empty); the password
-// is handed to the feed-library layer and appears in no message.
+// read-only, with the password typed; with none typed, a database that wants
+// one is tried with the program's own password (programPassword), as every
+// open of a listed library is. The passwords are handed to the feed-library
+// layer and appear in no message.
 #pragma once
 
 #include "core/dialogs.h"
@@ -23,12 +25,17 @@ struct LibraryRefusal {
 // The full check: the table "Feed Library" opens, has a first record and
 // has the 80 fields a library needs (a Null value passes). None when the
 // database qualifies.
-std::optional<LibraryRefusal> ValidateFeedLibrary(const std::filesystem::path& file, const std::string& password);
+std::optional<LibraryRefusal> ValidateFeedLibrary(const std::filesystem::path& file,
+                                                  const std::string& password,
+                                                  const std::string& programPassword);
 
 // Add Library's test open: the database opens, its table has the field
 // "Sugar" of the current format (whatever its value) and a first record.
-// None when it passes; else the message to show.
-std::optional<MessageRequest> TestOpenFeedLibrary(const std::filesystem::path& file, const std::string& password);
+// None when it passes; else the message to show: "Password Required" for a
+// database that still wants a password when none was typed.
+std::optional<MessageRequest> TestOpenFeedLibrary(const std::filesystem::path& file,
+                                                  const std::string& password,
+                                                  const std::string& programPassword);
 
 inline constexpr const char* kInvalidDatabaseTitle = "Invalid Database";
 inline constexpr const char* kInvalidPasswordTitle = "Invalid Password";

@@ -53,7 +53,7 @@ class LibraryBrowsingTest : public ::testing::Test {
 
 TEST_F(LibraryBrowsingTest, TheListsHoldEachCategorysNamesSorted)
 {
-    LibraryBrowsing browsing({libraries.main()}, dialogs);
+    LibraryBrowsing browsing({libraries.main()}, kStandardBuiltInLibraryPassword, dialogs);
     ASSERT_TRUE(browsing.load());
     EXPECT_TRUE(browsing.libraryOpen());
     const CategoryLists& lists = browsing.lists();
@@ -76,7 +76,7 @@ TEST_F(LibraryBrowsingTest, TheSameNameTwiceInOneCategoryIsListedTwice)
                                              {LibraryFeed("Wheat", kEnergyConcentrate),
                                               LibraryFeed("wheat", kEnergyConcentrate),
                                               LibraryFeed("Wheat", kEnergyConcentrate)})},
-                             dialogs);
+                             kStandardBuiltInLibraryPassword, dialogs);
     ASSERT_TRUE(browsing.load());
     EXPECT_EQ(browsing.lists()[3], (Names{"Wheat", "wheat", "Wheat"}));
 }
@@ -93,7 +93,7 @@ TEST(LibraryLookupKey, AnAsteriskDropsTwoCharacters)
 
 TEST_F(LibraryBrowsingTest, TheLookupFindsTheFirstExactName)
 {
-    LibraryBrowsing browsing({libraries.main()}, dialogs);
+    LibraryBrowsing browsing({libraries.main()}, kStandardBuiltInLibraryPassword, dialogs);
     ASSERT_TRUE(browsing.load());
     auto value = [&](const std::string& name, const char* field) -> FieldValue {
         const auto record = browsing.record(name);
@@ -124,7 +124,7 @@ TEST_F(LibraryBrowsingTest, TheLookupFindsTheFirstExactName)
 // hold (any more) is told.
 TEST_F(LibraryBrowsingTest, AChosenFeedTheLibraryLacksIsTold)
 {
-    LibraryBrowsing browsing({libraries.main()}, dialogs);
+    LibraryBrowsing browsing({libraries.main()}, kStandardBuiltInLibraryPassword, dialogs);
     ASSERT_TRUE(browsing.load());
     EXPECT_TRUE(browsing.checkChosen("Limestone"));
     expectNothingTold();
@@ -145,7 +145,7 @@ TEST(AddFeedsCaption, OneFeedOrSeveral)
 TEST_F(LibraryBrowsingTest, AnEmptyLibraryShowsEmptyListsQuietly)
 {
     const FeedLibraryEntry empty = libraries.empty();
-    LibraryBrowsing browsing({empty, libraries.main()}, dialogs);
+    LibraryBrowsing browsing({empty, libraries.main()}, kStandardBuiltInLibraryPassword, dialogs);
     EXPECT_TRUE(browsing.load());
     for (const auto& list : browsing.lists())
         EXPECT_TRUE(list.empty());
@@ -162,7 +162,7 @@ TEST_F(LibraryBrowsingTest, AnEmptyLibraryShowsEmptyListsQuietly)
 TEST_F(LibraryBrowsingTest, TheLibraryIsHeldUntilItIsClosed)
 {
     const FeedLibraryEntry main = libraries.main();
-    LibraryBrowsing browsing({main}, dialogs);
+    LibraryBrowsing browsing({main}, kStandardBuiltInLibraryPassword, dialogs);
     ASSERT_TRUE(browsing.load());
     EXPECT_FALSE(Released(main));
     browsing.close();
@@ -174,11 +174,12 @@ TEST_F(LibraryBrowsingTest, TheLibraryIsHeldUntilItIsClosed)
 TEST_F(LibraryBrowsingTest, SwitchesThatChangeNothing)
 {
     // One library only.
-    LibraryBrowsing single({libraries.main()}, dialogs);
+    LibraryBrowsing single({libraries.main()}, kStandardBuiltInLibraryPassword, dialogs);
     ASSERT_TRUE(single.load());
     EXPECT_EQ(single.switchTo(1), Outcome::Unchanged);
     // The library browsed.
-    LibraryBrowsing two({libraries.entry("Main Library", "Main.mdb", kMainPassword), libraries.second()}, dialogs);
+    LibraryBrowsing two({libraries.entry("Main Library", "Main.mdb", kMainPassword), libraries.second()},
+                        kStandardBuiltInLibraryPassword, dialogs);
     single.close();
     ASSERT_TRUE(two.load());
     EXPECT_EQ(two.switchTo(1), Outcome::Unchanged);
@@ -187,7 +188,7 @@ TEST_F(LibraryBrowsingTest, SwitchesThatChangeNothing)
     // No library open: library 1 failed at load.
     two.close();
     LibraryBrowsing failed({libraries.entry("Gone", "Gone.mdb", ""), libraries.entry("Second", "Second.mdb", "")},
-                           dialogs);
+                           kStandardBuiltInLibraryPassword, dialogs);
     EXPECT_FALSE(failed.load());
     EXPECT_EQ(told().text, kLibraryMovedText);
     EXPECT_EQ(failed.switchTo(2), Outcome::Unchanged);
@@ -200,7 +201,7 @@ TEST_F(LibraryBrowsingTest, ASwitchOpensTheNewLibraryAndReleasesTheOld)
 {
     const FeedLibraryEntry main = libraries.main();
     const FeedLibraryEntry second = libraries.second();
-    LibraryBrowsing browsing({main, second}, dialogs);
+    LibraryBrowsing browsing({main, second}, kStandardBuiltInLibraryPassword, dialogs);
     ASSERT_TRUE(browsing.load());
     EXPECT_EQ(browsing.switchTo(2), Outcome::Switched);
     EXPECT_EQ(browsing.currentLibrary(), 2);
@@ -214,9 +215,30 @@ TEST_F(LibraryBrowsingTest, ASwitchOpensTheNewLibraryAndReleasesTheOld)
     expectNothingTold();
 }
 
+// A copy of one of the program's own libraries, listed without a password,
+// opens with the program's password; the password given to the browsing is
+// never shown.
+TEST_F(LibraryBrowsingTest, ACopyOfTheProgramsOwnLibraryOpensWithoutAListedPassword)
+{
+    const std::string programPassword = "program-pw-5";
+    FeedLibraryEntry copy = libraries.make("Colleague's Feeds", "Colleague.mdb", programPassword,
+                                           {LibraryFeed("Rye Hay", kGrassForage, {{"DM (%AF)", 88.0}})});
+    copy.Password.clear();
+    LibraryBrowsing browsing({copy}, programPassword, dialogs);
+    ASSERT_TRUE(browsing.load());
+    EXPECT_TRUE(browsing.libraryOpen());
+    expectNothingTold();
+    browsing.close();
+    // Another password opens nothing.
+    LibraryBrowsing other({copy}, "not-the-program's", dialogs);
+    EXPECT_FALSE(other.load());
+    EXPECT_EQ(told().text, kLibraryPasswordText);
+}
+
 TEST_F(LibraryBrowsingTest, AFailedSwitchLeavesNoLibrary)
 {
-    LibraryBrowsing browsing({libraries.main(), libraries.entry("Gone", "Gone.mdb", "")}, dialogs);
+    LibraryBrowsing browsing({libraries.main(), libraries.entry("Gone", "Gone.mdb", "")},
+                             kStandardBuiltInLibraryPassword, dialogs);
     ASSERT_TRUE(browsing.load());
     EXPECT_EQ(browsing.switchTo(2), Outcome::Failed);
     const MessageRequest message = told();
@@ -261,7 +283,7 @@ TEST_F(LibraryBrowsingTest, EachFailureIsToldAndTheProgramGoesOn)
         std::unique_ptr<FeedLibrary> holder;
         if (c.heldElsewhere)
             holder = FeedLibrary::Open(folder / "Main.mdb", LibraryAccess::ReadOnly, kMainPassword);
-        LibraryBrowsing browsing({c.entry}, dialogs);
+        LibraryBrowsing browsing({c.entry}, kStandardBuiltInLibraryPassword, dialogs);
         EXPECT_FALSE(browsing.load());
         const MessageRequest message = told();
         EXPECT_EQ(message.text.rfind(c.startsWith, 0), 0u) << message.text;

@@ -38,7 +38,8 @@ class ImportScene {
     LibraryImportOutcome import(const Names& names, const std::string& mixName = kIntoFeedsCollection,
                                 const FeedLibraryEntry* entry = nullptr)
     {
-        LibraryBrowsing browsing({entry != nullptr ? *entry : libraries.main()}, dialogs);
+        LibraryBrowsing browsing({entry != nullptr ? *entry : libraries.main()},
+                                 kStandardBuiltInLibraryPassword, dialogs);
         EXPECT_TRUE(browsing.load());
         added.clear();
         return browsing.import(sim, mixName, names, [this](const std::string& name) { added.push_back(name); });
@@ -209,7 +210,7 @@ TEST_F(LibraryImportTest, TheWindowAfterAdd)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ImportScene fresh;
-        LibraryBrowsing browsing({fresh.libraries.main()}, fresh.dialogs);
+        LibraryBrowsing browsing({fresh.libraries.main()}, kStandardBuiltInLibraryPassword, fresh.dialogs);
         ASSERT_TRUE(browsing.load());
         const LibraryBrowsing::AddOutcome outcome = browsing.addFeeds(fresh.sim, c.mixName, c.names);
         EXPECT_EQ(outcome.refreshFeedsScreen, c.refreshFeedsScreen);

@@ -18,7 +18,7 @@ class LibraryPreviewTest : public ::testing::Test {
     PreviewTable preview(const FeedLibraryEntry& entry, const std::vector<std::string>& names, bool metric = true,
                          const RegionalSettings& regional = {})
     {
-        LibraryBrowsing browsing({entry}, dialogs);
+        LibraryBrowsing browsing({entry}, kStandardBuiltInLibraryPassword, dialogs);
         EXPECT_TRUE(browsing.load());
         return browsing.preview(names, metric, regional);
     }

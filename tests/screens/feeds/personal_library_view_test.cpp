@@ -232,7 +232,7 @@ TEST_F(PersonalLibraryTest, ASavedFeedImportedAgainKeepsEveryValue)
     SaveFeedToPersonalLibrary(sim, dialogs);
 
     Simulation other;
-    LibraryBrowsing browsing({userEntry()}, dialogs);
+    LibraryBrowsing browsing({userEntry()}, kStandardBuiltInLibraryPassword, dialogs);
     ASSERT_TRUE(browsing.load());
     const LibraryImportOutcome outcome =
         browsing.import(other, kIntoFeedsCollection, {"Corn Silage"});

@@ -42,7 +42,7 @@ TEST(NumberBoxesViewTest, UnitsFollowTheUnitSystemWhereTheBoxDoes)
 }
 
 // The ranges the range messages name: 1 to 1500 kg is 2.20462 to 3306.93 lb
-// (× 2.20462); a box without a range of its own takes 0 and no maximum.
+// (× 2.20462); every box has a maximum of its own.
 TEST(NumberBoxesViewTest, RangesInEachUnitSystem)
 {
     struct RangeCase {
@@ -55,14 +55,21 @@ TEST(NumberBoxesViewTest, RangesInEachUnitSystem)
         {"txtBodyWeight", true, 1, 1500},       {"txtBodyWeight", false, 2.20462f, 3306.93f},
         {"txtPrevTemp", true, -30, 40},         {"txtPrevTemp", false, -22, 104},
         {"txtMilkPrice", false, 0, 226.8f},     {"txtRelativeMilkProduction", false, 1, 9},
-        {"txtAge", false, 0, 150},              {"txtCalvingInterval", true, 0, kNoMaximum},
-        {"txtPredIntake", false, 0, 330.69f},
+        {"txtAge", false, 0, 150},              {"txtCalvingInterval", true, 0, 100},
+        {"txtPredIntake", false, 0, 330.69f},   {"txtAgeAtFirstCalving", false, 0, 100},
+        {"txtMilkFat", true, 0, 15},            {"txtMilkProtein", false, 0, 15},
+        {"txtPrevRH", true, 0, 100},            {"txtRH", false, 0, 100},
+        {"txtBodyPositionChanges", true, 0, 100},
     };
     for (const RangeCase& c : cases) {
         SCOPED_TRACE(std::string(c.name) + (c.metric ? " metric" : " English"));
         const InputRange range = UnitsIn(FindInputBox(c.name), c.metric).range;
         EXPECT_EQ(range.min, c.min);
         EXPECT_EQ(range.max, c.max);
+    }
+    for (const InputBox& box : InputBoxes()) {
+        for (bool metric : {true, false})
+            EXPECT_LT(UnitsIn(box, metric).range.max, kNoMaximum) << box.name;
     }
 }
 

@@ -123,6 +123,49 @@ TEST_F(ProductionTabTest, TheProteinBasisConvertsAndStaysAcrossGroups)
     EXPECT_FLOAT_EQ(g.MilkProtein, 3.0039f);
 }
 
+// Milk fat and true milk protein are held to 15 % when typed; on the crude
+// basis the box takes as much crude protein as holds 15 % true protein, 15 /
+// 0.93 = 16.13 %. A refused value brings the box's own message and the text
+// before. A value beyond the limits that the group already holds (from a
+// file) shows and stays.
+TEST_F(ProductionTabTest, MilkFatAndProteinAreHeldToFifteenPercentWhenTyped)
+{
+    openFiveTypes(1);
+    AnimalGroupClass& g = group("Holstein Cows");
+    const QString fat = text("txtMilkFat");
+    typeInto(box("txtMilkFat"), QStringLiteral("200"));
+    EXPECT_FALSE(box("txtMilkFat").check());
+    EXPECT_TRUE(wasShown("Milk Fat must be between 0 and 15 (%)."));
+    EXPECT_EQ(text("txtMilkFat"), fat);
+    typeInto(box("txtMilkProtein"), QStringLiteral("150"));
+    EXPECT_FALSE(box("txtMilkProtein").check());
+    EXPECT_TRUE(wasShown("Milk Protein must be between 0 and 15 (%)."));
+    EXPECT_EQ(text("txtMilkProtein"), QStringLiteral("3.10 (%)"));
+
+    click("optMilkCrudeProtein");
+    EXPECT_FLOAT_EQ(box("txtMilkProtein").maxValue(), 15 / 0.93f);
+    typeInto(box("txtMilkProtein"), QStringLiteral("16.2"));
+    EXPECT_FALSE(box("txtMilkProtein").check());
+    EXPECT_TRUE(wasShown("Milk Protein must be between 0 and 16.12903 (%)."));
+    EXPECT_EQ(text("txtMilkProtein"), QStringLiteral("3.33 (%)"));
+    typeInto(box("txtMilkProtein"), QStringLiteral("16.1"));
+    EXPECT_TRUE(box("txtMilkProtein").check());
+    storeTab();
+    EXPECT_FLOAT_EQ(g.MilkProtein, 14.973f); // 16.1 × 0.93
+    click("optMilkTrueProtein");
+    EXPECT_EQ(box("txtMilkProtein").maxValue(), 15);
+
+    g.MilkFat = 20;
+    g.MilkProtein = 16;
+    screen().showItem("Dry Cows");
+    screen().showItem("Holstein Cows");
+    EXPECT_EQ(text("txtMilkFat"), QStringLiteral("20.00 (%)"));
+    EXPECT_EQ(text("txtMilkProtein"), QStringLiteral("16.00 (%)"));
+    storeTab();
+    EXPECT_EQ(g.MilkFat, 20);
+    EXPECT_EQ(g.MilkProtein, 16);
+}
+
 TEST_F(ProductionTabTest, BreedingSystemsAndTheirLists)
 {
     startWith("five_types_level2.zsim");

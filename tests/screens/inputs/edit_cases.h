@@ -117,8 +117,9 @@ inline const std::vector<RangeCase>& GroupRangeCases()
         {kCows, 19, false, "330", true},      {kCows, 19, false, "330.1", false},
         {kBeef, 19, true, "1", true},         {kBeef, 19, true, "0", false}, // a score of 1 to 9
         {kBeef, 19, false, "9", true},        {kBeef, 19, false, "10", false},
-        {kCows, 20, true, "100", true},       {kCows, 20, true, "101", false},
+        {kCows, 20, true, "15", true},        {kCows, 20, true, "15.1", false}, // milk fat
         {kCows, 21, true, "0", true},         {kCows, 21, true, "-0.1", false},
+        {kCows, 21, false, "15", true},       {kCows, 21, false, "15.1", false}, // true protein
         {kCows, 22, true, "5", true},         {kCows, 22, true, "5.01", false},
         {kCows, 22, false, "226.8", true},    {kCows, 22, false, "226.9", false},
         {kCows, 23, true, "1", true},         {kCows, 23, true, "0.9", false}, // the scale starts at 1

@@ -7,8 +7,11 @@
 #include "common/scripted_dialogs.h"
 #include "core/text_encoding.h"
 #include "library_files.h"
+#include "platform/feedlib/library_install.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace zorv::testing {
 namespace {
@@ -179,13 +182,67 @@ TEST_F(FeedLibraryListTest, YesThenCancelGivesNoPasswordAndAProtectedLibraryFail
     list.addLibrary();
     EXPECT_EQ(list.newLibrary().password, "");
     add(file, "wrong");
-    EXPECT_EQ(titles(), (std::vector<std::string>{"Password Needed?", "Error Adding Library", "Password Needed?",
-                                                  "Error Adding Library", "Password Needed?", "Error Adding Library"}));
-    EXPECT_EQ(dialogs.messages()[1].icon, MessageIcon::Critical);
+    // No password typed: the library still wants one. A wrong one typed:
+    // the engine's refusal.
+    EXPECT_EQ(titles(),
+              (std::vector<std::string>{"Password Needed?", "Password Required", "Password Needed?",
+                                        "Password Required", "Password Needed?", "Error Adding Library"}));
+    EXPECT_EQ(
+        dialogs.messages()[1].text,
+        "This database requires a password to gain access.\r\n\r\nPlease try adding the library again.");
+    EXPECT_EQ(dialogs.messages()[1].icon, MessageIcon::Information);
+    EXPECT_EQ(dialogs.messages()[5].icon, MessageIcon::Critical);
     for (const MessageRequest& m : dialogs.messages())
         EXPECT_EQ(m.text.find("wrong"), std::string::npos);
     EXPECT_FALSE(list.entering()); // Add and Remove stay on screen
     EXPECT_EQ(sim.FeedLibraries.size(), 4u);
+}
+
+// The built-in libraries and the user-created library carry the program's
+// own password, and so does a copy of one: a colleague's user-created
+// library (with a feed the colleague created), a built-in library under
+// another file name. Each is added with "No" to the password question, and
+// the list keeps no password for it; a copy under its own file name is
+// listed already.
+TEST_F(FeedLibraryListTest, RenamedCopiesOfTheProgramsOwnLibrariesAreAdded)
+{
+    const std::filesystem::path installed = folder / "installed";
+    const auto install = feedlib::InstallMissingBuiltInLibraries(ZORV_BUILT_IN_LIBRARY_DIR, installed);
+    ASSERT_TRUE(install.ok()) << install.error;
+    const struct {
+        const char* original;
+        const char* copy;
+        const char* name;
+    } copies[] = {
+        {"VARNO User-Created Feeds Library.mdb", "Colleague Feeds.mdb", "Colleague's Feeds"},
+        {"VARNO Tropical Feed Library.mdb", "Tropical Copy.mdb", "Tropical Copy"},
+    };
+    const std::filesystem::path userCreated = installed / copies[0].original;
+    {
+        auto library = feedlib::FeedLibrary::Open(userCreated, feedlib::LibraryAccess::ReadWrite,
+                                                  sim.BuiltInLibraryPassword);
+        library->openTable();
+        library->addNew();
+        library->setValue("Feed Name", std::string("Colleague's Haylage"));
+        library->update();
+    }
+    for (const auto& c : copies) {
+        SCOPED_TRACE(c.copy);
+        std::filesystem::copy_file(installed / c.original, folder / c.copy);
+        add((folder / c.copy).string());
+        ASSERT_TRUE(list.entering()) << dialogs.messages().back().text;
+        list.updateEntry(c.name);
+        EXPECT_FALSE(list.entering());
+        EXPECT_EQ(sim.FeedLibraries.back().LibraryName, c.name);
+        EXPECT_EQ(sim.FeedLibraries.back().FileName, c.copy);
+        EXPECT_EQ(sim.FeedLibraries.back().Password, "");
+    }
+    EXPECT_EQ(titles(), (std::vector<std::string>{"Password Needed?", "Password Needed?"}));
+    add((installed / "VARNO User-Created Feeds Library.mdb").string());
+    EXPECT_EQ(titles().back(), "Feed Library Already Loaded");
+    EXPECT_EQ(sim.FeedLibraries.size(), 6u);
+    for (const MessageRequest& m : dialogs.messages())
+        EXPECT_EQ(m.text.find(sim.BuiltInLibraryPassword), std::string::npos);
 }
 
 TEST_F(FeedLibraryListTest, AnOlderLibraryLeavesTheRefusedFileShownAndTheNameEditable)

@@ -15,6 +15,8 @@ using feedlib::testing::TempFolder;
 using feedlib::testing::WriteTextFile;
 
 inline constexpr const char* kLibraryPassword = "Hay&Grain-24";
+// The program's own library password, tried when none is typed.
+inline constexpr const char* kProgramPassword = "program-pw-5";
 inline const std::string kOneFeed = "INSERT INTO \"Feed Library\" (\"Feed Name\") VALUES ('Corn silage')";
 
 inline std::string DropColumn(const std::string& field)
