@@ -2,6 +2,7 @@
 
 #include "core/short_copy.h"
 #include "model/model_arithmetic.h"
+#include "model/model_checks.h"
 #include "model/nutrition_model.h"
 #include "model/ration.h"
 #include "model/result_sources.h"
@@ -12,6 +13,7 @@
 #include <memory>
 #include <new>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 namespace zorv {
@@ -49,7 +51,10 @@ struct ChangedInputs {
 };
 
 // Single fields that lie next to each other in the record, copied together:
-// `count` of them from `offset` bytes after the start of the record.
+// `count` of them from `offset` bytes after the start of the record. The
+// offsets are those of a standard-layout record, which the group's results
+// and the model state's (its base) both are.
+static_assert(std::is_standard_layout_v<AnimalGroupResults>);
 struct SingleRun {
     std::size_t offset;
     std::size_t count;
@@ -141,6 +146,8 @@ struct ResultsCopy {
     void run(const ResultsCollection& results, AnimalGroupResults& to) const
     {
         checkComplete(results);
+        if constexpr (kModelChecks)
+            results.checkValuesAsPublished();
         const AnimalGroupResults& from = results.values();
         for (const SingleRun& run : singles)
             CopyShortRun(run.in(from), run.in(to), run.count);
