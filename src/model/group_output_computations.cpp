@@ -54,7 +54,7 @@ struct ChangedInputs {
 // `count` of them from `offset` bytes after the start of the record. The
 // offsets are those of a standard-layout record, which the group's results
 // and the model state's (its base) both are.
-static_assert(std::is_standard_layout_v<AnimalGroupResults>);
+static_assert(std::is_standard_layout_v<AnimalGroupResults>, "runs of Singles are copied by their offsets");
 struct SingleRun {
     std::size_t offset;
     std::size_t count;
@@ -158,6 +158,21 @@ struct ResultsCopy {
         for (const ResultField* f : others)
             CopyResultField(*f, from, to);
         results.copyKeptTo(expected, to);
+        if constexpr (kModelChecks)
+            checkCopied(results, to);
+    }
+
+    // The checked build: every field copied holds its published value (the
+    // copy has been made: a failure leaves it on the group).
+    void checkCopied(const ResultsCollection& results, const AnimalGroupResults& to) const
+    {
+        for (const ResultField& f : ResultFields()) {
+            const bool mineral = f.fill == ResultFill::Mineral;
+            if (!mineral && !expected.contains(f.id))
+                continue;
+            if (!SameBits(f, to, mineral ? results.values() : results.valuesOf(f.id)))
+                RaiseModelCheckFailure("the copy of " + std::string(f.name) + " is not its published value");
+        }
     }
 };
 
