@@ -1,6 +1,5 @@
 #include "model/group_output_computations.h"
 
-#include "core/short_copy.h"
 #include "model/model_arithmetic.h"
 #include "model/model_checks.h"
 #include "model/nutrition_model.h"
@@ -8,12 +7,9 @@
 #include "model/result_sources.h"
 
 #include <algorithm>
-#include <cstddef>
 #include <limits>
-#include <memory>
 #include <new>
 #include <optional>
-#include <type_traits>
 #include <vector>
 
 namespace zorv {
@@ -50,66 +46,28 @@ struct ChangedInputs {
     }
 };
 
-// Single fields that lie next to each other in the record, copied together:
-// `count` of them from `offset` bytes after the start of the record. The
-// offsets are those of a standard-layout record, which the group's results
-// and the model state's (its base) both are.
-static_assert(std::is_standard_layout_v<AnimalGroupResults>, "runs of Singles are copied by their offsets");
-struct SingleRun {
-    std::size_t offset;
-    std::size_t count;
-
-    static std::size_t OffsetOf(result_type::Single AnimalGroupResults::*member,
-                                const AnimalGroupResults& record)
-    {
-        return static_cast<std::size_t>(reinterpret_cast<const std::byte*>(&(record.*member)) -
-                                        reinterpret_cast<const std::byte*>(&record));
-    }
-    const result_type::Single* in(const AnimalGroupResults& record) const
-    {
-        return reinterpret_cast<const result_type::Single*>(reinterpret_cast<const std::byte*>(&record) +
-                                                            offset);
-    }
-    result_type::Single* in(AnimalGroupResults& record) const
-    {
-        return reinterpret_cast<result_type::Single*>(reinterpret_cast<std::byte*>(&record) + offset);
-    }
-    bool endsAt(std::size_t singleOffset) const
-    {
-        return offset + count * sizeof(result_type::Single) == singleOffset;
-    }
-};
-
 // The copy of one level's results: the fields it expects, and their members
 // grouped by kind, so that copying runs through plain loops instead of
 // choosing the kind of every field anew (a run copies some 550 fields).
 struct ResultsCopy {
     ResultIdSet expected;
-    std::vector<SingleRun> singles; // some 330 fields in some 45 runs
+    std::vector<result_type::Single AnimalGroupResults::*> singles; // some 330 fields
     // Grouped by index set, so that the arrays of one size follow each other
     // and the loop over their values runs the same way for each.
     std::vector<result_type::SingleArray AnimalGroupResults::*> arrays;
     std::vector<result_type::TextArray AnimalGroupResults::*> textArrays;
     std::vector<const ResultField*> others; // Long, Boolean, Text
 
-    // `record` shows where the fields lie.
-    void addField(const ResultField& f, const AnimalGroupResults& record)
+    void addField(const ResultField& f)
     {
         if (f.kind == ResultKind::Single)
-            addSingle(SingleRun::OffsetOf(f.single, record));
+            singles.push_back(f.single);
         else if (f.kind == ResultKind::SingleArray)
             arrays.push_back(f.singles);
         else if (f.kind == ResultKind::TextArray)
             textArrays.push_back(f.texts);
         else
             others.push_back(&f);
-    }
-    void addSingle(std::size_t offset)
-    {
-        if (!singles.empty() && singles.back().endsAt(offset))
-            ++singles.back().count;
-        else
-            singles.push_back({offset, 1});
     }
 
     static ResultsCopy Of(bool levelOne)
@@ -125,11 +83,10 @@ struct ResultsCopy {
                          [](const ResultField* a, const ResultField* b) { return a->range < b->range; });
 
         ResultsCopy copy;
-        const auto record = std::make_unique<AnimalGroupResults>();
         for (const ResultField* f : fields) {
             if (f->fill == ResultFill::Keyed)
                 copy.expected.insert(f->id);
-            copy.addField(*f, *record);
+            copy.addField(*f);
         }
         return copy;
     }
@@ -149,8 +106,8 @@ struct ResultsCopy {
         if constexpr (kModelChecks)
             results.checkValuesAsPublished();
         const AnimalGroupResults& from = results.values();
-        for (const SingleRun& run : singles)
-            CopyShortRun(run.in(from), run.in(to), run.count);
+        for (auto member : singles)
+            to.*member = from.*member;
         for (auto member : arrays)
             (to.*member).assign(from.*member);
         for (auto member : textArrays)

@@ -2,14 +2,14 @@
 // values from stage to stage and from run to run where computing them again
 // would give the same bits: the ration index, the minerals' supply, the forage
 // summary, the feeds' constants, the power terms, the days text and the
-// animal kind; a published value stays where the run holds it; and the copy
-// onto the group takes adjacent Singles together. In the checked build each
-// kept value is computed again wherever it is read, every published value is
-// compared with what it was when it was published (at the end of the run and
-// when the results are copied), and every value copied onto the group with
-// its published value: a difference of a bit fails the run with error 5,
-// "Model check failed: ...". The other builds hold none of it: kModelChecks
-// is false there and each check sits behind `if constexpr (kModelChecks)`.
+// animal kind; and a published value stays where the run holds it. In the
+// checked build each kept value is computed again wherever it is read, every
+// published value is compared with what it was when it was published (at the
+// end of the run and when the results are copied), and every value copied
+// onto the group with its published value: a difference of a bit fails the
+// run with error 5, "Model check failed: ...". The other builds hold none of
+// it: kModelChecks is false there and each check sits behind
+// `if constexpr (kModelChecks)`.
 #pragma once
 
 #include "core/animal_group_results.h"
