@@ -34,7 +34,7 @@ cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_FLAGS="$sanitizers" -DCMAKE_CXX_FLAGS="$sanitizers" \
   -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
   -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=address,undefined" \
-  -DZORV_BENCH_TIME_LIMITS=OFF
+  -DZORV_BENCH_TIME_LIMITS=OFF -DZORV_MODEL_CHECKS=ON
 nice cmake --build "$build_dir" --parallel "$jobs"
 built=$(date +%s)
 

@@ -1,6 +1,5 @@
-// Copies of a few dozen values at most (the model's arrays, runs of adjacent
-// fields), written out inline: a library call for each would cost more than
-// the copy.
+// Copies of a few dozen values at most (the model's result arrays), written
+// out inline: a library call for each would cost more than the copy.
 #pragma once
 
 #include <cstddef>

@@ -2,6 +2,7 @@
 
 #include "core/animal_group_texts.h"
 #include "core/mineral_balance_supply.h"
+#include "model/model_checks.h"
 #include "model/model_state.h"
 
 #include <string_view>
@@ -114,6 +115,8 @@ const AnimalKind& AnimalKindOf(ModelState& m, const AnimalGroupClass& group)
 {
     if (!m.AnimalKindHeld)
         m.Kind = AnimalKind::Of(group);
+    else if constexpr (kModelChecks)
+        CheckKeptValue(m.Kind == AnimalKind::Of(group), "the animal kind");
     return m.Kind;
 }
 

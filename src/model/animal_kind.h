@@ -39,6 +39,8 @@ struct GroupBreedValues {
     std::optional<double> PubertyWeightFactor;
     std::optional<double> NEmCoefficient;
     std::optional<double> LactatingNEmCoefficient;
+
+    bool operator==(const GroupBreedValues&) const = default;
 };
 
 struct AnimalKind {
@@ -68,6 +70,10 @@ struct AnimalKind {
     }
 
     static AnimalKind Of(const AnimalGroupClass& group);
+
+    // Every value the same (the checked build compares a kept record with
+    // the one worked out again; the tables' values hold no NaN and no -0).
+    bool operator==(const AnimalKind&) const = default;
 };
 
 // The record of the group's texts, kept with the texts it was worked out

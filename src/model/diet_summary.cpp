@@ -6,10 +6,8 @@
 #include "model/animal_kind.h"
 #include "model/array_sum.h"
 #include "model/model_arithmetic.h"
+#include "model/model_checks.h"
 #include "model/ration.h"
-
-#include <bit>
-#include <cstdint>
 
 namespace zorv {
 namespace {
@@ -38,24 +36,29 @@ float MilliEquivalents(float intake, double totalDMFed, double perPercent)
     return ToSingle(percentOfDM * perPercent);
 }
 
-// The forage fed and the forage the feeds could give.
-void SumForage(ModelState& m, const AnimalGroupClass& group, const FeedCollection& feeds)
+// The forage fed and the forage the feeds could give, kg DM/d.
+struct ForageSums {
+    float ForageSum = 0;
+    float MaxForageSum = 0;
+};
+
+ForageSums SumForage(ModelState& m, const AnimalGroupClass& group, const FeedCollection& feeds)
 {
     const auto fed = QuantitiesFedByName(m, group, feeds);
     const FeedConstantsTable& constants = ConstantsOfFeeds(m, feeds);
-    m.ForageSum = 0;
+    ForageSums sums;
     for (int i = 1; i <= m.NumFeeds; ++i)
-        AddTo(m.ForageSum, ForageIntakeOf(constants.at(i), fed(i)));
+        AddTo(sums.ForageSum, ForageIntakeOf(constants.at(i), fed(i)));
     // Forage each feed could give before the ration's forage NDF reaches the
     // limit, the feeds keeping their shares of the forage.
-    m.MaxForageSum = 0;
     for (int i = 1; i <= m.NumFeeds; ++i) {
         const FeedConstants& feed = constants.at(i);
         const double forage = ForageIntakeOf(feed, fed(i));
-        const double share = m.ForageSum > 0 ? ToSingle(forage / m.ForageSum) : 0.0;
+        const double share = sums.ForageSum > 0 ? ToSingle(forage / sums.ForageSum) : 0.0;
         if (forage > 0 && FeedAt(feeds, i).NDF > 0)
-            AddTo(m.MaxForageSum, ToSingle((kForageNDFLimit / 100 * share * group.SBW) / feed.NDF));
+            AddTo(sums.MaxForageSum, ToSingle((kForageNDFLimit / 100 * share * group.SBW) / feed.NDF));
     }
+    return sums;
 }
 
 } // namespace
@@ -64,11 +67,18 @@ void ComputeForageSummary(ModelState& m, const AnimalGroupClass& group, const Fe
                           bool computeOnly)
 {
     const ModelState::ForageSummary& ofRun = m.ForageSummaryOfRun;
-    if (ofRun.known && std::bit_cast<std::uint32_t>(ofRun.SBW) == std::bit_cast<std::uint32_t>(group.SBW)) {
+    if (ofRun.known && SameBits(ofRun.SBW, group.SBW)) {
         m.ForageSum = ofRun.ForageSum;
         m.MaxForageSum = ofRun.MaxForageSum;
+        if constexpr (kModelChecks) {
+            const ForageSums now = SumForage(m, group, feeds);
+            CheckKeptValue(SameBits(m.ForageSum, now.ForageSum) && SameBits(m.MaxForageSum, now.MaxForageSum),
+                           "the forage summary");
+        }
     } else {
-        SumForage(m, group, feeds);
+        const ForageSums sums = SumForage(m, group, feeds);
+        m.ForageSum = sums.ForageSum;
+        m.MaxForageSum = sums.MaxForageSum;
         if (m.RationIndexed)
             m.ForageSummaryOfRun = {true, group.SBW, m.ForageSum, m.MaxForageSum};
     }

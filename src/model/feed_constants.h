@@ -13,6 +13,8 @@
 #include "core/feed.h"
 #include "core/result_array.h"
 
+#include <cstddef>
+#include <cstring>
 #include <vector>
 
 namespace zorv {
@@ -70,6 +72,23 @@ struct FeedConstants {
     double PAShare, PB1Share, PB2Share, PB3Share, PCShare, ProteinShare;
 };
 FeedConstants FeedConstantsOf(const FeedAnalysis& a);
+
+// The same bits in every value (for the checked build, see model_checks.h):
+// the 49 doubles before fractionsKnown, the flag, the fractions' 12 floats
+// and the 12 doubles after them, compared as runs of bytes without padding.
+inline bool SameBits(const FeedConstants& a, const FeedConstants& b)
+{
+    constexpr std::size_t kFlag = offsetof(FeedConstants, fractionsKnown);
+    constexpr std::size_t kFractions = offsetof(FeedConstants, fractions);
+    constexpr std::size_t kShares = offsetof(FeedConstants, CHOShare);
+    static_assert(kFlag == 49 * sizeof(double) && sizeof(DryMatterFractions) == 12 * sizeof(float) &&
+                      sizeof(FeedConstants) - kShares == 12 * sizeof(double),
+                  "a value added to FeedConstants is compared here too");
+    const auto bytes = [](const FeedConstants& c) { return reinterpret_cast<const unsigned char*>(&c); };
+    return a.fractionsKnown == b.fractionsKnown && std::memcmp(bytes(a), bytes(b), kFlag) == 0 &&
+           std::memcmp(bytes(a) + kFractions, bytes(b) + kFractions, sizeof(DryMatterFractions)) == 0 &&
+           std::memcmp(bytes(a) + kShares, bytes(b) + kShares, sizeof(FeedConstants) - kShares) == 0;
+}
 
 // The constants of feeds 1 to n of a collection, each with the analysis it
 // was worked out from.

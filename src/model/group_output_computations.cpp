@@ -1,15 +1,13 @@
 #include "model/group_output_computations.h"
 
-#include "core/short_copy.h"
 #include "model/model_arithmetic.h"
+#include "model/model_checks.h"
 #include "model/nutrition_model.h"
 #include "model/ration.h"
 #include "model/result_sources.h"
 
 #include <algorithm>
-#include <cstddef>
 #include <limits>
-#include <memory>
 #include <new>
 #include <optional>
 #include <vector>
@@ -48,63 +46,28 @@ struct ChangedInputs {
     }
 };
 
-// Single fields that lie next to each other in the record, copied together:
-// `count` of them from `offset` bytes after the start of the record.
-struct SingleRun {
-    std::size_t offset;
-    std::size_t count;
-
-    static std::size_t OffsetOf(result_type::Single AnimalGroupResults::*member,
-                                const AnimalGroupResults& record)
-    {
-        return static_cast<std::size_t>(reinterpret_cast<const std::byte*>(&(record.*member)) -
-                                        reinterpret_cast<const std::byte*>(&record));
-    }
-    const result_type::Single* in(const AnimalGroupResults& record) const
-    {
-        return reinterpret_cast<const result_type::Single*>(reinterpret_cast<const std::byte*>(&record) +
-                                                            offset);
-    }
-    result_type::Single* in(AnimalGroupResults& record) const
-    {
-        return reinterpret_cast<result_type::Single*>(reinterpret_cast<std::byte*>(&record) + offset);
-    }
-    bool endsAt(std::size_t singleOffset) const
-    {
-        return offset + count * sizeof(result_type::Single) == singleOffset;
-    }
-};
-
 // The copy of one level's results: the fields it expects, and their members
 // grouped by kind, so that copying runs through plain loops instead of
 // choosing the kind of every field anew (a run copies some 550 fields).
 struct ResultsCopy {
     ResultIdSet expected;
-    std::vector<SingleRun> singles; // some 330 fields in some 45 runs
+    std::vector<result_type::Single AnimalGroupResults::*> singles; // some 330 fields
     // Grouped by index set, so that the arrays of one size follow each other
     // and the loop over their values runs the same way for each.
     std::vector<result_type::SingleArray AnimalGroupResults::*> arrays;
     std::vector<result_type::TextArray AnimalGroupResults::*> textArrays;
     std::vector<const ResultField*> others; // Long, Boolean, Text
 
-    // `record` shows where the fields lie.
-    void addField(const ResultField& f, const AnimalGroupResults& record)
+    void addField(const ResultField& f)
     {
         if (f.kind == ResultKind::Single)
-            addSingle(SingleRun::OffsetOf(f.single, record));
+            singles.push_back(f.single);
         else if (f.kind == ResultKind::SingleArray)
             arrays.push_back(f.singles);
         else if (f.kind == ResultKind::TextArray)
             textArrays.push_back(f.texts);
         else
             others.push_back(&f);
-    }
-    void addSingle(std::size_t offset)
-    {
-        if (!singles.empty() && singles.back().endsAt(offset))
-            ++singles.back().count;
-        else
-            singles.push_back({offset, 1});
     }
 
     static ResultsCopy Of(bool levelOne)
@@ -120,11 +83,10 @@ struct ResultsCopy {
                          [](const ResultField* a, const ResultField* b) { return a->range < b->range; });
 
         ResultsCopy copy;
-        const auto record = std::make_unique<AnimalGroupResults>();
         for (const ResultField* f : fields) {
             if (f->fill == ResultFill::Keyed)
                 copy.expected.insert(f->id);
-            copy.addField(*f, *record);
+            copy.addField(*f);
         }
         return copy;
     }
@@ -141,9 +103,11 @@ struct ResultsCopy {
     void run(const ResultsCollection& results, AnimalGroupResults& to) const
     {
         checkComplete(results);
+        if constexpr (kModelChecks)
+            results.checkValuesAsPublished();
         const AnimalGroupResults& from = results.values();
-        for (const SingleRun& run : singles)
-            CopyShortRun(run.in(from), run.in(to), run.count);
+        for (auto member : singles)
+            to.*member = from.*member;
         for (auto member : arrays)
             (to.*member).assign(from.*member);
         for (auto member : textArrays)
@@ -151,6 +115,21 @@ struct ResultsCopy {
         for (const ResultField* f : others)
             CopyResultField(*f, from, to);
         results.copyKeptTo(expected, to);
+        if constexpr (kModelChecks)
+            checkCopied(results, to);
+    }
+
+    // The checked build: every field copied holds its published value (the
+    // copy has been made: a failure leaves it on the group).
+    void checkCopied(const ResultsCollection& results, const AnimalGroupResults& to) const
+    {
+        for (const ResultField& f : ResultFields()) {
+            const bool mineral = f.fill == ResultFill::Mineral;
+            if (!mineral && !expected.contains(f.id))
+                continue;
+            if (!SameBits(f, to, mineral ? results.values() : results.valuesOf(f.id)))
+                RaiseModelCheckFailure("the copy of " + std::string(f.name) + " is not its published value");
+        }
     }
 };
 

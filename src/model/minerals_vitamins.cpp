@@ -11,6 +11,7 @@
 // run's, which a group that was just loaded does not have).
 #include "model/animal_kind.h"
 #include "model/model_arithmetic.h"
+#include "model/model_checks.h"
 #include "model/model_procedures.h"
 #include "model/ration.h"
 
@@ -108,9 +109,14 @@ struct NutrientRecord {
     float& MaxTol() const { return a.MaxTol(n); }
 };
 
+// The nutrients' intake, bioavailable supply and concentration in the diet.
+struct MineralSupply {
+    ResultArrayRange<float> Intake, Supplied, DietConc;
+};
+
 // What each feed gives of every nutrient, eaten and bioavailable, summed in
-// feed order; then the concentrations in the ration.
-void ComputeSupply(ModelState& m, const MineralArrays& a, const AnimalGroupClass& group,
+// feed order into the zero-filled `a`; then the concentrations in the ration.
+void ComputeSupply(ModelState& m, const MineralSupply& a, const AnimalGroupClass& group,
                    const FeedCollection& feeds)
 {
     static_assert(int(kCalcium) == int(Ca) && int(kSulphur) == int(S) && int(kMacroMinerals) == S + 1);
@@ -135,6 +141,20 @@ void ComputeSupply(ModelState& m, const MineralArrays& a, const AnimalGroupClass
     for (int n = 0; n < kNutrientCount; ++n) {
         const double intake = a.Intake(n);
         a.DietConc(n) = ToSingle(IsMacroMineral(n) ? intake / (dm * 1000) * 100 : intake / dm);
+    }
+}
+
+// The checked build: the supply the run kept is what computing it again gives.
+void CheckSupplyOfRun(ModelState& m, const MineralArrays& a, const AnimalGroupClass& group,
+                      const FeedCollection& feeds)
+{
+    std::array<float, kNutrientCount> intake{}, supplied{}, dietConc{};
+    ComputeSupply(m, {{intake.data(), 0}, {supplied.data(), 0}, {dietConc.data(), 0}}, group, feeds);
+    for (int n = 0; n < kNutrientCount; ++n) {
+        const auto k = static_cast<std::size_t>(n);
+        CheckKeptValue(SameBits(a.Intake(n), intake[k]) && SameBits(a.Supplied(n), supplied[k]) &&
+                           SameBits(a.DietConc(n), dietConc[k]),
+                       "the minerals' supply");
     }
 }
 
@@ -483,8 +503,10 @@ void ComputeMineralsAndVitamins(ModelState& m, AnimalGroupClass& group, const Fe
     const bool againstSupplied = kind.mineralBalanceOnAbsorbedSupply;
 
     if (!supplyKnown) {
-        ComputeSupply(m, a, group, feeds);
+        ComputeSupply(m, {a.Intake, a.Supplied, a.DietConc}, group, feeds);
         m.MineralSupplyOfRun = m.RationIndexed;
+    } else if constexpr (kModelChecks) {
+        CheckSupplyOfRun(m, a, group, feeds);
     }
     for (int n = 0; n < kNutrientCount; ++n) {
         const NutrientRecord r{m, kind, a, n};

@@ -2,6 +2,7 @@
 
 #include "core/program_error.h"
 #include "model/animal_kind.h"
+#include "model/model_checks.h"
 #include "model/ration.h"
 
 #include <limits>
@@ -120,6 +121,8 @@ const ResultsCollection& RunNutritionModel(ModelState& m, AnimalGroupClass& grou
         RunBalanceStage(run, computeOnly);
         RunSummaryStage(run, computeOnly);
     }
+    if constexpr (kModelChecks)
+        m.ModelResults.checkValuesAsPublished();
     return m.ModelResults;
 }
 

@@ -1,6 +1,7 @@
 #include "model/ration.h"
 
 #include "core/text_case.h"
+#include "model/model_checks.h"
 
 namespace zorv {
 namespace {
@@ -17,6 +18,31 @@ void LookUpQuantitiesAt(ModelState& m, const AnimalGroupClass& group)
     const auto fed = m.NewPerFeedArray(m.RationAt_x);
     for (int i = 1; i <= m.NumFeeds; ++i)
         fed(i) = QuantityFedAt(group.QtyFed, i);
+}
+
+// The checked build: the index holds what looking the quantities up now gives.
+void CheckQuantitiesFedByName(const ModelState& m, const AnimalGroupClass& group, const FeedCollection& feeds)
+{
+    const auto kept = m.PerFeed(m.RationByName_x);
+    for (int i = 1; i <= m.NumFeeds; ++i)
+        CheckKeptValue(SameBits(kept(i), QuantityFedByName(group.QtyFed, i, FeedAt(feeds, i).FeedName)),
+                       "the ration index (quantities by feed name)");
+}
+
+void CheckQuantitiesFedAt(const ModelState& m, const AnimalGroupClass& group)
+{
+    const auto kept = m.PerFeed(m.RationAt_x);
+    for (int i = 1; i <= m.NumFeeds; ++i)
+        CheckKeptValue(SameBits(kept(i), QuantityFedAt(group.QtyFed, i)),
+                       "the ration index (quantities by position)");
+}
+
+// The checked build: every feed's constants are those of its analysis now.
+void CheckFeedConstants(const ModelState& m, const FeedCollection& feeds)
+{
+    for (int i = 1; i <= m.NumFeeds; ++i)
+        CheckKeptValue(SameBits(m.FeedValues.at(i), FeedConstantsOf(AnalysisOf(FeedAt(feeds, i)))),
+                       "the feed constants");
 }
 
 // Nothing the run found out about its ration is taken for known any more.
@@ -61,6 +87,8 @@ ResultArrayRange<const float> QuantitiesFedByName(ModelState& m, const AnimalGro
 {
     if (!m.RationIndexed)
         LookUpQuantitiesByName(m, group, feeds);
+    else if constexpr (kModelChecks)
+        CheckQuantitiesFedByName(m, group, feeds);
     return m.PerFeed(std::as_const(m.RationByName_x));
 }
 
@@ -68,6 +96,8 @@ ResultArrayRange<const float> QuantitiesFedAt(ModelState& m, const AnimalGroupCl
 {
     if (!m.RationIndexed)
         LookUpQuantitiesAt(m, group);
+    else if constexpr (kModelChecks)
+        CheckQuantitiesFedAt(m, group);
     return m.PerFeed(std::as_const(m.RationAt_x));
 }
 
@@ -75,6 +105,8 @@ const FeedConstantsTable& ConstantsOfFeeds(ModelState& m, const FeedCollection& 
 {
     if (!m.RationIndexed)
         m.FeedValues.update(feeds, m.NumFeeds);
+    else if constexpr (kModelChecks)
+        CheckFeedConstants(m, feeds);
     return m.FeedValues;
 }
 

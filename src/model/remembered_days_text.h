@@ -6,6 +6,7 @@
 
 #include "core/number_format.h"
 #include "model/last_result.h"
+#include "model/model_checks.h"
 
 #include <string>
 
@@ -17,7 +18,10 @@ class RememberedDaysText {
     // asked for when it is the very same Single (bit for bit).
     const std::string& operator()(float days)
     {
-        return last_([](float d) { return FormatValue(d, "0", NumberStyle{}); }, days);
+        const std::string& text = last_([](float d) { return FormatValue(d, "0", NumberStyle{}); }, days);
+        if constexpr (kModelChecks)
+            CheckKeptValue(text == FormatValue(days, "0", NumberStyle{}), "the days text");
+        return text;
     }
 
   private:

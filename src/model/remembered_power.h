@@ -6,6 +6,7 @@
 
 #include "model/last_result.h"
 #include "model/model_arithmetic.h"
+#include "model/model_checks.h"
 
 namespace zorv {
 
@@ -16,7 +17,12 @@ class RememberedPower {
     // computed now, with Power's errors (and then nothing is remembered).
     double operator()(double base, double exponent)
     {
-        return last_([](double b, double e) { return Power(b, e); }, base, exponent);
+        const double power = last_([](double b, double e) { return Power(b, e); }, base, exponent);
+        if constexpr (kModelChecks) {
+            if (!SameBits(power, Power(base, exponent)))
+                RaiseKeptValueDiffers("the power term " + ShortestText(base) + "^" + ShortestText(exponent));
+        }
+        return power;
     }
 
   private:

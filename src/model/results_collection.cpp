@@ -29,6 +29,8 @@ void ResultsCollection::addMinerals()
     if (mineralPublished_.any())
         throw ProgramError(ErrorNumber::KeyAlreadyExists);
     mineralPublished_.set();
+    if constexpr (kModelChecks)
+        asPublished_.takeMinerals(source_);
 }
 
 void ResultsCollection::keep(ResultId id)

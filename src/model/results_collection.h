@@ -9,7 +9,9 @@
 
 #include "core/animal_group_results.h"
 #include "core/result_fields.h"
+#include "model/model_checks.h"
 #include "model/result_id_set.h"
+#include "model/values_as_published.h"
 
 #include <bitset>
 #include <span>
@@ -36,6 +38,8 @@ public:
         if (published_.contains(id)) [[unlikely]]
             RaiseKeyAlreadyExists();
         published_.insert(id);
+        if constexpr (kModelChecks)
+            asPublished_.take(id, source_);
     }
     // The same for each field of `ids` in turn: when one of them is there
     // already, the fields before it are added and the error is raised.
@@ -44,6 +48,10 @@ public:
         if (ids.namesAFieldTwice || published_.overlaps(ids.set)) [[unlikely]]
             addInTurn(ids.order); // meets the key that is there
         published_.insertAll(ids.set);
+        if constexpr (kModelChecks) {
+            for (ResultId id : ids.order)
+                asPublished_.take(id, source_);
+        }
     }
 
     // Adds the 306 mineral keys at once, every nutrient's element of each of
@@ -85,6 +93,15 @@ public:
     // Copies the published value of every kept field of `fields` to `to`.
     void copyKeptTo(const ResultIdSet& fields, AnimalGroupResults& to) const;
 
+    // The checked build: fails the run when a value the collection gives is
+    // not the one published (a stage changed it without keeping it first).
+    // The other builds check nothing.
+    void checkValuesAsPublished() const
+    {
+        if constexpr (kModelChecks)
+            asPublished_.compareWith(*this);
+    }
+
 private:
     [[noreturn]] static void RaiseKeyAlreadyExists(); // error 457
     void addInTurn(std::span<const ResultId> ids);
@@ -95,6 +112,7 @@ private:
     ResultIdSet kept_;
     std::vector<ResultId> keptIds_; // the fields of kept_, in the order kept
     std::bitset<kMineralKeyCount> mineralPublished_;
+    [[no_unique_address]] ValuesAsPublished<kModelChecks> asPublished_;
 };
 
 } // namespace zorv

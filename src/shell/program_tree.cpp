@@ -236,19 +236,6 @@ void ProgramTree::RemoveFeedNode(const std::string& feedName)
     });
 }
 
-void ProgramTree::RenameFeedNode(const std::string& oldName, const std::string& newName)
-{
-    if (oldName == newName || !active())
-        return;
-    patchOrRebuild([&] {
-        QTreeWidgetItem* item = find(TreeNodeKind::Feed, oldName);
-        if (!item)
-            throw ProgramError(ErrorNumber::InvalidProcedureCall);
-        item->setText(0, Text(newName));
-        item->setData(0, kNameRole, Text(newName));
-    });
-}
-
 void ProgramTree::AddGroupNode(const std::string& groupName, const std::string& after,
                                const std::string& before)
 {

@@ -63,7 +63,6 @@ class ProgramTree : public QTreeWidget {
     void AddFeedNode(const std::string& feedName, const std::string& after, const std::string& before);
     // Removes the node of a feed or mix feed with all below it.
     void RemoveFeedNode(const std::string& feedName);
-    void RenameFeedNode(const std::string& oldName, const std::string& newName);
     // Adds a group's node with its four tab nodes, placed like AddFeedNode.
     void AddGroupNode(const std::string& groupName, const std::string& after, const std::string& before);
     void RemoveGroupNode(const std::string& groupName);

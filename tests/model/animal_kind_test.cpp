@@ -5,6 +5,7 @@
 #include "model/animal_kind.h"
 #include "model/breed_tables.h"
 #include "model/diet_summary.h"
+#include "model/model_checks.h"
 #include "model/nutrition_model.h"
 
 #include "model_test_support.h"
@@ -162,6 +163,8 @@ TEST_F(AnimalKindOfARun, AStageOnItsOwnReadsTheGroupAsItIsNow)
 
 TEST_F(AnimalKindOfARun, ARunReadsTheTextsOnceAtItsStart)
 {
+    if (kModelChecks)
+        GTEST_SKIP() << "the checked build fails a run that changes its breed (model_checks_test)";
     // Pregnancy runs before lactation: a breed it changes is not the one the
     // run goes on with, so the Holstein peak of 43 kg stays.
     ModelProcedures p;

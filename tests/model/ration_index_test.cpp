@@ -1,5 +1,6 @@
 // The ration of a run by feed position: looked up once when the run starts,
 // and by a stage called on its own each time it is called.
+#include "model/model_checks.h"
 #include "model/nutrition_model.h"
 #include "model/ration.h"
 
@@ -53,6 +54,8 @@ TEST_F(RationOfARun, QuantitiesByNameAndByPositionOnTheirOwnAndInARun)
 
 TEST_F(RationOfARun, ARunReadsTheRationOnceAtItsStart)
 {
+    if (kModelChecks)
+        GTEST_SKIP() << "the checked build fails a run that changes its ration (model_checks_test)";
     // Pregnancy runs after the diet and before phosphorus: the ration it
     // changes is not the one the run goes on with.
     ModelProcedures p;
@@ -72,6 +75,8 @@ TEST_F(RationOfARun, ARunReadsTheRationOnceAtItsStart)
 
 TEST_F(RationOfARun, TheMineralSupplyIsComputedOnceARunAndEachTimeOnItsOwn)
 {
+    if (kModelChecks)
+        GTEST_SKIP() << "the checked build fails a run that changes a feed (model_checks_test)";
     // P eaten: 12 kg hay x 1 % + 8 kg corn x 0.5 % = 120 + 40 = 160 g/d. The
     // minerals run twice in a run (with the rumen and after growth); a feed
     // changed between the two does not reach the second, which keeps the

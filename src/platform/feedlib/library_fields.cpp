@@ -107,14 +107,6 @@ const std::array<LibraryField, kLibraryFieldCount>& LibraryFields()
     return kFields;
 }
 
-const LibraryField* FindLibraryField(std::string_view name)
-{
-    for (const auto& field : kFields)
-        if (name == field.name)
-            return &field;
-    return nullptr;
-}
-
 std::optional<std::string> FirstMissingNeededField(const std::vector<std::string>& tableFields)
 {
     for (const auto& field : kFields) {

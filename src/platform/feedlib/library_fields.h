@@ -8,7 +8,6 @@
 #include <array>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace zorv::feedlib {
@@ -35,9 +34,6 @@ struct LibraryField {
 
 inline constexpr std::size_t kLibraryFieldCount = 88;
 const std::array<LibraryField, kLibraryFieldCount>& LibraryFields();
-
-// The field of that name (exact spelling), if the table has one.
-const LibraryField* FindLibraryField(std::string_view name);
 
 // The first of the 80 fields a library needs that the table's field names
 // lack, in the order they are checked; none when the table has them all.

@@ -258,11 +258,6 @@ GridColor Grid::fixedBackColor() const
     return FromQColor(fixedColor());
 }
 
-GridColor Grid::emptyAreaColor() const
-{
-    return FromQColor(emptyColor());
-}
-
 void Grid::setFixedBackColor(GridColor color)
 {
     fixedBackColor_ = color;

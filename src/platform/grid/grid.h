@@ -145,7 +145,6 @@ public:
     // restores the default.
     GridColor fixedBackColor() const;
     void setFixedBackColor(GridColor color);
-    GridColor emptyAreaColor() const;
     void setEmptyAreaColor(GridColor color);
     void setScrollBars(GridScrollBars bars);
     bool allowUserResizing() const { return allowUserResizing_; }

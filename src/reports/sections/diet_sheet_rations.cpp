@@ -3,8 +3,6 @@
 #include "reports/as_fed_total.h"
 #include "reports/section_frame.h"
 
-#include <algorithm>
-
 namespace zorv::sections::diet_sheets {
 
 float MixDryMatterFed(const AnimalGroupClass& group, const MixClass& mix)
@@ -29,16 +27,6 @@ std::vector<RationRow> RationRows(const Simulation& sim, const AnimalGroupClass&
             rows.push_back(RationRow{mix->MixName, nullptr, 0, mix.get(), dryMatter});
     }
     return rows;
-}
-
-int PlainFeedRows(const std::vector<RationRow>& rows)
-{
-    return static_cast<int>(std::count_if(rows.begin(), rows.end(), [](const RationRow& r) { return r.feed; }));
-}
-
-int MixRows(const std::vector<RationRow>& rows)
-{
-    return static_cast<int>(std::count_if(rows.begin(), rows.end(), [](const RationRow& r) { return r.mix; }));
 }
 
 std::optional<float> MixAsFedByRecipe(const MixClass& mix, float dryMatter)

@@ -30,10 +30,6 @@ float MixDryMatterFed(const AnimalGroupClass& group, const MixClass& mix);
 // Mix feeds never have rows of their own.
 std::vector<RationRow> RationRows(const Simulation& sim, const AnimalGroupClass& group);
 
-// Rows of each kind in a list of ration rows.
-int PlainFeedRows(const std::vector<RationRow>& rows);
-int MixRows(const std::vector<RationRow>& rows);
-
 // The as-fed weight of `dryMatter` kg of the mix made by its recipe: the sum
 // over its feeds of MixPercent × dryMatter ÷ (DM ÷ 100). No value when a
 // feed with a share has no dry matter.

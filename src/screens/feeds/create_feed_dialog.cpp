@@ -66,13 +66,6 @@ std::string CreateFeedDialog::category() const
     return options_.front().second;
 }
 
-void CreateFeedDialog::selectCategory(const std::string& category)
-{
-    for (const auto& [button, text] : options_)
-        if (text == category)
-            button->setChecked(true);
-}
-
 void CreateFeedDialog::CreateFeed()
 {
     created_ = AddCreatedFeed(context_.sim, category());

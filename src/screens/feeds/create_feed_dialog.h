@@ -27,7 +27,6 @@ class CreateFeedDialog : public QDialog {
 
     // The category of the selected option.
     std::string category() const;
-    void selectCategory(const std::string& category);
 
     // The Create Feed button's command; the dialog closes after it. The
     // feed's name, once made.

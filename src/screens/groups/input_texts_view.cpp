@@ -67,13 +67,4 @@ std::vector<std::string> ListItems(std::span<const char* const> texts)
     return {texts.begin(), texts.end()};
 }
 
-int IndexOf(const std::vector<std::string>& items, std::string_view text)
-{
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        if (items[i] == text)
-            return static_cast<int>(i);
-    }
-    return -1;
-}
-
 } // namespace zorv

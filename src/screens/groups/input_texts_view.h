@@ -74,7 +74,5 @@ void StoreWhole(std::int16_t& field, const BoxEntry& entry);
 
 // A list's entries from a table of texts.
 std::vector<std::string> ListItems(std::span<const char* const> texts);
-// The position of a text among a list's entries, or -1.
-int IndexOf(const std::vector<std::string>& items, std::string_view text);
 
 } // namespace zorv

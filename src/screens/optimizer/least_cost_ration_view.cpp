@@ -57,6 +57,11 @@ bool IsMixFeedName(std::string_view name)
     return name.find(kMixFeedMark) != std::string_view::npos;
 }
 
+const char* RationPageCaption(bool dryMatterBasis)
+{
+    return dryMatterBasis ? "Ration Values  -  Dry Matter Basis" : "Ration Values  -  As-Fed Basis";
+}
+
 const char* AmountUnitText(bool metric)
 {
     return metric ? "kg/d" : "lb/d";

@@ -33,6 +33,11 @@ inline constexpr const char* kMixFeedQuantitySetText = "Mix Feeds cannot be cons
 // A mix feed: its name holds "(M)".
 bool IsMixFeedName(std::string_view name);
 
+// The caption of the ration grid's page: "Ration Values  -  Dry Matter Basis"
+// on the dry-matter basis, "Ration Values  -  As-Fed Basis" on the as-fed
+// basis.
+const char* RationPageCaption(bool dryMatterBasis);
+
 // "kg/d" in metric units, "lb/d" in English units.
 const char* AmountUnitText(bool metric);
 // "Feed Name", "Value (kg/d)", "Min (kg/d)", "Max (kg/d)".

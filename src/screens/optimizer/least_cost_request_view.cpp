@@ -2,6 +2,11 @@
 
 namespace zorv {
 
+bool CurrentDMIAfterStandardDietClick(bool currentDMI, bool standardDietChosen)
+{
+    return currentDMI && !standardDietChosen;
+}
+
 LeastCostRequest LeastCostRequestOf(const Simulation& sim, const LeastCostTabTexts& tab,
                                     const std::vector<float>& lastRation)
 {

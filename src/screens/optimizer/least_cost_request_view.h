@@ -29,6 +29,12 @@ struct LeastCostTabTexts {
     std::string sensitivity = kStandardSensitivityItem; // the Sensitivity list's item
 };
 
+// The intake option (true for Current DMI, false for Predicted DMI) after a
+// click on Standard Diet: a standard diet starts from the predicted intake,
+// so choosing it moves the intake to Predicted DMI; the user may choose
+// Current DMI again afterwards.
+bool CurrentDMIAfterStandardDietClick(bool currentDMI, bool standardDietChosen);
+
 // The request for the tab's texts; `lastRation` is put back when no ration
 // is found (kg DM, feed order).
 LeastCostRequest LeastCostRequestOf(const Simulation& sim, const LeastCostTabTexts& tab,

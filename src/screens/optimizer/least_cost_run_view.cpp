@@ -154,6 +154,13 @@ void PutRationBack(const Simulation& sim, AnimalGroupClass& group, const std::ve
         group.QtyFed.at(sim.FeedsCollection.at(i)->FeedName) = ration[static_cast<std::size_t>(i - 1)];
 }
 
+std::vector<FeedRowTexts> ResetRation(const Simulation& sim, AnimalGroupClass& group,
+                                      const LeastCostRations& rations)
+{
+    PutRationBack(sim, group, rations.setUp);
+    return RationRowsAtSetUp(sim, group, {}, /*feedListChanged=*/true);
+}
+
 LeastCostRunResult RunLeastCost(Simulation& sim, ModelState& state, const LeastCostTabTexts& tab,
                                 const LeastCostRations& rations, Dialogs& dialogs, LeastCostRunHost& host)
 {

@@ -183,8 +183,9 @@ void LeastCostTab::connectHandlers()
     connect(iterative_, &QRadioButton::toggled, this,
             [this](bool checked) { sensitivity_->setEnabled(checked); });
     connect(standardDiet_, &QRadioButton::clicked, this, [this] {
-        if (standardDiet_->isChecked())
-            predictedDMI_->setChecked(true); // a standard diet starts from the predicted intake
+        const bool current =
+            CurrentDMIAfterStandardDietClick(currentDMI_->isChecked(), standardDiet_->isChecked());
+        (current ? currentDMI_ : predictedDMI_)->setChecked(true);
     });
     connect(constraints_, &Grid::beforeEdit, this, [this](GridBeforeEdit& e) {
         handle("grdLPConstraints_BeforeEdit", [&] { constraintBeforeEdit(e); });
@@ -232,8 +233,7 @@ void LeastCostTab::SetUp()
         }
         fitRationGrid();
         innerTabs_->setCurrentIndex(0);
-        innerTabs_->setTabText(0, context_.sim.DryMatterBasis ? tr("Ration Values  -  Dry Matter Basis")
-                                                              : tr("Ration Values  -  As-Fed Basis"));
+        innerTabs_->setTabText(0, QString::fromLatin1(RationPageCaption(context_.sim.DryMatterBasis)));
         innerTabs_->setTabText(1, tr("Constraints"));
     });
 }
@@ -468,18 +468,8 @@ void LeastCostTab::showAmounts()
 // set-up values.
 void LeastCostTab::Reset()
 {
-    if (AnimalGroupClass* group = currentGroup()) {
-        PutRationBack(context_.sim, *group, rations_.setUp);
-        showAmounts();
-        std::vector<FeedRowTexts> rows = rationRows();
-        rows.resize(static_cast<std::size_t>(context_.sim.FeedsCollection.size()));
-        const std::vector<FeedRowTexts> reset = RationRowsAtSetUp(context_.sim, *group, {}, true);
-        for (std::size_t i = 0; i < rows.size(); ++i) {
-            rows[i].min = reset[i].min;
-            rows[i].max = reset[i].max;
-        }
-        showRationRows(rows);
-    }
+    if (AnimalGroupClass* group = currentGroup())
+        showRationRows(ResetRation(context_.sim, *group, rations_));
     // A successful run's total and balances belong to its ration, not to this one.
     ration_->setRows(context_.sim.FeedsCollection.size() + 1);
     fitRationGrid();

@@ -73,11 +73,6 @@ std::size_t OptionBoxIndex(OptionBox box)
     throw ProgramError(ErrorNumber::SubscriptOutOfRange, "No such option box");
 }
 
-const OptionBoxRow& OptionBoxOf(OptionBox box)
-{
-    return kBoxes[OptionBoxIndex(box)];
-}
-
 OptionTicks ShownOptionTicks(const Simulation& sim)
 {
     OptionTicks ticks{};

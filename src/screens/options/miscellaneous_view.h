@@ -54,7 +54,6 @@ struct OptionBoxRow {
 
 // The boxes in the tab's order.
 std::span<const OptionBoxRow> OptionBoxes();
-const OptionBoxRow& OptionBoxOf(OptionBox box);
 std::size_t OptionBoxIndex(OptionBox box);
 
 using OptionTicks = std::array<bool, kOptionBoxCount>;

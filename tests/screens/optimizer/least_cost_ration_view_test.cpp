@@ -1,5 +1,7 @@
 #include "screens/optimizer/least_cost_ration_view.h"
 
+#include "screens/optimizer/least_cost_run_view.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -207,6 +209,71 @@ TEST_F(RationGrid, TotalRow)
     sim.DryMatterBasis = false;
     const std::vector<FeedRowTexts> rows = {{"A", "10.00", "", ""}, {"B", "2.33", "", ""}, {"C", "N/A", "", ""}};
     EXPECT_EQ(TotalText(sim, group, rows), "12.33");
+}
+
+// Reset puts the set-up ration (4, 0 and 1.5 kg DM) back in place of the
+// ration of a run and shows it with the default limits, whatever the grid
+// showed. In pounds 4 kg DM is 4 x 2.20462 = 8.82 lb and the mix's 1.5 kg
+// 3.31 lb; as fed, 4 kg DM of hay at 88 % is 4.55 kg and 1.5 kg DM of the 50 %
+// mix 3.00 kg.
+TEST_F(RationGrid, ResetPutsTheSetUpRationBackWithTheDefaultLimits)
+{
+    struct Case {
+        bool metric;
+        bool dryMatterBasis;
+        int europeSettings;
+        std::vector<FeedRowTexts> rows;
+    };
+    const Case cases[] = {
+        {true,
+         true,
+         0,
+         {{"Hay", "4.00", "0.00", "50.00"},
+          {"Corn", "0.00", "0.00", "50.00"},
+          {"Mix A (M)", "1.50", "1.50", "1.50"}}},
+        {false,
+         true,
+         1,
+         {{"Hay", "8,82", "0,00", "100,00"},
+          {"Corn", "0,00", "0,00", "100,00"},
+          {"Mix A (M)", "3,31", "3,31", "3,31"}}},
+        {true,
+         false,
+         0,
+         {{"Hay", "4.55", "0.00", "50.00"},
+          {"Corn", "0.00", "0.00", "50.00"},
+          {"Mix A (M)", "3.00", "3.00", "3.00"}}},
+    };
+    LeastCostRations rations;
+    rations.setUp = {4, 0, 1.5f};
+    rations.last = {7, 2, 3};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.metric) + std::to_string(c.dryMatterBasis));
+        sim.Metric = c.metric;
+        sim.DryMatterBasis = c.dryMatterBasis;
+        sim.EuropeSettings = c.europeSettings;
+        group.QtyFed.at("Hay") = 7; // a run's ration
+        group.QtyFed.at("Corn") = 2;
+        group.QtyFed.at("Mix A (M)") = 3;
+
+        const std::vector<FeedRowTexts> rows = ResetRation(sim, group, rations);
+        ASSERT_EQ(rows.size(), c.rows.size());
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            EXPECT_EQ(rows[i].name, c.rows[i].name);
+            EXPECT_EQ(rows[i].value, c.rows[i].value) << rows[i].name;
+            EXPECT_EQ(rows[i].min, c.rows[i].min) << rows[i].name;
+            EXPECT_EQ(rows[i].max, c.rows[i].max) << rows[i].name;
+        }
+        EXPECT_EQ(group.QtyFed.at("Hay"), 4);
+        EXPECT_EQ(group.QtyFed.at("Corn"), 0);
+        EXPECT_EQ(group.QtyFed.at("Mix A (M)"), 1.5f);
+    }
+}
+
+TEST(RationPage, CaptionByBasis)
+{
+    EXPECT_STREQ(RationPageCaption(true), "Ration Values  -  Dry Matter Basis");
+    EXPECT_STREQ(RationPageCaption(false), "Ration Values  -  As-Fed Basis");
 }
 
 } // namespace
