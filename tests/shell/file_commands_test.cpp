@@ -485,12 +485,8 @@ TEST_F(FileCommandsTest, TheRecentListKeepsTenNewestFirstAndItsOrderOnReload)
     EXPECT_EQ(recentCaptions(), expected);
 
     // The next start shows the same list.
-    Simulation next;
-    next.DocumentsFolder = sim.DocumentsFolder;
-    next.AppDataFolder = sim.AppDataFolder;
-    ShellContext nextContext{next,           dialogs, trap, store, model, printDialogs, context.programFolder,
-                             context.openUrl};
-    MainWindow again(nextContext, PlaceholderScreens());
+    NextStart next(*this);
+    MainWindow& again = *next.window;
     again.recentFiles().GetRecentFiles();
     for (int i = 0; i < 10; ++i)
         EXPECT_EQ(again.recentFiles().caption(i), expected[static_cast<std::size_t>(i)]);

@@ -46,15 +46,38 @@ class ShellTest : public ::testing::Test {
         };
     }
 
+    // What start() asks of a start: no splash, no quiet version check.
+    static StartOptions Quiet(StartOptions options = {})
+    {
+        options.showSplash = false;
+        options.quietUpdateCheck = false;
+        return options;
+    }
+
     // Starts the program as the application does, without the splash and
     // the quiet version check.
     void start(StartOptions options = {})
     {
-        options.showSplash = false;
-        options.quietUpdateCheck = false;
         window = std::make_unique<MainWindow>(context, factories);
-        ASSERT_TRUE(window->Load(options));
+        ASSERT_TRUE(window->Load(Quiet(options)));
     }
+
+    // The program's next start, on the same folders and settings store as
+    // the first: a simulation of its own and its window, made with the
+    // placeholder screens and not yet loaded (window->Load(Quiet())).
+    struct NextStart {
+        explicit NextStart(ShellTest& first)
+            : context{sim,         first.dialogs, first.trap, first.store, first.model, first.printDialogs,
+                      first.context.programFolder, first.context.openUrl}
+        {
+            sim.DocumentsFolder = first.sim.DocumentsFolder;
+            sim.AppDataFolder = first.sim.AppDataFolder;
+            window = std::make_unique<MainWindow>(context, PlaceholderScreens());
+        }
+        Simulation sim;
+        ShellContext context;
+        std::unique_ptr<MainWindow> window;
+    };
 
     std::string path(const QString& name) const { return folder.filePath(name).toStdString(); }
     QString caption() const { return window->windowTitle(); }

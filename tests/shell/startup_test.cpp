@@ -175,17 +175,10 @@ TEST_F(StartUpTest, TheNextStartComesBackToTheLastSimulationAndPlace)
     dialogs.answerMessage(Answer::OK); // "Are you sure you wish to quit?"
     ASSERT_TRUE(window->close());
 
-    Simulation next;
-    next.DocumentsFolder = sim.DocumentsFolder;
-    next.AppDataFolder = sim.AppDataFolder;
-    ShellContext nextContext{next,           dialogs, trap, store, model, printDialogs, context.programFolder,
-                             context.openUrl};
-    MainWindow again(nextContext, PlaceholderScreens());
-    StartOptions quiet;
-    quiet.showSplash = false;
-    quiet.quietUpdateCheck = false;
-    ASSERT_TRUE(again.Load(quiet));
-    EXPECT_EQ(next.SimulationFileName, "herd.zsim");
+    NextStart next(*this);
+    MainWindow& again = *next.window;
+    ASSERT_TRUE(again.Load(Quiet()));
+    EXPECT_EQ(next.sim.SimulationFileName, "herd.zsim");
     EXPECT_EQ(again.pos(), QPoint(40, 30));
     EXPECT_EQ(again.recentFiles().caption(0), file);
 }
@@ -221,16 +214,9 @@ TEST_F(StartUpTest, TheFirstStartPutsTheSamplesInTheSimulationsFolderLaterStarts
     dialogs.answerMessage(Answer::OK); // "Are you sure you wish to quit?"
     ASSERT_TRUE(window->close());
 
-    Simulation next;
-    next.DocumentsFolder = sim.DocumentsFolder;
-    next.AppDataFolder = sim.AppDataFolder;
-    ShellContext nextContext{next,           dialogs, trap, store, model, printDialogs, context.programFolder,
-                             context.openUrl};
-    MainWindow again(nextContext, PlaceholderScreens());
-    StartOptions quiet;
-    quiet.showSplash = false;
-    quiet.quietUpdateCheck = false;
-    ASSERT_TRUE(again.Load(quiet));
+    NextStart next(*this);
+    MainWindow& again = *next.window;
+    ASSERT_TRUE(again.Load(Quiet()));
     EXPECT_EQ(QDir(simulations).entryList(QDir::Files), QStringList{"Dairy Herd.zsim"});
     EXPECT_EQ(bytes(simulations + QStringLiteral("Dairy Herd.zsim")), editedBytes);
 }
@@ -320,17 +306,9 @@ class StartUpPlacementTest : public ShellTest {
             out << line << '\n';
         out.close();
 
-        Simulation next;
-        next.DocumentsFolder = sim.DocumentsFolder;
-        next.AppDataFolder = sim.AppDataFolder;
-        ShellContext nextContext{
-            next, dialogs, trap, store, model, printDialogs, context.programFolder, context.openUrl};
-        MainWindow again(nextContext, PlaceholderScreens());
-        StartOptions quiet;
-        quiet.showSplash = false;
-        quiet.quietUpdateCheck = false;
-        EXPECT_TRUE(again.Load(quiet));
-        return QRect(again.pos(), again.size());
+        NextStart next(*this);
+        EXPECT_TRUE(next.window->Load(Quiet()));
+        return QRect(next.window->pos(), next.window->size());
     }
 };
 
