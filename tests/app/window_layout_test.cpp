@@ -3,7 +3,7 @@
 // (maximized, the program tree shown), the Edit Inputs and Add Feeds windows
 // at the size they open at on such a screen. On each, the frames span at
 // least 95 % of the width, and no empty band lies between or around them
-// wider than twice a frame's margin. Pictures of each case go to the
+// wider than twice a frame's margin, and every box shows its whole text. Pictures of each case go to the
 // screenshots folder as layout_<screen>_<width>x<height>.png.
 #include "layout_measures.h"
 
@@ -24,6 +24,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
@@ -163,6 +164,24 @@ class WindowLayoutTest : public ProgramWindowTest, public ::testing::WithParamIn
     }
 };
 
+// Every box shown shows its whole text: a value is never cut at its left
+// or its unit at its right.
+void ExpectWholeTexts(const QWidget& container)
+{
+    for (const QLineEdit* box : container.findChildren<QLineEdit*>()) {
+        if (!box->isVisible() || box->text().isEmpty())
+            continue;
+        const QMargins margins = box->textMargins();
+        const int horizontalMargin = 2; // QLineEdit's own, each side
+        const int room = box->contentsRect().width() -
+                         2 * box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box) -
+                         2 * horizontalMargin - margins.left() - margins.right();
+        const int width = box->fontMetrics().horizontalAdvance(box->text());
+        EXPECT_LE(width, room) << box->objectName().toStdString() << " shows \"" << box->text().toStdString()
+                               << "\" in " << room << " pixels; it needs " << width;
+    }
+}
+
 TEST_P(WindowLayoutTest, TheFramesTakeTheRoomTheyAreGiven)
 {
     const LayoutCase c = GetParam();
@@ -224,6 +243,7 @@ TEST_P(WindowLayoutTest, TheFramesTakeTheRoomTheyAreGiven)
     }
 
     expectRoomUsed(containers);
+    ExpectWholeTexts(*containers.front());
     SaveScreenshot(*picture, PictureName(c), 20);
 }
 
@@ -270,6 +290,31 @@ TEST_F(ProgramWindowTest, TheAddFeedsListsShowWholeNamesAt1280x800)
     settle();
     countNames(whole, tooLong);
     EXPECT_GT(tooLong, 0);
+}
+
+// At the size the main window opens at on a first start, every tab of the
+// Groups screen shows its boxes' values and units whole, for every group of
+// the samples.
+TEST_F(ProgramWindowTest, TheGroupsTabsShowWholeValuesAtTheFirstStartSize)
+{
+    start();
+    ASSERT_TRUE(ShowActive(*window));
+    const QSize firstSize = window->size();
+    for (const char* sample : {"Dairy Herd.zsim", "Feedlot.zsim"}) {
+        const SimulationLoadResult loaded =
+            LoadSimulationFile(sim, std::string(ZORV_SOURCE_DIR "/docs/samples/") + sample);
+        ASSERT_TRUE(loaded.loaded) << loaded.message;
+        for (const AnimalGroupPtr& group : sim.AnimalGroupsCollection) {
+            for (int tab = 0; tab <= 3; ++tab) {
+                SCOPED_TRACE(sample + (" " + group->Name) + " tab " + std::to_string(tab));
+                sim.CurrentGroupName = group->Name;
+                window->MoveTo("Parameters");
+                showScreen("Groups", tab);
+                ASSERT_EQ(window->size(), firstSize);
+                ExpectWholeTexts(shownPage("InputsTabs"));
+            }
+        }
+    }
 }
 
 class MixAveragesTest : public ProgramWindowTest, public ::testing::WithParamInterface<QSize> {};

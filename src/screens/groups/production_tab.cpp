@@ -61,6 +61,8 @@ ProductionTab::ProductionTab(ShellContext& context, NumberBoxes& boxes, QWidget*
     proteinFrame_ = proteinFrame;
     auto* protein = new QHBoxLayout(proteinFrame);
     NumberBox* proteinBox = boxes.make("txtMilkProtein", proteinFrame);
+    // The two options beside it would otherwise squeeze the box below its value.
+    proteinBox->setMinimumWidth(proteinBox->fontMetrics().horizontalAdvance(QStringLiteral("0000.00 (%)")));
     protein->addWidget(proteinBox);
     crudeProtein_ = addOption(protein, "optMilkCrudeProtein", tr("Crude Protein"));
     trueProtein_ = addOption(protein, "optMilkTrueProtein", tr("True Protein"));
