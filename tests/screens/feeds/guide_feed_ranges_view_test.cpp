@@ -11,8 +11,8 @@
 
 #include <fstream>
 #include <map>
-#include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 
 namespace zorv {
@@ -33,20 +33,29 @@ GuideRanges ReadGuideTable()
     }
     std::getline(in, line); // |---|---|
     GuideRanges table;
-    static const std::regex row(R"(^\|(.*)\| (-?\d+) to (\d+) \|$)");
-    static const std::regex named("`([^`]+)`");
     while (std::getline(in, line) && line.starts_with("|")) {
-        std::smatch m;
-        if (!std::regex_match(line, m, row)) {
+        // "| `Label` or `(%DM)` ... | -5 to 100 |"
+        const std::size_t split = line.rfind("| ", line.size() - 2);
+        std::istringstream bounds(split == std::string::npos || !line.ends_with(" |")
+                                      ? std::string()
+                                      : line.substr(split + 2, line.size() - split - 4));
+        int low = 0;
+        int high = 0;
+        std::string to;
+        if (!(bounds >> low >> to >> high) || to != "to" || !(bounds >> std::ws).eof()) {
             ADD_FAILURE() << "not a row of the table: " << line;
             continue;
         }
         ++table.rows;
-        const FeedValueRange range{std::stof(m[2]), std::stof(m[3])};
-        const std::string names = m[1];
-        for (auto it = std::sregex_iterator(names.begin(), names.end(), named); it != std::sregex_iterator();
-             ++it)
-            table.byName[(*it)[1]] = range;
+        const FeedValueRange range{static_cast<float>(low), static_cast<float>(high)};
+        const std::string names = line.substr(1, split - 1);
+        for (std::size_t open = names.find('`'); open != std::string::npos;) {
+            const std::size_t close = names.find('`', open + 1);
+            if (close == std::string::npos)
+                break;
+            table.byName[names.substr(open + 1, close - open - 1)] = range;
+            open = names.find('`', close + 1);
+        }
     }
     return table;
 }
