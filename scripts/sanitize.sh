@@ -30,8 +30,12 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:suppressions=$suppressi
 export LSAN_OPTIONS="suppressions=$suppressions:print_suppressions=1"
 export QT_QPA_PLATFORM=offscreen
 
+# The sanitizers' instrumentation makes GCC 12 see uninitialized values that
+# are not there (in libstdc++'s <regex>, say); the release build keeps the
+# warning as an error.
+warnings="-Wno-maybe-uninitialized"
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_C_FLAGS="$sanitizers" -DCMAKE_CXX_FLAGS="$sanitizers" \
+  -DCMAKE_C_FLAGS="$sanitizers $warnings" -DCMAKE_CXX_FLAGS="$sanitizers $warnings" \
   -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
   -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=address,undefined" \
   -DZORV_BENCH_TIME_LIMITS=OFF -DZORV_MODEL_CHECKS=ON
