@@ -3,8 +3,9 @@
 // (maximized, the program tree shown), the Edit Inputs and Add Feeds windows
 // at the size they open at on such a screen. On each, the frames span at
 // least 95 % of the width, and no empty band lies between or around them
-// wider than twice a frame's margin, and every box shows its whole text. Pictures of each case go to the
-// screenshots folder as layout_<screen>_<width>x<height>.png.
+// wider than twice a frame's margin, and every number box shows its whole
+// value. Pictures of each case go to the screenshots folder as
+// layout_<screen>_<width>x<height>.png.
 #include "layout_measures.h"
 
 #include "app/program_screens.h"
@@ -13,6 +14,7 @@
 #include "core/feed_library_entry.h"
 #include "core/simulation_file.h"
 #include "platform/grid/grid.h"
+#include "platform/numberbox/number_box.h"
 #include "screens/feeds/feed_library_browser.h"
 #include "screens/groups/groups_screen.h"
 #include "screens/optimizer/optimizer_screen.h"
@@ -24,7 +26,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
@@ -164,11 +165,12 @@ class WindowLayoutTest : public ProgramWindowTest, public ::testing::WithParamIn
     }
 };
 
-// Every box shown shows its whole text: a value is never cut at its left
-// or its unit at its right.
-void ExpectWholeTexts(const QWidget& container)
+// Every number box shown shows its whole text: a value is never cut at its
+// left or its unit at its right. (A text box, a file's folder say, may hold
+// more than its width and scrolls.)
+void ExpectWholeValues(const QWidget& container)
 {
-    for (const QLineEdit* box : container.findChildren<QLineEdit*>()) {
+    for (const NumberBox* box : container.findChildren<NumberBox*>()) {
         if (!box->isVisible() || box->text().isEmpty())
             continue;
         const QMargins margins = box->textMargins();
@@ -243,7 +245,7 @@ TEST_P(WindowLayoutTest, TheFramesTakeTheRoomTheyAreGiven)
     }
 
     expectRoomUsed(containers);
-    ExpectWholeTexts(*containers.front());
+    ExpectWholeValues(*containers.front());
     SaveScreenshot(*picture, PictureName(c), 20);
 }
 
@@ -311,7 +313,7 @@ TEST_F(ProgramWindowTest, TheGroupsTabsShowWholeValuesAtTheFirstStartSize)
                 window->MoveTo("Parameters");
                 showScreen("Groups", tab);
                 ASSERT_EQ(window->size(), firstSize);
-                ExpectWholeTexts(shownPage("InputsTabs"));
+                ExpectWholeValues(shownPage("InputsTabs"));
             }
         }
     }
