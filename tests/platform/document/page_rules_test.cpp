@@ -276,6 +276,39 @@ TEST(PageRules, ThePageAFlowRunsOntoHoldsAtLeastFourLines)
 // fill page 1, a last line runs onto page 2. Bringing three lines over would
 // take the table, and with it its heading: page 1 would be left empty, so
 // page 2 keeps its line alone.
+// A page filled by empty lines holds few lines that print, but no room:
+// nothing is brought onto it, neither when the next page starts nor when
+// that page, left blank, goes again (at the end of the report or for a
+// fresh page).
+TEST(PageRules, NothingComesOntoAFullPageWhenTheBlankPageAfterItGoes)
+{
+    for (const int ending : {0, 1, 2}) { // the report's end, a fresh page, a fresh page for a block
+        FixedPitchDocument doc;
+        doc.startDoc();
+        Lines(doc, 60);            // page 1
+        Lines(doc, 3, "closing");  // page 2: three lines and 57 empty ones
+        for (int i = 0; i < 60; ++i)
+            doc.paragraph("");     // the last three run onto page 3, which prints nothing
+        if (ending == 1)
+            doc.freshPage();
+        else if (ending == 2)
+            doc.freshPageForBlock();
+        if (ending != 0)
+            doc.paragraph("next section");
+        doc.endDoc();
+        SCOPED_TRACE(ending);
+        ASSERT_GE(doc.pageCount(), 2);
+        EXPECT_EQ(Texts(doc, 1).back(), "filler 60");
+        EXPECT_EQ(Texts(doc, 2).front(), "closing 1");
+        const LaidOutPage& two = doc.laidOut().pages.at(1);
+        for (const PageItem& item : two.items) {
+            if (const auto* line = std::get_if<PlacedLine>(&item)) {
+                EXPECT_LE(line->y + line->height, two.height - two.marginBottom) << line->text;
+            }
+        }
+    }
+}
+
 TEST(PageRules, LinesComeOverOnlyWhileThePageBeforeKeepsSomething)
 {
     FixedPitchDocument doc;

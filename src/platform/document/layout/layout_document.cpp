@@ -35,11 +35,14 @@ void LayoutDocument::endDoc()
     if (!open_)
         return;
     table_.reset();
+    // The rules hold for the page being written only while it is the one
+    // written last (they measure from where the writing stands); the page
+    // before a blank one kept them when the blank one began.
+    keepCompanyOnFlowPage();
     // Line breaks that closed the last section can run onto a page of their
     // own: such a page would print empty.
     while (doc_.pages.size() > 1 && pageIsBlank())
         doc_.pages.pop_back();
-    keepCompanyOnFlowPage();
     open_ = false;
 }
 
@@ -89,6 +92,11 @@ void LayoutDocument::addPage(PageStart start)
         if (!carried.empty())
             start = PageStart::Block;
     }
+    pushPage(start, std::move(carried));
+}
+
+void LayoutDocument::pushPage(PageStart start, std::vector<PageItem> carried)
+{
     LaidOutPage p;
     p.orientation = orientation_;
     p.width = orientation_ == Orientation::Portrait ? paperWidth_ : paperHeight_;
@@ -147,7 +155,10 @@ void LayoutDocument::goToFreshPage(PageStart start)
         // report started itself stays so.
         if (page().start == PageStart::Command)
             start = PageStart::Command;
+        // The page before kept the page rules when the blank one began.
         doc_.pages.pop_back();
+        pushPage(start, {});
+        return;
     }
     addPage(start);
 }

@@ -152,6 +152,9 @@ private:
     // Ends the page being written, keeping the page rules, and starts the
     // next one.
     void addPage(PageStart start);
+    // Starts the next page with `carried` at its top, the page rules left
+    // out.
+    void pushPage(PageStart start, std::vector<PageItem> carried);
     void goToFreshPage(PageStart start);
     // The page rules (page_breaks.cpp): lines brought onto the page being
     // written from the foot of the page before, when it continues the flow
