@@ -48,10 +48,12 @@ double NumberOrThrow(std::string_view text, const RegionalSettings& regional)
     RegionalSettings reading;
     reading.thousandsSeparator.clear();
     bool outOfRange = false;
-    for (const std::string_view separator :
-         {std::string_view(regional.decimalSeparator), std::string_view("."), std::string_view(",")}) {
-        if (separator.empty())
-            continue;
+    const std::string_view own = regional.decimalSeparator;
+    const std::string_view separators[] = {own, ".", ","};
+    for (std::size_t i = 0; i < std::size(separators); ++i) {
+        const std::string_view separator = separators[i];
+        if (separator.empty() || (i > 0 && separator == own))
+            continue; // the user's own is tried first, once
         reading.decimalSeparator = separator;
         const NumberParse parse = ParseNumberText(text, reading);
         if (parse.status == NumberParse::Status::Ok)
