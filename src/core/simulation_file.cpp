@@ -277,13 +277,13 @@ void UseDefaultFileName(Simulation& sim)
     sim.SimulationName = sim.SimulationFileName;
 }
 
-// The default simulation file of the application-data folder that cannot be
-// read is kept aside: the new simulation that takes its place is saved there.
+// The default simulation file that cannot be read, when it is the one of the
+// application-data folder, is kept aside: the new simulation that takes its
+// place is saved there.
 std::optional<std::filesystem::path> KeepDefaultFile(const Simulation& sim, const std::filesystem::path& path)
 {
     std::error_code ec;
-    if (sim.SimulationFileName != kDefaultSimulationFileName ||
-        !std::filesystem::equivalent(path, DefaultSimulationFilePath(sim.AppDataFolder), ec))
+    if (!std::filesystem::equivalent(path, DefaultSimulationFilePath(sim.AppDataFolder), ec))
         return std::nullopt;
     return KeepUnreadableFile(path);
 }
@@ -294,7 +294,8 @@ Next Fallback(Simulation& sim, const std::filesystem::path& path, const Simulati
               Dialogs& dialogs)
 {
     const bool failingIsDefault = sim.SimulationFileName == kDefaultSimulationFileName;
-    const std::optional<std::filesystem::path> kept = KeepDefaultFile(sim, path);
+    const std::optional<std::filesystem::path> kept =
+        failingIsDefault ? KeepDefaultFile(sim, path) : std::nullopt;
     // The fallbacks that would load the default simulation file again.
     auto loadDefault = [&](const char* text, const char* title, MessageIcon icon) {
         if (failingIsDefault) {
