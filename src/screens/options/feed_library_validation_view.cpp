@@ -25,12 +25,19 @@ LibraryRefusal Refusal(std::string text, const char* title)
     return LibraryRefusal{Notice(std::move(text), title), true};
 }
 
+// The library wants a password and none was typed.
+bool PasswordMissing(const LibraryError& error, const std::string& password)
+{
+    return error.condition() == LibraryCondition::WrongPassword && password.empty();
+}
+
 LibraryRefusal RefusalFor(const LibraryError& error, const std::string& password)
 {
+    if (PasswordMissing(error, password))
+        return Refusal(kPasswordRequiredText, kPasswordRequiredTitle);
     switch (error.condition()) {
     case LibraryCondition::WrongPassword:
-        return password.empty() ? Refusal(kPasswordRequiredText, kPasswordRequiredTitle)
-                                : Refusal(kInvalidPasswordText, kInvalidPasswordTitle);
+        return Refusal(kInvalidPasswordText, kInvalidPasswordTitle);
     case LibraryCondition::NotAFeedLibrary:
         return Refusal(kUnrecognizedFormatText, kUnrecognizedFormatTitle);
     default:
@@ -92,7 +99,7 @@ std::optional<MessageRequest> TestOpenFeedLibrary(const std::filesystem::path& f
         // A library that still wants a password when none was typed says so;
         // any other failure gives the engine's number and description.
         const auto* refused = dynamic_cast<const LibraryError*>(&error);
-        if (refused != nullptr && refused->condition() == LibraryCondition::WrongPassword && password.empty())
+        if (refused != nullptr && PasswordMissing(*refused, password))
             return Notice(kPasswordRequiredText, kPasswordRequiredTitle);
         return Notice(ErrorAddingLibraryText(error.number(), error.description()), kErrorAddingLibraryTitle,
                       MessageIcon::Critical);
