@@ -174,10 +174,7 @@ void LayoutDocument::setFontSize(float points)
 
 double LayoutDocument::textWidth(std::string_view text) const
 {
-    double widest = 0;
-    for (const std::string& line : SplitLines(text))
-        widest = std::max(widest, widths_.width(font_, line));
-    return widest;
+    return widestPart(font_, text, false);
 }
 
 double LayoutDocument::textHeight(std::string_view text) const
@@ -296,11 +293,7 @@ float LayoutDocument::cellFontSize(int row, int column) const
 double LayoutDocument::cellTextWidth(int row, int column) const
 {
     const DraftCell& cell = draft().cell(row, column);
-    const FontSpec font = DraftCellFont(cell, font_);
-    double widest = 0;
-    for (const std::string& line : SplitLines(cell.text))
-        widest = std::max(widest, widths_.width(font, line));
-    return widest;
+    return widestPart(DraftCellFont(cell, font_), cell.text, false);
 }
 
 void LayoutDocument::setColumnWidth(int column, int twips)

@@ -25,7 +25,6 @@ public:
 
     // The pages written so far (the whole report once it has ended).
     const LaidOutDocument& laidOut() const { return doc_; }
-    const TextMeasurer& measurer() const { return widths_.measurer(); }
 
     // What processPendingEvents runs; nothing by default.
     void setEventPump(std::function<void()> pump) { pump_ = std::move(pump); }
@@ -178,7 +177,7 @@ private:
     // the larger (see kLeastTableType).
     std::vector<double> columnNeeds(const LaidOutTable& table, float leastSize) const;
     // The widest line of a text in a font, or with `words` its widest word.
-    double widestPart(const FontSpec& font, const std::string& text, bool words) const;
+    double widestPart(const FontSpec& font, std::string_view text, bool words) const;
     void placeTable(LaidOutTable table);
 
     // Every width and line height the document measures, each measured once.

@@ -69,7 +69,7 @@ int HeadingRows(const LaidOutTable& table)
 
 } // namespace
 
-double LayoutDocument::widestPart(const FontSpec& font, const std::string& text, bool words) const
+double LayoutDocument::widestPart(const FontSpec& font, std::string_view text, bool words) const
 {
     double widest = 0;
     for (const std::string& line : SplitLines(text)) {

@@ -27,8 +27,6 @@ class TextWidthCache final : public TextMeasurer {
     // Forgets every width (a new document starts).
     void clear();
 
-    const TextMeasurer& measurer() const { return *measurer_; }
-
   private:
     struct TextHash {
         using is_transparent = void;
