@@ -90,7 +90,8 @@ class SmokeLimitCheck {
         } else {
             const double time =
                 limit_.what == Limited::RealTime ? run.GetAdjustedRealTime() : run.GetAdjustedCPUTime();
-            value = time * SecondsPer(run.time_unit) / SecondsPer(limit_.unit);
+            value = time * benchmark::GetTimeUnitMultiplier(limit_.unit) /
+                    benchmark::GetTimeUnitMultiplier(run.time_unit);
         }
         auto [best, first] = best_.try_emplace(run.benchmark_name(), Best{value, 0});
         Best& b = best->second;
@@ -136,29 +137,8 @@ class SmokeLimitCheck {
     }
     std::string units() const
     {
-        if (limit_.what == Limited::CounterFloor)
-            return limit_.counter;
-        switch (limit_.unit) {
-        case benchmark::kNanosecond:
-            return "ns";
-        case benchmark::kMicrosecond:
-            return "us";
-        case benchmark::kMillisecond:
-            return "ms";
-        case benchmark::kSecond:
-            return "s";
-        }
-        return "";
-    }
-    static double SecondsPer(benchmark::TimeUnit unit)
-    {
-        switch (unit) {
-        case benchmark::kNanosecond: return 1e-9;
-        case benchmark::kMicrosecond: return 1e-6;
-        case benchmark::kMillisecond: return 1e-3;
-        case benchmark::kSecond: return 1;
-        }
-        return 1;
+        return limit_.what == Limited::CounterFloor ? limit_.counter
+                                                    : benchmark::GetTimeUnitString(limit_.unit);
     }
 
     SmokeLimit limit_;
