@@ -67,7 +67,7 @@ class ShellTest : public ::testing::Test {
     // placeholder screens and not yet loaded (window->Load(Quiet())).
     struct NextStart {
         explicit NextStart(ShellTest& first)
-            : context{sim,         first.dialogs, first.trap, first.store, first.model, first.printDialogs,
+            : context{sim, first.dialogs, first.trap, first.store, first.model, first.printDialogs,
                       first.context.programFolder, first.context.openUrl}
         {
             sim.DocumentsFolder = first.sim.DocumentsFolder;

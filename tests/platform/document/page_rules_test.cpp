@@ -285,10 +285,10 @@ TEST(PageRules, NothingComesOntoAFullPageWhenTheBlankPageAfterItGoes)
     for (const int ending : {0, 1, 2}) { // the report's end, a fresh page, a fresh page for a block
         FixedPitchDocument doc;
         doc.startDoc();
-        Lines(doc, 60);            // page 1
-        Lines(doc, 3, "closing");  // page 2: three lines and 57 empty ones
+        Lines(doc, 60);           // page 1
+        Lines(doc, 3, "closing"); // page 2: three lines and 57 empty ones
         for (int i = 0; i < 60; ++i)
-            doc.paragraph("");     // the last three run onto page 3, which prints nothing
+            doc.paragraph(""); // the last three run onto page 3, which prints nothing
         if (ending == 1)
             doc.freshPage();
         else if (ending == 2)
