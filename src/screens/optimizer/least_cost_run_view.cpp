@@ -10,6 +10,15 @@ namespace {
 
 constexpr const char* kRunProcedure = "cmdLPOptimize_Click";
 
+// Puts a kept ration back into the group: feed i gets amount i - 1, for as
+// many feeds as the ration has amounts.
+void PutRationBack(const Simulation& sim, AnimalGroupClass& group, const std::vector<float>& ration)
+{
+    const int n = std::min(sim.FeedsCollection.size(), static_cast<int>(ration.size()));
+    for (int i = 1; i <= n; ++i)
+        group.QtyFed.at(sim.FeedsCollection.at(i)->FeedName) = ration[static_cast<std::size_t>(i - 1)];
+}
+
 // One run of the command: the group, the model call and whom to tell.
 class LeastCostRun {
   public:
@@ -145,13 +154,6 @@ LeastCostRations RationsAtSetUp(const Simulation& sim, const AnimalGroupClass& g
     rations.setUp = RationAmounts(sim, group);
     rations.last = rations.setUp;
     return rations;
-}
-
-void PutRationBack(const Simulation& sim, AnimalGroupClass& group, const std::vector<float>& ration)
-{
-    const int n = std::min(sim.FeedsCollection.size(), static_cast<int>(ration.size()));
-    for (int i = 1; i <= n; ++i)
-        group.QtyFed.at(sim.FeedsCollection.at(i)->FeedName) = ration[static_cast<std::size_t>(i - 1)];
 }
 
 std::vector<FeedRowTexts> ResetRation(const Simulation& sim, AnimalGroupClass& group,

@@ -84,10 +84,6 @@ struct LeastCostRunResult {
 LeastCostRunResult RunLeastCost(Simulation& sim, ModelState& state, const LeastCostTabTexts& tab,
                                 const LeastCostRations& rations, Dialogs& dialogs, LeastCostRunHost& host);
 
-// Puts a kept ration back into the group: feed i gets amount i - 1, for as
-// many feeds as the ration has amounts.
-void PutRationBack(const Simulation& sim, AnimalGroupClass& group, const std::vector<float>& ration);
-
 // Reset: puts the set-up ration back into the group and gives the ration
 // grid's rows for it, every feed's name and amount with the limits of a
 // set-up that keeps none of the user's: 0.00 to 50.00 kg/d (100.00 lb/d), a
