@@ -60,6 +60,9 @@ struct LaidOutTable {
     // For each row (from 1; element 0 unused), the last row of the block of
     // rows that row spans join to it: a block is never split over pages.
     std::vector<int> blockEnds() const;
+    // For each row (from 1; element 0 unused), whether a cell of it holds
+    // text that prints.
+    std::vector<char> rowsWithText() const;
 };
 
 // The rows first to last (from 1) of one table placed on one page.

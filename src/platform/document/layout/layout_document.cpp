@@ -130,10 +130,11 @@ bool LayoutDocument::pageIsBlank() const
             return IsBlankText(line->text);
         const auto& slice = std::get<PlacedTableSlice>(item);
         const LaidOutTable& table = doc_.tables.at(static_cast<std::size_t>(slice.table));
-        return table.border == TableBorder::None &&
-               std::none_of(table.cells.begin(), table.cells.end(), [&slice](const LaidOutCell& cell) {
-                   return cell.row >= slice.firstRow && cell.row <= slice.lastRow && !IsBlankText(cell.text);
-               });
+        if (table.border != TableBorder::None)
+            return false;
+        const std::vector<char> withText = table.rowsWithText();
+        return std::none_of(withText.begin() + slice.firstRow, withText.begin() + slice.lastRow + 1,
+                            [](char row) { return row != 0; });
     });
 }
 

@@ -46,6 +46,15 @@ std::vector<int> LaidOutTable::blockEnds() const
     return ends;
 }
 
+std::vector<char> LaidOutTable::rowsWithText() const
+{
+    std::vector<char> withText(static_cast<std::size_t>(rows) + 1, 0);
+    for (const LaidOutCell& cell : cells)
+        if (!IsBlankText(cell.text))
+            withText[static_cast<std::size_t>(cell.row)] = 1;
+    return withText;
+}
+
 namespace {
 
 // See LaidOutTable::headingRows.

@@ -44,10 +44,7 @@ std::vector<Piece> Pieces(const LaidOutDocument& doc, const LaidOutPage& page)
             pieces.push_back({i, 0, -1, slice.lastRow - slice.firstRow + 1, false, !whole});
             continue;
         }
-        std::vector<char> withText(static_cast<std::size_t>(table.rows) + 1, 0);
-        for (const LaidOutCell& cell : table.cells)
-            if (!IsBlankText(cell.text))
-                withText[static_cast<std::size_t>(cell.row)] = 1;
+        const std::vector<char> withText = table.rowsWithText();
         const std::vector<int> ends = table.blockEnds();
         for (int row = slice.firstRow; row <= slice.lastRow; row = ends[static_cast<std::size_t>(row)] + 1) {
             int lines = 0;

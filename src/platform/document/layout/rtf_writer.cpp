@@ -282,12 +282,6 @@ struct BreakPadding {
     std::map<int, int> lastRows;     // table → the last row written
 };
 
-bool TableRowHasText(const LaidOutTable& table, int row)
-{
-    return std::any_of(table.cells.begin(), table.cells.end(),
-                       [row](const LaidOutCell& cell) { return cell.row == row && !IsBlankText(cell.text); });
-}
-
 void AddPaddingAtFoot(const LaidOutDocument& doc, const LaidOutPage& page, BreakPadding& padding)
 {
     for (auto item = page.items.rbegin(); item != page.items.rend(); ++item) {
@@ -304,8 +298,9 @@ void AddPaddingAtFoot(const LaidOutDocument& doc, const LaidOutPage& page, Break
         const LaidOutTable& table = doc.tables.at(static_cast<std::size_t>(slice.table));
         if (table.border != TableBorder::None || slice.lastRow != table.rows)
             return;
+        const std::vector<char> withText = table.rowsWithText();
         int last = table.rows;
-        while (last >= slice.firstRow && !TableRowHasText(table, last))
+        while (last >= slice.firstRow && !withText[static_cast<std::size_t>(last)])
             --last;
         padding.lastRows[slice.table] = std::max(last, 1);
         if (last >= slice.firstRow)
