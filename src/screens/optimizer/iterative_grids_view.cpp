@@ -163,13 +163,14 @@ ConstraintEntry ChosenConstraint(const std::string& name, const AnimalGroupResul
     return entry;
 }
 
-bool RemoveConstraint(std::vector<ConstraintEntry>& entries, std::string_view name)
+std::optional<std::size_t> RemoveConstraint(std::vector<ConstraintEntry>& entries, std::string_view name)
 {
     const auto it = std::ranges::find_if(entries, [name](const ConstraintEntry& e) { return e.Name == name; });
     if (it == entries.end())
-        return false;
+        return std::nullopt;
+    const auto position = static_cast<std::size_t>(it - entries.begin());
     entries.erase(it);
-    return true;
+    return position;
 }
 
 bool ConstraintCellEditable(int row, int col, int chosen)

@@ -106,8 +106,9 @@ void RefreshConstraint(ConstraintEntry& entry, const AnimalGroupResults* ranGrou
 ConstraintEntry ChosenConstraint(const std::string& name, const AnimalGroupResults* ranGroup,
                                  const NumberStyle& style);
 
-// Removes the first entry of that name; false when there is none.
-bool RemoveConstraint(std::vector<ConstraintEntry>& entries, std::string_view name);
+// Removes the first entry of that name and says where it was (entry i shows
+// in row i + 1 of the constraints grid); nothing when there is none.
+std::optional<std::size_t> RemoveConstraint(std::vector<ConstraintEntry>& entries, std::string_view name);
 
 // Min and Max of a chosen constraint's row (rows 1 to chosen) can be typed;
 // every other cell of the grid refuses edits.

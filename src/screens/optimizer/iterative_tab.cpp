@@ -489,14 +489,11 @@ void IterativeTab::DropOnConstraintsList(const DragLabel& label)
 {
     if (label.tag != QLatin1String(kFromConstraintsGrid))
         return;
-    const std::string name = label.text.toStdString();
-    int row = 1;
-    while (row < constraints_->rows() - 1 && constraints_->text(row, 0) != label.text)
-        ++row;
-    if (row == constraints_->rows() - 1 || !RemoveConstraint(chosen_, name))
+    const std::optional<std::size_t> removed = RemoveConstraint(chosen_, label.text.toStdString());
+    if (!removed)
         return;
     list_->addItem(label.text);
-    removeConstraintRow(row);
+    removeConstraintRow(static_cast<int>(*removed) + 1);
 }
 
 // --- The commands ---

@@ -205,7 +205,7 @@ TEST(ChosenConstraints, ChosenFromTheListAndBoundedForTheSearch)
 TEST(ChosenConstraints, RemovingTheSecondOfThreeKeepsTheOrder)
 {
     std::vector<ConstraintEntry> entries = {{"ADG", "", 0, 0, ""}, {"pH", "", 0, 0, ""}, {"MEI", "", 0, 0, ""}};
-    EXPECT_TRUE(RemoveConstraint(entries, "pH"));
+    EXPECT_EQ(RemoveConstraint(entries, "pH"), 1u);
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_EQ(entries[0].Name, "ADG");
     EXPECT_EQ(entries[1].Name, "MEI");
