@@ -1,16 +1,12 @@
 #include "core/missing_copies.h"
 
+#include "core/paths.h"
+
 #include <atomic>
 #include <chrono>
 
 namespace zorv {
 namespace {
-
-bool Exists(const std::filesystem::path& path)
-{
-    std::error_code error;
-    return std::filesystem::exists(std::filesystem::symlink_status(path, error));
-}
 
 // A name of its own beside target, for one copy of one process.
 std::filesystem::path TemporaryBeside(const std::filesystem::path& target)
@@ -40,7 +36,7 @@ bool CopyWithoutReplacing(const std::filesystem::path& source, const std::filesy
     // not supported, rename after a last check.
     std::filesystem::create_hard_link(temporary, target, error);
     bool placed = !error;
-    if (!placed && error != std::errc::file_exists && !Exists(target)) {
+    if (!placed && error != std::errc::file_exists && !NameTaken(target)) {
         std::filesystem::rename(temporary, target, error);
         placed = !error;
         if (!placed)
@@ -65,10 +61,10 @@ MissingCopies CopyMissingFiles(const std::filesystem::path& programFolder, const
     }
     for (const std::string& name : names) {
         const std::filesystem::path target = userFolder / name;
-        if (Exists(target))
+        if (NameTaken(target))
             continue;
         const std::filesystem::path source = programFolder / name;
-        if (!Exists(source)) {
+        if (!NameTaken(source)) {
             result.unavailable.push_back(name);
             continue;
         }

@@ -82,6 +82,12 @@ std::string GetFolderFromPath(std::string_view path)
     return std::string(path.substr(0, at + 1));
 }
 
+bool NameTaken(const std::filesystem::path& path)
+{
+    std::error_code error;
+    return std::filesystem::exists(std::filesystem::symlink_status(path, error));
+}
+
 bool FileExists(std::string_view path, std::string& errorText)
 {
     if (path.empty())

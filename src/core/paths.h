@@ -3,6 +3,7 @@
 // there, and cutting a text at a delimiter.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,10 @@ std::string GetFolderFromPath(std::string_view path);
 // wildcards * and ? in its file name. When the question itself fails,
 // errorText gets the reason and the answer is false.
 bool FileExists(std::string_view path, std::string& errorText);
+
+// True when anything bears the name: a file, a folder or a link, even one
+// that leads nowhere. A name that cannot be looked at counts as free.
+bool NameTaken(const std::filesystem::path& path);
 
 // The pieces of text between the occurrences of delimiter, in order; the
 // last piece may be empty. No pieces when text or delimiter is empty or the

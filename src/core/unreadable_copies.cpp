@@ -1,16 +1,12 @@
 #include "core/unreadable_copies.h"
 
+#include "core/paths.h"
+
 #include <system_error>
 #include <vector>
 
 namespace zorv {
 namespace {
-
-bool Exists(const std::filesystem::path& path)
-{
-    std::error_code ec;
-    return std::filesystem::exists(std::filesystem::symlink_status(path, ec));
-}
 
 // Makes room for one more copy: the oldest goes when all are taken, and the
 // others close up towards slot 0 in their order, so the next slot after them
@@ -19,7 +15,7 @@ int FreeSlot(const std::filesystem::path& path)
 {
     std::vector<int> taken;
     for (int slot = 0; slot < kMaxUnreadableCopies; ++slot) {
-        if (Exists(UnreadableCopyPath(path, slot)))
+        if (NameTaken(UnreadableCopyPath(path, slot)))
             taken.push_back(slot);
     }
     std::error_code ec;
@@ -30,7 +26,7 @@ int FreeSlot(const std::filesystem::path& path)
     int next = 0;
     for (const int slot : taken) {
         const std::filesystem::path closer = UnreadableCopyPath(path, next);
-        if (slot != next && !Exists(closer))
+        if (slot != next && !NameTaken(closer))
             std::filesystem::rename(UnreadableCopyPath(path, slot), closer, ec);
         ++next;
     }
@@ -50,11 +46,11 @@ std::filesystem::path UnreadableCopyPath(const std::filesystem::path& path, int 
 
 std::optional<std::filesystem::path> KeepUnreadableFile(const std::filesystem::path& path)
 {
-    if (!Exists(path))
+    if (!NameTaken(path))
         return std::nullopt;
     const std::filesystem::path copy = UnreadableCopyPath(path, FreeSlot(path));
     // A slot that could not be freed is never written over.
-    if (Exists(copy))
+    if (NameTaken(copy))
         return std::nullopt;
     std::error_code ec;
     std::filesystem::rename(path, copy, ec);
