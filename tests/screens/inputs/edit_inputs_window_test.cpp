@@ -4,6 +4,7 @@
 #include "screens/inputs/edit_inputs_window.h"
 
 #include "common/widget_test_support.h"
+#include "core/data_file_names.h"
 #include "core/simulation_file.h"
 #include "core/text_encoding.h"
 #include "inputs_fixture.h"
@@ -537,6 +538,27 @@ TEST_F(EditInputsTest, ComingBackKeepsTheEditsAndShowsTheDataAroundThem)
     gone();
     EXPECT_EQ(group("Cows").SBW, 500.0f);
     EXPECT_EQ(sim.FeedsCollection.at("Hay")->CP, 18.0f);
+
+    // Unless a save on the main window stored them meanwhile: coming back,
+    // the grids show them as stored, and Cancel has nothing left to drop.
+    edit = open();
+    ASSERT_NE(edit, nullptr);
+    type(edit->groupGrid(), 1, 6, QStringLiteral("550"));
+    type(edit->feedGrid(), 1, 11, QStringLiteral("21"));
+    activate(*window);
+    window->action(QStringLiteral("mnuSave"))->trigger();
+    EXPECT_EQ(group("Cows").SBW, 550.0f);
+    EXPECT_EQ(sim.FeedsCollection.at("Hay")->CP, 21.0f);
+    activate(*edit);
+    EXPECT_EQ(text(edit->groupGrid(), 1, 6), "550");
+    EXPECT_EQ(text(edit->feedGrid(), 1, 11), "21.00");
+    EXPECT_FALSE(edit->groups().cells().anyEdited());
+    EXPECT_FALSE(edit->feeds().cells().anyEdited());
+    dialogs.answerMessage(Answer::OK);
+    QTest::mouseClick(&edit->cancelButton(), Qt::LeftButton);
+    gone();
+    EXPECT_EQ(group("Cows").SBW, 550.0f);
+    EXPECT_EQ(sim.FeedsCollection.at("Hay")->CP, 21.0f);
 }
 
 TEST_F(EditInputsTest, AnEntryLeftOpenAndRefusedIsDroppedOnComingBack)
@@ -556,6 +578,9 @@ TEST_F(EditInputsTest, AnEntryLeftOpenAndRefusedIsDroppedOnComingBack)
     EXPECT_EQ(text(groups, 1, 6), "510");
 }
 
+// The edits are stored before the program's own question, and so saved
+// with the simulation (here in the default simulation file); the window
+// then closes with the program without a question of its own.
 TEST_F(EditInputsTest, LeavingTheProgramClosesTheWindowWithoutItsQuestion)
 {
     EditInputsWindow* edit = open();
@@ -568,7 +593,10 @@ TEST_F(EditInputsTest, LeavingTheProgramClosesTheWindowWithoutItsQuestion)
     EXPECT_EQ(window->editInputsWindow(), nullptr);
     for (const std::string& title : messageTitles())
         EXPECT_NE(title, "Cancel Changes?");
-    EXPECT_EQ(group("Cows").SBW, 500.0f);
+    EXPECT_EQ(group("Cows").SBW, 510.0f);
+    Simulation saved;
+    ASSERT_TRUE(LoadSimulationFile(saved, DefaultSimulationFilePath(sim.AppDataFolder).string()).loaded);
+    EXPECT_EQ(saved.AnimalGroupsCollection.at("Cows")->SBW, 510.0f);
 }
 
 TEST_F(EditInputsTest, InputsWhileTheModelessWindowIsOpenLeavesOneWindow)
