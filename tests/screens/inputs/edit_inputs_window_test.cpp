@@ -23,6 +23,7 @@
 #include <QScreen>
 #include <QStyle>
 
+#include <filesystem>
 #include <optional>
 
 namespace zorv::testing {
@@ -559,6 +560,44 @@ TEST_F(EditInputsTest, ComingBackKeepsTheEditsAndShowsTheDataAroundThem)
     gone();
     EXPECT_EQ(group("Cows").SBW, 550.0f);
     EXPECT_EQ(sim.FeedsCollection.at("Hay")->CP, 21.0f);
+}
+
+// A feed number pasted with U+2010 hyphens and left open when the user
+// saves from the main window: the feed grid refuses it with its message,
+// once, and the save stops; the window comes forward with the entry open,
+// which a second look at the main window then drops as before.
+TEST_F(EditInputsTest, AnEntryTheFeedGridRefusesStopsASaveWithItsMessageOnce)
+{
+    EditInputsWindow* edit = open();
+    ASSERT_NE(edit, nullptr);
+    Grid& feeds = edit->feedGrid();
+    const std::string before = text(feeds, 1, 2);
+    type(edit->groupGrid(), 1, 6, QStringLiteral("550"));
+    feeds.setCurrentCell(1, 2);
+    feeds.setFocus();
+    Press(Qt::Key_F2);
+    auto* editor = qobject_cast<QLineEdit*>(Focused());
+    ASSERT_NE(editor, nullptr);
+    editor->setText(QString::fromUtf8("1\u201004\u2010882"));
+    activate(*window);
+    const std::filesystem::path saved = DefaultSimulationFilePath(sim.AppDataFolder);
+    std::filesystem::remove(saved);
+    window->action(QStringLiteral("mnuSave"))->trigger();
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_EQ(dialogs.messages()[0].text, kTextDoesNotFitMessage);
+    EXPECT_FALSE(std::filesystem::exists(saved)) << "the save went on";
+    EXPECT_EQ(group("Cows").SBW, 500.0f);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(edit));
+    QTest::qWait(5);
+    ASSERT_TRUE(feeds.isEditing());
+    EXPECT_EQ(Focused(), editor);
+    EXPECT_EQ(dialogs.messages().size(), 1u) << "told once";
+    EXPECT_EQ(text(edit->groupGrid(), 1, 6), "550");
+
+    visitMainWindow(*edit);
+    EXPECT_FALSE(feeds.isEditing());
+    EXPECT_EQ(text(feeds, 1, 2), before);
+    EXPECT_EQ(text(edit->groupGrid(), 1, 6), "550");
 }
 
 TEST_F(EditInputsTest, AnEntryLeftOpenAndRefusedIsDroppedOnComingBack)
