@@ -33,7 +33,7 @@
 
 #include <ostream>
 #include <string>
-#include <vector>
+#include <tuple>
 
 namespace zorv::testing::inputs_window_commands {
 namespace {
@@ -83,12 +83,7 @@ const CommandCase kCommands[] = {
     {"LoadCollection", Command::LoadCollection},
 };
 
-std::string CaseName(const ::testing::TestParamInfo<CommandCase>& info)
-{
-    return info.param.name;
-}
-
-class InputsWindowCommandsTest : public ShellTest, public ::testing::WithParamInterface<CommandCase> {
+class InputsWindowCommandsTest : public ShellTest {
   protected:
     InputsWindowCommandsTest() { factories = ProgramScreens(); }
 
@@ -146,16 +141,18 @@ class InputsWindowCommandsTest : public ShellTest, public ::testing::WithParamIn
         Press(Qt::Key_Return);
         ASSERT_FALSE(grid.isEditing());
     }
-    // The user types a count into the lactating cows' cell, with Enter or
-    // without.
-    void typeCount(const QString& count, bool enter) const
+    // The user makes the lactating cows beef x dairy, then types their
+    // count, with Enter or without.
+    void editTheLactatingCows(const QString& count, bool enter) const
     {
+        choose(kLactatingRow, kBreedTypeColumn, QStringLiteral("Beef x Dairy"));
         Grid& grid = edit->groupGrid();
         grid.setCurrentCell(kLactatingRow, kCountColumn);
         grid.setFocus();
         Type(count);
         if (enter)
             Press(Qt::Key_Return);
+        EXPECT_EQ(grid.isEditing(), !enter);
     }
     // The user clicks the main window, as any of its commands needs.
     void backToTheMainWindow() const
@@ -298,45 +295,42 @@ class InputsWindowCommandsTest : public ShellTest, public ::testing::WithParamIn
     EditInputsWindow* edit = nullptr;
 };
 
-// The edits confirmed with Enter.
-TEST_P(InputsWindowCommandsTest, TheEditsAreStoredFirst)
+// The count confirmed with Enter, or typed and left open: an open entry is
+// taken as the window's Return takes it.
+class StoredFirstTest : public InputsWindowCommandsTest,
+                        public ::testing::WithParamInterface<std::tuple<CommandCase, bool>> {};
+
+TEST_P(StoredFirstTest, TheEditsAreStoredBeforeTheCommand)
 {
-    const Command command = GetParam().command;
+    const auto [c, enter] = GetParam();
     startWithTheWindowOpen();
-    choose(kLactatingRow, kBreedTypeColumn, QStringLiteral("Beef x Dairy"));
-    typeCount(QStringLiteral("125"), true);
+    editTheLactatingCows(QStringLiteral("125"), enter);
     backToTheMainWindow();
-    scriptAnswers(command);
-    const bool ended = run(command);
-    expectTheEditsKept(command, ended);
+    scriptAnswers(c.command);
+    const bool ended = run(c.command);
+    expectTheEditsKept(c.command, ended);
     EXPECT_TRUE(dialogs.allAnswersUsed());
 }
 
-// The count typed and not confirmed: taken as the window's Return takes it.
-TEST_P(InputsWindowCommandsTest, AnEntryLeftOpenIsTakenAsReturnTakesIt)
+std::string StoredFirstName(const ::testing::TestParamInfo<StoredFirstTest::ParamType>& info)
 {
-    const Command command = GetParam().command;
-    startWithTheWindowOpen();
-    choose(kLactatingRow, kBreedTypeColumn, QStringLiteral("Beef x Dairy"));
-    typeCount(QStringLiteral("125"), false);
-    ASSERT_TRUE(edit->groupGrid().isEditing());
-    backToTheMainWindow();
-    scriptAnswers(command);
-    const bool ended = run(command);
-    expectTheEditsKept(command, ended);
-    EXPECT_TRUE(dialogs.allAnswersUsed());
+    return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "Confirmed" : "LeftOpen");
 }
+
+INSTANTIATE_TEST_SUITE_P(EachCommand, StoredFirstTest,
+                         ::testing::Combine(::testing::ValuesIn(kCommands), ::testing::Bool()), StoredFirstName);
+
+class RefusedEntryTest : public InputsWindowCommandsTest, public ::testing::WithParamInterface<CommandCase> {};
 
 // A count of 9000 left open is out of the column's range (1 to 5,000): the
 // command stops before its first question, nothing is stored or written,
 // and the window comes forward with the entry open and the typing focus in
 // it. Put right, the same command goes through.
-TEST_P(InputsWindowCommandsTest, AnEntryTheWindowRefusesStopsTheCommand)
+TEST_P(RefusedEntryTest, AnEntryTheWindowRefusesStopsTheCommand)
 {
     const Command command = GetParam().command;
     startWithTheWindowOpen();
-    choose(kLactatingRow, kBreedTypeColumn, QStringLiteral("Beef x Dairy"));
-    typeCount(QStringLiteral("9000"), false);
+    editTheLactatingCows(QStringLiteral("9000"), false);
     backToTheMainWindow();
     dialogs.asked.clear();
 
@@ -369,7 +363,8 @@ TEST_P(InputsWindowCommandsTest, AnEntryTheWindowRefusesStopsTheCommand)
     EXPECT_TRUE(dialogs.allAnswersUsed());
 }
 
-INSTANTIATE_TEST_SUITE_P(EachCommand, InputsWindowCommandsTest, ::testing::ValuesIn(kCommands), CaseName);
+INSTANTIATE_TEST_SUITE_P(EachCommand, RefusedEntryTest, ::testing::ValuesIn(kCommands),
+                         [](const ::testing::TestParamInfo<CommandCase>& info) { return info.param.name; });
 
 } // namespace
 } // namespace zorv::testing::inputs_window_commands

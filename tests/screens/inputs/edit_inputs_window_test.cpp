@@ -142,6 +142,18 @@ protected:
         Type(text);
         Press(Qt::Key_Return);
     }
+    // Opens the cell's editor with F2 and puts text in it as a paste does;
+    // the editor is left open.
+    static QLineEdit* paste(Grid& grid, int row, int col, const QString& text)
+    {
+        grid.setCurrentCell(row, col);
+        grid.setFocus();
+        Press(Qt::Key_F2);
+        auto* editor = qobject_cast<QLineEdit*>(Focused());
+        if (editor != nullptr)
+            editor->setText(text);
+        return editor;
+    }
     // Picks an item of the cell's drop-down list.
     static void choose(Grid& grid, int row, int col, const QString& item)
     {
@@ -404,12 +416,7 @@ TEST_F(EditInputsTest, AFeedNumberLongerThanALineIsRefusedAndSaidSo)
     Grid& feeds = edit->feedGrid();
     const std::string stored = sim.FeedsCollection.at(1)->IntRefNum;
     const std::string before = text(feeds, 1, 2);
-    feeds.setCurrentCell(1, 2);
-    feeds.setFocus();
-    Press(Qt::Key_F2);
-    auto* editor = qobject_cast<QLineEdit*>(Focused());
-    ASSERT_NE(editor, nullptr);
-    editor->setText(QString(70000, QLatin1Char('7')));
+    ASSERT_NE(paste(feeds, 1, 2, QString(70000, QLatin1Char('7'))), nullptr);
     Press(Qt::Key_Return);
     ASSERT_EQ(dialogs.messages().size(), 1u);
     EXPECT_EQ(dialogs.messages()[0].text, "Int-Ref-Num is too long: at most 65,536 characters.");
@@ -432,12 +439,7 @@ TEST_F(EditInputsTest, AFeedNumberNoDataFileHoldsIsRefusedAndSaidSo)
     Grid& feeds = edit->feedGrid();
     const std::string before = text(feeds, 1, 2);
     // Pasted from a web page, with U+2010 hyphens.
-    feeds.setCurrentCell(1, 2);
-    feeds.setFocus();
-    Press(Qt::Key_F2);
-    auto* editor = qobject_cast<QLineEdit*>(Focused());
-    ASSERT_NE(editor, nullptr);
-    editor->setText(QString::fromUtf8("1\u201004\u2010882"));
+    ASSERT_NE(paste(feeds, 1, 2, QString::fromUtf8("1\u201004\u2010882")), nullptr);
     Press(Qt::Key_Return);
     ASSERT_EQ(dialogs.messages().size(), 1u);
     EXPECT_EQ(dialogs.messages()[0].text, kTextDoesNotFitMessage);
@@ -573,12 +575,8 @@ TEST_F(EditInputsTest, AnEntryTheFeedGridRefusesStopsASaveWithItsMessageOnce)
     Grid& feeds = edit->feedGrid();
     const std::string before = text(feeds, 1, 2);
     type(edit->groupGrid(), 1, 6, QStringLiteral("550"));
-    feeds.setCurrentCell(1, 2);
-    feeds.setFocus();
-    Press(Qt::Key_F2);
-    auto* editor = qobject_cast<QLineEdit*>(Focused());
+    QLineEdit* editor = paste(feeds, 1, 2, QString::fromUtf8("1\u201004\u2010882"));
     ASSERT_NE(editor, nullptr);
-    editor->setText(QString::fromUtf8("1\u201004\u2010882"));
     activate(*window);
     const std::filesystem::path saved = DefaultSimulationFilePath(sim.AppDataFolder);
     std::filesystem::remove(saved);
