@@ -146,6 +146,8 @@ bool FileCommands::maySetCurrentAside()
 
 void FileCommands::LoadSimulation()
 {
+    if (!shell_.StorePendingEdits())
+        return;
     if (!maySetCurrentAside())
         return;
     load(OnUnreadable::KeepCurrent);
@@ -198,10 +200,13 @@ void FileCommands::load(OnUnreadable onUnreadable)
             throw; // a procedure's own failure: the error routine's
         context_.dialogs.inform(FileErrorText(error), kErrorLoadingInputFileTitle, MessageIcon::Critical);
     }
+    shell_.ShowReplacedData();
 }
 
 void FileCommands::NewSimulation()
 {
+    if (!shell_.StorePendingEdits())
+        return;
     Simulation& sim = context_.sim;
     if (!sim.OnParametersScreen) {
         toolbarClick_("Parameters");
@@ -229,6 +234,7 @@ void FileCommands::NewSimulation()
     }
     CreateDefaultSimulation(sim, shell_);
     shell_.SetUpParameters();
+    shell_.ShowReplacedData();
     sim.SimulationFileName = kDefaultSimulationFileName;
     sim.SimulationName = kDefaultSimulationFileName;
 
@@ -251,6 +257,8 @@ void FileCommands::NewSimulation()
 
 bool FileCommands::Save()
 {
+    if (!shell_.StorePendingEdits())
+        return false;
     Simulation& sim = context_.sim;
     shell_.RetrieveCurrentInputs();
     if (sim.SimulationFileName == kDefaultSimulationFileName) {
@@ -273,6 +281,8 @@ bool FileCommands::Save()
 
 void FileCommands::SaveAs()
 {
+    if (!shell_.StorePendingEdits())
+        return;
     Simulation& sim = context_.sim;
     shell_.RetrieveCurrentInputs();
     const std::string chosen = askSavePath(SimulationDialogFolder(sim), sim.SimulationFileName);

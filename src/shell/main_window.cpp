@@ -3,6 +3,7 @@
 #include "shell/event_handler.h"
 #include "shell/file_commands.h"
 #include "shell/parameters_screen.h"
+#include "shell/pending_edits.h"
 #include "shell/program_icons.h"
 #include "shell/program_tree.h"
 #include "shell/recent_files.h"
@@ -245,6 +246,18 @@ Screen& MainWindow::ScreenOf(ScreenKind kind)
 {
     const auto made = screens_.find(kind);
     return made != screens_.end() ? *made->second : createScreen(kind);
+}
+
+bool MainWindow::StorePendingEdits()
+{
+    auto* window = dynamic_cast<PendingEdits*>(editInputs_.data());
+    return window == nullptr || window->storePendingEdits();
+}
+
+void MainWindow::ShowReplacedData()
+{
+    if (auto* window = dynamic_cast<PendingEdits*>(editInputs_.data()))
+        window->showReplacedData();
 }
 
 void MainWindow::ShowMixFeedsScreen(bool shown)

@@ -197,6 +197,8 @@ bool MainWindow::ExitProgram()
 {
     return Trapped("General", "ExitProgram", [&] {
         Simulation& sim = context_.sim;
+        if (!StorePendingEdits())
+            return false;
         dispatcher_->StoreInputsBeforeExit();
         // Written whatever the user answers below.
         SaveDefaultDataFile(sim, context_.dialogs, *this);

@@ -31,6 +31,17 @@ class ShellServices : public MainWindowServices {
     virtual void SelectCurrentTreeNode() = 0;
     virtual Screen& ScreenOf(ScreenKind kind) = 0;
 
+    // Save, Save As, the exit, Load, New and Load Collection begin here: the
+    // Edit Inputs window, while it is open beside the main window, stores
+    // its edits (as its Return does, the window staying open) and the
+    // current screen shows them, so that they are saved or asked about.
+    // False when the window refused an entry left open in it: the window
+    // shows it, and the command stops.
+    virtual bool StorePendingEdits() = 0;
+    // After Load, New or Load Collection: the Edit Inputs window, while it is
+    // open, shows the simulation now in memory.
+    virtual void ShowReplacedData() = 0;
+
     // The Feeds screen opens (true) or closes (false) its Mix Feeds screen.
     // While it is up the toolbar, the tree and the File, View and Options
     // menus are disabled and refuse with their messages; the Mix Feeds

@@ -382,9 +382,13 @@ void FeedsScreen::MoveFeed(bool up)
 
 void FeedsScreen::LoadCollection()
 {
+    if (!shell_.StorePendingEdits())
+        return;
     RetrieveFeedData();
-    if (view_.LoadCollection())
+    if (view_.LoadCollection()) {
         SetUpFeeds();
+        shell_.ShowReplacedData();
+    }
 }
 
 void FeedsScreen::SaveCollection()

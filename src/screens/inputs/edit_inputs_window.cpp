@@ -97,9 +97,7 @@ EditInputsWindow::EditInputsWindow(ShellContext& context, ShellServices& shell, 
         PlaceWorkWindow(*this, context_.store);
         fontSize_ = kStandardFontSize;
         fontSizes_->setCurrentText(QString::number(fontSize_));
-        fillGroups(false);
-        fillFeeds(false);
-        placeGrids();
+        fillAgain();
     });
 }
 
@@ -242,6 +240,14 @@ void EditInputsWindow::fillFeeds(bool keepEdits)
     });
 }
 
+// Both grids show the data as it is stored, nothing edited.
+void EditInputsWindow::fillAgain()
+{
+    fillGroups(false);
+    fillFeeds(false);
+    placeGrids();
+}
+
 // The grids placed in the window's height (PlaceGrids); the feed grid keeps
 // room for its horizontal scroll bar, so that no row hides under it. The
 // layout shares the height out in proportion to the grids' heights, so the
@@ -305,6 +311,13 @@ void EditInputsWindow::comeBack()
     placeGrids();
 }
 
+// A cell edited, or an entry still open.
+bool EditInputsWindow::holdsEdits() const
+{
+    return groupGrid_->isEditing() || feedGrid_->isEditing() || groups_.cells().anyEdited() ||
+           feeds_.cells().anyEdited();
+}
+
 bool EditInputsWindow::commitEdits()
 {
     for (Grid* grid : {groupGrid_, feedGrid_}) {
@@ -312,6 +325,18 @@ bool EditInputsWindow::commitEdits()
             return false;
     }
     return true;
+}
+
+// An entry refused while the main window had the front: the window comes
+// forward with the entry open, the typing focus back in it. The grids are
+// not filled again on this return to the front, which would drop it.
+void EditInputsWindow::showRefusal()
+{
+    stale_ = false;
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
 }
 
 // What the main window's screen holds and has not stored goes into the data
@@ -332,12 +357,36 @@ void EditInputsWindow::fontSizeChosen(int index)
         return;
     if (context_.dialogs.message(FontSizeQuestion()) != Answer::OK || !commitEdits())
         return;
+    fontSize_ = kFontSizes.at(static_cast<std::size_t>(index));
+    storeAndFillAgain();
+}
+
+// The edited cells go into the data, the main window's screen shows them,
+// and the grids show the data again with nothing edited: an edit stored
+// once is never stored a second time over a later change made elsewhere.
+void EditInputsWindow::storeAndFillAgain()
+{
     writeBack();
     showStoredDataOnMainScreen();
-    fontSize_ = kFontSizes.at(static_cast<std::size_t>(index));
-    fillGroups(false);
-    fillFeeds(false);
-    placeGrids();
+    fillAgain();
+}
+
+bool EditInputsWindow::storePendingEdits()
+{
+    if (!isVisible() || !holdsEdits())
+        return true;
+    if (!commitEdits()) {
+        showRefusal();
+        return false;
+    }
+    storeAndFillAgain();
+    return true;
+}
+
+void EditInputsWindow::showReplacedData()
+{
+    if (isVisible())
+        fillAgain();
 }
 
 // The main window's screen shows the groups and feeds just stored. What it

@@ -4,11 +4,15 @@
 // refreshes the main window; "Cancel" and closing drop the edits after a
 // question. Opened from the View menu it is modeless: each time it comes
 // back to the front it takes the main window's unsaved edits into the data
-// and shows the data again, keeping the cells the user has edited here.
+// and shows the data again, keeping the cells the user has edited here. A
+// save, the exit, a Load, a New or a Load Collection on the main window
+// has its edits stored first, and the data a Load, a New or a Load
+// Collection puts in place is shown at once.
 #pragma once
 
 #include "screens/inputs/feed_grid_view.h"
 #include "screens/inputs/group_grid_view.h"
+#include "shell/pending_edits.h"
 #include "shell/shell_context.h"
 
 #include <QDialog>
@@ -24,7 +28,7 @@ namespace zorv {
 class Grid;
 class ShellServices;
 
-class EditInputsWindow : public QDialog {
+class EditInputsWindow : public QDialog, public PendingEdits {
     Q_OBJECT
 
 public:
@@ -45,6 +49,10 @@ public:
     // Escape asks as closing does.
     void reject() override;
 
+    // --- PendingEdits ---
+    bool storePendingEdits() override;
+    void showReplacedData() override;
+
 protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -56,10 +64,14 @@ private:
     void fillGroups(bool keepEdits);
     void fillFeeds(bool keepEdits);
     void placeGrids();
+    void fillAgain();
     void comeBack();
+    bool holdsEdits() const;
     bool commitEdits();
+    void showRefusal();
     void writeBack();
     void showStoredDataOnMainScreen();
+    void storeAndFillAgain();
     void fontSizeChosen(int index);
     void returnClicked();
     void cancelClicked();

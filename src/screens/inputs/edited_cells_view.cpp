@@ -31,6 +31,11 @@ bool EditedCells::edited(int row, int col) const
     return current_[i] != received_[i];
 }
 
+bool EditedCells::anyEdited() const
+{
+    return current_ != received_;
+}
+
 std::size_t EditedCells::index(int row, int col) const
 {
     if (row < 0 || row >= rows_ || col < 0 || col >= cols_)

@@ -39,6 +39,8 @@ public:
     // is the one it received.
     void set(int row, int col, const std::string& text);
     bool edited(int row, int col) const;
+    // Whether any cell is edited.
+    bool anyEdited() const;
 
 private:
     std::size_t index(int row, int col) const;

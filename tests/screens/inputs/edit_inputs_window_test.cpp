@@ -4,6 +4,7 @@
 #include "screens/inputs/edit_inputs_window.h"
 
 #include "common/widget_test_support.h"
+#include "core/data_file_names.h"
 #include "core/simulation_file.h"
 #include "core/text_encoding.h"
 #include "inputs_fixture.h"
@@ -22,6 +23,7 @@
 #include <QScreen>
 #include <QStyle>
 
+#include <filesystem>
 #include <optional>
 
 namespace zorv::testing {
@@ -139,6 +141,18 @@ protected:
         grid.setFocus();
         Type(text);
         Press(Qt::Key_Return);
+    }
+    // Opens the cell's editor with F2 and puts text in it as a paste does;
+    // the editor is left open.
+    static QLineEdit* paste(Grid& grid, int row, int col, const QString& text)
+    {
+        grid.setCurrentCell(row, col);
+        grid.setFocus();
+        Press(Qt::Key_F2);
+        auto* editor = qobject_cast<QLineEdit*>(Focused());
+        if (editor != nullptr)
+            editor->setText(text);
+        return editor;
     }
     // Picks an item of the cell's drop-down list.
     static void choose(Grid& grid, int row, int col, const QString& item)
@@ -402,12 +416,7 @@ TEST_F(EditInputsTest, AFeedNumberLongerThanALineIsRefusedAndSaidSo)
     Grid& feeds = edit->feedGrid();
     const std::string stored = sim.FeedsCollection.at(1)->IntRefNum;
     const std::string before = text(feeds, 1, 2);
-    feeds.setCurrentCell(1, 2);
-    feeds.setFocus();
-    Press(Qt::Key_F2);
-    auto* editor = qobject_cast<QLineEdit*>(Focused());
-    ASSERT_NE(editor, nullptr);
-    editor->setText(QString(70000, QLatin1Char('7')));
+    ASSERT_NE(paste(feeds, 1, 2, QString(70000, QLatin1Char('7'))), nullptr);
     Press(Qt::Key_Return);
     ASSERT_EQ(dialogs.messages().size(), 1u);
     EXPECT_EQ(dialogs.messages()[0].text, "Int-Ref-Num is too long: at most 65,536 characters.");
@@ -430,12 +439,7 @@ TEST_F(EditInputsTest, AFeedNumberNoDataFileHoldsIsRefusedAndSaidSo)
     Grid& feeds = edit->feedGrid();
     const std::string before = text(feeds, 1, 2);
     // Pasted from a web page, with U+2010 hyphens.
-    feeds.setCurrentCell(1, 2);
-    feeds.setFocus();
-    Press(Qt::Key_F2);
-    auto* editor = qobject_cast<QLineEdit*>(Focused());
-    ASSERT_NE(editor, nullptr);
-    editor->setText(QString::fromUtf8("1\u201004\u2010882"));
+    ASSERT_NE(paste(feeds, 1, 2, QString::fromUtf8("1\u201004\u2010882")), nullptr);
     Press(Qt::Key_Return);
     ASSERT_EQ(dialogs.messages().size(), 1u);
     EXPECT_EQ(dialogs.messages()[0].text, kTextDoesNotFitMessage);
@@ -537,6 +541,61 @@ TEST_F(EditInputsTest, ComingBackKeepsTheEditsAndShowsTheDataAroundThem)
     gone();
     EXPECT_EQ(group("Cows").SBW, 500.0f);
     EXPECT_EQ(sim.FeedsCollection.at("Hay")->CP, 18.0f);
+
+    // Unless a save on the main window stored them meanwhile: coming back,
+    // the grids show them as stored, and Cancel has nothing left to drop.
+    edit = open();
+    ASSERT_NE(edit, nullptr);
+    type(edit->groupGrid(), 1, 6, QStringLiteral("550"));
+    type(edit->feedGrid(), 1, 11, QStringLiteral("21"));
+    activate(*window);
+    window->action(QStringLiteral("mnuSave"))->trigger();
+    EXPECT_EQ(group("Cows").SBW, 550.0f);
+    EXPECT_EQ(sim.FeedsCollection.at("Hay")->CP, 21.0f);
+    activate(*edit);
+    EXPECT_EQ(text(edit->groupGrid(), 1, 6), "550");
+    EXPECT_EQ(text(edit->feedGrid(), 1, 11), "21.00");
+    EXPECT_FALSE(edit->groups().cells().anyEdited());
+    EXPECT_FALSE(edit->feeds().cells().anyEdited());
+    dialogs.answerMessage(Answer::OK);
+    QTest::mouseClick(&edit->cancelButton(), Qt::LeftButton);
+    gone();
+    EXPECT_EQ(group("Cows").SBW, 550.0f);
+    EXPECT_EQ(sim.FeedsCollection.at("Hay")->CP, 21.0f);
+}
+
+// A feed number pasted with U+2010 hyphens and left open when the user
+// saves from the main window: the feed grid refuses it with its message,
+// once, and the save stops; the window comes forward with the entry open,
+// which a second look at the main window then drops as before.
+TEST_F(EditInputsTest, AnEntryTheFeedGridRefusesStopsASaveWithItsMessageOnce)
+{
+    EditInputsWindow* edit = open();
+    ASSERT_NE(edit, nullptr);
+    Grid& feeds = edit->feedGrid();
+    const std::string before = text(feeds, 1, 2);
+    type(edit->groupGrid(), 1, 6, QStringLiteral("550"));
+    QLineEdit* editor = paste(feeds, 1, 2, QString::fromUtf8("1\u201004\u2010882"));
+    ASSERT_NE(editor, nullptr);
+    activate(*window);
+    const std::filesystem::path saved = DefaultSimulationFilePath(sim.AppDataFolder);
+    std::filesystem::remove(saved);
+    window->action(QStringLiteral("mnuSave"))->trigger();
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_EQ(dialogs.messages()[0].text, kTextDoesNotFitMessage);
+    EXPECT_FALSE(std::filesystem::exists(saved)) << "the save went on";
+    EXPECT_EQ(group("Cows").SBW, 500.0f);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(edit));
+    QTest::qWait(5);
+    ASSERT_TRUE(feeds.isEditing());
+    EXPECT_EQ(Focused(), editor);
+    EXPECT_EQ(dialogs.messages().size(), 1u) << "told once";
+    EXPECT_EQ(text(edit->groupGrid(), 1, 6), "550");
+
+    visitMainWindow(*edit);
+    EXPECT_FALSE(feeds.isEditing());
+    EXPECT_EQ(text(feeds, 1, 2), before);
+    EXPECT_EQ(text(edit->groupGrid(), 1, 6), "550");
 }
 
 TEST_F(EditInputsTest, AnEntryLeftOpenAndRefusedIsDroppedOnComingBack)
@@ -556,6 +615,9 @@ TEST_F(EditInputsTest, AnEntryLeftOpenAndRefusedIsDroppedOnComingBack)
     EXPECT_EQ(text(groups, 1, 6), "510");
 }
 
+// The edits are stored before the program's own question, and so saved
+// with the simulation (here in the default simulation file); the window
+// then closes with the program without a question of its own.
 TEST_F(EditInputsTest, LeavingTheProgramClosesTheWindowWithoutItsQuestion)
 {
     EditInputsWindow* edit = open();
@@ -568,7 +630,10 @@ TEST_F(EditInputsTest, LeavingTheProgramClosesTheWindowWithoutItsQuestion)
     EXPECT_EQ(window->editInputsWindow(), nullptr);
     for (const std::string& title : messageTitles())
         EXPECT_NE(title, "Cancel Changes?");
-    EXPECT_EQ(group("Cows").SBW, 500.0f);
+    EXPECT_EQ(group("Cows").SBW, 510.0f);
+    Simulation saved;
+    ASSERT_TRUE(LoadSimulationFile(saved, DefaultSimulationFilePath(sim.AppDataFolder).string()).loaded);
+    EXPECT_EQ(saved.AnimalGroupsCollection.at("Cows")->SBW, 510.0f);
 }
 
 TEST_F(EditInputsTest, InputsWhileTheModelessWindowIsOpenLeavesOneWindow)

@@ -55,6 +55,26 @@ TEST_F(KeepEdits, EditedCellsStayAndTheOthersFollowTheData)
     EXPECT_EQ(sim.FeedsCollection.at("Hay")->NDF, 55.0f);
 }
 
+// A grid holds edits while one of its cells differs from what the data gave
+// it: the hay's crude protein is stored as 18, shown "18.00".
+TEST_F(KeepEdits, AGridHoldsEditsWhileACellDiffersFromTheData)
+{
+    EXPECT_FALSE(groups.cells().anyEdited());
+    EXPECT_FALSE(feeds.cells().anyEdited());
+    feeds.afterEdit(1, 11, "20");
+    EXPECT_TRUE(feeds.cells().anyEdited());
+    feeds.afterEdit(1, 11, "18");
+    EXPECT_FALSE(feeds.cells().anyEdited()) << "typed back to the stored value";
+    groups.afterEdit(1, 1, "125");
+    EXPECT_TRUE(groups.cells().anyEdited());
+    groups.fill(sim, true);
+    EXPECT_TRUE(groups.cells().anyEdited()) << "kept over a refill";
+    groups.writeBack(sim);
+    groups.fill(sim, false);
+    EXPECT_FALSE(groups.cells().anyEdited());
+    EXPECT_EQ(cows->NumberInGroup, 125);
+}
+
 TEST_F(KeepEdits, AnEditFollowsItsGroupAndFeedToTheirNewPlaces)
 {
     groups.afterEdit(2, 6, "350");

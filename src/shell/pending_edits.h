@@ -1,0 +1,24 @@
+// A window beside the main window that holds edits of the simulation it has
+// not stored yet: the Edit Inputs window opened from the View menu. The
+// commands that save the simulation or put another in its place reach it
+// through ShellServices (StorePendingEdits, ShowReplacedData).
+#pragma once
+
+namespace zorv {
+
+class PendingEdits {
+  public:
+    virtual ~PendingEdits() = default;
+
+    // Stores what the window holds, an entry still open in it taken as its
+    // own Enter takes it, and shows the data stored: the main window's
+    // screen and the window's own controls alike. True when there was
+    // nothing to store. False when the window refused the open entry: the
+    // entry stays open with the window in front, and nothing was stored.
+    virtual bool storePendingEdits() = 0;
+    // The data behind the window was replaced (Load, New, a feeds
+    // collection): the window shows it as it now is.
+    virtual void showReplacedData() = 0;
+};
+
+} // namespace zorv
