@@ -2,8 +2,9 @@
 # Takes the pictures of the user guide: builds the tests of the whole program
 # (configuring ./build, or $ZORV_BUILD_DIR, first when needed), runs the
 # tests that take the guide's pictures from the sample herds, at the steps of
-# the guide that show them (tests/app/guide_pictures_test.cpp), into a
-# scratch folder, and copies the chosen pictures into docs/images/, replacing
+# the guide that show them (tests/app/guide_pictures_test.cpp, and the first
+# worked example, tests/app/worked_examples_test.cpp, for the Reports
+# screen), into a scratch folder, and copies the chosen pictures into docs/images/, replacing
 # what was there. Every picture the guide names must be among them. Run it
 # again after a screen or a sample changes and commit docs/images/.
 set -euo pipefail
@@ -12,8 +13,10 @@ build_dir="${ZORV_BUILD_DIR:-build}"
 jobs="${ZORV_BUILD_JOBS:-$(nproc)}"
 images=docs/images
 
-# The test program that takes the pictures, and the pictures the guide shows.
+# The test program that takes the pictures, its tests that do, and the
+# pictures the guide shows.
 programs=(app_tests)
+tests='GuideScreenshot.*:WorkedExample.DairyHerd'
 chosen=(main_window create_group
         groups_description_tab groups_production_tab groups_management_tab groups_ration_tab
         groups_quick_report groups_mix_marks
@@ -38,7 +41,7 @@ for program in "${programs[@]}"; do
   fi
   echo "guide-images: $program"
   ZORV_SCREENSHOT_DIR="$shots" QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 TZ=UTC \
-    "$path" --gtest_filter='GuideScreenshot.*' >"$shots/$program.log" 2>&1 || {
+    "$path" --gtest_filter="$tests" >"$shots/$program.log" 2>&1 || {
       cat "$shots/$program.log" >&2
       echo "guide-images: the screenshot tests of $program failed" >&2
       exit 1

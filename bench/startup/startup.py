@@ -45,20 +45,31 @@ def visible_windows(pid, env):
     return windows
 
 
+# How often the splash is clicked while it stays.
+CLICK_INTERVAL = 0.2
+
+
 def measure_zorv(command, env, timeout=60):
     process = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     deadline = time.monotonic() + timeout
-    clicked = set()
+    clicked = {}
     try:
         while time.monotonic() < deadline:
+            if process.poll() is not None:
+                raise RuntimeError(f"{command[0]} ended with status {process.returncode} before its main window showed")
             windows = visible_windows(process.pid, env)
             if any(name.startswith("Zorvan") for _, name in windows):
                 break
             for w, _ in windows:
-                if w not in clicked:
-                    # The splash closes on a click.
-                    subprocess.run(["xdotool", "mousemove", "--window", w, "20", "20", "click", "1"], env=env)
-                    clicked.add(w)
+                # The splash closes on a click. A click that comes before the
+                # splash takes clicks (on a busy machine the window can show
+                # before its first paint) is lost, so it is clicked again
+                # until the main window shows.
+                now = time.monotonic()
+                if now - clicked.get(w, 0) >= CLICK_INTERVAL:
+                    subprocess.run(["xdotool", "mousemove", "--window", w, "20", "20", "click", "1"], env=env,
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                    clicked[w] = now
             time.sleep(0.02)
         else:
             raise RuntimeError("the main window did not show")
@@ -84,13 +95,30 @@ def measure_bare(command, env):
     return usage.ru_utime + usage.ru_stime
 
 
-def start_display():
+def display_answers(display):
+    return subprocess.run(["xdotool", "getdisplaygeometry"], env=dict(os.environ, DISPLAY=display),
+                          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode == 0
+
+
+def start_display(timeout=30):
+    """Starts Xvfb on the first free display and waits until it answers; on a
+    busy machine that can take longer than any fixed wait. A server that ends
+    at once (the display was taken meanwhile) gives way to the next number."""
     for number in range(90, 120):
-        if not os.path.exists(f"/tmp/.X{number}-lock"):
-            server = subprocess.Popen(["Xvfb", f":{number}", "-screen", "0", "1280x800x24", "-nolisten", "tcp"],
-                                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            time.sleep(1.0)
-            return server, f":{number}"
+        if os.path.exists(f"/tmp/.X{number}-lock"):
+            continue
+        display = f":{number}"
+        server = subprocess.Popen(["Xvfb", display, "-screen", "0", "1280x800x24", "-nolisten", "tcp"],
+                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        deadline = time.monotonic() + timeout
+        while server.poll() is None and time.monotonic() < deadline:
+            if display_answers(display):
+                return server, display
+            time.sleep(0.1)
+        if server.poll() is None:
+            server.send_signal(signal.SIGTERM)
+            server.wait()
+            raise RuntimeError(f"the virtual display {display} did not answer within {timeout} s")
     raise RuntimeError("no free display")
 
 

@@ -1,8 +1,9 @@
 // The sample herds ship beside the program and are copied into the user's
 // Simulations folder when the program makes that folder, at its first start,
-// so the Load dialog finds them and a save writes over the user's copy, never
-// the program's. Later starts copy nothing: a sample the user edited or
-// deleted stays as the user left it.
+// so the Load dialog finds them there and a save writes over the user's copy
+// (a sample opened from the program's folder is saved there like any file).
+// Later starts copy nothing: a sample the user edited or deleted stays as the
+// user left it.
 #pragma once
 
 #include "core/missing_copies.h"

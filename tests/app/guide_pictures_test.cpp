@@ -1,8 +1,10 @@
 // The pictures of the user guide, taken from the sample herds at the step of
 // the guide that shows them (the worked examples' steps, or the section the
-// picture stands in), through the program's own screens. They go into the
-// folder "guide" of the screenshots folder; scripts/guide-images.sh copies
-// them into docs/images/.
+// picture stands in), through the program's own screens, with the program's
+// standard settings, as a user gets them. The pictures of the Reports screen
+// are taken by the worked example itself, at its step 7
+// (worked_examples_test.cpp). They go into the folder "guide" of the
+// screenshots folder; scripts/guide-images.sh copies them into docs/images/.
 #include "guide_walk.h"
 
 #include "optimizer/grid_search.h"
@@ -12,6 +14,7 @@
 #include "shell/create_group_dialog.h"
 #include "shell/window_geometry.h"
 
+#include <QProgressBar>
 #include <QTimer>
 
 namespace zorv::testing {
@@ -24,17 +27,9 @@ class GuideScreenshot : public GuideWalk {
     void openSample(const char* file)
     {
         firstStart();
-        sim.DefaultZoom = 60;
-        sim.DefaultZoomMode = 0;
         loadSimulation(file);
         ASSERT_EQ(caption().toStdString(), std::string("Zorvan - ") + file);
     }
-    static void Save(QWidget& widget, const char* name)
-    {
-        ASSERT_TRUE(QDir(ScreenshotFolder()).mkpath(QStringLiteral("guide")));
-        SaveScreenshot(widget, QStringLiteral("guide/") + QLatin1String(name), 20);
-    }
-    void save(const char* name) { Save(*window, name); }
 
     IterativeTab& gridSearch() const { return optimizer().iterative(); }
     // The grid search on the steers of the feedlot, its tab shown.
@@ -210,7 +205,11 @@ TEST_F(GuideScreenshot, GridSearch)
     clickOnGridSearch("cmdOptimize");
     for (const std::string& shown : messagesSince(from))
         EXPECT_EQ(shown.find(kNoOptimalRationFound), std::string::npos) << shown;
-    // What the guide says of the picture: the cheapest of the 16 rations.
+    // What the guide says of the picture: 20 runs of the 16 rations, each of
+    // the 4 amounts of corn (4.5, 5, 5.5, 6) run once and then starting a
+    // pass over the 4 of distillers grains, 4 + 4 x 4; the progress bar
+    // counts them. The cheapest is kept.
+    EXPECT_EQ(gridSearch().findChild<QProgressBar*>(QStringLiteral("OptimizationProgress"))->maximum(), 20);
     Grid& feeds = gridSearch().feedsGrid();
     EXPECT_EQ(feeds.text(1, 1).toStdString() + ", " + feeds.text(2, 1).toStdString(), "4.50, 2.50");
     save("optimizer_iterative.png");
@@ -226,36 +225,9 @@ TEST_F(GuideScreenshot, GridSearch)
     EXPECT_EQ(dialogs.messages().back().text, "Optimizer Cancelled.");
 }
 
-// "Reports": the report of worked example 1, step 7, chosen, previewed, and
-// its herd analysis page.
-TEST_F(GuideScreenshot, Reports)
-{
-    openSample("Dairy Herd.zsim");
-    moveTo("Reports");
-    ReportsScreen& reports = reportsScreen();
-    TickOnly(*reports.groupList(), {"Lactating Cows", "Dry Cows", "Heifers"});
-    TickOnly(*reports.componentList(), {"One Page Summary", "Diet Summary"});
-    TickOnly(*reports.herdList(), {"Whole Herd Analysis", "Feed Requirements"});
-    settle();
-    save("reports_selection.png");
-    QTest::mouseClick(reports.button("cmdPrintPreview"), Qt::LeftButton);
-    settle();
-    ASSERT_TRUE(reports.previewShown());
-    save("reports_preview.png");
-    const LaidOutDocument* doc = reports.output().shownDocument();
-    ASSERT_NE(doc, nullptr);
-    for (std::size_t p = 0; p < doc->pages.size(); ++p) {
-        const auto* line = std::get_if<PlacedLine>(&doc->pages[p].items.front());
-        if (line != nullptr && line->text == "Whole Herd Analysis") {
-            reports.output().preview()->showPage(static_cast<int>(p) + 1);
-            break;
-        }
-    }
-    settle();
-    save("reports_preview_herd.png");
-}
-
-// "The Edit Inputs window" and "The Options screen", over the dairy herd.
+// "The Edit Inputs window" and "The Options screen", over the dairy herd, as
+// worked example 1 leaves them after its step 3: the Groups screen has shown
+// the lactating cows, so the summary-result slots are their type's nine.
 TEST_F(GuideScreenshot, EditInputsAndOptions)
 {
     openSample("Dairy Herd.zsim");
@@ -269,6 +241,7 @@ TEST_F(GuideScreenshot, EditInputsAndOptions)
     edit->close();
     settle();
 
+    showGroupTab("Lactating Cows", 3);
     moveTo("Options");
     const char* names[] = {"options_summary_results.png", "options_reports.png",
                            "options_feed_libraries.png"};

@@ -388,6 +388,16 @@ class GuideWalk : public ShellTest {
         return joined;
     }
 
+    // --- The guide's pictures ---------------------------------------------------
+    // They go into the folder "guide" of the screenshots folder;
+    // scripts/guide-images.sh copies them into docs/images/.
+    static void Save(QWidget& widget, const char* name)
+    {
+        ASSERT_TRUE(QDir(ScreenshotFolder()).mkpath(QStringLiteral("guide")));
+        SaveScreenshot(widget, QStringLiteral("guide/") + QLatin1String(name), 20);
+    }
+    void save(const char* name) { Save(*window, name); }
+
     static void settle() { QTest::qWait(20); }
 };
 

@@ -137,19 +137,43 @@ class WorkedExample : public GuideWalk {
     }
 
     // The Reports screen: the groups and sections ticked, View Report pressed;
-    // the sections of the preview in order.
+    // the sections of the preview in order. With `pictures`, the guide's
+    // pictures of the Reports screen are taken on the way, as the step shows
+    // it: the lists ticked, the preview's first page and its page of the
+    // herd's analysis.
     std::string viewReport(const std::vector<std::string>& groups, const std::vector<std::string>& sections,
-                           const std::vector<std::string>& herd)
+                           const std::vector<std::string>& herd, bool pictures = false)
     {
         moveTo("Reports");
         ReportsScreen& reports = reportsScreen();
         TickOnly(*reports.groupList(), groups);
         TickOnly(*reports.componentList(), sections);
         TickOnly(*reports.herdList(), herd);
+        settle();
+        if (pictures)
+            save("reports_selection.png");
         QTest::mouseClick(reports.button("cmdPrintPreview"), Qt::LeftButton);
         settle();
         const LaidOutDocument* shown = reports.output().shownDocument();
-        return shown != nullptr ? Joined(SectionTitles(Dump(*shown), groupNames())) : "(no preview)";
+        if (shown == nullptr)
+            return "(no preview)";
+        if (pictures)
+            takePreviewPictures(*shown);
+        return Joined(SectionTitles(Dump(*shown), groupNames()));
+    }
+    void takePreviewPictures(const LaidOutDocument& doc)
+    {
+        save("reports_preview.png");
+        for (std::size_t p = 0; p < doc.pages.size(); ++p) {
+            const auto* line = std::get_if<PlacedLine>(&doc.pages[p].items.front());
+            if (line != nullptr && line->text == "Whole Herd Analysis") {
+                reportsScreen().output().preview()->showPage(static_cast<int>(p) + 1);
+                settle();
+                save("reports_preview_herd.png");
+                return;
+            }
+        }
+        ADD_FAILURE() << "no page of the herd's analysis";
     }
     std::string exportReport()
     {
@@ -348,10 +372,16 @@ TEST_F(WorkedExample, DairyHerd)
              return factors("Phosphorus Req.");
          },
          "100–110%"},
-        {"6", "130% typed first into the lower factor",
+        {"6", "130% typed first into the lower factor: the message, closed with Esc (its only button)",
          [&] { return typeFactor("Phosphorus Req.", 3, "130"); },
          "Invalid Lower Factor: You cannot set a Lower Factor to a value greater than the Upper Factor"},
-        {"6", "Esc",
+        {"6", "after the first Esc the cell is still open with 130 in it",
+         [&] {
+             return std::string(constraints().isEditing() ? "still editing " : "cell closed ") +
+                    constraints().editText().toStdString();
+         },
+         "still editing 130"},
+        {"6", "the second Esc",
          [&] {
              const std::string closed = pressEsc();
              return closed + ", " + factors("Phosphorus Req.");
@@ -365,10 +395,10 @@ TEST_F(WorkedExample, DairyHerd)
         {"6", "Run Optimization", [&] { return runOptimization(); }, kFound},
         {"7",
          "Reports: three groups, One Page Summary and Diet Summary, Whole Herd Analysis and Feed "
-         "Requirements, View Report",
+         "Requirements, View Report (the guide's pictures of the Reports screen)",
          [&] {
              return viewReport({lactating, "Dry Cows", "Heifers"}, {"One Page Summary", "Diet Summary"},
-                               {"Whole Herd Analysis", "Feed Requirements"});
+                               {"Whole Herd Analysis", "Feed Requirements"}, true);
          },
          "One Page Summary: Lactating Cows; Diet Summary Sheet: Lactating Cows; One Page Summary: Dry Cows; "
          "Diet Summary Sheet: Dry Cows; One Page Summary: Heifers; Diet Summary Sheet: Heifers; "

@@ -107,6 +107,39 @@ TEST_F(ParametersScreenTest, CountsOutOfRangeAreNotStored)
     EXPECT_EQ(control<NumberBox>("txtNumberInGroup")->text(), QStringLiteral("40"));
 }
 
+// The two count boxes take whole numbers from 1: a number that is not whole
+// is refused with their range, as one out of range is, so that the message
+// never names 0, which they refuse too.
+TEST_F(ParametersScreenTest, TheCountBoxesTellTheirRange)
+{
+    struct Case {
+        const char* box;
+        const char* typed;
+        const char* message;
+        const char* title;
+    };
+    const Case cases[] = {
+        {"txtNumberInGroup", "1.5", "Number In Group must be a whole number between 1 and 5000.", "Invalid Entry"},
+        {"txtNumberInGroup", "-3", "Number In Group must be a whole number between 1 and 5000.", "Invalid Entry"},
+        {"txtNumberInGroup", "0", "Number In Group must be between 1 and 5000.", "Out of Range"},
+        {"txtNumberInGroup", "5001", "Number In Group must be between 1 and 5000.", "Out of Range"},
+        {"txtDaysToFeed", "1.5", "Days To Feed must be a whole number between 1 and 365.", "Invalid Entry"},
+        {"txtDaysToFeed", "0", "Days To Feed must be between 1 and 365.", "Out of Range"},
+        {"txtDaysToFeed", "366", "Days To Feed must be between 1 and 365.", "Out of Range"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.box) + " " + c.typed);
+        const std::size_t before = dialogs.messages().size();
+        type(c.box, QString::fromLatin1(c.typed));
+        EXPECT_FALSE(control<NumberBox>(c.box)->check());
+        ASSERT_EQ(dialogs.messages().size(), before + 1);
+        EXPECT_EQ(dialogs.messages().back().text, c.message);
+        EXPECT_EQ(dialogs.messages().back().title, c.title);
+    }
+    EXPECT_EQ(control<NumberBox>("txtNumberInGroup")->text(), QStringLiteral("40"));
+    EXPECT_EQ(control<NumberBox>("txtDaysToFeed")->text(), QStringLiteral("120"));
+}
+
 TEST_F(ParametersScreenTest, CopyingGivesUniqueNames)
 {
     for (const char* expected : {"Copy of Herd A", "Copy of Herd A #2", "Copy of Herd A #3"}) {

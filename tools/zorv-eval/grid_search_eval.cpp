@@ -11,6 +11,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <sstream>
 #include <utility>
 
@@ -18,6 +19,14 @@ namespace zorv {
 namespace {
 
 constexpr const char* kCaller = "zorv-eval";
+
+// A number as zorv-eval prints its doubles: 9 significant digits.
+std::string NumberText(double value)
+{
+    char text[32];
+    const auto written = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 9);
+    return std::string(text, written.ptr);
+}
 
 // The tab's Run without a window: model errors on standard error, or not at
 // all for the set-up, whose failures the Run's own model call tells again.
@@ -45,10 +54,7 @@ class EstimatingSearchHost final : public EvalSearchHost {
     bool SearchMayTake(double estimatedMilliseconds) override
     {
         estimate_ = estimatedMilliseconds;
-        char text[32];
-        const auto written = std::to_chars(text, text + sizeof text, estimatedMilliseconds,
-                                           std::chars_format::general, 9);
-        WriteLine(out_, group_, "#estimate-ms", std::string(text, written.ptr));
+        WriteLine(out_, group_, "#estimate-ms", NumberText(estimatedMilliseconds));
         tooLong_ = !(estimatedMilliseconds <= most_);
         return !tooLong_;
     }
@@ -63,15 +69,64 @@ class EstimatingSearchHost final : public EvalSearchHost {
     bool tooLong_ = false;
 };
 
-// N of --max-seconds: a number of seconds from 0, written with the point.
+// The least N of --max-seconds: a millisecond, the least the estimate tells
+// ("1 milliseconds"). Below it a refusal would read "will take 0
+// milliseconds", and with 0 no search at all could begin.
+constexpr double kLeastMostSeconds = 0.001;
+
+// N of --max-seconds: a number of seconds from a millisecond, written with
+// the point.
 std::optional<double> SecondsOf(const std::string& text)
 {
     double seconds = 0;
     const char* end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, seconds);
-    if (text.empty() || error != std::errc() || stop != end || !std::isfinite(seconds) || seconds < 0)
+    if (text.empty() || error != std::errc() || stop != end || !std::isfinite(seconds) ||
+        seconds < kLeastMostSeconds)
         return std::nullopt;
     return seconds;
+}
+
+// The cell whose refusal is told: the one with the first refusal in the
+// order of GridEntryRefusal, a text's own fault before a rule against its
+// row ("4 six 1": Max six is no number, though Min 4 is above a Max read as
+// 0); the size of `refusals` when every cell takes its text.
+template <std::size_t N> std::size_t FirstRefusal(const std::array<GridEntryRefusal, N>& refusals)
+{
+    std::size_t first = N;
+    for (std::size_t k = 0; k < N; ++k) {
+        if (refusals[k] != GridEntryRefusal::None && (first == N || refusals[k] < refusals[first]))
+            first = k;
+    }
+    return first;
+}
+
+// Why a grid refuses a text typed into a cell of the column named so.
+std::string RefusalReason(GridEntryRefusal refusal, const std::string& column, const std::string& typed)
+{
+    const std::string entry = column + " " + typed;
+    switch (refusal) {
+    case GridEntryRefusal::NoNumber:
+        return entry + " is no number";
+    case GridEntryRefusal::AboveLargest:
+        return entry + " is above the largest number a cell takes, " +
+               NumberText(std::numeric_limits<float>::max());
+    case GridEntryRefusal::BelowLeast:
+        return entry + " is below the least number a cell takes, " +
+               NumberText(std::numeric_limits<float>::lowest());
+    case GridEntryRefusal::Negative:
+        return entry + " is below 0";
+    case GridEntryRefusal::MinAboveMax:
+        return entry + " is above Max";
+    case GridEntryRefusal::MaxBelowMin:
+        return entry + " is below Min";
+    case GridEntryRefusal::StepAboveRange:
+        return entry + " is more than Max - Min";
+    case GridEntryRefusal::NotEditable:
+    case GridEntryRefusal::None:
+        break;
+    }
+    return entry + " is not taken";
 }
 
 bool Refuse(std::ostream& errors, const std::string& what)
@@ -97,13 +152,16 @@ bool TypeRange(const std::array<std::string, 4>& range, std::vector<FeedRangeTex
     constexpr std::array<int, 3> kColumns = {kRangeMinColumn, kRangeMaxColumn, kRangeStepColumn};
     for (std::size_t k = 0; k < kColumns.size(); ++k)
         row[static_cast<std::size_t>(kColumns[k])] = range[k + 1];
-    for (std::size_t k = 0; k < kColumns.size(); ++k) {
-        if (!FeedRangeEntryAccepted(row, kColumns[k], range[k + 1], sim.numberStyle()))
-            return Refuse(errors, "--range " + range[0] + ": the grid refuses Min " + range[1] + ", Max " +
-                                      range[2] + ", Step " + range[3] +
-                                      " (numbers from 0, Min at most Max and Step at most Max - Min)");
-    }
-    return true;
+    constexpr std::array<const char*, 3> kNames = {"Min", "Max", "Step"};
+    std::array<GridEntryRefusal, 3> refusals{};
+    for (std::size_t k = 0; k < kColumns.size(); ++k)
+        refusals[k] = FeedRangeEntryRefusal(row, kColumns[k], range[k + 1], sim.numberStyle());
+    // The reason told is the first text's own fault, else the first rule broken.
+    const std::size_t k = FirstRefusal(refusals);
+    if (k == refusals.size())
+        return true;
+    return Refuse(errors, "--range " + range[0] + ": the grid refuses Min " + range[1] + ", Max " + range[2] +
+                              ", Step " + range[3] + ": " + RefusalReason(refusals[k], kNames[k], range[k + 1]));
 }
 
 // Chooses the constraint as a drop on the grid does (its bounds around the
@@ -126,11 +184,13 @@ bool ChooseConstraint(const std::array<std::string, 3>& constraint, Simulation& 
         ChosenConstraintRow(ChosenConstraint(name, ran ? group : nullptr, style), style);
     row[kConstraintMinColumn] = constraint[1];
     row[kConstraintMaxColumn] = constraint[2];
-    for (const int column : {kConstraintMinColumn, kConstraintMaxColumn}) {
-        if (!ConstraintBoundAccepted(row, column, row[static_cast<std::size_t>(column)], style))
-            return Refuse(errors, "--constraint " + name + ": the grid refuses Min " + constraint[1] +
-                                      ", Max " + constraint[2] + " (numbers, Min at most Max)");
-    }
+    const std::array<GridEntryRefusal, 2> refusals = {
+        ConstraintBoundRefusal(row, kConstraintMinColumn, constraint[1], style),
+        ConstraintBoundRefusal(row, kConstraintMaxColumn, constraint[2], style)};
+    if (const std::size_t k = FirstRefusal(refusals); k < refusals.size())
+        return Refuse(errors, "--constraint " + name + ": the grid refuses Min " + constraint[1] + ", Max " +
+                                  constraint[2] + ": " +
+                                  RefusalReason(refusals[k], k == 0 ? "Min" : "Max", constraint[k + 1]));
     rows.push_back(row);
     return true;
 }
@@ -188,11 +248,17 @@ OptionTaken TakeGridSearchOption(const std::vector<std::string>& args, std::size
     return OptionTaken::Taken;
 }
 
-bool GridSearchArgumentsComplete(const GridSearchArguments& parsed)
+std::optional<std::string> GridSearchArgumentsProblem(const GridSearchArguments& parsed)
 {
-    if (!parsed.group)
-        return parsed.ranges.empty() && parsed.constraints.empty() && !parsed.mostSeconds;
-    return !parsed.mostSeconds || SecondsOf(*parsed.mostSeconds);
+    if (!parsed.group) {
+        if (parsed.ranges.empty() && parsed.constraints.empty() && !parsed.mostSeconds)
+            return std::nullopt;
+        return "--range, --constraint and --max-seconds go with --grid-search";
+    }
+    if (parsed.mostSeconds && !SecondsOf(*parsed.mostSeconds))
+        return "--max-seconds " + *parsed.mostSeconds + ": N is a number of seconds, " +
+               NumberText(kLeastMostSeconds) + " (a millisecond) or more";
+    return std::nullopt;
 }
 
 bool EvaluateGridSearch(Simulation& sim, ModelState& state, const GridSearchArguments& arguments,
@@ -235,6 +301,10 @@ bool EvaluateGridSearch(Simulation& sim, ModelState& state, const GridSearchArgu
         return Refuse(errors, "the search would take longer than --max-seconds " + most.str() +
                                   " allows; nothing has been searched");
     }
+    // A refusal of the tab's Run is a refusal of the command, as the grids'
+    // refusals of the texts given are.
+    if (run.end == GridSearchRunEnd::Refused)
+        return Refuse(errors, "the tab's Run refuses the search: " + run.refusal);
     return true;
 }
 

@@ -56,14 +56,16 @@ enum class OptionTaken {
 OptionTaken TakeGridSearchOption(const std::vector<std::string>& args, std::size_t& i,
                                  GridSearchArguments& parsed);
 
-// --range, --constraint and --max-seconds need --grid-search; N is a number
-// of seconds from 0.
-bool GridSearchArgumentsComplete(const GridSearchArguments& parsed);
+// What is wrong with the grid search's options, if anything: --range,
+// --constraint and --max-seconds go with --grid-search; N is a number of
+// seconds from 0.001 (a millisecond, the least the estimate tells).
+std::optional<std::string> GridSearchArgumentsProblem(const GridSearchArguments& parsed);
 
 // False, with the reason on `errors`, when the simulation has no such group,
 // a feed or constraint is not there or comes twice, or a grid would refuse a
-// text typed into it (nothing has run then), or when the search was refused
-// for its estimate (its lines are printed).
+// text typed into it (nothing has run then, and the reason names the text
+// and the grid's rule it breaks), or when the search was refused for its
+// estimate or the tab's Run refused it (its lines are printed).
 bool EvaluateGridSearch(Simulation& sim, ModelState& state, const GridSearchArguments& arguments,
                         std::ostream& out, std::ostream& errors);
 

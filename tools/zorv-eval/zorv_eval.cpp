@@ -59,7 +59,8 @@ constexpr const char* kHelp =
     "  --max-seconds N      with --grid-search: the longest search to begin, in\n"
     "                       seconds (600 unless told); a search estimated to take\n"
     "                       longer is refused, \"Refused: This Optimizer will take\n"
-    "                       <the tab's estimate>.\" (\"2.5 hours\"), with exit status 1\n"
+    "                       <the tab's estimate>.\" (\"2.5 hours\", \"more than a\n"
+    "                       year\"), with exit status 1; N is 0.001 at the least\n"
     "  --report OUT.pdf     make the whole report instead, as the Reports screen makes\n"
     "                       it after Select All beside every list (every group whose\n"
     "                       model run succeeds with every group section of the\n"
@@ -75,9 +76,10 @@ constexpr const char* kHelp =
     "written; --save may name the simulation file, to save it back in place.\n"
     "\n"
     "Exit status: 0 when the file was read, 1 for a wrong command line, an output\n"
-    "refused as the same file as another, a failed save, a grid search refused for\n"
-    "its estimate, a report with no group that could be run or a report file that\n"
-    "cannot be written, 2 when the simulation or settings file cannot be read.\n";
+    "refused as the same file as another, a failed save, a grid search refused (for\n"
+    "its estimate, or with the tab's message), a report with no group that could be\n"
+    "run or a report file that cannot be written, 2 when the simulation or settings\n"
+    "file cannot be read.\n";
 
 struct Arguments {
     std::optional<std::string> settings;
@@ -91,7 +93,9 @@ struct Arguments {
     std::string simulation;
 };
 
-std::optional<Arguments> ParseArguments(const std::vector<std::string>& args)
+// The arguments, or nothing for a wrong command line; `problem` then says
+// what is wrong when the usage alone would not.
+std::optional<Arguments> ParseArguments(const std::vector<std::string>& args, std::string& problem)
 {
     Arguments parsed;
     bool haveSimulation = false;
@@ -115,8 +119,12 @@ std::optional<Arguments> ParseArguments(const std::vector<std::string>& args)
             return std::nullopt;
         }
     }
+    if (const std::optional<std::string> wrong = GridSearchArgumentsProblem(parsed.gridSearch)) {
+        problem = *wrong;
+        return std::nullopt;
+    }
     if (!haveSimulation || (parsed.lpRecord && !parsed.leastCostGroup) ||
-        !GridSearchArgumentsComplete(parsed.gridSearch) || (parsed.gridSearch.group && parsed.leastCostGroup))
+        (parsed.gridSearch.group && parsed.leastCostGroup))
         return std::nullopt;
     if ((parsed.rtf || parsed.paper) && !parsed.report)
         return std::nullopt;
@@ -167,8 +175,11 @@ int ZorvEvalMain(const std::vector<std::string>& args, std::ostream& out, std::o
         out << kUsage << '\n' << kHelp;
         return kEvalExitOK;
     }
-    const std::optional<Arguments> parsed = ParseArguments(args);
+    std::string problem;
+    const std::optional<Arguments> parsed = ParseArguments(args, problem);
     if (!parsed) {
+        if (!problem.empty())
+            err << "zorv-eval: " << problem << '\n';
         err << kUsage;
         return kEvalExitUsage;
     }

@@ -85,21 +85,33 @@ std::optional<NumberBox::Problem> NumberBox::problemWith(const std::optional<dou
     const QString name = textBoxName_.isEmpty() ? QStringLiteral("The value") : textBoxName_;
     if (!number)
         return Problem{name + QStringLiteral(" must be a number."), kInvalidEntryTitle};
-    if (natural_ && (*number < 0 || std::floor(*number) != *number))
-        return Problem{name + QStringLiteral(" must be a whole number of 0 or more."), kInvalidEntryTitle};
     const double low = minValue_;
     const double high = maxValue_;
+    const bool noMost = high >= std::numeric_limits<float>::max();
+    const QString units = units_.isEmpty() ? QString() : QLatin1Char(' ') + units_;
+    const QString between =
+        QStringLiteral(" between ") + numberText(low) + QStringLiteral(" and ") + numberText(high) + units;
+    if (natural_ && (*number < 0 || std::floor(*number) != *number)) {
+        // The whole numbers the box takes: from 0, or within its range when
+        // its least value is above 0 (Days To Feed: between 1 and 365).
+        QString text = name + QStringLiteral(" must be a whole number");
+        if (low <= 0)
+            text += QStringLiteral(" of 0 or more.");
+        else if (noMost)
+            text += QStringLiteral(" of ") + numberText(low) + units + QStringLiteral(" or more.");
+        else
+            text += between + QLatin1Char('.');
+        return Problem{text, kInvalidEntryTitle};
+    }
     if (*number >= low && *number <= high)
         return std::nullopt;
-    const QString units = units_.isEmpty() ? QString() : QLatin1Char(' ') + units_;
     QString text;
-    if (high >= std::numeric_limits<float>::max())
+    if (noMost)
         text = name + QStringLiteral(" cannot be less than ") + numberText(low) + units + QLatin1Char('.');
     else if (low <= std::numeric_limits<float>::lowest())
         text = name + QStringLiteral(" cannot be greater than ") + numberText(high) + units + QLatin1Char('.');
     else
-        text = name + QStringLiteral(" must be between ") + numberText(low) + QStringLiteral(" and ") +
-               numberText(high) + units + QLatin1Char('.');
+        text = name + QStringLiteral(" must be") + between + QLatin1Char('.');
     return Problem{text, kOutOfRangeTitle};
 }
 

@@ -18,6 +18,7 @@ constexpr double kSecond = 1000;
 constexpr double kMinute = 60 * kSecond;
 constexpr double kHour = 60 * kMinute;
 constexpr double kDay = 24 * kHour;
+constexpr double kYear = 365 * kDay;
 
 constexpr std::array<EstimateUnit, 5> kUnits = {{
     {kSecond, 1, "0", " milliseconds"},
@@ -31,6 +32,10 @@ constexpr std::array<EstimateUnit, 5> kUnits = {{
 
 std::string EstimateText(double milliseconds, const NumberStyle& style)
 {
+    // Past a year the days would only be digits (a search of a few feeds
+    // by the gram can count more than 10^20 of them).
+    if (!(milliseconds <= kYear))
+        return kMoreThanAYear;
     for (const EstimateUnit& unit : kUnits) {
         if (milliseconds < unit.below || unit.below == 0)
             return FormatValue(milliseconds / unit.millisecond, unit.pattern, style) + unit.name;

@@ -11,9 +11,12 @@ namespace zorv {
 
 inline constexpr const char* kBeginOptimizerTitle = "Begin Optimizer?";
 
+inline constexpr const char* kMoreThanAYear = "more than a year";
+
 // The estimate in the largest fitting unit: whole milliseconds below a
 // second, whole seconds below a minute, then minutes, hours or days with one
-// decimal ("750 milliseconds", "60 seconds", "1.5 hours").
+// decimal ("750 milliseconds", "60 seconds", "1.5 hours"); above 365 days
+// "more than a year".
 std::string EstimateText(double milliseconds, const NumberStyle& style);
 
 // "This Optimizer will take 3 seconds."

@@ -1,6 +1,7 @@
 #include "screens/optimizer/iterative_grids_view.h"
 
 #include "core/number_format.h"
+#include "core/shown_number.h"
 #include "core/unit_factors.h"
 #include "screens/optimizer/least_cost_cell_number_view.h"
 
@@ -15,6 +16,16 @@ namespace {
 double CellValueOrZero(std::string_view text, const NumberStyle& style)
 {
     return PlainCellNumber(text, style).value_or(0);
+}
+
+// A text that gives no cell number: no number at all, or one beyond a
+// Single's range (1e100, -1e100).
+GridEntryRefusal NumberRefusal(std::string_view typed, const NumberStyle& style)
+{
+    const std::optional<double> number = ReadShownNumber(typed, style);
+    if (!number)
+        return GridEntryRefusal::NoNumber;
+    return *number > 0 ? GridEntryRefusal::AboveLargest : GridEntryRefusal::BelowLeast;
 }
 
 float Single(double value)
@@ -76,23 +87,32 @@ bool FeedRangeCellEditable(int row, int col)
     return row >= 1 && col >= kRangeMinColumn && col <= kRangeStepColumn;
 }
 
-bool FeedRangeEntryAccepted(const FeedRangeTexts& row, int col, std::string_view typed, const NumberStyle& style)
+GridEntryRefusal FeedRangeEntryRefusal(const FeedRangeTexts& row, int col, std::string_view typed,
+                                       const NumberStyle& style)
 {
+    using enum GridEntryRefusal;
     const std::optional<float> x = PlainCellNumber(typed, style);
-    if (!x || *x < 0)
-        return false;
+    if (!x)
+        return NumberRefusal(typed, style);
+    if (*x < 0)
+        return Negative;
     const double min = CellValueOrZero(row[kRangeMinColumn], style);
     const double max = CellValueOrZero(row[kRangeMaxColumn], style);
     switch (col) {
     case kRangeMinColumn:
-        return *x <= max;
+        return *x <= max ? None : MinAboveMax;
     case kRangeMaxColumn:
-        return min <= *x;
+        return min <= *x ? None : MaxBelowMin;
     case kRangeStepColumn:
-        return AtMostDifference(*x, min, max);
+        return AtMostDifference(*x, min, max) ? None : StepAboveRange;
     default:
-        return false;
+        return NotEditable;
     }
+}
+
+bool FeedRangeEntryAccepted(const FeedRangeTexts& row, int col, std::string_view typed, const NumberStyle& style)
+{
+    return FeedRangeEntryRefusal(row, col, typed, style) == GridEntryRefusal::None;
 }
 
 FeedRangeReading ReadFeedRanges(const std::vector<FeedRangeTexts>& rows, bool metric, const NumberStyle& style)
@@ -178,17 +198,24 @@ bool ConstraintCellEditable(int row, int col, int chosen)
     return row >= 1 && row <= chosen && (col == kConstraintMinColumn || col == kConstraintMaxColumn);
 }
 
+GridEntryRefusal ConstraintBoundRefusal(const ChosenConstraintTexts& row, int col, std::string_view typed,
+                                        const NumberStyle& style)
+{
+    using enum GridEntryRefusal;
+    const std::optional<float> x = PlainCellNumber(typed, style);
+    if (!x)
+        return NumberRefusal(typed, style);
+    if (col == kConstraintMinColumn)
+        return *x <= CellValueOrZero(row[kConstraintMaxColumn], style) ? None : MinAboveMax;
+    if (col == kConstraintMaxColumn)
+        return CellValueOrZero(row[kConstraintMinColumn], style) <= *x ? None : MaxBelowMin;
+    return NotEditable;
+}
+
 bool ConstraintBoundAccepted(const ChosenConstraintTexts& row, int col, std::string_view typed,
                              const NumberStyle& style)
 {
-    const std::optional<float> x = PlainCellNumber(typed, style);
-    if (!x)
-        return false;
-    if (col == kConstraintMinColumn)
-        return *x <= CellValueOrZero(row[kConstraintMaxColumn], style);
-    if (col == kConstraintMaxColumn)
-        return CellValueOrZero(row[kConstraintMinColumn], style) <= *x;
-    return false;
+    return ConstraintBoundRefusal(row, col, typed, style) == GridEntryRefusal::None;
 }
 
 ConstraintEntry ConstraintFromRow(const ChosenConstraintTexts& row, const NumberStyle& style)

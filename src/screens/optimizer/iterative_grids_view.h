@@ -49,9 +49,25 @@ FeedRangeTexts FeedRangeAtReset(const std::string& feedName, float kgDM, bool me
 // values cannot.
 bool FeedRangeCellEditable(int row, int col);
 
+// Why a cell of the two grids refuses a typed text (None: it takes it). A
+// text's own faults come before those it has against the rest of its row.
+enum class GridEntryRefusal {
+    None,
+    NoNumber,       // the text is no number
+    AboveLargest,   // a number above the largest a cell holds (a Single's)
+    BelowLeast,     // a number below the least a cell holds
+    Negative,       // an amount or step below 0
+    MinAboveMax,    // a Min above the row's Max
+    MaxBelowMin,    // a Max below the row's Min
+    StepAboveRange, // a Step larger than Max - Min
+    NotEditable,    // a cell that takes no typing
+};
+
 // A typed Min, Max or Step: a number not below 0, with Min at most Max and a
 // step no larger than Max - Min (values equal to the bound pass). Refused
 // entries get no message.
+GridEntryRefusal FeedRangeEntryRefusal(const FeedRangeTexts& row, int col, std::string_view typed,
+                                       const NumberStyle& style);
 bool FeedRangeEntryAccepted(const FeedRangeTexts& row, int col, std::string_view typed, const NumberStyle& style);
 
 // The rows read for a search, in kg DM, and whether any step is above 0.
@@ -114,6 +130,8 @@ std::optional<std::size_t> RemoveConstraint(std::vector<ConstraintEntry>& entrie
 // every other cell of the grid refuses edits.
 bool ConstraintCellEditable(int row, int col, int chosen);
 // A typed bound: a number, negative allowed, keeping Min at most Max.
+GridEntryRefusal ConstraintBoundRefusal(const ChosenConstraintTexts& row, int col, std::string_view typed,
+                                        const NumberStyle& style);
 bool ConstraintBoundAccepted(const ChosenConstraintTexts& row, int col, std::string_view typed,
                              const NumberStyle& style);
 // The entry a row of the grid holds, for a search: its bounds as shown.

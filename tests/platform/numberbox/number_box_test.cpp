@@ -160,6 +160,51 @@ TEST_F(NumberBoxTest, TextThatIsNoNumberOrNoWholeNumberIsRefused)
     }
 }
 
+// A number that is not whole is refused with the whole numbers the box
+// takes: "0 or more" while its least value is 0, else its range, worded as
+// its range message words it.
+TEST_F(NumberBoxTest, TheWholeNumberMessageGivesTheRangeFromTheLeastValue)
+{
+    struct Case {
+        const char* what;
+        float min;
+        float max;
+        const char* units;
+        const char* typed;
+        const char* message;
+    };
+    constexpr float kNoMost = std::numeric_limits<float>::max();
+    const Case cases[] = {
+        {"least 0, a most", 0, 300, "days", "12.5", "Count must be a whole number of 0 or more."},
+        {"least 0, no most", 0, kNoMost, "", "-2", "Count must be a whole number of 0 or more."},
+        {"least below 0", -5, 5, "", "1.5", "Count must be a whole number of 0 or more."},
+        {"least 1, a most", 1, 365, "", "1.5", "Count must be a whole number between 1 and 365."},
+        {"least 1, a most, units", 1, 300, "days", "0.5", "Count must be a whole number between 1 and 300 days."},
+        {"least 1, a most, below it", 1, 365, "", "-1", "Count must be a whole number between 1 and 365."},
+        {"least 2, no most", 2, kNoMost, "head", "2.5", "Count must be a whole number of 2 head or more."},
+        {"least 1, a most, whole but out of range", 1, 365, "", "0", "Count must be between 1 and 365."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* count = new NumberBox(window.get());
+        count->setDialogs(&dialogs);
+        count->setTextBoxName("Count");
+        count->setUnits(c.units);
+        count->setMinValue(c.min);
+        count->setMaxValue(c.max);
+        count->setText("3");
+        dialogs.asked.clear();
+        count->setFocus();
+        count->selectAll();
+        QTest::keyClicks(count, c.typed);
+        EXPECT_FALSE(count->check());
+        ASSERT_EQ(dialogs.messages().size(), 1u);
+        EXPECT_EQ(dialogs.messages()[0].text, c.message);
+        EXPECT_EQ(count->text(), "3");
+        delete count;
+    }
+}
+
 TEST_F(NumberBoxTest, TextTheProgramWroteIsNotCheckedWhenTheUserChangesNothing)
 {
     box->setText("200.000 kg/d"); // beyond the range, but not the user's entry

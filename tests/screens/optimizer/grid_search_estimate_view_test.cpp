@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace zorv {
 namespace {
 
@@ -14,6 +16,8 @@ struct EstimateCase {
 
 // Below a second in whole milliseconds, below a minute in whole seconds,
 // then minutes, hours and days with one decimal; halves round away from 0.
+// Above a year, no number: 10^15 ms would be 11574074.1 days, and the
+// largest estimates hundreds of digits of days.
 const EstimateCase kEstimateCases[] = {
     {0, "0 milliseconds"},
     {0.4, "0 milliseconds"},
@@ -30,7 +34,10 @@ const EstimateCase kEstimateCases[] = {
     {86399999, "24.0 hours"},
     {86400000, "1.0 days"},
     {86400000.0 * 365, "365.0 days"},
-    {1e15, "11574074.1 days"},
+    {86400000.0 * 365 + 1, "more than a year"},
+    {1e15, "more than a year"},
+    {4.6e29, "more than a year"},
+    {std::numeric_limits<double>::infinity(), "more than a year"},
 };
 
 TEST(GridSearchEstimate, EachBoundaryOfTheUnits)

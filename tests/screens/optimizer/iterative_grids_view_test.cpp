@@ -104,6 +104,34 @@ TEST(FeedRangeGrid, EntriesAreNumbersNotBelowZeroInOrder)
     }
 }
 
+// Each refusal with its reason, as zorv-eval words them; a number beyond a
+// Single is refused for that, not as text that is no number.
+TEST(FeedRangeGrid, WhyAnEntryIsRefused)
+{
+    using enum GridEntryRefusal;
+    struct RefusalCase {
+        int col;
+        const char* typed;
+        GridEntryRefusal refusal;
+    };
+    const RefusalCase ranges[] = {
+        {3, "6.5", None},          {3, "six", NoNumber},      {3, "1e100", AboveLargest},
+        {2, "-1e100", BelowLeast}, {2, "-1", Negative},       {2, "7", MinAboveMax},
+        {3, "1", MaxBelowMin},     {4, "5", StepAboveRange},  {1, "3", NotEditable},
+    };
+    const FeedRangeTexts row{"Hay", "N/A", "2.00", "6.00", "0.0"};
+    for (const RefusalCase& c : ranges)
+        EXPECT_EQ(FeedRangeEntryRefusal(row, c.col, c.typed, kPoint), c.refusal) << c.col << " " << c.typed;
+    const RefusalCase bounds[] = {
+        {2, "-0.6", None},         {2, "abc", NoNumber},      {3, "1e39", AboveLargest},
+        {2, "-1e39", BelowLeast},  {2, "-0.4", MinAboveMax},  {3, "-0.56", MaxBelowMin},
+        {1, "1", NotEditable},
+    };
+    const ChosenConstraintTexts balance{"pef Balance", "kg/d", "-0.55", "-0.45", "N/A"};
+    for (const RefusalCase& c : bounds)
+        EXPECT_EQ(ConstraintBoundRefusal(balance, c.col, c.typed, kPoint), c.refusal) << c.col << " " << c.typed;
+}
+
 TEST(FeedRangeGrid, DecimalCommaEntries)
 {
     const FeedRangeTexts row{"Hay", "N/A", "2,00", "6,00", "0,0"};

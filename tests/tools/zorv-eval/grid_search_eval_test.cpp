@@ -62,8 +62,10 @@ class GridSearchEval : public testing::ZorvEvalTest {
 
 const std::vector<std::string> kFedNow = {"10", "5", "6", "3", "0", "0.300000012"};
 
-// Every outcome: the line, the evaluations and the ration after the run. A
-// ration found is the group's; otherwise the group keeps its own.
+// Every outcome: the line, the evaluations, the ration after the run and the
+// exit status. A ration found is the group's; otherwise the group keeps its
+// own. A run the tab refuses ends with status 1, as the texts the grids
+// refuse do (before, the refusals of the Run ended with 0).
 TEST_F(GridSearchEval, EachOutcome)
 {
     struct OutcomeCase {
@@ -73,26 +75,28 @@ TEST_F(GridSearchEval, EachOutcome)
         const char* evaluations;
         bool keepsRation;
         bool estimated; // the run came as far as the question, after the estimate
+        int status;
     };
     const std::string cows = "Holstein Cows";
     const OutcomeCase cases[] = {
         {"milk within 1 to 1000 kg", With(CornAndSoybeanMeal(), {"--constraint", "Milk Yield", "1", "1000"}),
-         "Ration Found", "12", false, true},
+         "Ration Found", "12", false, true, kEvalExitOK},
         {"milk within 1000 to 2000 kg",
          With(CornAndSoybeanMeal(), {"--constraint", "Milk Yield", "1000", "2000"}),
-         "No Optimal Ration Found", "12", true, true},
+         "No Optimal Ration Found", "12", true, true, kEvalExitOK},
         {"no constraint: nothing runs, nothing is said", CornAndSoybeanMeal(), "No Constraints", "0", true,
-         false},
+         false, kEvalExitOK},
         {"no step",
          {"--constraint", "Milk Yield", "1", "1000"},
          "Refused: You must have a non-zero step size for at least one feed to run an interative Optimizer.",
          "0",
          true,
-         false},
+         false,
+         kEvalExitUsage},
     };
     for (const OutcomeCase& c : cases) {
         SCOPED_TRACE(c.what);
-        ASSERT_EQ(Eval(With(With({"--grid-search", cows}, c.args), {Fixture()})), kEvalExitOK) << err_.str();
+        ASSERT_EQ(Eval(With(With({"--grid-search", cows}, c.args), {Fixture()})), c.status) << err_.str();
         const auto v = Values(out_.str());
         EXPECT_EQ(v.at(cows + "\t#grid-search"), c.outcome);
         EXPECT_EQ(v.at(cows + "\t#evaluations"), c.evaluations);
@@ -100,13 +104,17 @@ TEST_F(GridSearchEval, EachOutcome)
         // Nothing but the estimate (first), the outcome, the count and six amounts.
         EXPECT_EQ(out_.str().starts_with(cows + "\t#estimate-ms\t"), c.estimated) << out_.str();
         EXPECT_EQ(v.size(), c.estimated ? 9u : 8u);
-        EXPECT_EQ(err_.str(), "");
+        if (c.status == kEvalExitOK)
+            EXPECT_EQ(err_.str(), "");
+        else
+            EXPECT_EQ(err_.str(), "zorv-eval: the tab's Run refuses the search: " +
+                                      std::string(c.outcome).substr(std::string("Refused: ").size()) + "\n");
     }
 
     // golden_herd.zsim's "Not Fed Yet" has nothing in its ration.
     ASSERT_EQ(Eval({"--grid-search", "Not Fed Yet", "--constraint", "ADG", "0", "1",
                     std::string(ZORV_TEST_DATA_DIR) + "/golden_herd.zsim"}),
-              kEvalExitOK);
+              kEvalExitUsage);
     EXPECT_EQ(Values(out_.str()).at("Not Fed Yet\t#grid-search"),
               "Refused: An Optimizer routine cannot be run on this group.");
 }
@@ -175,7 +183,9 @@ TEST_F(GridSearchEval, PoundsWithEnglishUnits)
 // A search estimated to take longer than --max-seconds (600 unless told) is
 // not begun: its estimate, then the tab's estimate in its own words as the
 // refusal, no evaluation and the ration as it was; status 1. Before, the
-// tool began any search, however long, without a word.
+// tool began any search, however long, without a word. An estimate of more
+// than a year says so, not its days: ground corn from 0 to 3e38 kg by 1 kg
+// is counted at 2^62 amounts, some 10^18 ms at the least.
 TEST_F(GridSearchEval, ASearchEstimatedToTakeTooLongIsRefused)
 {
     const std::string cows = "Holstein Cows";
@@ -183,13 +193,19 @@ TEST_F(GridSearchEval, ASearchEstimatedToTakeTooLongIsRefused)
         const char* what;
         Args args;
         double longerThan; // milliseconds
+        const char* refusal; // null: the estimate's own text
     };
     const TooLongCase cases[] = {
-        {"the twelve rations, with no time allowed",
-         With(CornAndSoybeanMeal(), {"--constraint", "Milk Yield", "1", "1000", "--max-seconds", "0"}), 0},
+        {"ground corn by the gram up to 1 t, with a second allowed",
+         {"--range", "Ground Corn", "0", "1000", "0.001", "--constraint", "Milk Yield", "1", "1000",
+          "--max-seconds", "1"},
+         1000, nullptr},
         {"ground corn by the gram up to 1000 t, within the 600 s allowed unless told",
          {"--range", "Ground Corn", "0", "1000000", "0.001", "--constraint", "Milk Yield", "1", "1000"},
-         600000},
+         600000, nullptr},
+        {"ground corn up to 3e38 kg",
+         {"--range", "Ground Corn", "0", "3e38", "1", "--constraint", "Milk Yield", "1", "1000"},
+         86400000.0 * 365, "Refused: This Optimizer will take more than a year."},
     };
     for (const TooLongCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -199,7 +215,9 @@ TEST_F(GridSearchEval, ASearchEstimatedToTakeTooLongIsRefused)
         const auto v = Values(out_.str());
         const double estimate = std::stod(v.at(cows + "\t#estimate-ms"));
         EXPECT_GT(estimate, c.longerThan);
-        EXPECT_EQ(v.at(cows + "\t#grid-search"), "Refused: " + SearchDurationText(estimate, NumberStyle{}));
+        EXPECT_EQ(v.at(cows + "\t#grid-search"),
+                  c.refusal ? c.refusal : "Refused: " + SearchDurationText(estimate, NumberStyle{}));
+        EXPECT_EQ(v.at(cows + "\t#grid-search").find("will take 0 "), std::string::npos);
         EXPECT_EQ(v.at(cows + "\t#evaluations"), "0");
         EXPECT_EQ(Ration(v, cows), kFedNow);
         EXPECT_EQ(v.size(), 9u);
@@ -233,16 +251,20 @@ TEST_F(GridSearchEval, TextsTheGridsRefuse)
          "comes twice"},
         {"Min above Max",
          {"--grid-search", "Holstein Cows", "--range", "Ground Corn", "7", "6", "1"},
-         "--range Ground Corn: the grid refuses Min 7, Max 6, Step 1"},
+         "--range Ground Corn: the grid refuses Min 7, Max 6, Step 1: Min 7 is above Max\n"},
         {"a negative amount",
          {"--grid-search", "Holstein Cows", "--range", "Ground Corn", "-1", "6", "1"},
-         "the grid refuses Min -1, Max 6, Step 1"},
+         "the grid refuses Min -1, Max 6, Step 1: Min -1 is below 0\n"},
         {"a step beyond the range",
          {"--grid-search", "Holstein Cows", "--range", "Ground Corn", "4", "6", "3"},
-         "the grid refuses Min 4, Max 6, Step 3"},
+         "the grid refuses Min 4, Max 6, Step 3: Step 3 is more than Max - Min\n"},
         {"not a number",
          {"--grid-search", "Holstein Cows", "--range", "Ground Corn", "4", "six", "1"},
-         "the grid refuses Min 4, Max six, Step 1"},
+         "the grid refuses Min 4, Max six, Step 1: Max six is no number\n"},
+        {"a number above a cell's largest (before, the rules it meets were given as the reason)",
+         {"--grid-search", "Holstein Cows", "--range", "Ground Corn", "0", "1e100", "1"},
+         "the grid refuses Min 0, Max 1e100, Step 1: Max 1e100 is above the largest number a cell takes, "
+         "3.40282347e+38\n"},
         {"no such constraint",
          {"--grid-search", "Holstein Cows", "--constraint", "milk yield", "1", "2"},
          "the Constraints List holds no \"milk yield\""},
@@ -251,7 +273,11 @@ TEST_F(GridSearchEval, TextsTheGridsRefuse)
          "\"ADG\" comes twice"},
         {"a constraint's Min above its Max",
          {"--grid-search", "Holstein Cows", "--constraint", "ADG", "2", "1"},
-         "--constraint ADG: the grid refuses Min 2, Max 1"},
+         "--constraint ADG: the grid refuses Min 2, Max 1: Min 2 is above Max\n"},
+        {"a constraint's bound above a cell's largest",
+         {"--grid-search", "Holstein Cows", "--constraint", "ADG", "-1e39", "1"},
+         "--constraint ADG: the grid refuses Min -1e39, Max 1: Min -1e39 is below the least number a "
+         "cell takes, -3.40282347e+38\n"},
         {"--range without --grid-search", {"--range", "Ground Corn", "4", "6", "1"}, nullptr},
         {"--constraint without --grid-search", {"--constraint", "ADG", "0", "2"}, nullptr},
         {"with --least-cost", {"--grid-search", "Holstein Cows", "--least-cost", "Holstein Cows"}, nullptr},
@@ -261,6 +287,14 @@ TEST_F(GridSearchEval, TextsTheGridsRefuse)
         {"--max-seconds without --grid-search", {"--max-seconds", "60"}, nullptr},
         {"--max-seconds below 0", {"--grid-search", "Holstein Cows", "--max-seconds", "-1"}, nullptr},
         {"--max-seconds not a number", {"--grid-search", "Holstein Cows", "--max-seconds", "ten"}, nullptr},
+        // Before, 0 was taken and the refusal read "This Optimizer will take
+        // 0 milliseconds."
+        {"--max-seconds 0, which no search keeps to",
+         {"--grid-search", "Holstein Cows", "--max-seconds", "0"},
+         "zorv-eval: --max-seconds 0: N is a number of seconds, 0.001 (a millisecond) or more\nusage: "},
+        {"--max-seconds below a millisecond",
+         {"--grid-search", "Holstein Cows", "--max-seconds", "0.0004"},
+         "--max-seconds 0.0004: N is a number of seconds, 0.001 (a millisecond) or more\n"},
     };
     for (const RefusedCase& c : cases) {
         SCOPED_TRACE(c.what);
