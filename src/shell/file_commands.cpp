@@ -134,6 +134,10 @@ bool FileCommands::changedSinceSaved()
 
 bool FileCommands::maySetCurrentAside()
 {
+    // A value still being typed in a grid counts as a change, or keeps the
+    // simulation when its grid refuses it.
+    if (!shell_.ConfirmOpenEdits())
+        return false;
     if (!changedSinceSaved())
         return true;
     const Answer answer = context_.dialogs.message({SaveBeforeLoadingText(context_.sim.SimulationFileName),
@@ -207,6 +211,8 @@ void FileCommands::NewSimulation()
         toolbarClick_("Parameters");
         shell_.ProcessPendingEvents();
     }
+    if (!sim.OnParametersScreen)
+        return; // the screen kept the user: a value typed there was refused
     const Answer answer = context_.dialogs.message(
         {kNewSimulationText, kNewSimulationTitle, MessageIcon::Question, MessageButtons::YesNoCancel, 1});
     if (answer == Answer::Cancel)

@@ -247,6 +247,11 @@ Screen& MainWindow::ScreenOf(ScreenKind kind)
     return made != screens_.end() ? *made->second : createScreen(kind);
 }
 
+bool MainWindow::ConfirmOpenEdits()
+{
+    return dispatcher_->ConfirmOpenEdits();
+}
+
 void MainWindow::ShowMixFeedsScreen(bool shown)
 {
     context_.sim.OnMixFeedsScreen = shown;

@@ -87,6 +87,7 @@ class MainWindow : public QMainWindow, public ShellServices, private ScreenHost 
     ProgramTree& Tree() override;
     void SelectCurrentTreeNode() override;
     Screen& ScreenOf(ScreenKind kind) override;
+    bool ConfirmOpenEdits() override;
     void ShowMixFeedsScreen(bool shown) override;
     QWidget& MixFeedsScreen() override;
     void ShowFeedLibraryBrowser(const FeedImportTarget& target) override;

@@ -182,8 +182,10 @@ void MainWindow::closeEvent(QCloseEvent* event)
     }
     bool mayEnd = true;
     RunHandler(context_.errorTrap, "frmZORV", "MDIForm_QueryUnload", [&] {
+        // A value still being typed in a grid counts, or keeps the program
+        // open when its grid refuses it.
         if (!context_.sim.ClosingProgram)
-            mayEnd = ExitProgram();
+            mayEnd = dispatcher_->ConfirmOpenEdits() && ExitProgram();
     });
     if (!mayEnd) {
         event->ignore();

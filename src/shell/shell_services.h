@@ -30,6 +30,10 @@ class ShellServices : public MainWindowServices {
     virtual ProgramTree& Tree() = 0;
     virtual void SelectCurrentTreeNode() = 0;
     virtual Screen& ScreenOf(ScreenKind kind) = 0;
+    // Ends what is being typed in a grid of the screen shown through the
+    // grid's own check before the screen is left or its data are replaced;
+    // false when the check refused and the user stays (Dispatcher).
+    virtual bool ConfirmOpenEdits() = 0;
 
     // The Feeds screen opens (true) or closes (false) its Mix Feeds screen.
     // While it is up the toolbar, the tree and the File, View and Options

@@ -201,6 +201,16 @@ bool Grid::finishEdit()
     return true;
 }
 
+bool CommitOpenEdits(QWidget& area)
+{
+    for (Grid* grid : area.findChildren<Grid*>()) {
+        // A handler that abandons the edit refuses nothing.
+        if (grid->isEditing() && !grid->commitEdit() && grid->isEditing())
+            return false;
+    }
+    return true;
+}
+
 void Grid::cancelEdit()
 {
     closeEditor();
