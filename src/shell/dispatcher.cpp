@@ -140,8 +140,10 @@ std::string Dispatcher::MoveTo(const std::string& destination)
             context_.dialogs.inform(kMixFeedsLockText, kCannotAccessTreeTitle, MessageIcon::Information);
             return {};
         }
+        // A value refused there keeps the user on the screen, whose toolbar
+        // button stays pressed.
         if (EndsTheScreensEdits(sim, destination) && !ConfirmOpenEdits())
-            return {};
+            return closing(true);
         shell_.SetStatusBar("", kWorkingStatus);
         if (destination == "New")
             return "NEW";

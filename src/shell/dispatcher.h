@@ -49,7 +49,9 @@ class Dispatcher {
     Dispatcher(ShellContext& context, ShellServices& shell, ScreenHost& host);
 
     // Answers "OK", "NEW", "OPEN", "SAVE", "SAVEAS", the current screen's name
-    // (after "Inputs" and "Help") or "" (refused, cancelled, already there).
+    // (after "Inputs" and "Help", and when a value typed in a grid of the
+    // screen was refused: the user stays there) or "" (refused, cancelled,
+    // already there).
     std::string MoveTo(const std::string& destination);
     void SetUpCurrentScreen();
     // Stores what the current screen shows into the simulation and the

@@ -318,6 +318,10 @@ TEST_P(TypedCellsTest, AnAcceptedValueCountsARefusedOneKeepsTheUserInTheCell)
     if (way == WayOut::Exit) {
         EXPECT_TRUE(exitRefused);
     }
+    if (way == WayOut::Toolbar || way == WayOut::Menu) {
+        EXPECT_TRUE(window->isButtonPressed(ScreenName(*screen)));
+        EXPECT_FALSE(window->isButtonPressed("Parameters"));
+    }
     if (way == WayOut::Tree && sim.OnFeedsScreen) {
         ASSERT_NE(window->Tree().currentItem(), nullptr);
         EXPECT_EQ(window->Tree().currentItem()->text(0).toStdString(), sim.CurrentFeedName);

@@ -189,8 +189,10 @@ bool Grid::finishEdit()
     if (!isEditing())
         return false; // the handler abandoned the edit
     if (validate.cancel) {
-        if (isActiveWindow())
-            editor_.widget->setFocus(Qt::OtherFocusReason);
+        // The keyboard comes back to the open cell, at once or, while a
+        // message or another window is in front, as soon as the grid's
+        // window is active again (also after a click elsewhere took it).
+        editor_.widget->setFocus(Qt::OtherFocusReason);
         return false;
     }
     const QString text = editText();
