@@ -7,7 +7,7 @@
 //
 // The herd is the dairy sample: Lactating Cows (milk fat 3.90 %, 120 head),
 // Dry Cows and Heifers.
-#include "app/program_screens.h"
+#include "app/dairy_herd_fixture.h"
 #include "common/widget_test_support.h"
 #include "platform/numberbox/number_box.h"
 #include "screens/groups/groups_screen.h"
@@ -26,25 +26,8 @@
 namespace zorv::testing {
 namespace {
 
-class TreeAfterRefusalTest : public ShellTest {
+class TreeAfterRefusalTest : public DairyHerdTest {
   protected:
-    TreeAfterRefusalTest() { factories = ProgramScreens(); }
-
-    void startOnDairyHerd()
-    {
-        const QString herd = folder.filePath(QStringLiteral("Dairy Herd.zsim"));
-        ASSERT_TRUE(QFile::copy(QStringLiteral(ZORV_SOURCE_DIR "/docs/samples/Dairy Herd.zsim"), herd));
-        QFile::setPermissions(herd, QFile::ReadOwner | QFile::WriteOwner);
-        StartOptions options;
-        options.commandLineFile = herd.toStdString();
-        start(options);
-        window->resize(1280, 860);
-        ASSERT_TRUE(ShowActive(*window));
-        if (!sim.ShowTree)
-            window->action(QStringLiteral("mnuTree"))->trigger();
-        window->SetUpCurrentScreen();
-        QTest::qWait(10);
-    }
     ProgramTree& tree() const { return window->Tree(); }
     QTreeWidgetItem* node(const TreeNode& n) const
     {

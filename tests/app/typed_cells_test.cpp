@@ -10,7 +10,7 @@
 // "Minerals"); the grids are the Feeds screen's components, the Mix Feeds
 // screen's quantities (its only way out of these is Exit: the tree, the
 // toolbar and the menus are locked there), and the Optimizer screen's four.
-#include "app/program_screens.h"
+#include "app/dairy_herd_fixture.h"
 #include "common/screenshot.h"
 #include "common/widget_test_support.h"
 #include "platform/grid/grid.h"
@@ -84,29 +84,9 @@ struct TypedCellCase {
 
 void PrintTo(const TypedCellCase& c, std::ostream* out) { *out << c.grid->name << " by " << Name(c.way); }
 
-class TypedCells : public ShellTest {
+class TypedCells : public DairyHerdTest {
   public:
-    TypedCells() { factories = ProgramScreens(); }
     using ShellTest::sim;
-
-    // The program on a copy of the dairy sample, the tree shown and the grid
-    // search offered.
-    void startOnDairyHerd()
-    {
-        const QString herd = folder.filePath(QStringLiteral("Dairy Herd.zsim"));
-        ASSERT_TRUE(QFile::copy(QStringLiteral(ZORV_SOURCE_DIR "/docs/samples/Dairy Herd.zsim"), herd));
-        QFile::setPermissions(herd, QFile::ReadOwner | QFile::WriteOwner);
-        StartOptions options;
-        options.commandLineFile = herd.toStdString();
-        start(options);
-        sim.ShowIterativeOptimizer = true;
-        window->resize(1280, 860);
-        ASSERT_TRUE(ShowActive(*window));
-        if (!sim.ShowTree)
-            window->action(QStringLiteral("mnuTree"))->trigger();
-        window->SetUpCurrentScreen();
-        QTest::qWait(10);
-    }
 
     void moveTo(const char* screen)
     {
@@ -403,6 +383,30 @@ TEST_F(TypedCells, TheFactorTypedBeforeTheToolbarIsThereOnTheWayBack)
     ASSERT_EQ(CurrentScreen(sim), ScreenKind::Parameters);
     kLeastCostConstraints.open(*this);
     EXPECT_EQ(grid.text(3, kUpperColumn), QStringLiteral("140%"));
+}
+
+// View, All Inputs shows every group's data: a factor being typed is in the
+// group first, or, refused, keeps the window from opening.
+TEST_F(TypedCells, AllInputsTakesTheTypedFactorFirst)
+{
+    startOnDairyHerd();
+    kLeastCostConstraints.open(*this);
+    Grid& grid = optimizer().leastCost().constraintsGrid();
+    grid.setFocus();
+    grid.setCurrentCell(3, kUpperColumn);
+    Type(QStringLiteral("50"));
+    window->action(QStringLiteral("mnuEditSimulation"))->trigger();
+    EXPECT_EQ(window->editInputsWindow(), nullptr);
+    EXPECT_TRUE(grid.isEditing());
+    EXPECT_TRUE(keyboardIn(grid));
+
+    Press(Qt::Key_A, Qt::ControlModifier);
+    Type(QStringLiteral("140"));
+    window->action(QStringLiteral("mnuEditSimulation"))->trigger();
+    ASSERT_NE(window->editInputsWindow(), nullptr);
+    EXPECT_EQ(lactating().Up_MP, 1.4f);
+    EXPECT_EQ(grid.text(3, kUpperColumn), QStringLiteral("140%"));
+    window->editInputsWindow()->close();
 }
 
 } // namespace
