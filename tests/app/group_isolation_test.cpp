@@ -139,7 +139,6 @@ class GroupIsolationTest : public DairyHerdTest {
         QTest::keyClicks(box, text);
     }
     AnimalGroupClass& group(const std::string& name) const { return *sim.AnimalGroupsCollection.at(name); }
-
 };
 
 // --- The tree's group and tab nodes, from every screen ----------------------
