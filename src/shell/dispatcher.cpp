@@ -1,6 +1,7 @@
 #include "shell/dispatcher.h"
 
 #include "core/program_error.h"
+#include "platform/grid/grid.h"
 #include "shell/event_handler.h"
 #include "shell/shell_services.h"
 
@@ -82,6 +83,45 @@ std::string CurrentLocation(const Simulation& sim, int groupsTab)
     }
 }
 
+namespace {
+
+// The destinations that leave the screen shown or fill it again (another
+// screen, a view switch, New, Load, the Edit Inputs window): what is being
+// typed on it must count first. Tree and Help leave the screen as it is;
+// Save and Save As store it as it stands.
+bool EndsTheScreensEdits(const Simulation& sim, const std::string& destination)
+{
+    if (const auto kind = ScreenNamed(destination))
+        return !ScreenFlag(sim, *kind);
+    for (const char* ending : {"New", "Open", "Inputs", "Units", "Basis", "Solution Level", "EnergyUnits"}) {
+        if (destination == ending)
+            return true;
+    }
+    return false;
+}
+
+// What the screens show, as far as the tree's nodes name it: a click that
+// changes none of it was refused or cancelled, or named what was shown.
+struct ShownThings {
+    std::optional<ScreenKind> screen;
+    std::string feed;
+    std::string group;
+    int groupTab;
+    bool metric;
+    bool dryMatter;
+    bool levelOne;
+    bool calories;
+    bool operator==(const ShownThings&) const = default;
+};
+
+ShownThings Shown(const Simulation& sim)
+{
+    return {CurrentScreen(sim), sim.CurrentFeedName, sim.CurrentGroupName, sim.GroupInputTab,
+            sim.Metric,         sim.DryMatterBasis,  sim.LevelOne,         sim.CalorieUnits};
+}
+
+} // namespace
+
 Dispatcher::Dispatcher(ShellContext& context, ShellServices& shell, ScreenHost& host)
     : context_(context), shell_(shell), host_(host)
 {
@@ -100,6 +140,10 @@ std::string Dispatcher::MoveTo(const std::string& destination)
             context_.dialogs.inform(kMixFeedsLockText, kCannotAccessTreeTitle, MessageIcon::Information);
             return {};
         }
+        // A value refused there keeps the user on the screen, whose toolbar
+        // button stays pressed.
+        if (EndsTheScreensEdits(sim, destination) && !ConfirmOpenEdits())
+            return closing(true);
         shell_.SetStatusBar("", kWorkingStatus);
         if (destination == "New")
             return "NEW";
@@ -303,6 +347,19 @@ void Dispatcher::openGroupsScreen(const std::string& groupName, int tab)
     MoveTo("Groups");
 }
 
+bool Dispatcher::ConfirmOpenEdits()
+{
+    const Simulation& sim = context_.sim;
+    if (sim.OnMixFeedsScreen && !CommitOpenEdits(shell_.MixFeedsScreen()))
+        return false;
+    const auto current = CurrentScreen(sim);
+    return !current || CommitOpenEdits(screen(*current));
+}
+
+// A click on any node first takes the user from what the screen shows over
+// its inputs, and ends what is being typed in its grids; a click that then
+// changes nothing (refused, cancelled) gives the tree back to the node of
+// what is shown.
 void Dispatcher::TreeNodeClicked(const TreeNode& node)
 {
     Simulation& sim = context_.sim;
@@ -311,68 +368,82 @@ void Dispatcher::TreeNodeClicked(const TreeNode& node)
         return;
     }
     try {
-        switch (node.kind) {
-        case TreeNodeKind::Root:
-        case TreeNodeKind::Mixes:
-        case TreeNodeKind::Mix:
-            return;
-        case TreeNodeKind::Parameters:
-            MoveTo("Parameters");
-            return;
-        case TreeNodeKind::UnitsSwitch:
-            MoveTo("Units");
-            break;
-        case TreeNodeKind::BasisSwitch:
-            MoveTo("Basis");
-            break;
-        case TreeNodeKind::LevelSwitch:
-            MoveTo("Solution Level");
-            break;
-        case TreeNodeKind::EnergySwitch:
-            MoveTo("EnergyUnits");
-            break;
-        case TreeNodeKind::Feeds:
-            if (!sim.FeedsCollection.empty()) {
-                showFeed(sim.FeedsCollection.keyAt(1));
-                shell_.SelectCurrentTreeNode();
-            }
-            return;
-        case TreeNodeKind::Feed:
-            showFeed(node.name);
-            break;
-        case TreeNodeKind::MixFeed:
-            showFeed(node.name);
-            return;
-        case TreeNodeKind::Groups:
-            MoveTo("Groups");
-            screen(ScreenKind::Groups).selectTab(0);
-            return;
-        case TreeNodeKind::Group:
-            if (!sim.OnGroupsScreen) {
-                openGroupsScreen(node.name, 0);
-            } else {
-                screen(ScreenKind::Groups).showItem(node.name);
-            }
-            return;
-        case TreeNodeKind::GroupTab:
-            if (!sim.OnGroupsScreen) {
-                openGroupsScreen(node.name, node.tab);
-            } else {
-                Screen& groups = screen(ScreenKind::Groups);
-                if (node.name != sim.CurrentGroupName)
-                    groups.showItem(node.name);
-                groups.selectTab(node.tab);
-            }
-            return;
-        }
-        // The switch nodes and the feed nodes also bring the View menu up
-        // to date.
-        shell_.SetViewMenuCaptions();
+        if (const auto current = CurrentScreen(sim))
+            screen(*current).yieldToTree();
+        if (node.kind == TreeNodeKind::Root || node.kind == TreeNodeKind::Mixes || node.kind == TreeNodeKind::Mix)
+            return; // nothing happens
+        const ShownThings before = Shown(sim);
+        if (ConfirmOpenEdits())
+            actOnNode(node);
+        if (Shown(sim) == before)
+            shell_.Tree().ClickRefused();
     } catch (const ProgramError& error) {
         if (error.hasLocation())
             throw; // a procedure that failed on its own: the error routine's
         shell_.Tree().SetUpTree();
     }
+}
+
+void Dispatcher::actOnNode(const TreeNode& node)
+{
+    Simulation& sim = context_.sim;
+    switch (node.kind) {
+    case TreeNodeKind::Root:
+    case TreeNodeKind::Mixes:
+    case TreeNodeKind::Mix:
+        return;
+    case TreeNodeKind::Parameters:
+        MoveTo("Parameters");
+        return;
+    case TreeNodeKind::UnitsSwitch:
+        MoveTo("Units");
+        break;
+    case TreeNodeKind::BasisSwitch:
+        MoveTo("Basis");
+        break;
+    case TreeNodeKind::LevelSwitch:
+        MoveTo("Solution Level");
+        break;
+    case TreeNodeKind::EnergySwitch:
+        MoveTo("EnergyUnits");
+        break;
+    case TreeNodeKind::Feeds:
+        if (!sim.FeedsCollection.empty()) {
+            showFeed(sim.FeedsCollection.keyAt(1));
+            shell_.SelectCurrentTreeNode();
+        }
+        return;
+    case TreeNodeKind::Feed:
+        showFeed(node.name);
+        break;
+    case TreeNodeKind::MixFeed:
+        showFeed(node.name);
+        return;
+    case TreeNodeKind::Groups:
+        MoveTo("Groups");
+        screen(ScreenKind::Groups).selectTab(0);
+        return;
+    case TreeNodeKind::Group:
+        if (!sim.OnGroupsScreen) {
+            openGroupsScreen(node.name, 0);
+        } else {
+            screen(ScreenKind::Groups).showItem(node.name);
+        }
+        return;
+    case TreeNodeKind::GroupTab:
+        if (!sim.OnGroupsScreen) {
+            openGroupsScreen(node.name, node.tab);
+        } else {
+            Screen& groups = screen(ScreenKind::Groups);
+            if (node.name != sim.CurrentGroupName)
+                groups.showItem(node.name);
+            groups.selectTab(node.tab);
+        }
+        return;
+    }
+    // The switch nodes and the feed nodes also bring the View menu up to
+    // date.
+    shell_.SetViewMenuCaptions();
 }
 
 } // namespace zorv

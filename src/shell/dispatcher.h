@@ -49,7 +49,9 @@ class Dispatcher {
     Dispatcher(ShellContext& context, ShellServices& shell, ScreenHost& host);
 
     // Answers "OK", "NEW", "OPEN", "SAVE", "SAVEAS", the current screen's name
-    // (after "Inputs" and "Help") or "" (refused, cancelled, already there).
+    // (after "Inputs" and "Help", and when a value typed in a grid of the
+    // screen was refused: the user stays there) or "" (refused, cancelled,
+    // already there).
     std::string MoveTo(const std::string& destination);
     void SetUpCurrentScreen();
     // Stores what the current screen shows into the simulation and the
@@ -61,8 +63,16 @@ class Dispatcher {
     void StoreInputsBeforeExit();
     // The user clicked a node of the program tree.
     void TreeNodeClicked(const TreeNode& node);
+    // What is being typed in a grid of the screen shown (or of the Mix
+    // Feeds screen while it is up) counts before the user leaves the screen
+    // or its data are stored, filled again or replaced: the open cell is
+    // ended through its grid's own check, as Enter ends it. False when the
+    // check refused: the cell stays open with the keyboard and the user on
+    // the screen.
+    bool ConfirmOpenEdits();
 
   private:
+    void actOnNode(const TreeNode& node);
     std::string moveToScreen(ScreenKind kind);
     void leaveCurrentScreen();
     std::string flipUnitsOrBasis(ViewSwitch which);

@@ -212,6 +212,8 @@ void FileCommands::NewSimulation()
         toolbarClick_("Parameters");
         shell_.ProcessPendingEvents();
     }
+    if (!sim.OnParametersScreen)
+        return; // the screen kept the user: a value typed there was refused
     const Answer answer = context_.dialogs.message(
         {kNewSimulationText, kNewSimulationTitle, MessageIcon::Question, MessageButtons::YesNoCancel, 1});
     if (answer == Answer::Cancel)

@@ -51,7 +51,8 @@ class FileCommands {
     enum class OnUnreadable { KeepCurrent, FallBack };
     void load(OnUnreadable onUnreadable);
     bool changedSinceSaved();
-    // False when the user cancelled, or the save asked for was not written.
+    // False when the user cancelled, the save asked for was not written, or
+    // a grid refused the value being typed in it.
     bool maySetCurrentAside();
     std::string askSavePath(const std::string& folder, const std::string& proposedName);
     SaveResult saveTo(const std::string& path);

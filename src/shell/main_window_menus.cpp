@@ -119,6 +119,9 @@ void MainWindow::createMenus()
                 [this] { selectTabAfterMove("Optimizer", ScreenKind::Optimizer, 0, false); });
     view->addSeparator();
     addMenuItem(view, "mnuEditSimulation", tr("&All Inputs"), "mnuEditSimulation_Click", [this] {
+        // As the toolbar's Inputs: a value being typed in a grid counts first.
+        if (!ConfirmOpenEdits())
+            return;
         RetrieveCurrentInputs();
         ShowEditInputs(false);
     });

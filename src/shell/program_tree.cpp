@@ -5,6 +5,7 @@
 #include "core/text_case.h"
 
 #include <QHeaderView>
+#include <QMouseEvent>
 
 namespace zorv {
 namespace {
@@ -68,20 +69,59 @@ ProgramTree::ProgramTree(const Simulation& sim, std::function<int()> groupsTab, 
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setFont(QFont(QStringLiteral("Arial"), 9));
     header()->setStretchLastSection(true);
-    // A node acts when it is clicked or Enter is pressed on it, never when
-    // the arrows only move to it. What it brings forward may take the
-    // keyboard (a group's tab puts it in the tab's first box): the tree
-    // takes it back, so that the arrows go on through the tree.
-    auto clicked = [this](QTreeWidgetItem* item) {
-        if (!item)
-            return;
-        const bool keyboardHere = hasFocus();
-        emit nodeClicked(NodeOf(item));
-        if (keyboardHere && isVisible() && isEnabled())
-            setFocus(Qt::OtherFocusReason);
-    };
-    connect(this, &QTreeWidget::itemClicked, this, clicked);
-    connect(this, &QTreeWidget::itemActivated, this, clicked);
+    connect(this, &QTreeWidget::itemClicked, this, &ProgramTree::click);
+    connect(this, &QTreeWidget::itemActivated, this, &ProgramTree::click);
+}
+
+// A node acts when it is clicked or Enter is pressed on it, never when the
+// arrows only move to it. What it brings forward may take the keyboard (a
+// group's tab puts it in the tab's first box): the tree takes it back, so
+// that the arrows go on through the tree, unless the click was refused.
+void ProgramTree::click(QTreeWidgetItem* item)
+{
+    if (!item)
+        return;
+    const bool keyboardHere = hasFocus();
+    beforeClick_ = currentIndex();
+    clickRefused_ = false;
+    setCurrentItem(item);
+    emit nodeClicked(NodeOf(item));
+    beforeClick_ = QPersistentModelIndex();
+    if (keyboardHere && !clickRefused_ && isVisible() && isEnabled())
+        setFocus(Qt::OtherFocusReason);
+}
+
+void ProgramTree::ClickRefused()
+{
+    clickRefused_ = true;
+    if (beforeClick_.isValid())
+        setCurrentIndex(beforeClick_);
+    SelectCurrentTreeNode();
+}
+
+QItemSelectionModel::SelectionFlags ProgramTree::selectionCommand(const QModelIndex& index,
+                                                                  const QEvent* event) const
+{
+    if (event != nullptr && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseMove ||
+                             event->type() == QEvent::MouseButtonRelease ||
+                             event->type() == QEvent::MouseButtonDblClick))
+        return QItemSelectionModel::NoUpdate;
+    return QTreeWidget::selectionCommand(index, event);
+}
+
+void ProgramTree::mousePressEvent(QMouseEvent* event)
+{
+    const QPersistentModelIndex current = currentIndex();
+    QTreeWidget::mousePressEvent(event);
+    if (currentIndex() != current)
+        selectionModel()->setCurrentIndex(current, QItemSelectionModel::NoUpdate);
+}
+
+void ProgramTree::mouseMoveEvent(QMouseEvent* event)
+{
+    if (event->buttons() != Qt::NoButton)
+        return; // a press moved over other nodes selects none of them
+    QTreeWidget::mouseMoveEvent(event);
 }
 
 TreeNode ProgramTree::NodeOf(const QTreeWidgetItem* item)

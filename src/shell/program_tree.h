@@ -72,6 +72,11 @@ class ProgramTree : public QTreeWidget {
     void UpdateSwitchNode(TreeNodeKind switchKind);
     // Expands and selects the node of what the current screen shows.
     void SelectCurrentTreeNode();
+    // The click being handled changed nothing (an entry the screen would not
+    // let go, a switch refused or cancelled): the tree goes back to the node
+    // of what the screen shows and leaves the keyboard where the refusal put
+    // it.
+    void ClickRefused();
 
     // The node an item stands for; the item of a node (nullptr when absent).
     static TreeNode NodeOf(const QTreeWidgetItem* item);
@@ -81,7 +86,17 @@ class ProgramTree : public QTreeWidget {
     // The user clicked (or pressed Enter on) a node.
     void nodeClicked(const zorv::TreeNode& node);
 
+  protected:
+    // The mouse selects a node only by a click ended on it: a press alone
+    // (one whose release a message took, such as a box's refusal of what
+    // was typed there) leaves the tree on the node of what is shown.
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event) const override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
   private:
+    void click(QTreeWidgetItem* item);
     bool active() const { return sim_.ShowTree; }
     bool shownOnScreen() const;
     QTreeWidgetItem* addNode(QTreeWidgetItem* parent, int index, const TreeNode& node,
@@ -97,6 +112,10 @@ class ProgramTree : public QTreeWidget {
     const Simulation& sim_;
     std::function<int()> groupsTab_;
     bool selecting_ = false;
+    // While a click is handled: the node selected before it, and whether it
+    // was refused.
+    QPersistentModelIndex beforeClick_;
+    bool clickRefused_ = false;
 };
 
 } // namespace zorv

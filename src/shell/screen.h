@@ -67,6 +67,11 @@ class Screen : public QWidget {
     // Leaving the program from this screen: store everything, including
     // work on a sub-screen (the Feeds screen's mix quantities).
     virtual void storeBeforeExit() { storeInputs(); }
+    // The user turns to the program tree (a click on any node): the screen,
+    // which may stay current, puts away what it shows over its inputs (the
+    // Groups screen's quick report), so that the tree, the status bar and
+    // the screen name one thing.
+    virtual void yieldToTree() {}
 
   private:
     ScreenKind kind_;

@@ -6,7 +6,7 @@
 // The herd is the dairy sample, whose groups differ in every value the
 // screens hold: Lactating Cows 120 head for 365 days, Dry Cows 20 for 60,
 // Heifers 45 for 365, and least-cost factors of their own.
-#include "app/program_screens.h"
+#include "app/dairy_herd_fixture.h"
 #include "common/widget_test_support.h"
 #include "core/animal_group_file.h"
 #include "core/line_writer.h"
@@ -39,27 +39,14 @@ const char* const kLactating = "Lactating Cows";
 const char* const kDry = "Dry Cows";
 const char* const kHeifers = "Heifers";
 
-class GroupIsolationTest : public ShellTest {
+class GroupIsolationTest : public DairyHerdTest {
   protected:
-    GroupIsolationTest() { factories = ProgramScreens(); }
-
     // The program started on a copy of the dairy sample, the tree shown and
     // the grid search offered.
     void startOnDairyHerd()
     {
-        herdFile = folder.filePath(QStringLiteral("Dairy Herd.zsim"));
-        ASSERT_TRUE(QFile::copy(QStringLiteral(ZORV_SOURCE_DIR "/docs/samples/Dairy Herd.zsim"), herdFile));
-        QFile::setPermissions(herdFile, QFile::ReadOwner | QFile::WriteOwner);
-        StartOptions options;
-        options.commandLineFile = herdFile.toStdString();
-        start(options);
+        DairyHerdTest::startOnDairyHerd();
         ASSERT_EQ(groupNames(), (std::vector<std::string>{kLactating, kDry, kHeifers}));
-        sim.ShowIterativeOptimizer = true;
-        window->resize(1280, 860);
-        ASSERT_TRUE(ShowActive(*window));
-        if (!sim.ShowTree)
-            window->action(QStringLiteral("mnuTree"))->trigger();
-        window->SetUpCurrentScreen();
         // Each group shown once on every tab, so that the values compared are
         // the ones the screens store (a visit alone changes nothing after it).
         for (const AnimalGroupPtr& group : sim.AnimalGroupsCollection)
@@ -152,8 +139,6 @@ class GroupIsolationTest : public ShellTest {
         QTest::keyClicks(box, text);
     }
     AnimalGroupClass& group(const std::string& name) const { return *sim.AnimalGroupsCollection.at(name); }
-
-    QString herdFile;
 };
 
 // --- The tree's group and tab nodes, from every screen ----------------------

@@ -276,4 +276,10 @@ private:
     int resizeStartWidth_ = 0;
 };
 
+// Ends the open edit of every grid inside area as the user's Enter does
+// (validateEdit, afterEdit), so that what was typed counts before the area
+// is left or its cells are read. False when a grid refused what was typed:
+// that cell stays open with the keyboard, and the user stays where it is.
+bool CommitOpenEdits(QWidget& area);
+
 } // namespace zorv

@@ -189,8 +189,10 @@ bool Grid::finishEdit()
     if (!isEditing())
         return false; // the handler abandoned the edit
     if (validate.cancel) {
-        if (isActiveWindow())
-            editor_.widget->setFocus(Qt::OtherFocusReason);
+        // The keyboard comes back to the open cell, at once or, while a
+        // message or another window is in front, as soon as the grid's
+        // window is active again (also after a click elsewhere took it).
+        editor_.widget->setFocus(Qt::OtherFocusReason);
         return false;
     }
     const QString text = editText();
@@ -198,6 +200,16 @@ bool Grid::finishEdit()
     data_.cell(row, col).text = text;
     refresh();
     emit afterEdit(row, col);
+    return true;
+}
+
+bool CommitOpenEdits(QWidget& area)
+{
+    for (Grid* grid : area.findChildren<Grid*>()) {
+        // A handler that abandons the edit refuses nothing.
+        if (grid->isEditing() && !grid->commitEdit() && grid->isEditing())
+            return false;
+    }
     return true;
 }
 

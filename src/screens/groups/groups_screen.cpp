@@ -206,6 +206,11 @@ void GroupsScreen::showItem(const std::string& groupName)
         groups_->setCurrentIndex(index);
 }
 
+void GroupsScreen::yieldToTree()
+{
+    handle("Form_Deactivate", [&] { leavePreview(); });
+}
+
 // Stores the screen's edits when a dialog or another window takes the
 // activation. A message box asks nothing of the inputs (it may be a box's own
 // range message, shown while the box still holds the refused text).

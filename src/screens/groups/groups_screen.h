@@ -48,6 +48,9 @@ class GroupsScreen : public Screen {
     int currentTab() const override;
     void selectTab(int tab) override;
     void showItem(const std::string& groupName) override;
+    // The program tree takes the user: a quick report gives way to the
+    // inputs.
+    void yieldToTree() override;
 
     // --- What the tabs and later commands of the screen call ---
     // SetUpInputs: the selector, the current group on every tab, the tab last

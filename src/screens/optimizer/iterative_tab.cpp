@@ -518,10 +518,8 @@ void IterativeTab::RunOptimization()
     if (searching_ || !currentGroup())
         return;
     // An edit still open ends first; one refused keeps the search from starting.
-    for (Grid* grid : {feeds_, constraints_}) {
-        if (grid->isEditing() && !grid->commitEdit())
-            return;
-    }
+    if (!CommitOpenEdits(*this))
+        return;
     struct EndOfSearch {
         IterativeTab& tab;
         ~EndOfSearch()

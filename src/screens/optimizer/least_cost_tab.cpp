@@ -483,10 +483,8 @@ void LeastCostTab::RunOptimization()
     if (running_ || !currentGroup())
         return;
     // An edit still open ends first; one refused keeps the run from starting.
-    for (Grid* grid : {ration_, constraints_}) {
-        if (grid->isEditing() && !grid->commitEdit())
-            return;
-    }
+    if (!CommitOpenEdits(*this))
+        return;
     WaitCursor wait;
     RunHost host(*this);
     const LeastCostRunResult result =

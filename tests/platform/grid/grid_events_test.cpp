@@ -210,6 +210,51 @@ TEST_F(GridEvents, LeavingTheGridCommitsInAModalWindowToo)
     EXPECT_EQ(grid->text(1, 1), "7");
 }
 
+// A click elsewhere whose edit the grid refuses with a message: once the
+// message is gone the keyboard is back in the open cell, not in the control
+// clicked (the window is active again only after the message has closed).
+TEST_F(GridEvents, ARefusalWithAMessageGivesTheKeyboardBackToTheOpenCell)
+{
+    QtDialogs dialogs(window.get());
+    validating = [&](GridValidateEdit& e) {
+        testing::WhenModalOpens([](QWidget* box) { qobject_cast<QMessageBox*>(box)->button(QMessageBox::Ok)->click(); });
+        dialogs.message({"Not a number.", "Error", MessageIcon::Critical, MessageButtons::OK, 1});
+        e.cancel = true;
+    };
+    Type("x");
+    QTest::mouseClick(other, Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return count("validate") == 1 && window->isActiveWindow(); }, 2000));
+    QTest::qWait(50);
+    EXPECT_TRUE(grid->isEditing());
+    EXPECT_EQ(grid->editText(), "x");
+    const QWidget* focus = Focused();
+    EXPECT_TRUE(focus != nullptr && grid->isAncestorOf(focus));
+    EXPECT_EQ(count("validate"), 1);
+}
+
+// What the screens call before the user leaves them: every open edit of the
+// grids in an area ends as Enter ends it; a refusal keeps its cell open and
+// answers false.
+TEST_F(GridEvents, CommitOpenEditsEndsTheEditsOfAnAreaOrSaysWhichWasRefused)
+{
+    EXPECT_TRUE(CommitOpenEdits(*window)) << "nothing open";
+    Type("3");
+    EXPECT_TRUE(CommitOpenEdits(*window));
+    EXPECT_EQ(grid->text(1, 1), "3");
+    EXPECT_FALSE(grid->isEditing());
+
+    refuseValidate = true;
+    other->setFocus();
+    grid->setFocus();
+    Type("x");
+    other->setFocus(); // the keyboard went elsewhere, as to the program tree
+    EXPECT_FALSE(CommitOpenEdits(*window));
+    EXPECT_TRUE(grid->isEditing());
+    EXPECT_EQ(grid->text(1, 1), "3");
+    const QWidget* focus = Focused();
+    EXPECT_TRUE(focus != nullptr && grid->isAncestorOf(focus));
+}
+
 TEST_F(GridEvents, ClickingAnotherCellEndsTheEditBeforeMoving)
 {
     Type("7");

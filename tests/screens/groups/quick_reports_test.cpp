@@ -7,6 +7,8 @@
 #include "platform/document/layout/text_dump.h"
 #include "reports/report_components.h"
 #include "screens/groups/quick_reports.h"
+#include "shell/dispatcher.h"
+#include "shell/program_tree.h"
 #include "shell/report_output.h"
 
 #include <QComboBox>
@@ -205,6 +207,56 @@ TEST_F(QuickReportsTest, ASetUpOrViewSwitchClosesThePreview)
     const std::string shown = Dump(*output().shownDocument());
     EXPECT_NE(shown.find("\"12.000\""), std::string::npos) << shown.substr(0, 2000);
     EXPECT_NE(shown.find("Level Two Solution"), std::string::npos);
+}
+
+// A click on any node of the program tree takes the user from the preview
+// first, as the screen losing the activation to the tree does: the screen,
+// the tree and the status bar then name one group and tab, and no report of
+// another group stays in front. Each case starts from the cows' Summary
+// Report on screen.
+TEST_F(QuickReportsTest, EveryTreeClickClosesThePreviewFirst)
+{
+    openRation();
+    if (!sim.ShowTree)
+        window->MoveTo("Tree");
+    ProgramTree& tree = window->Tree();
+    const struct {
+        const char* what;
+        TreeNode node;
+        const char* group; // the group and tab shown afterwards
+        int tab;
+    } cases[] = {
+        {"another group", {TreeNodeKind::Group, "Heifers", -1}, "Heifers", 3},
+        {"the same group", {TreeNodeKind::Group, "Cows", -1}, "Cows", 3},
+        {"another group's tab", {TreeNodeKind::GroupTab, "Heifers", 1}, "Heifers", 1},
+        {"a tab of the group", {TreeNodeKind::GroupTab, "Cows", 0}, "Cows", 0},
+        {"the tab under the preview", {TreeNodeKind::GroupTab, "Cows", 3}, "Cows", 3},
+        {"the Groups node", {TreeNodeKind::Groups, {}, -1}, "Cows", 0},
+        {"the root", {TreeNodeKind::Root, {}, -1}, "Cows", 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        window->dispatcher().TreeNodeClicked({TreeNodeKind::GroupTab, "Cows", 3});
+        view("Summary Report");
+        ASSERT_TRUE(previewShown());
+        QTreeWidgetItem* item = tree.find(c.node.kind, c.node.name, c.node.tab);
+        ASSERT_NE(item, nullptr);
+        for (QTreeWidgetItem* up = item->parent(); up != nullptr; up = up->parent())
+            up->setExpanded(true);
+        QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, tree.visualItemRect(item).center());
+        QTest::qWait(10);
+        EXPECT_TRUE(inputsShown());
+        EXPECT_FALSE(quick().previewShown());
+        EXPECT_EQ(sim.CurrentGroupName, c.group);
+        EXPECT_EQ(screen().groupSelector().currentText().toStdString(), c.group);
+        EXPECT_EQ(tabs().currentIndex(), c.tab);
+        EXPECT_TRUE(window->locationText().startsWith(QString::fromLatin1(c.group) + QStringLiteral(" - ")));
+        if (c.node.kind != TreeNodeKind::Root) {
+            ASSERT_NE(tree.currentItem(), nullptr);
+            EXPECT_EQ(ProgramTree::NodeOf(tree.currentItem()).name, c.group);
+            EXPECT_EQ(ProgramTree::NodeOf(tree.currentItem()).tab, c.tab);
+        }
+    }
 }
 
 // Print from the tab: the header dialog, the printer dialog, then the

@@ -1,0 +1,42 @@
+// The whole program, its own screens, started on a copy of the dairy sample
+// (Lactating Cows, Dry Cows and Heifers; the minerals mix "Minerals"): the
+// window shown and active at 1280 x 860, the tree shown and the grid search
+// offered.
+#pragma once
+
+#include "app/program_screens.h"
+#include "common/widget_test_support.h"
+#include "shell/main_window.h"
+#include "shell/shell_fixture.h"
+
+#include <QAction>
+#include <QFile>
+
+namespace zorv::testing {
+
+class DairyHerdTest : public ShellTest {
+  protected:
+    DairyHerdTest() { factories = ProgramScreens(); }
+
+    void startOnDairyHerd()
+    {
+        herdFile = folder.filePath(QStringLiteral("Dairy Herd.zsim"));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(ZORV_SOURCE_DIR "/docs/samples/Dairy Herd.zsim"), herdFile));
+        QFile::setPermissions(herdFile, QFile::ReadOwner | QFile::WriteOwner);
+        StartOptions options;
+        options.commandLineFile = herdFile.toStdString();
+        start(options);
+        sim.ShowIterativeOptimizer = true;
+        window->resize(1280, 860);
+        ASSERT_TRUE(ShowActive(*window));
+        if (!sim.ShowTree)
+            window->action(QStringLiteral("mnuTree"))->trigger();
+        window->SetUpCurrentScreen();
+        QTest::qWait(10);
+    }
+
+    // The copy the program started on.
+    QString herdFile;
+};
+
+} // namespace zorv::testing
