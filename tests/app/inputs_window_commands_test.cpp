@@ -17,6 +17,8 @@
 #include "common/widget_test_support.h"
 #include "core/simulation_file.h"
 #include "platform/grid/grid.h"
+#include "screens/feeds/feed_components_view.h"
+#include "screens/feeds/feeds_screen.h"
 #include "screens/inputs/edit_inputs_window.h"
 #include "shell/file_commands.h"
 #include "shell/main_window.h"
@@ -34,6 +36,7 @@
 #include <ostream>
 #include <string>
 #include <tuple>
+#include <vector>
 
 namespace zorv::testing::inputs_window_commands {
 namespace {
@@ -364,6 +367,52 @@ TEST_P(RefusedEntryTest, AnEntryTheWindowRefusesStopsTheCommand)
 }
 
 INSTANTIATE_TEST_SUITE_P(EachCommand, RefusedEntryTest, ::testing::ValuesIn(kCommands),
+                         [](const ::testing::TestParamInfo<CommandCase>& info) { return info.param.name; });
+
+class TypedOnBothTest : public InputsWindowCommandsTest, public ::testing::WithParamInterface<CommandCase> {};
+
+// The window's count confirmed, and on the main window's Feeds screen a
+// cost typed without Enter: the command keeps both. The cost is ended
+// first; the window's write-back, which shows the stored data on the screen
+// again, would otherwise drop it.
+TEST_P(TypedOnBothTest, TheScreensOpenCellAndTheWindowsEditsAreBothKept)
+{
+    const Command command = GetParam().command;
+    startWithTheWindowOpen();
+    window->MoveTo("Feeds");
+    const std::string feed = sim.CurrentFeedName;
+    editTheLactatingCows(QStringLiteral("125"), true);
+    backToTheMainWindow();
+    Grid& costs = static_cast<FeedsScreen&>(window->ScreenOf(ScreenKind::Feeds)).componentsGrid();
+    costs.setFocus();
+    costs.setCurrentCell(kCostRow, 1);
+    Type(QStringLiteral("250"));
+    ASSERT_TRUE(costs.isEditing());
+
+    scriptAnswers(command);
+    run(command);
+
+    const char* name = command == Command::SaveAs ? "Dairy Herd copy.zsim"
+                       : command == Command::New  ? "Dairy Herd before New.zsim"
+                                                  : "Dairy Herd.zsim";
+    Simulation saved;
+    ASSERT_TRUE(LoadSimulationFile(saved, path(QString::fromLatin1(name))).loaded) << name;
+    EXPECT_EQ(saved.AnimalGroupsCollection.at(kLactating)->NumberInGroup, 125);
+    EXPECT_EQ(saved.FeedsCollection.at(feed)->Cost, 250.0f);
+    EXPECT_TRUE(dialogs.allAnswersUsed());
+}
+
+// Every command but Load Collection, which writes no file.
+std::vector<CommandCase> SavingCommands()
+{
+    std::vector<CommandCase> saving;
+    for (const CommandCase& c : kCommands)
+        if (c.command != Command::LoadCollection)
+            saving.push_back(c);
+    return saving;
+}
+
+INSTANTIATE_TEST_SUITE_P(EachSavingCommand, TypedOnBothTest, ::testing::ValuesIn(SavingCommands()),
                          [](const ::testing::TestParamInfo<CommandCase>& info) { return info.param.name; });
 
 } // namespace

@@ -1,6 +1,7 @@
 // A value typed into a grid cell of a main-window screen and not yet ended
 // with Enter counts when the user leaves the screen by the tree, the toolbar,
-// a menu, Load or Exit: the grid's own check ends the edit first. A value it
+// a menu, Load or Exit, or saves the simulation: the grid's own check ends
+// the edit first. A value it
 // accepts is in the cell, and where the screen stores its cells on leaving it
 // is in the simulation before anything reads it; a value it refuses keeps
 // the user on the screen with the cell open and the keyboard in it, and the
@@ -13,6 +14,7 @@
 #include "app/dairy_herd_fixture.h"
 #include "common/screenshot.h"
 #include "common/widget_test_support.h"
+#include "core/simulation_file.h"
 #include "platform/grid/grid.h"
 #include "screens/feeds/feed_components_view.h"
 #include "screens/feeds/feeds_screen.h"
@@ -44,7 +46,7 @@
 namespace zorv::testing {
 namespace {
 
-enum class WayOut { Tree, Toolbar, Menu, Load, Exit };
+enum class WayOut { Tree, Toolbar, Menu, Load, Exit, Save };
 
 const char* Name(WayOut way)
 {
@@ -54,6 +56,7 @@ const char* Name(WayOut way)
     case WayOut::Menu: return "Menu";
     case WayOut::Load: return "Load";
     case WayOut::Exit: return "Exit";
+    case WayOut::Save: return "Save";
     }
     return "";
 }
@@ -135,6 +138,9 @@ class TypedCells : public DairyHerdTest {
         case WayOut::Exit:
             exitRefused = !window->close();
             break;
+        case WayOut::Save:
+            window->action(QStringLiteral("mnuSave"))->trigger();
+            break;
         }
         QTest::qWait(10);
     }
@@ -156,6 +162,12 @@ class TypedCells : public DairyHerdTest {
     {
         const QWidget* focus = QApplication::focusWidget();
         return focus != nullptr && grid.isAncestorOf(focus);
+    }
+
+    QByteArray fileBytes() const
+    {
+        QFile file(herdFile);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
     bool exitRefused = false;
@@ -280,6 +292,7 @@ TEST_P(TypedCellsTest, AnAcceptedValueCountsARefusedOneKeepsTheUserInTheCell)
     Grid& grid = c.grid(*this);
     const std::optional<ScreenKind> screen = CurrentScreen(sim);
     const QString before = grid.text(c.row, c.col);
+    const QByteArray fileBefore = fileBytes();
     dialogs.asked.clear();
 
     // Refused: the user stays, the cell open with the keyboard in it.
@@ -298,6 +311,7 @@ TEST_P(TypedCellsTest, AnAcceptedValueCountsARefusedOneKeepsTheUserInTheCell)
     if (way == WayOut::Exit) {
         EXPECT_TRUE(exitRefused);
     }
+    EXPECT_EQ(fileBytes(), fileBefore); // nothing saved
     if (way == WayOut::Toolbar || way == WayOut::Menu) {
         EXPECT_TRUE(window->isButtonPressed(ScreenName(*screen)));
         EXPECT_FALSE(window->isButtonPressed("Parameters"));
@@ -339,6 +353,14 @@ TEST_P(TypedCellsTest, AnAcceptedValueCountsARefusedOneKeepsTheUserInTheCell)
         EXPECT_TRUE(exitRefused);
         EXPECT_EQ(questionsAsked().size(), 1u);
         break;
+    case WayOut::Save:
+        // Saved with the value: the file reads back as the simulation now is.
+        EXPECT_EQ(CurrentScreen(sim), screen);
+        if (c.stored) {
+            EXPECT_NE(fileBytes(), fileBefore);
+            EXPECT_EQ(fileBytes(), QByteArray::fromStdString(SimulationFileBytes(sim).value_or(std::string())));
+        }
+        break;
     }
 }
 
@@ -346,24 +368,24 @@ INSTANTIATE_TEST_SUITE_P(
     GridsAndWaysOut, TypedCellsTest,
     ::testing::Values(TypedCellCase{&kFeedComponents, WayOut::Tree}, TypedCellCase{&kFeedComponents, WayOut::Toolbar},
                       TypedCellCase{&kFeedComponents, WayOut::Menu}, TypedCellCase{&kFeedComponents, WayOut::Load},
-                      TypedCellCase{&kFeedComponents, WayOut::Exit}, TypedCellCase{&kMixQuantities, WayOut::Exit},
+                      TypedCellCase{&kFeedComponents, WayOut::Exit}, TypedCellCase{&kFeedComponents, WayOut::Save}, TypedCellCase{&kMixQuantities, WayOut::Exit},
                       TypedCellCase{&kLeastCostRation, WayOut::Tree},
                       TypedCellCase{&kLeastCostRation, WayOut::Toolbar},
                       TypedCellCase{&kLeastCostRation, WayOut::Menu}, TypedCellCase{&kLeastCostRation, WayOut::Load},
-                      TypedCellCase{&kLeastCostRation, WayOut::Exit},
+                      TypedCellCase{&kLeastCostRation, WayOut::Exit}, TypedCellCase{&kLeastCostRation, WayOut::Save},
                       TypedCellCase{&kLeastCostConstraints, WayOut::Tree},
                       TypedCellCase{&kLeastCostConstraints, WayOut::Toolbar},
                       TypedCellCase{&kLeastCostConstraints, WayOut::Menu},
                       TypedCellCase{&kLeastCostConstraints, WayOut::Load},
-                      TypedCellCase{&kLeastCostConstraints, WayOut::Exit},
+                      TypedCellCase{&kLeastCostConstraints, WayOut::Exit}, TypedCellCase{&kLeastCostConstraints, WayOut::Save},
                       TypedCellCase{&kIterativeFeeds, WayOut::Tree}, TypedCellCase{&kIterativeFeeds, WayOut::Toolbar},
                       TypedCellCase{&kIterativeFeeds, WayOut::Menu}, TypedCellCase{&kIterativeFeeds, WayOut::Load},
-                      TypedCellCase{&kIterativeFeeds, WayOut::Exit},
+                      TypedCellCase{&kIterativeFeeds, WayOut::Exit}, TypedCellCase{&kIterativeFeeds, WayOut::Save},
                       TypedCellCase{&kIterativeConstraints, WayOut::Tree},
                       TypedCellCase{&kIterativeConstraints, WayOut::Toolbar},
                       TypedCellCase{&kIterativeConstraints, WayOut::Menu},
                       TypedCellCase{&kIterativeConstraints, WayOut::Load},
-                      TypedCellCase{&kIterativeConstraints, WayOut::Exit}),
+                      TypedCellCase{&kIterativeConstraints, WayOut::Exit}, TypedCellCase{&kIterativeConstraints, WayOut::Save}),
     [](const ::testing::TestParamInfo<TypedCellCase>& info) {
         return std::string(info.param.grid->name) + "By" + Name(info.param.way);
     });
