@@ -147,6 +147,24 @@ TEST_F(LeastCostRun, FailureTitles)
     }
 }
 
+// Soybean meal with NDF at 1000 % and Lys at 1E+30 gives the real solver a
+// program it cannot finish: it stops at its limit, the run ends with the
+// message of no ration found, and the steers keep the ration they had.
+TEST_F(LeastCostRun, ASolveThatCannotEndStopsAndTells)
+{
+    open({}, "feedlot_extreme_soybean.zsim", "Steers");
+    const std::vector<float> before = rationOf("Steers");
+    const std::vector<std::string> shown = values();
+    click("cmdLPOptimize");
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_EQ(dialogs.messages()[0].title, "No Solution Found");
+    EXPECT_EQ(dialogs.messages()[0].text, "No ration meeting the specified constraints has been found.");
+    EXPECT_EQ(rationOf("Steers"), before);
+    EXPECT_EQ(values(), shown);
+    EXPECT_FALSE(find<QLabel>("lblOptProgress")->isVisible());
+    EXPECT_EQ(window->statusText().toStdString(), "Ready");
+}
+
 // After a successful run a failed one puts that run's ration back, not the
 // set-up's; the real solver finds no ration for 500 % of the intake.
 TEST_F(LeastCostRun, AFailureAfterASuccessKeepsTheLastRation)
