@@ -189,11 +189,11 @@ TEST(LPSolve, OptimizerSizedProblemSolvesRepeatedly)
 }
 
 // The first program of a least-cost run on the steers of the Feedlot sample
-// with soybean meal's NDF at 1000 % and its Lys at 1E+30 (the fixture
-// feedlot_extreme_soybean.zsim): 17 "<=" rows and 15 ">=" rows over 8 feeds,
-// the Lys rows near 4E+29. Scaling cannot even out a range of 30 orders of
-// magnitude, and the simplex method turns without end on it. The solve ends
-// at a limit and says so, with no solution.
+// with soybean meal's NDF at 1000 % and its Lys at 1E+30
+// (MakeSoybeanMealExtreme in tests/common): 17 "<=" rows and 15 ">=" rows
+// over 8 feeds, the Lys rows near 4E+29. Scaling cannot even out a range of
+// 30 orders of magnitude, and the simplex method turns without end on it.
+// The solve ends at a limit and says so, with no solution.
 TEST(LPSolve, AProgramTheSolverCannotFinishEndsAtALimit)
 {
     // The nine nutrient rows (ME, MP, pef, NDF, DMI, Ca, P, MET, Lys), each

@@ -1,5 +1,6 @@
 // The least-cost tab's commands: the run and its messages, the failures and
 // the rations put back, Reset, the group list and Edit Ration.
+#include "common/extreme_feedlot.h"
 #include "core/feeds_collection_edits.h"
 #include "screens/optimizer/least_cost_request_view.h"
 #include "optimizer/least_cost_matrix.h"
@@ -152,7 +153,7 @@ TEST_F(LeastCostRun, FailureTitles)
 // message of no ration found, and the steers keep the ration they had.
 TEST_F(LeastCostRun, ASolveThatCannotEndStopsAndTells)
 {
-    open({}, "feedlot_extreme_soybean.zsim", "Steers");
+    open([&] { MakeSoybeanMealExtreme(sim); }, "../../docs/samples/Feedlot.zsim", "Steers");
     const std::vector<float> before = rationOf("Steers");
     const std::vector<std::string> shown = values();
     click("cmdLPOptimize");
