@@ -140,6 +140,7 @@ class MainWindow : public QMainWindow, public ShellServices, private ScreenHost 
     void createToolbar();
     QAction* addMenuItem(QMenu* menu, const char* objectName, const QString& caption, const char* procedure,
                          std::function<void()> handler, const QKeySequence& shortcut = {});
+    void coverScreen();
     void restorePlacement();
     void createDataFolders();
     void copySampleSimulations(const std::filesystem::path& simulationsFolder);

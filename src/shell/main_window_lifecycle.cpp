@@ -87,6 +87,7 @@ bool MainWindow::Load(const StartOptions& options)
     bool goOn = true;
     RunHandler(context_.errorTrap, "frmZORV", "MDIForm_Load", [&] {
         Simulation& sim = context_.sim;
+        coverScreen();
         setWindowTitle(QStringLiteral("Zorvan v. ") + QString::fromStdString(ProgramVersionText()));
         sim.DisclaimerText = kDisclaimerText;
         sim.AboutText = kAboutText;
@@ -118,6 +119,19 @@ bool MainWindow::Load(const StartOptions& options)
     if (goOn && options.quietUpdateCheck)
         IgnoringErrors([&] { updates_->StartQuietCheck(); });
     return goOn;
+}
+
+// The window starts over the whole screen, its frame's corner at the
+// screen's corner. A window that comes back maximised keeps this as the
+// place it takes when the user un-maximises it.
+void MainWindow::coverScreen()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr)
+        return;
+    const QRect whole = screen->geometry();
+    move(whole.topLeft());
+    resize(whole.width(), whole.height() - TitleBarHeight(*this));
 }
 
 void MainWindow::restorePlacement()

@@ -1,7 +1,12 @@
 #include "shell/single_instance.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace zorv {
 namespace {
@@ -9,14 +14,27 @@ namespace {
 constexpr int kWaitMs = 1000;
 const QByteArray kActivate = QByteArrayLiteral("activate\n");
 
+// A folder (not a link to one) of this user's that no one else may enter or
+// write to.
+bool IsPrivateFolder(const QString& path)
+{
+    struct stat info {};
+    return !path.isEmpty() && ::lstat(QFile::encodeName(path).constData(), &info) == 0 &&
+           S_ISDIR(info.st_mode) && info.st_uid == ::geteuid() && (info.st_mode & 077) == 0;
+}
+
 } // namespace
 
 QString SingleInstance::DefaultName()
 {
-    QString user = qEnvironmentVariable("USER");
-    if (user.isEmpty())
-        user = qEnvironmentVariable("USERNAME");
-    return QStringLiteral("zorvan-%1").arg(user.isEmpty() ? QStringLiteral("user") : user);
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (IsPrivateFolder(runtime))
+        return runtime + QStringLiteral("/zorvan");
+    const QString own = QDir::tempPath() + QStringLiteral("/zorvan-%1").arg(::geteuid());
+    ::mkdir(QFile::encodeName(own).constData(), 0700); // fails when it is there already
+    if (IsPrivateFolder(own))
+        return own + QStringLiteral("/instance");
+    return {};
 }
 
 SingleInstance::SingleInstance(QString name, QObject* parent) : QObject(parent), name_(std::move(name)) {}
@@ -25,6 +43,8 @@ SingleInstance::~SingleInstance() = default;
 
 bool SingleInstance::anotherIsRunning() const
 {
+    if (name_.isEmpty())
+        return false;
     QLocalSocket socket;
     socket.connectToServer(name_);
     const bool running = socket.waitForConnected(kWaitMs);
@@ -34,6 +54,8 @@ bool SingleInstance::anotherIsRunning() const
 
 bool SingleInstance::activateOther() const
 {
+    if (name_.isEmpty())
+        return false;
     QLocalSocket socket;
     socket.connectToServer(name_);
     if (!socket.waitForConnected(kWaitMs))
@@ -48,6 +70,8 @@ bool SingleInstance::listen()
 {
     if (server_)
         return true;
+    if (name_.isEmpty())
+        return false;
     // The running instance keeps its socket.
     if (anotherIsRunning())
         return false;

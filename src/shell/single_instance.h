@@ -1,6 +1,7 @@
 // One running program per user: the first instance listens on a local
-// socket named for the user; a later one finds it there. When the user
-// declines a second instance, the running one is asked to come to the front.
+// socket in a folder only the user may use; a later one finds it there. When
+// the user declines a second instance, the running one is asked to come to
+// the front.
 #pragma once
 
 #include "core/dialogs.h"
@@ -16,10 +17,17 @@ class SingleInstance : public QObject {
     Q_OBJECT
 
   public:
-    // name: the socket's name; by default one per user and program.
+    // name: the socket's name or path; by default one per user and program.
+    // With an empty name no instance is found and none listens.
     explicit SingleInstance(QString name = DefaultName(), QObject* parent = nullptr);
     ~SingleInstance() override;
 
+    // The socket's path: in the user's runtime folder (XDG_RUNTIME_DIR) when
+    // that is a folder of the user's own that no one else may enter, or else
+    // in a folder "zorvan-<user id>" of the temporary folder, made with mode
+    // 0700 and used only on the same terms. Empty when neither is: the
+    // program then starts without looking for another instance, and no other
+    // user can make it believe one is running.
     static QString DefaultName();
 
     // True when another instance answers on the socket.

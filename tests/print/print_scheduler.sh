@@ -20,6 +20,11 @@
 # The scheduler serves its user alone: its socket lies in FOLDER/socket,
 # which only that user may enter, and it takes requests only from that user
 # (known by the socket's peer credentials).
+#
+# FOLDER lies where every user may make files (/tmp). Unless it is a folder
+# of the running user's that no one else may write to, it holds what another
+# user put there: it is then refused, nothing in it is read, and it is left
+# as it is.
 set -euo pipefail
 
 queues=(zorv-test-a zorv-test-b)
@@ -64,6 +69,20 @@ stop_scheduler() {
   fail "the scheduler (process $pid) does not stop"
 }
 
+# Refuses FOLDER unless it is missing or a folder of this user's that only
+# they may write to.
+check_folder() {
+  [ -e "$folder" ] || [ -L "$folder" ] || return 0
+  local refused="remove it, then run the tests again"
+  [ ! -L "$folder" ] || fail "$folder is a link, not a folder of $(id -un)'s: $refused"
+  [ -d "$folder" ] || fail "$folder is not a folder: $refused"
+  [ "$(stat -c %u "$folder")" = "$(id -u)" ] ||
+    fail "$folder belongs to $(stat -c %U "$folder"), not to $(id -un): $refused"
+  local mode
+  mode=$(stat -c %a "$folder")
+  [ $((8#$mode & 8#022)) -eq 0 ] || fail "$folder may be written to by others (mode $mode): $refused"
+}
+
 lock() {
   local home
   home=$(getent passwd "$(id -u)" | cut -d: -f6)
@@ -78,7 +97,8 @@ unlock() { flock -u 9; }
 # a run that is gone (a run that ends leaves no folder behind).
 take_folder() {
   local waited=0 run scheduler
-  while [ -e "$folder" ]; do
+  while [ -e "$folder" ] || [ -L "$folder" ]; do
+    check_folder
     run='' scheduler=''
     if [ -f "$owner_file" ]; then read -r run scheduler <"$owner_file" || true; fi
     if alive "$run" && is_our_scheduler "$scheduler"; then
@@ -100,6 +120,7 @@ take_folder() {
 
 start() {
   [ "$(id -u)" -eq 0 ] || fail "needs root: the PDF backend (cups-pdf) runs only under a scheduler started by root"
+  check_folder
   command -v cupsd >/dev/null || fail "cupsd is not installed (scripts/install-deps.sh installs cups)"
   command -v lpadmin >/dev/null || fail "lpadmin is not installed (scripts/install-deps.sh installs cups)"
   [ -x /usr/lib/cups/backend/cups-pdf ] ||
@@ -206,6 +227,7 @@ on_failure() {
 
 stop() {
   lock
+  check_folder
   [ -f "$owner_file" ] || return 0
   local run scheduler
   read -r run scheduler <"$owner_file" || true

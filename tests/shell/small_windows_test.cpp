@@ -6,13 +6,20 @@
 #include "shell/splash_screen.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocalServer>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <QUuid>
+
+#include <unistd.h>
 
 namespace zorv::testing {
 namespace {
@@ -113,6 +120,115 @@ TEST(SingleInstance, ALaterStartFindsTheRunningOneAndBringsItForward)
     QSignalSpy activated(&first, &SingleInstance::activationRequested);
     EXPECT_TRUE(second.activateOther());
     EXPECT_TRUE(activated.wait(5000));
+}
+
+// Sets an environment variable, or removes it (nullptr), while it lives.
+class ScopedVariable {
+  public:
+    ScopedVariable(const char* name, const char* value) : name_(name), had_(qEnvironmentVariableIsSet(name))
+    {
+        old_ = qgetenv(name);
+        if (value != nullptr)
+            qputenv(name, value);
+        else
+            qunsetenv(name);
+    }
+    ~ScopedVariable()
+    {
+        if (had_)
+            qputenv(name_, old_);
+        else
+            qunsetenv(name_);
+    }
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+  private:
+    const char* name_;
+    bool had_;
+    QByteArray old_;
+};
+
+QFile::Permissions ModeOf(const QString& path)
+{
+    return QFileInfo(path).permissions();
+}
+
+// The socket lies in a folder only this user may use: the runtime folder
+// when it is a private folder of the user's, otherwise a folder of the
+// user id in the temporary folder, made private; when that one is not
+// private either, there is no socket.
+TEST(SingleInstance, TheSocketLiesInAFolderOnlyThisUserMayUse)
+{
+    QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    const QString runtime = scratch.filePath(QStringLiteral("runtime"));
+    const QString temporary = scratch.filePath(QStringLiteral("tmp"));
+    ASSERT_TRUE(QDir().mkdir(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    ASSERT_TRUE(QDir().mkdir(temporary));
+    const ScopedVariable tmp("TMPDIR", temporary.toLocal8Bit().constData());
+    const QString own = temporary + QStringLiteral("/zorvan-") + QString::number(::geteuid());
+    const auto open = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                      QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+
+    {
+        const ScopedVariable xdg("XDG_RUNTIME_DIR", runtime.toLocal8Bit().constData());
+        EXPECT_EQ(SingleInstance::DefaultName().toStdString(),
+                  (runtime + QStringLiteral("/zorvan")).toStdString());
+    }
+    const struct {
+        const char* what;
+        const char* runtimeFolder; // XDG_RUNTIME_DIR
+        QFile::Permissions runtimeMode;
+        bool ownMade;
+    } fallBack[] = {
+        {"no runtime folder", nullptr, {}, true},
+        {"a runtime folder others may enter", "runtime", open, true},
+        {"a runtime folder that is not there", "runtime/gone", {}, true},
+    };
+    for (const auto& c : fallBack) {
+        SCOPED_TRACE(c.what);
+        QDir(own).removeRecursively();
+        if (c.runtimeMode) {
+            ASSERT_TRUE(QFile::setPermissions(runtime, c.runtimeMode));
+        }
+        const QString folder =
+            c.runtimeFolder ? scratch.filePath(QString::fromLatin1(c.runtimeFolder)) : QString();
+        const ScopedVariable xdg("XDG_RUNTIME_DIR",
+                                 c.runtimeFolder ? folder.toLocal8Bit().constData() : nullptr);
+        EXPECT_EQ(SingleInstance::DefaultName().toStdString(),
+                  (own + QStringLiteral("/instance")).toStdString());
+        EXPECT_EQ(ModeOf(own), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser |
+                                   QFile::WriteUser | QFile::ExeUser);
+    }
+
+    // A folder of that name that others may enter or write to, or a link:
+    // no socket, and no instance found or started.
+    const ScopedVariable xdg("XDG_RUNTIME_DIR", nullptr);
+    QDir(own).removeRecursively();
+    ASSERT_TRUE(QDir().mkdir(own, open | QFile::WriteGroup | QFile::WriteOther));
+    EXPECT_EQ(SingleInstance::DefaultName().toStdString(), "");
+    QDir(own).removeRecursively();
+    ASSERT_TRUE(QFile::link(runtime, own));
+    EXPECT_EQ(SingleInstance::DefaultName().toStdString(), "");
+    SingleInstance none{QString()};
+    EXPECT_FALSE(none.anotherIsRunning());
+    EXPECT_FALSE(none.listen());
+    EXPECT_FALSE(none.activateOther());
+}
+
+// Another user who listens on the name the program once used, in the shared
+// temporary folder, is no instance of this user's program.
+TEST(SingleInstance, ASocketInTheSharedTemporaryFolderIsNotThisUsersInstance)
+{
+    const QString user = QStringLiteral("zorv-test-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    const ScopedVariable name("USER", user.toLocal8Bit().constData());
+    QLocalServer planted;
+    ASSERT_TRUE(planted.listen(QStringLiteral("zorvan-") + user));
+    SingleInstance instance;
+    EXPECT_FALSE(instance.anotherIsRunning());
+    ASSERT_TRUE(instance.listen());
+    EXPECT_TRUE(SingleInstance().anotherIsRunning());
 }
 
 TEST(SingleInstance, TheQuestionDefaultsToNo)

@@ -9,6 +9,7 @@
 #include "shell/simulation_files.h"
 #include "shell/system_regional_settings.h"
 #include "shell/widget_twips.h"
+#include "shell/window_geometry.h"
 
 #include "core/data_file_names.h"
 
@@ -343,6 +344,38 @@ TEST_F(StartUpPlacementTest, AKeptPlacementComesBackOnTheScreen)
     }
     // Below 1: 10 twips, as before.
     EXPECT_EQ(placedAt(-5000, 0, twips(700), twips(500)).topLeft(), standard);
+}
+
+// A session that ended maximised: the next start opens maximised, over a
+// window first put at the screen's corner with the screen's whole size. That
+// window is the one un-maximising gives (the normal geometry the desktop
+// restores, and the place the next exit keeps), not one of the size the
+// window's contents would take.
+TEST_F(StartUpPlacementTest, AWindowThatComesBackMaximisedUnmaximisesToTheWholeScreen)
+{
+    start();
+    window->showMaximized();
+    dialogs.answerMessage(Answer::OK); // "Are you sure you wish to quit?"
+    ASSERT_TRUE(window->close());
+
+    NextStart next(*this);
+    ASSERT_TRUE(next.window->Load(Quiet()));
+    EXPECT_EQ(next.sim.MainWindowState, 2);
+    ASSERT_TRUE(next.window->isMaximized());
+    const QRect screen = next.window->screen()->geometry();
+    const int titleBar = TitleBarHeight(*next.window);
+    // The inside lies below the title bar, wherever the frame puts it.
+    const QRect normal = next.window->normalGeometry();
+    EXPECT_EQ(normal.x(), screen.x());
+    EXPECT_GE(normal.y(), screen.y());
+    EXPECT_LE(normal.y(), screen.y() + titleBar);
+    EXPECT_EQ(normal.width(), screen.width());
+    EXPECT_EQ(normal.height(), screen.height() - titleBar);
+    const double dpi = LogicalDpi(next.window.get());
+    const WindowPlacement kept = next.window->Placement();
+    EXPECT_EQ(kept.state, 2);
+    EXPECT_EQ(kept.width, PixelsToTwips(screen.width(), dpi));
+    EXPECT_EQ(kept.height, PixelsToTwips(screen.height() - titleBar, dpi));
 }
 
 TEST(StartUpTexts, PlatformTextNamesSystemVersionAndWordSize)

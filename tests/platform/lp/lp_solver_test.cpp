@@ -188,5 +188,64 @@ TEST(LPSolve, OptimizerSizedProblemSolvesRepeatedly)
     }
 }
 
+// The first program of a least-cost run on the steers of the Feedlot sample
+// with soybean meal's NDF at 1000 % and its Lys at 1E+30
+// (MakeSoybeanMealExtreme in tests/common): 17 "<=" rows and 15 ">=" rows
+// over 8 feeds, the Lys rows near 4E+29. Scaling cannot even out a range of
+// 30 orders of magnitude, and the simplex method turns without end on it.
+// The solve ends at a limit and says so, with no solution.
+TEST(LPSolve, AProgramTheSolverCannotFinishEndsAtALimit)
+{
+    // The nine nutrient rows (ME, MP, pef, NDF, DMI, Ca, P, MET, Lys), each
+    // under an upper and a lower limit.
+    const std::vector<std::vector<double>> nutrients = {
+        {3.1301248073577881, 2.8569860458374023, 2.2375302314758301, -13.638864517211914, 0,
+         -0.2859179675579071, -0.2859179675579071, 1.9245153665542603},
+        {98.153396606445312, 118.65464019775391, 80.823860168457031, 491.68325805664062, 0, 0, 0, 145},
+        {0.0043204999528825283, 0.015839999541640282, 0.56846857070922852, 2.2999999523162842, 0, 0, 0, 0},
+        {0.086409993469715118, 0.31679999828338623, 0.58007001876831055, 10, 0, 0, 0, 0.25999999046325684},
+        {1, 1, 1, 1, 1, 1, 1, 1},
+        {0.59999996423721313, 1.25, 4.8199996948242188, 4, 0, 350, 0, 8},
+        {2.4200000762939453, 7.5799999237060547, 2.809999942779541, 7.3900003433227539, 0, 0, 0, 8},
+        {2.4648532867431641, 2.6008777618408203, 1.8218506574630737, 12.677778244018555, 0, 0, 0, 0},
+        {6.7817845344543457, 5.2931890487670898, 5.5169377326965332, 3.8321837781186974e+29, 0, 0, 0, 0},
+    };
+    const auto feed = [](std::size_t j) {
+        std::vector<double> row(8, 0.0);
+        row[j] = 1;
+        return row;
+    };
+    std::vector<std::vector<double>> matrix = nutrients; // "<="
+    for (std::size_t j = 0; j < 8; ++j)
+        matrix.push_back(feed(j)); // the feeds' maxima
+    matrix.insert(matrix.end(), nutrients.begin(), nutrients.end()); // ">="
+    const std::vector<std::vector<double>> ruminal = {
+        {-88.26153564453125, 129.65268707275391, -15.018440246582031, -409.43948364257812, 2810, 0, 0, 0},
+        {156.51222991943359, -95.232845306396484, 62.035163879394531, 855.86846923828125, -2810, 0, 0, 0},
+        {-21.410668660656029, 136.24924968769119, 19.17413308458265, 416.48507690429688, 0, 0, 0, 0},
+        {838.68272399902344, 191.49798583984375, 258.56057357788086, -416.48507690429688, 0, 0, 0, 0},
+    };
+    matrix.insert(matrix.end(), ruminal.begin(), ruminal.end());
+    matrix.push_back(feed(6)); // the two mix feeds' minima
+    matrix.push_back(feed(7));
+    const std::vector<double> rightSides = {
+        // "<=": the upper limits, then the feeds' maxima
+        29.033395442819483, 987.23924099991564, 9.7200000286102295, 37.438209021437387, 10.205999816894519,
+        109.06229400634766, 41.011375427246094, 235.55335998535156, 3.8321836364477029e+29, //
+        50, 50, 50, 50, 50, 50, 0.029999999329447746, 0.029999999329447746,
+        // ">=": the lower limits, the ruminal rows, then the mix feeds' minima
+        26.39399528503418, 705.1708984375, 0.68039999041557309, 0, 9.2340001378059355, 54.531147003173828,
+        20.505687713623047, 18.844269079629612, 3.0657469548413512e+28, //
+        0, 0, 0, 0, 0.029999999329447746, 0.029999999329447746};
+    const std::vector<double> costs = {250.75811767578125, 210.7354736328125, 192.45791625976562,
+                                       470.49862670898438, 606.06060791015625, 80, 150, 1630.434814453125};
+    const auto r = SolveDiet(matrix, costs, rightSides, {17, 0, 15});
+    EXPECT_FALSE(r.success);
+    EXPECT_TRUE(r.message == kIterationLimitReached || r.message == kTimeLimitReached) << r.message;
+    EXPECT_TRUE(r.amounts.empty());
+    // The solver is still fine afterwards.
+    EXPECT_TRUE(SolveDiet({{1, 1}, {2, 3}}, {0.10, 0.25}, {25, 60}, {1, 0, 1}).success);
+}
+
 } // namespace
 } // namespace zorv::lp

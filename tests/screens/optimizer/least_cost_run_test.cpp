@@ -1,5 +1,6 @@
 // The least-cost tab's commands: the run and its messages, the failures and
 // the rations put back, Reset, the group list and Edit Ration.
+#include "common/extreme_feedlot.h"
 #include "core/feeds_collection_edits.h"
 #include "screens/optimizer/least_cost_request_view.h"
 #include "optimizer/least_cost_matrix.h"
@@ -145,6 +146,24 @@ TEST_F(LeastCostRun, FailureTitles)
         EXPECT_EQ(ration().rows(), feeds() + 1);
         EXPECT_TRUE(tab().noRunYet());
     }
+}
+
+// Soybean meal with NDF at 1000 % and Lys at 1E+30 gives the real solver a
+// program it cannot finish: it stops at its limit, the run ends with the
+// message of no ration found, and the steers keep the ration they had.
+TEST_F(LeastCostRun, ASolveThatCannotEndStopsAndTells)
+{
+    open([&] { MakeSoybeanMealExtreme(sim); }, "../../docs/samples/Feedlot.zsim", "Steers");
+    const std::vector<float> before = rationOf("Steers");
+    const std::vector<std::string> shown = values();
+    click("cmdLPOptimize");
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_EQ(dialogs.messages()[0].title, "No Solution Found");
+    EXPECT_EQ(dialogs.messages()[0].text, "No ration meeting the specified constraints has been found.");
+    EXPECT_EQ(rationOf("Steers"), before);
+    EXPECT_EQ(values(), shown);
+    EXPECT_FALSE(find<QLabel>("lblOptProgress")->isVisible());
+    EXPECT_EQ(window->statusText().toStdString(), "Ready");
 }
 
 // After a successful run a failed one puts that run's ration back, not the

@@ -4,10 +4,12 @@
 #include "eval_test_support.h"
 #include "zorv_eval.h"
 
+#include "common/extreme_feedlot.h"
 #include "core/settings_file.h"
 #include "core/simulation_file.h"
 #include "screens/optimizer/least_cost_request_view.h"
 #include "optimizer/linear_optimizer.h"
+#include "platform/lp/lp_solver.h"
 
 #include <gtest/gtest.h>
 
@@ -110,6 +112,28 @@ TEST_F(LeastCostEval, MatrixRecord)
               kEvalExitUsage);
     EXPECT_NE(err_.str().find("x.txt: "), std::string::npos);
     EXPECT_FALSE(Values(out_.str()).empty()); // the outcome was printed all the same
+}
+
+// The Feedlot sample with soybean meal's NDF at 1000 % and its Lys at 1E+30:
+// the solver cannot finish the steers' first program and stops at its
+// limit. The line says so and the steers keep the ration they had.
+TEST_F(LeastCostEval, ASolveThatCannotEndStopsAtTheSolversLimit)
+{
+    Simulation sim;
+    Load(sim, testing::kFeedlotSample);
+    testing::MakeSoybeanMealExtreme(sim);
+    const fs::path file = folder_ / "extreme.zsim";
+    ASSERT_TRUE(SaveSimulationFile(sim, file).written());
+    ASSERT_EQ(Eval({"--least-cost", "Steers", file.string()}), kEvalExitOK) << err_.str();
+    const auto v = Values(out_.str());
+    const std::string outcome = v.at("Steers\t#least-cost");
+    EXPECT_TRUE(outcome == lp::kIterationLimitReached || outcome == lp::kTimeLimitReached) << outcome;
+    EXPECT_EQ(v.at("Steers\t#solves"), "1");
+    EXPECT_FALSE(v.contains("Steers\t#objective"));
+    const AnimalGroupClass& steers = *sim.AnimalGroupsCollection.at("Steers");
+    ASSERT_EQ(steers.QtyFed.size(), 8);
+    for (int i = 1; i <= steers.QtyFed.size(); ++i)
+        EXPECT_EQ(v.at("Steers\tQtyFed(" + std::to_string(i) + ")"), EvalNumberText(steers.QtyFed.at(i))) << i;
 }
 
 TEST_F(LeastCostEval, GroupsThatCannotBeRun)
