@@ -313,8 +313,13 @@ inline std::size_t LastUnitKeptWith(const LaidOutDocument& doc, const PrintedFlo
         if (block.lines > kLongestKeptBlock && lines >= kLeastLinesBeforeABreak)
             break;
     }
-    if (block.lines == 0 && last + 1 < flow.units.size() && flow.units[last + 1].kind == UnitKind::RuledRow)
-        return LastUnitKeptWith(doc, flow, last + 1);
+    if (block.lines > 0)
+        return last;
+    std::size_t next = last + 1;
+    while (next < flow.units.size() && !Prints(flow.units[next]))
+        ++next;
+    if (next < flow.units.size() && flow.units[next].kind == UnitKind::RuledRow)
+        return LastUnitKeptWith(doc, flow, next);
     return last;
 }
 

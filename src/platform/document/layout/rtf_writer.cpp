@@ -245,7 +245,7 @@ void WriteTable(std::string& out, const LaidOutTable& table, int left, int lastR
         std::sort(cells.begin(), cells.end(),
                   [](const RowCell& a, const RowCell& b) { return a.cell->column < b.cell->column; });
 
-        out += "\\trowd\\trgaph60\\trleft" + std::to_string(left) + "\\trrh" +
+        out += "\\trowd\\trgaph" + std::to_string(ReportDocument::kCellTextInset) + "\\trleft" + std::to_string(left) + "\\trrh" +
                std::to_string(table.rowHeights[static_cast<std::size_t>(r - 1)]);
         if (r <= table.headingRows)
             out += "\\trhdr";
