@@ -15,8 +15,9 @@
 // table fits at 7 (tests/common/page_break_checks.h). Every text of a table
 // with rules stands 2 points clear of the rules beside it
 // (tests/common/cell_rule_checks.h). Its RTF sets every cell's size in the
-// cell's paragraph and puts nothing empty before a break
-// (tests/common/rtf_checks.h).
+// cell's paragraph, puts nothing empty before a break and marks what the
+// layout keeps together: headings with what follows them, blocks, rows and
+// tables (tests/common/rtf_checks.h).
 #include "report_eval.h"
 
 #include "common/cell_rule_checks.h"
@@ -145,7 +146,10 @@ TEST_P(ReportPages, EveryPageOfTheWholeReportPrintsCleanly)
         faults.push_back(std::move(fault));
     for (std::string& fault : testing::CellRuleFaults(*doc, measurer))
         faults.push_back(std::move(fault));
-    for (const std::string& fault : testing::RtfBreakFaults(RtfWriter::toRtf(*doc)))
+    const std::string rtf = RtfWriter::toRtf(*doc);
+    for (const std::string& fault : testing::RtfBreakFaults(rtf))
+        faults.push_back("RTF: " + fault);
+    for (const std::string& fault : testing::RtfKeepFaults(*doc, rtf))
         faults.push_back("RTF: " + fault);
     std::string listed;
     for (std::size_t i = 0; i < faults.size() && i < 40; ++i)

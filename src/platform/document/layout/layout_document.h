@@ -53,16 +53,20 @@ public:
     static constexpr int kLongestKeptBlock = 8;
     static constexpr int kLeastLinesBeforeBreak = 2;
     static constexpr int kLeastLinesAfterBreak = 3;
-    // A table with rules is fitted to the room between the margins: written
-    // below kLeastTableType points, it prints at that size when its texts fit
-    // the room at it (each column as wide as its widest line below the
-    // heading rows and its widest heading word, with the room a cell keeps
-    // beside its text); at any size, when a line of a cell below the heading
-    // rows would not fit its column (a name would wrap) and the texts fit the
-    // room at the size asked for, it keeps that size. Either way it then
-    // takes the whole width between the margins, the room beyond the texts
-    // shared in proportion to the widths asked for. A table whose texts do
-    // not fit the room stays as asked for.
+    // A table with rules keeps kCellTextInset beside the text of each cell,
+    // within its rules: each column is the width asked for and twice that.
+    // It is fitted to the room between the margins: written below
+    // kLeastTableType points, it prints at that size when its texts fit the
+    // room at it (each column as wide as its widest line below the heading
+    // rows and its widest heading word, with the room a cell keeps beside its
+    // text); at any size, when the table is wider than the room or a line of
+    // a cell below the heading rows would not fit its column (a name would
+    // wrap), it keeps that size where the texts fit the room at it, and
+    // where they do not, a table wider than the room prints a point smaller
+    // at a time until they do. Either way it then takes the whole width
+    // between the margins, the room beyond the texts shared in proportion to
+    // the widths of its columns. A table whose texts fit the room at no size
+    // stays as asked for.
     static constexpr float kLeastTableType = 7.0f;
 
     // --- ReportDocument ---
