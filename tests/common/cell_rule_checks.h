@@ -50,7 +50,8 @@ inline std::vector<CellRoom> CellRooms(const LaidOutDocument& doc, const TextMea
                     continue;
                 const int lastShown = std::min(cell.row + cell.rowSpan - 1, slice->lastRow);
                 const double left = slice->x + static_cast<double>(table.columnOffset(cell.column));
-                const double right = slice->x + static_cast<double>(table.columnOffset(cell.column + cell.columnSpan));
+                const double right =
+                    slice->x + static_cast<double>(table.columnOffset(cell.column + cell.columnSpan));
                 const double top = slice->rowTops[static_cast<std::size_t>(cell.row - slice->firstRow)];
                 const double bottom = slice->rowTops[static_cast<std::size_t>(lastShown - slice->firstRow)] +
                                       table.rowHeights[static_cast<std::size_t>(lastShown - 1)];
@@ -63,7 +64,8 @@ inline std::vector<CellRoom> CellRooms(const LaidOutDocument& doc, const TextMea
                         continue;
                     found = true;
                     room.beside = std::min({room.beside, text.x - left, right - text.x - text.width});
-                    room.withinRows = room.withinRows && text.y >= top - 0.5 && text.y + text.height <= bottom + 0.5;
+                    room.withinRows =
+                        room.withinRows && text.y >= top - 0.5 && text.y + text.height <= bottom + 0.5;
                 }
                 if (found)
                     rooms.push_back(room);
@@ -77,8 +79,8 @@ inline std::vector<std::string> CellRuleFaults(const LaidOutDocument& doc, const
 {
     std::vector<std::string> faults;
     for (const CellRoom& room : CellRooms(doc, measurer)) {
-        const std::string where =
-            "page " + std::to_string(room.page) + ": the text \"" + room.text + "\" of table " + std::to_string(room.table);
+        const std::string where = "page " + std::to_string(room.page) + ": the text \"" + room.text +
+                                  "\" of table " + std::to_string(room.table);
         if (room.beside < kLeastRoomBesideCellText - 0.5) {
             char points[32];
             std::snprintf(points, sizeof points, "%.1f", room.beside / 20);

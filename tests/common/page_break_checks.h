@@ -338,9 +338,9 @@ inline std::vector<std::string> BlockBreakFaults(const LaidOutDocument& doc, con
             FirstPrintedOnPage(flow, first) && doc.pages[flow.units[first].page].continuesFlow()) {
             const auto pages = BodyRowsPerPage(flow, block.closes);
             if (!pages.empty() && pages.back().first + 1 == flow.units[first].page)
-                faults.push_back(OnPage(flow.units[first].page, "the closing lines " + Quote(block.name) +
-                                                                    " of table " + std::to_string(block.closes) +
-                                                                    " are apart from it"));
+                faults.push_back(
+                    OnPage(flow.units[first].page, "the closing lines " + Quote(block.name) + " of table " +
+                                                       std::to_string(block.closes) + " are apart from it"));
         }
         const std::vector<std::size_t> pages = PrintedPages(flow, block);
         if (pages.size() < 2)
@@ -348,12 +348,11 @@ inline std::vector<std::string> BlockBreakFaults(const LaidOutDocument& doc, con
         const std::string name = Quote(block.name);
         if (block.lines <= kLongestKeptBlock) {
             if (!FirstPrintedOnPage(flow, FirstPrinted(flow, block)))
-                faults.push_back(OnPage(pages[0], "the block " + name + " of " + std::to_string(block.lines) +
-                                                      " lines is split: " +
-                                                      std::to_string(BlockLinesOnPage(flow, block, pages[0])) +
-                                                      " lines here, " +
-                                                      std::to_string(BlockLinesOnPage(flow, block, pages[1])) +
-                                                      " on the next page"));
+                faults.push_back(OnPage(
+                    pages[0],
+                    "the block " + name + " of " + std::to_string(block.lines) + " lines is split: " +
+                        std::to_string(BlockLinesOnPage(flow, block, pages[0])) + " lines here, " +
+                        std::to_string(BlockLinesOnPage(flow, block, pages[1])) + " on the next page"));
             continue;
         }
         const int before = BlockLinesOnPage(flow, block, pages.front());
@@ -427,12 +426,13 @@ inline std::vector<std::string> MovedLineFaults(const LaidOutDocument& doc, cons
             continue;
         const FlowUnit& unit = flow.units[first];
         bool moved = true; // taken over by a rule
-        const auto tablePages =
-            unit.kind == UnitKind::RuledRow ? BodyRowsPerPage(flow, unit.table) : decltype(BodyRowsPerPage(flow, 0)){};
+        const auto tablePages = unit.kind == UnitKind::RuledRow ? BodyRowsPerPage(flow, unit.table)
+                                                                : decltype(BodyRowsPerPage(flow, 0)){};
         if (!tablePages.empty() && tablePages.front().first <= p) {
             // A table running on: rows taken over to carry three.
             moved = tablePages.back().first == p + 1 && tablePages.back().second <= kLeastLinesAfterABreak;
-        } else if (unit.block >= 0 && FirstPrinted(flow, flow.blocks[static_cast<std::size_t>(unit.block)]) != first) {
+        } else if (unit.block >= 0 &&
+                   FirstPrinted(flow, flow.blocks[static_cast<std::size_t>(unit.block)]) != first) {
             // A block running on: lines taken over to carry three.
             const FlowBlock& block = flow.blocks[static_cast<std::size_t>(unit.block)];
             const std::vector<std::size_t> pages = PrintedPages(flow, block);
@@ -443,8 +443,8 @@ inline std::vector<std::string> MovedLineFaults(const LaidOutDocument& doc, cons
             moved = flow.units[last].page != p + 1 || flow.units[last].bottom - next.marginTop > room;
         }
         if (!moved)
-            faults.push_back(OnPage(p, "the line " + Quote(unit.text) +
-                                           " goes on on the next page though it fits here"));
+            faults.push_back(
+                OnPage(p, "the line " + Quote(unit.text) + " goes on on the next page though it fits here"));
     }
     return faults;
 }

@@ -127,9 +127,9 @@ inline PrintedFlow ReadFlow(const LaidOutDocument& doc)
     flow.pageStart.push_back(flow.units.size());
 
     // The blocks, in the order the units flow.
-    bool open = false;          // a block takes the next units
-    bool headingsOnly = false;  // the open block has no printed line yet besides headings
-    int lastTable = -1;         // the table with rules the flow has just passed
+    bool open = false;         // a block takes the next units
+    bool headingsOnly = false; // the open block has no printed line yet besides headings
+    int lastTable = -1;        // the table with rules the flow has just passed
     std::size_t page = 0;
     for (std::size_t u = 0; u < flow.units.size(); ++u) {
         FlowUnit& unit = flow.units[u];

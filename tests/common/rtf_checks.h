@@ -35,6 +35,59 @@
 
 namespace zorv::testing {
 
+// The groups of an RTF text as it is read: their depth, and whether the
+// reader is inside a header, footer, table of fonts or colours, the info or
+// a destination to ignore ("{\\*"), which hold nothing of the body.
+struct RtfGroups {
+    int depth = 0;
+    int skipBelow = -1; // the depth of the group being skipped
+
+    // Reads the character at `i` when it opens or closes a group.
+    bool read(std::string_view rtf, std::size_t i)
+    {
+        if (rtf[i] == '{') {
+            ++depth;
+            const std::string_view next = rtf.substr(i + 1, 9);
+            if (skipBelow < 0 && (next.starts_with("\\header") || next.starts_with("\\footer") ||
+                                  next.starts_with("\\fonttbl") || next.starts_with("\\colortbl") ||
+                                  next.starts_with("\\info") || next.starts_with("\\*")))
+                skipBelow = depth;
+            return true;
+        }
+        if (rtf[i] == '}') {
+            if (depth == skipBelow)
+                skipBelow = -1;
+            --depth;
+            return true;
+        }
+        return false;
+    }
+    bool skipping() const { return skipBelow >= 0; }
+};
+
+// A control word that begins with the backslash at `i`: its letters, its
+// number, and where it ends (its closing blank included).
+struct RtfWord {
+    std::string word;
+    std::string number;
+    std::size_t last = 0;
+};
+
+inline RtfWord ReadWord(std::string_view rtf, std::size_t i)
+{
+    std::size_t end = i + 1;
+    while (end < rtf.size() && std::isalpha(static_cast<unsigned char>(rtf[end])))
+        ++end;
+    RtfWord word;
+    word.word = std::string(rtf.substr(i + 1, end - i - 1));
+    const std::size_t digits = end;
+    while (end < rtf.size() && (rtf[end] == '-' || std::isdigit(static_cast<unsigned char>(rtf[end]))))
+        ++end;
+    word.number = std::string(rtf.substr(digits, end - digits));
+    word.last = end < rtf.size() && rtf[end] == ' ' ? end : end - 1;
+    return word;
+}
+
 inline std::vector<std::string> RtfBreakFaults(std::string_view rtf)
 {
     std::vector<std::string> faults;
@@ -46,8 +99,7 @@ inline std::vector<std::string> RtfBreakFaults(std::string_view rtf)
     bool rowText = false;
     std::string lastEnd = "start";
     bool lastHadText = true;
-    int depth = 0;
-    int skipBelow = -1; // inside a header, footer, table or info group below this depth
+    RtfGroups groups;
     auto breakHere = [&](std::size_t at, const char* what) {
         if (!lastHadText)
             faults.push_back(std::string("a ") + (lastEnd == "row" ? "table row" : "paragraph") +
@@ -55,22 +107,7 @@ inline std::vector<std::string> RtfBreakFaults(std::string_view rtf)
     };
     for (std::size_t i = 0; i < rtf.size(); ++i) {
         const char c = rtf[i];
-        if (c == '{') {
-            ++depth;
-            const std::string_view next = rtf.substr(i + 1, 9);
-            if (skipBelow < 0 && (next.starts_with("\\header") || next.starts_with("\\footer") ||
-                                  next.starts_with("\\fonttbl") || next.starts_with("\\colortbl") ||
-                                  next.starts_with("\\info") || next.starts_with("\\*")))
-                skipBelow = depth;
-            continue;
-        }
-        if (c == '}') {
-            if (depth == skipBelow)
-                skipBelow = -1;
-            --depth;
-            continue;
-        }
-        if (skipBelow >= 0)
+        if (groups.read(rtf, i) || groups.skipping())
             continue;
         if (c != '\\') {
             if (!std::isspace(static_cast<unsigned char>(c)))
@@ -83,14 +120,10 @@ inline std::vector<std::string> RtfBreakFaults(std::string_view rtf)
             ++i;
             continue;
         }
-        std::size_t end = i + 1;
-        while (end < rtf.size() && std::isalpha(static_cast<unsigned char>(rtf[end])))
-            ++end;
-        const std::string word(rtf.substr(i + 1, end - i - 1));
-        while (end < rtf.size() && (rtf[end] == '-' || std::isdigit(static_cast<unsigned char>(rtf[end]))))
-            ++end;
         const std::size_t at = i;
-        i = end < rtf.size() && rtf[end] == ' ' ? end : end - 1;
+        const RtfWord read = ReadWord(rtf, i);
+        const std::string& word = read.word;
+        i = read.last;
         if (word == "u") {
             paragraphText = true;
             if (i + 1 < rtf.size() && rtf[i + 1] == '?')
@@ -99,7 +132,7 @@ inline std::vector<std::string> RtfBreakFaults(std::string_view rtf)
             paragraphOpen = true;
             paragraphText = false;
             paragraphSize = false;
-        } else if (word == "fs" && depth == 1) {
+        } else if (word == "fs" && groups.depth == 1) {
             paragraphSize = true;
         } else if (word == "pagebb" || word == "page") {
             breakHere(at, "a page break");
@@ -173,8 +206,7 @@ inline std::vector<RtfPart> ReadParts(std::string_view rtf)
     RtfPart row;
     row.row = true;
     bool rowDefinition = false;
-    int depth = 0;
-    int skipBelow = -1;
+    RtfGroups groups;
     auto endParagraph = [&] {
         if (open)
             parts.push_back(RtfPart{false, paragraph, {}, {}});
@@ -182,22 +214,7 @@ inline std::vector<RtfPart> ReadParts(std::string_view rtf)
     };
     for (std::size_t i = 0; i < rtf.size(); ++i) {
         const char c = rtf[i];
-        if (c == '{' || c == '}') {
-            if (c == '{') {
-                ++depth;
-                const std::string_view next = rtf.substr(i + 1, 9);
-                if (skipBelow < 0 && (next.starts_with("\\header") || next.starts_with("\\footer") ||
-                                      next.starts_with("\\fonttbl") || next.starts_with("\\colortbl") ||
-                                      next.starts_with("\\info") || next.starts_with("\\*")))
-                    skipBelow = depth;
-            } else {
-                if (depth == skipBelow)
-                    skipBelow = -1;
-                --depth;
-            }
-            continue;
-        }
-        if (skipBelow >= 0 || depth == 0)
+        if (groups.read(rtf, i) || groups.skipping() || groups.depth == 0)
             continue;
         if (c != '\\') {
             if (c != '\n' && c != '\r')
@@ -209,15 +226,10 @@ inline std::vector<RtfPart> ReadParts(std::string_view rtf)
             ++i;
             continue;
         }
-        std::size_t end = i + 1;
-        while (end < rtf.size() && std::isalpha(static_cast<unsigned char>(rtf[end])))
-            ++end;
-        const std::string word(rtf.substr(i + 1, end - i - 1));
-        const std::size_t digits = end;
-        while (end < rtf.size() && (rtf[end] == '-' || std::isdigit(static_cast<unsigned char>(rtf[end]))))
-            ++end;
-        const std::string number(rtf.substr(digits, end - digits));
-        i = end < rtf.size() && rtf[end] == ' ' ? end : end - 1;
+        const RtfWord read = ReadWord(rtf, i);
+        const std::string& word = read.word;
+        const std::string& number = read.number;
+        i = read.last;
         if (word == "u") {
             AppendUtf8(paragraph.text, std::stol(number));
             if (i + 1 < rtf.size() && rtf[i + 1] == '?')
@@ -280,8 +292,8 @@ inline std::string Shown(const std::string& text)
 // What the layout keeps together, read from its flow: for each paragraph
 // and each row of a table, the marks it must carry.
 struct Wanted {
-    std::set<int> keepWithNext;  // paragraphs
-    std::set<int> keepTogether;  // paragraphs
+    std::set<int> keepWithNext;                // paragraphs
+    std::set<int> keepTogether;                // paragraphs
     std::set<std::pair<int, int>> rowWithNext; // (table, row)
     std::set<std::pair<int, int>> headingRows;
 };
@@ -434,7 +446,8 @@ inline std::vector<std::string> RtfKeepFaults(const LaidOutDocument& doc, std::s
                 continue;
             }
             if (next >= parts.size() || parts[next].row || Squeezed(parts[next].paragraph.text) != lines) {
-                faults.push_back("the paragraph " + Shown(paragraph.text) + " is not where the RTF should hold it");
+                faults.push_back("the paragraph " + Shown(paragraph.text) +
+                                 " is not where the RTF should hold it");
                 return faults;
             }
             const RtfParagraph& written = parts[next++].paragraph;
@@ -445,7 +458,8 @@ inline std::vector<std::string> RtfKeepFaults(const LaidOutDocument& doc, std::s
                 need(written, "keep", what);
             // Its closing line breaks, as a paragraph of their own.
             if (next < parts.size() && blank(parts[next]) && !parts[next].paragraph.words.contains("fs2") &&
-                paragraph.text.size() > 1 && (paragraph.text.back() == '\n' || paragraph.text.back() == '\r')) {
+                paragraph.text.size() > 1 &&
+                (paragraph.text.back() == '\n' || paragraph.text.back() == '\r')) {
                 if (wanted.keepWithNext.contains(index))
                     need(parts[next].paragraph, "keepn", "the closing lines of " + what);
                 ++next;

@@ -201,16 +201,20 @@ TEST(MineralsReport, TablesNarrowTheFontToTheSamplesAndHeadingsReturnToTheBody)
     };
     const std::vector<int> fitted[] = {
         widths(2052, std::vector<int>(14, 694), {796, 796, 1034}),
-        widths(2288, [] {
-            std::vector<int> w(10, 666);
-            w.insert(w.end(), 4, 736);
-            return w;
-        }(), {760, 760, 972}),
-        widths(2253, [] {
-            std::vector<int> w(2, 620);
-            w.insert(w.end(), 12, 690);
-            return w;
-        }(), {793, 793, 1030}),
+        widths(2288,
+               [] {
+                   std::vector<int> w(10, 666);
+                   w.insert(w.end(), 4, 736);
+                   return w;
+               }(),
+               {760, 760, 972}),
+        widths(2253,
+               [] {
+                   std::vector<int> w(2, 620);
+                   w.insert(w.end(), 12, 690);
+                   return w;
+               }(),
+               {793, 793, 1030}),
     };
     for (int t = 1; t <= 3; ++t) {
         EXPECT_EQ(f.table(t).columnWidths, fitted[t - 1]) << t;

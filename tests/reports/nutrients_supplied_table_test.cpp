@@ -91,7 +91,8 @@ TEST(NutrientsSupplied, TableSetsTheEnergyFactorAndSpansTheUnits)
                                  "  \"Ration Nutrients Supplied and Required\"\n"
                                  "  \"\"\n  \"\"\n"
                                  "  table 1 border grid widths " +
-                                 testing::WithRuleRoomText({2200, 1400, 1300, 1200, 1400, 1300, 1200}) + "\n"))
+                                 testing::WithRuleRoomText({2200, 1400, 1300, 1200, 1400, 1300, 1200}) +
+                                 "\n"))
         << dump;
     EXPECT_TRUE(Holds(dump, "row 2: \"\" | \"(MJ/d)\" {span 3} | - | - | \"(g/d)\" {span 3} | - | -"))
         << dump;

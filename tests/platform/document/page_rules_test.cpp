@@ -288,7 +288,8 @@ TEST(PageRules, ABlockOfUpToEightLinesGoesWholeToTheNextPage)
     doc.endTable();
     ASSERT_EQ(doc.pageCount(), 2);
     EXPECT_EQ(Texts(doc, 1).back(), "filler 57");
-    EXPECT_EQ(Texts(doc, 2), (std::vector<std::string>{"Bacterial Nitrogen Flow", "row 1", "row 2", "row 3"}));
+    EXPECT_EQ(Texts(doc, 2),
+              (std::vector<std::string>{"Bacterial Nitrogen Flow", "row 1", "row 2", "row 3"}));
     EXPECT_EQ(doc.currentY(), 720 + 4 * 240);
 }
 
@@ -299,13 +300,13 @@ TEST(PageRules, ABlockOfUpToEightLinesGoesWholeToTheNextPage)
 TEST(PageRules, ALongerBlockLeavesTwoLinesBeforeABreakAndCarriesThreeAfterIt)
 {
     struct Case {
-        int fit;   // the block's lines that fit on page 1
-        int lines; // the block's lines
+        int fit;             // the block's lines that fit on page 1
+        int lines;           // the block's lines
         std::string pageTwo; // the first text of page 2
     };
-    for (const Case& c : {Case{1, 12, "Block"}, Case{2, 12, "line 3"}, Case{9, 12, "line 10"},
-                          Case{10, 12, "line 10"}, Case{11, 12, "line 10"}, Case{7, 8, "Block"},
-                          Case{8, 9, "line 7"}, Case{30, 40, "line 31"}}) {
+    for (const Case& c :
+         {Case{1, 12, "Block"}, Case{2, 12, "line 3"}, Case{9, 12, "line 10"}, Case{10, 12, "line 10"},
+          Case{11, 12, "line 10"}, Case{7, 8, "Block"}, Case{8, 9, "line 7"}, Case{30, 40, "line 31"}}) {
         FixedPitchDocument doc;
         doc.startDoc();
         Heading(doc, "Filler");

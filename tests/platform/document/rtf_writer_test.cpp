@@ -132,7 +132,8 @@ TEST(RtfWriter, TwoOrientationDocumentIsStructurallySound)
     EXPECT_NE(rtf.find("\\u8364?"), std::string::npos);
     // A paragraph's closing line breaks make a paragraph of their own: the
     // title's two, one of two empty lines.
-    EXPECT_TRUE(std::regex_search(rtf, std::regex(R"(Summary Report\\par\n\\pard[^ ]* \\line \\par)"))) << rtf;
+    EXPECT_TRUE(std::regex_search(rtf, std::regex(R"(Summary Report\\par\n\\pard[^ ]* \\line \\par)")))
+        << rtf;
 }
 
 // The structure check finds what made a word processor print pages of
@@ -261,8 +262,8 @@ TEST(RtfWriter, MarksWhatTheLayoutKeepsTogether)
     EXPECT_NE(words("Net Energy").find("\\keepn"), std::string::npos) << rtf;
     EXPECT_NE(words("first line").find("\\keep\\keepn"), std::string::npos) << rtf;
     EXPECT_EQ(words("last line").find("\\keepn"), std::string::npos) << rtf;
-    EXPECT_NE(words("Hay").find("\\keepn"), std::string::npos) << rtf;   // the table fits on a page
-    EXPECT_NE(words("Corn").find("\\keepn"), std::string::npos) << rtf;  // with its closing line
+    EXPECT_NE(words("Hay").find("\\keepn"), std::string::npos) << rtf;  // the table fits on a page
+    EXPECT_NE(words("Corn").find("\\keepn"), std::string::npos) << rtf; // with its closing line
     EXPECT_EQ(words("closing line").find("\\keepn"), std::string::npos) << rtf;
     EXPECT_NE(words("long 1").find("\\keepn"), std::string::npos) << rtf;
     EXPECT_EQ(words("long 2").find("\\keepn"), std::string::npos) << rtf;
@@ -271,9 +272,11 @@ TEST(RtfWriter, MarksWhatTheLayoutKeepsTogether)
     EXPECT_EQ(words("long 10").find("\\keepn"), std::string::npos) << rtf;
     EXPECT_EQ(Count(rtf, "\\trkeep"), 3 + 60);
     EXPECT_EQ(Count(rtf, "\\trhdr"), 2); // the heading rows of both tables
-    EXPECT_NE(rtf.find("\\trkeep\\trhdr\n\\clvertalc\\clbrdrt\\brdrs\\brdrw10 \\clbrdrl\\brdrs\\brdrw10 "
-                       "\\clbrdrb\\brdrs\\brdrw10 \\clbrdrr\\brdrs\\brdrw10 \\cellx10800\n\\pard\\plain\\intbl\\keepn"),
-              std::string::npos)
+    EXPECT_NE(
+        rtf.find(
+            "\\trkeep\\trhdr\n\\clvertalc\\clbrdrt\\brdrs\\brdrw10 \\clbrdrl\\brdrs\\brdrw10 "
+            "\\clbrdrb\\brdrs\\brdrw10 \\clbrdrr\\brdrs\\brdrw10 \\cellx10800\n\\pard\\plain\\intbl\\keepn"),
+        std::string::npos)
         << rtf; // the long table's heading row keeps with the two rows after it
 
     for (const char* mark : {"\\keepn", "\\trkeep", "\\trhdr"}) {

@@ -84,13 +84,25 @@ TEST(TableFit, ATableBelowSevenPointsPrintsAtSevenWhereItFitsAndTakesTheWholeWid
         // Three columns of 3600 fill the room; with the room beside their
         // texts they are 240 twips wider: the table takes the whole width as
         // for a name that would wrap.
-        {"wider than the room by the room beside its texts", TableBorder::Grid, 10, "12.5", 3, 3600, 10,
+        {"wider than the room by the room beside its texts",
+         TableBorder::Grid,
+         10,
+         "12.5",
+         3,
+         3600,
+         10,
          {4133, 3333, 3333}},
         // Eight columns of 1400 at 7 points are wider than the room, and
         // their texts need 11810 there: a point smaller they need 15 × 60 +
         // 120 = 1020 and 7 × (20 × 60 + 120) = 9240, 540 less than the room,
         // an eighth each beside them.
-        {"wider than the room at its own size", TableBorder::Grid, 7, "twenty characters ab", 8, 1400, 6,
+        {"wider than the room at its own size",
+         TableBorder::Grid,
+         7,
+         "twenty characters ab",
+         8,
+         1400,
+         6,
          {1087, 1387, 1387, 1387, 1387, 1387, 1387, 1387}},
     };
     for (const FitCase& c : cases) {

@@ -129,7 +129,8 @@ bool LayoutDocument::bodyTextWraps(const LaidOutTable& table) const
         if (cell.row <= table.headingRows || cell.columnSpan != 1)
             return false;
         const std::int64_t width = table.columnWidths[static_cast<std::size_t>(cell.column - 1)];
-        return widestPart(cell.font, cell.text, false) > static_cast<double>(width - 2 * ReportDocument::kCellTextInset);
+        return widestPart(cell.font, cell.text, false) >
+               static_cast<double>(width - 2 * ReportDocument::kCellTextInset);
     });
 }
 
@@ -393,10 +394,10 @@ void LayoutDocument::placeTable(LaidOutTable table)
             const int carried = blocksFrom(row);
             const int wanted = std::min(kLeastLinesAfterBreak - carried,
                                         static_cast<int>(sliceBlocks.size()) - kLeastLinesBeforeBreak);
-            if (ruled && wanted > 0 &&
-                repeated + height(sliceBlocks[sliceBlocks.size() - static_cast<std::size_t>(wanted)], t.rows) <=
-                    room) {
-                row = sliceBlocks[sliceBlocks.size() - static_cast<std::size_t>(wanted)];
+            const int from =
+                wanted > 0 ? sliceBlocks[sliceBlocks.size() - static_cast<std::size_t>(wanted)] : row;
+            if (ruled && from < row && repeated + height(from, t.rows) <= room) {
+                row = from;
                 y_ = slice.rowTops[static_cast<std::size_t>(row - slice.firstRow)];
                 slice.rowTops.resize(static_cast<std::size_t>(row - slice.firstRow));
             }

@@ -37,8 +37,8 @@ std::vector<Piece> Pieces(const LaidOutDocument& doc, const LaidOutPage& page)
         if (const auto* line = std::get_if<PlacedLine>(&page.items[i])) {
             const bool blank = IsBlankText(line->text);
             const int block = doc.paragraphs.at(static_cast<std::size_t>(line->paragraph)).block;
-            pieces.push_back({i, 0, line->paragraph, blank ? 0 : 1, !blank && IsHeadingFont(line->font), false,
-                              block, -1});
+            pieces.push_back({i, 0, line->paragraph, blank ? 0 : 1, !blank && IsHeadingFont(line->font),
+                              false, block, -1});
             continue;
         }
         const auto& slice = std::get<PlacedTableSlice>(page.items[i]);
@@ -63,7 +63,8 @@ std::vector<Piece> Pieces(const LaidOutDocument& doc, const LaidOutPage& page)
 bool Prints(const std::vector<Piece>& pieces, std::size_t from, std::size_t to)
 {
     return std::any_of(pieces.begin() + static_cast<std::ptrdiff_t>(from),
-                       pieces.begin() + static_cast<std::ptrdiff_t>(to), [](const Piece& p) { return Prints(p); });
+                       pieces.begin() + static_cast<std::ptrdiff_t>(to),
+                       [](const Piece& p) { return Prints(p); });
 }
 
 // Of pieces [0, end), the first that must go on with what follows `end`:
@@ -126,7 +127,8 @@ int KeptBeforeBreak(int total, int natural, bool movable)
 // written): after the piece that holds the last kept line and the empty
 // lines that follow it on the page before; at the block's first piece that
 // prints when none is kept.
-std::size_t CutAfterLines(const std::vector<Piece>& pieces, std::size_t now, std::size_t first, int block, int keep)
+std::size_t CutAfterLines(const std::vector<Piece>& pieces, std::size_t now, std::size_t first, int block,
+                          int keep)
 {
     if (keep == 0)
         return first;
@@ -148,8 +150,8 @@ std::size_t CutAfterLines(const std::vector<Piece>& pieces, std::size_t now, std
 // Where the table with rules `table` begins among `pieces`, with the block
 // of headings that stands right above it, when it lies whole right above
 // the piece `first`; `first` when it does not.
-std::size_t TableStart(const std::vector<Piece>& pieces, const std::vector<FlowBlock>& blocks, std::size_t first,
-                       int table)
+std::size_t TableStart(const std::vector<Piece>& pieces, const std::vector<FlowBlock>& blocks,
+                       std::size_t first, int table)
 {
     std::size_t k = first;
     while (k > 0 && !Prints(pieces[k - 1]))
@@ -279,6 +281,23 @@ std::vector<PageItem> TakeTop(LaidOutPage& page, const std::vector<Piece>& piece
     return taken;
 }
 
+// Whether the first item of a page that prints is of block `block`, of the
+// table with rules `table` or a heading (which may stand above that table).
+bool BeginsWith(const LaidOutDocument& doc, const LaidOutPage& page, int block, int table)
+{
+    for (const PageItem& item : page.items) {
+        if (const auto* line = std::get_if<PlacedLine>(&item)) {
+            if (IsBlankText(line->text))
+                continue;
+            return IsHeadingFont(line->font) ||
+                   doc.paragraphs[static_cast<std::size_t>(line->paragraph)].block == block;
+        }
+        const int index = std::get<PlacedTableSlice>(item).table;
+        return index == table || doc.tables[static_cast<std::size_t>(index)].block == block;
+    }
+    return false;
+}
+
 bool SameFrame(const LaidOutPage& a, const LaidOutPage& b)
 {
     return a.width == b.width && a.height == b.height && a.marginLeft == b.marginLeft &&
@@ -364,9 +383,15 @@ void LayoutDocument::keepBlockTogether()
         return;
     LaidOutPage& here = page();
     LaidOutPage& before = doc_.pages[doc_.pages.size() - 2];
+    const FlowBlock& block = doc_.blocks[static_cast<std::size_t>(block_)];
+    // Whether the break fell inside the block, after how many of its lines.
+    const bool straddles = blockBreak_ && blockBreak_->page == doc_.pages.size() - 1;
+    // Nothing to keep unless the break fell inside the block, or the block
+    // closes a table and this page may begin with it or with the table.
+    if (!straddles && (block.closes < 0 || !BeginsWith(doc_, here, block_, block.closes)))
+        return;
     if (!SameFrame(here, before))
         return;
-    const FlowBlock& block = doc_.blocks[static_cast<std::size_t>(block_)];
 
     // The pieces of the page before, then those of this page.
     const std::vector<Piece> foot = Pieces(doc_, before);
@@ -386,8 +411,6 @@ void LayoutDocument::keepBlockTogether()
         return;
     const bool closing = block.closes >= 0 && block.lines <= kLongestKeptBlock;
 
-    // Whether the break fell inside the block, after how many of its lines.
-    const bool straddles = blockBreak_ && blockBreak_->page == doc_.pages.size() - 1;
     const int natural = straddles ? blockBreak_->linesBefore : 0;
     const int keep =
         straddles ? KeptBeforeBreak(block.lines, natural, Prints(pieces, 0, std::min(first, now))) : 0;

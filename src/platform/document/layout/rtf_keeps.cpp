@@ -47,8 +47,8 @@ std::vector<Part> PartsInOrder(const LaidOutDocument& doc)
                 if (paragraphSeen[k])
                     continue;
                 paragraphSeen[k] = 1;
-                parts.push_back({line->paragraph, -1, 0, p, doc.paragraphs[k].block, lines[k], heading[k] != 0,
-                                 lines[k] > 0 || heading[k] != 0});
+                parts.push_back({line->paragraph, -1, 0, p, doc.paragraphs[k].block, lines[k],
+                                 heading[k] != 0, lines[k] > 0 || heading[k] != 0});
                 continue;
             }
             const auto& slice = std::get<PlacedTableSlice>(item);
@@ -66,6 +66,12 @@ std::vector<Part> PartsInOrder(const LaidOutDocument& doc)
         }
     }
     return parts;
+}
+
+// Whether a paragraph's first line is empty: above its text, it stays with it.
+bool StartsWithEmptyLine(const LaidOutDocument& doc, int paragraph)
+{
+    return IsBlankText(SplitLines(doc.paragraphs[static_cast<std::size_t>(paragraph)].text).front());
 }
 
 } // namespace
@@ -127,8 +133,7 @@ RtfKeeps KeepsOf(const LaidOutDocument& doc)
             // line of the block may go on.
             for (const std::size_t k : members)
                 if (parts[k].paragraph >= 0 && parts[k].prints &&
-                    (k < last || parts[k].lines > 1 ||
-                     IsBlankText(SplitLines(doc.paragraphs[static_cast<std::size_t>(parts[k].paragraph)].text).front())))
+                    (k < last || parts[k].lines > 1 || StartsWithEmptyLine(doc, parts[k].paragraph)))
                     keep(parts[k]).together = true;
             continue;
         }
@@ -136,7 +141,8 @@ RtfKeeps KeepsOf(const LaidOutDocument& doc)
         if (n >= 2)
             withNext(holding[0], holding[1]);
         if (n >= static_cast<std::size_t>(LayoutDocument::kLeastLinesAfterBreak))
-            withNext(holding[n - static_cast<std::size_t>(LayoutDocument::kLeastLinesAfterBreak)], holding[n - 1]);
+            withNext(holding[n - static_cast<std::size_t>(LayoutDocument::kLeastLinesAfterBreak)],
+                     holding[n - 1]);
     }
 
     // Tables: rows joined by spans, and tables with rules as the layout
@@ -152,7 +158,8 @@ RtfKeeps KeepsOf(const LaidOutDocument& doc)
         const std::vector<int> ends = table.blockEnds();
         for (int r = 1; r <= table.rows; ++r)
             if (ends[static_cast<std::size_t>(r)] > r)
-                withNext(first + static_cast<std::size_t>(r) - 1, first + static_cast<std::size_t>(ends[static_cast<std::size_t>(r)]) - 1);
+                withNext(first + static_cast<std::size_t>(r) - 1,
+                         first + static_cast<std::size_t>(ends[static_cast<std::size_t>(r)]) - 1);
         if (table.border != TableBorder::None) {
             const LaidOutPage& page = doc.pages[parts[first].page];
             std::int64_t height = 0;

@@ -261,8 +261,8 @@ void WriteTable(std::string& out, const LaidOutTable& table, int left, int lastR
                   [](const RowCell& a, const RowCell& b) { return a.cell->column < b.cell->column; });
 
         out += "\\trowd\\trgaph" + std::to_string(ReportDocument::kCellTextInset) + "\\trleft" +
-               std::to_string(left) + "\\trrh" + std::to_string(table.rowHeights[static_cast<std::size_t>(r - 1)]) +
-               "\\trkeep";
+               std::to_string(left) + "\\trrh" +
+               std::to_string(table.rowHeights[static_cast<std::size_t>(r - 1)]) + "\\trkeep";
         if (r <= table.headingRows)
             out += "\\trhdr";
         out += '\n';
