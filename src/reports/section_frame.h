@@ -105,8 +105,9 @@ void FitSamples(ReportDocument& doc, const SampleRow& samples);
 // samples first; a table without rules gets SetEntryColumnWidths.
 void SetColumnWidthsFromSamples(ReportDocument& doc, const SampleRow& samples);
 // The same, but a table with rules whose widths add up to more than the room
-// between the margins has every column narrowed in proportion (its cells may
-// wrap); a table without rules gets SetEntryColumnWidths.
+// between the margins (less the room its cells keep beside their texts) has
+// every column narrowed in proportion (its cells may wrap); a table without
+// rules gets SetEntryColumnWidths.
 void SetColumnWidthsWithinPage(ReportDocument& doc, const SampleRow& samples);
 
 // Room beside an entry in its column (both sides together), so the entries

@@ -1,11 +1,19 @@
 // How the pages of a printed report must break and how small its tables'
-// type may get, checked on the laid-out report:
+// type may get, checked on the laid-out report (blocks as in
+// tests/common/printed_flow.h):
 // - a table with rules that fits on a page is never split; one longer than
 //   a page shows its heading rows again at the top of each page it goes on
-//   on;
-// - a page that a section flows onto (text ran over the page before, or a
-//   block went on a fresh page) holds at least four lines besides its
-//   headings, so the last lines of a block are never alone on a page;
+//   on, leaves at least two rows besides them before a break and carries at
+//   least three after the last;
+// - a block of up to eight lines is never split over pages (unless it begins
+//   at the top of a page); a longer block leaves at least two lines before a
+//   break and carries at least three after it;
+// - the closing lines of a table with rules (a block of up to eight lines
+//   without a heading right after it) never begin the page after the one
+//   the table ends on;
+// - no line goes on on the next page where it fits at the foot of the page
+//   before and no rule above moves it (text running over a page; a page the
+//   report or the space check starts is the report's own break);
 // - a heading is followed on its page by at least two lines when the
 //   section goes on on the next page;
 // - in a table with rules whose texts fit between the margins, each on one
@@ -17,6 +25,7 @@
 // Each fault is one line naming the page.
 #pragma once
 
+#include "common/printed_flow.h"
 #include "platform/document/layout/laid_out_document.h"
 #include "platform/document/layout/page_texts.h"
 #include "platform/document/layout/text_lines.h"
@@ -34,8 +43,10 @@ namespace zorv::testing {
 namespace page_breaks {
 
 inline constexpr float kLeastTableType = 7.0f;
-inline constexpr int kLeastLinesOnAFlowPage = 4;
 inline constexpr int kLinesAfterAHeading = 2;
+inline constexpr int kLongestKeptBlock = 8;
+inline constexpr int kLeastLinesBeforeABreak = 2;
+inline constexpr int kLeastLinesAfterABreak = 3;
 
 inline bool HasText(const std::string& text)
 {
@@ -195,6 +206,249 @@ inline std::vector<SmallTable> SmallTables(const LaidOutDocument& doc, const Tex
     return small;
 }
 
+namespace page_breaks {
+
+inline std::string OnPage(std::size_t page, const std::string& what)
+{
+    return "page " + std::to_string(page + 1) + ": " + what;
+}
+
+// The pages a block prints on, in order.
+inline std::vector<std::size_t> PrintedPages(const PrintedFlow& flow, const FlowBlock& block)
+{
+    std::vector<std::size_t> pages;
+    for (const std::size_t u : block.units)
+        if (Prints(flow.units[u]) && (pages.empty() || pages.back() != flow.units[u].page))
+            pages.push_back(flow.units[u].page);
+    return pages;
+}
+
+// The first printed unit of a block (its size when none prints).
+inline std::size_t FirstPrinted(const PrintedFlow& flow, const FlowBlock& block)
+{
+    for (const std::size_t u : block.units)
+        if (Prints(flow.units[u]))
+            return u;
+    return flow.units.size();
+}
+
+// Whether unit `u` is the first printed unit of its page.
+inline bool FirstPrintedOnPage(const PrintedFlow& flow, std::size_t u)
+{
+    for (std::size_t k = flow.pageStart[flow.units[u].page]; k < u; ++k)
+        if (Prints(flow.units[k]))
+            return false;
+    return true;
+}
+
+inline int PageBottom(const LaidOutPage& page)
+{
+    return page.height - page.marginBottom;
+}
+
+// The units of a table with rules (by its index) that are not heading rows,
+// counted per page in page order.
+inline std::vector<std::pair<std::size_t, int>> BodyRowsPerPage(const PrintedFlow& flow, int table)
+{
+    std::vector<std::pair<std::size_t, int>> pages;
+    for (const FlowUnit& unit : flow.units) {
+        if (unit.kind != UnitKind::RuledRow || unit.table != table)
+            continue;
+        if (pages.empty() || pages.back().first != unit.page)
+            pages.push_back({unit.page, 0});
+        if (!unit.headingRows)
+            ++pages.back().second;
+    }
+    return pages;
+}
+
+// The last unit that must go with unit `u` when it begins a page: the whole
+// of a block of up to eight lines, a longer block's headings and first two
+// lines, a table with rules that fits on a page whole or a longer one's
+// heading rows and two more; headings with no lines of their own go with
+// what follows them.
+inline std::size_t LastUnitKeptWith(const LaidOutDocument& doc, const PrintedFlow& flow, std::size_t u)
+{
+    const FlowUnit& unit = flow.units[u];
+    if (unit.kind == UnitKind::RuledRow) {
+        const LaidOutTable& table = doc.tables.at(static_cast<std::size_t>(unit.table));
+        const LaidOutPage& page = doc.pages[unit.page];
+        std::int64_t height = 0;
+        for (const int h : table.rowHeights)
+            height += h;
+        const bool whole = height <= PageBottom(page) - page.marginTop;
+        std::size_t last = u;
+        int body = 0;
+        for (std::size_t k = u; k < flow.units.size(); ++k) {
+            if (flow.units[k].kind != UnitKind::RuledRow || flow.units[k].table != unit.table)
+                break;
+            last = k;
+            if (!flow.units[k].headingRows && ++body == kLeastLinesBeforeABreak && !whole)
+                return last;
+        }
+        // A whole table keeps its closing lines.
+        for (std::size_t k = last + 1; k < flow.units.size(); ++k) {
+            if (!Prints(flow.units[k]))
+                continue;
+            if (flow.units[k].block < 0)
+                break;
+            const FlowBlock& closing = flow.blocks[static_cast<std::size_t>(flow.units[k].block)];
+            if (closing.closes == unit.table && closing.lines <= kLongestKeptBlock)
+                for (const std::size_t c : closing.units)
+                    if (Prints(flow.units[c]))
+                        last = c;
+            break;
+        }
+        return last;
+    }
+    const FlowBlock& block = flow.blocks.at(static_cast<std::size_t>(unit.block));
+    std::size_t last = u;
+    int lines = 0;
+    for (const std::size_t k : block.units) {
+        if (k < u || !Prints(flow.units[k]))
+            continue;
+        last = k;
+        if (flow.units[k].kind != UnitKind::Heading)
+            lines += flow.units[k].lines;
+        if (block.lines > kLongestKeptBlock && lines >= kLeastLinesBeforeABreak)
+            break;
+    }
+    if (block.lines > 0)
+        return last;
+    std::size_t next = last + 1;
+    while (next < flow.units.size() && !Prints(flow.units[next]))
+        ++next;
+    if (next < flow.units.size() && flow.units[next].kind == UnitKind::RuledRow)
+        return LastUnitKeptWith(doc, flow, next);
+    return last;
+}
+
+} // namespace page_breaks
+
+// Blocks split where the rules keep them whole, or with too few lines on
+// one side of a break.
+inline std::vector<std::string> BlockBreakFaults(const LaidOutDocument& doc, const PrintedFlow& flow)
+{
+    using namespace page_breaks;
+    std::vector<std::string> faults;
+    for (const FlowBlock& block : flow.blocks) {
+        // The closing lines of a table with rules stay with its last row.
+        const std::size_t first = FirstPrinted(flow, block);
+        if (block.closes >= 0 && block.lines <= kLongestKeptBlock && first < flow.units.size() &&
+            FirstPrintedOnPage(flow, first) && doc.pages[flow.units[first].page].continuesFlow()) {
+            const auto pages = BodyRowsPerPage(flow, block.closes);
+            if (!pages.empty() && pages.back().first + 1 == flow.units[first].page)
+                faults.push_back(
+                    OnPage(flow.units[first].page, "the closing lines " + Quote(block.name) + " of table " +
+                                                       std::to_string(block.closes) + " are apart from it"));
+        }
+        const std::vector<std::size_t> pages = PrintedPages(flow, block);
+        if (pages.size() < 2)
+            continue;
+        const std::string name = Quote(block.name);
+        if (block.lines <= kLongestKeptBlock) {
+            if (!FirstPrintedOnPage(flow, FirstPrinted(flow, block)))
+                faults.push_back(OnPage(
+                    pages[0],
+                    "the block " + name + " of " + std::to_string(block.lines) + " lines is split: " +
+                        std::to_string(BlockLinesOnPage(flow, block, pages[0])) + " lines here, " +
+                        std::to_string(BlockLinesOnPage(flow, block, pages[1])) + " on the next page"));
+            continue;
+        }
+        const int before = BlockLinesOnPage(flow, block, pages.front());
+        if (before < kLeastLinesBeforeABreak)
+            faults.push_back(OnPage(pages.front(), "the block " + name + " leaves " + std::to_string(before) +
+                                                       " lines before the break"));
+        const int after = BlockLinesOnPage(flow, block, pages.back());
+        if (after < kLeastLinesAfterABreak)
+            faults.push_back(OnPage(pages.back(), "the block " + name + " carries " + std::to_string(after) +
+                                                      " lines after the break"));
+    }
+    return faults;
+}
+
+// Tables with rules split with fewer than two rows besides their heading
+// rows before the break or fewer than three after the last.
+inline std::vector<std::string> TableBreakFaults(const PrintedFlow& flow)
+{
+    using namespace page_breaks;
+    std::vector<std::string> faults;
+    std::vector<int> tables;
+    for (const FlowUnit& unit : flow.units)
+        if (unit.kind == UnitKind::RuledRow && (tables.empty() || tables.back() != unit.table))
+            tables.push_back(unit.table);
+    for (const int table : tables) {
+        const auto pages = BodyRowsPerPage(flow, table);
+        if (pages.size() < 2)
+            continue;
+        int rows = 0;
+        for (const auto& [page, count] : pages)
+            rows += count;
+        if (rows < kLeastLinesBeforeABreak + kLeastLinesAfterABreak)
+            continue;
+        if (pages.front().second < kLeastLinesBeforeABreak)
+            faults.push_back(OnPage(pages.front().first, "table " + std::to_string(table) + " leaves " +
+                                                             std::to_string(pages.front().second) +
+                                                             " rows before the break"));
+        if (pages.back().second < kLeastLinesAfterABreak)
+            faults.push_back(OnPage(pages.back().first, "table " + std::to_string(table) + " carries " +
+                                                            std::to_string(pages.back().second) +
+                                                            " rows after the break"));
+    }
+    return faults;
+}
+
+// Lines on a page that text ran onto which would have fitted at the foot of
+// the page before, where no rule of blocks, headings or tables takes them
+// over.
+inline std::vector<std::string> MovedLineFaults(const LaidOutDocument& doc, const PrintedFlow& flow)
+{
+    using namespace page_breaks;
+    std::vector<std::string> faults;
+    for (std::size_t p = 0; p + 1 < doc.pages.size(); ++p) {
+        const LaidOutPage& next = doc.pages[p + 1];
+        if (next.start != PageStart::Overflow)
+            continue;
+        const std::size_t from = flow.pageStart[p + 1];
+        const std::size_t to = flow.pageStart[p + 2];
+        std::size_t first = to; // the first printed unit of the next page
+        for (std::size_t u = from; u < to && first == to; ++u)
+            if (Prints(flow.units[u]))
+                first = u;
+        if (first == to)
+            continue;
+        int bottom = doc.pages[p].marginTop;
+        for (std::size_t u = flow.pageStart[p]; u < from; ++u)
+            bottom = std::max(bottom, flow.units[u].bottom);
+        const int room = PageBottom(doc.pages[p]) - bottom;
+        // The next page's units down to the first printed one: fit they there?
+        if (flow.units[first].bottom - next.marginTop > room)
+            continue;
+        const FlowUnit& unit = flow.units[first];
+        bool moved = true; // taken over by a rule
+        const auto tablePages = unit.kind == UnitKind::RuledRow ? BodyRowsPerPage(flow, unit.table)
+                                                                : decltype(BodyRowsPerPage(flow, 0)){};
+        if (!tablePages.empty() && tablePages.front().first <= p) {
+            // A table running on: rows taken over to carry three.
+            moved = tablePages.back().first == p + 1 && tablePages.back().second <= kLeastLinesAfterABreak;
+        } else if (unit.block >= 0 &&
+                   FirstPrinted(flow, flow.blocks[static_cast<std::size_t>(unit.block)]) != first) {
+            // A block running on: lines taken over to carry three.
+            const FlowBlock& block = flow.blocks[static_cast<std::size_t>(unit.block)];
+            const std::vector<std::size_t> pages = PrintedPages(flow, block);
+            moved = block.lines <= kLongestKeptBlock ||
+                    (pages.back() == p + 1 && BlockLinesOnPage(flow, block, p + 1) <= kLeastLinesAfterABreak);
+        } else {
+            const std::size_t last = LastUnitKeptWith(doc, flow, first);
+            moved = flow.units[last].page != p + 1 || flow.units[last].bottom - next.marginTop > room;
+        }
+        if (!moved)
+            faults.push_back(
+                OnPage(p, "the line " + Quote(unit.text) + " goes on on the next page though it fits here"));
+    }
+    return faults;
+}
+
 // The faults of the page breaks and the table type of a whole report.
 inline std::vector<std::string> PageBreakFaults(const LaidOutDocument& doc, const TextMeasurer& measurer)
 {
@@ -247,17 +501,10 @@ inline std::vector<std::string> PageBreakFaults(const LaidOutDocument& doc, cons
                                                    std::to_string(cell.lines.size()) + " lines");
     }
 
-    for (std::size_t p = 0; p < doc.pages.size(); ++p) {
-        const LaidOutPage& page = doc.pages[p];
-        const std::vector<PrintedLine> lines = PrintedLines(doc, page);
-        const auto body =
-            std::count_if(lines.begin(), lines.end(), [](const PrintedLine& l) { return !l.heading; });
-        if (p > 0 && page.continuesFlow() && body < kLeastLinesOnAFlowPage)
-            fault(p, "the section flows onto it with only " + std::to_string(body) + " lines" +
-                         (lines.empty() ? std::string() : ", the first " + Quote(lines.front().text)));
-        const bool flowGoesOn = p + 1 < doc.pages.size() && doc.pages[p + 1].continuesFlow();
-        if (!flowGoesOn)
+    for (std::size_t p = 0; p + 1 < doc.pages.size(); ++p) {
+        if (!doc.pages[p + 1].continuesFlow())
             continue;
+        const std::vector<PrintedLine> lines = PrintedLines(doc, doc.pages[p]);
         int after = 0;
         for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
             if (!line->heading) {
@@ -270,6 +517,14 @@ inline std::vector<std::string> PageBreakFaults(const LaidOutDocument& doc, cons
             break;
         }
     }
+
+    const PrintedFlow flow = ReadFlow(doc);
+    for (std::string& f : BlockBreakFaults(doc, flow))
+        faults.push_back(std::move(f));
+    for (std::string& f : TableBreakFaults(flow))
+        faults.push_back(std::move(f));
+    for (std::string& f : MovedLineFaults(doc, flow))
+        faults.push_back(std::move(f));
 
     for (const SmallTable& table : SmallTables(doc, measurer))
         if (table.fitsAtLeastType)

@@ -6,16 +6,87 @@
 // - a paragraph without text, or a table row without text, right before a
 //   page break (\pagebb, \page) or a section break (\sect): it runs onto a
 //   page of its own.
+// And whether the RTF carries what the layout keeps together (RtfKeepFaults,
+// with the blocks of tests/common/printed_flow.h): a heading keeps with what
+// follows it (\keepn), through the empty lines below it; a block of up to
+// eight lines keeps each paragraph and row with the next from its first line
+// to its last (\keepn) and the lines of each paragraph together (\keep)
+// where more than its last line's paragraph holds; a longer block keeps its
+// first line with the second and its last three lines together; every row
+// is kept whole (\trkeep); a table with rules that fits on a page keeps each
+// row with the next, a longer one repeats its heading rows (\trhdr); a table
+// keeps its last row with closing lines of up to eight lines.
 // Each fault is one line naming the paragraph or row by its position in the
-// text.
+// text, or by its text.
 #pragma once
 
+#include "common/printed_flow.h"
+#include "platform/document/layout/laid_out_document.h"
+#include "platform/document/layout/text_lines.h"
+
+#include <algorithm>
 #include <cctype>
+#include <cstdint>
+#include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace zorv::testing {
+
+// The groups of an RTF text as it is read: their depth, and whether the
+// reader is inside a header, footer, table of fonts or colours, the info or
+// a destination to ignore ("{\\*"), which hold nothing of the body.
+struct RtfGroups {
+    int depth = 0;
+    int skipBelow = -1; // the depth of the group being skipped
+
+    // Reads the character at `i` when it opens or closes a group.
+    bool read(std::string_view rtf, std::size_t i)
+    {
+        if (rtf[i] == '{') {
+            ++depth;
+            const std::string_view next = rtf.substr(i + 1, 9);
+            if (skipBelow < 0 && (next.starts_with("\\header") || next.starts_with("\\footer") ||
+                                  next.starts_with("\\fonttbl") || next.starts_with("\\colortbl") ||
+                                  next.starts_with("\\info") || next.starts_with("\\*")))
+                skipBelow = depth;
+            return true;
+        }
+        if (rtf[i] == '}') {
+            if (depth == skipBelow)
+                skipBelow = -1;
+            --depth;
+            return true;
+        }
+        return false;
+    }
+    bool skipping() const { return skipBelow >= 0; }
+};
+
+// A control word that begins with the backslash at `i`: its letters, its
+// number, and where it ends (its closing blank included).
+struct RtfWord {
+    std::string word;
+    std::string number;
+    std::size_t last = 0;
+};
+
+inline RtfWord ReadWord(std::string_view rtf, std::size_t i)
+{
+    std::size_t end = i + 1;
+    while (end < rtf.size() && std::isalpha(static_cast<unsigned char>(rtf[end])))
+        ++end;
+    RtfWord word;
+    word.word = std::string(rtf.substr(i + 1, end - i - 1));
+    const std::size_t digits = end;
+    while (end < rtf.size() && (rtf[end] == '-' || std::isdigit(static_cast<unsigned char>(rtf[end]))))
+        ++end;
+    word.number = std::string(rtf.substr(digits, end - digits));
+    word.last = end < rtf.size() && rtf[end] == ' ' ? end : end - 1;
+    return word;
+}
 
 inline std::vector<std::string> RtfBreakFaults(std::string_view rtf)
 {
@@ -28,8 +99,7 @@ inline std::vector<std::string> RtfBreakFaults(std::string_view rtf)
     bool rowText = false;
     std::string lastEnd = "start";
     bool lastHadText = true;
-    int depth = 0;
-    int skipBelow = -1; // inside a header, footer, table or info group below this depth
+    RtfGroups groups;
     auto breakHere = [&](std::size_t at, const char* what) {
         if (!lastHadText)
             faults.push_back(std::string("a ") + (lastEnd == "row" ? "table row" : "paragraph") +
@@ -37,22 +107,7 @@ inline std::vector<std::string> RtfBreakFaults(std::string_view rtf)
     };
     for (std::size_t i = 0; i < rtf.size(); ++i) {
         const char c = rtf[i];
-        if (c == '{') {
-            ++depth;
-            const std::string_view next = rtf.substr(i + 1, 9);
-            if (skipBelow < 0 && (next.starts_with("\\header") || next.starts_with("\\footer") ||
-                                  next.starts_with("\\fonttbl") || next.starts_with("\\colortbl") ||
-                                  next.starts_with("\\info") || next.starts_with("\\*")))
-                skipBelow = depth;
-            continue;
-        }
-        if (c == '}') {
-            if (depth == skipBelow)
-                skipBelow = -1;
-            --depth;
-            continue;
-        }
-        if (skipBelow >= 0)
+        if (groups.read(rtf, i) || groups.skipping())
             continue;
         if (c != '\\') {
             if (!std::isspace(static_cast<unsigned char>(c)))
@@ -65,14 +120,10 @@ inline std::vector<std::string> RtfBreakFaults(std::string_view rtf)
             ++i;
             continue;
         }
-        std::size_t end = i + 1;
-        while (end < rtf.size() && std::isalpha(static_cast<unsigned char>(rtf[end])))
-            ++end;
-        const std::string word(rtf.substr(i + 1, end - i - 1));
-        while (end < rtf.size() && (rtf[end] == '-' || std::isdigit(static_cast<unsigned char>(rtf[end]))))
-            ++end;
         const std::size_t at = i;
-        i = end < rtf.size() && rtf[end] == ' ' ? end : end - 1;
+        const RtfWord read = ReadWord(rtf, i);
+        const std::string& word = read.word;
+        i = read.last;
         if (word == "u") {
             paragraphText = true;
             if (i + 1 < rtf.size() && rtf[i + 1] == '?')
@@ -81,7 +132,7 @@ inline std::vector<std::string> RtfBreakFaults(std::string_view rtf)
             paragraphOpen = true;
             paragraphText = false;
             paragraphSize = false;
-        } else if (word == "fs" && depth == 1) {
+        } else if (word == "fs" && groups.depth == 1) {
             paragraphSize = true;
         } else if (word == "pagebb" || word == "page") {
             breakHere(at, "a page break");
@@ -107,6 +158,327 @@ inline std::vector<std::string> RtfBreakFaults(std::string_view rtf)
                 lastHadText = false; // the break makes an empty paragraph of its own
             }
             breakHere(at, "a section break");
+        }
+    }
+    return faults;
+}
+
+namespace rtf_keeps {
+
+// A paragraph of the RTF's body, or a table row with the paragraphs of its
+// cells: its control words and its text.
+struct RtfParagraph {
+    std::set<std::string> words;
+    std::string text; // \line as a line break, \uN? as UTF-8
+};
+
+struct RtfPart {
+    bool row = false;
+    RtfParagraph paragraph;          // a paragraph
+    std::set<std::string> rowWords;  // a row: the words of its definition
+    std::vector<RtfParagraph> cells; // a row: its cells
+};
+
+inline void AppendUtf8(std::string& out, long cp)
+{
+    if (cp < 0)
+        cp += 65536;
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+// The parts of the RTF's body in order, outside headers, footers and tables
+// of fonts and colours.
+inline std::vector<RtfPart> ReadParts(std::string_view rtf)
+{
+    std::vector<RtfPart> parts;
+    RtfParagraph paragraph;
+    bool open = false;
+    bool inCell = false;
+    RtfPart row;
+    row.row = true;
+    bool rowDefinition = false;
+    RtfGroups groups;
+    auto endParagraph = [&] {
+        if (open)
+            parts.push_back(RtfPart{false, paragraph, {}, {}});
+        open = false;
+    };
+    for (std::size_t i = 0; i < rtf.size(); ++i) {
+        const char c = rtf[i];
+        if (groups.read(rtf, i) || groups.skipping() || groups.depth == 0)
+            continue;
+        if (c != '\\') {
+            if (c != '\n' && c != '\r')
+                paragraph.text += c;
+            continue;
+        }
+        if (i + 1 < rtf.size() && !std::isalpha(static_cast<unsigned char>(rtf[i + 1]))) {
+            paragraph.text += rtf[i + 1];
+            ++i;
+            continue;
+        }
+        const RtfWord read = ReadWord(rtf, i);
+        const std::string& word = read.word;
+        const std::string& number = read.number;
+        i = read.last;
+        if (word == "u") {
+            AppendUtf8(paragraph.text, std::stol(number));
+            if (i + 1 < rtf.size() && rtf[i + 1] == '?')
+                ++i;
+        } else if (word == "line") {
+            paragraph.text += '\n';
+        } else if (word == "tab") {
+            paragraph.text += '\t';
+        } else if (word == "trowd") {
+            endParagraph();
+            row = RtfPart{};
+            row.row = true;
+            rowDefinition = true;
+        } else if (word == "pard") {
+            if (!inCell)
+                endParagraph();
+            rowDefinition = false;
+            paragraph = RtfParagraph{};
+            open = true;
+        } else if (word == "intbl") {
+            inCell = true;
+            paragraph.words.insert(word);
+        } else if (word == "cell") {
+            row.cells.push_back(paragraph);
+            paragraph = RtfParagraph{};
+            open = false;
+        } else if (word == "row") {
+            parts.push_back(row);
+            inCell = false;
+        } else if (word == "par") {
+            endParagraph();
+        } else if (word == "sect") {
+            endParagraph();
+        } else if (rowDefinition) {
+            row.rowWords.insert(word);
+        } else if (open) {
+            paragraph.words.insert(word);
+            paragraph.words.insert(word + number); // "fs2" beside "fs"
+        }
+    }
+    return parts;
+}
+
+inline std::string Squeezed(std::string_view text)
+{
+    std::string out;
+    for (const char c : text)
+        if (!std::isspace(static_cast<unsigned char>(c)))
+            out += c;
+    return out;
+}
+
+inline std::string Shown(const std::string& text)
+{
+    std::string out = text.substr(0, 50);
+    std::replace(out.begin(), out.end(), '\n', ' ');
+    return "\"" + out + "\"";
+}
+
+// What the layout keeps together, read from its flow: for each paragraph
+// and each row of a table, the marks it must carry.
+struct Wanted {
+    std::set<int> keepWithNext;                // paragraphs
+    std::set<int> keepTogether;                // paragraphs
+    std::set<std::pair<int, int>> rowWithNext; // (table, row)
+    std::set<std::pair<int, int>> headingRows;
+};
+
+inline Wanted WantedMarks(const LaidOutDocument& doc)
+{
+    const PrintedFlow flow = ReadFlow(doc);
+    Wanted wanted;
+    // Units [from, to) keep with unit `to`: a paragraph with the next, or
+    // the lines of the paragraph that holds `to` together.
+    auto withNext = [&](std::size_t from, std::size_t to) {
+        const int last = to < flow.units.size() ? flow.units[to].paragraph : -1;
+        for (std::size_t u = from; u < to; ++u) {
+            const FlowUnit& unit = flow.units[u];
+            if (unit.paragraph >= 0 && unit.paragraph == last)
+                wanted.keepTogether.insert(unit.paragraph);
+            else if (unit.paragraph >= 0)
+                wanted.keepWithNext.insert(unit.paragraph);
+            for (int r = unit.firstRow; unit.table >= 0 && r <= unit.lastRow; ++r)
+                wanted.rowWithNext.insert({unit.table, r});
+        }
+    };
+    auto nextPrinting = [&flow](std::size_t u) {
+        ++u;
+        while (u < flow.units.size() && !Prints(flow.units[u]))
+            ++u;
+        return u;
+    };
+    for (std::size_t u = 0; u < flow.units.size(); ++u)
+        if (flow.units[u].kind == UnitKind::Heading)
+            withNext(u, nextPrinting(u));
+
+    for (const FlowBlock& block : flow.blocks) {
+        std::vector<std::size_t> printing; // its units that print, and those holding lines
+        std::vector<std::size_t> lines;
+        for (const std::size_t u : block.units) {
+            if (Prints(flow.units[u]))
+                printing.push_back(u);
+            for (int n = 0; n < flow.units[u].lines && flow.units[u].kind != UnitKind::Heading; ++n)
+                lines.push_back(u);
+        }
+        if (printing.empty())
+            continue;
+        if (block.lines <= 8) {
+            withNext(printing.front(), printing.back());
+            continue;
+        }
+        if (lines.size() >= 2)
+            withNext(lines[0], lines[1]);
+        if (lines.size() >= 3)
+            withNext(lines[lines.size() - 3], lines.back());
+    }
+
+    std::map<int, std::vector<std::size_t>> ruled;
+    for (std::size_t u = 0; u < flow.units.size(); ++u)
+        if (flow.units[u].kind == UnitKind::RuledRow)
+            ruled[flow.units[u].table].push_back(u);
+    for (const auto& [t, units] : ruled) {
+        const LaidOutTable& table = doc.tables.at(static_cast<std::size_t>(t));
+        const LaidOutPage& page = doc.pages[flow.units[units.front()].page];
+        std::int64_t height = 0;
+        for (const int h : table.rowHeights)
+            height += h;
+        if (height <= page.height - page.marginTop - page.marginBottom)
+            for (int r = 1; r < table.rows; ++r)
+                wanted.rowWithNext.insert({t, r});
+        else
+            for (int r = 1; r <= table.headingRows; ++r)
+                wanted.headingRows.insert({t, r});
+        // Its closing lines.
+        const std::size_t next = nextPrinting(units.back());
+        if (next < flow.units.size() && flow.units[next].block >= 0) {
+            const FlowBlock& closing = flow.blocks[static_cast<std::size_t>(flow.units[next].block)];
+            if (closing.closes == t && closing.lines <= 8)
+                withNext(units.back(), next);
+        }
+    }
+    return wanted;
+}
+
+// The texts of a row's cells, in column order: a cell a row span carries
+// on from above is empty.
+inline std::string RowTexts(const LaidOutTable& table, int row)
+{
+    std::vector<std::pair<int, std::string>> cells;
+    for (const LaidOutCell& cell : table.cells)
+        if (row >= cell.row && row < cell.row + cell.rowSpan)
+            cells.push_back({cell.column, cell.row == row ? Squeezed(cell.text) : std::string()});
+    std::sort(cells.begin(), cells.end());
+    std::string out;
+    for (const auto& cell : cells)
+        out += cell.second + "|";
+    return out;
+}
+
+inline std::string RowTexts(const RtfPart& row)
+{
+    std::string out;
+    for (const RtfParagraph& cell : row.cells)
+        out += Squeezed(cell.text) + "|";
+    return out;
+}
+
+} // namespace rtf_keeps
+
+// The keep decisions of the layout that its RTF does not carry.
+inline std::vector<std::string> RtfKeepFaults(const LaidOutDocument& doc, std::string_view rtf)
+{
+    using namespace rtf_keeps;
+    const Wanted wanted = WantedMarks(doc);
+    const std::vector<RtfPart> parts = ReadParts(rtf);
+    std::vector<std::string> faults;
+    auto need = [&faults](const RtfParagraph& paragraph, const char* word, const std::string& what) {
+        if (!paragraph.words.contains(word))
+            faults.push_back(what + " has no \\" + word);
+    };
+
+    // The paragraphs and tables in the order the RTF writes them: each at
+    // its first line or slice.
+    std::vector<std::pair<bool, int>> order; // (table, index)
+    std::set<int> seenParagraphs;
+    std::set<int> seenTables;
+    for (const LaidOutPage& page : doc.pages)
+        for (const PageItem& item : page.items) {
+            if (const auto* line = std::get_if<PlacedLine>(&item)) {
+                if (seenParagraphs.insert(line->paragraph).second)
+                    order.push_back({false, line->paragraph});
+            } else if (const int t = std::get<PlacedTableSlice>(item).table; seenTables.insert(t).second) {
+                order.push_back({true, t});
+            }
+        }
+
+    std::size_t next = 0; // the next RTF part to read
+    auto blank = [](const RtfPart& part) { return !part.row && IsBlankText(part.paragraph.text); };
+    for (const auto& [isTable, index] : order) {
+        // A paragraph of one point that breaks the page before a table.
+        while (next < parts.size() && blank(parts[next]) && parts[next].paragraph.words.contains("fs2"))
+            ++next;
+        if (!isTable) {
+            const WrittenParagraph& paragraph = doc.paragraphs[static_cast<std::size_t>(index)];
+            const std::string lines = Squeezed(paragraph.text);
+            if (lines.empty()) {
+                // Empty lines: written as a paragraph of their own, or left
+                // out before a break.
+                if (next < parts.size() && blank(parts[next])) {
+                    if (wanted.keepWithNext.contains(index))
+                        need(parts[next].paragraph, "keepn", "the empty paragraph " + std::to_string(index));
+                    ++next;
+                }
+                continue;
+            }
+            if (next >= parts.size() || parts[next].row || Squeezed(parts[next].paragraph.text) != lines) {
+                faults.push_back("the paragraph " + Shown(paragraph.text) +
+                                 " is not where the RTF should hold it");
+                return faults;
+            }
+            const RtfParagraph& written = parts[next++].paragraph;
+            const std::string what = "the paragraph " + Shown(paragraph.text);
+            if (wanted.keepWithNext.contains(index))
+                need(written, "keepn", what);
+            if (wanted.keepTogether.contains(index))
+                need(written, "keep", what);
+            // Its closing line breaks, as a paragraph of their own.
+            if (next < parts.size() && blank(parts[next]) && !parts[next].paragraph.words.contains("fs2") &&
+                paragraph.text.size() > 1 &&
+                (paragraph.text.back() == '\n' || paragraph.text.back() == '\r')) {
+                if (wanted.keepWithNext.contains(index))
+                    need(parts[next].paragraph, "keepn", "the closing lines of " + what);
+                ++next;
+            }
+            continue;
+        }
+        const LaidOutTable& table = doc.tables[static_cast<std::size_t>(index)];
+        for (int r = 1; r <= table.rows; ++r) {
+            if (next >= parts.size() || !parts[next].row || RowTexts(parts[next]) != RowTexts(table, r))
+                break; // rows without text left out before a break
+            const RtfPart& row = parts[next++];
+            const std::string what = "row " + std::to_string(r) + " of table " + std::to_string(index);
+            if (!row.rowWords.contains("trkeep"))
+                faults.push_back(what + " has no \\trkeep");
+            if (wanted.headingRows.contains({index, r}) && !row.rowWords.contains("trhdr"))
+                faults.push_back(what + " has no \\trhdr");
+            if (wanted.rowWithNext.contains({index, r}))
+                for (const RtfParagraph& cell : row.cells)
+                    need(cell, "keepn", "a cell of " + what);
         }
     }
     return faults;

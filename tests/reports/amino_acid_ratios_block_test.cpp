@@ -26,9 +26,9 @@ struct RatiosFixture : LongSectionFixture {
 // "2001 NRC Acceptable", each with 10 blanks: 20 + 18 + 18 + 24 + 29 = 109
 // characters, 10,900 twips at 10 points, more than the 10,800 between the
 // margins of Letter. The table keeps within them at 9 points, 90 twips a
-// character.
+// character, with 80 twips beside the texts of each column.
 const char* const kTable =
-    "  table 1 border grid widths 1800,1620,1620,2160,2610\n"
+    "  table 1 border grid widths 1880,1700,1700,2240,2690\n"
     "    row 1: \"\" | \"Rulquin\" {span 2} | - | \"2001 NRC Ideal\\nRequired\" {rows 2} | "
     "\"2001 NRC Acceptable\\nRequired\" {rows 2}\n"
     "    row 2: \"\" | \"Supplied\" | \"Required\" | - | -\n"

@@ -66,7 +66,7 @@ TEST(AminoAcidsReport, WritesThreeTablesUnderUnderlinedHeadings)
     }
     // Supply: "Phenylalanine" + 7 blanks = 20 characters (1600 twips at 8
     // points), "Escape" + 7 and "Absorbed" + 5 = 13 (1040).
-    EXPECT_EQ(f.table(1).columnWidths, (std::vector<int>{1600, 1040, 1040, 1040, 1040, 1040, 1040}));
+    EXPECT_EQ(f.table(1).columnWidths, WithRuleRoom({1600, 1040, 1040, 1040, 1040, 1040, 1040}));
     EXPECT_EQ(f.table(1).rows, 12);
     EXPECT_EQ(f.row(1, 1, 1, 7), (std::vector<std::string>{"Amino Acid", "Bacterial", "-", "Feed", "-",
                                                            "Total Supplied ", "-"}));
@@ -79,7 +79,7 @@ TEST(AminoAcidsReport, WritesThreeTablesUnderUnderlinedHeadings)
     EXPECT_EQ(f.row(1, 12, 1, 7),
               (std::vector<std::string>{"Tryptophan", "19", "17", "29", "24", "109", "10"}));
     // Requirements: 15, 13, 9, 10, 19 and 19 characters after the name.
-    EXPECT_EQ(f.table(2).columnWidths, (std::vector<int>{1600, 1200, 1040, 720, 800, 1520, 1520}));
+    EXPECT_EQ(f.table(2).columnWidths, WithRuleRoom({1600, 1200, 1040, 720, 800, 1520, 1520}));
     EXPECT_EQ(f.row(2, 1, 1, 7), (std::vector<std::string>{"Amino Acid", "Maintenance", "Pregnancy", "Milk",
                                                            "Growth", "Total Required", "Total Supplied"}));
     // 12.4 → "12", 3.5 → "4"; the supplied column repeats the absorbed
@@ -87,7 +87,7 @@ TEST(AminoAcidsReport, WritesThreeTablesUnderUnderlinedHeadings)
     EXPECT_EQ(f.row(2, 2, 1, 7), (std::vector<std::string>{"Methionine", "5", "0", "12", "4", "50", "46"}));
     EXPECT_EQ(f.cell(2, 10, 1), "Phenylalanine");
     // Net requirements: the four headings and five blanks each.
-    EXPECT_EQ(f.table(3).columnWidths, (std::vector<int>{1600, 2000, 2000, 1440, 1280}));
+    EXPECT_EQ(f.table(3).columnWidths, WithRuleRoom({1600, 2000, 2000, 1440, 1280}));
     EXPECT_EQ(f.row(3, 1, 1, 5),
               (std::vector<std::string>{"Amino Acid", "Total Supplied (g/d)", "Total Required (g/d)",
                                         "Balance (g/d)", "Balance (%)"}));

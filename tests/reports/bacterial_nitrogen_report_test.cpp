@@ -57,11 +57,12 @@ TEST(BacterialNitrogenReport, WritesTheRumenFlowTheBalancesAndTheExcretion)
     // samples (840, 780, 1560, 780, 1020, 960 and 840, 960, 900, 840, 1800),
     // print at 7, where their texts fit (70 twips a character, 120 beside
     // each text), and take the 10800 twips between the margins, the room
-    // beyond the texts shared in proportion to those widths:
+    // beyond the texts shared in proportion to those widths and the 80 twips
+    // beside each text:
     // - NSC: "Available" 750, "Peptides" 680, "Bacterial" 750, "Diet" 400,
-    //   "Recycled" 680, "Ruminal" 610: 3870, 6930 beyond over 5940;
+    //   "Recycled" 680, "Ruminal" 610: 3870, 6930 beyond over 5940 + 480;
     // - SC: "Available" 750, "Ruminal" 610, an empty column 0, "Available"
-    //   750, "Bacterial" 750: 2860, 7940 beyond over 5340.
+    //   750, "Bacterial" 750: 2860, 7940 beyond over 5340 + 400.
     EXPECT_EQ(
         f.styledDump(),
         "Page 1 portrait 12240x15840\n"
@@ -91,7 +92,7 @@ TEST(BacterialNitrogenReport, WritesTheRumenFlowTheBalancesAndTheExcretion)
         "  \"\" [underline 6]\n"
         "  \"\" [underline 6]\n"
         // "Available" + 5 blanks: 14 characters × 60 twips = 840, and so on.
-        "  table 2 border grid widths 1730,1590,2570,1310,1870,1730\n"
+        "  table 2 border grid widths 1743,1608,2520,1328,1867,1732\n"
         "    row 1: \"\" {center} | \"Peptides\" {center} | \"Bacterial NH3 (g N/d)\" {center} | "
         "\"Diet NH3\" {center} | \"Recycled NH3\" {center} | \"Ruminal NH3\" {center}\n"
         "    row 2: \"Available\" {center} | \"30\" {center} | \"11\" {center} | \"141\" {center} | "
@@ -110,7 +111,7 @@ TEST(BacterialNitrogenReport, WritesTheRumenFlowTheBalancesAndTheExcretion)
         "  \"\" [underline 6]\n"
         "  \"\" [underline 6]\n"
         // The spacer column is 15 blanks: 900.
-        "  table 3 border grid widths 1998,2037,1338,1998,3426\n"
+        "  table 3 border grid widths 2022,2048,1355,2022,3350\n"
         "    row 1: \"\" {center} | \"Ruminal NH3\" {center} | \"\" {center} | \"\" {center} | "
         "\"Total Bacterial N Balance\" {center}\n"
         "    row 2: \"Available\" {center} | \"180\" {center} | \"\" {center} | \"Available\" {center} | "

@@ -36,7 +36,7 @@ TEST(BiologicalValuesReport, LevelTwoGuardsTheStoredValues)
                     R"t("Soybean Meal" | "0%" | "0.00" | "1.90" | "2.00" | "0.00" | "0%")t"}));
     // Samples 26 + 14 + 17 + 3 × 18 + 14 = 125 characters: 11250 twips at 9
     // points is still too wide, 10000 at 8 points fits.
-    EXPECT_EQ(TableWidths(dump, 1), "2080,1120,1360,1440,1440,1440,1120");
+    EXPECT_EQ(TableWidths(dump, 1), WithRuleRoomText({2080, 1120, 1360, 1440, 1440, 1440, 1120}));
 }
 
 // Level One prints the discounted TDN, and "0%" when that value is not

@@ -73,8 +73,13 @@ TEST(BodyReservesReport, DairyGroupMetricMcal)
                                       "AP   ", "TF (kg)    ", "TP (kg)    ", "TE (Mcal)"}));
     // Each heading and four blanks: 23, 17, 16, 9, 9, 15, 15 and 13 characters,
     // 117 in all: 11,700 twips at 10 points, more than the 10,800 between the
-    // margins, so the table is narrowed to 9 points, 90 twips a character.
-    EXPECT_EQ(scores.columnWidths, (std::vector<int>{2070, 1530, 1440, 810, 810, 1350, 1350, 1170}));
+    // margins, so the table is narrowed to 9 points, 90 twips a character:
+    // 2070, 1530, 1440, 810, 810, 1350, 1350 and 1170. With 80 twips beside
+    // the texts of each of the 8 columns the table is 11,170 twips wide: it
+    // takes the 10,800 as a table whose text would wrap does, its columns
+    // their widest texts and 120 twips, the room beyond them shared in
+    // proportion to the widths asked for and the 80 twips.
+    EXPECT_EQ(scores.columnWidths, (std::vector<int>{2113, 1546, 1406, 880, 880, 1267, 1357, 1348}));
     // The dairy scale: r / 2 + 0.5.
     EXPECT_EQ(f.column(0, 1), (V{"1.0", "1.5", "2.0", "2.5", "3.0", "3.5", "4.0", "4.5", "5.0"}));
     EXPECT_EQ(f.column(0, 2),
@@ -199,7 +204,9 @@ TEST(BodyReservesReport, WideHeadingsLowerTheFontForBothTables)
     for (const LaidOutTable* t : {&f.table(1), &f.table(2)})
         for (const LaidOutCell& cell : t->cells)
             EXPECT_EQ(cell.font.size, 9);
-    EXPECT_EQ(f.table(1).columnWidths[0], 23 * 90);
+    // 23 characters of 90 twips asked for; the table fitted to the margins
+    // with the room beside its texts, as above.
+    EXPECT_EQ(f.table(1).columnWidths[0], 2113);
     EXPECT_EQ(f.doc.fontSize(), 9);
 }
 

@@ -70,8 +70,9 @@ TEST(CHOFermentabilityReport, SharesOfEachFeedAndOfTheRation)
     // character with 120 beside it ("Soybean Meal" 960, "(%DM)" 470,
     // "(%DM)" 470, "33.3%" 470, "1451" 400, "30.0%" 470, "(%NSC)" 540,
     // "75.0%" 470, "2200" 400, "Degraded" 680: 5330 twips), the 5470 twips
-    // beyond them to the margins shared in proportion to the widths asked for.
-    EXPECT_EQ(TableWidths(dump, 1), "1871,958,1023,990,758,990,1093,958,758,1396");
+    // beyond them to the margins shared in proportion to the widths asked for
+    // with 80 twips beside each text (10880).
+    EXPECT_EQ(TableWidths(dump, 1), "1844,962,1023,992,772,992,1093,962,772,1383");
 }
 
 TEST(CHOFermentabilityReport, NothingFedGuardsEveryShareOfTheRation)

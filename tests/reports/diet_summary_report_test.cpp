@@ -134,7 +134,7 @@ TEST(DietSummaryReport, LongestFeedNameSetsTheFirstColumn)
     // 9 points: 18 × 90 = 1620 twips.
     PlainRation f;
     f.render();
-    EXPECT_EQ(f.table(kRationTable).columnWidths, (std::vector<int>{1620, 2160, 2160, 2160, 2160}));
+    EXPECT_EQ(f.table(kRationTable).columnWidths, testing::WithRuleRoom({1620, 2160, 2160, 2160, 2160}));
 }
 
 struct ProfileRation : PlainRation {

@@ -81,12 +81,13 @@ struct FeedsFixture : testing::ReportFixture {
 // no figure: its first row heads it, the rows below count as lines), and
 // takes the 14400 twips between the margins: each column as wide as its
 // widest heading word or line at 70 twips a character with 120 beside it,
-// and a share of the rest in proportion to the width asked for. Table 1:
-// "Feed" 400, "Category" 680, "IFN" 330, "($/Metric" 750, "(%DM)" 470,
-// "Forage" 540, ... 6670 twips, 7730 to share over 15880: 400 + 369, 680 +
-// 350, 330 + 584, 750 + 876 ... A row is one line of 168 twips and 60 of
-// padding. Table 2 stays on page 1: 8 lines and the five-line reserve (13 ×
-// 96 twips) fit below 3492.
+// and a share of the rest in proportion to the width asked for with 80
+// twips beside each text. Table 1: "Feed" 400, "Category" 680, "IFN" 330,
+// "($/Metric" 750, "(%DM)" 470, "Forage" 540, ... 6670 twips, 7730 to
+// share over 15880 + 13 × 80 = 16920: 400 + 383, 680 + 365, 330 + 584, 750
+// + 858 ... A row is one line of 168 twips and 60 of padding; in table 2 a
+// heading kept 40 twips from each rule takes two lines. Table 2 stays on
+// page 1: 8 lines and the five-line reserve (13 × 96 twips) fit below 3492.
 TEST(FeedsSummaryReport, EmptyCollectionPrintsTheHeaderRows)
 {
     FeedsFixture f;
@@ -101,7 +102,7 @@ TEST(FeedsSummaryReport, EmptyCollectionPrintsTheHeaderRows)
         "  @1968 \"\"\n"
         "  @2208 \"\"\n"
         "  @2448 \"\"\n"
-        "  @2688 table 1 border grid widths 769,1030,914,1626,1054,1124,1054,1054,1221,1221,1054,1054,1221\n"
+        "  @2688 table 1 border grid widths 783,1045,914,1608,1054,1124,1054,1054,1216,1216,1054,1054,1216\n"
         "    @2688 row 1: \"Feed Name\" | \"Category\" | \"IFN\" | \"Cost ($/Metric Ton)\" | \"Conc. (%DM)\" "
         "| \"Forage (%DM)\" | \"DM (%AF)\" | \"NDF (%DM)\" | \"peNDF (%NDF)\" | \"Lignin (%NDF)\" | \"Fat "
         "(%DM)\" | \"Ash (%DM)\" | \"Starch (%NFC)\"\n"
@@ -115,23 +116,23 @@ TEST(FeedsSummaryReport, EmptyCollectionPrintsTheHeaderRows)
         "  @3732 \"\"\n"
         "  @3972 \"\"\n"
         "  @4212 \"\"\n"
-        "  @4452 table 2 border grid widths 680,942,942,942,1012,1012,1222,1222,1222,1222,942,1152,942,942\n"
+        "  @4452 table 2 border grid widths 691,941,941,941,1011,1011,1221,1221,1221,1221,941,1151,941,941\n"
         "    @4452 row 1: \"Feed Name\" | \"CP (%DM)\" | \"TDN (%DM)\" | \"DIP (%CP)\" | \"UIP-1X (%DM)\" | "
         "\"UIP-3X (%DM)\" | \"ME (Mcal/kg)\" | \"NEl (Mcal/kg)\" | \"NEm (Mcal/kg)\" | \"NEg (Mcal/kg)\" | "
         "\"Sol-P (%CP)\" | \"NPN (%Sol-P)\" | \"NDFIP (%CP)\" | \"ADFIP (%CP)\"\n"
-        "  @4680 \"\"\n"
-        "  @4776 \"\"\n"
-        "  @4872 \"\"\n"
-        "  @4968 \"\"\n"
-        "  @5064 \"\"\n"
-        "  @5160 \"\"\n"
+        "  @4848 \"\"\n"
+        "  @4944 \"\"\n"
+        "  @5040 \"\"\n"
+        "  @5136 \"\"\n"
+        "  @5232 \"\"\n"
+        "  @5328 \"\"\n"
         "Page 2 landscape 15840x12240\n"
         "  @720 \"Degradation Rates and Intestinal Digestibilities\"\n"
         "  @960 \"\"\n"
         "  @1200 \"\"\n"
         "  @1440 \"\"\n"
         "  @1680 table 3 border grid widths "
-        "1031,788,858,858,858,858,858,788,858,858,788,858,858,858,1208,1208\n"
+        "1028,788,858,858,858,858,858,788,858,858,788,858,858,858,1208,1208\n"
         "    @1680 row 1: \"Feed Name\" | \"Degradation Rates (%/hr)\" {span 6} | - | - | - | - | - | "
         "\"Intestinal Digestibilities (%)\" {span 9} | - | - | - | - | - | - | - | -\n"
         "    @1908 row 2: \"\" | \"Carbohydrate\" {span 3} | - | - | \"Protein\" {span 3} | - | - | "
@@ -150,7 +151,7 @@ TEST(FeedsSummaryReport, EmptyCollectionPrintsTheHeaderRows)
         "  @1200 \"\"\n"
         "  @1440 \"\"\n"
         "  @1680 table 4 border grid widths "
-        "881,766,696,766,766,696,766,696,766,766,696,766,766,766,766,976,976,1116\n"
+        "883,766,696,766,766,696,766,696,766,766,696,766,766,766,766,976,976,1116\n"
         "    @1680 row 1: \"Feed Name\" | \"Ca\" | \"P\" | \"Mg\" | \"Cl\" | \"K\" | \"Na\" | \"S\" | \"Co\" "
         "| \"Cu\" | \"I\" | \"Fe\" | \"Mn\" | \"Se\" | \"Zn\" | \"Vit-A\" | \"Vit-D\" | \"Vit-E\"\n"
         "    @1908 row 2: \"\" | \"(%)\" {span 7} | - | - | - | - | - | - | \"(mg/kg)\" {span 7} | - | - | - "
@@ -161,7 +162,7 @@ TEST(FeedsSummaryReport, EmptyCollectionPrintsTheHeaderRows)
         "  @1200 \"\"\n"
         "  @1440 \"\"\n"
         "  @1680 table 5 border grid widths "
-        "1040,765,695,765,765,695,765,695,765,765,695,765,765,765,765,975,975,975\n"
+        "1027,766,696,766,766,696,766,696,766,766,696,766,766,766,766,976,976,976\n"
         "    @1680 row 1: \"Feed Name\" | \"Ca\" | \"P\" | \"Mg\" | \"Cl\" | \"K\" | \"Na\" | \"S\" | \"Co\" "
         "| \"Cu\" | \"I\" | \"Fe\" | \"Mn\" | \"Se\" | \"Zn\" | \"Vit-A\" | \"Vit-D\" | \"Vit-E\"\n"
         "  @1908 \"\"\n"
@@ -271,10 +272,11 @@ TEST(FeedsSummaryReport, FeedNameSampleKeepsTheFirstLongestName)
 // takes the 14400 twips between the margins: each column as wide as its
 // widest text at 70 twips a character with 120 beside it, and a share of
 // the rest in proportion to the width asked for. The name needs 1470 + 120.
-// Table 1: 8420 twips of texts ("By-Product/Other" 1240, "($/Metric" 750,
-// ...), 5980 to share over 16680 asked for: 1590 + 444 and 1240 + 372.
-// Table 5: 8600 (fourteen columns of "0.00" 400, three of "Vit-A" 470),
-// 5800 to share over 14300: 1590 + 628.
+// The shares go in proportion to the widths asked for with 80 twips beside
+// each text. Table 1: 8420 twips of texts ("By-Product/Other" 1240,
+// "($/Metric" 750, ...), 5980 to share over 16680 + 13 × 80 = 17720: 1590 +
+// 445 and 1240 + 377. Table 5: 8600 (fourteen columns of "0.00" 400, three
+// of "Vit-A" 470), 5800 to share over 14300 + 18 × 80 = 15740: 1590 + 600.
 TEST(FeedsSummaryReport, LongFeedNameSizesTheFirstColumn)
 {
     FeedsFixture f;
@@ -282,12 +284,12 @@ TEST(FeedsSummaryReport, LongFeedNameSizesTheFirstColumn)
     f.addFeed("Alfalfa Hay Mid Bloom").Category = "By-Product/Other";
     f.render();
     const LaidOutDocument& laidOut = f.doc.laidOut();
-    EXPECT_EQ(laidOut.tables[kGeneral].columnWidths[0], 2034);
-    EXPECT_EQ(laidOut.tables[kGeneral].columnWidths[1], 1612);
-    EXPECT_EQ(laidOut.tables[kEnergyProtein].columnWidths[0], 1952);
-    EXPECT_EQ(laidOut.tables[kDegradation].columnWidths[0], 2291);
-    EXPECT_EQ(laidOut.tables[kMinerals].columnWidths[0], 2062);
-    EXPECT_EQ(laidOut.tables[kBioAvailabilities].columnWidths[0], 2218);
+    EXPECT_EQ(laidOut.tables[kGeneral].columnWidths[0], 2035);
+    EXPECT_EQ(laidOut.tables[kGeneral].columnWidths[1], 1617);
+    EXPECT_EQ(laidOut.tables[kEnergyProtein].columnWidths[0], 1953);
+    EXPECT_EQ(laidOut.tables[kDegradation].columnWidths[0], 2264);
+    EXPECT_EQ(laidOut.tables[kMinerals].columnWidths[0], 2048);
+    EXPECT_EQ(laidOut.tables[kBioAvailabilities].columnWidths[0], 2190);
     for (const int table : {kGeneral, kEnergyProtein, kDegradation, kMinerals, kBioAvailabilities}) {
         const LaidOutCell& name = *std::find_if(
             laidOut.tables[table].cells.begin(), laidOut.tables[table].cells.end(),

@@ -191,10 +191,10 @@ TEST(HerdAnalysisReport, WidthSamplesNarrowTheFontAndSetTheColumns)
     // 142 characters fit at 7 points (9940).
     EXPECT_EQ(f.table(2).columnWidths, (std::vector<int>{70 * 70, 72 * 70}));
     // Nutrients: 32 + 21 + 20 + 21 characters at 10 points.
-    EXPECT_EQ(f.table(3).columnWidths, (std::vector<int>{3200, 2100, 2000, 2100}));
+    EXPECT_EQ(f.table(3).columnWidths, WithRuleRoom({3200, 2100, 2000, 2100}));
     // Farm produced: "Excreted - Farm Produced   " (27), "Nitrogen (Metric
     // Tons/yr)   " (28), 30 and 29 characters: 11400 at 10 pt, 10260 at 9.
-    EXPECT_EQ(f.table(4).columnWidths, (std::vector<int>{2430, 2520, 2700, 2610}));
+    EXPECT_EQ(f.table(4).columnWidths, WithRuleRoom({2430, 2520, 2700, 2610}));
     EXPECT_EQ(f.doc.fontSize(), 10);
     EXPECT_FALSE(f.doc.bold());
 }

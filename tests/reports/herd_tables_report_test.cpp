@@ -78,8 +78,10 @@ TEST(FeedRequirementsReport, MetricTableOnALandscapePage)
     EXPECT_EQ(f.row(1, 6, 1, 4), (Row{"Totals", "912.5", "80.0", "992.5"}));
     // Samples: "Water" + 9 blanks (14), "one" + 6, "two" + 6, "", "Group
     // Total" + 6 (17): 49 characters fit at 10 points. The group columns
-    // share 14400 − 1400 − 1700 = 11300: 5650 each.
-    EXPECT_EQ(t.columnWidths, (std::vector<int>{1400, 5650, 5650, 1700}));
+    // share what the others and the 80 twips beside the texts of the four
+    // columns leave: 14400 − 1400 − 1700 − 320 = 10980, 5490 each; each
+    // column is 80 twips wider than its text's room.
+    EXPECT_EQ(t.columnWidths, WithRuleRoom({1400, 5490, 5490, 1700}));
     EXPECT_EQ(f.doc.fontSize(), 10);
 }
 
@@ -93,7 +95,7 @@ TEST(FeedRequirementsReport, TextDumpOfTheLandscapePage)
                         "  @720 \"Whole Herd Feed Requirements  (Metric Tons, As-Fed/yr)\"\n"
                         "  @1056 \"\"\n"
                         "  @1392 \"\"\n"
-                        "  @1728 table 1 border grid widths 1400,5650,5650,1700\n"
+                        "  @1728 table 1 border grid widths 1480,5570,5570,1780\n"
                         "    @1728 row 1: \"Feed Name\" | \"one\" | \"two\" | \"Group Total\"\n"
                         "    @2028 row 2: \"Hay\" | \"730.0\" | \"80.0\" | \"810.0\"\n"
                         "    @2328 row 3: \"Corn\" | \"182.5\" | \"0.0\" | \"182.5\"\n"
@@ -141,20 +143,21 @@ TEST(FeedRequirementsReport, ManyGroupsNarrowTheFont)
     f.setGroups(many);
     FeedRequirementsReport(f.report, f.input());
     // 14 + 12 × 21 + 17 = 283 characters: 14150 twips at 5 points, the
-    // first size that fits. Groups share 14400 − 700 − 850 = 12850: 1071 each
-    // (1070.83 to the nearest twip). Asked for so, the table prints at 7
-    // points, where its texts fit: 540 twips for the names ("Totals", 6
-    // characters of 70 twips, and 120 beside them), 540 for each group (its
-    // widest heading word "number"), 470 for the total ("Group Total" by
-    // words, "24.0"): 7490 of the 14400 twips. The other 6910 are shared in
-    // proportion to the widths asked for (700, 1071 each and 850 of 14402):
-    // 875, 1053 each and 877.
+    // first size that fits. Groups share 14400 − 700 − 850 − 14 × 80 (the
+    // room beside the texts of the 14 columns) = 11730: 978 each (977.5 to
+    // the even twip). Asked for so, the table prints at 7 points, where its
+    // texts fit: 540 twips for the names ("Totals", 6 characters of 70
+    // twips, and 120 beside them), 540 for each group (its widest heading
+    // word "number"), 470 for the total ("Group Total" by words, "24.0"):
+    // 7490 of the 14400 twips. The other 6910 are shared in proportion to
+    // the widths asked for with the 80 twips (780, 1058 each and 930 of
+    // 14406): 914, 1047 each and 916.
     const LaidOutTable& t = f.table(1);
     EXPECT_EQ(t.columns, 14);
-    EXPECT_EQ(t.columnWidths.front(), 875);
-    EXPECT_EQ(t.columnWidths.back(), 877);
+    EXPECT_EQ(t.columnWidths.front(), 914);
+    EXPECT_EQ(t.columnWidths.back(), 916);
     for (int c = 1; c <= 12; ++c)
-        EXPECT_EQ(t.columnWidths[static_cast<std::size_t>(c)], 1053) << c;
+        EXPECT_EQ(t.columnWidths[static_cast<std::size_t>(c)], 1047) << c;
     EXPECT_EQ(f.findCell(1, 2, 2)->font.size, 7);
     // The note returns to the body size.
     EXPECT_EQ(f.doc.fontSize(), 10);
@@ -163,7 +166,8 @@ TEST(FeedRequirementsReport, ManyGroupsNarrowTheFont)
 TEST(FeedRequirementsReport, GroupColumnsKeepAWidthWhenTheFeedNamesFillThePage)
 {
     // A feed name of 400 characters cannot fit even at 4 points (16360
-    // twips): the group columns keep their least width instead of 0 or less.
+    // twips): the group columns keep their least width instead of 0 or less,
+    // with the 80 twips beside their texts.
     HerdTables f;
     const std::string longName(400, 'x');
     f.sim.FeedsCollection.add(longName, MakeHerdFeed(longName, 90));
@@ -173,8 +177,8 @@ TEST(FeedRequirementsReport, GroupColumnsKeepAWidthWhenTheFeedNamesFillThePage)
     FeedRequirementsReport(f.report, f.input());
     const LaidOutTable& t = f.table(1);
     EXPECT_EQ(f.findCell(1, 1, 1)->font.size, ReportDocument::kMinimumFontSize);
-    EXPECT_EQ(t.columnWidths[1], kMinimumGroupColumnWidth);
-    EXPECT_EQ(t.columnWidths[2], kMinimumGroupColumnWidth);
+    EXPECT_EQ(t.columnWidths[1], kMinimumGroupColumnWidth + kRuleRoom);
+    EXPECT_EQ(t.columnWidths[2], kMinimumGroupColumnWidth + kRuleRoom);
 }
 
 TEST(FeedRequirementsReport, LandscapeStartOnlyOnAnEmptyPortraitDocument)
@@ -240,8 +244,9 @@ TEST(GroupExcretionReport, MetricRowsForEachGroup)
     EXPECT_EQ(f.row(1, 37, 1, 2), (Row{"K in Product (kg/group/yr)", "7"}));
     EXPECT_EQ(f.row(1, 38, 1, 2), (Row{"Pred. Total Manure (tons/group/yr)", "2190"}));
     EXPECT_EQ(f.row(1, 40, 1, 3), (Row{"Pred. Urine Output (tons/group/yr)", "0", "0"}));
-    // 75 blanks (7500) and the groups sharing 14400 − 7500: 3450 each.
-    EXPECT_EQ(t.columnWidths, (std::vector<int>{7500, 3450, 3450}));
+    // 75 blanks (7500) and the groups sharing 14400 − 7500 − 3 × 80 (the
+    // room beside the texts of the three columns): 3330 each.
+    EXPECT_EQ(t.columnWidths, WithRuleRoom({7500, 3330, 3330}));
 }
 
 TEST(GroupExcretionReport, EnglishLabelsAndFactors)
@@ -278,16 +283,17 @@ TEST(GroupExcretionReport, ManyGroupsNarrowTheFontAndLeaveIt)
     GroupExcretionReport(f.report, f.input());
     // 75 + "Lactating group 1" … "10" (17 or 18) + 6 blanks: 75 + 9 × 23 + 24
     // = 306 characters; 4 points (12240) is the first size that fits.
-    // Groups share 14400 − 3000 = 11400: 1140 each. The table prints at 7
-    // points, where its texts fit: 2500 twips for the labels ("Pred. Total
-    // Manure (tons/group/yr)", 34 characters of 70 twips, and 120 beside
-    // them), 750 for each group ("Lactating"): 10000 of the 14400 twips. The
-    // other 4400 are shared in proportion to 3000 and 1140 of 14400: 3416 and
-    // 1098. The document keeps the 4 points its sample row left.
+    // Groups share 14400 − 3000 − 11 × 80 (the room beside the texts of the
+    // 11 columns) = 10520: 1052 each. The table prints at 7 points, where its
+    // texts fit: 2500 twips for the labels ("Pred. Total Manure
+    // (tons/group/yr)", 34 characters of 70 twips, and 120 beside them), 750
+    // for each group ("Lactating"): 10000 of the 14400 twips. The other 4400
+    // are shared in proportion to 3080 and 1132 of 14400: 3441 and 1095. The
+    // document keeps the 4 points its sample row left.
     const LaidOutTable& t = f.table(1);
     EXPECT_EQ(f.doc.fontSize(), 4);
-    EXPECT_EQ(t.columnWidths.front(), 3416);
-    EXPECT_EQ(t.columnWidths.back(), 1098);
+    EXPECT_EQ(t.columnWidths.front(), 3441);
+    EXPECT_EQ(t.columnWidths.back(), 1095);
     EXPECT_EQ(f.findCell(1, 2, 2)->font.size, 7);
 }
 

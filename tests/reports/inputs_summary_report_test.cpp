@@ -82,15 +82,17 @@ struct InputsFixture : ReportFixture {
 // line is 96 twips. The three tables, asked for at 4 points, print at 7,
 // where their texts fit (70 twips a character, 120 beside each text; a row
 // is 168 twips a line + 60 of cell padding), and take the 14400 twips, the
-// room beyond the texts shared in proportion to the widths asked for:
+// room beyond the texts shared in proportion to the widths asked for with
+// the 80 twips beside each text:
 // - description: "Heifers" 610, "(months)" 680, "Heifer" 540, "412.30" 540,
 //   "Dairy" 470, "Pregnant" 680, "Calving" 610, "Lactation" 750,
 //   "Interval" 680, "40.00" 470, "Calving" 610: 6640 twips, 7760 beyond
-//   them over 680 + 10 × 1200 asked for; "Age At First Calving" wraps in its
-//   1344 twips, so the heading row has two lines (396);
+//   them over 680 + 10 × 1200 + 11 × 80; "Age At First Calving" wraps in
+//   its 1342 twips, so the heading row has two lines (396);
 // - production: 9830 twips of texts ("Milk Production" by its word
 //   "Production" 820, "2-Way Cross" 890, ...), 4570 beyond them over the
-//   15680 asked for; "Rolling Herd Average (kg/yr)" takes three lines (564);
+//   15680 asked for and 16 × 80; "Rolling Herd Average (kg/yr)" and
+//   "Breeding System", kept 40 twips from each rule, take three lines (732);
 // - management: 14280 twips of texts ("15.00 deg C" 890, "Free Stall" 820,
 //   ...), 120 beyond them over 20280; "Body Position Changes" takes three
 //   lines (564).
@@ -108,7 +110,7 @@ TEST(InputsSummaryReport, OneGroupInMetricUnits)
         "  @1968 \"\"\n"
         "  @2208 \"\"\n"
         "  @2448 \"\"\n"
-        "  @2688 table 1 border grid widths 1026,1414,1274,1274,1204,1414,1344,1484,1414,1204,1344\n"
+        "  @2688 table 1 border grid widths 1044,1412,1272,1272,1202,1412,1342,1482,1412,1202,1342\n"
         "    @2688 row 1: \"Group Name\" | \"Age (months)\" | \"Sex\" | \"SBW (kg)\" | \"Breed Type\" | "
         "\"Days Pregnant\" | "
         "\"Days Since Calving\" | \"Lactation Number\" | \"Calving Interval\" | \"CBW (kg)\" | \"Age At "
@@ -127,7 +129,7 @@ TEST(InputsSummaryReport, OneGroupInMetricUnits)
         "  @4368 \"\"\n"
         "  @4608 \"\"\n"
         "  @4848 table 2 border grid widths "
-        "808,901,831,901,1111,691,901,761,761,703,1239,971,971,831,971,1041\n"
+        "814,901,831,901,1111,691,901,761,761,707,1234,971,971,831,971,1041\n"
         "    @4848 row 1: \"Group Name\" | \"Grade\" | \"Shrunk\\nMW (kg)\" | \"Rolling Herd Average "
         "(kg/yr)\" | "
         "\"Milk Production (kg/d)\" | \"Milk Fat (%)\" | \"Milk Protein (%)\" | \"Milk Price ($/L)\" | \"CS "
@@ -135,13 +137,13 @@ TEST(InputsSummaryReport, OneGroupInMetricUnits)
         "\"CS (1-9)\" | \"Breeding System\" | \"Breed\" | \"Dam Breed\" | \"Sire Breed\" | \"Granddam "
         "Breed\" | "
         "\"Grandsire Breed\"\n"
-        "    @5412 row 2: \"Heifers\" | \"Average\" | \"650\" | \"9500\" | \"0.00\" | \"3.7\" | \"3.1\" | "
+        "    @5580 row 2: \"Heifers\" | \"Average\" | \"650\" | \"9500\" | \"0.00\" | \"3.7\" | \"3.1\" | "
         "\"0.35\" | \"3.25\" | "
         "\"5.50\" | \"2-Way Cross\" | \"Holstein\" | \"Holstein\" | \"Jersey\" | \"N/A\" | \"N/A\"\n"
-        "  @5640 \"\"\n"
-        "  @5736 \"\"\n"
-        "  @5832 \"\"\n"
-        "  @5928 \"\"\n"
+        "  @5808 \"\"\n"
+        "  @5904 \"\"\n"
+        "  @6000 \"\"\n"
+        "  @6096 \"\"\n"
         "Page 2 landscape 15840x12240\n"
         "  @720 \"Management & Environment Input\"\n"
         "  @960 \"\"\n"
@@ -284,9 +286,12 @@ TEST(InputsSummaryReport, BreedColumnsFollowTheBreedingSystem)
 // blanks: 29 + 7 = 36 characters, 1440 twips at 4 points. A longer name of a
 // group not in the report does not count. At 7 points the name takes 2030
 // twips and 120 beside it: the description (8180 twips of texts, 6220 to
-// share over 13440 asked for) and the production table (11370, 3030 over
-// 16440) print at 7 with 2150 + 666 and 2150 + 265; the management table's
-// texts (15820 twips) do not fit at 7, and it stays as asked for.
+// share over 13440 asked for and 11 × 80 beside the texts) and the
+// production table (11370, 3030 over 16440 and 16 × 80) print at 7 with
+// 2150 + 660 and 2150 + 259; the management table's texts (15820 twips) do
+// not fit at 7. Asked for at 4 points with 80 twips beside each text, it is
+// wider than the 14400 between the margins: it takes them at 4 points as a
+// table whose text would wrap does, the name 1566 twips.
 TEST(InputsSummaryReport, ManyGroupsAndALongNameWidenTheFirstColumn)
 {
     InputsFixture f;
@@ -299,7 +304,7 @@ TEST(InputsSummaryReport, ManyGroupsAndALongNameWidenTheFirstColumn)
     f.groups = {&cows, &f.group, &dry};
     f.render();
     const LaidOutDocument& laidOut = f.doc.laidOut();
-    const std::map<int, int> nameWidths{{kDescription, 2816}, {kProduction, 2415}, {kManagement, 1440}};
+    const std::map<int, int> nameWidths{{kDescription, 2810}, {kProduction, 2409}, {kManagement, 1566}};
     for (const auto& [table, width] : nameWidths) {
         EXPECT_EQ(laidOut.tables[table].rows, 4);
         EXPECT_EQ(laidOut.tables[table].columnWidths[0], width) << table;

@@ -157,8 +157,9 @@ TEST(MaintenanceReport, ProteinTablesTakeTheirWidthsFromTheSamples)
               (std::vector<std::string>{"Scurf Protein :  15 (g/d)", "Urinary Protein :  60 (g/d)"}));
     EXPECT_EQ(f.row(1, 2, 1, 2), (std::vector<std::string>{"Metabolic Fecal Protein :  251 (g/d)", ""}));
     EXPECT_EQ(f.findCell(1, 1, 1)->alignment, CellAlignment::Default);
-    // Five 15-character samples: 1500 twips each; a heading across all five.
-    EXPECT_EQ(f.table(2).columnWidths, (std::vector<int>(5, 1500)));
+    // Five 15-character samples: 1500 twips each and 80 beside the texts; a
+    // heading across all five.
+    EXPECT_EQ(f.table(2).columnWidths, (std::vector<int>(5, 1500 + kRuleRoom)));
     EXPECT_EQ(f.table(2).border, TableBorder::Grid);
     EXPECT_EQ(f.cell(2, 1, 1), "Metabolizable Protein Requirements (g/d)");
     EXPECT_EQ(f.findCell(2, 1, 1)->columnSpan, 5);

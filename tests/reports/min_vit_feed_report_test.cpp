@@ -1,5 +1,6 @@
 // The Min/Vit feed section on a fixed-pitch Letter page: its 140 blanks of
-// column samples fit only at 7 points (9800 of 10800 twips).
+// column samples fit only at 7 points (9800 of 10800 twips), and with 80
+// twips beside the texts of each of the 8 columns the table is 10440.
 #include "reports/sections/min_vit_feed_report.h"
 
 #include "requirement_sections_fixture.h"
@@ -96,7 +97,7 @@ TEST(MinVitFeedReport, FoundSupplementWholeSection)
         "  \"Vitamin/Mineral Data\"\n"
         "  \"\"\n"
         "  \"\"\n"
-        "  table 1 border grid widths 1050,1750,700,1050,1750,700,1050,1750\n"
+        "  table 1 border grid widths 1130,1830,780,1130,1830,780,1130,1830\n"
         "    row 1: \"Ca\" | \"12.35 (%)\" | \"\" | \"Co\" | \"12 ppm\" | \"\" | \"Vit-A\" | \"250.00 "
         "KIU/kg\"\n"
         "    row 2: \"P\" | \"6.50 (%)\" | \"\" | \"Cu\" | \"851 ppm\" | \"\" | \"Vit-D\" | \"60.00 "

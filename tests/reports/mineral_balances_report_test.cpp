@@ -130,23 +130,24 @@ TEST(MineralBalancesReport, TablesAreNarrowedToStayBetweenTheMargins)
     // Asked for at 6 points, each table prints at 7, where its texts fit
     // between the margins (70 twips a character, 120 beside each text), and
     // takes the whole 14400 twips, the room beyond the texts shared in
-    // proportion to the widths asked for:
+    // proportion to the widths asked for with the 80 twips beside each text
+    // (17 columns, 1360 twips):
     // - balances: the widest of name, value ("-8" … "8") and single-column
     //   unit: 2 characters for Ca to Zn but I (1), 4 for VitA and VitD, 6 for
     //   VitE ("(IU/d)"): 13 × 260 + 190 + 2 × 400 + 540 = 4910 twips; 9490
-    //   beyond them shared over 13740: 798 (13 of them), 728, 1104, 1104, 1078;
+    //   beyond them shared over 15100: 800 (13 of them), 730, 1091, 1091, 1080;
     // - concentrations: "0.25" … "9.25" (4) for Ca to Cu, "10.25" … "15.25"
     //   (5) for I to VitD, "(IU/kg)" (7) for VitE: 10 × 400 + 6 × 470 + 610 =
-    //   7430 twips; 6970 beyond them shared over 13800: 763 (7), 854 (3), 924
-    //   (6), 943.
+    //   7430 twips; 6970 beyond them shared over 15160: 767 (7), 850 (3), 920
+    //   (6), 950.
     for (const float body : {10.0f, 14.0f}) {
         BalancesRun f({}, body);
-        std::vector<int> balances(9, 798);
-        balances.insert(balances.end(), {728, 798, 798, 798, 798, 1104, 1104, 1078});
-        std::vector<int> concentrations(7, 763);
-        concentrations.insert(concentrations.end(), 3, 854);
-        concentrations.insert(concentrations.end(), 6, 924);
-        concentrations.push_back(943);
+        std::vector<int> balances(9, 800);
+        balances.insert(balances.end(), {730, 800, 800, 800, 800, 1091, 1091, 1080});
+        std::vector<int> concentrations(7, 767);
+        concentrations.insert(concentrations.end(), 3, 850);
+        concentrations.insert(concentrations.end(), 6, 920);
+        concentrations.push_back(950);
         EXPECT_EQ(f.table(1).columnWidths, balances) << body;
         EXPECT_EQ(f.table(2).columnWidths, concentrations) << body;
         EXPECT_EQ(f.table(1).cells.front().font.size, 7) << body;

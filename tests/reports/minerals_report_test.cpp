@@ -186,16 +186,41 @@ TEST(MineralsReport, DecimalCommaAndShortfallsInTheOrdinaryColour)
 TEST(MineralsReport, TablesNarrowTheFontToTheSamplesAndHeadingsReturnToTheBody)
 {
     // Samples: 28 + 14 × 10 + 2 × 11 + 14 = 204 characters: 20400 twips at
-    // 10 points, 18360 at 9, 16320 at 8, 14280 at 7 (fits 14400).
+    // 10 points, 18360 at 9, 16320 at 8, 14280 at 7 (fits 14400): 1960, 14 ×
+    // 700, 770, 770 and 980. With 80 twips beside the texts of each of the 18
+    // columns the tables are 15720 twips wide, beyond the margins: each
+    // takes the 14400 as a table whose text would wrap does, its columns
+    // their widest texts at 7 points and 120 twips, the room beyond them
+    // shared in proportion to the widths asked for and the 80 twips.
     MineralsRun f({"Beef", "Growing/Finishing"});
-    const std::vector<int> widths = [] {
-        std::vector<int> w{1960};
-        w.insert(w.end(), 14, 700);
-        w.insert(w.end(), {770, 770, 980});
+    const auto widths = [](int first, std::vector<int> middle, std::vector<int> last) {
+        std::vector<int> w{first};
+        w.insert(w.end(), middle.begin(), middle.end());
+        w.insert(w.end(), last.begin(), last.end());
         return w;
-    }();
+    };
+    const std::vector<int> fitted[] = {
+        widths(2052, std::vector<int>(14, 694), {796, 796, 1034}),
+        widths(2288,
+               [] {
+                   std::vector<int> w(10, 666);
+                   w.insert(w.end(), 4, 736);
+                   return w;
+               }(),
+               {760, 760, 972}),
+        widths(2253,
+               [] {
+                   std::vector<int> w(2, 620);
+                   w.insert(w.end(), 12, 690);
+                   return w;
+               }(),
+               {793, 793, 1030}),
+    };
     for (int t = 1; t <= 3; ++t) {
-        EXPECT_EQ(f.table(t).columnWidths, widths) << t;
+        EXPECT_EQ(f.table(t).columnWidths, fitted[t - 1]) << t;
+        // The whole room, each column's share rounded down.
+        EXPECT_LE(f.table(t).width(), 14400) << t;
+        EXPECT_GT(f.table(t).width(), 14400 - 18) << t;
         EXPECT_EQ(f.table(t).border, TableBorder::Grid);
         EXPECT_EQ(f.table(t).cells.front().font.size, 7);
         EXPECT_EQ(f.findCell(t, 2, 2)->columnSpan, 7);

@@ -107,8 +107,12 @@ TEST(MixReport, FeedTableOfAFedMix)
         EXPECT_FALSE(cell.font.bold);
     }
     // Samples: "Barley (M)" + 6 blanks (16), 10, 10, 15, 9, 14, 18 and 13
-    // characters: 105 fit at 10 points.
-    EXPECT_EQ(grain.columnWidths, (std::vector<int>{1600, 1000, 1000, 1500, 900, 1400, 1800, 1300}));
+    // characters: 105 fit at 10 points. With 80 twips beside the texts of
+    // each of the 8 columns the table is 11140 twips wide, beyond the
+    // margins: it takes the 10800 as a table whose text would wrap does, its
+    // columns their widest texts and 120 twips, the room beyond them shared
+    // in proportion to the widths asked for and the 80 twips.
+    EXPECT_EQ(grain.columnWidths, (std::vector<int>{1759, 1031, 1031, 1321, 1092, 1483, 1635, 1445}));
 }
 
 TEST(MixReport, OpeningHeadingsNoteAndSummaryOrder)
@@ -279,8 +283,10 @@ TEST(MixReport, EnglishUnits)
     EXPECT_EQ(f.summaryCell(0, 1, 4), "Vit-A (KIU/lb) :  1.36");
     EXPECT_EQ(f.summaryCell(0, 2, 1), "Crude Protein (%DM) :  10.50");
     EXPECT_EQ(f.summaryCell(0, 1, 1), "Dry Matter (%) :  53.33");
-    // "per 2000 lb" + 6 blanks: 17 characters instead of 18.
-    EXPECT_EQ(grain.columnWidths[6], 1700);
+    // "per 2000 lb" + 6 blanks: 17 characters instead of 18; the table fitted
+    // to the margins as in metric units, the column 1587 twips where 18
+    // characters gave it 1635.
+    EXPECT_EQ(grain.columnWidths[6], 1587);
 }
 
 struct EnergyCase {
@@ -358,7 +364,7 @@ TEST(MixReport, WideFeedTableLowersTheFontUntilTheSummaryHeading)
     Fill(f.group.IndFeedCost_x, {0.9f, 0.6f, 0.5f, 0.4f, 0, 0.7f});
     f.render();
     EXPECT_EQ(f.table(1).cells[0].font.size, 8);
-    EXPECT_EQ(f.table(1).columnWidths[0], 38 * 80);
+    EXPECT_EQ(f.table(1).columnWidths[0], 38 * 80 + testing::kRuleRoom);
     const LaidOutDocument& doc = f.doc.laidOut();
     EXPECT_EQ(ParagraphSize(doc, "* Note: Cost per Ton does not include mixing, delivery, or other charges."),
               8.0f);

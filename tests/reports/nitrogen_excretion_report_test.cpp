@@ -104,8 +104,12 @@ TEST(NitrogenExcretionReport, FeedInfluxListsFedFeedsWithTheirCollectionElements
     }
     // Samples: the unfed hay's 24-character name + 5 blanks (29), then 11,
     // 12, 15, 16, 17 and 20 characters: 120 in all, over 108 at 10 points;
-    // at 9 points 120 × 90 = 10800 fits.
-    EXPECT_EQ(influx.columnWidths, (std::vector<int>{2610, 990, 1080, 1350, 1440, 1530, 1800}));
+    // at 9 points 120 × 90 = 10800 fits. With 80 twips beside the texts of
+    // each of the 7 columns the table is 560 twips beyond the margins: it
+    // takes the room as a table whose text would wrap does, its columns
+    // their widest texts and 120 twips, the room beyond them shared in
+    // proportion to the widths asked for and the 80 twips.
+    EXPECT_EQ(influx.columnWidths, (std::vector<int>{2215, 1064, 1188, 1560, 1504, 1538, 1729}));
 }
 
 TEST(NitrogenExcretionReport, NoFedFeedLeavesFourRowsWithTotals)
@@ -143,7 +147,7 @@ TEST(NitrogenExcretionReport, RequirementBacterialAndExcretionTables)
         EXPECT_EQ(cell.font.italic, cell.column == 2) << cell.row << "," << cell.column;
     }
     // Samples 21, 41, 23, 13 and 17 characters: 115 > 108, so 9 points.
-    EXPECT_EQ(req.columnWidths, (std::vector<int>{1890, 3690, 2070, 1170, 1530}));
+    EXPECT_EQ(req.columnWidths, testing::WithRuleRoom({1890, 3690, 2070, 1170, 1530}));
 
     // The bacterial flow: utilized after absorption 120 - 25.4 = 94.6 → 95.
     const LaidOutTable& bact = f.table(3);
@@ -173,8 +177,11 @@ TEST(NitrogenExcretionReport, RequirementBacterialAndExcretionTables)
         EXPECT_EQ(cell.font.bold, cell.row == 1);
         EXPECT_EQ(cell.font.italic, cell.row > 1 && (cell.column == 1 || cell.column == 4));
     }
-    // Back at 10 points: samples 34, 21, 10, 39 and 28 characters (132) → 8 points.
-    EXPECT_EQ(bySource.columnWidths, (std::vector<int>{2720, 1680, 800, 3120, 2240}));
+    // Back at 10 points: samples 34, 21, 10, 39 and 28 characters (132) → 8
+    // points: 10560 twips, 10960 with 80 beside the texts of each column,
+    // beyond the margins: the table takes the room as one whose text would
+    // wrap does (the empty middle column needs nothing).
+    EXPECT_EQ(bySource.columnWidths, (std::vector<int>{3348, 1342, 411, 3934, 1763}));
 
     const LaidOutTable& total = f.table(5);
     EXPECT_EQ(total.border, TableBorder::None);
@@ -278,8 +285,9 @@ TEST(NitrogenExcretionReport, EmptyFeedsCollectionStillPrints)
     // margins instead, each column as wide as its widest text with 120 beside
     // it ("Totals" 720; "Feed-N" 720, "Fecal-N" 820, "N-Utilized" 1120,
     // "Purchased" 1020 twice, "N-Utilized" 1120: 6540), the 4260 beyond them
-    // shared in proportion to the widths asked for (500 of 9600): 720 + 221.
-    EXPECT_EQ(influx.columnWidths[0], 941);
+    // shared in proportion to the widths asked for with the 80 twips beside
+    // each text (580 of 10160): 720 + 243.
+    EXPECT_EQ(influx.columnWidths[0], 963);
 }
 
 } // namespace

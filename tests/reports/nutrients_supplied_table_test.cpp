@@ -85,11 +85,14 @@ TEST(NutrientsSupplied, TableSetsTheEnergyFactorAndSpansTheUnits)
     EXPECT_EQ(values.EnergyFactor, 4.1868f);
     const std::string dump = f.plain();
     // Heading, a line break (two empty lines), the table. The sample row has
-    // 22 + 14 + 13 + 12 + 14 + 13 + 12 = 100 characters: it fits at 10 points.
+    // 22 + 14 + 13 + 12 + 14 + 13 + 12 = 100 characters: it fits at 10 points,
+    // with 80 twips beside the texts of each column.
     EXPECT_TRUE(dump.starts_with("Page 1 portrait 12240x15840\n"
                                  "  \"Ration Nutrients Supplied and Required\"\n"
                                  "  \"\"\n  \"\"\n"
-                                 "  table 1 border grid widths 2200,1400,1300,1200,1400,1300,1200\n"))
+                                 "  table 1 border grid widths " +
+                                 testing::WithRuleRoomText({2200, 1400, 1300, 1200, 1400, 1300, 1200}) +
+                                 "\n"))
         << dump;
     EXPECT_TRUE(Holds(dump, "row 2: \"\" | \"(MJ/d)\" {span 3} | - | - | \"(g/d)\" {span 3} | - | -"))
         << dump;

@@ -66,7 +66,7 @@ TEST(RationAnalysisReport, MetricReportReadsFedFeedsAtTheirPlaces)
     // twips; counting characters kept "Corn Silage" + 5 blanks (16) instead.
     // The other samples are the headings: 15, 10, 12 and 13 characters, 100
     // twips each at 10 points.
-    EXPECT_EQ(TableWidths(dump, 1), "1700,1500,1000,1200,1300");
+    EXPECT_EQ(TableWidths(dump, 1), WithRuleRoomText({1700, 1500, 1000, 1200, 1300}));
 
     // Fractions of 1 shown as percentages with two integer digits.
     EXPECT_TRUE(HasLine(dump, "Forage Concentration in Ration :  84.2%"));
@@ -85,8 +85,14 @@ TEST(RationAnalysisReport, MetricReportReadsFedFeedsAtTheirPlaces)
                           R"t("28.1" | "29.1" | "30.1" | "31.1")t");
     // Samples: 17 + 5 = 22, eleven of "100.00 " (7) and "Protein    " (11):
     // 110 characters do not fit the 108 between the margins at 10 points, so
-    // the font goes down to 9 points (90 twips a character).
-    EXPECT_EQ(TableWidths(dump, 2), "1980,630,630,630,630,630,630,630,630,630,630,630,990");
+    // the font goes down to 9 points (90 twips a character): 1980, 11 × 630
+    // and 990. With 80 twips beside the texts of each of the 13 columns
+    // they are 10940, wider than the 10800 between the margins: the table
+    // takes the room as one whose text would wrap. The texts need 120 twips
+    // beside their widest line, or heading word: "Soybean Meal" 1200,
+    // "Total" 570 twice, the figures 480 ten times; the 3660 twips left are
+    // shared in proportion to 2060, 710 and 1070.
+    EXPECT_EQ(TableWidths(dump, 2), "1889,807,717,717,717,717,717,717,717,717,717,717,927");
 
     const Rows grams = TableRows(dump, 3);
     ASSERT_EQ(grams.size(), 4u);
@@ -98,7 +104,8 @@ TEST(RationAnalysisReport, MetricReportReadsFedFeedsAtTheirPlaces)
                         R"t("-12" | "-13")t");
     // 27 + 11 + 10 × 9 + 11 = 139 characters: 7 points is the first size
     // at which they fit (139 × 70 = 9730 twips).
-    EXPECT_EQ(TableWidths(dump, 3), "1890,770,630,630,630,630,630,630,630,630,630,630,770");
+    EXPECT_EQ(TableWidths(dump, 3),
+              WithRuleRoomText({1890, 770, 630, 630, 630, 630, 630, 630, 630, 630, 630, 630, 770}));
     EXPECT_TRUE(HasLine(dump, "Total Protein Content in Ration :  1235 (g/d)"));
     EXPECT_TRUE(HasLine(dump, "Percent Protein in Ration :  13.0%"));
 
@@ -110,7 +117,7 @@ TEST(RationAnalysisReport, MetricReportReadsFedFeedsAtTheirPlaces)
                     R"t("" | "" | "" | "" | "")t",
                     R"t("Totals" | "" | "" | "$1.90" | "$190.07")t"}));
     // Name sample 22 + 5 + 10 = 37; then 20, 15, 15 and 16 characters.
-    EXPECT_EQ(TableWidths(dump, 4), "3700,2000,1500,1500,1600");
+    EXPECT_EQ(TableWidths(dump, 4), WithRuleRoomText({3700, 2000, 1500, 1500, 1600}));
 }
 
 TEST(RationAnalysisReport, EnglishUnitsConvertAmountsAndCosts)
@@ -150,7 +157,7 @@ TEST(RationAnalysisReport, NoFedFeedLeavesHeadersAndTotals)
               (Rows{R"t("Feed Name" | "Qty. Fed (kg/d)" | "NDF (kg/d)" | "peNDF (kg/d)" | "Forage (kg/d)")t",
                     R"t("Totals" | "9.50" | "3.90" | "2.75" | "8.00")t"}));
     // Without a fed name the name sample stays "Feed Name".
-    EXPECT_EQ(TableWidths(dump, 1), "900,1500,1000,1200,1300");
+    EXPECT_EQ(TableWidths(dump, 1), WithRuleRoomText({900, 1500, 1000, 1200, 1300}));
     EXPECT_EQ(TableRows(dump, 2).size(), 2u);
     EXPECT_EQ(TableRows(dump, 3).size(), 2u);
     const Rows costs = TableRows(dump, 4);

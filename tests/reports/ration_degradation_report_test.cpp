@@ -113,7 +113,7 @@ TEST(RationDegradationReport, RatesAndPassageOfTheFedFeeds)
                     R"t("Soybean Meal" | "11.25" | "1.10" | "1.05" | "11.80")t"}));
     // No width fit: the longest name of the collection, "Barley Grain,
     // Rolled" (20, not fed) + 8, then 14, 8, 12 and 18 characters.
-    EXPECT_EQ(TableWidths(dump, 1), "2800,1400,800,1200,1800");
+    EXPECT_EQ(TableWidths(dump, 1), WithRuleRoomText({2800, 1400, 800, 1200, 1800}));
 
     // Passage rates are fractions per hour shown as %/hr.
     EXPECT_TRUE(HasLine(dump, "Forage Passage Rate :  5.00 %/hr"));
@@ -121,7 +121,7 @@ TEST(RationDegradationReport, RatesAndPassageOfTheFedFeeds)
     EXPECT_EQ(TableRows(dump, 2), (Rows{R"t("Feed Name" | "Adjustment Factor" | "Passage Rate (%/hr)")t",
                                         R"t("Corn Silage" | "1.00" | "5.00")t",
                                         R"t("Soybean Meal" | "0.80" | "7.25")t"}));
-    EXPECT_EQ(TableWidths(dump, 2), "2800,2000,2200");
+    EXPECT_EQ(TableWidths(dump, 2), WithRuleRoomText({2800, 2000, 2200}));
 }
 
 TEST(RationDegradationReport, AmountTablesReadEachFieldAtTheFeedsPlace)
@@ -166,7 +166,11 @@ TEST(RationDegradationReport, HeadingsSpansAndFixedTexts)
                                      R"t("Protein Fractions (g/d)" {span 5} | - | - | - | -)t");
     // Degradation samples: 26 + 12 + 12 + 10 + 4 × 12 + 12 = 120 characters,
     // which fit at 9 points (10800 twips); the third heading sample is 10.
-    EXPECT_EQ(TableWidths(dump, 3), "2340,1080,1080,900,1080,1080,1080,1080,1080");
+    // With 80 twips beside the texts of each column the table is 720 twips
+    // wider than the room: it takes the room as one whose text would wrap,
+    // each column its widest text and 120 twips, the rest shared in
+    // proportion to 2420, 1160 and 980.
+    EXPECT_EQ(TableWidths(dump, 3), "2372,861,1041,954,1041,1041,1041,1041,1401");
     EXPECT_EQ(TableRows(dump, 3)[1], R"t("" | "A" | "B1" | "B2" | "A" | "B1" | "B2" | "B3" | "Peptides")t");
     EXPECT_EQ(TableRows(dump, 4)[0], R"t("Feed Name" | "Carbohydrate Fractions (g/d)" {span 4} | - | - | - | )t"
                                      R"t("Protein Fractions (g/d)" {span 4} | - | - | -)t");
@@ -174,10 +178,10 @@ TEST(RationDegradationReport, HeadingsSpansAndFixedTexts)
     EXPECT_EQ(TableRows(dump, 5)[1], R"t("Corn Silage" | "0.20" | "0.25" | "0.13")t");
     // The yield table's widths are its own width texts (28, 10, 10, 10), not
     // the samples of its width fit.
-    EXPECT_EQ(TableWidths(dump, 5), "2800,1000,1000,1000");
+    EXPECT_EQ(TableWidths(dump, 5), WithRuleRoomText({2800, 1000, 1000, 1000}));
     // The bacterial yield fit starts at 10 points: 26 + 8 × 14 = 138
     // characters fit at 7 points.
-    EXPECT_EQ(TableWidths(dump, 6), "1820,980,980,980,980,980,980,980,980");
+    EXPECT_EQ(TableWidths(dump, 6), WithRuleRoomText({1820, 980, 980, 980, 980, 980, 980, 980, 980}));
     EXPECT_EQ(TableRows(dump, 6)[0], R"t("Feed Name" | "Bacterial Yield Fractions (g Microbial DM)" {span 8} | - | - | )t"
                                      R"t(- | - | - | - | -)t");
     EXPECT_EQ(TableRows(dump, 7), (Rows{R"t("CHO-A" | "CHO-B1" | "CHO-B2" | "CHO-C" | "PRT-A" | "PRT-B1" | )t"

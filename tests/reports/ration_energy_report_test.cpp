@@ -63,13 +63,13 @@ TEST(RationEnergyReport, LevelTwoMetricMcal)
                     R"t("Soybean Meal" | "0" | "0%" | "-5" | "-2%")t",
                     R"t("Totals" | "5200" | "55%" | "5595" | "59%")t"}));
     // 26 + 4 × 18 = 98 characters fit at 10 points.
-    EXPECT_EQ(TableWidths(dump, 1), "2600,1800,1800,1800,1800");
+    EXPECT_EQ(TableWidths(dump, 1), WithRuleRoomText({2600, 1800, 1800, 1800, 1800}));
 
     EXPECT_EQ(TableRows(dump, 2), (Rows{R"t("Feed Name" | "ME (Mcal/d)" | "ME Concentration (Mcal/kg)")t",
                                         R"t("Corn Silage" | "20.13" | "2.50")t",
                                         R"t("Soybean Meal" | "0.00" | "0.00")t",
                                         R"t("Totals" | "20.13" | "2.12")t"}));
-    EXPECT_EQ(TableWidths(dump, 2), "2600,1600,3100");
+    EXPECT_EQ(TableWidths(dump, 2), WithRuleRoomText({2600, 1600, 3100}));
 
     // Four columns, but the width fit measures seven samples: 26 + 6 × 14 =
     // 110 characters need 9 points.
@@ -77,7 +77,7 @@ TEST(RationEnergyReport, LevelTwoMetricMcal)
                                         R"t("" | "NEm" | "NEl" | "NEg")t",
                                         R"t("Corn Silage" | "1.60" | "1.55" | "1.00")t",
                                         R"t("Soybean Meal" | "2.00" | "1.90" | "0.00")t"}));
-    EXPECT_EQ(TableWidths(dump, 3), "2340,1260,1260,1260");
+    EXPECT_EQ(TableWidths(dump, 3), WithRuleRoomText({2340, 1260, 1260, 1260}));
 
     // The ration totals print as formatted, also when negative.
     const std::size_t n = lines.size();
@@ -150,7 +150,7 @@ TEST(RationEnergyReport, LevelOneUnitsTable)
     // 26 + 3 × 30 = 116 characters need 9 points.
     EnergyFixture f;
     f.units(true, true, true);
-    EXPECT_EQ(TableWidths(f.render(), 1), "2340,2700,2700,2700");
+    EXPECT_EQ(TableWidths(f.render(), 1), WithRuleRoomText({2340, 2700, 2700, 2700}));
 }
 
 TEST(RationEnergyReport, NoFedFeed)

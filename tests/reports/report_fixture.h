@@ -11,6 +11,8 @@
 #include "reports/report_setup.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace zorv::testing {
 
@@ -29,6 +31,28 @@ public:
         return t;
     }
 };
+
+// A table with rules keeps its texts clear of its rules: each column is the
+// width asked for (the room for its texts) and 2 × 40 twips.
+inline constexpr int kRuleRoom = 2 * ReportDocument::kCellTextInset;
+
+// The columns of a table with rules asked for these widths, as laid out when
+// the table fits between the margins.
+inline std::vector<int> WithRuleRoom(std::vector<int> widths)
+{
+    for (int& width : widths)
+        width += kRuleRoom;
+    return widths;
+}
+
+// The same as the text dump shows them: "1780,1580".
+inline std::string WithRuleRoomText(const std::vector<int>& widths)
+{
+    std::string text;
+    for (const int width : WithRuleRoom(widths))
+        text += (text.empty() ? "" : ",") + std::to_string(width);
+    return text;
+}
 
 // The standard settings with an Arial body of 10 points and headers of 8.
 inline void SetReportTestSettings(Simulation& sim)

@@ -167,12 +167,16 @@ TEST(SectionFrame, ColumnWidthsFromSamplesAndNumberCells)
     EXPECT_EQ(f.doc.cellText(1, 1), "1234,5"); // the number form drops the trailing zero
     EXPECT_EQ(f.doc.cellText(1, 2), "1235");
     f.doc.endTable();
-    EXPECT_EQ(f.doc.laidOut().tables[0].columnWidths, (std::vector<int>{2000, 800}));
+    // The samples' widths and 2 × 40 twips beside each text.
+    EXPECT_EQ(f.doc.laidOut().tables[0].columnWidths, (std::vector<int>{2000 + 80, 800 + 80}));
 }
 
 // A table with rules wider than the margins: the samples of 60 and 60 blanks
 // are 12000 twips at 10 points, 10800 lie between the margins; at 9 points
 // they are 10800. The narrowed size stays in force, as after the width fit.
+// With 2 × 40 twips beside each text the table is 160 twips wider than the
+// room: it takes the room, "Feed" its 4 × 90 + 120 = 480 twips and the
+// other 10320 shared in halves.
 TEST(SectionFrame, ATableWithRulesIsNarrowedToStayBetweenTheMargins)
 {
     FrameFixture f;
@@ -184,7 +188,7 @@ TEST(SectionFrame, ATableWithRulesIsNarrowedToStayBetweenTheMargins)
     SetColumnWidthsFromSamples(f.doc, SampleRow{Blanks(60), Blanks(60)});
     f.doc.endTable();
     const LaidOutTable& table = f.doc.laidOut().tables[0];
-    EXPECT_EQ(table.columnWidths, (std::vector<int>{5400, 5400}));
+    EXPECT_EQ(table.columnWidths, (std::vector<int>{480 + 5160, 5160}));
     EXPECT_EQ(table.cells[0].font.size, 9);
     EXPECT_EQ(f.doc.fontSize(), 9);
 }

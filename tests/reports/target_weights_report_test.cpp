@@ -67,7 +67,7 @@ TEST(TargetWeightsReport, InputsAndBothGrids)
 
     const LaidOutTable& weights = f.table(2);
     EXPECT_EQ(weights.border, TableBorder::Grid);
-    EXPECT_EQ(weights.columnWidths, (std::vector<int>{3000, 3000, 3000}));
+    EXPECT_EQ(weights.columnWidths, testing::WithRuleRoom({3000, 3000, 3000}));
     EXPECT_EQ(RowTexts(weights, 1), (V{"Reproductive Status", "Age (mon)", "Target Weight (kg)"}));
     // Ages with two decimals (62.755 → 62.76), weights whole (552.5 → 553).
     EXPECT_EQ(RowTexts(weights, 2), (V{"1st Lactation", "23.75", "553"}));
@@ -78,7 +78,7 @@ TEST(TargetWeightsReport, InputsAndBothGrids)
 
     const LaidOutTable& gains = f.table(3);
     EXPECT_EQ(gains.border, TableBorder::Grid);
-    EXPECT_EQ(gains.columnWidths, (std::vector<int>{3000, 3000}));
+    EXPECT_EQ(gains.columnWidths, testing::WithRuleRoom({3000, 3000}));
     EXPECT_EQ(RowTexts(gains, 1), (V{"Period", "Target Daily Gain (kg/d)"}));
     EXPECT_EQ(RowTexts(gains, 2), (V{"Pre-Breeding", "0.81"}));
     EXPECT_EQ(RowTexts(gains, 3), (V{"Post-Breeding", "0.70"}));

@@ -71,6 +71,11 @@ public:
 
     // The smallest font size the document accepts, in points.
     static constexpr float kMinimumFontSize = 4.0f;
+    // Room a table with rules keeps between each rule beside a cell and the
+    // cell's text, in twips (2 points): a column's width asked for is the
+    // room for its text, and the rules stand this much beyond it on either
+    // side.
+    static constexpr int kCellTextInset = 40;
 
     // --- Document ---
     // Starts a new document of one empty page (a document still open is

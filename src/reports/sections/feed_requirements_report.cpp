@@ -58,7 +58,7 @@ void WriteFeedRequirementTable(ReportContext& report, const HerdSectionInput& in
     const double totalWidth = doc.textWidth(samples.back());
     doc.setColumnWidth(1, static_cast<int>(std::lround(nameWidth)));
     doc.setColumnWidth(totalColumn, static_cast<int>(std::lround(totalWidth)));
-    WriteGroupColumnHeadings(doc, input.groups, GroupColumnWidth(doc, nameWidth + totalWidth, groupCount));
+    WriteGroupColumnHeadings(doc, input.groups, GroupColumnWidth(doc, nameWidth + totalWidth, 2, groupCount));
     doc.endTable();
 }
 

@@ -153,7 +153,7 @@ void GroupExcretionReport(ReportContext& report, const HerdSectionInput& input)
         doc.setAlignment(CellRange{1, 1, kExcretionTableRows, groupCount + 1}, kGridAlignment);
         const double labelWidth = doc.textWidth(samples.front());
         doc.setColumnWidth(1, static_cast<int>(std::lround(labelWidth)));
-        WriteGroupColumnHeadings(doc, input.groups, GroupColumnWidth(doc, labelWidth, groupCount));
+        WriteGroupColumnHeadings(doc, input.groups, GroupColumnWidth(doc, labelWidth, 1, groupCount));
         doc.endTable();
     });
 }

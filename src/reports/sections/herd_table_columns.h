@@ -17,11 +17,12 @@ inline constexpr int kMinimumGroupColumnWidth = 360;
 // The width sample of a group's column: its name and six blanks.
 std::string GroupColumnSample(const AnimalGroupClass& group);
 
-// The width of each of `groupCount` group columns: what `fixedWidth` leaves
-// of the room between the margins, taken as whole twips and divided
-// equally (a half going to the even number); never below
-// kMinimumGroupColumnWidth.
-int GroupColumnWidth(const ReportDocument& doc, double fixedWidth, int groupCount);
+// The width of each of `groupCount` group columns: what `fixedWidth` (the
+// widths of the table's `fixedColumns` other columns) leaves of the room
+// between the margins, less the room every column of the table keeps beside
+// its text, taken as whole twips and divided equally (a half going to the
+// even number); never below kMinimumGroupColumnWidth.
+int GroupColumnWidth(const ReportDocument& doc, double fixedWidth, int fixedColumns, int groupCount);
 
 // Heads column g + 1 with the name of group g (row 1) and gives every group
 // column its width.

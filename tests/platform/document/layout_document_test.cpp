@@ -75,15 +75,16 @@ TEST(LayoutDocument, WrapsAtBlanksAndFlowsOntoNewPages)
     EXPECT_EQ(line.text, "abcdefgh abcdefgh abcdefgh abcdefgh abcdefgh abcdefgh abcdefgh abcdefgh abcdefgh abcdefgh abcdefgh "
                          "abcdefgh");
 
-    // 60 lines fill the page exactly; the 61st line opens page 2 by itself.
+    // 60 lines fill the page exactly; the 61st line opens the next page,
+    // which a block of 61 lines leaves with three lines: lines 59 to 61.
     doc.setCurrentY(720);
     doc.freshPage();
     for (int i = 0; i < 61; ++i)
         doc.paragraph("line " + std::to_string(i + 1));
     ASSERT_EQ(doc.pageCount(), 3);
     EXPECT_FALSE(doc.laidOut().pages[2].startedByCommand());
-    EXPECT_EQ(std::get<PlacedLine>(doc.laidOut().pages[2].items[0]).text, "line 61");
-    EXPECT_EQ(doc.currentY(), 720 + 240);
+    EXPECT_EQ(std::get<PlacedLine>(doc.laidOut().pages[2].items[0]).text, "line 59");
+    EXPECT_EQ(doc.currentY(), 720 + 3 * 240);
 }
 
 TEST(LayoutDocument, OrientationAppliesToPagesStartedAfterTheChange)
@@ -198,13 +199,15 @@ TEST(LayoutDocument, TableCellsSpansStylesAndNumbers)
     doc.setColumnWidth(1, "1.5in");
     doc.setColumnWidth(2, 1000);
     doc.endTable();
-    // Column 3 takes the rest of the 10800 twips: 10800 − 2160 − 1000.
-    // Rows: one line + 2 × 30 padding = 300; the two-line cell 540.
+    // Each column is 2 × 40 twips wider than asked for, its text clear of the
+    // rules: 2240 and 1080; column 3 takes the rest of the 10800 twips:
+    // 10800 − 2240 − 1080. Rows: one line + 2 × 30 padding = 300; the
+    // two-line cell 540.
     TextDumpOptions options;
     options.headers = false;
     EXPECT_EQ(TextDump(doc.laidOut(), options),
               "Page 1 portrait 12240x15840\n"
-              "  @720 table 1 border grid widths 2160,1000,7640\n"
+              "  @720 table 1 border grid widths 2240,1080,7480\n"
               "    @720 row 1: \"Feed Name\" {bold center} | \"Rates\" {span 2} {bold center} | -\n"
               "    @1020 row 2: \"Corn\\nSilage\" {center} | \"4.5\" {center} | \"True\" {center}\n"
               "    @1560 row 3: \"\" {center} | \"0.3333333\" {color 255 center} | \"\" {center}\n");
@@ -308,7 +311,8 @@ TEST(LayoutDocument, WholeTableFromFormatHeadingsAndColumnRowBody)
     EXPECT_EQ(doc.cellText(3, 2), "1.5");
     doc.endTable();
     const LaidOutTable& table = doc.laidOut().tables[0];
-    EXPECT_EQ(table.columnWidths, (std::vector<int>{2160, 1440}));
+    // 1.5 and 1 inch for the texts, 2 × 40 twips beside each.
+    EXPECT_EQ(table.columnWidths, (std::vector<int>{2160 + 80, 1440 + 80}));
     EXPECT_EQ(table.cells[0].alignment, CellAlignment::Center);
     EXPECT_EQ(table.cells[1].alignment, CellAlignment::Right);
 }
@@ -356,8 +360,11 @@ TEST(LayoutDocument, WidthsBeyondAnyPageAreClampedAndAddUpWithoutOverflow)
         EXPECT_EQ(ParseMeasure(c.measure), c.twips);
     }
 
+    // Tables without rules, which keep the widths asked for (one with rules
+    // is fitted to the room between the margins).
     FixedPitchDocument doc;
     doc.startDoc();
+    doc.setTableBorder(TableBorder::None);
     doc.startTable();
     doc.setColumns(3);
     doc.setRows(1);

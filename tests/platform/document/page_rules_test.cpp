@@ -235,12 +235,14 @@ TEST(PageRules, AHeadingGoesOnWithTheLinesItHeads)
     }
 }
 
-// A page the flow runs onto never holds only the last few lines of a block:
-// when it ends with fewer than four lines besides headings, lines come over
-// from the foot of the page before, with the heading above them. A page the
-// report starts itself (a section of its own, a one-line message) keeps
-// what it has.
-TEST(PageRules, ThePageAFlowRunsOntoHoldsAtLeastFourLines)
+// A block of up to eight lines is never split: 56 lines, a heading and
+// three lines fill page 1; the block's fourth line goes on, whether the text
+// runs over the page or the block goes on a fresh page of its section, and
+// the heading and its first three lines go with it. A page the report starts
+// itself (a section of its own, a one-line message) keeps what it has. So do
+// two-column rows: a block of a heading and three rows of a table without
+// rules, of which two fit, goes on whole.
+TEST(PageRules, ABlockOfUpToEightLinesGoesWholeToTheNextPage)
 {
     struct Case {
         const char* name;
@@ -252,7 +254,6 @@ TEST(PageRules, ThePageAFlowRunsOntoHoldsAtLeastFourLines)
                           Case{"page of its own", 2, {"total 4"}}}) {
         FixedPitchDocument doc;
         doc.startDoc();
-        // 56 lines, a heading and three lines fill page 1.
         Lines(doc, 56);
         Heading(doc, "Net Energy");
         Lines(doc, 3, "total");
@@ -269,13 +270,104 @@ TEST(PageRules, ThePageAFlowRunsOntoHoldsAtLeastFourLines)
         const std::vector<std::string> one = Texts(doc, 1);
         EXPECT_EQ(one.back(), c.breakKind == 2 ? "total 3" : "filler 56") << c.name;
     }
+
+    // 57 lines and a heading: 2 × 240 twips left, two rows of 240.
+    FixedPitchDocument doc;
+    doc.startDoc();
+    Lines(doc, 57);
+    Heading(doc, "Bacterial Nitrogen Flow");
+    doc.startTable();
+    doc.setTableBorder(TableBorder::None);
+    doc.setColumns(2);
+    doc.setRows(3);
+    for (int r = 1; r <= 3; ++r) {
+        doc.setCellText(r, 1, "left " + std::to_string(r));
+        doc.setCellText(r, 2, "right " + std::to_string(r));
+        doc.setRowHeight(r, 240);
+    }
+    doc.endTable();
+    ASSERT_EQ(doc.pageCount(), 2);
+    EXPECT_EQ(Texts(doc, 1).back(), "filler 57");
+    EXPECT_EQ(Texts(doc, 2),
+              (std::vector<std::string>{"Bacterial Nitrogen Flow", "row 1", "row 2", "row 3"}));
+    EXPECT_EQ(doc.currentY(), 720 + 4 * 240);
 }
 
-// Lines come over only while the page before keeps something printed: a
-// heading, a table of 46 rows with rules (one piece, 13800 twips) and a line
-// fill page 1, a last line runs onto page 2. Bringing three lines over would
-// take the table, and with it its heading: page 1 would be left empty, so
-// page 2 keeps its line alone.
+// A longer block leaves two lines before a break and carries three after
+// it; no other line leaves the page. A heading, `filler` lines, then the
+// heading "Block" and the block's lines, one paragraph each: 58 - filler of
+// them fit on page 1 (60 lines of 240 twips).
+TEST(PageRules, ALongerBlockLeavesTwoLinesBeforeABreakAndCarriesThreeAfterIt)
+{
+    struct Case {
+        int fit;             // the block's lines that fit on page 1
+        int lines;           // the block's lines
+        std::string pageTwo; // the first text of page 2
+    };
+    for (const Case& c :
+         {Case{1, 12, "Block"}, Case{2, 12, "line 3"}, Case{9, 12, "line 10"}, Case{10, 12, "line 10"},
+          Case{11, 12, "line 10"}, Case{7, 8, "Block"}, Case{8, 9, "line 7"}, Case{30, 40, "line 31"}}) {
+        FixedPitchDocument doc;
+        doc.startDoc();
+        Heading(doc, "Filler");
+        Lines(doc, 58 - c.fit);
+        Heading(doc, "Block");
+        Lines(doc, c.lines, "line");
+        doc.endDoc();
+        SCOPED_TRACE(std::to_string(c.fit) + " of " + std::to_string(c.lines));
+        ASSERT_EQ(doc.pageCount(), 2);
+        EXPECT_EQ(Texts(doc, 2).front(), c.pageTwo);
+        EXPECT_EQ(Texts(doc, 2).back(), "line " + std::to_string(c.lines));
+    }
+}
+
+// The closing lines of a table go with its last row. 44 lines, a heading
+// and its empty line (to y 11760), then a table of 10 rows with rules (3000
+// twips, to 14760) and a paragraph of closing lines: one line fits below the
+// table. One closing line stays there; two do not fit, and the table goes on
+// with them and with its heading. Nine closing lines are a block of their
+// own: they leave the table and break as a longer block, which does not
+// leave one line alone.
+TEST(PageRules, TheClosingLinesOfATableGoOnWithIt)
+{
+    struct Case {
+        int closing;
+        std::vector<std::string> pageTwo; // the first two texts of page 2 (none: no page 2)
+        std::string lastOnPageOne;
+    };
+    for (const Case& c : {Case{1, {}, "total 1"}, Case{2, {"Net Requirements", "row 1"}, "filler 44"},
+                          Case{9, {"total 1", "total 2"}, "row 10"}}) {
+        FixedPitchDocument doc;
+        doc.startDoc();
+        Lines(doc, 44);
+        Heading(doc, "Net Requirements");
+        doc.paragraph("");
+        Table(doc, TableBorder::Grid, 10);
+        Lines(doc, c.closing, "total");
+        doc.endDoc();
+        SCOPED_TRACE(c.closing);
+        EXPECT_EQ(Texts(doc, 1).back(), c.lastOnPageOne);
+        if (c.pageTwo.empty()) {
+            EXPECT_EQ(doc.pageCount(), 1);
+            continue;
+        }
+        ASSERT_EQ(doc.pageCount(), 2);
+        const std::vector<std::string> two = Texts(doc, 2);
+        EXPECT_EQ(std::vector<std::string>(two.begin(), two.begin() + 2), c.pageTwo);
+    }
+}
+
+// A table longer than a page carries three rows below its heading rows onto
+// its last page: 49 rows of 300 twips, 48 of which fill page 1, would leave
+// one there; rows 47 and 48 go on with it.
+TEST(PageRules, ALongTableCarriesThreeRowsOntoItsLastPage)
+{
+    FixedPitchDocument doc;
+    doc.startDoc();
+    Table(doc, TableBorder::Grid, 49);
+    EXPECT_EQ(Slices(doc, 0), (std::vector<std::string>{"1:1-46", "2:1-1", "2:47-49"}));
+}
+
 // A page filled by empty lines holds few lines that print, but no room:
 // nothing is brought onto it, neither when the next page starts nor when
 // that page, left blank, goes again (at the end of the report or for a
@@ -309,7 +401,12 @@ TEST(PageRules, NothingComesOntoAFullPageWhenTheBlankPageAfterItGoes)
     }
 }
 
-TEST(PageRules, LinesComeOverOnlyWhileThePageBeforeKeepsSomething)
+// The closing lines of a table go on with it only while the page before
+// keeps something printed: a heading, a table of 46 rows with rules (13800
+// twips) and two closing lines fill page 1 but for the last line. Taking the
+// table and its heading along would leave page 1 empty, so the two lines go
+// on alone, whole.
+TEST(PageRules, TheClosingLinesGoOnWithoutTheirTableWhereItWouldLeaveThePageEmpty)
 {
     FixedPitchDocument doc;
     doc.startDoc();
@@ -318,7 +415,7 @@ TEST(PageRules, LinesComeOverOnlyWhileThePageBeforeKeepsSomething)
     doc.paragraph("total 1\r\ntotal 2");
     doc.endDoc();
     ASSERT_EQ(doc.pageCount(), 2);
-    EXPECT_EQ(Texts(doc, 2), std::vector<std::string>{"total 2"});
+    EXPECT_EQ(Texts(doc, 2), (std::vector<std::string>{"total 1", "total 2"}));
     EXPECT_EQ(Texts(doc, 1).front(), "Feed Costs");
 }
 

@@ -130,7 +130,10 @@ TEST(RtfWriter, TwoOrientationDocumentIsStructurallySound)
     EXPECT_NE(rtf.find("50%d"), std::string::npos);
     EXPECT_NE(rtf.find("Comment with \\\\par and \\{braces\\} and caf\\u233?"), std::string::npos);
     EXPECT_NE(rtf.find("\\u8364?"), std::string::npos);
-    EXPECT_NE(rtf.find("Summary Report\\line \\line "), std::string::npos);
+    // A paragraph's closing line breaks make a paragraph of their own: the
+    // title's two, one of two empty lines.
+    EXPECT_TRUE(std::regex_search(rtf, std::regex(R"(Summary Report\\par\n\\pard[^ ]* \\line \\par)")))
+        << rtf;
 }
 
 // The structure check finds what made a word processor print pages of
@@ -194,13 +197,99 @@ TEST(RtfWriter, NothingEmptyStandsBeforeABreak)
     EXPECT_TRUE(GroupsBalance(rtf)) << rtf;
     EXPECT_TRUE(RowsAreWhole(rtf)) << rtf;
     // The empty rows and the paragraph of line breaks are left out; the
-    // table on the new page breaks the page itself; the line break that
-    // ended the landscape page is dropped.
+    // table on the new page follows a paragraph of one point that breaks the
+    // page (a word processor keeps no break before a row: rows that follow
+    // each other make one table); the line break that ended the landscape
+    // page is dropped.
     EXPECT_EQ(Count(rtf, "\\row"), 2 + 2);
     EXPECT_EQ(rtf.find("\\line \\line"), std::string::npos) << rtf;
-    EXPECT_NE(rtf.find("\\pard\\plain\\intbl\\pagebb\\ql\\f0\\fs16\\cf1 Feed Name\\cell"), std::string::npos)
-        << rtf;
+    EXPECT_NE(rtf.find("\\row\n\\pard\\plain\\pagebb\\fs2\\par\n\\trowd"), std::string::npos) << rtf;
+    EXPECT_EQ(rtf.find("\\intbl\\pagebb"), std::string::npos) << rtf;
     EXPECT_NE(rtf.find("Ration :  3.6 (MJ/kg)\\sect"), std::string::npos) << rtf;
+}
+
+// The RTF marks what the layout keeps together, so a word processor breaks
+// where the report does: a heading keeps with its lines, a block of up to
+// eight lines keeps each paragraph with the next up to its last line, every
+// row is kept whole, a table that fits on a page keeps each row with the
+// next and with its closing line, a longer block its first two and last
+// three lines, a longer table repeats its heading row; an RTF without a mark
+// fails the check.
+TEST(RtfWriter, MarksWhatTheLayoutKeepsTogether)
+{
+    FixedPitchDocument doc;
+    doc.startDoc();
+    doc.setBold(true);
+    doc.paragraph("Net Energy");
+    doc.setBold(false);
+    doc.paragraph("\r\n");
+    doc.paragraph("first line\r\n");
+    doc.paragraph("last line\r\n\r\n");
+    doc.startTable();
+    doc.setTableBorder(TableBorder::Grid);
+    doc.setColumns(2);
+    doc.setRows(3);
+    doc.setCellText(1, 1, "Feed Name");
+    doc.setCellText(1, 2, "Balance");
+    doc.setCellText(2, 1, "Hay");
+    doc.setCellText(2, 2, "12");
+    doc.setCellText(3, 1, "Corn");
+    doc.setCellText(3, 2, "14");
+    doc.endTable();
+    doc.paragraph("closing line");
+    doc.setBold(true);
+    doc.paragraph("Long Block");
+    doc.setBold(false);
+    for (int i = 1; i <= 10; ++i)
+        doc.paragraph("long " + std::to_string(i));
+    doc.startTable();
+    doc.setColumns(1);
+    doc.setRows(60);
+    doc.setCellText(1, 1, "Amino Acid");
+    for (int r = 2; r <= 60; ++r)
+        doc.setCellText(r, 1, std::to_string(r));
+    doc.endTable();
+    doc.endDoc();
+    const std::string rtf = RtfWriter::toRtf(doc.laidOut());
+    EXPECT_EQ(testing::RtfKeepFaults(doc.laidOut(), rtf), std::vector<std::string>{}) << rtf;
+
+    // The words of the paragraph or cell that holds a text.
+    const auto words = [&rtf](const std::string& text) {
+        const std::size_t at = rtf.find(" " + text + "\\");
+        const std::size_t start = rtf.rfind("\\pard", at);
+        return at == std::string::npos ? std::string() : rtf.substr(start, at - start);
+    };
+    EXPECT_NE(words("Net Energy").find("\\keepn"), std::string::npos) << rtf;
+    EXPECT_NE(words("first line").find("\\keep\\keepn"), std::string::npos) << rtf;
+    EXPECT_EQ(words("last line").find("\\keepn"), std::string::npos) << rtf;
+    EXPECT_NE(words("Hay").find("\\keepn"), std::string::npos) << rtf;  // the table fits on a page
+    EXPECT_NE(words("Corn").find("\\keepn"), std::string::npos) << rtf; // with its closing line
+    EXPECT_EQ(words("closing line").find("\\keepn"), std::string::npos) << rtf;
+    EXPECT_NE(words("long 1").find("\\keepn"), std::string::npos) << rtf;
+    EXPECT_EQ(words("long 2").find("\\keepn"), std::string::npos) << rtf;
+    EXPECT_NE(words("long 8").find("\\keepn"), std::string::npos) << rtf;
+    EXPECT_NE(words("long 9").find("\\keepn"), std::string::npos) << rtf;
+    EXPECT_EQ(words("long 10").find("\\keepn"), std::string::npos) << rtf;
+    EXPECT_EQ(Count(rtf, "\\trkeep"), 3 + 60);
+    EXPECT_EQ(Count(rtf, "\\trhdr"), 2); // the heading rows of both tables
+    EXPECT_NE(
+        rtf.find(
+            "\\trkeep\\trhdr\n\\clvertalc\\clbrdrt\\brdrs\\brdrw10 \\clbrdrl\\brdrs\\brdrw10 "
+            "\\clbrdrb\\brdrs\\brdrw10 \\clbrdrr\\brdrs\\brdrw10 \\cellx10800\n\\pard\\plain\\intbl\\keepn"),
+        std::string::npos)
+        << rtf; // the long table's heading row keeps with the two rows after it
+
+    for (const char* mark : {"\\keepn", "\\trkeep", "\\trhdr"}) {
+        std::string without = rtf;
+        for (std::size_t at = without.find(mark); at != std::string::npos; at = without.find(mark, at)) {
+            const std::size_t end = at + std::string(mark).size();
+            if (end < without.size() && std::isalpha(static_cast<unsigned char>(without[end])))
+                ++at; // another word that begins alike
+            else
+                without.erase(at, end - at);
+        }
+        EXPECT_NE(testing::RtfKeepFaults(doc.laidOut(), without), std::vector<std::string>{}) << mark;
+    }
 }
 
 TEST(RtfWriter, EscapesEveryControlCharacter)

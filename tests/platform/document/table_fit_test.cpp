@@ -1,9 +1,10 @@
 // A table with rules fitted to the room between the margins, with
 // fixed-pitch metrics: 10 twips a character per point (70 at 7 points), and
-// 10800 twips between the margins of a Letter page. A column needs its
-// widest text (a line below the heading rows, a word of a heading) and 120
-// twips beside it; the room beyond the texts is shared in proportion to the
-// widths asked for.
+// 10800 twips between the margins of a Letter page. A column's width asked
+// for is the room for its text: the column is 2 × 40 twips wider, its text
+// clear of its rules. A column needs its widest text (a line below the
+// heading rows, a word of a heading) and 120 twips beside it; the room
+// beyond the texts is shared in proportion to the widths asked for.
 #include "common/fixed_pitch_document.h"
 
 #include <gtest/gtest.h>
@@ -68,9 +69,10 @@ TEST(TableFit, ATableBelowSevenPointsPrintsAtSevenWhereItFitsAndTakesTheWholeWid
          500,
          5,
          {1131, 1381, 1381, 1381, 1381, 1381, 1381, 1381}},
-        // Ten such columns need 870 + 9 × 1120 = 10950 even at 5 points.
+        // Ten such columns need 870 + 9 × 1120 = 10950 even at 5 points:
+        // the table stays as asked for, 500 + 80 twips a column.
         {"fits at no size", TableBorder::Grid, 5, "twenty characters ab", 10, 500, 5,
-         std::vector<int>(10, 500)},
+         std::vector<int>(10, 580)},
         // A table without rules is left as asked for.
         {"without rules", TableBorder::None, 5, "12.5", 3, 500, 5, {500, 500, 500}},
         // At 10 points the name (1500 twips) would wrap in 1200: the table
@@ -78,7 +80,30 @@ TEST(TableFit, ATableBelowSevenPointsPrintsAtSevenWhereItFitsAndTakesTheWholeWid
         // 7540 beyond them.
         {"a name that would wrap", TableBorder::Grid, 10, "12.5", 3, 1200, 10, {4133, 3333, 3333}},
         // Nothing wraps at 10 points: the table stays as asked for.
-        {"nothing wraps", TableBorder::Grid, 10, "12.5", 3, 1600, 10, {1600, 1600, 1600}},
+        {"nothing wraps", TableBorder::Grid, 10, "12.5", 3, 1600, 10, {1680, 1680, 1680}},
+        // Three columns of 3600 fill the room; with the room beside their
+        // texts they are 240 twips wider: the table takes the whole width as
+        // for a name that would wrap.
+        {"wider than the room by the room beside its texts",
+         TableBorder::Grid,
+         10,
+         "12.5",
+         3,
+         3600,
+         10,
+         {4133, 3333, 3333}},
+        // Eight columns of 1400 at 7 points are wider than the room, and
+        // their texts need 11810 there: a point smaller they need 15 × 60 +
+        // 120 = 1020 and 7 × (20 × 60 + 120) = 9240, 540 less than the room,
+        // an eighth each beside them.
+        {"wider than the room at its own size",
+         TableBorder::Grid,
+         7,
+         "twenty characters ab",
+         8,
+         1400,
+         6,
+         {1087, 1387, 1387, 1387, 1387, 1387, 1387, 1387}},
     };
     for (const FitCase& c : cases) {
         FixedPitchDocument doc;

@@ -6,15 +6,21 @@
 // keep every entry of a table without rules on one line, stay within the
 // margins and hold no two texts over each other (tests/common/page_checks.h);
 // and the pages must break as the page rules say: tables with rules whole
-// where they fit and with their heading rows on each page they go on on, no
-// page with only the last few lines of a block, no heading at the foot of a
-// page without the lines it heads, names of rows of figures on one line
-// where the page has room, and no table type below 7 points where the table
-// fits at 7 (tests/common/page_break_checks.h). Its RTF sets every cell's
-// size in the cell's paragraph and puts nothing empty before a break
-// (tests/common/rtf_checks.h).
+// where they fit and with their heading rows on each page they go on on,
+// blocks of up to eight lines whole and longer ones with two lines before a
+// break and three after it, the closing lines of a table with it, no line
+// taken off a page it fits on without a rule that takes it, no heading at the
+// foot of a page without the lines it heads, names of rows of figures on one
+// line where the page has room, and no table type below 7 points where the
+// table fits at 7 (tests/common/page_break_checks.h). Every text of a table
+// with rules stands 2 points clear of the rules beside it
+// (tests/common/cell_rule_checks.h). Its RTF sets every cell's size in the
+// cell's paragraph, puts nothing empty before a break and marks what the
+// layout keeps together: headings with what follows them, blocks, rows and
+// tables (tests/common/rtf_checks.h).
 #include "report_eval.h"
 
+#include "common/cell_rule_checks.h"
 #include "common/page_break_checks.h"
 #include "common/page_checks.h"
 #include "common/rtf_checks.h"
@@ -138,7 +144,12 @@ TEST_P(ReportPages, EveryPageOfTheWholeReportPrintsCleanly)
     std::vector<std::string> faults = testing::ReportFaults(*doc, measurer);
     for (std::string& fault : testing::PageBreakFaults(*doc, measurer))
         faults.push_back(std::move(fault));
-    for (const std::string& fault : testing::RtfBreakFaults(RtfWriter::toRtf(*doc)))
+    for (std::string& fault : testing::CellRuleFaults(*doc, measurer))
+        faults.push_back(std::move(fault));
+    const std::string rtf = RtfWriter::toRtf(*doc);
+    for (const std::string& fault : testing::RtfBreakFaults(rtf))
+        faults.push_back("RTF: " + fault);
+    for (const std::string& fault : testing::RtfKeepFaults(*doc, rtf))
         faults.push_back("RTF: " + fault);
     std::string listed;
     for (std::size_t i = 0; i < faults.size() && i < 40; ++i)

@@ -52,6 +52,9 @@ struct LaidOutTable {
     // rules. A table longer than a page shows them again on each page it goes
     // on on.
     int headingRows = 0;
+    // The block of the flow a table without rules belongs to (FlowBlock);
+    // none for a table with rules, which stands apart from the blocks.
+    int block = -1;
 
     // Sums of widths, in 64 bits: many wide columns make more than an int.
     std::int64_t width() const;
@@ -111,6 +114,25 @@ struct LaidOutPage {
 struct WrittenParagraph {
     std::string text;
     FontSpec font;
+    int block = -1; // the block of the flow it belongs to (FlowBlock)
+};
+
+// A paragraph in bold or underlined is a heading: its lines with text head
+// what follows them.
+inline bool IsHeadingFont(const FontSpec& font)
+{
+    return font.bold || font.underline;
+}
+
+// A block of the flow: what the page rules keep together. It is a heading
+// (a paragraph in bold or underlined; headings stacked one above the other
+// make one) with the lines and the rows of tables without rules that follow
+// it, up to the next heading, table with rules or page the report starts
+// itself. Lines that come after a table with rules, or begin such a page,
+// make a block without a heading.
+struct FlowBlock {
+    int lines = 0;   // its printed lines besides its headings: lines with text, rows with text
+    int closes = -1; // a block without a heading right after a table with rules: that table
 };
 
 struct LaidOutDocument {
@@ -118,6 +140,7 @@ struct LaidOutDocument {
     std::vector<LaidOutPage> pages;
     std::vector<LaidOutTable> tables;
     std::vector<WrittenParagraph> paragraphs; // PlacedLine::paragraph indexes it
+    std::vector<FlowBlock> blocks;            // WrittenParagraph::block and LaidOutTable::block index it
 };
 
 } // namespace zorv

@@ -35,10 +35,7 @@ void LayoutDocument::endDoc()
     if (!open_)
         return;
     table_.reset();
-    // The rules hold for the page being written only while it is the one
-    // written last (they measure from where the writing stands); the page
-    // before a blank one kept them when the blank one began.
-    keepCompanyOnFlowPage();
+    closeBlock();
     // Line breaks that closed the last section can run onto a page of their
     // own: such a page would print empty.
     while (doc_.pages.size() > 1 && pageIsBlank())
@@ -51,7 +48,9 @@ void LayoutDocument::discardDoc()
     doc_.pages.clear();
     doc_.tables.clear();
     doc_.paragraphs.clear();
+    doc_.blocks.clear();
     table_.reset();
+    closeBlock();
     open_ = false;
     y_ = marginTop_;
 }
@@ -85,13 +84,10 @@ Orientation LayoutDocument::pageOrientation() const
 void LayoutDocument::addPage(PageStart start)
 {
     std::vector<PageItem> carried;
-    if (!doc_.pages.empty()) {
-        keepCompanyOnFlowPage();
-        if (start != PageStart::Command)
-            carried = takeHeadingsAtFoot();
-        if (!carried.empty())
-            start = PageStart::Block;
-    }
+    if (!doc_.pages.empty() && start != PageStart::Command)
+        carried = takeHeadingsAtFoot();
+    if (!carried.empty())
+        start = PageStart::Block;
     pushPage(start, std::move(carried));
 }
 
@@ -113,6 +109,11 @@ void LayoutDocument::pushPage(PageStart start, std::vector<PageItem> carried)
     p.start = start;
     doc_.pages.push_back(std::move(p));
     y_ = marginTop_ + putOnTop(page(), std::move(carried));
+    // A page the report starts ends the flow and its block.
+    if (start == PageStart::Command)
+        closeBlock();
+    else
+        noteBlockBreak();
 }
 
 void LayoutDocument::newPage()
@@ -156,7 +157,6 @@ void LayoutDocument::goToFreshPage(PageStart start)
         // report started itself stays so.
         if (page().start == PageStart::Command)
             start = PageStart::Command;
-        // The page before kept the page rules when the blank one began.
         doc_.pages.pop_back();
         pushPage(start, {});
         return;
@@ -187,12 +187,16 @@ void LayoutDocument::paragraph(std::string_view text)
 {
     requireOpen();
     const int paragraph = static_cast<int>(doc_.paragraphs.size());
-    doc_.paragraphs.push_back(WrittenParagraph{std::string(text), font_});
+    const bool heading = IsHeadingFont(font_) && !IsBlankText(text);
+    const int block = blockFor(heading);
+    doc_.paragraphs.push_back(WrittenParagraph{std::string(text), font_, block});
     const double room = std::max(1, pageWidth() - marginLeft_ - marginRight_);
     const int height = static_cast<int>(std::lround(widths_.lineHeight(font_)));
     for (std::string& line : WrapText(widths_, font_, text, room)) {
         if (y_ + height > pageBottom() && !atTopOfPage())
             addPage(PageStart::Overflow);
+        if (!heading && !IsBlankText(line))
+            ++doc_.blocks[static_cast<std::size_t>(block)].lines;
         PlacedLine placed;
         placed.x = marginLeft_;
         placed.y = y_;
@@ -204,6 +208,7 @@ void LayoutDocument::paragraph(std::string_view text)
         page().items.emplace_back(std::move(placed));
         y_ += height;
     }
+    keepBlockTogether();
 }
 
 // --- Header and footer ---

@@ -31,28 +31,42 @@ public:
 
     // The page rules within the flow of a section (a new page or a fresh
     // page the report asks for ends the flow; a block that goes on a fresh
-    // page for want of room, or text running over the page's end, does not):
-    // a heading, a line of a paragraph in bold or underlined, keeps
-    // kLinesAfterHeading lines after it on its page or goes on with them to
-    // the next page; a page the flow runs onto holds kLeastFlowLines lines
-    // besides its headings, taking lines from the foot of the page before
-    // when it ends with fewer. A table with rules that fits on a page is laid
-    // out whole, on the next page with its heading when it does not fit
-    // below the position; a longer one starts where its heading rows and two
-    // more rows fit and shows its heading rows again on each page it goes on
-    // on.
+    // page for want of room, or text running over the page's end, does not),
+    // over the blocks of the flow (FlowBlock):
+    // - a block of up to kLongestKeptBlock lines is never split: where it
+    //   does not fit, it goes whole to the next page;
+    // - a longer block leaves kLeastLinesBeforeBreak lines before a break
+    //   and carries kLeastLinesAfterBreak lines after it;
+    // - the closing lines of a table with rules (a block without a heading
+    //   right after it, of up to kLongestKeptBlock lines) go with the table:
+    //   where they do not fit below it, the table goes on with them, with
+    //   the headings above it;
+    // - a heading keeps kLinesAfterHeading lines after it on its page or goes
+    //   on with them to the next page;
+    // - no other line leaves a page it fits on.
+    // A table with rules that fits on a page is laid out whole, on the next
+    // page with its heading when it does not fit below the position; a
+    // longer one starts where its heading rows and two more rows fit, shows
+    // its heading rows again on each page it goes on on and carries
+    // kLeastLinesAfterBreak rows besides them onto its last page.
     static constexpr int kLinesAfterHeading = 2;
-    static constexpr int kLeastFlowLines = 4;
-    // A table with rules is fitted to the room between the margins: written
-    // below kLeastTableType points, it prints at that size when its texts fit
-    // the room at it (each column as wide as its widest line below the
-    // heading rows and its widest heading word, with the room a cell keeps
-    // beside its text); at any size, when a line of a cell below the heading
-    // rows would not fit its column (a name would wrap) and the texts fit the
-    // room at the size asked for, it keeps that size. Either way it then
-    // takes the whole width between the margins, the room beyond the texts
-    // shared in proportion to the widths asked for. A table whose texts do
-    // not fit the room stays as asked for.
+    static constexpr int kLongestKeptBlock = 8;
+    static constexpr int kLeastLinesBeforeBreak = 2;
+    static constexpr int kLeastLinesAfterBreak = 3;
+    // A table with rules keeps kCellTextInset beside the text of each cell,
+    // within its rules: each column is the width asked for and twice that.
+    // It is fitted to the room between the margins: written below
+    // kLeastTableType points, it prints at that size when its texts fit the
+    // room at it (each column as wide as its widest line below the heading
+    // rows and its widest heading word, with the room a cell keeps beside its
+    // text); at any size, when the table is wider than the room or a line of
+    // a cell below the heading rows would not fit its column (a name would
+    // wrap), it keeps that size where the texts fit the room at it, and
+    // where they do not, a table wider than the room prints a point smaller
+    // at a time until they do. Either way it then takes the whole width
+    // between the margins, the room beyond the texts shared in proportion to
+    // the widths of its columns. A table whose texts fit the room at no size
+    // stays as asked for.
     static constexpr float kLeastTableType = 7.0f;
 
     // --- ReportDocument ---
@@ -155,14 +169,20 @@ private:
     // out.
     void pushPage(PageStart start, std::vector<PageItem> carried);
     void goToFreshPage(PageStart start);
-    // The page rules (page_breaks.cpp): lines brought onto the page being
-    // written from the foot of the page before, when it continues the flow
-    // with too few; the headings at the foot of the page being written that
+    // The page rules (page_breaks.cpp). The block the flow's next lines
+    // join, opened for a heading or for lines where none is open; where the
+    // flow breaks inside the open block, the block's lines before the break;
+    // the open block kept together over the last break as far as it has
+    // been written; the headings at the foot of the page being written that
     // must go on with the lines after them; items put at the top of a page
     // above what it holds (their height is returned).
-    void keepCompanyOnFlowPage();
+    int blockFor(bool heading);
+    void closeBlock(int afterTable = -1);
+    void noteBlockBreak();
+    void keepBlockTogether();
     std::vector<PageItem> takeHeadingsAtFoot();
     int putOnTop(LaidOutPage& target, std::vector<PageItem> items) const;
+    int putAtFoot(LaidOutPage& target, std::vector<PageItem> items) const;
     // The page being written made ready for a table that must start at the
     // top of a page: a blank page is cleared, a written one followed by a
     // new page.
@@ -173,6 +193,8 @@ private:
     LaidOutTable layOutTable(const TableDraft& draft, const FontSpec& font) const;
     void fitTableToRoom(LaidOutTable& table, float size, std::int64_t room) const;
     bool bodyTextWraps(const LaidOutTable& table) const;
+    // Every cell a point smaller where the document allows: false when none is.
+    bool narrowTable(LaidOutTable& table) const;
     // What each column needs at `leastSize` points or the cells' own size,
     // the larger (see kLeastTableType).
     std::vector<double> columnNeeds(const LaidOutTable& table, float leastSize) const;
@@ -204,6 +226,17 @@ private:
 
     std::optional<TableDraft> table_;
     TableBorder border_ = TableBorder::Grid;
+
+    // The open block of the flow (-1: none), the table with rules the flow
+    // has just passed (-1: none), and the break inside the open block: the
+    // page after it and the block's lines that stood before it.
+    int block_ = -1;
+    int lastRuledTable_ = -1;
+    struct BlockBreak {
+        std::size_t page = 0;
+        int linesBefore = 0;
+    };
+    std::optional<BlockBreak> blockBreak_;
     std::string decimalSeparator_ = ".";
 };
 

@@ -111,25 +111,49 @@ std::vector<double> LayoutDocument::columnNeeds(const LaidOutTable& table, float
     return need;
 }
 
+bool LayoutDocument::narrowTable(LaidOutTable& table) const
+{
+    bool narrowed = false;
+    for (LaidOutCell& cell : table.cells) {
+        if (cell.font.size - 1 >= kMinimumFontSize) {
+            cell.font.size -= 1;
+            narrowed = true;
+        }
+    }
+    return narrowed;
+}
+
 bool LayoutDocument::bodyTextWraps(const LaidOutTable& table) const
 {
     return std::any_of(table.cells.begin(), table.cells.end(), [&](const LaidOutCell& cell) {
         if (cell.row <= table.headingRows || cell.columnSpan != 1)
             return false;
         const std::int64_t width = table.columnWidths[static_cast<std::size_t>(cell.column - 1)];
-        return widestPart(cell.font, cell.text, false) > static_cast<double>(width);
+        return widestPart(cell.font, cell.text, false) >
+               static_cast<double>(width - 2 * ReportDocument::kCellTextInset);
     });
 }
+
+namespace {
+
+double Sum(const std::vector<double>& widths)
+{
+    return std::accumulate(widths.begin(), widths.end(), 0.0);
+}
+
+} // namespace
 
 void LayoutDocument::fitTableToRoom(LaidOutTable& table, float size, std::int64_t room) const
 {
     // At the least size if the type is smaller and the texts fit at it; else
-    // at the size asked for, when a line below the heading rows would not fit
-    // its column and the texts fit the room.
+    // at the size asked for, when the table is wider than the room or a line
+    // below the heading rows would not fit its column, and the texts fit the
+    // room; a table wider than the room whose texts do not fit it at that
+    // size a point smaller at a time until they do.
     std::vector<double> need;
     if (size < kLeastTableType) {
         need = columnNeeds(table, kLeastTableType);
-        if (std::accumulate(need.begin(), need.end(), 0.0) <= static_cast<double>(room)) {
+        if (Sum(need) <= static_cast<double>(room)) {
             for (LaidOutCell& cell : table.cells)
                 cell.font.size = std::max(cell.font.size, kLeastTableType);
         } else {
@@ -137,15 +161,18 @@ void LayoutDocument::fitTableToRoom(LaidOutTable& table, float size, std::int64_
         }
     }
     if (need.empty()) {
-        if (!bodyTextWraps(table))
+        const bool wide = table.width() > room;
+        if (!wide && !bodyTextWraps(table))
             return;
         need = columnNeeds(table, 0);
-        if (std::accumulate(need.begin(), need.end(), 0.0) > static_cast<double>(room))
+        while (wide && Sum(need) > static_cast<double>(room) && narrowTable(table))
+            need = columnNeeds(table, 0);
+        if (Sum(need) > static_cast<double>(room))
             return; // the table stays as asked for
     }
     // The whole width between the margins: the room beyond the texts shared
     // in proportion to the widths asked for.
-    const double spare = static_cast<double>(room) - std::accumulate(need.begin(), need.end(), 0.0);
+    const double spare = static_cast<double>(room) - Sum(need);
     const auto given = static_cast<double>(table.width());
     for (std::size_t c = 0; c < need.size(); ++c) {
         const double share = given > 0 ? static_cast<double>(table.columnWidths[c]) / given
@@ -174,11 +201,17 @@ LaidOutTable LayoutDocument::layOutTable(const TableDraft& draft, const FontSpec
         else
             ++unset;
     }
+    // A table with rules keeps its texts clear of its rules: the width asked
+    // for is the room for the column's text.
+    const int inset = table.border != TableBorder::None ? 2 * ReportDocument::kCellTextInset : 0;
+    given += std::int64_t{inset} * (table.columns - unset);
     // A share is at most the room between the margins: it fits an int.
     const int share =
         unset == 0 ? 0 : static_cast<int>(std::max<std::int64_t>(kLeastDefaultWidth, (room - given) / unset));
-    for (int c = 1; c <= table.columns; ++c)
-        table.columnWidths.push_back(draft.columnWidth(c).value_or(share));
+    for (int c = 1; c <= table.columns; ++c) {
+        const auto& width = draft.columnWidth(c);
+        table.columnWidths.push_back(width ? *width + inset : share);
+    }
 
     // Cells: a span stops where it would run into a cell another span covers.
     std::vector<char> covered(static_cast<std::size_t>(table.rows) * table.columns, 0);
@@ -224,11 +257,11 @@ LaidOutTable LayoutDocument::layOutTable(const TableDraft& draft, const FontSpec
     if (table.border != TableBorder::None)
         fitTableToRoom(table, font.size, room);
 
-    // Lines: each cell's text wrapped into its columns.
+    // Lines: each cell's text wrapped into its columns, clear of the rules.
     for (LaidOutCell& cell : table.cells) {
         cell.lineHeight = widths_.lineHeight(cell.font);
         const std::int64_t width =
-            table.columnOffset(cell.column + cell.columnSpan) - table.columnOffset(cell.column);
+            table.columnOffset(cell.column + cell.columnSpan) - table.columnOffset(cell.column) - inset;
         cell.lines = WrapText(widths_, cell.font, cell.text,
                               static_cast<double>(std::max<std::int64_t>(1, width)), LongWords::KeepWhole);
     }
@@ -278,6 +311,17 @@ void LayoutDocument::placeTable(LaidOutTable table)
 {
     if (table.rows == 0 || table.columns == 0)
         return;
+    const bool ruled = table.border != TableBorder::None;
+    // A table with rules stands apart from the blocks of the flow; one
+    // without rules joins the open block with its rows.
+    if (ruled) {
+        closeBlock();
+    } else {
+        table.block = blockFor(false);
+        const std::vector<char> withText = table.rowsWithText();
+        doc_.blocks[static_cast<std::size_t>(table.block)].lines +=
+            static_cast<int>(std::count(withText.begin(), withText.end(), 1));
+    }
     const int index = static_cast<int>(doc_.tables.size());
     doc_.tables.push_back(std::move(table));
     const LaidOutTable& t = doc_.tables.back();
@@ -293,12 +337,11 @@ void LayoutDocument::placeTable(LaidOutTable table)
     // A table with rules is never split where it fits on a page; a longer one
     // starts where its heading rows and two more rows fit.
     const std::int64_t room = pageBottom() - marginTop_;
-    const bool ruled = t.border != TableBorder::None;
     if (ruled && !atTopOfPage()) {
         int opening = t.rows;
         if (height(1, t.rows) > room) {
             opening = std::min(t.headingRows, t.rows);
-            for (int more = 0; more < 2 && opening < t.rows; ++more)
+            for (int more = 0; more < kLeastLinesBeforeBreak && opening < t.rows; ++more)
                 opening = blockAfter(opening + 1);
         }
         if (y_ + height(1, opening) > pageBottom())
@@ -308,13 +351,16 @@ void LayoutDocument::placeTable(LaidOutTable table)
     // they would take half the page.
     const bool repeatHeadings =
         ruled && t.headingRows > 0 && t.headingRows < t.rows && 2 * height(1, t.headingRows) <= room;
+    const std::int64_t repeated = repeatHeadings ? height(1, t.headingRows) : 0;
 
     PlacedTableSlice slice;
+    std::vector<int> sliceBlocks; // the first row of each block of rows in the slice, below the heading rows
     auto startSlice = [&](int row) {
         slice = PlacedTableSlice{};
         slice.table = index;
         slice.x = marginLeft_;
         slice.firstRow = row;
+        sliceBlocks.clear();
     };
     auto closeSlice = [&] {
         if (slice.rowTops.empty())
@@ -323,17 +369,38 @@ void LayoutDocument::placeTable(LaidOutTable table)
         page().items.emplace_back(slice);
     };
     auto placeRows = [&](int first, int last) {
+        if (first > t.headingRows)
+            sliceBlocks.push_back(first);
         for (int r = first; r <= last; ++r) {
             slice.rowTops.push_back(y_);
             y_ += t.rowHeights[static_cast<std::size_t>(r - 1)];
         }
     };
+    // The rows from `row` on, in blocks: how many.
+    auto blocksFrom = [&](int row) {
+        int blocks = 0;
+        for (; row <= t.rows; row = blockAfter(row) + 1)
+            ++blocks;
+        return blocks;
+    };
 
     startSlice(1);
     int row = 1;
     while (row <= t.rows) {
-        const int last = blockAfter(row);
-        if (y_ + height(row, last) > pageBottom() && !atTopOfPage()) {
+        if (y_ + height(row, blockAfter(row)) > pageBottom() && !atTopOfPage()) {
+            // The last page of a table with rules carries kLeastLinesAfterBreak
+            // blocks of rows, taken from this one while it keeps
+            // kLeastLinesBeforeBreak.
+            const int carried = blocksFrom(row);
+            const int wanted = std::min(kLeastLinesAfterBreak - carried,
+                                        static_cast<int>(sliceBlocks.size()) - kLeastLinesBeforeBreak);
+            const int from =
+                wanted > 0 ? sliceBlocks[sliceBlocks.size() - static_cast<std::size_t>(wanted)] : row;
+            if (ruled && from < row && repeated + height(from, t.rows) <= room) {
+                row = from;
+                y_ = slice.rowTops[static_cast<std::size_t>(row - slice.firstRow)];
+                slice.rowTops.resize(static_cast<std::size_t>(row - slice.firstRow));
+            }
             closeSlice();
             addPage(PageStart::Overflow);
             if (repeatHeadings && row > t.headingRows) {
@@ -343,10 +410,15 @@ void LayoutDocument::placeTable(LaidOutTable table)
             }
             startSlice(row);
         }
+        const int last = blockAfter(row);
         placeRows(row, last);
         row = last + 1;
     }
     closeSlice();
+    if (ruled)
+        closeBlock(index);
+    else
+        keepBlockTogether();
 }
 
 } // namespace zorv

@@ -1,6 +1,6 @@
-// Where the pages break within the flow of a section: a heading goes on to
-// the next page with the lines it heads, and a page the flow runs onto never
-// holds only the last few lines of a block.
+// Where the pages break within the flow of a section: the blocks of the flow
+// kept together over a break, a heading going on to the next page with the
+// lines it heads, and the closing lines of a table kept with it.
 #include "platform/document/layout/layout_document.h"
 #include "platform/document/layout/text_lines.h"
 
@@ -21,11 +21,13 @@ struct Piece {
     bool heading = false;
     // Part of a table with rules split over pages: it stays where it is.
     bool fixed = false;
+    int block = -1; // the block of the flow it belongs to; none for a table with rules
+    int table = -1; // the table with rules it shows
 };
 
-bool IsHeading(const PlacedLine& line)
+bool Prints(const Piece& piece)
 {
-    return (line.font.bold || line.font.underline) && !IsBlankText(line.text);
+    return piece.lines > 0 || piece.heading;
 }
 
 std::vector<Piece> Pieces(const LaidOutDocument& doc, const LaidOutPage& page)
@@ -33,15 +35,17 @@ std::vector<Piece> Pieces(const LaidOutDocument& doc, const LaidOutPage& page)
     std::vector<Piece> pieces;
     for (std::size_t i = 0; i < page.items.size(); ++i) {
         if (const auto* line = std::get_if<PlacedLine>(&page.items[i])) {
-            const int lines = IsBlankText(line->text) ? 0 : 1;
-            pieces.push_back({i, 0, line->paragraph, lines, IsHeading(*line), false});
+            const bool blank = IsBlankText(line->text);
+            const int block = doc.paragraphs.at(static_cast<std::size_t>(line->paragraph)).block;
+            pieces.push_back({i, 0, line->paragraph, blank ? 0 : 1, !blank && IsHeadingFont(line->font),
+                              false, block, -1});
             continue;
         }
         const auto& slice = std::get<PlacedTableSlice>(page.items[i]);
         const LaidOutTable& table = doc.tables.at(static_cast<std::size_t>(slice.table));
         if (table.border != TableBorder::None) {
             const bool whole = slice.firstRow == 1 && slice.lastRow == table.rows;
-            pieces.push_back({i, 0, -1, slice.lastRow - slice.firstRow + 1, false, !whole});
+            pieces.push_back({i, 0, -1, slice.lastRow - slice.firstRow + 1, false, !whole, -1, slice.table});
             continue;
         }
         const std::vector<char> withText = table.rowsWithText();
@@ -50,26 +54,17 @@ std::vector<Piece> Pieces(const LaidOutDocument& doc, const LaidOutPage& page)
             int lines = 0;
             for (int r = row; r <= std::min(ends[static_cast<std::size_t>(row)], slice.lastRow); ++r)
                 lines += withText[static_cast<std::size_t>(r)];
-            pieces.push_back({i, row, -1, lines, false, false});
+            pieces.push_back({i, row, -1, lines, false, false, table.block, -1});
         }
     }
     return pieces;
-}
-
-int LinesBesidesHeadings(const std::vector<Piece>& pieces, std::size_t from, std::size_t to)
-{
-    int lines = 0;
-    for (std::size_t k = from; k < to; ++k)
-        if (!pieces[k].heading)
-            lines += pieces[k].lines;
-    return lines;
 }
 
 bool Prints(const std::vector<Piece>& pieces, std::size_t from, std::size_t to)
 {
     return std::any_of(pieces.begin() + static_cast<std::ptrdiff_t>(from),
                        pieces.begin() + static_cast<std::ptrdiff_t>(to),
-                       [](const Piece& p) { return p.lines > 0; });
+                       [](const Piece& p) { return Prints(p); });
 }
 
 // Of pieces [0, end), the first that must go on with what follows `end`:
@@ -96,7 +91,7 @@ std::size_t HeadingsAtFoot(const std::vector<Piece>& pieces, std::size_t end)
 }
 
 // A cut inside a paragraph moves to its first line: a paragraph is never
-// split by a break the page rules make.
+// split by a break the heading rule makes.
 std::size_t ParagraphStart(const std::vector<Piece>& pieces, std::size_t cut)
 {
     while (cut > 0 && cut < pieces.size() && pieces[cut].paragraph >= 0 &&
@@ -105,18 +100,74 @@ std::size_t ParagraphStart(const std::vector<Piece>& pieces, std::size_t cut)
     return cut;
 }
 
-// Paragraphs of nothing but empty lines at a cut stay where they are.
-std::size_t PastEmptyParagraphs(const std::vector<Piece>& pieces, std::size_t cut)
+// The first piece that prints of a block; `pieces.size()` when none does.
+std::size_t FirstOfBlock(const std::vector<Piece>& pieces, int block)
 {
-    std::size_t k = cut;
-    while (k < pieces.size() && pieces[k].lines == 0) {
-        const bool paragraphEnds = k + 1 == pieces.size() || pieces[k].paragraph < 0 ||
-                                   pieces[k + 1].paragraph != pieces[k].paragraph;
+    for (std::size_t k = 0; k < pieces.size(); ++k)
+        if (pieces[k].block == block && Prints(pieces[k]))
+            return k;
+    return pieces.size();
+}
+
+// The lines of a block to keep before a break that falls after `natural` of
+// its `total` lines: none (the block goes on whole) for a short block or
+// one that would leave too few, else as many as carry enough after it.
+// `movable`: something of the page before stands above the block.
+int KeptBeforeBreak(int total, int natural, bool movable)
+{
+    if (natural >= total)
+        return total;
+    if (total <= LayoutDocument::kLongestKeptBlock || natural < LayoutDocument::kLeastLinesBeforeBreak)
+        return movable ? 0 : natural;
+    return std::min(natural, total - LayoutDocument::kLeastLinesAfterBreak);
+}
+
+// Where a break after `keep` lines of block `block` falls among `pieces`
+// (those of the page before, `now` of them, then those of the page being
+// written): after the piece that holds the last kept line and the empty
+// lines that follow it on the page before; at the block's first piece that
+// prints when none is kept.
+std::size_t CutAfterLines(const std::vector<Piece>& pieces, std::size_t now, std::size_t first, int block,
+                          int keep)
+{
+    if (keep == 0)
+        return first;
+    int lines = 0;
+    for (std::size_t k = first; k < pieces.size(); ++k) {
+        if (pieces[k].block != block || pieces[k].heading)
+            continue;
+        lines += pieces[k].lines;
+        if (lines < keep)
+            continue;
         ++k;
-        if (paragraphEnds)
-            cut = k;
+        while (k < now && !Prints(pieces[k]))
+            ++k;
+        return k;
     }
-    return cut;
+    return pieces.size();
+}
+
+// Where the table with rules `table` begins among `pieces`, with the block
+// of headings that stands right above it, when it lies whole right above
+// the piece `first`; `first` when it does not.
+std::size_t TableStart(const std::vector<Piece>& pieces, const std::vector<FlowBlock>& blocks,
+                       std::size_t first, int table)
+{
+    std::size_t k = first;
+    while (k > 0 && !Prints(pieces[k - 1]))
+        --k;
+    if (k == 0 || pieces[k - 1].table != table || pieces[k - 1].fixed)
+        return first;
+    std::size_t start = k - 1;
+    std::size_t above = start;
+    while (above > 0 && !Prints(pieces[above - 1]))
+        --above;
+    if (above > 0 && pieces[above - 1].heading) {
+        const int headings = pieces[above - 1].block;
+        if (headings >= 0 && blocks[static_cast<std::size_t>(headings)].lines == 0)
+            start = FirstOfBlock(pieces, headings);
+    }
+    return start;
 }
 
 int ItemTop(const PageItem& item)
@@ -144,6 +195,12 @@ int PieceTop(const LaidOutPage& page, const Piece& piece)
     return slice.rowTops[static_cast<std::size_t>(piece.firstRow - slice.firstRow)];
 }
 
+// The bottom of what a page holds: its top margin when it holds nothing.
+int Bottom(const LaidOutDocument& doc, const LaidOutPage& page)
+{
+    return page.items.empty() ? page.marginTop : ItemBottom(doc, page.items.back());
+}
+
 void Shift(PageItem& item, int by)
 {
     if (auto* line = std::get_if<PlacedLine>(&item)) {
@@ -152,6 +209,23 @@ void Shift(PageItem& item, int by)
     }
     for (int& top : std::get<PlacedTableSlice>(item).rowTops)
         top += by;
+}
+
+// Two slices of one table that follow each other, the second beginning at
+// the row after the first's last, become one.
+void JoinSlices(std::vector<PageItem>& items)
+{
+    for (std::size_t k = 1; k < items.size();) {
+        auto* a = std::get_if<PlacedTableSlice>(&items[k - 1]);
+        const auto* b = std::get_if<PlacedTableSlice>(&items[k]);
+        if (a == nullptr || b == nullptr || a->table != b->table || a->lastRow + 1 != b->firstRow) {
+            ++k;
+            continue;
+        }
+        a->lastRow = b->lastRow;
+        a->rowTops.insert(a->rowTops.end(), b->rowTops.begin(), b->rowTops.end());
+        items.erase(items.begin() + static_cast<std::ptrdiff_t>(k));
+    }
 }
 
 // The items of pieces [cut, end) taken off the page, a slice cut at the
@@ -181,6 +255,49 @@ std::vector<PageItem> TakeItems(LaidOutPage& page, const std::vector<Piece>& pie
     return taken;
 }
 
+// The items of pieces [0, count) taken off the top of the page, a slice cut
+// before the first row of piece `count` where that falls inside it.
+std::vector<PageItem> TakeTop(LaidOutPage& page, const std::vector<Piece>& pieces, std::size_t count)
+{
+    std::vector<PageItem> taken;
+    std::size_t end = count < pieces.size() ? pieces[count].item : page.items.size();
+    std::optional<PlacedTableSlice> head;
+    if (count < pieces.size() && pieces[count].firstRow > 0) {
+        auto& slice = std::get<PlacedTableSlice>(page.items[end]);
+        if (pieces[count].firstRow > slice.firstRow) {
+            const auto rows = static_cast<std::ptrdiff_t>(pieces[count].firstRow - slice.firstRow);
+            head = slice;
+            head->lastRow = pieces[count].firstRow - 1;
+            head->rowTops.resize(static_cast<std::size_t>(rows));
+            slice.firstRow = pieces[count].firstRow;
+            slice.rowTops.erase(slice.rowTops.begin(), slice.rowTops.begin() + rows);
+        }
+    }
+    const auto to = page.items.begin() + static_cast<std::ptrdiff_t>(end);
+    taken.insert(taken.end(), std::make_move_iterator(page.items.begin()), std::make_move_iterator(to));
+    page.items.erase(page.items.begin(), to);
+    if (head)
+        taken.emplace_back(std::move(*head));
+    return taken;
+}
+
+// Whether the first item of a page that prints is of block `block`, of the
+// table with rules `table` or a heading (which may stand above that table).
+bool BeginsWith(const LaidOutDocument& doc, const LaidOutPage& page, int block, int table)
+{
+    for (const PageItem& item : page.items) {
+        if (const auto* line = std::get_if<PlacedLine>(&item)) {
+            if (IsBlankText(line->text))
+                continue;
+            return IsHeadingFont(line->font) ||
+                   doc.paragraphs[static_cast<std::size_t>(line->paragraph)].block == block;
+        }
+        const int index = std::get<PlacedTableSlice>(item).table;
+        return index == table || doc.tables[static_cast<std::size_t>(index)].block == block;
+    }
+    return false;
+}
+
 bool SameFrame(const LaidOutPage& a, const LaidOutPage& b)
 {
     return a.width == b.width && a.height == b.height && a.marginLeft == b.marginLeft &&
@@ -205,49 +322,129 @@ int LayoutDocument::putOnTop(LaidOutPage& target, std::vector<PageItem> items) c
             Shift(item, height);
         target.items.insert(target.items.begin(), std::make_move_iterator(items.begin()),
                             std::make_move_iterator(items.end()));
+        JoinSlices(target.items);
     }
     return height;
 }
 
-void LayoutDocument::keepCompanyOnFlowPage()
+int LayoutDocument::putAtFoot(LaidOutPage& target, std::vector<PageItem> items) const
 {
-    if (doc_.pages.size() < 2 || !page().continuesFlow() || pageIsBlank())
+    if (items.empty())
+        return 0;
+    const int bottom = Bottom(doc_, target);
+    const int by = bottom - ItemTop(items.front());
+    for (PageItem& item : items)
+        Shift(item, by);
+    const int height = ItemBottom(doc_, items.back()) - bottom;
+    target.items.insert(target.items.end(), std::make_move_iterator(items.begin()),
+                        std::make_move_iterator(items.end()));
+    JoinSlices(target.items);
+    return height;
+}
+
+int LayoutDocument::blockFor(bool heading)
+{
+    if (block_ < 0 || (heading && doc_.blocks[static_cast<std::size_t>(block_)].lines > 0)) {
+        doc_.blocks.push_back(FlowBlock{0, lastRuledTable_});
+        block_ = static_cast<int>(doc_.blocks.size()) - 1;
+        blockBreak_.reset();
+    }
+    if (heading)
+        doc_.blocks[static_cast<std::size_t>(block_)].closes = -1;
+    lastRuledTable_ = -1;
+    return block_;
+}
+
+void LayoutDocument::closeBlock(int afterTable)
+{
+    block_ = -1;
+    lastRuledTable_ = afterTable;
+    blockBreak_.reset();
+}
+
+void LayoutDocument::noteBlockBreak()
+{
+    blockBreak_.reset();
+    if (block_ < 0 || doc_.pages.size() < 2)
+        return;
+    const std::vector<Piece> pieces = Pieces(doc_, doc_.pages[doc_.pages.size() - 2]);
+    if (FirstOfBlock(pieces, block_) == pieces.size())
+        return;
+    int lines = 0;
+    for (const Piece& piece : pieces)
+        if (piece.block == block_ && !piece.heading)
+            lines += piece.lines;
+    blockBreak_ = BlockBreak{doc_.pages.size() - 1, lines};
+}
+
+void LayoutDocument::keepBlockTogether()
+{
+    if (block_ < 0 || doc_.pages.size() < 2 || !page().continuesFlow())
         return;
     LaidOutPage& here = page();
     LaidOutPage& before = doc_.pages[doc_.pages.size() - 2];
+    const FlowBlock& block = doc_.blocks[static_cast<std::size_t>(block_)];
+    // Whether the break fell inside the block, after how many of its lines.
+    const bool straddles = blockBreak_ && blockBreak_->page == doc_.pages.size() - 1;
+    // Nothing to keep unless the break fell inside the block, or the block
+    // closes a table and this page may begin with it or with the table.
+    if (!straddles && (block.closes < 0 || !BeginsWith(doc_, here, block_, block.closes)))
+        return;
     if (!SameFrame(here, before))
         return;
-    const std::vector<Piece> ownPieces = Pieces(doc_, here);
-    const int own = LinesBesidesHeadings(ownPieces, 0, ownPieces.size());
-    if (own >= kLeastFlowLines)
+
+    // The pieces of the page before, then those of this page.
+    const std::vector<Piece> foot = Pieces(doc_, before);
+    const std::vector<Piece> top = Pieces(doc_, here);
+    std::vector<Piece> pieces = foot;
+    pieces.insert(pieces.end(), top.begin(), top.end());
+    const std::size_t now = foot.size();
+    const std::size_t first = FirstOfBlock(pieces, block_);
+    if (first == pieces.size())
         return;
 
-    // The lines to bring over from the foot of the page before, with the
-    // headings they leave behind.
-    const std::vector<Piece> pieces = Pieces(doc_, before);
-    std::size_t cut = pieces.size();
-    int missing = kLeastFlowLines - own;
-    while (cut > 0 && missing > 0) {
-        --cut;
-        if (pieces[cut].fixed)
+    // This page holds nothing that prints above the open block but the table
+    // it closes, with the headings above the table, brought along before.
+    const std::size_t tableStart =
+        block.closes >= 0 ? TableStart(pieces, doc_.blocks, first, block.closes) : first;
+    if (Prints(pieces, now, std::max(now, tableStart)))
+        return;
+    const bool closing = block.closes >= 0 && block.lines <= kLongestKeptBlock;
+
+    const int natural = straddles ? blockBreak_->linesBefore : 0;
+    const int keep =
+        straddles ? KeptBeforeBreak(block.lines, natural, Prints(pieces, 0, std::min(first, now))) : 0;
+    std::vector<std::size_t> cuts;
+    if (keep == 0 && closing && tableStart != first)
+        cuts.push_back(tableStart); // the closing lines go on with their table
+    cuts.push_back(CutAfterLines(pieces, now, first, block_, keep));
+
+    for (const std::size_t cut : cuts) {
+        // Where only empty lines lie between, the break stands; something
+        // that prints stays on either page.
+        if (cut == now || !Prints(pieces, std::min(cut, now), std::max(cut, now)))
             return;
-        if (!pieces[cut].heading)
-            missing -= pieces[cut].lines;
+        if (!Prints(pieces, 0, cut) || !Prints(pieces, cut, pieces.size()))
+            continue;
+        if (cut < now) {
+            // Over to this page.
+            const int height = Bottom(doc_, before) - PieceTop(before, pieces[cut]);
+            if (y_ + height > pageBottom())
+                continue;
+            y_ += putOnTop(here, TakeItems(before, foot, cut));
+        } else {
+            // Back to the page before, where they stood.
+            const int height = PieceTop(here, top[cut - now]) - here.marginTop;
+            if (Bottom(doc_, before) + height > before.height - before.marginBottom)
+                continue;
+            std::vector<PageItem> back = TakeTop(here, top, cut - now);
+            for (PageItem& item : here.items)
+                Shift(item, -height);
+            y_ -= height;
+            putAtFoot(before, std::move(back));
+        }
+        return;
     }
-    if (missing > 0)
-        return;
-    cut = PastEmptyParagraphs(pieces, ParagraphStart(pieces, HeadingsAtFoot(pieces, cut)));
-    if (!Prints(pieces, 0, cut))
-        return;
-    if (before.continuesFlow() && LinesBesidesHeadings(pieces, 0, cut) < kLeastFlowLines)
-        return; // that page would be left with too few lines itself
-    if (cut >= pieces.size())
-        return;
-    const int height = ItemBottom(doc_, before.items.back()) - PieceTop(before, pieces[cut]);
-    if (y_ + height > pageBottom())
-        return;
-    y_ += putOnTop(here, TakeItems(before, pieces, cut));
-    here.start = PageStart::Block;
 }
 
 std::vector<PageItem> LayoutDocument::takeHeadingsAtFoot()

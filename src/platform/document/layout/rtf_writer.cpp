@@ -1,6 +1,7 @@
 #include "platform/document/layout/rtf_writer.h"
 
 #include "core/atomic_file.h"
+#include "platform/document/layout/rtf_keeps.h"
 #include "platform/document/layout/text_lines.h"
 
 #include <algorithm>
@@ -224,11 +225,25 @@ std::string CellBorders(const LaidOutTable& table, const LaidOutCell& cell, int 
     return {};
 }
 
-// Writes rows 1 to `lastRow` of a table. Each cell's paragraph carries its
-// font, size and colour itself, so the cell's end mark takes them too and
-// never sets the row to the default size's height.
+// The keep marks of a paragraph.
+std::string KeepWords(const PartKeep& keep)
+{
+    return std::string(keep.together ? "\\keep" : "") + (keep.withNext ? "\\keepn" : "");
+}
+
+// Lines exactly as high as the layout's, so a word processor fills a page
+// as the report does (its own height for a line that ends in a line break
+// is a little more).
+std::string LineSpacing(double lineHeight)
+{
+    return "\\sl-" + std::to_string(std::lround(lineHeight)) + "\\slmult0";
+}
+
+// Writes rows 1 to `lastRow` of a table, each row kept whole. Each cell's
+// paragraph carries its font, size and colour itself, so the cell's end mark
+// takes them too and never sets the row to the default size's height.
 void WriteTable(std::string& out, const LaidOutTable& table, int left, int lastRow, const Tables& tables,
-                bool pageBreakBefore)
+                const std::vector<PartKeep>& keeps)
 {
     for (int r = 1; r <= lastRow; ++r) {
         // The cells of the row: those anchored in it and those a row span from
@@ -245,8 +260,9 @@ void WriteTable(std::string& out, const LaidOutTable& table, int left, int lastR
         std::sort(cells.begin(), cells.end(),
                   [](const RowCell& a, const RowCell& b) { return a.cell->column < b.cell->column; });
 
-        out += "\\trowd\\trgaph60\\trleft" + std::to_string(left) + "\\trrh" +
-               std::to_string(table.rowHeights[static_cast<std::size_t>(r - 1)]);
+        out += "\\trowd\\trgaph" + std::to_string(ReportDocument::kCellTextInset) + "\\trleft" +
+               std::to_string(left) + "\\trrh" +
+               std::to_string(table.rowHeights[static_cast<std::size_t>(r - 1)]) + "\\trkeep";
         if (r <= table.headingRows)
             out += "\\trhdr";
         out += '\n';
@@ -260,9 +276,9 @@ void WriteTable(std::string& out, const LaidOutTable& table, int left, int lastR
         for (const RowCell& rc : cells) {
             const LaidOutCell& cell = *rc.cell;
             out += "\\pard\\plain\\intbl";
-            if (pageBreakBefore && r == 1)
-                out += "\\pagebb";
-            out += AlignmentWord(cell.alignment);
+            if (keeps[static_cast<std::size_t>(r)].withNext)
+                out += "\\keepn";
+            out += AlignmentWord(cell.alignment) + LineSpacing(cell.lineHeight);
             out += CharacterFormat(tables, cell.font, cell.color);
             if (!rc.continued)
                 out += RtfEscape(cell.text);
@@ -368,6 +384,7 @@ std::string RtfWriter::toRtf(const LaidOutDocument& doc)
         out += "\\paperw" + std::to_string(paperWidth) + "\\paperh" + std::to_string(paperHeight) + '\n';
     }
 
+    const RtfKeeps keeps = KeepsOf(doc);
     BreakPadding padding;
     for (std::size_t p = 0; p < doc.pages.size(); ++p)
         if (BreakAfter(doc, p))
@@ -402,15 +419,31 @@ std::string RtfWriter::toRtf(const LaidOutDocument& doc)
                     !writtenParagraphs.insert(line->paragraph).second)
                     continue;
                 const WrittenParagraph& para = doc.paragraphs[static_cast<std::size_t>(line->paragraph)];
-                endParagraph();
-                out += "\\pard\\plain\\ql";
-                if (breakBefore)
-                    out += "\\pagebb";
-                breakBefore = false;
+                const PartKeep& keep = keeps.paragraphs[static_cast<std::size_t>(line->paragraph)];
+                auto startParagraph = [&](const PartKeep& marks) {
+                    endParagraph();
+                    out += "\\pard\\plain\\nowidctlpar\\ql";
+                    if (breakBefore)
+                        out += "\\pagebb";
+                    breakBefore = false;
+                    out += KeepWords(marks) + LineSpacing(line->height) + CharacterFormat(tables, para.font);
+                    paragraphOpen = true;
+                };
                 const bool trimmed = padding.trimmedParagraphs.contains(line->paragraph);
-                out += CharacterFormat(tables, para.font) +
-                       RtfEscape(trimmed ? WithoutClosingBreaks(para.text) : para.text);
-                paragraphOpen = true;
+                const std::string text = trimmed ? WithoutClosingBreaks(para.text) : para.text;
+                const std::string lines = WithoutClosingBreaks(text);
+                startParagraph(keep);
+                if (lines.size() == text.size() || IsBlankText(lines)) {
+                    out += RtfEscape(text);
+                    continue;
+                }
+                // The empty lines that close a paragraph make one of their
+                // own, which keeps with what follows as the paragraph does:
+                // where the paragraph ends a block they may go on without it.
+                out += RtfEscape(lines);
+                startParagraph(PartKeep{keep.together && keep.withNext, keep.withNext});
+                const std::string closing = text.substr(lines.size());
+                out += RtfEscape(closing.substr(closing.starts_with("\r\n") ? 2 : 1));
             } else {
                 const auto& slice = std::get<PlacedTableSlice>(item);
                 if (!writtenTables.insert(slice.table).second)
@@ -419,7 +452,13 @@ std::string RtfWriter::toRtf(const LaidOutDocument& doc)
                 const LaidOutTable& table = doc.tables[static_cast<std::size_t>(slice.table)];
                 const auto last = padding.lastRows.find(slice.table);
                 const int lastRow = last == padding.lastRows.end() ? table.rows : last->second;
-                WriteTable(out, table, slice.x - page.marginLeft, lastRow, tables, breakBefore);
+                // A word processor takes rows that follow each other as one
+                // table and keeps no break before a row: the break stands
+                // before a paragraph of its own, one point high.
+                if (breakBefore)
+                    out += "\\pard\\plain\\pagebb\\fs2\\par\n";
+                WriteTable(out, table, slice.x - page.marginLeft, lastRow, tables,
+                           keeps.rows[static_cast<std::size_t>(slice.table)]);
                 breakBefore = false;
             }
         }
