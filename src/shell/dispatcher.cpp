@@ -85,19 +85,15 @@ std::string CurrentLocation(const Simulation& sim, int groupsTab)
 
 namespace {
 
-// The destinations that leave the screen shown or fill it again (another
-// screen, a view switch, New, Load, the Edit Inputs window): what is being
-// typed on it must count first. Tree and Help leave the screen as it is;
-// Save and Save As store it as it stands.
+// What is being typed on the screen shown counts before every move but to
+// that screen itself, Tree and Help, which leave it as it is: another screen,
+// a view switch, the file commands and the Edit Inputs window all read or
+// replace what it holds.
 bool EndsTheScreensEdits(const Simulation& sim, const std::string& destination)
 {
     if (const auto kind = ScreenNamed(destination))
         return !ScreenFlag(sim, *kind);
-    for (const char* ending : {"New", "Open", "Inputs", "Units", "Basis", "Solution Level", "EnergyUnits"}) {
-        if (destination == ending)
-            return true;
-    }
-    return false;
+    return destination != "Tree" && destination != "Help";
 }
 
 // What the screens show, as far as the tree's nodes name it: a click that
@@ -168,8 +164,7 @@ std::string Dispatcher::MoveTo(const std::string& destination)
         if (destination == "EnergyUnits")
             return flipLevelOrEnergy(ViewSwitch::EnergyUnits);
         if (destination == "Inputs") {
-            RetrieveCurrentInputs();
-            host_.ShowEditInputs(true);
+            OpenEditInputs(true);
             return closing(true);
         }
         if (destination == "Help") {
@@ -345,6 +340,14 @@ void Dispatcher::openGroupsScreen(const std::string& groupName, int tab)
     context_.sim.CurrentGroupName = groupName;
     context_.sim.GroupInputTab = static_cast<std::int16_t>(tab);
     MoveTo("Groups");
+}
+
+void Dispatcher::OpenEditInputs(bool modal)
+{
+    if (!ConfirmOpenEdits())
+        return;
+    RetrieveCurrentInputs();
+    host_.ShowEditInputs(modal);
 }
 
 bool Dispatcher::ConfirmOpenEdits()

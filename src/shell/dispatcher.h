@@ -70,6 +70,10 @@ class Dispatcher {
     // check refused: the cell stays open with the keyboard and the user on
     // the screen.
     bool ConfirmOpenEdits();
+    // The Edit Inputs window, in front of the main window (modal) or beside
+    // it, over what the screen shown holds, a value being typed included;
+    // nothing opens when that value is refused.
+    void OpenEditInputs(bool modal);
 
   private:
     void actOnNode(const TreeNode& node);

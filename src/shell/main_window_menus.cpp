@@ -118,13 +118,8 @@ void MainWindow::createMenus()
     addMenuItem(view, "mnuLP", tr("&Optimizer"), "mnuLP_Click",
                 [this] { selectTabAfterMove("Optimizer", ScreenKind::Optimizer, 0, false); });
     view->addSeparator();
-    addMenuItem(view, "mnuEditSimulation", tr("&All Inputs"), "mnuEditSimulation_Click", [this] {
-        // As the toolbar's Inputs: a value being typed in a grid counts first.
-        if (!ConfirmOpenEdits())
-            return;
-        RetrieveCurrentInputs();
-        ShowEditInputs(false);
-    });
+    addMenuItem(view, "mnuEditSimulation", tr("&All Inputs"), "mnuEditSimulation_Click",
+                [this] { dispatcher_->OpenEditInputs(false); });
     view->addSeparator();
     // The four items name the state in force; the handlers name it again
     // after the dispatcher, so a refused switch keeps its caption.

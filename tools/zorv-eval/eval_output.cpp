@@ -41,7 +41,7 @@ void Line(std::ostream& out, const std::string& group, const std::string& field,
 
 } // namespace
 
-std::string EvalNumberText(float value)
+std::string EvalNumberText(double value)
 {
     char buffer[32];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 9);

@@ -17,8 +17,9 @@ namespace zorv {
 void WriteGroupResults(std::ostream& out, const std::string& groupName, const std::string& status,
                        const AnimalGroupResults& results);
 
-// A Single with 9 significant digits ("0.100000001", "1e+30").
-std::string EvalNumberText(float value);
+// A number with 9 significant digits ("0.100000001", "1e+30"); a Single
+// widened to a double prints alike.
+std::string EvalNumberText(double value);
 
 // Why a group's status is "Error" when its run failed on nothing: its ration
 // totals 0 kg of dry matter, so the model did not run.

@@ -1,6 +1,7 @@
 #include "grid_search_eval.h"
 
 #include "eval_lines.h"
+#include "eval_output.h"
 #include "least_cost_eval.h"
 #include "model/group_output_computations.h"
 #include "screens/optimizer/grid_search_estimate_view.h"
@@ -19,14 +20,6 @@ namespace zorv {
 namespace {
 
 constexpr const char* kCaller = "zorv-eval";
-
-// A number as zorv-eval prints its doubles: 9 significant digits.
-std::string NumberText(double value)
-{
-    char text[32];
-    const auto written = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 9);
-    return std::string(text, written.ptr);
-}
 
 // The tab's Run without a window: model errors on standard error, or not at
 // all for the set-up, whose failures the Run's own model call tells again.
@@ -54,7 +47,7 @@ class EstimatingSearchHost final : public EvalSearchHost {
     bool SearchMayTake(double estimatedMilliseconds) override
     {
         estimate_ = estimatedMilliseconds;
-        WriteLine(out_, group_, "#estimate-ms", NumberText(estimatedMilliseconds));
+        WriteLine(out_, group_, "#estimate-ms", EvalNumberText(estimatedMilliseconds));
         tooLong_ = !(estimatedMilliseconds <= most_);
         return !tooLong_;
     }
@@ -110,10 +103,10 @@ std::string RefusalReason(GridEntryRefusal refusal, const std::string& column, c
         return entry + " is no number";
     case GridEntryRefusal::AboveLargest:
         return entry + " is above the largest number a cell takes, " +
-               NumberText(std::numeric_limits<float>::max());
+               EvalNumberText(std::numeric_limits<float>::max());
     case GridEntryRefusal::BelowLeast:
         return entry + " is below the least number a cell takes, " +
-               NumberText(std::numeric_limits<float>::lowest());
+               EvalNumberText(std::numeric_limits<float>::lowest());
     case GridEntryRefusal::Negative:
         return entry + " is below 0";
     case GridEntryRefusal::MinAboveMax:
@@ -257,7 +250,7 @@ std::optional<std::string> GridSearchArgumentsProblem(const GridSearchArguments&
     }
     if (parsed.mostSeconds && !SecondsOf(*parsed.mostSeconds))
         return "--max-seconds " + *parsed.mostSeconds + ": N is a number of seconds, " +
-               NumberText(kLeastMostSeconds) + " (a millisecond) or more";
+               EvalNumberText(kLeastMostSeconds) + " (a millisecond) or more";
     return std::nullopt;
 }
 

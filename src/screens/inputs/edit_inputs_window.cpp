@@ -320,11 +320,7 @@ bool EditInputsWindow::holdsEdits() const
 
 bool EditInputsWindow::commitEdits()
 {
-    for (Grid* grid : {groupGrid_, feedGrid_}) {
-        if (grid->isEditing() && !grid->commitEdit())
-            return false;
-    }
-    return true;
+    return CommitOpenEdits(*this);
 }
 
 // An entry refused while the main window had the front: the window comes
