@@ -321,6 +321,31 @@ TEST(PageRules, ALongerBlockLeavesTwoLinesBeforeABreakAndCarriesThreeAfterIt)
     }
 }
 
+// A block over three pages carries three lines onto its last one as well:
+// 10 of its lines fit on page 1 (as above), 60 on page 2 (lines 11 to 70),
+// so the block's last page would begin with line 71.
+TEST(PageRules, ABlockOverThreePagesCarriesThreeLinesOntoItsLast)
+{
+    struct Case {
+        int lines;             // the block's lines
+        std::string pageThree; // the first text of page 3
+    };
+    for (const Case& c : {Case{71, "line 69"}, Case{72, "line 70"}, Case{73, "line 71"}, Case{80, "line 71"}}) {
+        FixedPitchDocument doc;
+        doc.startDoc();
+        Heading(doc, "Filler");
+        Lines(doc, 48);
+        Heading(doc, "Block");
+        Lines(doc, c.lines, "line");
+        doc.endDoc();
+        SCOPED_TRACE(std::to_string(c.lines) + " lines");
+        ASSERT_EQ(doc.pageCount(), 3);
+        EXPECT_EQ(Texts(doc, 2).front(), "line 11");
+        EXPECT_EQ(Texts(doc, 3).front(), c.pageThree);
+        EXPECT_EQ(Texts(doc, 3).back(), "line " + std::to_string(c.lines));
+    }
+}
+
 // The closing lines of a table go with its last row. 44 lines, a heading
 // and its empty line (to y 11760), then a table of 10 rows with rules (3000
 // twips, to 14760) and a paragraph of closing lines: one line fits below the

@@ -109,6 +109,16 @@ std::size_t FirstOfBlock(const std::vector<Piece>& pieces, int block)
     return pieces.size();
 }
 
+// The lines of block `block` among `pieces`, its heading not counted.
+int BlockLines(const std::vector<Piece>& pieces, int block)
+{
+    int lines = 0;
+    for (const Piece& piece : pieces)
+        if (piece.block == block && !piece.heading)
+            lines += piece.lines;
+    return lines;
+}
+
 // The lines of a block to keep before a break that falls after `natural` of
 // its `total` lines: none (the block goes on whole) for a short block or
 // one that would leave too few, else as many as carry enough after it.
@@ -370,11 +380,7 @@ void LayoutDocument::noteBlockBreak()
     const std::vector<Piece> pieces = Pieces(doc_, doc_.pages[doc_.pages.size() - 2]);
     if (FirstOfBlock(pieces, block_) == pieces.size())
         return;
-    int lines = 0;
-    for (const Piece& piece : pieces)
-        if (piece.block == block_ && !piece.heading)
-            lines += piece.lines;
-    blockBreak_ = BlockBreak{doc_.pages.size() - 1, lines};
+    blockBreak_ = BlockBreak{doc_.pages.size() - 1, BlockLines(pieces, block_)};
 }
 
 void LayoutDocument::keepBlockTogether()
@@ -411,9 +417,12 @@ void LayoutDocument::keepBlockTogether()
         return;
     const bool closing = block.closes >= 0 && block.lines <= kLongestKeptBlock;
 
+    // Lines are counted from the page before on: a block that began on an
+    // earlier page still carries enough onto this one.
     const int natural = straddles ? blockBreak_->linesBefore : 0;
     const int keep =
-        straddles ? KeptBeforeBreak(block.lines, natural, Prints(pieces, 0, std::min(first, now))) : 0;
+        straddles ? KeptBeforeBreak(BlockLines(pieces, block_), natural, Prints(pieces, 0, std::min(first, now)))
+                  : 0;
     std::vector<std::size_t> cuts;
     if (keep == 0 && closing && tableStart != first)
         cuts.push_back(tableStart); // the closing lines go on with their table
