@@ -159,6 +159,12 @@ void SetColumnWidthsFromSamples(ReportDocument& doc, const SampleRow& samples)
         doc.setColumnWidth(static_cast<int>(c) + 1, static_cast<int>(std::lround(doc.textWidth(samples[c]))));
 }
 
+long RuledTextRoom(const ReportDocument& doc, int columns)
+{
+    return long{doc.pageWidth()} - doc.marginLeft() - doc.marginRight() -
+           2L * ReportDocument::kCellTextInset * columns;
+}
+
 void SetColumnWidthsWithinPage(ReportDocument& doc, const SampleRow& samples)
 {
     if (doc.tableBorder() == TableBorder::None) {
@@ -171,10 +177,7 @@ void SetColumnWidthsWithinPage(ReportDocument& doc, const SampleRow& samples)
         widths.push_back(std::lround(doc.textWidth(samples[c])));
         total += widths.back();
     }
-    // The room for the texts: the table keeps room beside each text clear of
-    // its rules.
-    const long room = doc.pageWidth() - doc.marginLeft() - doc.marginRight() -
-                      2L * ReportDocument::kCellTextInset * static_cast<long>(widths.size());
+    const long room = RuledTextRoom(doc, static_cast<int>(widths.size()));
     for (std::size_t c = 0; c < widths.size(); ++c) {
         const long width = total > room && room > 0 ? widths[c] * room / total : widths[c];
         doc.setColumnWidth(static_cast<int>(c) + 1, static_cast<int>(width));

@@ -104,6 +104,10 @@ void FitSamples(ReportDocument& doc, const SampleRow& samples);
 // with rules is kept between the margins by the width fit of the same
 // samples first; a table without rules gets SetEntryColumnWidths.
 void SetColumnWidthsFromSamples(ReportDocument& doc, const SampleRow& samples);
+// The room between the margins for the texts of a table with rules of
+// `columns` columns: the page's width less its margins and the room each
+// cell keeps beside its text.
+long RuledTextRoom(const ReportDocument& doc, int columns);
 // The same, but a table with rules whose widths add up to more than the room
 // between the margins (less the room its cells keep beside their texts) has
 // every column narrowed in proportion (its cells may wrap); a table without

@@ -14,8 +14,7 @@ std::string GroupColumnSample(const AnimalGroupClass& group)
 
 int GroupColumnWidth(const ReportDocument& doc, double fixedWidth, int fixedColumns, int groupCount)
 {
-    const double room = doc.pageWidth() - doc.marginLeft() - doc.marginRight() -
-                        2.0 * ReportDocument::kCellTextInset * (fixedColumns + groupCount);
+    const double room = static_cast<double>(RuledTextRoom(doc, fixedColumns + groupCount));
     const double remaining = std::nearbyint(room - fixedWidth);
     const double share = std::nearbyint(remaining / std::max(groupCount, 1));
     return std::max(static_cast<int>(share), kMinimumGroupColumnWidth);

@@ -182,7 +182,7 @@ private:
     void keepBlockTogether();
     std::vector<PageItem> takeHeadingsAtFoot();
     int putOnTop(LaidOutPage& target, std::vector<PageItem> items) const;
-    int putAtFoot(LaidOutPage& target, std::vector<PageItem> items) const;
+    void putAtFoot(LaidOutPage& target, std::vector<PageItem> items) const;
     // The page being written made ready for a table that must start at the
     // top of a page: a blank page is cleared, a written one followed by a
     // new page.

@@ -337,19 +337,16 @@ int LayoutDocument::putOnTop(LaidOutPage& target, std::vector<PageItem> items) c
     return height;
 }
 
-int LayoutDocument::putAtFoot(LaidOutPage& target, std::vector<PageItem> items) const
+void LayoutDocument::putAtFoot(LaidOutPage& target, std::vector<PageItem> items) const
 {
     if (items.empty())
-        return 0;
-    const int bottom = Bottom(doc_, target);
-    const int by = bottom - ItemTop(items.front());
+        return;
+    const int by = Bottom(doc_, target) - ItemTop(items.front());
     for (PageItem& item : items)
         Shift(item, by);
-    const int height = ItemBottom(doc_, items.back()) - bottom;
     target.items.insert(target.items.end(), std::make_move_iterator(items.begin()),
                         std::make_move_iterator(items.end()));
     JoinSlices(target.items);
-    return height;
 }
 
 int LayoutDocument::blockFor(bool heading)
