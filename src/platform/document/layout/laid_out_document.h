@@ -66,6 +66,11 @@ struct LaidOutTable {
     // For each row (from 1; element 0 unused), whether a cell of it holds
     // text that prints.
     std::vector<char> rowsWithText() const;
+    // The height of rows first to last (from 1), in 64 bits.
+    std::int64_t rowsHeight(int first, int last) const;
+    // The last row of what a table longer than a page needs where it starts:
+    // its heading rows and `blocks` blocks of rows after them.
+    int openingRows(int blocks) const;
 };
 
 // The rows first to last (from 1) of one table placed on one page.

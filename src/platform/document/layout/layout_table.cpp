@@ -55,6 +55,23 @@ std::vector<char> LaidOutTable::rowsWithText() const
     return withText;
 }
 
+std::int64_t LaidOutTable::rowsHeight(int first, int last) const
+{
+    std::int64_t height = 0;
+    for (int r = first; r <= last; ++r)
+        height += rowHeights[static_cast<std::size_t>(r - 1)];
+    return height;
+}
+
+int LaidOutTable::openingRows(int blocks) const
+{
+    const std::vector<int> ends = blockEnds();
+    int opening = std::min(headingRows, rows);
+    for (int more = 0; more < blocks && opening < rows; ++more)
+        opening = ends[static_cast<std::size_t>(opening + 1)];
+    return opening;
+}
+
 namespace {
 
 // See LaidOutTable::headingRows.
@@ -326,32 +343,21 @@ void LayoutDocument::placeTable(LaidOutTable table)
     doc_.tables.push_back(std::move(table));
     const LaidOutTable& t = doc_.tables.back();
     const std::vector<int> blockEnd = t.blockEnds();
-    auto height = [&t](int first, int last) {
-        std::int64_t h = 0;
-        for (int r = first; r <= last; ++r)
-            h += t.rowHeights[static_cast<std::size_t>(r - 1)];
-        return h;
-    };
     auto blockAfter = [&](int row) { return blockEnd[static_cast<std::size_t>(row)]; };
 
     // A table with rules is never split where it fits on a page; a longer one
     // starts where its heading rows and two more rows fit.
     const std::int64_t room = pageBottom() - marginTop_;
     if (ruled && !atTopOfPage()) {
-        int opening = t.rows;
-        if (height(1, t.rows) > room) {
-            opening = std::min(t.headingRows, t.rows);
-            for (int more = 0; more < kLeastLinesBeforeBreak && opening < t.rows; ++more)
-                opening = blockAfter(opening + 1);
-        }
-        if (y_ + height(1, opening) > pageBottom())
+        const int opening = t.rowsHeight(1, t.rows) > room ? t.openingRows(kLeastLinesBeforeBreak) : t.rows;
+        if (y_ + t.rowsHeight(1, opening) > pageBottom())
             startTableOnFreshPage();
     }
     // The heading rows shown again on the pages the table goes on on, unless
     // they would take half the page.
     const bool repeatHeadings =
-        ruled && t.headingRows > 0 && t.headingRows < t.rows && 2 * height(1, t.headingRows) <= room;
-    const std::int64_t repeated = repeatHeadings ? height(1, t.headingRows) : 0;
+        ruled && t.headingRows > 0 && t.headingRows < t.rows && 2 * t.rowsHeight(1, t.headingRows) <= room;
+    const std::int64_t repeated = repeatHeadings ? t.rowsHeight(1, t.headingRows) : 0;
 
     PlacedTableSlice slice;
     std::vector<int> sliceBlocks; // the first row of each block of rows in the slice, below the heading rows
@@ -387,7 +393,7 @@ void LayoutDocument::placeTable(LaidOutTable table)
     startSlice(1);
     int row = 1;
     while (row <= t.rows) {
-        if (y_ + height(row, blockAfter(row)) > pageBottom() && !atTopOfPage()) {
+        if (y_ + t.rowsHeight(row, blockAfter(row)) > pageBottom() && !atTopOfPage()) {
             // The last page of a table with rules carries kLeastLinesAfterBreak
             // blocks of rows, taken from this one while it keeps
             // kLeastLinesBeforeBreak.
@@ -396,7 +402,7 @@ void LayoutDocument::placeTable(LaidOutTable table)
                                         static_cast<int>(sliceBlocks.size()) - kLeastLinesBeforeBreak);
             const int from =
                 wanted > 0 ? sliceBlocks[sliceBlocks.size() - static_cast<std::size_t>(wanted)] : row;
-            if (ruled && from < row && repeated + height(from, t.rows) <= room) {
+            if (ruled && from < row && repeated + t.rowsHeight(from, t.rows) <= room) {
                 row = from;
                 y_ = slice.rowTops[static_cast<std::size_t>(row - slice.firstRow)];
                 slice.rowTops.resize(static_cast<std::size_t>(row - slice.firstRow));

@@ -162,14 +162,12 @@ RtfKeeps KeepsOf(const LaidOutDocument& doc)
                          first + static_cast<std::size_t>(ends[static_cast<std::size_t>(r)]) - 1);
         if (table.border != TableBorder::None) {
             const LaidOutPage& page = doc.pages[parts[first].page];
-            std::int64_t height = 0;
-            for (const int h : table.rowHeights)
-                height += h;
-            if (height <= page.height - page.marginTop - page.marginBottom) {
+            if (table.rowsHeight(1, table.rows) <= page.height - page.marginTop - page.marginBottom) {
                 withNext(first, last);
             } else {
-                withNext(first, std::min(last, first + static_cast<std::size_t>(table.headingRows) +
-                                                   LayoutDocument::kLeastLinesBeforeBreak - 1));
+                withNext(first,
+                         first + static_cast<std::size_t>(table.openingRows(LayoutDocument::kLeastLinesBeforeBreak)) -
+                             1);
                 if (table.rows > LayoutDocument::kLeastLinesAfterBreak)
                     withNext(last + 1 - LayoutDocument::kLeastLinesAfterBreak, last);
             }
