@@ -51,8 +51,7 @@ class FileCommands {
     enum class OnUnreadable { KeepCurrent, FallBack };
     void load(OnUnreadable onUnreadable);
     bool changedSinceSaved();
-    // False when the user cancelled, the save asked for was not written, or
-    // a grid refused the value being typed in it.
+    // False when the user cancelled, or the save asked for was not written.
     bool maySetCurrentAside();
     std::string askSavePath(const std::string& folder, const std::string& proposedName);
     SaveResult saveTo(const std::string& path);

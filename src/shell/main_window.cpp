@@ -248,16 +248,11 @@ Screen& MainWindow::ScreenOf(ScreenKind kind)
     return made != screens_.end() ? *made->second : createScreen(kind);
 }
 
-bool MainWindow::ConfirmOpenEdits()
-{
-    return dispatcher_->ConfirmOpenEdits();
-}
-
 // The screen's open cell first: the Edit Inputs window's write-back shows
 // the stored data on the screen again, which would drop it.
 bool MainWindow::StorePendingEdits()
 {
-    if (!ConfirmOpenEdits())
+    if (!dispatcher_->ConfirmOpenEdits())
         return false;
     auto* window = dynamic_cast<PendingEdits*>(editInputs_.data());
     return window == nullptr || window->storePendingEdits();

@@ -89,7 +89,6 @@ class MainWindow : public QMainWindow, public ShellServices, private ScreenHost 
     Screen& ScreenOf(ScreenKind kind) override;
     bool StorePendingEdits() override;
     void ShowReplacedData() override;
-    bool ConfirmOpenEdits() override;
     void ShowMixFeedsScreen(bool shown) override;
     QWidget& MixFeedsScreen() override;
     void ShowFeedLibraryBrowser(const FeedImportTarget& target) override;

@@ -30,18 +30,13 @@ class ShellServices : public MainWindowServices {
     virtual ProgramTree& Tree() = 0;
     virtual void SelectCurrentTreeNode() = 0;
     virtual Screen& ScreenOf(ScreenKind kind) = 0;
-    // Ends what is being typed in a grid of the screen shown through the
-    // grid's own check before the screen is left or its data are replaced;
-    // false when the check refused and the user stays (Dispatcher).
-    virtual bool ConfirmOpenEdits() = 0;
-
     // Save, Save As, the exit, Load, New and Load Collection begin here: what
-    // is being typed in a grid of the screen shown is ended as above; then the
-    // Edit Inputs window, while it is open beside the main window, stores
-    // its edits (as its Return does, the window staying open) and the
-    // current screen shows them, so that they are saved or asked about.
-    // False when a grid or the window refused an entry left open: it shows
-    // it, and the command stops.
+    // is being typed in a grid of the screen shown is ended through the
+    // grid's own check (Dispatcher::ConfirmOpenEdits); then the Edit Inputs
+    // window, while it is open beside the main window, stores its edits (as
+    // its Return does, the window staying open) and the current screen shows
+    // them, so that they are saved or asked about. False when a grid or the
+    // window refused an entry left open: it shows it, and the command stops.
     virtual bool StorePendingEdits() = 0;
     // After Load, New or Load Collection: the Edit Inputs window, while it is
     // open, shows the simulation now in memory.
