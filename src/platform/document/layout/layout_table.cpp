@@ -397,15 +397,16 @@ void LayoutDocument::placeTable(LaidOutTable table)
             // The last page of a table with rules carries kLeastLinesAfterBreak
             // blocks of rows, taken from this one while it keeps
             // kLeastLinesBeforeBreak.
-            const int carried = blocksFrom(row);
-            const int wanted = std::min(kLeastLinesAfterBreak - carried,
-                                        static_cast<int>(sliceBlocks.size()) - kLeastLinesBeforeBreak);
-            const int from =
-                wanted > 0 ? sliceBlocks[sliceBlocks.size() - static_cast<std::size_t>(wanted)] : row;
-            if (ruled && from < row && repeated + t.rowsHeight(from, t.rows) <= room) {
-                row = from;
-                y_ = slice.rowTops[static_cast<std::size_t>(row - slice.firstRow)];
-                slice.rowTops.resize(static_cast<std::size_t>(row - slice.firstRow));
+            if (ruled) {
+                const int wanted = std::min(kLeastLinesAfterBreak - blocksFrom(row),
+                                            static_cast<int>(sliceBlocks.size()) - kLeastLinesBeforeBreak);
+                const int from =
+                    wanted > 0 ? sliceBlocks[sliceBlocks.size() - static_cast<std::size_t>(wanted)] : row;
+                if (from < row && repeated + t.rowsHeight(from, t.rows) <= room) {
+                    row = from;
+                    y_ = slice.rowTops[static_cast<std::size_t>(row - slice.firstRow)];
+                    slice.rowTops.resize(static_cast<std::size_t>(row - slice.firstRow));
+                }
             }
             closeSlice();
             addPage(PageStart::Overflow);
