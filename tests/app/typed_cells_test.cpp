@@ -31,9 +31,9 @@
 #include "shell/main_window.h"
 #include "shell/program_tree.h"
 #include "shell/shell_fixture.h"
+#include "shell/simulation_files.h"
 
 #include <QAction>
-#include <QFile>
 #include <QListWidget>
 #include <QPushButton>
 #include <QToolBar>
@@ -164,11 +164,7 @@ class TypedCells : public DairyHerdTest {
         return focus != nullptr && grid.isAncestorOf(focus);
     }
 
-    QByteArray fileBytes() const
-    {
-        QFile file(herdFile);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
+    QByteArray fileBytes() const { return FileContents(herdFile.toStdString()); }
 
     bool exitRefused = false;
 };
