@@ -58,12 +58,6 @@ inline std::string Quote(const std::string& text)
     return "\"" + text + "\"";
 }
 
-// A heading: a line of a paragraph in bold or underlined.
-inline bool IsHeading(const PlacedLine& line)
-{
-    return HasText(line.text) && (line.font.bold || line.font.underline);
-}
-
 // A figure as the tables print it: "12", "-0.5", "1,234.00", "$4.50", "15 %".
 inline bool IsFigure(const std::string& text)
 {
@@ -96,7 +90,7 @@ inline std::vector<PrintedLine> PrintedLines(const LaidOutDocument& doc, const L
     for (const PageItem& item : page.items) {
         if (const auto* line = std::get_if<PlacedLine>(&item)) {
             if (HasText(line->text))
-                lines.push_back({IsHeading(*line), line->text});
+                lines.push_back({IsHeadingLine(*line), line->text});
             continue;
         }
         const auto& slice = std::get<PlacedTableSlice>(item);

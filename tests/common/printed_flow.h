@@ -59,12 +59,13 @@ struct PrintedFlow {
     std::vector<std::size_t> pageStart; // the first unit of each page, and the number of units last
 };
 
-namespace printed_flow {
-
+// A heading: a line of a paragraph in bold or underlined, with text.
 inline bool IsHeadingLine(const PlacedLine& line)
 {
     return !IsBlankText(line.text) && (line.font.bold || line.font.underline);
 }
+
+namespace printed_flow {
 
 inline std::string FirstText(const LaidOutTable& table, int first, int last)
 {
