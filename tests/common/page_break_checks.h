@@ -33,7 +33,6 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <numeric>
 #include <regex>
 #include <string>
 #include <vector>
@@ -266,11 +265,7 @@ inline std::size_t LastUnitKeptWith(const LaidOutDocument& doc, const PrintedFlo
     const FlowUnit& unit = flow.units[u];
     if (unit.kind == UnitKind::RuledRow) {
         const LaidOutTable& table = doc.tables.at(static_cast<std::size_t>(unit.table));
-        const LaidOutPage& page = doc.pages[unit.page];
-        std::int64_t height = 0;
-        for (const int h : table.rowHeights)
-            height += h;
-        const bool whole = height <= PageBottom(page) - page.marginTop;
+        const bool whole = FitsOnAPage(table, doc.pages[unit.page]);
         std::size_t last = u;
         int body = 0;
         for (std::size_t k = u; k < flow.units.size(); ++k) {
@@ -468,10 +463,7 @@ inline std::vector<std::string> PageBreakFaults(const LaidOutDocument& doc, cons
         if (table.border == TableBorder::None)
             continue;
         const LaidOutPage& first = doc.pages[placed.front().page];
-        const std::int64_t height =
-            std::accumulate(table.rowHeights.begin(), table.rowHeights.end(), std::int64_t{0});
-        const bool fitsOnAPage = height <= first.height - first.marginTop - first.marginBottom;
-        if (fitsOnAPage && placed.front().page != placed.back().page) {
+        if (FitsOnAPage(table, first) && placed.front().page != placed.back().page) {
             fault(placed.front().page, TableName(doc, index) + " fits on a page but goes on on page " +
                                            std::to_string(placed.back().page + 1));
             continue;

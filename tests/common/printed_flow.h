@@ -19,6 +19,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -80,6 +82,15 @@ inline std::string FirstText(const LaidOutTable& table, int first, int last)
 inline bool Prints(const FlowUnit& unit)
 {
     return unit.kind == UnitKind::RuledRow || unit.kind == UnitKind::Heading || unit.lines > 0;
+}
+
+// Whether all the rows of a table fit between the top and bottom margins of
+// a page.
+inline bool FitsOnAPage(const LaidOutTable& table, const LaidOutPage& page)
+{
+    const std::int64_t height =
+        std::accumulate(table.rowHeights.begin(), table.rowHeights.end(), std::int64_t{0});
+    return height <= page.height - page.marginTop - page.marginBottom;
 }
 
 inline PrintedFlow ReadFlow(const LaidOutDocument& doc)

@@ -26,7 +26,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
@@ -353,11 +352,7 @@ inline Wanted WantedMarks(const LaidOutDocument& doc)
             ruled[flow.units[u].table].push_back(u);
     for (const auto& [t, units] : ruled) {
         const LaidOutTable& table = doc.tables.at(static_cast<std::size_t>(t));
-        const LaidOutPage& page = doc.pages[flow.units[units.front()].page];
-        std::int64_t height = 0;
-        for (const int h : table.rowHeights)
-            height += h;
-        if (height <= page.height - page.marginTop - page.marginBottom)
+        if (FitsOnAPage(table, doc.pages[flow.units[units.front()].page]))
             for (int r = 1; r < table.rows; ++r)
                 wanted.rowWithNext.insert({t, r});
         else
