@@ -276,17 +276,13 @@ inline std::size_t LastUnitKeptWith(const LaidOutDocument& doc, const PrintedFlo
                 return last;
         }
         // A whole table keeps its closing lines.
-        for (std::size_t k = last + 1; k < flow.units.size(); ++k) {
-            if (!Prints(flow.units[k]))
-                continue;
-            if (flow.units[k].block < 0)
-                break;
-            const FlowBlock& closing = flow.blocks[static_cast<std::size_t>(flow.units[k].block)];
+        const std::size_t next = FirstPrintedFrom(flow, last + 1);
+        if (next < flow.units.size() && flow.units[next].block >= 0) {
+            const FlowBlock& closing = flow.blocks[static_cast<std::size_t>(flow.units[next].block)];
             if (closing.closes == unit.table && closing.lines <= kLongestKeptBlock)
                 for (const std::size_t c : closing.units)
                     if (Prints(flow.units[c]))
                         last = c;
-            break;
         }
         return last;
     }
@@ -304,9 +300,7 @@ inline std::size_t LastUnitKeptWith(const LaidOutDocument& doc, const PrintedFlo
     }
     if (block.lines > 0)
         return last;
-    std::size_t next = last + 1;
-    while (next < flow.units.size() && !Prints(flow.units[next]))
-        ++next;
+    const std::size_t next = FirstPrintedFrom(flow, last + 1);
     if (next < flow.units.size() && flow.units[next].kind == UnitKind::RuledRow)
         return LastUnitKeptWith(doc, flow, next);
     return last;
@@ -400,11 +394,8 @@ inline std::vector<std::string> MovedLineFaults(const LaidOutDocument& doc, cons
             continue;
         const std::size_t from = flow.pageStart[p + 1];
         const std::size_t to = flow.pageStart[p + 2];
-        std::size_t first = to; // the first printed unit of the next page
-        for (std::size_t u = from; u < to && first == to; ++u)
-            if (Prints(flow.units[u]))
-                first = u;
-        if (first == to)
+        const std::size_t first = FirstPrintedFrom(flow, from); // the first printed unit of the next page
+        if (first >= to)
             continue;
         int bottom = doc.pages[p].marginTop;
         for (std::size_t u = flow.pageStart[p]; u < from; ++u)

@@ -84,6 +84,15 @@ inline bool Prints(const FlowUnit& unit)
     return unit.kind == UnitKind::RuledRow || unit.kind == UnitKind::Heading || unit.lines > 0;
 }
 
+// The first unit from `u` on that prints; the number of units when none
+// does.
+inline std::size_t FirstPrintedFrom(const PrintedFlow& flow, std::size_t u)
+{
+    while (u < flow.units.size() && !Prints(flow.units[u]))
+        ++u;
+    return u;
+}
+
 // Whether all the rows of a table fit between the top and bottom margins of
 // a page.
 inline bool FitsOnAPage(const LaidOutTable& table, const LaidOutPage& page)

@@ -315,15 +315,9 @@ inline Wanted WantedMarks(const LaidOutDocument& doc)
                 wanted.rowWithNext.insert({unit.table, r});
         }
     };
-    auto nextPrinting = [&flow](std::size_t u) {
-        ++u;
-        while (u < flow.units.size() && !Prints(flow.units[u]))
-            ++u;
-        return u;
-    };
     for (std::size_t u = 0; u < flow.units.size(); ++u)
         if (flow.units[u].kind == UnitKind::Heading)
-            withNext(u, nextPrinting(u));
+            withNext(u, FirstPrintedFrom(flow, u + 1));
 
     for (const FlowBlock& block : flow.blocks) {
         std::vector<std::size_t> printing; // its units that print, and those holding lines
@@ -359,7 +353,7 @@ inline Wanted WantedMarks(const LaidOutDocument& doc)
             for (int r = 1; r <= table.headingRows; ++r)
                 wanted.headingRows.insert({t, r});
         // Its closing lines.
-        const std::size_t next = nextPrinting(units.back());
+        const std::size_t next = FirstPrintedFrom(flow, units.back() + 1);
         if (next < flow.units.size() && flow.units[next].block >= 0) {
             const FlowBlock& closing = flow.blocks[static_cast<std::size_t>(flow.units[next].block)];
             if (closing.closes == t && closing.lines <= 8)
