@@ -43,9 +43,6 @@ namespace page_breaks {
 
 inline constexpr float kLeastTableType = 7.0f;
 inline constexpr int kLinesAfterAHeading = 2;
-inline constexpr int kLongestKeptBlock = 8;
-inline constexpr int kLeastLinesBeforeABreak = 2;
-inline constexpr int kLeastLinesAfterABreak = 3;
 
 inline bool HasText(const std::string& text)
 {

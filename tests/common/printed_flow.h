@@ -26,6 +26,13 @@
 
 namespace zorv::testing {
 
+// What the page breaks keep together: a block of up to eight lines whole; a
+// longer block, or a table with rules longer than a page, with at least two
+// lines (rows besides its heading rows) before a break and three after it.
+inline constexpr int kLongestKeptBlock = 8;
+inline constexpr int kLeastLinesBeforeABreak = 2;
+inline constexpr int kLeastLinesAfterABreak = 3;
+
 enum class UnitKind {
     Line,     // a line of a paragraph, not a heading
     Heading,  // a line of a paragraph in bold or underlined, with text

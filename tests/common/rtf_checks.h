@@ -330,7 +330,7 @@ inline Wanted WantedMarks(const LaidOutDocument& doc)
         }
         if (printing.empty())
             continue;
-        if (block.lines <= 8) {
+        if (block.lines <= kLongestKeptBlock) {
             withNext(printing.front(), printing.back());
             continue;
         }
@@ -356,7 +356,7 @@ inline Wanted WantedMarks(const LaidOutDocument& doc)
         const std::size_t next = FirstPrintedFrom(flow, units.back() + 1);
         if (next < flow.units.size() && flow.units[next].block >= 0) {
             const FlowBlock& closing = flow.blocks[static_cast<std::size_t>(flow.units[next].block)];
-            if (closing.closes == t && closing.lines <= 8)
+            if (closing.closes == t && closing.lines <= kLongestKeptBlock)
                 withNext(units.back(), next);
         }
     }
