@@ -432,7 +432,7 @@ inline std::vector<std::string> PageBreakFaults(const LaidOutDocument& doc, cons
     using namespace page_breaks;
     std::vector<std::string> faults;
     auto fault = [&faults](std::size_t page, const std::string& what) {
-        faults.push_back("page " + std::to_string(page + 1) + ": " + what);
+        faults.push_back(OnPage(page, what));
     };
 
     // Where each table lies: its slices in order, with their pages.
