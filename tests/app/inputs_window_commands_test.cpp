@@ -165,11 +165,22 @@ class InputsWindowCommandsTest : public ShellTest {
         QTest::qWait(5);
     }
 
+    // The file the command saves the dairy herd in: the one it came from, or
+    // the one given to Save As or to New's question.
+    std::string savedFile(Command command) const
+    {
+        if (command == Command::SaveAs)
+            return path(QStringLiteral("Dairy Herd copy.zsim"));
+        if (command == Command::New)
+            return path(QStringLiteral("Dairy Herd before New.zsim"));
+        return herdFile.toStdString();
+    }
+
     // The answers the command's questions and dialogs get.
     void scriptAnswers(Command command)
     {
         switch (command) {
-        case Command::SaveAs: dialogs.answerSave(path(QStringLiteral("Dairy Herd copy.zsim"))); break;
+        case Command::SaveAs: dialogs.answerSave(savedFile(command)); break;
         case Command::ExitAsked: dialogs.answerMessage(Answer::Yes); break;
         case Command::ExitAutoSave: dialogs.answerMessage(Answer::OK); break;
         case Command::LoadMenu:
@@ -181,7 +192,7 @@ class InputsWindowCommandsTest : public ShellTest {
         case Command::LoadRecentFile: dialogs.answerMessage(Answer::Yes); break;
         case Command::New:
             dialogs.answerMessage(Answer::Yes); // save the dairy herd first
-            dialogs.answerSave(path(QStringLiteral("Dairy Herd before New.zsim")));
+            dialogs.answerSave(savedFile(command));
             dialogs.answerMessage(Answer::OK);  // it has been saved
             dialogs.answerSave(std::nullopt);   // the new one stays unnamed
             break;
@@ -233,10 +244,8 @@ class InputsWindowCommandsTest : public ShellTest {
         if (command == Command::LoadCollection) {
             cows = sim.AnimalGroupsCollection.at(kLactating).get();
         } else {
-            const char* name = command == Command::SaveAs ? "Dairy Herd copy.zsim"
-                               : command == Command::New  ? "Dairy Herd before New.zsim"
-                                                          : "Dairy Herd.zsim";
-            EXPECT_TRUE(LoadSimulationFile(saved, path(QString::fromLatin1(name))).loaded) << name;
+            const std::string file = savedFile(command);
+            EXPECT_TRUE(LoadSimulationFile(saved, file).loaded) << file;
             if (!saved.AnimalGroupsCollection.contains(kLactating))
                 return "(no lactating cows)";
             cows = saved.AnimalGroupsCollection.at(kLactating).get();
@@ -392,11 +401,9 @@ TEST_P(TypedOnBothTest, TheScreensOpenCellAndTheWindowsEditsAreBothKept)
     scriptAnswers(command);
     run(command);
 
-    const char* name = command == Command::SaveAs ? "Dairy Herd copy.zsim"
-                       : command == Command::New  ? "Dairy Herd before New.zsim"
-                                                  : "Dairy Herd.zsim";
+    const std::string file = savedFile(command);
     Simulation saved;
-    ASSERT_TRUE(LoadSimulationFile(saved, path(QString::fromLatin1(name))).loaded) << name;
+    ASSERT_TRUE(LoadSimulationFile(saved, file).loaded) << file;
     EXPECT_EQ(saved.AnimalGroupsCollection.at(kLactating)->NumberInGroup, 125);
     EXPECT_EQ(saved.FeedsCollection.at(feed)->Cost, 250.0f);
     EXPECT_TRUE(dialogs.allAnswersUsed());
