@@ -71,6 +71,11 @@ void PrintTo(const CommandCase& c, std::ostream* out)
     *out << c.name;
 }
 
+std::string CommandName(const ::testing::TestParamInfo<CommandCase>& info)
+{
+    return info.param.name;
+}
+
 const CommandCase kCommands[] = {
     {"SaveMenu", Command::SaveMenu},
     {"SaveToolbar", Command::SaveToolbar},
@@ -375,8 +380,7 @@ TEST_P(RefusedEntryTest, AnEntryTheWindowRefusesStopsTheCommand)
     EXPECT_TRUE(dialogs.allAnswersUsed());
 }
 
-INSTANTIATE_TEST_SUITE_P(EachCommand, RefusedEntryTest, ::testing::ValuesIn(kCommands),
-                         [](const ::testing::TestParamInfo<CommandCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(EachCommand, RefusedEntryTest, ::testing::ValuesIn(kCommands), CommandName);
 
 class TypedOnBothTest : public InputsWindowCommandsTest, public ::testing::WithParamInterface<CommandCase> {};
 
@@ -420,7 +424,7 @@ std::vector<CommandCase> SavingCommands()
 }
 
 INSTANTIATE_TEST_SUITE_P(EachSavingCommand, TypedOnBothTest, ::testing::ValuesIn(SavingCommands()),
-                         [](const ::testing::TestParamInfo<CommandCase>& info) { return info.param.name; });
+                         CommandName);
 
 } // namespace
 } // namespace zorv::testing::inputs_window_commands
