@@ -71,6 +71,11 @@ void PrintTo(const CommandCase& c, std::ostream* out)
     *out << c.name;
 }
 
+std::string CommandName(const ::testing::TestParamInfo<CommandCase>& info)
+{
+    return info.param.name;
+}
+
 const CommandCase kCommands[] = {
     {"SaveMenu", Command::SaveMenu},
     {"SaveToolbar", Command::SaveToolbar},
@@ -165,11 +170,22 @@ class InputsWindowCommandsTest : public ShellTest {
         QTest::qWait(5);
     }
 
+    // The file the command saves the dairy herd in: the one it came from, or
+    // the one given to Save As or to New's question.
+    std::string savedFile(Command command) const
+    {
+        if (command == Command::SaveAs)
+            return path(QStringLiteral("Dairy Herd copy.zsim"));
+        if (command == Command::New)
+            return path(QStringLiteral("Dairy Herd before New.zsim"));
+        return herdFile.toStdString();
+    }
+
     // The answers the command's questions and dialogs get.
     void scriptAnswers(Command command)
     {
         switch (command) {
-        case Command::SaveAs: dialogs.answerSave(path(QStringLiteral("Dairy Herd copy.zsim"))); break;
+        case Command::SaveAs: dialogs.answerSave(savedFile(command)); break;
         case Command::ExitAsked: dialogs.answerMessage(Answer::Yes); break;
         case Command::ExitAutoSave: dialogs.answerMessage(Answer::OK); break;
         case Command::LoadMenu:
@@ -181,7 +197,7 @@ class InputsWindowCommandsTest : public ShellTest {
         case Command::LoadRecentFile: dialogs.answerMessage(Answer::Yes); break;
         case Command::New:
             dialogs.answerMessage(Answer::Yes); // save the dairy herd first
-            dialogs.answerSave(path(QStringLiteral("Dairy Herd before New.zsim")));
+            dialogs.answerSave(savedFile(command));
             dialogs.answerMessage(Answer::OK);  // it has been saved
             dialogs.answerSave(std::nullopt);   // the new one stays unnamed
             break;
@@ -233,10 +249,8 @@ class InputsWindowCommandsTest : public ShellTest {
         if (command == Command::LoadCollection) {
             cows = sim.AnimalGroupsCollection.at(kLactating).get();
         } else {
-            const char* name = command == Command::SaveAs ? "Dairy Herd copy.zsim"
-                               : command == Command::New  ? "Dairy Herd before New.zsim"
-                                                          : "Dairy Herd.zsim";
-            EXPECT_TRUE(LoadSimulationFile(saved, path(QString::fromLatin1(name))).loaded) << name;
+            const std::string file = savedFile(command);
+            EXPECT_TRUE(LoadSimulationFile(saved, file).loaded) << file;
             if (!saved.AnimalGroupsCollection.contains(kLactating))
                 return "(no lactating cows)";
             cows = saved.AnimalGroupsCollection.at(kLactating).get();
@@ -366,8 +380,7 @@ TEST_P(RefusedEntryTest, AnEntryTheWindowRefusesStopsTheCommand)
     EXPECT_TRUE(dialogs.allAnswersUsed());
 }
 
-INSTANTIATE_TEST_SUITE_P(EachCommand, RefusedEntryTest, ::testing::ValuesIn(kCommands),
-                         [](const ::testing::TestParamInfo<CommandCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(EachCommand, RefusedEntryTest, ::testing::ValuesIn(kCommands), CommandName);
 
 class TypedOnBothTest : public InputsWindowCommandsTest, public ::testing::WithParamInterface<CommandCase> {};
 
@@ -392,11 +405,9 @@ TEST_P(TypedOnBothTest, TheScreensOpenCellAndTheWindowsEditsAreBothKept)
     scriptAnswers(command);
     run(command);
 
-    const char* name = command == Command::SaveAs ? "Dairy Herd copy.zsim"
-                       : command == Command::New  ? "Dairy Herd before New.zsim"
-                                                  : "Dairy Herd.zsim";
+    const std::string file = savedFile(command);
     Simulation saved;
-    ASSERT_TRUE(LoadSimulationFile(saved, path(QString::fromLatin1(name))).loaded) << name;
+    ASSERT_TRUE(LoadSimulationFile(saved, file).loaded) << file;
     EXPECT_EQ(saved.AnimalGroupsCollection.at(kLactating)->NumberInGroup, 125);
     EXPECT_EQ(saved.FeedsCollection.at(feed)->Cost, 250.0f);
     EXPECT_TRUE(dialogs.allAnswersUsed());
@@ -413,7 +424,7 @@ std::vector<CommandCase> SavingCommands()
 }
 
 INSTANTIATE_TEST_SUITE_P(EachSavingCommand, TypedOnBothTest, ::testing::ValuesIn(SavingCommands()),
-                         [](const ::testing::TestParamInfo<CommandCase>& info) { return info.param.name; });
+                         CommandName);
 
 } // namespace
 } // namespace zorv::testing::inputs_window_commands

@@ -31,9 +31,9 @@
 #include "shell/main_window.h"
 #include "shell/program_tree.h"
 #include "shell/shell_fixture.h"
+#include "shell/simulation_files.h"
 
 #include <QAction>
-#include <QFile>
 #include <QListWidget>
 #include <QPushButton>
 #include <QToolBar>
@@ -42,6 +42,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace zorv::testing {
 namespace {
@@ -164,11 +165,7 @@ class TypedCells : public DairyHerdTest {
         return focus != nullptr && grid.isAncestorOf(focus);
     }
 
-    QByteArray fileBytes() const
-    {
-        QFile file(herdFile);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
+    QByteArray fileBytes() const { return FileContents(herdFile.toStdString()); }
 
     bool exitRefused = false;
 };
@@ -364,31 +361,24 @@ TEST_P(TypedCellsTest, AnAcceptedValueCountsARefusedOneKeepsTheUserInTheCell)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    GridsAndWaysOut, TypedCellsTest,
-    ::testing::Values(TypedCellCase{&kFeedComponents, WayOut::Tree}, TypedCellCase{&kFeedComponents, WayOut::Toolbar},
-                      TypedCellCase{&kFeedComponents, WayOut::Menu}, TypedCellCase{&kFeedComponents, WayOut::Load},
-                      TypedCellCase{&kFeedComponents, WayOut::Exit}, TypedCellCase{&kFeedComponents, WayOut::Save}, TypedCellCase{&kMixQuantities, WayOut::Exit},
-                      TypedCellCase{&kLeastCostRation, WayOut::Tree},
-                      TypedCellCase{&kLeastCostRation, WayOut::Toolbar},
-                      TypedCellCase{&kLeastCostRation, WayOut::Menu}, TypedCellCase{&kLeastCostRation, WayOut::Load},
-                      TypedCellCase{&kLeastCostRation, WayOut::Exit}, TypedCellCase{&kLeastCostRation, WayOut::Save},
-                      TypedCellCase{&kLeastCostConstraints, WayOut::Tree},
-                      TypedCellCase{&kLeastCostConstraints, WayOut::Toolbar},
-                      TypedCellCase{&kLeastCostConstraints, WayOut::Menu},
-                      TypedCellCase{&kLeastCostConstraints, WayOut::Load},
-                      TypedCellCase{&kLeastCostConstraints, WayOut::Exit}, TypedCellCase{&kLeastCostConstraints, WayOut::Save},
-                      TypedCellCase{&kIterativeFeeds, WayOut::Tree}, TypedCellCase{&kIterativeFeeds, WayOut::Toolbar},
-                      TypedCellCase{&kIterativeFeeds, WayOut::Menu}, TypedCellCase{&kIterativeFeeds, WayOut::Load},
-                      TypedCellCase{&kIterativeFeeds, WayOut::Exit}, TypedCellCase{&kIterativeFeeds, WayOut::Save},
-                      TypedCellCase{&kIterativeConstraints, WayOut::Tree},
-                      TypedCellCase{&kIterativeConstraints, WayOut::Toolbar},
-                      TypedCellCase{&kIterativeConstraints, WayOut::Menu},
-                      TypedCellCase{&kIterativeConstraints, WayOut::Load},
-                      TypedCellCase{&kIterativeConstraints, WayOut::Exit}, TypedCellCase{&kIterativeConstraints, WayOut::Save}),
-    [](const ::testing::TestParamInfo<TypedCellCase>& info) {
-        return std::string(info.param.grid->name) + "By" + Name(info.param.way);
-    });
+// Every grid by every way out, but the Mix Feeds screen's quantities by
+// Exit alone (the tree, the toolbar and the menus are locked there).
+std::vector<TypedCellCase> GridsAndWaysOut()
+{
+    std::vector<TypedCellCase> cases;
+    for (const GridCase* grid : {&kFeedComponents, &kMixQuantities, &kLeastCostRation, &kLeastCostConstraints,
+                                 &kIterativeFeeds, &kIterativeConstraints})
+        for (const WayOut way :
+             {WayOut::Tree, WayOut::Toolbar, WayOut::Menu, WayOut::Load, WayOut::Exit, WayOut::Save})
+            if (grid != &kMixQuantities || way == WayOut::Exit)
+                cases.push_back({grid, way});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(GridsAndWaysOut, TypedCellsTest, ::testing::ValuesIn(GridsAndWaysOut()),
+                         [](const ::testing::TestParamInfo<TypedCellCase>& info) {
+                             return std::string(info.param.grid->name) + "By" + Name(info.param.way);
+                         });
 
 // The steps: back on the constraints page after the Parameters
 // button, the cell typed without Enter reads what was typed.

@@ -33,7 +33,6 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <numeric>
 #include <regex>
 #include <string>
 #include <vector>
@@ -44,9 +43,6 @@ namespace page_breaks {
 
 inline constexpr float kLeastTableType = 7.0f;
 inline constexpr int kLinesAfterAHeading = 2;
-inline constexpr int kLongestKeptBlock = 8;
-inline constexpr int kLeastLinesBeforeABreak = 2;
-inline constexpr int kLeastLinesAfterABreak = 3;
 
 inline bool HasText(const std::string& text)
 {
@@ -56,12 +52,6 @@ inline bool HasText(const std::string& text)
 inline std::string Quote(const std::string& text)
 {
     return "\"" + text + "\"";
-}
-
-// A heading: a line of a paragraph in bold or underlined.
-inline bool IsHeading(const PlacedLine& line)
-{
-    return HasText(line.text) && (line.font.bold || line.font.underline);
 }
 
 // A figure as the tables print it: "12", "-0.5", "1,234.00", "$4.50", "15 %".
@@ -96,7 +86,7 @@ inline std::vector<PrintedLine> PrintedLines(const LaidOutDocument& doc, const L
     for (const PageItem& item : page.items) {
         if (const auto* line = std::get_if<PlacedLine>(&item)) {
             if (HasText(line->text))
-                lines.push_back({IsHeading(*line), line->text});
+                lines.push_back({IsHeadingLine(*line), line->text});
             continue;
         }
         const auto& slice = std::get<PlacedTableSlice>(item);
@@ -272,11 +262,7 @@ inline std::size_t LastUnitKeptWith(const LaidOutDocument& doc, const PrintedFlo
     const FlowUnit& unit = flow.units[u];
     if (unit.kind == UnitKind::RuledRow) {
         const LaidOutTable& table = doc.tables.at(static_cast<std::size_t>(unit.table));
-        const LaidOutPage& page = doc.pages[unit.page];
-        std::int64_t height = 0;
-        for (const int h : table.rowHeights)
-            height += h;
-        const bool whole = height <= PageBottom(page) - page.marginTop;
+        const bool whole = FitsOnAPage(table, doc.pages[unit.page]);
         std::size_t last = u;
         int body = 0;
         for (std::size_t k = u; k < flow.units.size(); ++k) {
@@ -287,17 +273,13 @@ inline std::size_t LastUnitKeptWith(const LaidOutDocument& doc, const PrintedFlo
                 return last;
         }
         // A whole table keeps its closing lines.
-        for (std::size_t k = last + 1; k < flow.units.size(); ++k) {
-            if (!Prints(flow.units[k]))
-                continue;
-            if (flow.units[k].block < 0)
-                break;
-            const FlowBlock& closing = flow.blocks[static_cast<std::size_t>(flow.units[k].block)];
+        const std::size_t next = FirstPrintedFrom(flow, last + 1);
+        if (next < flow.units.size() && flow.units[next].block >= 0) {
+            const FlowBlock& closing = flow.blocks[static_cast<std::size_t>(flow.units[next].block)];
             if (closing.closes == unit.table && closing.lines <= kLongestKeptBlock)
                 for (const std::size_t c : closing.units)
                     if (Prints(flow.units[c]))
                         last = c;
-            break;
         }
         return last;
     }
@@ -315,9 +297,7 @@ inline std::size_t LastUnitKeptWith(const LaidOutDocument& doc, const PrintedFlo
     }
     if (block.lines > 0)
         return last;
-    std::size_t next = last + 1;
-    while (next < flow.units.size() && !Prints(flow.units[next]))
-        ++next;
+    const std::size_t next = FirstPrintedFrom(flow, last + 1);
     if (next < flow.units.size() && flow.units[next].kind == UnitKind::RuledRow)
         return LastUnitKeptWith(doc, flow, next);
     return last;
@@ -411,11 +391,8 @@ inline std::vector<std::string> MovedLineFaults(const LaidOutDocument& doc, cons
             continue;
         const std::size_t from = flow.pageStart[p + 1];
         const std::size_t to = flow.pageStart[p + 2];
-        std::size_t first = to; // the first printed unit of the next page
-        for (std::size_t u = from; u < to && first == to; ++u)
-            if (Prints(flow.units[u]))
-                first = u;
-        if (first == to)
+        const std::size_t first = FirstPrintedFrom(flow, from); // the first printed unit of the next page
+        if (first >= to)
             continue;
         int bottom = doc.pages[p].marginTop;
         for (std::size_t u = flow.pageStart[p]; u < from; ++u)
@@ -455,7 +432,7 @@ inline std::vector<std::string> PageBreakFaults(const LaidOutDocument& doc, cons
     using namespace page_breaks;
     std::vector<std::string> faults;
     auto fault = [&faults](std::size_t page, const std::string& what) {
-        faults.push_back("page " + std::to_string(page + 1) + ": " + what);
+        faults.push_back(OnPage(page, what));
     };
 
     // Where each table lies: its slices in order, with their pages.
@@ -474,10 +451,7 @@ inline std::vector<std::string> PageBreakFaults(const LaidOutDocument& doc, cons
         if (table.border == TableBorder::None)
             continue;
         const LaidOutPage& first = doc.pages[placed.front().page];
-        const std::int64_t height =
-            std::accumulate(table.rowHeights.begin(), table.rowHeights.end(), std::int64_t{0});
-        const bool fitsOnAPage = height <= first.height - first.marginTop - first.marginBottom;
-        if (fitsOnAPage && placed.front().page != placed.back().page) {
+        if (FitsOnAPage(table, first) && placed.front().page != placed.back().page) {
             fault(placed.front().page, TableName(doc, index) + " fits on a page but goes on on page " +
                                            std::to_string(placed.back().page + 1));
             continue;

@@ -19,10 +19,19 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <numeric>
 #include <string>
 #include <vector>
 
 namespace zorv::testing {
+
+// What the page breaks keep together: a block of up to eight lines whole; a
+// longer block, or a table with rules longer than a page, with at least two
+// lines (rows besides its heading rows) before a break and three after it.
+inline constexpr int kLongestKeptBlock = 8;
+inline constexpr int kLeastLinesBeforeABreak = 2;
+inline constexpr int kLeastLinesAfterABreak = 3;
 
 enum class UnitKind {
     Line,     // a line of a paragraph, not a heading
@@ -59,12 +68,13 @@ struct PrintedFlow {
     std::vector<std::size_t> pageStart; // the first unit of each page, and the number of units last
 };
 
-namespace printed_flow {
-
+// A heading: a line of a paragraph in bold or underlined, with text.
 inline bool IsHeadingLine(const PlacedLine& line)
 {
     return !IsBlankText(line.text) && (line.font.bold || line.font.underline);
 }
+
+namespace printed_flow {
 
 inline std::string FirstText(const LaidOutTable& table, int first, int last)
 {
@@ -79,6 +89,24 @@ inline std::string FirstText(const LaidOutTable& table, int first, int last)
 inline bool Prints(const FlowUnit& unit)
 {
     return unit.kind == UnitKind::RuledRow || unit.kind == UnitKind::Heading || unit.lines > 0;
+}
+
+// The first unit from `u` on that prints; the number of units when none
+// does.
+inline std::size_t FirstPrintedFrom(const PrintedFlow& flow, std::size_t u)
+{
+    while (u < flow.units.size() && !Prints(flow.units[u]))
+        ++u;
+    return u;
+}
+
+// Whether all the rows of a table fit between the top and bottom margins of
+// a page.
+inline bool FitsOnAPage(const LaidOutTable& table, const LaidOutPage& page)
+{
+    const std::int64_t height =
+        std::accumulate(table.rowHeights.begin(), table.rowHeights.end(), std::int64_t{0});
+    return height <= page.height - page.marginTop - page.marginBottom;
 }
 
 inline PrintedFlow ReadFlow(const LaidOutDocument& doc)

@@ -26,7 +26,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
@@ -316,15 +315,9 @@ inline Wanted WantedMarks(const LaidOutDocument& doc)
                 wanted.rowWithNext.insert({unit.table, r});
         }
     };
-    auto nextPrinting = [&flow](std::size_t u) {
-        ++u;
-        while (u < flow.units.size() && !Prints(flow.units[u]))
-            ++u;
-        return u;
-    };
     for (std::size_t u = 0; u < flow.units.size(); ++u)
         if (flow.units[u].kind == UnitKind::Heading)
-            withNext(u, nextPrinting(u));
+            withNext(u, FirstPrintedFrom(flow, u + 1));
 
     for (const FlowBlock& block : flow.blocks) {
         std::vector<std::size_t> printing; // its units that print, and those holding lines
@@ -337,7 +330,7 @@ inline Wanted WantedMarks(const LaidOutDocument& doc)
         }
         if (printing.empty())
             continue;
-        if (block.lines <= 8) {
+        if (block.lines <= kLongestKeptBlock) {
             withNext(printing.front(), printing.back());
             continue;
         }
@@ -353,21 +346,17 @@ inline Wanted WantedMarks(const LaidOutDocument& doc)
             ruled[flow.units[u].table].push_back(u);
     for (const auto& [t, units] : ruled) {
         const LaidOutTable& table = doc.tables.at(static_cast<std::size_t>(t));
-        const LaidOutPage& page = doc.pages[flow.units[units.front()].page];
-        std::int64_t height = 0;
-        for (const int h : table.rowHeights)
-            height += h;
-        if (height <= page.height - page.marginTop - page.marginBottom)
+        if (FitsOnAPage(table, doc.pages[flow.units[units.front()].page]))
             for (int r = 1; r < table.rows; ++r)
                 wanted.rowWithNext.insert({t, r});
         else
             for (int r = 1; r <= table.headingRows; ++r)
                 wanted.headingRows.insert({t, r});
         // Its closing lines.
-        const std::size_t next = nextPrinting(units.back());
+        const std::size_t next = FirstPrintedFrom(flow, units.back() + 1);
         if (next < flow.units.size() && flow.units[next].block >= 0) {
             const FlowBlock& closing = flow.blocks[static_cast<std::size_t>(flow.units[next].block)];
-            if (closing.closes == t && closing.lines <= 8)
+            if (closing.closes == t && closing.lines <= kLongestKeptBlock)
                 withNext(units.back(), next);
         }
     }
