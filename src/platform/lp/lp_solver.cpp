@@ -88,8 +88,8 @@ void OnGlpkError(void* info)
     std::longjmp(*static_cast<std::jmp_buf*>(info), 1);
 }
 
-// Runs the primal simplex on the scaled program, within the limits, without
-// presolver or terminal output. False when GLPK met an internal error: its
+// Runs the primal simplex on the scaled program, within the iteration
+// limit, without presolver or terminal output. False when GLPK met an internal error: its
 // error hook jumps back here and its whole environment is freed, as its
 // manual prescribes. Nothing between setjmp and GLPK's return allocates or
 // owns C++ objects.
@@ -127,7 +127,6 @@ bool RunSimplex(const Program& program, Outcome& outcome)
     parameters.msg_lev = GLP_MSG_OFF;
     parameters.presolve = GLP_OFF;
     parameters.it_lim = kIterationLimit;
-    parameters.tm_lim = kTimeLimitMilliseconds;
     outcome.result = glp_simplex(lp, &parameters);
     outcome.status = glp_get_status(lp);
     outcome.objective = glp_get_obj_val(lp);
@@ -159,7 +158,6 @@ std::string FailureText(int result)
     case GLP_EBOUND: return "The LP solver could not start: a row or feed has incorrect bounds.";
     case GLP_EFAIL: return "The LP solver failed.";
     case GLP_EITLIM: return kIterationLimitReached;
-    case GLP_ETMLIM: return kTimeLimitReached;
     default: return "The LP solver failed (code " + std::to_string(result) + ").";
     }
 }

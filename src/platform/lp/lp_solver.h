@@ -13,14 +13,15 @@ namespace zorv::lp {
 inline constexpr const char* kNoFeasibleSolution = "No feasible solution";
 inline constexpr const char* kUnlimitedSolution = "Unlimited solution";
 
-// What one solve may take. A program the solver cannot finish within them
+// What one solve may take. A program the solver cannot finish within it
 // (extreme coefficients can keep it turning for ever) has no solution, with
-// one of the texts below. The sample herds' least-cost programs, of about 30
-// rows, take fewer than 20 iterations.
+// the text below; such a program reaches it in well under a second. The
+// sample herds' least-cost programs, of about 30 rows, take fewer than 20
+// iterations. There is no time limit: the solver's would read the wall
+// clock, which a suspend and resume or a clock correction steps forward in
+// the middle of a normal solve.
 inline constexpr int kIterationLimit = 100000;
-inline constexpr int kTimeLimitMilliseconds = 10000;
 inline constexpr const char* kIterationLimitReached = "The LP solver reached its iteration limit.";
-inline constexpr const char* kTimeLimitReached = "The LP solver reached its time limit.";
 
 // matrix holds R rows of N coefficients: matrix[r][j] is the coefficient of
 // feed j in row r (both from 0). The rows stand in the order "<=" rows, "="
@@ -30,7 +31,7 @@ inline constexpr const char* kTimeLimitReached = "The LP solver reached its time
 // On success, success is true, solution[j] is the amount of feed j (N values,
 // none below 0) and objective the least cost. Otherwise success is false,
 // solution is empty and firstMessage says why: kNoFeasibleSolution,
-// kUnlimitedSolution, one of the limits' texts, or another text (inputs that
+// kUnlimitedSolution, kIterationLimitReached, or another text (inputs that
 // do not fit together, or a number that is not finite, are refused before the
 // solver sees them).
 // secondMessage tells the solver's final status in a few words.

@@ -193,7 +193,7 @@ TEST(LPSolve, OptimizerSizedProblemSolvesRepeatedly)
 // (MakeSoybeanMealExtreme in tests/common): 17 "<=" rows and 15 ">=" rows
 // over 8 feeds, the Lys rows near 4E+29. Scaling cannot even out a range of
 // 30 orders of magnitude, and the simplex method turns without end on it.
-// The solve ends at a limit and says so, with no solution.
+// The solve ends at the iteration limit and says so, with no solution.
 TEST(LPSolve, AProgramTheSolverCannotFinishEndsAtALimit)
 {
     // The nine nutrient rows (ME, MP, pef, NDF, DMI, Ca, P, MET, Lys), each
@@ -241,7 +241,7 @@ TEST(LPSolve, AProgramTheSolverCannotFinishEndsAtALimit)
                                        470.49862670898438, 606.06060791015625, 80, 150, 1630.434814453125};
     const auto r = SolveDiet(matrix, costs, rightSides, {17, 0, 15});
     EXPECT_FALSE(r.success);
-    EXPECT_TRUE(r.message == kIterationLimitReached || r.message == kTimeLimitReached) << r.message;
+    EXPECT_EQ(r.message, kIterationLimitReached);
     EXPECT_TRUE(r.amounts.empty());
     // The solver is still fine afterwards.
     EXPECT_TRUE(SolveDiet({{1, 1}, {2, 3}}, {0.10, 0.25}, {25, 60}, {1, 0, 1}).success);

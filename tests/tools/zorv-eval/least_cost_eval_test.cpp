@@ -127,7 +127,7 @@ TEST_F(LeastCostEval, ASolveThatCannotEndStopsAtTheSolversLimit)
     ASSERT_EQ(Eval({"--least-cost", "Steers", file.string()}), kEvalExitOK) << err_.str();
     const auto v = Values(out_.str());
     const std::string outcome = v.at("Steers\t#least-cost");
-    EXPECT_TRUE(outcome == lp::kIterationLimitReached || outcome == lp::kTimeLimitReached) << outcome;
+    EXPECT_EQ(outcome, lp::kIterationLimitReached);
     EXPECT_EQ(v.at("Steers\t#solves"), "1");
     EXPECT_FALSE(v.contains("Steers\t#objective"));
     const AnimalGroupClass& steers = *sim.AnimalGroupsCollection.at("Steers");
