@@ -303,12 +303,12 @@ GridSearchResult RunIterativeOptimizer(Simulation& sim, const GridSearchRequest&
     return result;
 }
 
-SearchCosts BenchMark(Simulation& sim, const std::string& groupName, GridSearchHost& host)
+namespace {
+
+// Times each part of a search on the group, feeding it amounts of its own.
+SearchCosts TimeSearchParts(Simulation& sim, const std::string& groupName, GridSearchHost& host)
 {
-    if (sim.FeedsCollection.empty())
-        return {};
     AnimalGroupClass& group = *sim.AnimalGroupsCollection.at(groupName);
-    const AnimalGroupClass before = group;
 
     // Every constraint of the table, open wide, so that each one is tested.
     std::vector<ConstraintBounds> constraints;
@@ -352,8 +352,27 @@ SearchCosts BenchMark(Simulation& sim, const std::string& groupName, GridSearchH
     costs.keepRation = BatchedMilliseconds(host, kPartRuns, [&] { search.keepRationAnyway(); });
     costs.eventTurn = BatchedMilliseconds(host, kEventTurns, [&] { host.RehearseEventTurn(); });
 
-    group = before;
     return costs;
+}
+
+} // namespace
+
+SearchCosts BenchMark(Simulation& sim, const std::string& groupName, GridSearchHost& host)
+{
+    if (sim.FeedsCollection.empty())
+        return {};
+    AnimalGroupClass& group = *sim.AnimalGroupsCollection.at(groupName);
+    const AnimalGroupClass before = group;
+    try {
+        const SearchCosts costs = TimeSearchParts(sim, groupName, host);
+        group = before;
+        return costs;
+    } catch (...) {
+        // The timing feeds the group amounts of its own: an error on the way
+        // leaves it as it was.
+        group = before;
+        throw;
+    }
 }
 
 } // namespace zorv

@@ -516,6 +516,28 @@ TEST(GridSearchBenchMark, TimesSeveralEvaluationsAndLeavesTheGroupAsFound)
     EXPECT_EQ(slow.evaluated.size(), 6u);
 }
 
+// An error in the middle of the timing (here the model's, at the fifth
+// run, with the first feed at 1 kg) goes on to the caller, and the group
+// keeps the ration and results it had.
+TEST(GridSearchBenchMark, AnErrorLeavesTheGroupAsFound)
+{
+    Simulation sim;
+    AnimalGroupClass& group = StartingGroup(sim);
+    FakeSearchHost host(sim);
+    int runs = 0;
+    host.results = [&runs](AnimalGroupClass&) {
+        if (++runs == 5)
+            throw ProgramError(ErrorNumber::Overflow);
+    };
+    EXPECT_THROW(BenchMark(sim, kSearchedGroup, host), ProgramError);
+    EXPECT_EQ(runs, 5);
+    EXPECT_EQ(host.evaluated.back(), (std::vector<float>{1, 4, 4}));
+    EXPECT_EQ(RationOf(group), (std::vector<float>{4, 4, 4}));
+    EXPECT_EQ(group.ADG, 0.8f);
+    EXPECT_EQ(group.TotalNDF, 9.5f);
+    EXPECT_EQ(group.SBW, 612.0f);
+}
+
 TEST(GridSearchBenchMark, ReadingTheClockAddsNothingToARun)
 {
     // Each reading of the clock costs 0.01 ms. The runs are timed in

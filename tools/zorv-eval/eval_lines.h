@@ -1,5 +1,6 @@
 // The lines an optimizer's run prints: one tab-separated line of a group's
-// output, the group's ration, and a model run's error told on standard error.
+// output, the group's ration, the outcome of a run an error ended, and a model
+// run's error told on standard error.
 #pragma once
 
 #include "core/program_error.h"
@@ -24,6 +25,12 @@ inline void WriteRation(std::ostream& out, const Simulation& sim, const AnimalGr
     for (int i = 1; i <= sim.FeedsCollection.size(); ++i)
         WriteLine(out, group.Name, "QtyFed(" + std::to_string(i) + ")",
                   EvalNumberText(group.QtyFed.at(sim.FeedsCollection.at(i)->FeedName)));
+}
+
+// The outcome of a run that an error ended: "Error 6: Overflow".
+inline std::string ErrorOutcomeText(int number, const std::string& description)
+{
+    return "Error " + std::to_string(number) + ": " + description;
 }
 
 inline void WriteModelError(std::ostream& errors, const ProgramError& e, const std::string& group)

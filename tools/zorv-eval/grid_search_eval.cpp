@@ -263,11 +263,21 @@ bool EvaluateGridSearch(Simulation& sim, ModelState& state, const GridSearchArgu
     AnimalGroupClass& group = *sim.AnimalGroupsCollection.at(groupName);
     sim.CurrentGroupName = groupName;
 
-    // The tab's set-up: the ranges at the amounts fed, the benchmark.
+    // The tab's set-up: the ranges at the amounts fed, the benchmark. An
+    // error there, which the program's error routine would end the program
+    // on, is the outcome, told as --least-cost tells it.
     GridSearchTabTexts texts;
     texts.ranges = FeedRangesAtSetUp(sim, &group);
     EvalSearchHost quiet(nullptr);
-    const SearchCosts costs = SearchBenchMark(sim, state, groupName, quiet);
+    SearchCosts costs;
+    try {
+        costs = SearchBenchMark(sim, state, groupName, quiet);
+    } catch (const ProgramError& e) {
+        WriteLine(out, group.Name, "#grid-search", ErrorOutcomeText(e.number(), e.description()));
+        WriteLine(out, group.Name, "#evaluations", "0");
+        WriteRation(out, sim, group);
+        return true;
+    }
 
     // The user's typing and choosing.
     std::vector<bool> typed(texts.ranges.size(), false);

@@ -39,7 +39,7 @@ std::string OutcomeText(const LeastCostRunResult& run)
     case LeastCostStatus::Refused:
         return "Refused: " + outcome.message;
     case LeastCostStatus::Failed:
-        return "Error " + std::to_string(outcome.errorNumber) + ": " + outcome.message;
+        return ErrorOutcomeText(outcome.errorNumber, outcome.message);
     }
     return {};
 }

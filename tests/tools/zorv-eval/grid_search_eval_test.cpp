@@ -305,6 +305,52 @@ TEST_F(GridSearchEval, TextsTheGridsRefuse)
     EXPECT_EQ(Eval({"--grid-search"}), kEvalExitUsage);
 }
 
+// The Dairy Herd sample with the cost of "Cool season grass hay, mid-mtr"
+// (line 210) at 3.402823E+38 $ a ton as fed: its price a kg of dry matter,
+// 3.402823E+38 / 1000 / 0.89 or so, is past the largest Single, so pricing it
+// overflows. The tab's set-up meets the error before any search (its
+// benchmark prices the ration); the line tells it as --least-cost tells the
+// same error, and the group keeps its ration.
+TEST_F(GridSearchEval, AnErrorOfTheSetUpIsItsOutcome)
+{
+    std::string text = testing::ReadFile(fs::path(ZORV_SOURCE_DIR) / "docs/samples/Dairy Herd.zsim");
+    std::size_t at = 0;
+    for (int line = 1; line < 210; ++line)
+        at = text.find("\r\n", at) + 2;
+    const std::size_t end = text.find("\r\n", at);
+    ASSERT_EQ(text.substr(at, end - at), "180");
+    text.replace(at, end - at, "3.402823E+38");
+    const fs::path file = folder_ / "Dairy Herd.zsim";
+    std::ofstream(file, std::ios::binary) << text;
+
+    Simulation sim;
+    Load(sim, file.string());
+    ASSERT_EQ(Eval({"--least-cost", "Heifers", file.string()}), kEvalExitOK);
+    ASSERT_EQ(Values(out_.str()).at("Heifers\t#least-cost"), "Error 6: Overflow");
+
+    const Args hayRange = {"--range", "Cool season grass hay, mid-mtr", "2", "4", "1"};
+    for (const std::string group : {"Lactating Cows", "Dry Cows", "Heifers"}) {
+        for (const bool ranged : {false, true}) {
+            SCOPED_TRACE(group + (ranged ? " with --range" : ""));
+            Args args = {"--grid-search", group};
+            if (ranged)
+                args = With(args, hayRange);
+            ASSERT_EQ(Eval(With(args, {"--constraint", "Predicted DMI", "0", "100", file.string()})),
+                      kEvalExitOK)
+                << err_.str();
+            const auto v = Values(out_.str());
+            EXPECT_EQ(v.at(group + "\t#grid-search"), "Error 6: Overflow");
+            EXPECT_EQ(v.at(group + "\t#evaluations"), "0");
+            const AnimalGroupClass& fed = *sim.AnimalGroupsCollection.at(group);
+            for (int i = 1; i <= sim.FeedsCollection.size(); ++i)
+                EXPECT_EQ(v.at(group + "\tQtyFed(" + std::to_string(i) + ")"), EvalNumberText(fed.QtyFed.at(i)))
+                    << i;
+            EXPECT_EQ(v.size(), 2u + static_cast<std::size_t>(sim.FeedsCollection.size())) << out_.str();
+            EXPECT_EQ(err_.str(), "");
+        }
+    }
+}
+
 TEST_F(GridSearchEval, HelpDescribesIt)
 {
     ASSERT_EQ(Eval({"--help"}), kEvalExitOK);
@@ -322,7 +368,7 @@ TEST_F(GridSearchEval, HelpDescribesIt)
         EXPECT_NE(help.find(text), std::string::npos) << text;
     // The outcomes it prints.
     for (const char* outcome : {"(Ration Found, No Optimal Ration Found, No\n", "Constraints when none is given",
-                                "or Refused: and the\n"})
+                                "Refused: and the\n", "or Error <n>: and the error\n"})
         EXPECT_NE(help.find(outcome), std::string::npos) << outcome;
 }
 
