@@ -7,10 +7,13 @@
 # screen), into a scratch folder, and copies the chosen pictures into docs/images/, replacing
 # what was there. Every picture the guide names must be among them. Run it
 # again after a screen or a sample changes and commit docs/images/.
+#
+# $ZORV_JOBS sets the parallel jobs of the build (all cores).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/jobs.sh
 build_dir="${ZORV_BUILD_DIR:-build}"
-jobs="${ZORV_BUILD_JOBS:-$(nproc)}"
+jobs=$(zorv_jobs)
 images=docs/images
 
 # The test program that takes the pictures, its tests that do, and the

@@ -10,8 +10,9 @@
 # $ZORV_JOBS sets the parallel jobs of the build (all cores).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/jobs.sh
 build_dir="${ZORV_CHECKS_BUILD_DIR:-build-checks}"
-jobs="${ZORV_JOBS:-$(nproc)}"
+jobs=$(zorv_jobs)
 tests=(model/model_tests reports/reports_tests optimizer/optimizer_tests
        screens/optimizer/optimizer_view_tests)
 

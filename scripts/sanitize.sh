@@ -17,8 +17,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root="$PWD"
+source scripts/jobs.sh
 build_dir="${ZORV_SANITIZE_BUILD_DIR:-build-sanitize}"
-jobs="${ZORV_JOBS:-4}"
+jobs=$(zorv_jobs 4)
 started=$(date +%s)
 
 sanitizers="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"

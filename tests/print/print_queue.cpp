@@ -9,6 +9,7 @@
 #include <QThread>
 
 #include <cstdlib>
+#include <unistd.h>
 
 namespace zorv::testing {
 namespace {
@@ -56,6 +57,13 @@ QString LastLines(const QString& file, int count)
 bool PrintedPage::shows(const std::string& words) const
 {
     return text.find(OneBlank(QString::fromStdString(words))) != std::string::npos;
+}
+
+QString PrintQueues::skipReason()
+{
+    if (::geteuid() == 0)
+        return {};
+    return QStringLiteral("needs root: the PDF backend (cups-pdf) runs only under a scheduler started by root");
 }
 
 QString PrintQueues::problem()

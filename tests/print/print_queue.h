@@ -32,6 +32,9 @@ struct PrintedPage {
 
 class PrintQueues {
   public:
+    // Why the print tests are skipped for the user who runs them ("" when
+    // they run): the PDF backend runs only under a scheduler started by root.
+    static QString skipReason();
     // Why the scheduler cannot be used ("" when it can): not started, or a
     // queue missing.
     static QString problem();

@@ -25,6 +25,10 @@
 # of the running user's that no one else may write to, it holds what another
 # user put there: it is then refused, nothing in it is read, and it is left
 # as it is.
+#
+# For a user who is not root neither command does anything: it says why and
+# ends with status 77, which CTest counts as skipped, and the print tests
+# skip themselves for the same reason (PrintQueues::skipReason).
 set -euo pipefail
 
 queues=(zorv-test-a zorv-test-b)
@@ -119,7 +123,6 @@ take_folder() {
 }
 
 start() {
-  [ "$(id -u)" -eq 0 ] || fail "needs root: the PDF backend (cups-pdf) runs only under a scheduler started by root"
   check_folder
   command -v cupsd >/dev/null || fail "cupsd is not installed (scripts/install-deps.sh installs cups)"
   command -v lpadmin >/dev/null || fail "lpadmin is not installed (scripts/install-deps.sh installs cups)"
@@ -237,6 +240,11 @@ stop() {
   rm -rf "$folder"
   echo "print scheduler: stopped"
 }
+
+if [ "$(id -u)" -ne 0 ]; then
+  echo "print scheduler: skipped, needs root: the PDF backend (cups-pdf) runs only under a scheduler started by root"
+  exit 77
+fi
 
 case $command in
 start) start ;;

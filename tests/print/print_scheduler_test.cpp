@@ -60,6 +60,8 @@ private:
 
 TEST(PrintScheduler, ServesTheUserWhoStartedItAlone)
 {
+    if (const QString reason = PrintQueues::skipReason(); !reason.isEmpty())
+        GTEST_SKIP() << reason.toStdString();
     const QString problem = PrintQueues::problem();
     ASSERT_TRUE(problem.isEmpty()) << problem.toStdString();
     const std::string socket = std::getenv("CUPS_SERVER");

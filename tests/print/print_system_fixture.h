@@ -1,7 +1,9 @@
 // A screen's test fixture printing through the system's print service: the
 // scripted print dialog offers the printers of the scheduler that the print
 // tests' fixture started, and a test fails (it is not skipped) when that
-// scheduler cannot be reached. Every test starts with both queues empty.
+// scheduler cannot be reached. For a user who is not root, for whom no such
+// scheduler can start, the test is skipped and says why. Every test starts
+// with both queues empty.
 #pragma once
 
 #include "platform/document/layout/laid_out_document.h"
@@ -26,6 +28,8 @@ template <class ScreenTest> class PrintSystemTest : public ScreenTest {
     void SetUp() override
     {
         ScreenTest::SetUp();
+        if (const QString reason = PrintQueues::skipReason(); !reason.isEmpty())
+            GTEST_SKIP() << reason.toStdString();
         const QString problem = PrintQueues::problem();
         ASSERT_TRUE(problem.isEmpty()) << problem.toStdString();
         this->printDialogs.printers.clear();
