@@ -248,14 +248,22 @@ Screen& MainWindow::ScreenOf(ScreenKind kind)
     return made != screens_.end() ? *made->second : createScreen(kind);
 }
 
+bool MainWindow::ConfirmTypedWork(CommandKind command)
+{
+    if (takeTypedWork(StoresTheSimulation(command), RefusedEdit::Stays))
+        return true;
+    statusBar_->setStatus(QString::fromStdString(StoppedText(command)));
+    return false;
+}
+
 // The screen's open cell first: the Edit Inputs window's write-back shows
 // the stored data on the screen again, which would drop it.
-bool MainWindow::StorePendingEdits()
+bool MainWindow::takeTypedWork(bool editInputsToo, RefusedEdit refused)
 {
-    if (!dispatcher_->ConfirmOpenEdits())
+    if (!dispatcher_->EndOpenCells(refused))
         return false;
     auto* window = dynamic_cast<PendingEdits*>(editInputs_.data());
-    return window == nullptr || window->storePendingEdits();
+    return !editInputsToo || window == nullptr || window->storePendingEdits(refused);
 }
 
 void MainWindow::ShowReplacedData()

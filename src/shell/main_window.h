@@ -87,7 +87,7 @@ class MainWindow : public QMainWindow, public ShellServices, private ScreenHost 
     ProgramTree& Tree() override;
     void SelectCurrentTreeNode() override;
     Screen& ScreenOf(ScreenKind kind) override;
-    bool StorePendingEdits() override;
+    bool ConfirmTypedWork(CommandKind command) override;
     void ShowReplacedData() override;
     void ShowMixFeedsScreen(bool shown) override;
     QWidget& MixFeedsScreen() override;
@@ -146,6 +146,9 @@ class MainWindow : public QMainWindow, public ShellServices, private ScreenHost 
     void showAbout();
     void selectTabAfterMove(const char* destination, ScreenKind kind, int tab, bool passEvents);
     bool saveOnExit();
+    // Ends what is being typed on the screen shown and, with editInputsToo,
+    // stores the Edit Inputs window's edits (ConfirmTypedWork).
+    bool takeTypedWork(bool editInputsToo, RefusedEdit refused);
     // Enables the menus, the toolbar and the tree as the Mix Feeds screen and
     // the work lock allow.
     void applyCommandState();

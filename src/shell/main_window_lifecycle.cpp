@@ -211,7 +211,7 @@ bool MainWindow::ExitProgram()
 {
     return Trapped("General", "ExitProgram", [&] {
         Simulation& sim = context_.sim;
-        if (!StorePendingEdits())
+        if (!ConfirmTypedWork(CommandKind::Close))
             return false;
         dispatcher_->StoreInputsBeforeExit();
         // Written whatever the user answers below.

@@ -4,8 +4,8 @@
 // Collection) first stores the window's edits, an entry still open in a
 // cell included, as the window's Return would; the edits are then saved or
 // asked about. An entry the window refuses stops the command with the window
-// in front, the entry open. After Load, New and Load Collection the window
-// shows the new data at once.
+// in front, the entry open, and the status bar says what did not happen.
+// After Load, New and Load Collection the window shows the new data at once.
 //
 // The herd is the dairy sample: the lactating cows, the first row of the
 // group grid, are 120 dairy cows. The edits are their count, 120 -> 125, and
@@ -69,6 +69,22 @@ struct CommandCase {
 void PrintTo(const CommandCase& c, std::ostream* out)
 {
     *out << c.name;
+}
+
+// What the status bar says when the window's refused entry stops the command.
+CommandKind Stopped(Command command)
+{
+    switch (command) {
+    case Command::ExitAsked:
+    case Command::ExitAutoSave: return CommandKind::Close;
+    case Command::LoadMenu:
+    case Command::LoadToolbar:
+    case Command::LoadKeys:
+    case Command::LoadRecentFile:
+    case Command::LoadCollection: return CommandKind::Load;
+    case Command::New: return CommandKind::New;
+    default: return CommandKind::Save;
+    }
 }
 
 std::string CommandName(const ::testing::TestParamInfo<CommandCase>& info)
@@ -354,6 +370,7 @@ TEST_P(RefusedEntryTest, AnEntryTheWindowRefusesStopsTheCommand)
     ASSERT_FALSE(run(command)) << "the program ended";
 
     EXPECT_TRUE(dialogs.asked.empty()) << dialogs.asked.size() << " questions or dialogs";
+    EXPECT_EQ(window->statusText().toStdString(), StoppedText(Stopped(command)));
     EXPECT_TRUE(FileContents(herdFile.toStdString()) == herdBytes) << "the herd's file was written";
     EXPECT_EQ(sim.AnimalGroupsCollection.keyAt(1), kLactating);
     EXPECT_EQ(sim.AnimalGroupsCollection.at(kLactating)->NumberInGroup, 120);

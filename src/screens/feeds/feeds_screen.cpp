@@ -382,7 +382,7 @@ void FeedsScreen::MoveFeed(bool up)
 
 void FeedsScreen::LoadCollection()
 {
-    if (!shell_.StorePendingEdits())
+    if (!shell_.ConfirmTypedWork(CommandKind::Load))
         return;
     RetrieveFeedData();
     if (view_.LoadCollection()) {

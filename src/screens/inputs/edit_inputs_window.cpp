@@ -301,10 +301,7 @@ void EditInputsWindow::comeBack()
 {
     // An entry left open and refused when the window lost the front is
     // dropped: the grids are filled again around the accepted edits.
-    for (Grid* grid : {groupGrid_, feedGrid_}) {
-        if (grid->isEditing() && !grid->commitEdit())
-            grid->cancelEdit();
-    }
+    CommitOpenEdits(*this, RefusedEdit::Dropped);
     followTheData(true);
 }
 
@@ -380,11 +377,11 @@ void EditInputsWindow::storeAndFillAgain()
     fillAgain();
 }
 
-bool EditInputsWindow::storePendingEdits()
+bool EditInputsWindow::storePendingEdits(RefusedEdit refused)
 {
     if (!isVisible() || !holdsEdits())
         return true;
-    if (!commitEdits()) {
+    if (!CommitOpenEdits(*this, refused)) {
         showRefusal();
         return false;
     }

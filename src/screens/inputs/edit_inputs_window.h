@@ -50,7 +50,7 @@ public:
     void reject() override;
 
     // --- PendingEdits ---
-    bool storePendingEdits() override;
+    bool storePendingEdits(RefusedEdit refused) override;
     void showReplacedData() override;
 
 protected:
