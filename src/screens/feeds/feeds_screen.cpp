@@ -352,6 +352,8 @@ void FeedsScreen::RemoveFeed(FeedsView::FedFeedQuestion fedFeedQuestion)
 
 void FeedsScreen::SaveFeedToLibrary()
 {
+    if (!shell_.ConfirmTypedWork(CommandKind::Save))
+        return;
     RetrieveFeedData();
     if (SaveFeedToPersonalLibrary(context_.sim, context_.dialogs) == PersonalLibraryFollowUp::SetUpFeeds)
         SetUpFeeds();
@@ -393,6 +395,8 @@ void FeedsScreen::LoadCollection()
 
 void FeedsScreen::SaveCollection()
 {
+    if (!shell_.ConfirmTypedWork(CommandKind::Save))
+        return;
     RetrieveFeedData();
     view_.SaveCollection();
 }
