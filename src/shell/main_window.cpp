@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QMenu>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QToolBar>
 
 #include <algorithm>
@@ -362,6 +363,11 @@ void MainWindow::EndWork()
     }
     lockedWidgets_.clear();
     applyCommandState();
+    if (endAfterWork_) {
+        // The system asked the program to end while the work ran.
+        endAfterWork_ = false;
+        QTimer::singleShot(0, this, [this] { EndWithoutQuestions(); });
+    }
 }
 
 bool MainWindow::IsWorking() const

@@ -1,7 +1,8 @@
 // A window beside the main window that holds edits of the simulation it has
 // not stored yet: the Edit Inputs window opened from the View menu. The
 // commands that save the simulation or put another in its place reach it
-// through ShellServices (ConfirmTypedWork, ShowReplacedData).
+// through ShellServices (ConfirmTypedWork, ShowReplacedData), and the end the
+// system asks for through the main window.
 #pragma once
 
 #include "platform/grid/refused_edit.h"
