@@ -104,6 +104,16 @@ class SystemEndTest : public DairyHerdTest {
         typeInto(openTheWindow().groupGrid(), kLactatingRow, inputs::kNumberInGroup, count, enter);
     }
     void backToTheMainWindow() const { ASSERT_TRUE(ShowActive(*window)); }
+    // The window's count, then the silage's cost on the Feeds screen,
+    // without Enter.
+    void costTypedOnTheFeedsScreen(const QString& cost)
+    {
+        countTyped(QStringLiteral("133"), true);
+        backToTheMainWindow();
+        sim.CurrentFeedName = kSilage;
+        window->MoveTo("Feeds");
+        typeInto(feeds().componentsGrid(), kCostRow, 1, cost, false);
+    }
     FeedsScreen& feeds() const { return static_cast<FeedsScreen&>(window->ScreenOf(ScreenKind::Feeds)); }
 
     // The signal, as the system sends it; the program ends once it has run
@@ -150,27 +160,14 @@ const Situation kSituations[] = {
     // The Feeds screen's cost typed without Enter: 250 is taken, "abc" left
     // out; the window's count is written either way.
     {"TypedOnTheFeedsScreen", true,
-     [](SystemEndTest& t) {
-         t.countTyped(QStringLiteral("133"), true);
-         t.backToTheMainWindow();
-         t.sim.CurrentFeedName = kSilage;
-         t.window->MoveTo("Feeds");
-         SystemEndTest::typeInto(t.feeds().componentsGrid(), kCostRow, 1, QStringLiteral("250"), false);
-     },
+     [](SystemEndTest& t) { t.costTypedOnTheFeedsScreen(QStringLiteral("250")); },
      "133 250 Minerals"},
     {"RefusedOnTheFeedsScreen", true,
-     [](SystemEndTest& t) {
-         t.countTyped(QStringLiteral("133"), true);
-         t.backToTheMainWindow();
-         t.sim.CurrentFeedName = kSilage;
-         t.window->MoveTo("Feeds");
-         SystemEndTest::typeInto(t.feeds().componentsGrid(), kCostRow, 1, QStringLiteral("abc"), false);
-     },
+     [](SystemEndTest& t) { t.costTypedOnTheFeedsScreen(QStringLiteral("abc")); },
      "133 55 Minerals"},
     // On the Mix Feeds screen every amount of the mix typed 0: its shares
     // no longer make a whole mix, and the exit would ask whether to delete
-    // it. Nothing is asked, and the
-    // mix stays as it was stored.
+    // it. Nothing is asked, and the mix stays as it was stored.
     {"AMixThatDoesNotAddUp", true,
      [](SystemEndTest& t) {
          t.countTyped(QStringLiteral("133"), true);
