@@ -32,8 +32,10 @@
 #include "shell/program_tree.h"
 #include "shell/shell_fixture.h"
 #include "shell/simulation_files.h"
+#include "shell/widget_twips.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QToolBar>
@@ -438,11 +440,18 @@ TEST_F(TypedCells, ACommandStoppedByASilentRefusalSaysSoOnTheStatusBar)
         {[&] { QTest::keyClick(window.get(), Qt::Key_L, Qt::ControlModifier); }, CommandKind::Load},
         {[&] { EXPECT_FALSE(window->close()); }, CommandKind::Close},
     };
+    // The window at the size of a first start (14000 x 10500 twips): the
+    // status bar shows the whole sentence.
+    window->resize(TwipsSize(14000, 10500, window.get()));
+    auto* status = window->findChild<QLabel*>(QStringLiteral("Status"));
+    ASSERT_NE(status, nullptr);
     for (const auto& c : commands) {
         window->SetStatusBar("", "");
         c.command();
         QTest::qWait(10);
         EXPECT_EQ(window->statusText().toStdString(), StoppedText(c.stopped));
+        EXPECT_GE(status->contentsRect().width(), status->fontMetrics().horizontalAdvance(status->text()))
+            << "the status bar cuts off " << status->text().toStdString();
         EXPECT_TRUE(grid.isEditing());
         EXPECT_EQ(grid.editText(), QStringLiteral("abc"));
         EXPECT_TRUE(keyboardIn(grid));
