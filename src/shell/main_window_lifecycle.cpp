@@ -288,7 +288,7 @@ bool MainWindow::SessionEnds(bool mayAsk)
 // dialog that would show answers itself as its closing would (the program's
 // dialogs stop asking), so that nothing waits. An entry a grid refuses, the
 // Edit Inputs window's included, is left out instead of stopping the writes;
-// the Mix Feeds screen's mix that does not add up stays as it was (its
+// the Mix Feeds screen's mix that does not add up is kept, not deleted (its
 // Delete Mix question is not asked). Then the settings file, the default
 // simulation file and, with auto-save on, the user's simulation file are
 // written. False while the end must wait: long work runs (it is asked to

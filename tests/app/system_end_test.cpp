@@ -167,7 +167,7 @@ const Situation kSituations[] = {
      "133 55 Minerals"},
     // On the Mix Feeds screen every amount of the mix typed 0: its shares
     // no longer make a whole mix, and the exit would ask whether to delete
-    // it. Nothing is asked, and the mix stays as it was stored.
+    // it. Nothing is asked, and the mix is kept.
     {"AMixThatDoesNotAddUp", true,
      [](SystemEndTest& t) {
          t.countTyped(QStringLiteral("133"), true);
