@@ -13,6 +13,7 @@
 #include "platform/feedlib/library_install.h"
 #include "shell/main_window.h"
 #include "shell/single_instance.h"
+#include "shell/system_end.h"
 #include "shell/system_regional_settings.h"
 
 #include <QApplication>
@@ -20,6 +21,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
@@ -101,6 +103,15 @@ int main(int argc, char** argv)
     zorv::ShellContext context{
         sim, dialogs, errorTrap, store, model, printDialogs, QCoreApplication::applicationDirPath()};
     zorv::MainWindow window(context, zorv::ProgramScreens());
+    // The system may end the program from here on, whatever runs: once the
+    // exit has written what it writes, nothing else may run (the rest of a
+    // command waiting for a dialog would go on with no one's answer).
+    const zorv::SystemEnd systemEnd(window);
+    QObject::connect(&window, &zorv::MainWindow::mustEndNow, [&store] {
+        store.sync();
+        std::fflush(nullptr);
+        std::_Exit(EXIT_SUCCESS);
+    });
     if (!another) {
         instance.listen();
         QObject::connect(&instance, &zorv::SingleInstance::activationRequested, &window, [&window] {

@@ -58,11 +58,36 @@ public:
     // is on it and the user has agreed to replace it if it exists.
     virtual std::optional<std::string> saveFile(const FileRequest& request) = 0;
 
+    // No one is there to answer any more (the system is ending the
+    // program): from now on nothing shows, each message answers as closing
+    // it would (ClosingAnswer), and input boxes and file dialogs come back
+    // cancelled. Implementations that show anything override it.
+    virtual void stopAsking() {}
+
     // Shorthand for a message with an OK button.
     void inform(const std::string& text, const std::string& title, MessageIcon icon = MessageIcon::None)
     {
         message(MessageRequest{text, title, icon, MessageButtons::OK, 1});
     }
 };
+
+// What closing a message box (Escape, its close box) answers: Cancel, or No
+// where it has no Cancel, or else its first button.
+inline Answer ClosingAnswer(MessageButtons buttons)
+{
+    switch (buttons) {
+    case MessageButtons::OK:
+        return Answer::OK;
+    case MessageButtons::YesNo:
+        return Answer::No;
+    case MessageButtons::AbortRetryIgnore:
+        return Answer::Abort;
+    case MessageButtons::OKCancel:
+    case MessageButtons::YesNoCancel:
+    case MessageButtons::RetryCancel:
+        break;
+    }
+    return Answer::Cancel;
+}
 
 } // namespace zorv

@@ -96,6 +96,39 @@ bool EndsTheScreensEdits(const Simulation& sim, const std::string& destination)
     return destination != "Tree" && destination != "Help";
 }
 
+bool IsSwitch(const std::string& destination)
+{
+    return destination == "Units" || destination == "Basis" || destination == "Solution Level" ||
+           destination == "EnergyUnits";
+}
+
+// What a value being typed stops when the move is to destination.
+CommandKind CommandOfMove(const std::string& destination)
+{
+    if (destination == "New")
+        return CommandKind::New;
+    if (destination == "Open")
+        return CommandKind::Load;
+    if (destination == "Save" || destination == "SaveAs")
+        return CommandKind::Save;
+    if (destination == "Inputs")
+        return CommandKind::OpenInputs;
+    return IsSwitch(destination) ? CommandKind::Switch : CommandKind::Move;
+}
+
+CommandKind CommandOfNode(const TreeNode& node)
+{
+    switch (node.kind) {
+    case TreeNodeKind::UnitsSwitch:
+    case TreeNodeKind::BasisSwitch:
+    case TreeNodeKind::LevelSwitch:
+    case TreeNodeKind::EnergySwitch:
+        return CommandKind::Switch;
+    default:
+        return CommandKind::Move;
+    }
+}
+
 // What the screens show, as far as the tree's nodes name it: a click that
 // changes none of it was refused or cancelled, or named what was shown.
 struct ShownThings {
@@ -137,9 +170,9 @@ std::string Dispatcher::MoveTo(const std::string& destination)
             return {};
         }
         // A value refused there keeps the user on the screen, whose toolbar
-        // button stays pressed.
-        if (EndsTheScreensEdits(sim, destination) && !ConfirmOpenEdits())
-            return closing(true);
+        // button stays pressed, and the status bar says why.
+        if (EndsTheScreensEdits(sim, destination) && !shell_.ConfirmTypedWork(CommandOfMove(destination)))
+            return currentScreenName();
         shell_.SetStatusBar("", kWorkingStatus);
         if (destination == "New")
             return "NEW";
@@ -178,8 +211,11 @@ std::string Dispatcher::MoveTo(const std::string& destination)
 std::string Dispatcher::closing(bool currentName)
 {
     shell_.SetStatusBar("", "");
-    if (!currentName)
-        return "OK";
+    return currentName ? currentScreenName() : "OK";
+}
+
+std::string Dispatcher::currentScreenName() const
+{
     const auto current = CurrentScreen(context_.sim);
     return current ? ScreenName(*current) : std::string{};
 }
@@ -344,19 +380,19 @@ void Dispatcher::openGroupsScreen(const std::string& groupName, int tab)
 
 void Dispatcher::OpenEditInputs(bool modal)
 {
-    if (!ConfirmOpenEdits())
+    if (!shell_.ConfirmTypedWork(CommandKind::OpenInputs))
         return;
     RetrieveCurrentInputs();
     host_.ShowEditInputs(modal);
 }
 
-bool Dispatcher::ConfirmOpenEdits()
+bool Dispatcher::EndOpenCells(RefusedEdit refused)
 {
     const Simulation& sim = context_.sim;
-    if (sim.OnMixFeedsScreen && !CommitOpenEdits(shell_.MixFeedsScreen()))
+    if (sim.OnMixFeedsScreen && !CommitOpenEdits(shell_.MixFeedsScreen(), refused))
         return false;
     const auto current = CurrentScreen(sim);
-    return !current || CommitOpenEdits(screen(*current));
+    return !current || CommitOpenEdits(screen(*current), refused);
 }
 
 // A click on any node first takes the user from what the screen shows over
@@ -376,7 +412,7 @@ void Dispatcher::TreeNodeClicked(const TreeNode& node)
         if (node.kind == TreeNodeKind::Root || node.kind == TreeNodeKind::Mixes || node.kind == TreeNodeKind::Mix)
             return; // nothing happens
         const ShownThings before = Shown(sim);
-        if (ConfirmOpenEdits())
+        if (shell_.ConfirmTypedWork(CommandOfNode(node)))
             actOnNode(node);
         if (Shown(sim) == before)
             shell_.Tree().ClickRefused();

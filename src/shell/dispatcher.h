@@ -6,6 +6,7 @@
 // answers which toolbar button to press or which File command to run.
 #pragma once
 
+#include "platform/grid/refused_edit.h"
 #include "shell/program_tree.h"
 #include "shell/screen.h"
 #include "shell/shell_context.h"
@@ -63,13 +64,12 @@ class Dispatcher {
     void StoreInputsBeforeExit();
     // The user clicked a node of the program tree.
     void TreeNodeClicked(const TreeNode& node);
-    // What is being typed in a grid of the screen shown (or of the Mix
-    // Feeds screen while it is up) counts before the user leaves the screen
-    // or its data are stored, filled again or replaced: the open cell is
-    // ended through its grid's own check, as Enter ends it. False when the
-    // check refused: the cell stays open with the keyboard and the user on
-    // the screen.
-    bool ConfirmOpenEdits();
+    // Ends what is being typed in a grid of the screen shown (or of the Mix
+    // Feeds screen while it is up) through the grid's own check, as Enter
+    // ends it. False when the check refused and the entry stays open with
+    // the keyboard in it (RefusedEdit::Stays). The commands reach it
+    // through ShellServices::ConfirmTypedWork, which says why they stopped.
+    bool EndOpenCells(RefusedEdit refused);
     // The Edit Inputs window, in front of the main window (modal) or beside
     // it, over what the screen shown holds, a value being typed included;
     // nothing opens when that value is refused.
@@ -83,6 +83,7 @@ class Dispatcher {
     std::string flipLevelOrEnergy(ViewSwitch which);
     void toggleTree();
     std::string closing(bool currentName);
+    std::string currentScreenName() const;
     void showFeed(const std::string& feedName);
     void openGroupsScreen(const std::string& groupName, int tab);
     Screen& screen(ScreenKind kind);

@@ -146,7 +146,7 @@ bool FileCommands::maySetCurrentAside()
 
 void FileCommands::LoadSimulation()
 {
-    if (!shell_.StorePendingEdits())
+    if (!shell_.ConfirmTypedWork(CommandKind::Load))
         return;
     if (!maySetCurrentAside())
         return;
@@ -205,7 +205,7 @@ void FileCommands::load(OnUnreadable onUnreadable)
 
 void FileCommands::NewSimulation()
 {
-    if (!shell_.StorePendingEdits())
+    if (!shell_.ConfirmTypedWork(CommandKind::New))
         return;
     Simulation& sim = context_.sim;
     if (!sim.OnParametersScreen) {
@@ -259,7 +259,7 @@ void FileCommands::NewSimulation()
 
 bool FileCommands::Save()
 {
-    if (!shell_.StorePendingEdits())
+    if (!shell_.ConfirmTypedWork(CommandKind::Save))
         return false;
     Simulation& sim = context_.sim;
     shell_.RetrieveCurrentInputs();
@@ -283,7 +283,7 @@ bool FileCommands::Save()
 
 void FileCommands::SaveAs()
 {
-    if (!shell_.StorePendingEdits())
+    if (!shell_.ConfirmTypedWork(CommandKind::Save))
         return;
     Simulation& sim = context_.sim;
     shell_.RetrieveCurrentInputs();

@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QMenu>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QToolBar>
 
 #include <algorithm>
@@ -248,14 +249,22 @@ Screen& MainWindow::ScreenOf(ScreenKind kind)
     return made != screens_.end() ? *made->second : createScreen(kind);
 }
 
+bool MainWindow::ConfirmTypedWork(CommandKind command)
+{
+    if (takeTypedWork(StoresTheSimulation(command), RefusedEdit::Stays))
+        return true;
+    statusBar_->setStatus(QString::fromStdString(StoppedText(command)));
+    return false;
+}
+
 // The screen's open cell first: the Edit Inputs window's write-back shows
 // the stored data on the screen again, which would drop it.
-bool MainWindow::StorePendingEdits()
+bool MainWindow::takeTypedWork(bool editInputsToo, RefusedEdit refused)
 {
-    if (!dispatcher_->ConfirmOpenEdits())
+    if (!dispatcher_->EndOpenCells(refused))
         return false;
     auto* window = dynamic_cast<PendingEdits*>(editInputs_.data());
-    return window == nullptr || window->storePendingEdits();
+    return !editInputsToo || window == nullptr || window->storePendingEdits(refused);
 }
 
 void MainWindow::ShowReplacedData()
@@ -354,6 +363,11 @@ void MainWindow::EndWork()
     }
     lockedWidgets_.clear();
     applyCommandState();
+    if (endAfterWork_) {
+        // The system asked the program to end while the work ran.
+        endAfterWork_ = false;
+        QTimer::singleShot(0, this, [this] { EndWithoutQuestions(); });
+    }
 }
 
 bool MainWindow::IsWorking() const

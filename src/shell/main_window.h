@@ -62,6 +62,19 @@ class MainWindow : public QMainWindow, public ShellServices, private ScreenHost 
     bool Load(const StartOptions& options);
     // The exit: true when the program may end, false when the user stays.
     bool ExitProgram();
+    // The system ends the program and no one can answer (SIGTERM, SIGHUP):
+    // the exit's writes that need no answer, also while a dialog or a
+    // message is open, then mustEndNow. During the start-up nothing is
+    // written; during long work the work is asked to stop and the end
+    // follows it.
+    void EndWithoutQuestions();
+    // A session manager ends the session (QGuiApplication::commitDataRequest):
+    // the exit as the close box runs it, its questions asked only when the
+    // manager lets the program ask (mayAsk), otherwise as
+    // EndWithoutQuestions; the program then ends (mustEndNow, a moment
+    // later). False when the user chose to stay, or long work runs: the
+    // manager is to cancel the shutdown.
+    bool SessionEnds(bool mayAsk);
 
     // --- MainWindowServices ---
     void SetStatusBar(const std::string& location, const std::string& status) override;
@@ -87,7 +100,7 @@ class MainWindow : public QMainWindow, public ShellServices, private ScreenHost 
     ProgramTree& Tree() override;
     void SelectCurrentTreeNode() override;
     Screen& ScreenOf(ScreenKind kind) override;
-    bool StorePendingEdits() override;
+    bool ConfirmTypedWork(CommandKind command) override;
     void ShowReplacedData() override;
     void ShowMixFeedsScreen(bool shown) override;
     QWidget& MixFeedsScreen() override;
@@ -119,8 +132,13 @@ class MainWindow : public QMainWindow, public ShellServices, private ScreenHost 
     QDialog* editInputsWindow() const { return editInputs_; }
 
   signals:
-    // The user closed the window and the program may end.
+    // The user closed the window, or the system ends the program: the
+    // program may end.
     void programEnding();
+    // The system ends the program: what the exit writes is written, and
+    // nothing more may run, not even the rest of a command waiting for a
+    // dialog left open. main() ends the process at once.
+    void mustEndNow();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -146,6 +164,12 @@ class MainWindow : public QMainWindow, public ShellServices, private ScreenHost 
     void showAbout();
     void selectTabAfterMove(const char* destination, ScreenKind kind, int tab, bool passEvents);
     bool saveOnExit();
+    void writeExitFiles();
+    bool writeWithoutQuestions();
+    void endNow();
+    // Ends what is being typed on the screen shown and, with editInputsToo,
+    // stores the Edit Inputs window's edits (ConfirmTypedWork).
+    bool takeTypedWork(bool editInputsToo, RefusedEdit refused);
     // Enables the menus, the toolbar and the tree as the Mix Feeds screen and
     // the work lock allow.
     void applyCommandState();
@@ -177,6 +201,12 @@ class MainWindow : public QMainWindow, public ShellServices, private ScreenHost 
     std::unique_ptr<Dispatcher> dispatcher_;
     std::unique_ptr<FileCommands> files_;
     QPointer<QDialog> editInputs_;
+    // The start-up is over: the user's simulation is in memory.
+    bool started_ = false;
+    // The program is on its way out at the system's request.
+    bool ending_ = false;
+    // The system asked for the end while long work ran.
+    bool endAfterWork_ = false;
     // The work lock: its depth, the work's Cancel, and the controls it
     // disabled (given back when it ends).
     int workDepth_ = 0;

@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 
 #include <filesystem>
 
@@ -115,6 +116,7 @@ bool MainWindow::Load(const StartOptions& options)
         // with until the user loads, saves or makes another.
         files_->RememberAsSaved();
         sim.ProgramStarted = true;
+        started_ = true;
     });
     if (goOn && options.quietUpdateCheck)
         IgnoringErrors([&] { updates_->StartQuietCheck(); });
@@ -196,7 +198,8 @@ void MainWindow::closeEvent(QCloseEvent* event)
     }
     bool mayEnd = true;
     RunHandler(context_.errorTrap, "frmZORV", "MDIForm_QueryUnload", [&] {
-        if (!context_.sim.ClosingProgram)
+        // The system's end has run the exit already.
+        if (!context_.sim.ClosingProgram && !ending_)
             mayEnd = ExitProgram();
     });
     if (!mayEnd) {
@@ -211,12 +214,10 @@ bool MainWindow::ExitProgram()
 {
     return Trapped("General", "ExitProgram", [&] {
         Simulation& sim = context_.sim;
-        if (!StorePendingEdits())
+        if (!ConfirmTypedWork(CommandKind::Close))
             return false;
-        dispatcher_->StoreInputsBeforeExit();
         // Written whatever the user answers below.
-        SaveDefaultDataFile(sim, context_.dialogs, *this);
-        SaveDefaultSimulation(sim, context_.dialogs, *this);
+        writeExitFiles();
         if (sim.SimulationFileName == kDefaultSimulationFileName) {
             // The current simulation is already in the default simulation file.
             return context_.dialogs.message({kConfirmExitText, kConfirmExitTitle, MessageIcon::Question,
@@ -237,6 +238,92 @@ bool MainWindow::ExitProgram()
             return true;
         return saveOnExit();
     });
+}
+
+// The exit's writes that need no answer: every screen stores all it holds
+// (the Mix Feeds screen its quantities), then the settings file and the
+// default simulation file, which holds the current simulation.
+void MainWindow::writeExitFiles()
+{
+    Simulation& sim = context_.sim;
+    dispatcher_->StoreInputsBeforeExit();
+    SaveDefaultDataFile(sim, context_.dialogs, *this);
+    SaveDefaultSimulation(sim, context_.dialogs, *this);
+}
+
+void MainWindow::EndWithoutQuestions()
+{
+    if (writeWithoutQuestions())
+        endNow();
+}
+
+bool MainWindow::SessionEnds(bool mayAsk)
+{
+    if (!mayAsk || !started_) {
+        // The writes now, while the manager waits for them; the end once it
+        // has its answer.
+        if (writeWithoutQuestions())
+            QTimer::singleShot(0, this, [this] { endNow(); });
+        return true;
+    }
+    if (ending_)
+        return true;
+    if (workDepth_ > 0) {
+        // As at the close box: the program never ends in the middle of long
+        // work; the work is asked to stop, and the session waits.
+        if (workCancel_)
+            workCancel_();
+        return false;
+    }
+    bool mayEnd = false;
+    RunHandler(context_.errorTrap, "frmZORV", "MDIForm_QueryUnload", [&] { mayEnd = ExitProgram(); });
+    if (mayEnd) {
+        ending_ = true;
+        QTimer::singleShot(0, this, [this] { endNow(); });
+    }
+    return mayEnd;
+}
+
+// No one can answer: the exit's questions are skipped and every message or
+// dialog that would show answers itself as its closing would (the program's
+// dialogs stop asking), so that nothing waits. An entry a grid refuses, the
+// Edit Inputs window's included, is left out instead of stopping the writes;
+// the Mix Feeds screen's mix that does not add up is kept, not deleted (its
+// Delete Mix question is not asked). Then the settings file, the default
+// simulation file and, with auto-save on, the user's simulation file are
+// written. False while the end must wait: long work runs (it is asked to
+// stop, and the end follows it, EndWork), or an end is already under way.
+bool MainWindow::writeWithoutQuestions()
+{
+    if (ending_)
+        return false;
+    if (!started_) {
+        // Nothing the user did can be lost yet: nothing is written.
+        ending_ = true;
+        return true;
+    }
+    if (workDepth_ > 0) {
+        endAfterWork_ = true;
+        if (workCancel_)
+            workCancel_();
+        return false;
+    }
+    ending_ = true;
+    context_.dialogs.stopAsking();
+    Trapped("General", "ExitProgram", [&] {
+        takeTypedWork(true, RefusedEdit::Dropped);
+        writeExitFiles();
+        const Simulation& sim = context_.sim;
+        if (sim.AutoSaveOnExit && sim.SimulationFileName != kDefaultSimulationFileName)
+            saveOnExit();
+    });
+    return true;
+}
+
+void MainWindow::endNow()
+{
+    emit programEnding();
+    emit mustEndNow();
 }
 
 // Saves the user's simulation on the way out; a save the user gave up or

@@ -1,8 +1,11 @@
 // A window beside the main window that holds edits of the simulation it has
 // not stored yet: the Edit Inputs window opened from the View menu. The
 // commands that save the simulation or put another in its place reach it
-// through ShellServices (StorePendingEdits, ShowReplacedData).
+// through ShellServices (ConfirmTypedWork, ShowReplacedData), and the end the
+// system asks for through the main window.
 #pragma once
+
+#include "platform/grid/refused_edit.h"
 
 namespace zorv {
 
@@ -15,7 +18,9 @@ class PendingEdits {
     // screen and the window's own controls alike. True when there was
     // nothing to store. False when the window refused the open entry: the
     // entry stays open with the window in front, and nothing was stored.
-    virtual bool storePendingEdits() = 0;
+    // With RefusedEdit::Dropped a refused entry is left out and the rest is
+    // stored, asking nothing.
+    virtual bool storePendingEdits(RefusedEdit refused) = 0;
     // The data behind the window was replaced (Load, New, a feeds
     // collection): the window shows it as it now is.
     virtual void showReplacedData() = 0;

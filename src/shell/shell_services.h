@@ -6,6 +6,7 @@
 #pragma once
 
 #include "core/main_window_services.h"
+#include "shell/command_kind.h"
 #include "shell/feed_import_target.h"
 #include "shell/screen.h"
 
@@ -30,14 +31,22 @@ class ShellServices : public MainWindowServices {
     virtual ProgramTree& Tree() = 0;
     virtual void SelectCurrentTreeNode() = 0;
     virtual Screen& ScreenOf(ScreenKind kind) = 0;
-    // Save, Save As, the exit, Load, New and Load Collection begin here: what
-    // is being typed in a grid of the screen shown is ended through the
-    // grid's own check (Dispatcher::ConfirmOpenEdits); then the Edit Inputs
-    // window, while it is open beside the main window, stores its edits (as
-    // its Return does, the window staying open) and the current screen shows
-    // them, so that they are saved or asked about. False when a grid or the
-    // window refused an entry left open: it shows it, and the command stops.
-    virtual bool StorePendingEdits() = 0;
+    // Every command that leaves the screen shown or stores, replaces or
+    // closes the simulation begins here (the dispatcher's moves and
+    // switches, the tree, the Edit Inputs window's opening, the File
+    // commands, the exit, the Feeds screen's collection and library
+    // commands): what is being typed in a grid of the screen shown (or of
+    // the Mix Feeds screen while it is up) is ended through the grid's own
+    // check, as Enter ends it; then, for a command that stores the
+    // simulation (StoresTheSimulation), the Edit Inputs window, while it is
+    // open beside the main window, stores its edits (as its Return does,
+    // the window staying open) and the current screen shows them, so that
+    // they are saved or asked about. False when a grid or the window
+    // refused an entry left open: the entry stays open with the keyboard in
+    // it (the Edit Inputs window comes to the front for its own), the
+    // status bar says why the command stopped (StoppedText) until it is
+    // next reset, and the command goes no further.
+    virtual bool ConfirmTypedWork(CommandKind command) = 0;
     // After Load, New or Load Collection: the Edit Inputs window, while it is
     // open, shows the simulation now in memory.
     virtual void ShowReplacedData() = 0;

@@ -5,6 +5,8 @@
 #include <QLocale>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace zorv {
 namespace {
 
@@ -27,8 +29,7 @@ ProgramStatusBar::ProgramStatusBar(QWidget* parent) : QStatusBar(parent)
     setSizeGripEnabled(true);
     location_ = Panel(this, "Location");
     status_ = Panel(this, "Status");
-    status_->setMinimumWidth(
-        fontMetrics().horizontalAdvance(QStringLiteral("Loading Simulation Data File...")) + 12);
+    status_->setMinimumWidth(panelWidth(QStringLiteral("Loading Simulation Data File...")));
     time_ = Panel(this, "Time");
     date_ = Panel(this, "Date");
     addWidget(location_, 3);
@@ -55,9 +56,19 @@ void ProgramStatusBar::setLocation(const QString& text)
     location_->setText(text);
 }
 
+// The whole text shows, a command's stop told in a full sentence included:
+// the Location panel gives way to it.
 void ProgramStatusBar::setStatus(const QString& text)
 {
     status_->setText(text);
+    status_->setMinimumWidth(
+        std::max(panelWidth(QStringLiteral("Loading Simulation Data File...")), panelWidth(text)));
+}
+
+// A panel's width for text: the text, its margins and its frame.
+int ProgramStatusBar::panelWidth(const QString& text) const
+{
+    return fontMetrics().horizontalAdvance(text) + 12;
 }
 
 QString ProgramStatusBar::location() const

@@ -22,6 +22,7 @@ class ProgramStatusBar : public QStatusBar {
 
   private:
     void showClock();
+    int panelWidth(const QString& text) const;
 
     QLabel* location_;
     QLabel* status_;

@@ -18,10 +18,14 @@ class DairyHerdTest : public ShellTest {
   protected:
     DairyHerdTest() { factories = ProgramScreens(); }
 
-    void startOnDairyHerd()
+    void startOnDairyHerd() { startOnSample("Dairy Herd.zsim"); }
+
+    // The same on a copy of another sample of docs/samples.
+    void startOnSample(const char* sample)
     {
-        herdFile = folder.filePath(QStringLiteral("Dairy Herd.zsim"));
-        ASSERT_TRUE(QFile::copy(QStringLiteral(ZORV_SOURCE_DIR "/docs/samples/Dairy Herd.zsim"), herdFile));
+        herdFile = folder.filePath(QString::fromLatin1(sample));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(ZORV_SOURCE_DIR "/docs/samples/") + QString::fromLatin1(sample),
+                                herdFile));
         QFile::setPermissions(herdFile, QFile::ReadOwner | QFile::WriteOwner);
         StartOptions options;
         options.commandLineFile = herdFile.toStdString();

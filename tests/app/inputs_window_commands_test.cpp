@@ -4,8 +4,8 @@
 // Collection) first stores the window's edits, an entry still open in a
 // cell included, as the window's Return would; the edits are then saved or
 // asked about. An entry the window refuses stops the command with the window
-// in front, the entry open. After Load, New and Load Collection the window
-// shows the new data at once.
+// in front, the entry open, and the status bar says what did not happen.
+// After Load, New and Load Collection the window shows the new data at once.
 //
 // The herd is the dairy sample: the lactating cows, the first row of the
 // group grid, are 120 dairy cows. The edits are their count, 120 -> 125, and
@@ -15,11 +15,16 @@
 // show the edit once stored, or the save would put "Dairy" back.
 #include "app/program_screens.h"
 #include "common/widget_test_support.h"
+#include "core/feed_library_entry.h"
+#include "core/feeds_collection_file.h"
 #include "core/simulation_file.h"
+#include "platform/feedlib/feed_library.h"
+#include "platform/feedlib/library_fixture.h"
 #include "platform/grid/grid.h"
 #include "screens/feeds/feed_components_view.h"
 #include "screens/feeds/feeds_screen.h"
 #include "screens/inputs/edit_inputs_window.h"
+#include "screens/inputs/feed_columns_view.h"
 #include "shell/file_commands.h"
 #include "shell/main_window.h"
 #include "shell/recent_files.h"
@@ -33,9 +38,11 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <filesystem>
 #include <ostream>
 #include <string>
 #include <tuple>
+#include <variant>
 #include <vector>
 
 namespace zorv::testing::inputs_window_commands {
@@ -69,6 +76,22 @@ struct CommandCase {
 void PrintTo(const CommandCase& c, std::ostream* out)
 {
     *out << c.name;
+}
+
+// What the status bar says when the window's refused entry stops the command.
+CommandKind Stopped(Command command)
+{
+    switch (command) {
+    case Command::ExitAsked:
+    case Command::ExitAutoSave: return CommandKind::Close;
+    case Command::LoadMenu:
+    case Command::LoadToolbar:
+    case Command::LoadKeys:
+    case Command::LoadRecentFile:
+    case Command::LoadCollection: return CommandKind::Load;
+    case Command::New: return CommandKind::New;
+    default: return CommandKind::Save;
+    }
 }
 
 std::string CommandName(const ::testing::TestParamInfo<CommandCase>& info)
@@ -354,6 +377,7 @@ TEST_P(RefusedEntryTest, AnEntryTheWindowRefusesStopsTheCommand)
     ASSERT_FALSE(run(command)) << "the program ended";
 
     EXPECT_TRUE(dialogs.asked.empty()) << dialogs.asked.size() << " questions or dialogs";
+    EXPECT_EQ(window->statusText().toStdString(), StoppedText(Stopped(command)));
     EXPECT_TRUE(FileContents(herdFile.toStdString()) == herdBytes) << "the herd's file was written";
     EXPECT_EQ(sim.AnimalGroupsCollection.keyAt(1), kLactating);
     EXPECT_EQ(sim.AnimalGroupsCollection.at(kLactating)->NumberInGroup, 120);
@@ -425,6 +449,125 @@ std::vector<CommandCase> SavingCommands()
 
 INSTANTIATE_TEST_SUITE_P(EachSavingCommand, TypedOnBothTest, ::testing::ValuesIn(SavingCommands()),
                          CommandName);
+
+// The Feeds screen's commands that store a feed elsewhere take the window's
+// edits first, as the commands above do: the first feed's cost, 777 in the
+// window, is in the collection saved and in the personal library's record.
+enum class FeedSave { Collection, ToLibrary };
+
+class FeedsScreenSaveTest : public InputsWindowCommandsTest, public ::testing::WithParamInterface<FeedSave> {
+  protected:
+    std::filesystem::path userLibrary() const
+    {
+        const FeedLibraryEntry& entry = sim.FeedLibraries.at(kUserCreatedLibraryEntry - 1);
+        return feedlib::LibraryFilePath(entry.FilePath, entry.FileName);
+    }
+    void makeUserLibrary() const
+    {
+        const FeedLibraryEntry& entry = sim.FeedLibraries.at(kUserCreatedLibraryEntry - 1);
+        std::filesystem::create_directories(entry.FilePath);
+        feedlib::FeedLibrary::Create(userLibrary(), entry.Password, feedlib::testing::kTestIterations);
+    }
+    std::string collectionFile() const { return path(QStringLiteral("saved.zfed")); }
+
+    void scriptAnswers(FeedSave what)
+    {
+        if (what == FeedSave::Collection) {
+            dialogs.answerSave(collectionFile());
+            dialogs.answerMessage(Answer::OK); // saved
+        } else {
+            dialogs.answerMessage(Answer::Yes); // a new feed of the library
+        }
+    }
+    void save(FeedSave what)
+    {
+        auto* button = window->ScreenOf(ScreenKind::Feeds).findChild<QPushButton*>(
+            what == FeedSave::Collection ? QStringLiteral("cmdSaveFeedsCollection") : QStringLiteral("cmdSaveFeed"));
+        ASSERT_NE(button, nullptr);
+        button->click();
+        QTest::qWait(10);
+    }
+    // The cost the first feed was saved with.
+    std::string savedCost(FeedSave what, const std::string& feed) const
+    {
+        if (what == FeedSave::Collection) {
+            Simulation saved;
+            ScriptedDialogs quiet;
+            if (!LoadFeedsCollectionFile(saved, collectionFile(), quiet))
+                return "(not saved)";
+            const FeedPtr* found = saved.FeedsCollection.find(feed);
+            return found != nullptr ? std::to_string((*found)->Cost) : "(no " + feed + ")";
+        }
+        auto library = feedlib::FeedLibrary::Open(userLibrary(), feedlib::LibraryAccess::ReadOnly,
+                                                  sim.FeedLibraries.at(kUserCreatedLibraryEntry - 1).Password);
+        library->openTable();
+        if (library->recordCount() != 1)
+            return "(" + std::to_string(library->recordCount()) + " records)";
+        library->moveFirst();
+        const feedlib::FieldValue cost = library->value("Cost ($/Ton)");
+        const double* number = std::get_if<double>(&cost);
+        return number != nullptr ? std::to_string(static_cast<float>(*number)) : "(no cost)";
+    }
+};
+
+// The steps: the cost typed with Enter, then the command on the
+// Feeds screen.
+TEST_P(FeedsScreenSaveTest, TheWindowsEditsAreSavedFirst)
+{
+    const FeedSave what = GetParam();
+    startWithTheWindowOpen();
+    makeUserLibrary();
+    const std::string feed = sim.FeedsCollection.keyAt(1);
+    Grid& grid = edit->feedGrid();
+    ASSERT_EQ(grid.text(1, 0).toStdString(), feed);
+    grid.setCurrentCell(1, inputs::kCost);
+    grid.setFocus();
+    Type(QStringLiteral("777"));
+    Press(Qt::Key_Return);
+    ASSERT_EQ(grid.text(1, inputs::kCost), QStringLiteral("777.00"));
+    backToTheMainWindow();
+    sim.CurrentFeedName = feed;
+    window->MoveTo("Feeds");
+    scriptAnswers(what);
+
+    save(what);
+
+    EXPECT_EQ(savedCost(what, feed), "777.000000");
+    EXPECT_EQ(sim.FeedsCollection.at(feed)->Cost, 777.0f);
+    EXPECT_TRUE(dialogs.allAnswersUsed());
+}
+
+// A cost of -5 left open in the window is out of the column's range: the
+// command stops before its first question, with the window in front and the
+// entry open, and the status bar says the feed was not saved.
+TEST_P(FeedsScreenSaveTest, AnEntryTheWindowRefusesStopsTheSave)
+{
+    const FeedSave what = GetParam();
+    startWithTheWindowOpen();
+    makeUserLibrary();
+    Grid& grid = edit->feedGrid();
+    grid.setCurrentCell(1, inputs::kCost);
+    grid.setFocus();
+    Type(QStringLiteral("-5"));
+    backToTheMainWindow();
+    sim.CurrentFeedName = sim.FeedsCollection.keyAt(1);
+    window->MoveTo("Feeds");
+    dialogs.asked.clear();
+
+    save(what);
+
+    EXPECT_TRUE(dialogs.asked.empty()) << dialogs.asked.size() << " questions or dialogs";
+    EXPECT_EQ(window->statusText().toStdString(), StoppedText(CommandKind::Save));
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(collectionFile())));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(edit));
+    EXPECT_TRUE(grid.isEditing());
+    EXPECT_EQ(grid.editText(), QStringLiteral("-5"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Both, FeedsScreenSaveTest, ::testing::Values(FeedSave::Collection, FeedSave::ToLibrary),
+                         [](const ::testing::TestParamInfo<FeedSave>& info) {
+                             return info.param == FeedSave::Collection ? "SaveCollection" : "SaveFeedToLibrary";
+                         });
 
 } // namespace
 } // namespace zorv::testing::inputs_window_commands

@@ -32,8 +32,10 @@
 #include "shell/program_tree.h"
 #include "shell/shell_fixture.h"
 #include "shell/simulation_files.h"
+#include "shell/widget_twips.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QToolBar>
@@ -60,6 +62,17 @@ const char* Name(WayOut way)
     case WayOut::Save: return "Save";
     }
     return "";
+}
+
+// What a value refused stops, as the status bar names it.
+CommandKind Stopped(WayOut way)
+{
+    switch (way) {
+    case WayOut::Load: return CommandKind::Load;
+    case WayOut::Exit: return CommandKind::Close;
+    case WayOut::Save: return CommandKind::Save;
+    default: return CommandKind::Move;
+    }
 }
 
 class TypedCells;
@@ -305,6 +318,8 @@ TEST_P(TypedCellsTest, AnAcceptedValueCountsARefusedOneKeepsTheUserInTheCell)
     EXPECT_TRUE(keyboardIn(grid));
     EXPECT_EQ(dialogs.messages().size(), c.refusalTold ? 1u : 0u);
     EXPECT_EQ(questionsAsked(), std::vector<std::string>{});
+    // Told or not by the grid, the status bar says what did not happen.
+    EXPECT_EQ(window->statusText().toStdString(), StoppedText(Stopped(way)));
     if (way == WayOut::Exit) {
         EXPECT_TRUE(exitRefused);
     }
@@ -339,6 +354,7 @@ TEST_P(TypedCellsTest, AnAcceptedValueCountsARefusedOneKeepsTheUserInTheCell)
     case WayOut::Toolbar:
     case WayOut::Menu:
         EXPECT_EQ(CurrentScreen(sim), ScreenKind::Parameters);
+        EXPECT_EQ(window->statusText(), QStringLiteral("Ready"));
         break;
     case WayOut::Load:
         // A value the screen stores is a change the load asks about;
@@ -395,6 +411,61 @@ TEST_F(TypedCells, TheFactorTypedBeforeTheToolbarIsThereOnTheWayBack)
     ASSERT_EQ(CurrentScreen(sim), ScreenKind::Parameters);
     kLeastCostConstraints.open(*this);
     EXPECT_EQ(grid.text(3, kUpperColumn), QStringLiteral("140%"));
+}
+
+// The steps on the feedlot sample: the steers' MP lower factor
+// typed "abc" without Enter, which the constraints grid refuses without a
+// word; then Ctrl+S, Ctrl+L and closing the window. None goes on, the file
+// stays as it was, nothing is asked, and the status bar says each time what
+// did not happen and what to do. Esc then ends the entry, and the status
+// bar is reset by the next command.
+TEST_F(TypedCells, ACommandStoppedByASilentRefusalSaysSoOnTheStatusBar)
+{
+    startOnSample("Feedlot.zsim");
+    sim.CurrentGroupName = "Steers";
+    kLeastCostConstraints.open(*this);
+    Grid& grid = optimizer().leastCost().constraintsGrid();
+    const QString lower = grid.text(3, kLowerColumn);
+    grid.setFocus();
+    grid.setCurrentCell(3, kLowerColumn);
+    Type(QStringLiteral("abc"));
+    const QByteArray before = fileBytes();
+    dialogs.asked.clear();
+
+    const struct {
+        std::function<void()> command;
+        CommandKind stopped;
+    } commands[] = {
+        {[&] { QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier); }, CommandKind::Save},
+        {[&] { QTest::keyClick(window.get(), Qt::Key_L, Qt::ControlModifier); }, CommandKind::Load},
+        {[&] { EXPECT_FALSE(window->close()); }, CommandKind::Close},
+    };
+    // The window at the size of a first start (14000 x 10500 twips): the
+    // status bar shows the whole sentence.
+    window->resize(TwipsSize(14000, 10500, window.get()));
+    auto* status = window->findChild<QLabel*>(QStringLiteral("Status"));
+    ASSERT_NE(status, nullptr);
+    for (const auto& c : commands) {
+        window->SetStatusBar("", "");
+        c.command();
+        QTest::qWait(10);
+        EXPECT_EQ(window->statusText().toStdString(), StoppedText(c.stopped));
+        EXPECT_GE(status->contentsRect().width(), status->fontMetrics().horizontalAdvance(status->text()))
+            << "the status bar cuts off " << status->text().toStdString();
+        EXPECT_TRUE(grid.isEditing());
+        EXPECT_EQ(grid.editText(), QStringLiteral("abc"));
+        EXPECT_TRUE(keyboardIn(grid));
+    }
+    EXPECT_TRUE(dialogs.asked.empty()) << dialogs.asked.size() << " questions or messages";
+    EXPECT_EQ(fileBytes(), before);
+    SaveScreenshot(*window, QStringLiteral("silent_refusal_not_closed.png"));
+
+    Press(Qt::Key_Escape);
+    EXPECT_FALSE(grid.isEditing());
+    EXPECT_EQ(grid.text(3, kLowerColumn), lower);
+    QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
+    QTest::qWait(10);
+    EXPECT_EQ(window->statusText(), QStringLiteral("Ready"));
 }
 
 // View, All Inputs shows every group's data: a factor being typed is in the

@@ -29,6 +29,10 @@ public:
 
     Answer message(const MessageRequest& request) override
     {
+        if (!asking_) {
+            unanswered.push_back({Asked::Kind::Message, request, {}, {}});
+            return ClosingAnswer(request.buttons);
+        }
         asked.push_back({Asked::Kind::Message, request, {}, {}});
         if (messages_.empty())
             return FirstButton(request.buttons);
@@ -38,11 +42,19 @@ public:
     }
     std::optional<std::string> input(const InputRequest& request) override
     {
+        if (!asking_) {
+            unanswered.push_back({Asked::Kind::Input, {}, request, {}});
+            return std::nullopt;
+        }
         asked.push_back({Asked::Kind::Input, {}, request, {}});
         return take(inputs_);
     }
     std::optional<std::string> openFile(const FileRequest& request) override
     {
+        if (!asking_) {
+            unanswered.push_back({Asked::Kind::OpenFile, {}, {}, request});
+            return std::nullopt;
+        }
         asked.push_back({Asked::Kind::OpenFile, {}, {}, request});
         return take(opens_);
     }
@@ -51,6 +63,10 @@ public:
     // from the script; No takes the next scripted name).
     std::optional<std::string> saveFile(const FileRequest& request) override
     {
+        if (!asking_) {
+            unanswered.push_back({Asked::Kind::SaveFile, {}, {}, request});
+            return std::nullopt;
+        }
         asked.push_back({Asked::Kind::SaveFile, {}, {}, request});
         return ChooseSavePath(*this, request, [this] { return take(saves_); });
     }
@@ -63,7 +79,13 @@ public:
         return messages_.empty() && inputs_.empty() && opens_.empty() && saves_.empty();
     }
 
+    // After stopAsking nothing is asked: what would have been is kept in
+    // unanswered and answered as the program's own dialogs answer then.
+    void stopAsking() override { asking_ = false; }
+    bool stoppedAsking() const { return !asking_; }
+
     std::vector<Asked> asked;
+    std::vector<Asked> unanswered;
 
 private:
     template <class Request>
@@ -94,6 +116,7 @@ private:
         return v;
     }
 
+    bool asking_ = true;
     std::deque<Answer> messages_;
     std::deque<std::optional<std::string>> inputs_;
     std::deque<std::optional<std::string>> opens_;

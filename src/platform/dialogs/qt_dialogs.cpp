@@ -43,17 +43,6 @@ std::vector<ButtonChoice> ButtonsOf(MessageButtons buttons)
     return {{QMessageBox::Ok, Answer::OK}};
 }
 
-// What Escape and the close box answer: Cancel, or No where there is no
-// Cancel, or else the first button.
-Answer ClosedAnswer(const std::vector<ButtonChoice>& choices)
-{
-    for (const Answer answer : {Answer::Cancel, Answer::No})
-        for (const ButtonChoice& choice : choices)
-            if (choice.answer == answer)
-                return answer;
-    return choices.front().answer;
-}
-
 QMessageBox::Icon IconOf(MessageIcon icon)
 {
     switch (icon) {
@@ -88,6 +77,8 @@ QWidget* QtDialogs::parent() const
 
 Answer QtDialogs::message(const MessageRequest& request)
 {
+    if (!asking_)
+        return ClosingAnswer(request.buttons);
     QMessageBox box(parent());
     box.setWindowTitle(TitleOf(request.title));
     box.setTextFormat(Qt::PlainText);
@@ -99,7 +90,7 @@ Answer QtDialogs::message(const MessageRequest& request)
         box.addButton(choice.button);
     const std::size_t first = request.defaultButton >= 1 ? static_cast<std::size_t>(request.defaultButton - 1) : 0;
     box.setDefaultButton(choices[first < choices.size() ? first : 0].button);
-    const Answer closed = ClosedAnswer(choices);
+    const Answer closed = ClosingAnswer(request.buttons);
     for (const ButtonChoice& choice : choices)
         if (choice.answer == closed)
             box.setEscapeButton(choice.button);
@@ -114,6 +105,8 @@ Answer QtDialogs::message(const MessageRequest& request)
 
 std::optional<std::string> QtDialogs::input(const InputRequest& request)
 {
+    if (!asking_)
+        return std::nullopt;
     QDialog dialog(parent());
     dialog.setWindowTitle(TitleOf(request.title));
     auto* prompt = new QLabel(MessageText(request.prompt), &dialog);
@@ -150,6 +143,8 @@ std::optional<std::string> QtDialogs::saveFile(const FileRequest& request)
 
 std::optional<std::string> QtDialogs::chooseFile(const FileRequest& request, bool save)
 {
+    if (!asking_)
+        return std::nullopt;
     const QString title = request.title.empty() ? (save ? kSaveTitle : kOpenTitle) : TitleOf(request.title);
     QFileDialog dialog(parent(), title, QString::fromStdString(request.initialFolder));
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);

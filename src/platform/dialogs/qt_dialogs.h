@@ -19,12 +19,14 @@ public:
     std::optional<std::string> input(const InputRequest& request) override;
     std::optional<std::string> openFile(const FileRequest& request) override;
     std::optional<std::string> saveFile(const FileRequest& request) override;
+    void stopAsking() override { asking_ = false; }
 
 private:
     QWidget* parent() const;
     std::optional<std::string> chooseFile(const FileRequest& request, bool save);
 
     QPointer<QWidget> parent_;
+    bool asking_ = true;
 };
 
 // A message's text as a window shows it: line breaks written as CR LF or a

@@ -24,6 +24,7 @@
 #include "core/twips.h"
 #include "platform/grid/drag_label.h"
 #include "platform/grid/grid_data.h"
+#include "platform/grid/refused_edit.h"
 
 #include <QAbstractScrollArea>
 #include <QPointer>
@@ -280,6 +281,9 @@ private:
 // (validateEdit, afterEdit), so that what was typed counts before the area
 // is left or its cells are read. False when a grid refused what was typed:
 // that cell stays open with the keyboard, and the user stays where it is.
-bool CommitOpenEdits(QWidget& area);
+// With RefusedEdit::Dropped a refused entry is dropped instead (its cell
+// keeps the text it had), the other grids' entries still count, and the
+// answer is true.
+bool CommitOpenEdits(QWidget& area, RefusedEdit refused = RefusedEdit::Stays);
 
 } // namespace zorv

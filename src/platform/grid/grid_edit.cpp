@@ -203,12 +203,15 @@ bool Grid::finishEdit()
     return true;
 }
 
-bool CommitOpenEdits(QWidget& area)
+bool CommitOpenEdits(QWidget& area, RefusedEdit refused)
 {
     for (Grid* grid : area.findChildren<Grid*>()) {
         // A handler that abandons the edit refuses nothing.
-        if (grid->isEditing() && !grid->commitEdit() && grid->isEditing())
+        if (!grid->isEditing() || grid->commitEdit() || !grid->isEditing())
+            continue;
+        if (refused == RefusedEdit::Stays)
             return false;
+        grid->cancelEdit();
     }
     return true;
 }

@@ -352,6 +352,8 @@ void FeedsScreen::RemoveFeed(FeedsView::FedFeedQuestion fedFeedQuestion)
 
 void FeedsScreen::SaveFeedToLibrary()
 {
+    if (!shell_.ConfirmTypedWork(CommandKind::Save))
+        return;
     RetrieveFeedData();
     if (SaveFeedToPersonalLibrary(context_.sim, context_.dialogs) == PersonalLibraryFollowUp::SetUpFeeds)
         SetUpFeeds();
@@ -382,7 +384,7 @@ void FeedsScreen::MoveFeed(bool up)
 
 void FeedsScreen::LoadCollection()
 {
-    if (!shell_.StorePendingEdits())
+    if (!shell_.ConfirmTypedWork(CommandKind::Load))
         return;
     RetrieveFeedData();
     if (view_.LoadCollection()) {
@@ -393,6 +395,8 @@ void FeedsScreen::LoadCollection()
 
 void FeedsScreen::SaveCollection()
 {
+    if (!shell_.ConfirmTypedWork(CommandKind::Save))
+        return;
     RetrieveFeedData();
     view_.SaveCollection();
 }

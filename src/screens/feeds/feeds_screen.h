@@ -54,7 +54,9 @@ class FeedsScreen : public Screen {
     // shows the feed again in the new units.
     void refill(ViewSwitch which) override;
 
-    // The commands of the screen's buttons, each as its click runs it.
+    // The commands of the screen's buttons, each as its click runs it. Load
+    // and Save Collection and Save Feed to Library take what is being typed
+    // first, and the Edit Inputs window's edits (ShellServices::ConfirmTypedWork).
     void AddFeeds();
     void CreateFeed();
     void RemoveFeed(FeedsView::FedFeedQuestion fedFeedQuestion = FeedsView::FedFeedQuestion::Ask);

@@ -231,10 +231,10 @@ void EditInputsWindow::fillGroups(bool keepEdits)
     });
 }
 
-void EditInputsWindow::fillFeeds(bool keepEdits)
+void EditInputsWindow::fillFeeds(bool keepEdits, bool tellTooMany)
 {
     Trapped(kWindowName, "FillFeedDataGrid", [&] {
-        if (feeds_.fill(context_.sim, keepEdits))
+        if (feeds_.fill(context_.sim, keepEdits) && tellTooMany)
             context_.dialogs.inform(kTooManyFeedsText, kTooManyFeedsTitle, MessageIcon::Information);
         ShowCells(*feedGrid_, feeds_.cells(), fontSize_);
     });
@@ -244,7 +244,7 @@ void EditInputsWindow::fillFeeds(bool keepEdits)
 void EditInputsWindow::fillAgain()
 {
     fillGroups(false);
-    fillFeeds(false);
+    fillFeeds(false, true);
     placeGrids();
 }
 
@@ -301,12 +301,19 @@ void EditInputsWindow::comeBack()
 {
     // An entry left open and refused when the window lost the front is
     // dropped: the grids are filled again around the accepted edits.
-    for (Grid* grid : {groupGrid_, feedGrid_}) {
-        if (grid->isEditing() && !grid->commitEdit())
-            grid->cancelEdit();
-    }
+    CommitOpenEdits(*this, RefusedEdit::Dropped);
+    followTheData(true);
+}
+
+// The main window's unsaved edits go into the data, and both grids show the
+// data again around the cells edited here: each edit stays with the group or
+// feed it was typed for, in the row and column that group or feed has now,
+// under the name it bears now (a rename, a move or a removal on the main
+// window since the last fill).
+void EditInputsWindow::followTheData(bool tellTooManyFeeds)
+{
     shell_.RetrieveCurrentInputs();
-    fillFeeds(true);
+    fillFeeds(true, tellTooManyFeeds);
     fillGroups(true);
     placeGrids();
 }
@@ -335,14 +342,17 @@ void EditInputsWindow::showRefusal()
     activateWindow();
 }
 
-// What the main window's screen holds and has not stored goes into the data
-// first (its window may not have lost the front: the data would not have
-// been shown again); the edited cells are then stored over it. The groups
-// come first: their as-fed quantities convert with the dry matter the feeds
-// had when the grid was filled.
+// The grids are brought up to the data first, as coming back to the front
+// does: the main window's screen may hold edits it has not stored, and the
+// write-back finds each row's group or feed, and each quantity's feed, by
+// the name the grid shows, which must be the name it bears now (the main
+// window may have renamed it without the window losing the front, and so
+// without the grids being filled again). The edited cells are then stored
+// over the data. The groups come first: their as-fed quantities convert
+// with the dry matter the feeds had before the feed grid is stored.
 void EditInputsWindow::writeBack()
 {
-    shell_.RetrieveCurrentInputs();
+    followTheData(false);
     Trapped(kWindowName, "RetrieveGroupData", [&] { groups_.writeBack(context_.sim); });
     Trapped(kWindowName, "RetrieveFeedData", [&] { feeds_.writeBack(context_.sim); });
 }
@@ -367,11 +377,11 @@ void EditInputsWindow::storeAndFillAgain()
     fillAgain();
 }
 
-bool EditInputsWindow::storePendingEdits()
+bool EditInputsWindow::storePendingEdits(RefusedEdit refused)
 {
     if (!isVisible() || !holdsEdits())
         return true;
-    if (!commitEdits()) {
+    if (!CommitOpenEdits(*this, refused)) {
         showRefusal();
         return false;
     }

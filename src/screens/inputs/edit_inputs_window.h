@@ -50,7 +50,7 @@ public:
     void reject() override;
 
     // --- PendingEdits ---
-    bool storePendingEdits() override;
+    bool storePendingEdits(RefusedEdit refused) override;
     void showReplacedData() override;
 
 protected:
@@ -62,10 +62,11 @@ private:
     void buildLayout();
     void connectGrids();
     void fillGroups(bool keepEdits);
-    void fillFeeds(bool keepEdits);
+    void fillFeeds(bool keepEdits, bool tellTooMany);
     void placeGrids();
     void fillAgain();
     void comeBack();
+    void followTheData(bool tellTooManyFeeds);
     bool holdsEdits() const;
     bool commitEdits();
     void showRefusal();

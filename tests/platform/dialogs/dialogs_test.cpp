@@ -17,6 +17,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -118,11 +119,45 @@ TEST(QtDialogs, EscapeAnswersCancelOrNoWhereThereIsNoCancel)
     for (const Case& c : cases) {
         WhenModalOpens([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); });
         EXPECT_EQ(dialogs.message({"Continue?", "Update Data", MessageIcon::Question, c.buttons, 1}), c.escaped);
+        EXPECT_EQ(ClosingAnswer(c.buttons), c.escaped);
     }
     // A click answers with its own button.
     WhenModalOpens([](QWidget* modal) { Box(modal)->button(QMessageBox::Retry)->click(); });
     EXPECT_EQ(dialogs.message({"Again?", "Disk", MessageIcon::Exclamation, MessageButtons::AbortRetryIgnore, 1}),
               Answer::Retry);
+}
+
+// No one is there to answer any more (the system ends the program):
+// nothing shows, each message takes the answer Escape gives it, and the
+// input box and the file dialogs come back cancelled.
+TEST(QtDialogs, AfterStopAskingNothingShows)
+{
+    QtDialogs dialogs;
+    dialogs.stopAsking();
+    // A window that shows all the same is recorded and closed, so that the
+    // test ends.
+    int shown = 0;
+    QTimer watch;
+    watch.setInterval(5);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            ++shown;
+            modal->reject();
+        }
+    });
+    watch.start();
+    for (const MessageButtons buttons : {MessageButtons::OK, MessageButtons::OKCancel, MessageButtons::YesNo,
+                                         MessageButtons::YesNoCancel, MessageButtons::RetryCancel,
+                                         MessageButtons::AbortRetryIgnore}) {
+        EXPECT_EQ(dialogs.message({"Continue?", "Update Data", MessageIcon::Question, buttons, 1}),
+                  ClosingAnswer(buttons));
+    }
+    EXPECT_EQ(dialogs.input({"Name?", "Rename", "Herd"}), std::nullopt);
+    FileRequest request;
+    request.title = "Load Simulation";
+    EXPECT_EQ(dialogs.openFile(request), std::nullopt);
+    EXPECT_EQ(dialogs.saveFile(request), std::nullopt);
+    EXPECT_EQ(shown, 0);
 }
 
 TEST(QtDialogs, TheInputBoxReturnsTheAnswerOrNothingOnCancel)

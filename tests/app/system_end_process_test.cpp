@@ -1,0 +1,139 @@
+// The program itself (build/src/app/zorv), started as a user starts it, in
+// home and data folders of its own, ended by SIGTERM as a logout or a
+// shutdown without a session manager ends it: the next start is not a first
+// start and finds what the program held.
+//
+// The program is given the dairy sample with 133 lactating cows on its
+// command line. Once it has loaded it (its quiet version check, which
+// follows the start-up, reaches a server of the test's), the file on disk
+// is put back to the sample's 120 cows: the program then holds a value
+// that nowhere else is written. The start is a first start, so auto-save
+// is on. The second start is given no file and runs with the version
+// check's message box open (a newer version is listed) when the signal
+// comes; the default simulation file has been removed before it, so what
+// it writes on the way out is what it loaded.
+#include "common/loopback_http_server.h"
+#include "core/data_file_names.h"
+#include "core/simulation_file.h"
+#include "shell/shell_context.h"
+#include "shell/simulation_files.h"
+#include "shell/update_check.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <string>
+
+namespace zorv::testing::system_end_process {
+namespace {
+
+const char* const kLactating = "Lactating Cows";
+// The first start copies the feed libraries and samples and shows its
+// splash screen for 20 seconds before it loads the file.
+constexpr int kStartMs = 120000;
+
+class ProgramEndedBySignalTest : public ::testing::Test {
+  protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(root.isValid());
+        for (const char* folder : {"home", "config", "data", "cache", "state", "runtime", "tmp", "herd"})
+            ASSERT_TRUE(QDir(root.path()).mkpath(QString::fromLatin1(folder)));
+        QFile::setPermissions(root.filePath(QStringLiteral("runtime")),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        environment = QProcessEnvironment::systemEnvironment();
+        for (const auto& [variable, folder] :
+             {std::pair{"HOME", "home"}, std::pair{"XDG_CONFIG_HOME", "config"}, std::pair{"XDG_DATA_HOME", "data"},
+              std::pair{"XDG_CACHE_HOME", "cache"}, std::pair{"XDG_STATE_HOME", "state"},
+              std::pair{"XDG_RUNTIME_DIR", "runtime"}, std::pair{"TMPDIR", "tmp"}})
+            environment.insert(QString::fromLatin1(variable), root.filePath(QString::fromLatin1(folder)));
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        // The update server is the test's.
+        QSettings store(root.filePath(QStringLiteral("config/PEXO/ZORV.conf")), QSettings::IniFormat);
+        store.setValue(kUpdateServerSetting, server.url().toString());
+        store.sync();
+        dataFolder = root.filePath(QStringLiteral("data")).toStdString();
+    }
+
+    // Starts the program, and waits until it has loaded its simulation.
+    void start(QProcess& program, const QStringList& arguments)
+    {
+        const qsizetype checksBefore = server.requests().size();
+        program.setProcessEnvironment(environment);
+        program.setProcessChannelMode(QProcess::MergedChannels);
+        program.start(QStringLiteral(ZORV_PROGRAM), arguments);
+        ASSERT_TRUE(program.waitForStarted(10000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return server.requests().size() > checksBefore; }, kStartMs))
+            << "the program's start-up did not end: " << program.readAll().toStdString();
+    }
+    // SIGTERM: the program ends by itself, with status 0.
+    static void terminate(QProcess& program)
+    {
+        ::kill(static_cast<pid_t>(program.processId()), SIGTERM);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return program.state() == QProcess::NotRunning; }, 30000))
+            << "the program did not end";
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << "killed by the signal";
+        EXPECT_EQ(program.exitCode(), 0);
+    }
+
+    // The lactating cows' count in a simulation file.
+    static std::string count(const std::string& file)
+    {
+        Simulation read;
+        if (!LoadSimulationFile(read, file).loaded)
+            return "(no file)";
+        const AnimalGroupPtr* cows = read.AnimalGroupsCollection.find(kLactating);
+        return cows != nullptr ? std::to_string((*cows)->NumberInGroup) : "(no lactating cows)";
+    }
+
+    QTemporaryDir root;
+    QProcessEnvironment environment;
+    LoopbackHttpServer server;
+    std::string dataFolder;
+};
+
+TEST_F(ProgramEndedBySignalTest, TheNextStartFindsWhatTheProgramHeld)
+{
+    const QString herd = root.filePath(QStringLiteral("herd/Dairy Herd.zsim"));
+    const QByteArray sample = FileContents(ZORV_SOURCE_DIR "/docs/samples/Dairy Herd.zsim");
+    Simulation changed;
+    ASSERT_TRUE(LoadSimulationFile(changed, ZORV_SOURCE_DIR "/docs/samples/Dairy Herd.zsim").loaded);
+    changed.AnimalGroupsCollection.at(kLactating)->NumberInGroup = 133;
+    QFile file(herd);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray::fromStdString(SimulationFileBytes(changed).value_or(std::string())));
+    file.close();
+
+    QProcess first;
+    start(first, {herd});
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(sample);
+    file.close();
+    ASSERT_EQ(count(herd.toStdString()), "120");
+    terminate(first);
+
+    EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(SettingsFilePath(dataFolder).string())));
+    EXPECT_EQ(count(DefaultSimulationFilePath(dataFolder).string()), "133");
+    EXPECT_EQ(count(herd.toStdString()), "133") << "auto-save";
+
+    // The next start, with the version check's message open when the
+    // signal comes.
+    ASSERT_TRUE(QFile::remove(QString::fromStdString(DefaultSimulationFilePath(dataFolder).string())));
+    server.setFile(QString::fromLatin1(kVersionListPath), "ZORV,99.0.0,,\r\n");
+    QProcess second;
+    start(second, {});
+    QTest::qWait(1000);
+    terminate(second);
+    EXPECT_EQ(count(DefaultSimulationFilePath(dataFolder).string()), "133") << "the second start loaded "
+                                                                              "something else";
+}
+
+} // namespace
+} // namespace zorv::testing::system_end_process
