@@ -426,12 +426,14 @@ TEST(PageRules, NothingComesOntoAFullPageWhenTheBlankPageAfterItGoes)
     }
 }
 
-// The closing lines of a table go on with it only while the page before
-// keeps something printed: a heading, a table of 46 rows with rules (13800
-// twips) and two closing lines fill page 1 but for the last line. Taking the
-// table and its heading along would leave page 1 empty, so the two lines go
-// on alone, whole.
-TEST(PageRules, TheClosingLinesGoOnWithoutTheirTableWhereItWouldLeaveThePageEmpty)
+// The closing lines of a table go on with it whole only while the page
+// before keeps something printed: a heading, a table of 46 rows with rules
+// (13800 twips) and two closing lines fill page 1 but for the last line.
+// Taking the table and its heading along would leave page 1 empty (and they
+// would not fit on page 2 with the lines either: 240 + 13800 + 480 twips
+// are more than its 14400), so the table goes on over the break as a longer
+// one does: rows 44 to 46 go with the two lines, under its heading row.
+TEST(PageRules, TheClosingLinesTakeTheLastRowsOfATableThatCannotGoWithThemWhole)
 {
     FixedPitchDocument doc;
     doc.startDoc();
@@ -440,8 +442,11 @@ TEST(PageRules, TheClosingLinesGoOnWithoutTheirTableWhereItWouldLeaveThePageEmpt
     doc.paragraph("total 1\r\ntotal 2");
     doc.endDoc();
     ASSERT_EQ(doc.pageCount(), 2);
-    EXPECT_EQ(Texts(doc, 2), (std::vector<std::string>{"total 1", "total 2"}));
+    EXPECT_EQ(Texts(doc, 2),
+              (std::vector<std::string>{"row 1", "row 44", "row 45", "row 46", "total 1", "total 2"}));
     EXPECT_EQ(Texts(doc, 1).front(), "Feed Costs");
+    EXPECT_EQ(Slices(doc, 0), (std::vector<std::string>{"1:1-43", "2:1-1", "2:44-46"}));
+    EXPECT_FALSE(doc.laidOut().tables.at(0).keptWhole);
 }
 
 } // namespace
