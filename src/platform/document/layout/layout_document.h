@@ -87,7 +87,9 @@ public:
     // at a time until they do. Either way it then takes the whole width
     // between the margins, the room beyond the texts shared in proportion to
     // the widths of its columns. A table whose texts fit the room at no size
-    // stays as asked for.
+    // stays as asked for. Last, where a word of a cell would still stand
+    // past the rules beside it, every cell prints a point smaller at a time
+    // until each word fits within them.
     static constexpr float kLeastTableType = 7.0f;
 
     // --- ReportDocument ---
@@ -234,6 +236,8 @@ private:
     LaidOutTable layOutTable(const TableDraft& draft, const FontSpec& font) const;
     void fitTableToRoom(LaidOutTable& table, float size, std::int64_t room) const;
     bool bodyTextWraps(const LaidOutTable& table) const;
+    // Whether a word of a cell is wider than the room within its rules.
+    bool wordPastItsRules(const LaidOutTable& table) const;
     // Every cell a point smaller where the document allows: false when none is.
     bool narrowTable(LaidOutTable& table) const;
     // What each column needs at `leastSize` points or the cells' own size,

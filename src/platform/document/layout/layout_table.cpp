@@ -156,6 +156,15 @@ bool LayoutDocument::bodyTextWraps(const LaidOutTable& table) const
     });
 }
 
+bool LayoutDocument::wordPastItsRules(const LaidOutTable& table) const
+{
+    return std::any_of(table.cells.begin(), table.cells.end(), [&](const LaidOutCell& cell) {
+        const std::int64_t width = table.columnOffset(cell.column + cell.columnSpan) -
+                                   table.columnOffset(cell.column) - 2 * ReportDocument::kCellTextInset;
+        return widestPart(cell.font, cell.text, true) > static_cast<double>(width);
+    });
+}
+
 namespace {
 
 double Sum(const std::vector<double>& widths)
@@ -276,8 +285,11 @@ LaidOutTable LayoutDocument::layOutTable(const TableDraft& draft, const FontSpec
     }
 
     table.headingRows = HeadingRows(table);
-    if (table.border != TableBorder::None)
+    if (table.border != TableBorder::None) {
         fitTableToRoom(table, font.size, room);
+        while (wordPastItsRules(table) && narrowTable(table)) {
+        }
+    }
 
     // Lines: each cell's text wrapped into its columns, clear of the rules.
     for (LaidOutCell& cell : table.cells) {
