@@ -234,10 +234,13 @@ private:
     int pageBottom() const { return pageHeight() - marginBottom_; }
     bool atTopOfPage() const { return y_ <= marginTop_; }
     LaidOutTable layOutTable(const TableDraft& draft, const FontSpec& font) const;
-    void fitTableToRoom(LaidOutTable& table, float size, std::int64_t room) const;
+    // Answers the rows, from the first, whose words may not fit within the
+    // rules of their columns: none once the columns are fitted to the texts.
+    int fitTableToRoom(LaidOutTable& table, float size, std::int64_t room) const;
     bool bodyTextWraps(const LaidOutTable& table) const;
-    // Whether a word of a cell is wider than the room within its rules.
-    bool wordPastItsRules(const LaidOutTable& table) const;
+    // Whether a word of a cell of rows 1 to `rows` is wider than the room
+    // within its rules.
+    bool wordPastItsRules(const LaidOutTable& table, int rows) const;
     // Every cell a point smaller where the document allows: false when none is.
     bool narrowTable(LaidOutTable& table) const;
     // What each column needs at `leastSize` points or the cells' own size,

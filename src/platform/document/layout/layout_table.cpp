@@ -156,9 +156,11 @@ bool LayoutDocument::bodyTextWraps(const LaidOutTable& table) const
     });
 }
 
-bool LayoutDocument::wordPastItsRules(const LaidOutTable& table) const
+bool LayoutDocument::wordPastItsRules(const LaidOutTable& table, int rows) const
 {
     return std::any_of(table.cells.begin(), table.cells.end(), [&](const LaidOutCell& cell) {
+        if (cell.row > rows)
+            return false;
         const std::int64_t width = table.columnOffset(cell.column + cell.columnSpan) -
                                    table.columnOffset(cell.column) - 2 * ReportDocument::kCellTextInset;
         return widestPart(cell.font, cell.text, true) > static_cast<double>(width);
@@ -174,7 +176,7 @@ double Sum(const std::vector<double>& widths)
 
 } // namespace
 
-void LayoutDocument::fitTableToRoom(LaidOutTable& table, float size, std::int64_t room) const
+int LayoutDocument::fitTableToRoom(LaidOutTable& table, float size, std::int64_t room) const
 {
     // At the least size if the type is smaller and the texts fit at it; else
     // at the size asked for, when the table is wider than the room or a line
@@ -194,12 +196,12 @@ void LayoutDocument::fitTableToRoom(LaidOutTable& table, float size, std::int64_
     if (need.empty()) {
         const bool wide = table.width() > room;
         if (!wide && !bodyTextWraps(table))
-            return;
+            return table.headingRows; // the lines below the heading rows fit their columns
         need = columnNeeds(table, 0);
         while (wide && Sum(need) > static_cast<double>(room) && narrowTable(table))
             need = columnNeeds(table, 0);
         if (Sum(need) > static_cast<double>(room))
-            return; // the table stays as asked for
+            return table.rows; // the table stays as asked for
     }
     // The whole width between the margins: the room beyond the texts shared
     // in proportion to the widths asked for.
@@ -210,6 +212,7 @@ void LayoutDocument::fitTableToRoom(LaidOutTable& table, float size, std::int64_
                                        : 1.0 / static_cast<double>(need.size());
         table.columnWidths[c] = static_cast<int>(std::floor(need[c] + spare * share));
     }
+    return 0;
 }
 
 LaidOutTable LayoutDocument::layOutTable(const TableDraft& draft, const FontSpec& font) const
@@ -286,8 +289,8 @@ LaidOutTable LayoutDocument::layOutTable(const TableDraft& draft, const FontSpec
 
     table.headingRows = HeadingRows(table);
     if (table.border != TableBorder::None) {
-        fitTableToRoom(table, font.size, room);
-        while (wordPastItsRules(table) && narrowTable(table)) {
+        const int unfitted = fitTableToRoom(table, font.size, room);
+        while (wordPastItsRules(table, unfitted) && narrowTable(table)) {
         }
     }
 
