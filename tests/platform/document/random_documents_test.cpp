@@ -10,15 +10,19 @@
 // plan found so stays below as a small named case.
 //
 // Where two rules cannot both hold the layout gives way the same way
-// everywhere:
-// - a table with rules that fits on a page only without the headings right
-//   above it: a heading never ends a page, so the table is not kept whole
-//   but starts under its headings and splits as a table longer than a page
-//   does (heading rows repeated, two rows before the break, three after);
-// - a table with rules whose last page is full, with closing lines that do
-//   not fit below it: the closing lines stay with the table, which carries
-//   rows onto their page (three, or more where the page before would keep
-//   fewer than two).
+// everywhere, and the checks say so:
+// - a table with rules that fits on a page but not with the headings right
+//   above it or its closing lines: the rule that keeps such a table whole
+//   gives way (a heading never ends a page, and closing lines never leave
+//   their table); it starts under its headings and goes on over pages as a
+//   table longer than a page does, carrying three rows to its closing lines;
+// - so does a table that begins its page when its closing lines do not fit
+//   below it: taking it along whole would leave its page empty;
+// - a table too short to split so (fewer than five rows below its heading
+//   rows) in either case: the closing lines give way and go on alone;
+// - a fresh page the report starts for a block (its page-fit check) stands:
+//   the closing lines of a table end there, and what follows is a block of
+//   its own.
 #include "common/fixed_pitch_document.h"
 #include "common/page_break_checks.h"
 #include "common/rtf_checks.h"
@@ -295,8 +299,8 @@ Plan Shrunk(Plan plan)
     return plan;
 }
 
-// 3000 documents in six runs of 500 from seeds of their own, so the runs
-// go side by side.
+// 6000 documents in six runs of 1000 from seeds of their own, so the runs
+// go side by side (each a test of its own).
 constexpr int kRuns = 6;
 constexpr int kDocumentsPerRun = 1000;
 
