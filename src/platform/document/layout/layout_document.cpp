@@ -49,6 +49,7 @@ void LayoutDocument::discardDoc()
     doc_.tables.clear();
     doc_.paragraphs.clear();
     doc_.blocks.clear();
+    tableRows_.clear();
     table_.reset();
     closeBlock();
     open_ = false;
@@ -133,7 +134,7 @@ bool LayoutDocument::pageIsBlank() const
         const LaidOutTable& table = doc_.tables.at(static_cast<std::size_t>(slice.table));
         if (table.border != TableBorder::None)
             return false;
-        const std::vector<char> withText = table.rowsWithText();
+        const std::vector<char>& withText = tableRows_[static_cast<std::size_t>(slice.table)].withText;
         return std::none_of(withText.begin() + slice.firstRow, withText.begin() + slice.lastRow + 1,
                             [](char row) { return row != 0; });
     });

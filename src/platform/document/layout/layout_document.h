@@ -18,6 +18,14 @@ namespace zorv {
 // A part of a page that the page rules move as a whole (page_breaks.cpp).
 struct PagePiece;
 
+// The blocks of rows (LaidOutTable::blockEnds) and the rows with text
+// (LaidOutTable::rowsWithText) of a table laid out, worked out once for the
+// page rules.
+struct TableRowBlocks {
+    std::vector<int> blockEnds;
+    std::vector<char> withText;
+};
+
 // Lines of the open block of the flow still to be placed where a page breaks
 // inside what is being written: the rest of a paragraph, or the rows with
 // text of a table still to come.
@@ -252,6 +260,8 @@ private:
 
     // Every width and line height the document measures, each measured once.
     TextWidthCache widths_;
+    // By table of doc_.tables.
+    std::vector<TableRowBlocks> tableRows_;
     std::function<void()> pump_;
     LaidOutDocument doc_;
     bool open_ = false;

@@ -352,19 +352,21 @@ void LayoutDocument::placeTable(LaidOutTable table)
     const std::int64_t room = pageBottom() - marginTop_;
     // A table with rules stands apart from the blocks of the flow; one
     // without rules joins the open block with its rows.
+    TableRowBlocks rows{table.blockEnds(), table.rowsWithText()};
     if (ruled) {
         table.keptWhole = table.rowsHeight(1, table.rows) + headingsAbove() <= room;
         closeBlock();
     } else {
         table.block = blockFor(false);
-        const std::vector<char> withText = table.rowsWithText();
         doc_.blocks[static_cast<std::size_t>(table.block)].lines +=
-            static_cast<int>(std::count(withText.begin(), withText.end(), 1));
+            static_cast<int>(std::count(rows.withText.begin(), rows.withText.end(), 1));
     }
     const int index = static_cast<int>(doc_.tables.size());
     doc_.tables.push_back(std::move(table));
+    tableRows_.push_back(std::move(rows));
     const LaidOutTable& t = doc_.tables.back();
-    const std::vector<int> blockEnd = t.blockEnds();
+    const std::vector<int>& blockEnd = tableRows_.back().blockEnds;
+    const std::vector<char>& withText = tableRows_.back().withText;
     auto blockAfter = [&](int row) { return blockEnd[static_cast<std::size_t>(row)]; };
 
     // A table with rules kept whole is never split; a longer one starts
@@ -419,7 +421,6 @@ void LayoutDocument::placeTable(LaidOutTable table)
         return blocks;
     };
     // The rows with text from `row` on: the lines of the block still to come.
-    const std::vector<char> withText = t.rowsWithText();
     auto linesFrom = [&](int row) {
         return static_cast<int>(std::count(withText.begin() + row, withText.end(), 1));
     };

@@ -32,7 +32,8 @@ bool Prints(const PagePiece& piece)
     return piece.lines > 0 || piece.heading;
 }
 
-std::vector<PagePiece> Pieces(const LaidOutDocument& doc, const LaidOutPage& page)
+std::vector<PagePiece> Pieces(const LaidOutDocument& doc, const LaidOutPage& page,
+                              const std::vector<TableRowBlocks>& tableRows)
 {
     std::vector<PagePiece> pieces;
     for (std::size_t i = 0; i < page.items.size(); ++i) {
@@ -50,8 +51,8 @@ std::vector<PagePiece> Pieces(const LaidOutDocument& doc, const LaidOutPage& pag
             pieces.push_back({i, 0, -1, slice.lastRow - slice.firstRow + 1, false, true, -1, slice.table});
             continue;
         }
-        const std::vector<char> withText = table.rowsWithText();
-        const std::vector<int> ends = table.blockEnds();
+        const std::vector<char>& withText = tableRows[static_cast<std::size_t>(slice.table)].withText;
+        const std::vector<int>& ends = tableRows[static_cast<std::size_t>(slice.table)].blockEnds;
         for (int row = slice.firstRow; row <= slice.lastRow; row = ends[static_cast<std::size_t>(row)] + 1) {
             const int last = std::min(ends[static_cast<std::size_t>(row)], slice.lastRow);
             if (ruled) {
@@ -465,7 +466,7 @@ void LayoutDocument::noteBlockBreak()
     blockBreak_.reset();
     if (block_ < 0 || doc_.pages.size() < 2)
         return;
-    const std::vector<PagePiece> pieces = Pieces(doc_, doc_.pages[doc_.pages.size() - 2]);
+    const std::vector<PagePiece> pieces = Pieces(doc_, doc_.pages[doc_.pages.size() - 2], tableRows_);
     if (FirstOfBlock(pieces, block_) == pieces.size())
         return;
     blockBreak_ = BlockBreak{doc_.pages.size() - 1, BlockLines(pieces, block_)};
@@ -488,8 +489,8 @@ void LayoutDocument::keepBlockTogether(LinesToCome pending)
         return;
 
     // The pieces of the page before, then those of this page.
-    const std::vector<PagePiece> foot = Pieces(doc_, before);
-    const std::vector<PagePiece> top = Pieces(doc_, here);
+    const std::vector<PagePiece> foot = Pieces(doc_, before, tableRows_);
+    const std::vector<PagePiece> top = Pieces(doc_, here, tableRows_);
     std::vector<PagePiece> pieces = foot;
     pieces.insert(pieces.end(), top.begin(), top.end());
     const std::size_t now = foot.size();
@@ -644,7 +645,7 @@ void LayoutDocument::breakFlowPage(int height, LinesToCome pending)
 
 int LayoutDocument::headingsAbove() const
 {
-    const std::vector<PagePiece> pieces = Pieces(doc_, page());
+    const std::vector<PagePiece> pieces = Pieces(doc_, page(), tableRows_);
     const std::size_t cut = ParagraphStart(pieces, HeadingsAtFoot(pieces, pieces.size()));
     if (cut == pieces.size())
         return 0;
@@ -655,7 +656,7 @@ int LayoutDocument::headingsAbove() const
 
 std::vector<PageItem> LayoutDocument::takeHeadingsAtFoot()
 {
-    const std::vector<PagePiece> pieces = Pieces(doc_, page());
+    const std::vector<PagePiece> pieces = Pieces(doc_, page(), tableRows_);
     const std::size_t cut = ParagraphStart(pieces, HeadingsAtFoot(pieces, pieces.size()));
     if (cut >= pieces.size() || !Prints(pieces, 0, cut))
         return {};
