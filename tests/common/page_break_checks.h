@@ -1,16 +1,22 @@
 // How the pages of a printed report must break and how small its tables'
 // type may get, checked on the laid-out report (blocks as in
 // tests/common/printed_flow.h):
-// - a table with rules that fits on a page is never split; one longer than
-//   a page shows its heading rows again at the top of each page it goes on
+// - a table with rules kept on one page (KeptWhole: it fits on one with the
+//   headings right above it and its closing lines) is never split; any
+//   other shows its heading rows again at the top of each page it goes on
 //   on, leaves at least two rows besides them before a break and carries at
 //   least three after the last;
 // - a block of up to eight lines is never split over pages (unless it begins
 //   at the top of a page); a longer block leaves at least two lines before a
 //   break and carries at least three after it;
+// - a paragraph of up to eight lines is never split over pages (unless it
+//   begins at the top of a page): a label is not wrapped away from its value
+//   or unit; a longer one keeps at least two of its lines before a break and
+//   three after it;
 // - the closing lines of a table with rules (a block of up to eight lines
 //   without a heading right after it) never begin the page after the one
-//   the table ends on;
+//   the table ends on, unless the table is too short to split and cannot
+//   go on whole with them (KeptWhole);
 // - no line goes on on the next page where it fits at the foot of the page
 //   before and no rule above moves it (text running over a page; a page the
 //   report or the space check starts is the report's own break);
@@ -42,7 +48,6 @@ namespace zorv::testing {
 namespace page_breaks {
 
 inline constexpr float kLeastTableType = 7.0f;
-inline constexpr int kLinesAfterAHeading = 2;
 
 inline bool HasText(const std::string& text)
 {
@@ -213,24 +218,6 @@ inline std::vector<std::size_t> PrintedPages(const PrintedFlow& flow, const Flow
     return pages;
 }
 
-// The first printed unit of a block (its size when none prints).
-inline std::size_t FirstPrinted(const PrintedFlow& flow, const FlowBlock& block)
-{
-    for (const std::size_t u : block.units)
-        if (Prints(flow.units[u]))
-            return u;
-    return flow.units.size();
-}
-
-// Whether unit `u` is the first printed unit of its page.
-inline bool FirstPrintedOnPage(const PrintedFlow& flow, std::size_t u)
-{
-    for (std::size_t k = flow.pageStart[flow.units[u].page]; k < u; ++k)
-        if (Prints(flow.units[k]))
-            return false;
-    return true;
-}
-
 inline int PageBottom(const LaidOutPage& page)
 {
     return page.height - page.marginBottom;
@@ -253,16 +240,19 @@ inline std::vector<std::pair<std::size_t, int>> BodyRowsPerPage(const PrintedFlo
 }
 
 // The last unit that must go with unit `u` when it begins a page: the whole
-// of a block of up to eight lines, a longer block's headings and first two
-// lines, a table with rules that fits on a page whole or a longer one's
-// heading rows and two more; headings with no lines of their own go with
-// what follows them.
+// of a block of up to eight lines, a longer block's headings and lines up to
+// the first place a break may fall after them (BreakAllowedAfter), a table
+// with rules that fits on a page with its company (FitsWithItsCompany) or
+// another one's heading rows and two more; headings
+// with fewer than two lines of their own go with what follows them up to two
+// lines after the last of them (rows of tables with rules count).
 inline std::size_t LastUnitKeptWith(const LaidOutDocument& doc, const PrintedFlow& flow, std::size_t u)
 {
     const FlowUnit& unit = flow.units[u];
     if (unit.kind == UnitKind::RuledRow) {
-        const LaidOutTable& table = doc.tables.at(static_cast<std::size_t>(unit.table));
-        const bool whole = FitsOnAPage(table, doc.pages[unit.page]);
+        // Laid out whole where it fits with its company, though it may split
+        // later for closing lines the report puts on a page of their own.
+        const bool whole = FitsWithItsCompany(doc, flow, RuledTableOf(flow, unit.table), unit.table);
         std::size_t last = u;
         int body = 0;
         for (std::size_t k = u; k < flow.units.size(); ++k) {
@@ -273,33 +263,39 @@ inline std::size_t LastUnitKeptWith(const LaidOutDocument& doc, const PrintedFlo
                 return last;
         }
         // A whole table keeps its closing lines.
-        const std::size_t next = FirstPrintedFrom(flow, last + 1);
-        if (next < flow.units.size() && flow.units[next].block >= 0) {
-            const FlowBlock& closing = flow.blocks[static_cast<std::size_t>(flow.units[next].block)];
-            if (closing.closes == unit.table && closing.lines <= kLongestKeptBlock)
-                for (const std::size_t c : closing.units)
-                    if (Prints(flow.units[c]))
-                        last = c;
-        }
+        if (const FlowBlock* closing = RuledTableOf(flow, unit.table).closing)
+            for (const std::size_t c : closing->units)
+                if (Prints(flow.units[c]))
+                    last = c;
         return last;
     }
     const FlowBlock& block = flow.blocks.at(static_cast<std::size_t>(unit.block));
     std::size_t last = u;
-    int lines = 0;
     for (const std::size_t k : block.units) {
         if (k < u || !Prints(flow.units[k]))
             continue;
         last = k;
-        if (flow.units[k].kind != UnitKind::Heading)
-            lines += flow.units[k].lines;
-        if (block.lines > kLongestKeptBlock && lines >= kLeastLinesBeforeABreak)
+        if (flow.units[k].kind != UnitKind::Heading && BreakAllowedAfter(flow, block, k))
             break;
     }
-    if (block.lines > 0)
+    // Headings go on with what follows them up to two lines after the last
+    // of them (rows of tables with rules count), with what those keep.
+    const bool headed = flow.units[FirstPrinted(flow, block)].kind == UnitKind::Heading;
+    if (!headed || block.lines >= kLinesAfterAHeading)
         return last;
-    const std::size_t next = FirstPrintedFrom(flow, last + 1);
-    if (next < flow.units.size() && flow.units[next].kind == UnitKind::RuledRow)
-        return LastUnitKeptWith(doc, flow, next);
+    int after = block.lines;
+    for (std::size_t k = FirstPrintedFrom(flow, last + 1); k < flow.units.size() && after < kLinesAfterAHeading;
+         k = FirstPrintedFrom(flow, k + 1)) {
+        const FlowUnit& next = flow.units[k];
+        if (next.page != unit.page && !doc.pages[next.page].continuesFlow())
+            break;
+        const bool starts = next.kind == UnitKind::RuledRow
+                                ? k == RuledTableOf(flow, next.table).first
+                                : FirstPrinted(flow, flow.blocks.at(static_cast<std::size_t>(next.block))) == k;
+        if (starts)
+            last = std::max(last, LastUnitKeptWith(doc, flow, k));
+        after = next.kind == UnitKind::Heading ? 0 : after + (next.kind == UnitKind::RuledRow ? 1 : next.lines);
+    }
     return last;
 }
 
@@ -316,8 +312,13 @@ inline std::vector<std::string> BlockBreakFaults(const LaidOutDocument& doc, con
         const std::size_t first = FirstPrinted(flow, block);
         if (block.closes >= 0 && block.lines <= kLongestKeptBlock && first < flow.units.size() &&
             FirstPrintedOnPage(flow, first) && doc.pages[flow.units[first].page].continuesFlow()) {
+            // A table too short to split (two rows before a break, three
+            // after) that cannot go on whole with them leaves them.
             const auto pages = BodyRowsPerPage(flow, block.closes);
-            if (!pages.empty() && pages.back().first + 1 == flow.units[first].page)
+            const bool mayPart = RuledTableOf(flow, block.closes).bodyRows <
+                                     kLeastLinesBeforeABreak + kLeastLinesAfterABreak &&
+                                 !KeptWhole(doc, flow, block.closes);
+            if (!pages.empty() && pages.back().first + 1 == flow.units[first].page && !mayPart)
                 faults.push_back(
                     OnPage(flow.units[first].page, "the closing lines " + Quote(block.name) + " of table " +
                                                        std::to_string(block.closes) + " are apart from it"));
@@ -343,6 +344,52 @@ inline std::vector<std::string> BlockBreakFaults(const LaidOutDocument& doc, con
         if (after < kLeastLinesAfterABreak)
             faults.push_back(OnPage(pages.back(), "the block " + name + " carries " + std::to_string(after) +
                                                       " lines after the break"));
+    }
+    return faults;
+}
+
+// Paragraphs split over pages where the rules keep them whole, or with too
+// few of their lines on one side of a break.
+inline std::vector<std::string> ParagraphBreakFaults(const PrintedFlow& flow)
+{
+    using namespace page_breaks;
+    struct Placed {
+        std::size_t first = 0;                          // its first printed unit
+        std::vector<std::pair<std::size_t, int>> pages; // its printed lines per page, in page order
+    };
+    std::map<int, Placed> paragraphs;
+    for (std::size_t u = 0; u < flow.units.size(); ++u) {
+        const FlowUnit& unit = flow.units[u];
+        if (unit.paragraph < 0 || unit.lines == 0)
+            continue;
+        auto [at, added] = paragraphs.try_emplace(unit.paragraph, Placed{u, {}});
+        auto& pages = at->second.pages;
+        if (pages.empty() || pages.back().first != unit.page)
+            pages.push_back({unit.page, 0});
+        pages.back().second += unit.lines;
+    }
+    std::vector<std::string> faults;
+    for (const auto& [paragraph, placed] : paragraphs) {
+        if (placed.pages.size() < 2)
+            continue;
+        const int lines = flow.paragraphLines[static_cast<std::size_t>(paragraph)];
+        const std::string name = Quote(flow.units[placed.first].text);
+        const auto& [firstPage, before] = placed.pages.front();
+        const auto& [lastPage, after] = placed.pages.back();
+        if (lines <= kLongestKeptBlock) {
+            if (!FirstPrintedOnPage(flow, placed.first))
+                faults.push_back(OnPage(firstPage, "the paragraph " + name + " of " + std::to_string(lines) +
+                                                       " lines is split: " + std::to_string(before) +
+                                                       " lines here, " + std::to_string(placed.pages[1].second) +
+                                                       " on the next page"));
+            continue;
+        }
+        if (before < kLeastLinesBeforeABreak)
+            faults.push_back(OnPage(firstPage, "the paragraph " + name + " leaves " + std::to_string(before) +
+                                                   " lines before the break"));
+        if (after < kLeastLinesAfterABreak)
+            faults.push_back(OnPage(lastPage, "the paragraph " + name + " carries " + std::to_string(after) +
+                                                  " lines after the break"));
     }
     return faults;
 }
@@ -406,15 +453,29 @@ inline std::vector<std::string> MovedLineFaults(const LaidOutDocument& doc, cons
         const auto tablePages = unit.kind == UnitKind::RuledRow ? BodyRowsPerPage(flow, unit.table)
                                                                 : decltype(BodyRowsPerPage(flow, 0)){};
         if (!tablePages.empty() && tablePages.front().first <= p) {
-            // A table running on: rows taken over to carry three.
+            // A table running on, below the heading rows it shows again:
+            // rows taken over to carry three.
             moved = tablePages.back().first == p + 1 && tablePages.back().second <= kLeastLinesAfterABreak;
+            std::size_t row = first;
+            while (row < to && flow.units[row].table == unit.table && flow.units[row].headingRows)
+                ++row;
+            moved = moved || row >= to || flow.units[row].table != unit.table ||
+                    flow.units[row].bottom - flow.units[row].top > room;
         } else if (unit.block >= 0 &&
                    FirstPrinted(flow, flow.blocks[static_cast<std::size_t>(unit.block)]) != first) {
-            // A block running on: lines taken over to carry three.
+            // A block running on: lines taken over to carry three, or with
+            // the rest of their paragraph, up to where a break may fall.
             const FlowBlock& block = flow.blocks[static_cast<std::size_t>(unit.block)];
-            const std::vector<std::size_t> pages = PrintedPages(flow, block);
-            moved = block.lines <= kLongestKeptBlock ||
-                    (pages.back() == p + 1 && BlockLinesOnPage(flow, block, p + 1) <= kLeastLinesAfterABreak);
+            std::size_t last = first;
+            for (const std::size_t k : block.units) {
+                if (k < first || !Prints(flow.units[k]))
+                    continue;
+                last = k;
+                if (BreakAllowedAfter(flow, block, k))
+                    break;
+            }
+            moved = block.lines <= kLongestKeptBlock || flow.units[last].page != p + 1 ||
+                    flow.units[last].bottom - next.marginTop > room;
         } else {
             const std::size_t last = LastUnitKeptWith(doc, flow, first);
             moved = flow.units[last].page != p + 1 || flow.units[last].bottom - next.marginTop > room;
@@ -434,6 +495,7 @@ inline std::vector<std::string> PageBreakFaults(const LaidOutDocument& doc, cons
     auto fault = [&faults](std::size_t page, const std::string& what) {
         faults.push_back(OnPage(page, what));
     };
+    const PrintedFlow flow = ReadFlow(doc);
 
     // Where each table lies: its slices in order, with their pages.
     struct PlacedSlice {
@@ -451,7 +513,7 @@ inline std::vector<std::string> PageBreakFaults(const LaidOutDocument& doc, cons
         if (table.border == TableBorder::None)
             continue;
         const LaidOutPage& first = doc.pages[placed.front().page];
-        if (FitsOnAPage(table, first) && placed.front().page != placed.back().page) {
+        if (KeptWhole(doc, flow, index) && placed.front().page != placed.back().page) {
             fault(placed.front().page, TableName(doc, index) + " fits on a page but goes on on page " +
                                            std::to_string(placed.back().page + 1));
             continue;
@@ -492,8 +554,9 @@ inline std::vector<std::string> PageBreakFaults(const LaidOutDocument& doc, cons
         }
     }
 
-    const PrintedFlow flow = ReadFlow(doc);
     for (std::string& f : BlockBreakFaults(doc, flow))
+        faults.push_back(std::move(f));
+    for (std::string& f : ParagraphBreakFaults(flow))
         faults.push_back(std::move(f));
     for (std::string& f : TableBreakFaults(flow))
         faults.push_back(std::move(f));

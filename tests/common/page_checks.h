@@ -94,6 +94,43 @@ inline std::vector<int> PagesWithOnlyHeaderAndFooter(const LaidOutDocument& doc)
     return pages;
 }
 
+// Text or rules of the page `index` (from 0) past its margins, and header
+// or footer text past the paper.
+inline std::vector<std::string> PageMarginFaults(const LaidOutDocument& doc, int index,
+                                                 const std::vector<PlacedText>& texts)
+{
+    using namespace page_checks;
+    const LaidOutPage& page = doc.pages.at(static_cast<std::size_t>(index));
+    std::vector<std::string> faults;
+    const std::string where = "page " + std::to_string(index + 1) + ": ";
+    auto fault = [&](const std::string& what) { faults.push_back(where + what); };
+    const double left = page.marginLeft;
+    const double right = page.width - page.marginRight;
+    const double top = page.marginTop;
+    const double bottom = page.height - page.marginBottom;
+    for (const PageItem& item : page.items) {
+        const auto* slice = std::get_if<PlacedTableSlice>(&item);
+        if (slice == nullptr)
+            continue;
+        const LaidOutTable& table = doc.tables.at(static_cast<std::size_t>(slice->table));
+        if (table.border != TableBorder::None && slice->x + table.width() > right + kRuleSlack)
+            fault("the rules of " + TableName(doc, slice->table) + " end " +
+                  std::to_string(static_cast<int>(slice->x + table.width() - right)) + " twips beyond the margin");
+    }
+    for (const PlacedText& t : texts) {
+        if (!Shows(t.text))
+            continue;
+        if (t.place == TextPlace::Body) {
+            if (t.x < left - kSlack || t.x + t.width > right + kSlack || t.y < top - kSlack ||
+                t.y + t.height > bottom + kSlack)
+                fault("the text " + Quote(t.text) + " is beyond the margins");
+        } else if (t.x < 0 || t.x + t.width > page.width || t.y < 0 || t.y + t.height > page.height) {
+            fault("the header or footer text " + Quote(t.text) + " is beyond the paper");
+        }
+    }
+    return faults;
+}
+
 // The faults of the page `index` (from 0).
 inline std::vector<std::string> PageFaults(const LaidOutDocument& doc, int index, const TextMeasurer& measurer)
 {
@@ -111,18 +148,11 @@ inline std::vector<std::string> PageFaults(const LaidOutDocument& doc, int index
     if (PrintsOnlyHeaderAndFooter(doc, index))
         fault("nothing but the header and footer");
 
-    const double left = page.marginLeft;
-    const double right = page.width - page.marginRight;
-    const double top = page.marginTop;
-    const double bottom = page.height - page.marginBottom;
     for (const PageItem& item : page.items) {
         const auto* slice = std::get_if<PlacedTableSlice>(&item);
         if (slice == nullptr)
             continue;
         const LaidOutTable& table = doc.tables.at(static_cast<std::size_t>(slice->table));
-        if (table.border != TableBorder::None && slice->x + table.width() > right + kRuleSlack)
-            fault("the rules of " + TableName(doc, slice->table) + " end " +
-                  std::to_string(static_cast<int>(slice->x + table.width() - right)) + " twips beyond the margin");
         for (const LaidOutCell& cell : table.cells) {
             if (cell.row < slice->firstRow || cell.row > slice->lastRow)
                 continue;
@@ -137,21 +167,27 @@ inline std::vector<std::string> PageFaults(const LaidOutDocument& doc, int index
     }
 
     const std::vector<PlacedText> texts = PageTexts(doc, index, measurer);
+    for (std::string& f : PageMarginFaults(doc, index, texts))
+        faults.push_back(std::move(f));
     for (std::size_t i = 0; i < texts.size(); ++i) {
         const PlacedText& t = texts[i];
         if (!Shows(t.text))
             continue;
-        if (t.place == TextPlace::Body) {
-            if (t.x < left - kSlack || t.x + t.width > right + kSlack || t.y < top - kSlack ||
-                t.y + t.height > bottom + kSlack)
-                fault("the text " + Quote(t.text) + " is beyond the margins");
-        } else if (t.x < 0 || t.x + t.width > page.width || t.y < 0 || t.y + t.height > page.height) {
-            fault("the header or footer text " + Quote(t.text) + " is beyond the paper");
-        }
         for (std::size_t j = i + 1; j < texts.size(); ++j)
             if (Shows(texts[j].text) && Overlap(t, texts[j]))
                 fault("the texts " + Quote(t.text) + " and " + Quote(texts[j].text) + " overlap");
     }
+    return faults;
+}
+
+// Text or rules past the margins on every page, and header or footer text
+// past the paper.
+inline std::vector<std::string> MarginFaults(const LaidOutDocument& doc, const TextMeasurer& measurer)
+{
+    std::vector<std::string> faults;
+    for (int i = 0; i < static_cast<int>(doc.pages.size()); ++i)
+        for (std::string& f : PageMarginFaults(doc, i, PageTexts(doc, i, measurer)))
+            faults.push_back(std::move(f));
     return faults;
 }
 

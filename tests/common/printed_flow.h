@@ -6,12 +6,14 @@
 //   lines and the rows of tables without rules that follow it, up to the
 //   next heading, the next table with rules or the next page the report
 //   starts itself; lines that follow a table with rules or begin such a page
-//   make a block without a heading.
+//   make a block without a heading. Lines right after a table with rules
+//   (its closing lines) end at a page the report starts for a block.
 // - A table with rules belongs to no block: its rows are units of their own.
 // The block's lines are its printed lines besides its headings: a line of a
 // paragraph with text, or a row of a table without rules with text in it. A
 // block without a heading right after a table with rules holds the table's
-// closing lines.
+// closing lines. A paragraph's lines move as one: a break between them
+// splits the paragraph.
 #pragma once
 
 #include "platform/document/layout/laid_out_document.h"
@@ -26,12 +28,16 @@
 
 namespace zorv::testing {
 
-// What the page breaks keep together: a block of up to eight lines whole; a
-// longer block, or a table with rules longer than a page, with at least two
-// lines (rows besides its heading rows) before a break and three after it.
+// What the page breaks keep together: a block, or a paragraph, of up to
+// eight lines whole; a longer block or paragraph, or a table with rules not
+// kept on one page, with at least two lines (rows besides its heading rows)
+// before a break and three after it.
 inline constexpr int kLongestKeptBlock = 8;
 inline constexpr int kLeastLinesBeforeABreak = 2;
 inline constexpr int kLeastLinesAfterABreak = 3;
+// A heading is followed on its page by at least two lines when the section
+// goes on on the next page.
+inline constexpr int kLinesAfterAHeading = 2;
 
 enum class UnitKind {
     Line,     // a line of a paragraph, not a heading
@@ -66,6 +72,7 @@ struct PrintedFlow {
     std::vector<FlowUnit> units;
     std::vector<FlowBlock> blocks;
     std::vector<std::size_t> pageStart; // the first unit of each page, and the number of units last
+    std::vector<int> paragraphLines;    // the printed lines of each paragraph of the document, headings too
 };
 
 // A heading: a line of a paragraph in bold or underlined, with text.
@@ -100,19 +107,12 @@ inline std::size_t FirstPrintedFrom(const PrintedFlow& flow, std::size_t u)
     return u;
 }
 
-// Whether all the rows of a table fit between the top and bottom margins of
-// a page.
-inline bool FitsOnAPage(const LaidOutTable& table, const LaidOutPage& page)
-{
-    const std::int64_t height =
-        std::accumulate(table.rowHeights.begin(), table.rowHeights.end(), std::int64_t{0});
-    return height <= page.height - page.marginTop - page.marginBottom;
-}
 
 inline PrintedFlow ReadFlow(const LaidOutDocument& doc)
 {
     using namespace printed_flow;
     PrintedFlow flow;
+    flow.paragraphLines.assign(doc.paragraphs.size(), 0);
     for (std::size_t p = 0; p < doc.pages.size(); ++p) {
         flow.pageStart.push_back(flow.units.size());
         for (const PageItem& item : doc.pages[p].items) {
@@ -125,6 +125,7 @@ inline PrintedFlow ReadFlow(const LaidOutDocument& doc)
                 unit.bottom = line->y + line->height;
                 unit.text = line->text;
                 unit.paragraph = line->paragraph;
+                flow.paragraphLines.at(static_cast<std::size_t>(line->paragraph)) += unit.lines;
                 flow.units.push_back(unit);
                 continue;
             }
@@ -163,7 +164,10 @@ inline PrintedFlow ReadFlow(const LaidOutDocument& doc)
         FlowUnit& unit = flow.units[u];
         if (unit.page != page || u == 0) {
             page = unit.page;
-            if (!doc.pages[page].continuesFlow()) {
+            // A page the report starts ends the flow; one it starts for a
+            // block ends the closing lines of a table.
+            const bool closing = lastTable >= 0 || (open && flow.blocks.back().closes >= 0);
+            if (!doc.pages[page].continuesFlow() || (doc.pages[page].start == PageStart::Block && closing)) {
                 open = false;
                 lastTable = -1;
             }
@@ -205,6 +209,162 @@ inline int BlockLinesOnPage(const PrintedFlow& flow, const FlowBlock& block, std
         if (flow.units[u].page == page && flow.units[u].kind != UnitKind::Heading)
             lines += flow.units[u].lines;
     return lines;
+}
+
+// The first printed unit of a block (the number of units when none prints).
+inline std::size_t FirstPrinted(const PrintedFlow& flow, const FlowBlock& block)
+{
+    for (const std::size_t u : block.units)
+        if (Prints(flow.units[u]))
+            return u;
+    return flow.units.size();
+}
+
+// Whether unit `u` is the first printed unit of its page.
+inline bool FirstPrintedOnPage(const PrintedFlow& flow, std::size_t u)
+{
+    for (std::size_t k = flow.pageStart[flow.units[u].page]; k < u; ++k)
+        if (Prints(flow.units[k]))
+            return false;
+    return true;
+}
+
+// The first of the units right above unit `u` that go on with it to a new
+// page: a heading with fewer than two lines after it (counted down to `u`),
+// with the headings stacked above it and what stands between; `u` when none.
+inline std::size_t HeadingsGoingWith(const PrintedFlow& flow, std::size_t u)
+{
+    std::size_t cut = u;
+    int after = 0;
+    for (std::size_t k = u; k-- > 0;) {
+        const FlowUnit& unit = flow.units[k];
+        if (unit.kind == UnitKind::Heading) {
+            cut = k;
+            after = 0;
+            continue;
+        }
+        after += unit.kind == UnitKind::RuledRow ? 1 : unit.lines;
+        if (after >= kLinesAfterAHeading)
+            break;
+    }
+    // A paragraph goes whole.
+    while (cut > 0 && cut < u && flow.units[cut].paragraph >= 0 &&
+           flow.units[cut - 1].paragraph == flow.units[cut].paragraph)
+        --cut;
+    return cut;
+}
+
+// A table with rules in the flow with what goes with it: the headings right
+// above it that go on with it to a new page (HeadingsGoingWith), and its
+// closing lines (a block without a heading of up to eight lines right after
+// it).
+struct RuledTableInFlow {
+    std::size_t first = 0; // its first and last units
+    std::size_t last = 0;
+    std::size_t top = 0;                  // the first unit of its headings, else its first unit
+    int headings = 0;                     // the height of its headings
+    const FlowBlock* closing = nullptr;   // its closing lines, if any
+    int bodyRows = 0;                     // its blocks of rows below its heading rows
+};
+
+inline RuledTableInFlow RuledTableOf(const PrintedFlow& flow, int table)
+{
+    RuledTableInFlow placed;
+    bool found = false;
+    for (std::size_t u = 0; u < flow.units.size(); ++u) {
+        if (flow.units[u].kind != UnitKind::RuledRow || flow.units[u].table != table)
+            continue;
+        if (!found)
+            placed.first = u;
+        found = true;
+        placed.last = u;
+    }
+    // Each block of rows below the heading rows counts once, where it first shows.
+    for (std::size_t u = placed.first; u <= placed.last; ++u)
+        if (flow.units[u].table == table && !flow.units[u].headingRows)
+            ++placed.bodyRows;
+    placed.top = HeadingsGoingWith(flow, placed.first);
+    // Headings that begin their page stay there under the empty lines above
+    // them.
+    std::size_t from = placed.top;
+    if (placed.top < placed.first && FirstPrintedOnPage(flow, placed.top))
+        from = flow.pageStart[flow.units[placed.top].page];
+    for (std::size_t u = from; u < placed.first; ++u)
+        placed.headings += flow.units[u].bottom - flow.units[u].top;
+    const std::size_t next = FirstPrintedFrom(flow, placed.last + 1);
+    if (next < flow.units.size() && flow.units[next].block >= 0) {
+        const FlowBlock& block = flow.blocks[static_cast<std::size_t>(flow.units[next].block)];
+        if (block.closes == table && block.lines <= kLongestKeptBlock)
+            placed.closing = &block;
+    }
+    return placed;
+}
+
+// Whether a table with rules fits between the margins of the page it
+// starts on together with the headings right above it and its closing
+// lines, which never part from it (a heading never ends a page).
+inline bool FitsWithItsCompany(const LaidOutDocument& doc, const PrintedFlow& flow, const RuledTableInFlow& placed,
+                               int table)
+{
+    const LaidOutTable& laidOut = doc.tables.at(static_cast<std::size_t>(table));
+    std::int64_t height =
+        std::accumulate(laidOut.rowHeights.begin(), laidOut.rowHeights.end(), std::int64_t{0}) + placed.headings;
+    // The closing lines with the empty lines and rows around them.
+    if (placed.closing != nullptr)
+        for (std::size_t u = placed.last + 1; u <= placed.closing->units.back(); ++u)
+            height += flow.units[u].bottom - flow.units[u].top;
+    const LaidOutPage& page = doc.pages[flow.units[placed.first].page];
+    return height <= page.height - page.marginTop - page.marginBottom;
+}
+
+// Whether a table with rules is kept on one page: it fits there with its
+// company (FitsWithItsCompany). A table that fits only without it goes on
+// over pages as a longer table does, carrying rows to its closing lines. So
+// does one that begins its page with its headings when the report puts its
+// closing lines on a later page (a fresh page for a block): it cannot go
+// there whole without leaving its page empty.
+inline bool KeptWhole(const LaidOutDocument& doc, const PrintedFlow& flow, int table)
+{
+    const RuledTableInFlow placed = RuledTableOf(flow, table);
+    if (!FitsWithItsCompany(doc, flow, placed, table))
+        return false;
+    return placed.closing == nullptr || !FirstPrintedOnPage(flow, placed.top) ||
+           flow.units[FirstPrinted(flow, *placed.closing)].page == flow.units[placed.first].page;
+}
+
+// Whether a page break may fall in a block right after its unit `u` (one
+// that holds lines): the block is longer than kLongestKeptBlock lines, at
+// least kLeastLinesBeforeABreak of its lines stand before the break and
+// kLeastLinesAfterABreak after it, and the break splits no paragraph but
+// one longer than kLongestKeptBlock lines that keeps as many of its own
+// lines on either side.
+inline bool BreakAllowedAfter(const PrintedFlow& flow, const FlowBlock& block, std::size_t u)
+{
+    if (block.lines <= kLongestKeptBlock)
+        return false;
+    const int paragraph = flow.units[u].paragraph;
+    int before = 0;
+    int paragraphBefore = 0;
+    std::size_t next = flow.units.size(); // the block's next unit that holds lines
+    for (const std::size_t k : block.units) {
+        const FlowUnit& unit = flow.units[k];
+        if (unit.kind == UnitKind::Heading)
+            continue;
+        if (k <= u) {
+            before += unit.lines;
+            if (paragraph >= 0 && unit.paragraph == paragraph)
+                paragraphBefore += unit.lines;
+        } else if (next == flow.units.size() && unit.lines > 0) {
+            next = k;
+        }
+    }
+    if (before < kLeastLinesBeforeABreak || block.lines - before < kLeastLinesAfterABreak)
+        return false;
+    if (paragraph < 0 || next == flow.units.size() || flow.units[next].paragraph != paragraph)
+        return true;
+    const int lines = flow.paragraphLines[static_cast<std::size_t>(paragraph)];
+    return lines > kLongestKeptBlock && paragraphBefore >= kLeastLinesBeforeABreak &&
+           lines - paragraphBefore >= kLeastLinesAfterABreak;
 }
 
 } // namespace zorv::testing

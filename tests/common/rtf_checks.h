@@ -8,14 +8,15 @@
 //   page of its own.
 // And whether the RTF carries what the layout keeps together (RtfKeepFaults,
 // with the blocks of tests/common/printed_flow.h): a heading keeps with what
-// follows it (\keepn), through the empty lines below it; a block of up to
-// eight lines keeps each paragraph and row with the next from its first line
-// to its last (\keepn) and the lines of each paragraph together (\keep)
-// where more than its last line's paragraph holds; a longer block keeps its
-// first line with the second and its last three lines together; every row
-// is kept whole (\trkeep); a table with rules that fits on a page keeps each
-// row with the next, a longer one repeats its heading rows (\trhdr); a table
-// keeps its last row with closing lines of up to eight lines.
+// follows it (\keepn), through the empty lines below it; a paragraph of two
+// to eight lines keeps its lines together (\keep), a longer one two lines on
+// either side of a break (\widctlpar, the most a word processor keeps); a
+// block of up to eight lines keeps each paragraph and row with the next from
+// its first line to its last (\keepn); a longer block keeps its first line
+// with the second and its last three lines together; every row is kept
+// whole (\trkeep); a table with rules kept on one page (KeptWhole) keeps
+// each row with the next, any other repeats its heading rows (\trhdr); a
+// table keeps its last row with closing lines of up to eight lines.
 // Each fault is one line naming the paragraph or row by its position in the
 // text, or by its text.
 #pragma once
@@ -293,6 +294,7 @@ inline std::string Shown(const std::string& text)
 struct Wanted {
     std::set<int> keepWithNext;                // paragraphs
     std::set<int> keepTogether;                // paragraphs
+    std::set<int> twoLinesAtABreak;            // paragraphs too long to keep together
     std::set<std::pair<int, int>> rowWithNext; // (table, row)
     std::set<std::pair<int, int>> headingRows;
 };
@@ -301,6 +303,16 @@ inline Wanted WantedMarks(const LaidOutDocument& doc)
 {
     const PrintedFlow flow = ReadFlow(doc);
     Wanted wanted;
+    // A paragraph's lines kept together, or two on either side of a break.
+    auto together = [&](int paragraph) {
+        if (flow.paragraphLines[static_cast<std::size_t>(paragraph)] > kLongestKeptBlock)
+            wanted.twoLinesAtABreak.insert(paragraph);
+        else
+            wanted.keepTogether.insert(paragraph);
+    };
+    for (std::size_t p = 0; p < flow.paragraphLines.size(); ++p)
+        if (flow.paragraphLines[p] > 1)
+            together(static_cast<int>(p));
     // Units [from, to) keep with unit `to`: a paragraph with the next, or
     // the lines of the paragraph that holds `to` together.
     auto withNext = [&](std::size_t from, std::size_t to) {
@@ -308,7 +320,7 @@ inline Wanted WantedMarks(const LaidOutDocument& doc)
         for (std::size_t u = from; u < to; ++u) {
             const FlowUnit& unit = flow.units[u];
             if (unit.paragraph >= 0 && unit.paragraph == last)
-                wanted.keepTogether.insert(unit.paragraph);
+                together(unit.paragraph);
             else if (unit.paragraph >= 0)
                 wanted.keepWithNext.insert(unit.paragraph);
             for (int r = unit.firstRow; unit.table >= 0 && r <= unit.lastRow; ++r)
@@ -346,19 +358,15 @@ inline Wanted WantedMarks(const LaidOutDocument& doc)
             ruled[flow.units[u].table].push_back(u);
     for (const auto& [t, units] : ruled) {
         const LaidOutTable& table = doc.tables.at(static_cast<std::size_t>(t));
-        if (FitsOnAPage(table, doc.pages[flow.units[units.front()].page]))
+        if (KeptWhole(doc, flow, t))
             for (int r = 1; r < table.rows; ++r)
                 wanted.rowWithNext.insert({t, r});
         else
             for (int r = 1; r <= table.headingRows; ++r)
                 wanted.headingRows.insert({t, r});
         // Its closing lines.
-        const std::size_t next = FirstPrintedFrom(flow, units.back() + 1);
-        if (next < flow.units.size() && flow.units[next].block >= 0) {
-            const FlowBlock& closing = flow.blocks[static_cast<std::size_t>(flow.units[next].block)];
-            if (closing.closes == t && closing.lines <= kLongestKeptBlock)
-                withNext(units.back(), next);
-        }
+        if (const FlowBlock* closing = RuledTableOf(flow, t).closing)
+            withNext(units.back(), FirstPrinted(flow, *closing));
     }
     return wanted;
 }
@@ -445,6 +453,8 @@ inline std::vector<std::string> RtfKeepFaults(const LaidOutDocument& doc, std::s
                 need(written, "keepn", what);
             if (wanted.keepTogether.contains(index))
                 need(written, "keep", what);
+            if (wanted.twoLinesAtABreak.contains(index))
+                need(written, "widctlpar", what);
             // Its closing line breaks, as a paragraph of their own.
             if (next < parts.size() && blank(parts[next]) && !parts[next].paragraph.words.contains("fs2") &&
                 paragraph.text.size() > 1 &&

@@ -150,6 +150,61 @@ TEST(PageRules, ALongTableShowsItsHeadingRowsOnEachPageItGoesOnOn)
         << RulesDump(doc);
 }
 
+// A section's title never ends a page: "Group Excretion Analysis" in bold
+// at 14 points with its two line breaks (3 × 336 = 1008 twips) over a table
+// of 46 rows (13800 twips), which fits on a page (14400) but not under the
+// title. The table starts under it and goes on as a longer table does: page
+// 1 holds the title and rows 1 to 43 (44 rows fit to 14928, and row 44 goes
+// on so that the last page carries three rows), page 2 the heading row
+// again and rows 44 to 46. A table that fits under its title stays whole.
+TEST(PageRules, ATableThatFitsOnAPageOnlyWithoutItsTitleStartsUnderIt)
+{
+    for (const int rows : {46, 42}) {
+        FixedPitchDocument doc;
+        doc.startDoc();
+        doc.setBold(true);
+        doc.setFontSize(14);
+        doc.paragraph("Group Excretion Analysis\r\n\r\n");
+        doc.setFontSize(10);
+        doc.setBold(false);
+        Table(doc, TableBorder::Grid, rows);
+        doc.endDoc();
+        SCOPED_TRACE(rows);
+        EXPECT_EQ(Texts(doc, 1).front(), "Group Excretion Analysis");
+        if (rows == 46)
+            EXPECT_EQ(Slices(doc, 0), (std::vector<std::string>{"1:1-43", "2:1-1", "2:44-46"}));
+        else
+            EXPECT_EQ(Slices(doc, 0), std::vector<std::string>{"1:1-42"});
+        EXPECT_EQ(doc.laidOut().tables.at(0).keptWhole, rows == 42);
+    }
+}
+
+// A paragraph's wrapped lines move as one: a label and its value on one
+// line, its unit on the next. Under the heading "Maintenance Requirements"
+// (line 52 of page 1) come seven lines (53 to 59), the paragraph (line 60
+// and one more) and three lines: a block of twelve lines, whose break after
+// its eighth line would carry four. The paragraph goes on whole, leaving
+// seven lines before the break.
+TEST(PageRules, AWrappedParagraphGoesOnWhole)
+{
+    FixedPitchDocument doc;
+    doc.startDoc();
+    Heading(doc, "Filler");
+    Lines(doc, 50);
+    Heading(doc, "Maintenance Requirements");
+    Lines(doc, 7, "line");
+    // 101 characters: with " (kcal/d)" 110, more than the 108 of a line.
+    const std::string label =
+        "Activity Requirement for Standing, Changing Position and Walking of the Cows on the Pasture :  1258.9";
+    doc.paragraph(label + " (kcal/d)");
+    for (int i = 8; i <= 10; ++i)
+        doc.paragraph("line " + std::to_string(i));
+    doc.endDoc();
+    ASSERT_EQ(doc.pageCount(), 2);
+    EXPECT_EQ(Texts(doc, 1).back(), "line 7");
+    EXPECT_EQ(Texts(doc, 2), (std::vector<std::string>{label, "(kcal/d)", "line 8", "line 9", "line 10"}));
+}
+
 // A long table starts where its heading row and two more rows fit (900
 // twips): after 56 lines (y 14160) 960 twips are left, after 57 only 720.
 TEST(PageRules, ALongTableStartsWhereItsHeadingRowsAndTwoMoreRowsFit)
@@ -426,12 +481,14 @@ TEST(PageRules, NothingComesOntoAFullPageWhenTheBlankPageAfterItGoes)
     }
 }
 
-// The closing lines of a table go on with it only while the page before
-// keeps something printed: a heading, a table of 46 rows with rules (13800
-// twips) and two closing lines fill page 1 but for the last line. Taking the
-// table and its heading along would leave page 1 empty, so the two lines go
-// on alone, whole.
-TEST(PageRules, TheClosingLinesGoOnWithoutTheirTableWhereItWouldLeaveThePageEmpty)
+// The closing lines of a table go on with it whole only while the page
+// before keeps something printed: a heading, a table of 46 rows with rules
+// (13800 twips) and two closing lines fill page 1 but for the last line.
+// Taking the table and its heading along would leave page 1 empty (and they
+// would not fit on page 2 with the lines either: 240 + 13800 + 480 twips
+// are more than its 14400), so the table goes on over the break as a longer
+// one does: rows 44 to 46 go with the two lines, under its heading row.
+TEST(PageRules, TheClosingLinesTakeTheLastRowsOfATableThatCannotGoWithThemWhole)
 {
     FixedPitchDocument doc;
     doc.startDoc();
@@ -440,8 +497,11 @@ TEST(PageRules, TheClosingLinesGoOnWithoutTheirTableWhereItWouldLeaveThePageEmpt
     doc.paragraph("total 1\r\ntotal 2");
     doc.endDoc();
     ASSERT_EQ(doc.pageCount(), 2);
-    EXPECT_EQ(Texts(doc, 2), (std::vector<std::string>{"total 1", "total 2"}));
+    EXPECT_EQ(Texts(doc, 2),
+              (std::vector<std::string>{"row 1", "row 44", "row 45", "row 46", "total 1", "total 2"}));
     EXPECT_EQ(Texts(doc, 1).front(), "Feed Costs");
+    EXPECT_EQ(Slices(doc, 0), (std::vector<std::string>{"1:1-43", "2:1-1", "2:44-46"}));
+    EXPECT_FALSE(doc.laidOut().tables.at(0).keptWhole);
 }
 
 } // namespace

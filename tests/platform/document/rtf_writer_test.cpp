@@ -292,6 +292,49 @@ TEST(RtfWriter, MarksWhatTheLayoutKeepsTogether)
     }
 }
 
+// A paragraph's lines are kept together as the layout keeps them: in a
+// block of ten lines whose first two lines are one wrapped paragraph (a
+// label wrapped away from its unit), the paragraph is kept whole (\keep:
+// the block's first line with its second); a paragraph of ten lines, too
+// long to keep whole, keeps two lines on either side of a break
+// (\widctlpar); a paragraph of one line is not kept from splitting.
+TEST(RtfWriter, KeepsTheLinesOfAParagraphTogether)
+{
+    FixedPitchDocument doc;
+    doc.startDoc();
+    doc.setBold(true);
+    doc.paragraph("Maintenance Requirements");
+    doc.setBold(false);
+    // 108 characters fit a line: the unit goes onto a second line.
+    doc.paragraph("Activity Requirement for Standing, Changing Position and Walking of the Cows "
+                  "in the Barn and on Pasture :  1258.9 (kcal/d)");
+    for (int i = 1; i <= 8; ++i)
+        doc.paragraph("line " + std::to_string(i));
+    std::string tenLines;
+    for (int i = 1; i <= 10; ++i)
+        tenLines += "comment " + std::to_string(i) + (i < 10 ? "\r\n" : "");
+    doc.paragraph(tenLines);
+    doc.endDoc();
+    ASSERT_EQ(doc.laidOut().blocks.at(0).lines, 10 + 10);
+    const std::string rtf = RtfWriter::toRtf(doc.laidOut());
+    EXPECT_EQ(testing::RtfKeepFaults(doc.laidOut(), rtf), std::vector<std::string>{}) << rtf;
+    const auto words = [&rtf](const std::string& text) {
+        const std::size_t at = rtf.find(" " + text);
+        const std::size_t start = rtf.rfind("\\pard", at);
+        return at == std::string::npos ? std::string() : rtf.substr(start, at - start);
+    };
+    EXPECT_NE(words("Activity Requirement").find("\\nowidctlpar\\ql\\keep\\sl"), std::string::npos) << rtf;
+    EXPECT_NE(words("comment 1").find("\\widctlpar\\ql\\sl"), std::string::npos) << rtf;
+    EXPECT_NE(words("line 2").find("\\nowidctlpar\\ql\\sl"), std::string::npos) << rtf;
+
+    std::string without = rtf;
+    without.replace(without.find("\\keep\\sl"), 5, "");
+    EXPECT_NE(testing::RtfKeepFaults(doc.laidOut(), without), std::vector<std::string>{});
+    without = rtf;
+    without.replace(without.find("\\widctlpar"), 11, "\\nowidctlpar");
+    EXPECT_NE(testing::RtfKeepFaults(doc.laidOut(), without), std::vector<std::string>{});
+}
+
 TEST(RtfWriter, EscapesEveryControlCharacter)
 {
     EXPECT_EQ(RtfEscape("a\\b{c}d"), "a\\\\b\\{c\\}d");

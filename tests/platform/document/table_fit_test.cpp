@@ -73,6 +73,12 @@ TEST(TableFit, ATableBelowSevenPointsPrintsAtSevenWhereItFitsAndTakesTheWholeWid
         // the table stays as asked for, 500 + 80 twips a column.
         {"fits at no size", TableBorder::Grid, 5, "twenty characters ab", 10, 500, 5,
          std::vector<int>(10, 580)},
+        // At 20 points ten such columns fit the room at no size either, and
+        // the word "characters" (10 × 200 = 2000 twips) stands past the rules
+        // of its column (600 twips within them): the cells go a point smaller
+        // at a time until it fits, at 6 points (600), the columns as asked.
+        {"a word past its rules", TableBorder::Grid, 20, "twenty characters ab", 10, 600, 6,
+         std::vector<int>(10, 680)},
         // A table without rules is left as asked for.
         {"without rules", TableBorder::None, 5, "12.5", 3, 500, 5, {500, 500, 500}},
         // At 10 points the name (1500 twips) would wrap in 1200: the table

@@ -1,14 +1,16 @@
-// The page check: the whole report of every herd of tests/data (and of the
-// sample files of docs/), laid out as zorv-eval --report prints it, which is
-// what the Reports screen prints after "Select All" beside every list through
-// the print dialog's PDF printer. One case per herd, paper and body font;
-// each page must show something besides its header and footer, carry both,
-// keep every entry of a table without rules on one line, stay within the
-// margins and hold no two texts over each other (tests/common/page_checks.h);
-// and the pages must break as the page rules say: tables with rules whole
-// where they fit and with their heading rows on each page they go on on,
-// blocks of up to eight lines whole and longer ones with two lines before a
-// break and three after it, the closing lines of a table with it, no line
+// The page check: the whole report of the herds of tests/data (among them
+// one whose groups and feeds have names of 40 characters) and of the sample
+// files of docs/, laid out as zorv-eval --report prints it, which is what the
+// Reports screen prints after "Select All" beside every list through the
+// print dialog's PDF printer. One case per herd, paper and body font; each
+// page must show something besides its header and footer, carry both, keep
+// every entry of a table without rules on one line, stay within the margins
+// and hold no two texts over each other (tests/common/page_checks.h); and the
+// pages must break as the page rules say: tables with rules whole where they
+// fit with the headings above them and their closing lines, and with their
+// heading rows on each page they go on on, blocks of up to eight lines whole
+// and longer ones with two lines before a break and three after it, a
+// paragraph's lines together, the closing lines of a table with it, no line
 // taken off a page it fits on without a rule that takes it, no heading at the
 // foot of a page without the lines it heads, names of rows of figures on one
 // line where the page has room, and no table type below 7 points where the
@@ -16,8 +18,16 @@
 // with rules stands 2 points clear of the rules beside it
 // (tests/common/cell_rule_checks.h). Its RTF sets every cell's size in the
 // cell's paragraph, puts nothing empty before a break and marks what the
-// layout keeps together: headings with what follows them, blocks, rows and
-// tables (tests/common/rtf_checks.h).
+// layout keeps together: headings with what follows them, paragraphs,
+// blocks, rows and tables (tests/common/rtf_checks.h).
+//
+// Every herd is printed at 10 and 12 points in both fonts on both papers.
+// The other sizes from 8 to 16 points are printed in both fonts on both
+// papers, each by about half of the herds (every herd at each size in two of
+// the four paper and font pairs) and always by the herd of long names. At
+// 72 points, the largest size the Options screen offers, the herd of long
+// names is made whole in both fonts on both papers and checked for text past
+// a margin.
 #include "report_eval.h"
 
 #include "common/cell_rule_checks.h"
@@ -57,6 +67,7 @@ struct PageCase {
     std::string herd; // path of the simulation file
     ReportPaper paper;
     BodyFont font;
+    bool marginsOnly = false; // only text past a margin is a fault
 };
 
 // The herds of tests/data, then the samples of docs/, by name.
@@ -76,14 +87,34 @@ std::vector<std::string> Herds()
     return herds;
 }
 
+// The herd whose groups and feeds have names of 40 characters.
+bool HasLongNames(const std::string& herd)
+{
+    return fs::path(herd).filename() == "long_names.zsim";
+}
+
+constexpr const char* kFonts[] = {"Times New Roman", "Arial"};
+constexpr ReportPaper kPapers[] = {ReportPaper::A4, ReportPaper::Letter};
+
 std::vector<PageCase> Cases()
 {
+    const std::vector<std::string> herds = Herds();
     std::vector<PageCase> cases;
-    for (const std::string& herd : Herds())
-        for (const ReportPaper paper : {ReportPaper::A4, ReportPaper::Letter})
-            for (const BodyFont font : {BodyFont{"Times New Roman", 10}, BodyFont{"Times New Roman", 12},
-                                        BodyFont{"Arial", 10}, BodyFont{"Arial", 12}})
-                cases.push_back({herd, paper, font});
+    for (int size = 8; size <= 16; ++size)
+        for (std::size_t h = 0; h < herds.size(); ++h)
+            for (int paper = 0; paper < 2; ++paper)
+                for (int font = 0; font < 2; ++font) {
+                    // About half the herds at the sizes besides 10 and 12,
+                    // taking turns over the paper and font pairs.
+                    const bool everyHerd = size == 10 || size == 12 || HasLongNames(herds[h]);
+                    if (everyHerd || (h + static_cast<std::size_t>(paper + font + size)) % 2 == 0)
+                        cases.push_back({herds[h], kPapers[paper], BodyFont{kFonts[font], static_cast<float>(size)}});
+                }
+    for (const std::string& herd : herds)
+        if (HasLongNames(herd))
+            for (const ReportPaper paper : kPapers)
+                for (const char* font : kFonts)
+                    cases.push_back({herd, paper, BodyFont{font, 72}, true});
     return cases;
 }
 
@@ -101,6 +132,22 @@ std::string CaseName(const ::testing::TestParamInfo<PageCase>& info)
     std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); },
                     '_');
     return name;
+}
+
+// Every fault of the pages, their breaks, their cells' rules and the RTF.
+std::vector<std::string> AllFaults(const LaidOutDocument& doc, const TextMeasurer& measurer)
+{
+    std::vector<std::string> faults = testing::ReportFaults(doc, measurer);
+    for (std::string& fault : testing::PageBreakFaults(doc, measurer))
+        faults.push_back(std::move(fault));
+    for (std::string& fault : testing::CellRuleFaults(doc, measurer))
+        faults.push_back(std::move(fault));
+    const std::string rtf = RtfWriter::toRtf(doc);
+    for (const std::string& fault : testing::RtfBreakFaults(rtf))
+        faults.push_back("RTF: " + fault);
+    for (const std::string& fault : testing::RtfKeepFaults(doc, rtf))
+        faults.push_back("RTF: " + fault);
+    return faults;
 }
 
 class ReportPages : public ::testing::TestWithParam<PageCase> {};
@@ -141,16 +188,8 @@ TEST_P(ReportPages, EveryPageOfTheWholeReportPrintsCleanly)
     EXPECT_TRUE(headers.count(kWholeHerdHeader));
 
     const TextMeasurer& measurer = *QtReportDocument::sharedMeasurer();
-    std::vector<std::string> faults = testing::ReportFaults(*doc, measurer);
-    for (std::string& fault : testing::PageBreakFaults(*doc, measurer))
-        faults.push_back(std::move(fault));
-    for (std::string& fault : testing::CellRuleFaults(*doc, measurer))
-        faults.push_back(std::move(fault));
-    const std::string rtf = RtfWriter::toRtf(*doc);
-    for (const std::string& fault : testing::RtfBreakFaults(rtf))
-        faults.push_back("RTF: " + fault);
-    for (const std::string& fault : testing::RtfKeepFaults(*doc, rtf))
-        faults.push_back("RTF: " + fault);
+    std::vector<std::string> faults = c.marginsOnly ? testing::MarginFaults(*doc, measurer)
+                                                    : AllFaults(*doc, measurer);
     std::string listed;
     for (std::size_t i = 0; i < faults.size() && i < 40; ++i)
         listed += faults[i] + "\n";

@@ -55,6 +55,11 @@ struct LaidOutTable {
     // The block of the flow a table without rules belongs to (FlowBlock);
     // none for a table with rules, which stands apart from the blocks.
     int block = -1;
+    // A table with rules kept on one page: it fits between the margins
+    // together with the headings right above it. One that fits only
+    // without them starts under them and goes on over pages as a table
+    // longer than a page does (a heading never ends a page).
+    bool keptWhole = false;
 
     // Sums of widths, in 64 bits: many wide columns make more than an int.
     std::int64_t width() const;
@@ -71,6 +76,10 @@ struct LaidOutTable {
     // The last row of what a table longer than a page needs where it starts:
     // its heading rows and `blocks` blocks of rows after them.
     int openingRows(int blocks) const;
+    // The heading rows a table shows again on each page it goes on on, on
+    // pages of `room` twips between the margins: none unless rows follow
+    // them and they take at most half of the room.
+    int repeatedRows(std::int64_t room) const;
 };
 
 // The rows first to last (from 1) of one table placed on one page.
@@ -134,7 +143,8 @@ inline bool IsHeadingFont(const FontSpec& font)
 // make one) with the lines and the rows of tables without rules that follow
 // it, up to the next heading, table with rules or page the report starts
 // itself. Lines that come after a table with rules, or begin such a page,
-// make a block without a heading.
+// make a block without a heading; those after a table with rules (its
+// closing lines) end at a fresh page the report starts for a block.
 struct FlowBlock {
     int lines = 0;   // its printed lines besides its headings: lines with text, rows with text
     int closes = -1; // a block without a heading right after a table with rules: that table

@@ -49,6 +49,7 @@ void LayoutDocument::discardDoc()
     doc_.tables.clear();
     doc_.paragraphs.clear();
     doc_.blocks.clear();
+    tableRows_.clear();
     table_.reset();
     closeBlock();
     open_ = false;
@@ -133,7 +134,7 @@ bool LayoutDocument::pageIsBlank() const
         const LaidOutTable& table = doc_.tables.at(static_cast<std::size_t>(slice.table));
         if (table.border != TableBorder::None)
             return false;
-        const std::vector<char> withText = table.rowsWithText();
+        const std::vector<char>& withText = tableRows_[static_cast<std::size_t>(slice.table)].withText;
         return std::none_of(withText.begin() + slice.firstRow, withText.begin() + slice.lastRow + 1,
                             [](char row) { return row != 0; });
     });
@@ -152,6 +153,10 @@ void LayoutDocument::freshPageForBlock()
 void LayoutDocument::goToFreshPage(PageStart start)
 {
     requireOpen();
+    // The table with rules whose closing lines the flow is writing.
+    const int closes = lastRuledTable_ >= 0 ? lastRuledTable_
+                       : block_ >= 0        ? doc_.blocks[static_cast<std::size_t>(block_)].closes
+                                            : -1;
     if (pageIsBlank()) {
         // The blank page starts over as if it had just been started; one the
         // report started itself stays so.
@@ -159,9 +164,17 @@ void LayoutDocument::goToFreshPage(PageStart start)
             start = PageStart::Command;
         doc_.pages.pop_back();
         pushPage(start, {});
-        return;
+    } else {
+        addPage(start);
     }
-    addPage(start);
+    // The report starts a block of its own: a table's closing lines end
+    // here, unless the table went on to this page with the headings above it.
+    const auto onThisPage = [this, closes](const PageItem& item) {
+        const auto* slice = std::get_if<PlacedTableSlice>(&item);
+        return slice != nullptr && slice->table == closes;
+    };
+    if (closes >= 0 && start == PageStart::Block && std::none_of(page().items.begin(), page().items.end(), onThisPage))
+        closeBlock();
 }
 
 // --- Text ---
@@ -192,11 +205,22 @@ void LayoutDocument::paragraph(std::string_view text)
     doc_.paragraphs.push_back(WrittenParagraph{std::string(text), font_, block});
     const double room = std::max(1, pageWidth() - marginLeft_ - marginRight_);
     const int height = static_cast<int>(std::lround(widths_.lineHeight(font_)));
-    for (std::string& line : WrapText(widths_, font_, text, room)) {
+    std::vector<std::string> lines = WrapText(widths_, font_, text, room);
+    // The block counts the paragraph's lines as it is written; those not yet
+    // placed are still to come where a page breaks inside it.
+    int pending = 0;
+    if (!heading)
+        pending = static_cast<int>(std::count_if(lines.begin(), lines.end(),
+                                                 [](const std::string& line) { return !IsBlankText(line); }));
+    doc_.blocks[static_cast<std::size_t>(block)].lines += pending;
+    // The block's last break looked at again with all of them to come.
+    keepBlockTogether({pending, paragraph, static_cast<int>(lines.size()) * height});
+    for (std::size_t n = 0; n < lines.size(); ++n) {
+        std::string& line = lines[n];
         if (y_ + height > pageBottom() && !atTopOfPage())
-            addPage(PageStart::Overflow);
+            breakFlowPage(height, {pending, paragraph, static_cast<int>(lines.size() - n) * height});
         if (!heading && !IsBlankText(line))
-            ++doc_.blocks[static_cast<std::size_t>(block)].lines;
+            --pending;
         PlacedLine placed;
         placed.x = marginLeft_;
         placed.y = y_;

@@ -15,6 +15,26 @@
 
 namespace zorv {
 
+// A part of a page that the page rules move as a whole (page_breaks.cpp).
+struct PagePiece;
+
+// The blocks of rows (LaidOutTable::blockEnds) and the rows with text
+// (LaidOutTable::rowsWithText) of a table laid out, worked out once for the
+// page rules.
+struct TableRowBlocks {
+    std::vector<int> blockEnds;
+    std::vector<char> withText;
+};
+
+// Lines of the open block of the flow still to be placed where a page breaks
+// inside what is being written: the rest of a paragraph, or the rows with
+// text of a table still to come.
+struct LinesToCome {
+    int lines = 0;
+    int paragraph = -1; // the paragraph they end; -1: rows of a table, each moving on its own
+    int height = 0;     // twips, empty lines and rows without text among them
+};
+
 // US Letter in twips.
 inline constexpr int kLetterWidth = 12240;
 inline constexpr int kLetterHeight = 15840;
@@ -37,17 +57,26 @@ public:
     //   does not fit, it goes whole to the next page;
     // - a longer block leaves kLeastLinesBeforeBreak lines before a break
     //   and carries kLeastLinesAfterBreak lines after it;
+    // - the lines of a paragraph (a label wrapped away from its value or
+    //   unit) move as one: a paragraph of up to kLongestKeptBlock lines is
+    //   never split, a longer one only with kLeastLinesBeforeBreak of its
+    //   lines before a break and kLeastLinesAfterBreak after it;
     // - the closing lines of a table with rules (a block without a heading
     //   right after it, of up to kLongestKeptBlock lines) go with the table:
-    //   where they do not fit below it, the table goes on with them, with
-    //   the headings above it;
+    //   where they do not fit below it, a table kept whole goes on with
+    //   them, with the headings above it, and a longer one carries
+    //   kLeastLinesAfterBreak blocks of rows onto their page while its page
+    //   before keeps kLeastLinesBeforeBreak;
     // - a heading keeps kLinesAfterHeading lines after it on its page or goes
     //   on with them to the next page;
     // - no other line leaves a page it fits on.
-    // A table with rules that fits on a page is laid out whole, on the next
-    // page with its heading when it does not fit below the position; a
-    // longer one starts where its heading rows and two more rows fit, shows
-    // its heading rows again on each page it goes on on and carries
+    // A table with rules that fits on a page under the headings right above
+    // it (those that go on with it to a new page) is kept whole
+    // (LaidOutTable::keptWhole), on the next page with its headings when it
+    // does not fit below the position. A longer one, and
+    // one that fits on a page only without those headings (a heading never
+    // ends a page), starts where its heading rows and two more rows fit,
+    // shows its heading rows again on each page it goes on on and carries
     // kLeastLinesAfterBreak rows besides them onto its last page.
     static constexpr int kLinesAfterHeading = 2;
     static constexpr int kLongestKeptBlock = 8;
@@ -66,7 +95,9 @@ public:
     // at a time until they do. Either way it then takes the whole width
     // between the margins, the room beyond the texts shared in proportion to
     // the widths of its columns. A table whose texts fit the room at no size
-    // stays as asked for.
+    // stays as asked for. Last, where a word of a cell would still stand
+    // past the rules beside it, every cell prints a point smaller at a time
+    // until each word fits within them.
     static constexpr float kLeastTableType = 7.0f;
 
     // --- ReportDocument ---
@@ -173,13 +204,33 @@ private:
     // join, opened for a heading or for lines where none is open; where the
     // flow breaks inside the open block, the block's lines before the break;
     // the open block kept together over the last break as far as it has
-    // been written; the headings at the foot of the page being written that
-    // must go on with the lines after them; items put at the top of a page
-    // above what it holds (their height is returned).
+    // been written, with `pending` of its lines still to be placed (the
+    // rest of a paragraph, or of a table's rows); the break in the flow
+    // before something `height` twips high that does not fit below the
+    // position, with `pending` lines of the open block to be placed from it
+    // on (the last break is looked at again first: lines going back to the
+    // page before may leave room, and then no page is added); the height of
+    // the headings right above the position that go on with what follows
+    // them to a new page (with the lines below them, fewer than
+    // kLinesAfterHeading); the
+    // headings at the foot of the page being written that must go on with
+    // the lines after them; items put at the top of a page above what it
+    // holds (their height is returned), or at its foot.
     int blockFor(bool heading);
     void closeBlock(int afterTable = -1);
+    // What a cut of keepBlockTogether moves over the break: lines of the
+    // open block, a table with rules whole with the headings above it, or a
+    // table's last rows. The items of `pieces` (those of the page before,
+    // `now` of them, then those of this page) from `cut` to this page, with
+    // `toCome` twips still to follow them, or those from this page's top to
+    // `cut` back to the page before: false where they do not fit.
+    enum class Carry { Lines, WholeTable, TableRows };
+    bool carryOver(const std::vector<PagePiece>& pieces, std::size_t now, std::size_t cut, Carry carry, int toCome);
+    bool carryBack(const std::vector<PagePiece>& pieces, std::size_t now, std::size_t cut, Carry carry);
     void noteBlockBreak();
-    void keepBlockTogether();
+    void keepBlockTogether(LinesToCome pending = {});
+    void breakFlowPage(int height, LinesToCome pending);
+    int headingsAbove() const;
     std::vector<PageItem> takeHeadingsAtFoot();
     int putOnTop(LaidOutPage& target, std::vector<PageItem> items) const;
     void putAtFoot(LaidOutPage& target, std::vector<PageItem> items) const;
@@ -191,8 +242,13 @@ private:
     int pageBottom() const { return pageHeight() - marginBottom_; }
     bool atTopOfPage() const { return y_ <= marginTop_; }
     LaidOutTable layOutTable(const TableDraft& draft, const FontSpec& font) const;
-    void fitTableToRoom(LaidOutTable& table, float size, std::int64_t room) const;
+    // Answers the rows, from the first, whose words may not fit within the
+    // rules of their columns: none once the columns are fitted to the texts.
+    int fitTableToRoom(LaidOutTable& table, float size, std::int64_t room) const;
     bool bodyTextWraps(const LaidOutTable& table) const;
+    // Whether a word of a cell of rows 1 to `rows` is wider than the room
+    // within its rules.
+    bool wordPastItsRules(const LaidOutTable& table, int rows) const;
     // Every cell a point smaller where the document allows: false when none is.
     bool narrowTable(LaidOutTable& table) const;
     // What each column needs at `leastSize` points or the cells' own size,
@@ -204,6 +260,8 @@ private:
 
     // Every width and line height the document measures, each measured once.
     TextWidthCache widths_;
+    // By table of doc_.tables.
+    std::vector<TableRowBlocks> tableRows_;
     std::function<void()> pump_;
     LaidOutDocument doc_;
     bool open_ = false;
@@ -237,6 +295,17 @@ private:
         int linesBefore = 0;
     };
     std::optional<BlockBreak> blockBreak_;
+    // The table with rules that went on to the page of its closing lines,
+    // the open block: whole, or with its last rows (it was kept whole until
+    // then). Where the block grows past kLongestKeptBlock lines they go
+    // back, and the table is whole again; where the closing lines no longer
+    // fit below a whole table that went on, it goes back and carries its
+    // last rows to them.
+    struct CarriedTable {
+        int table = -1;
+        bool split = false;
+    };
+    CarriedTable carried_;
     std::string decimalSeparator_ = ".";
 };
 

@@ -72,6 +72,11 @@ int LaidOutTable::openingRows(int blocks) const
     return opening;
 }
 
+int LaidOutTable::repeatedRows(std::int64_t room) const
+{
+    return headingRows > 0 && headingRows < rows && 2 * rowsHeight(1, headingRows) <= room ? headingRows : 0;
+}
+
 namespace {
 
 // See LaidOutTable::headingRows.
@@ -151,6 +156,17 @@ bool LayoutDocument::bodyTextWraps(const LaidOutTable& table) const
     });
 }
 
+bool LayoutDocument::wordPastItsRules(const LaidOutTable& table, int rows) const
+{
+    return std::any_of(table.cells.begin(), table.cells.end(), [&](const LaidOutCell& cell) {
+        if (cell.row > rows)
+            return false;
+        const std::int64_t width = table.columnOffset(cell.column + cell.columnSpan) -
+                                   table.columnOffset(cell.column) - 2 * ReportDocument::kCellTextInset;
+        return widestPart(cell.font, cell.text, true) > static_cast<double>(width);
+    });
+}
+
 namespace {
 
 double Sum(const std::vector<double>& widths)
@@ -160,7 +176,7 @@ double Sum(const std::vector<double>& widths)
 
 } // namespace
 
-void LayoutDocument::fitTableToRoom(LaidOutTable& table, float size, std::int64_t room) const
+int LayoutDocument::fitTableToRoom(LaidOutTable& table, float size, std::int64_t room) const
 {
     // At the least size if the type is smaller and the texts fit at it; else
     // at the size asked for, when the table is wider than the room or a line
@@ -180,12 +196,12 @@ void LayoutDocument::fitTableToRoom(LaidOutTable& table, float size, std::int64_
     if (need.empty()) {
         const bool wide = table.width() > room;
         if (!wide && !bodyTextWraps(table))
-            return;
+            return table.headingRows; // the lines below the heading rows fit their columns
         need = columnNeeds(table, 0);
         while (wide && Sum(need) > static_cast<double>(room) && narrowTable(table))
             need = columnNeeds(table, 0);
         if (Sum(need) > static_cast<double>(room))
-            return; // the table stays as asked for
+            return table.rows; // the table stays as asked for
     }
     // The whole width between the margins: the room beyond the texts shared
     // in proportion to the widths asked for.
@@ -196,6 +212,7 @@ void LayoutDocument::fitTableToRoom(LaidOutTable& table, float size, std::int64_
                                        : 1.0 / static_cast<double>(need.size());
         table.columnWidths[c] = static_cast<int>(std::floor(need[c] + spare * share));
     }
+    return 0;
 }
 
 LaidOutTable LayoutDocument::layOutTable(const TableDraft& draft, const FontSpec& font) const
@@ -271,8 +288,11 @@ LaidOutTable LayoutDocument::layOutTable(const TableDraft& draft, const FontSpec
     }
 
     table.headingRows = HeadingRows(table);
-    if (table.border != TableBorder::None)
-        fitTableToRoom(table, font.size, room);
+    if (table.border != TableBorder::None) {
+        const int unfitted = fitTableToRoom(table, font.size, room);
+        while (wordPastItsRules(table, unfitted) && narrowTable(table)) {
+        }
+    }
 
     // Lines: each cell's text wrapped into its columns, clear of the rules.
     for (LaidOutCell& cell : table.cells) {
@@ -329,35 +349,35 @@ void LayoutDocument::placeTable(LaidOutTable table)
     if (table.rows == 0 || table.columns == 0)
         return;
     const bool ruled = table.border != TableBorder::None;
+    const std::int64_t room = pageBottom() - marginTop_;
     // A table with rules stands apart from the blocks of the flow; one
     // without rules joins the open block with its rows.
+    TableRowBlocks rows{table.blockEnds(), table.rowsWithText()};
     if (ruled) {
+        table.keptWhole = table.rowsHeight(1, table.rows) + headingsAbove() <= room;
         closeBlock();
     } else {
         table.block = blockFor(false);
-        const std::vector<char> withText = table.rowsWithText();
         doc_.blocks[static_cast<std::size_t>(table.block)].lines +=
-            static_cast<int>(std::count(withText.begin(), withText.end(), 1));
+            static_cast<int>(std::count(rows.withText.begin(), rows.withText.end(), 1));
     }
     const int index = static_cast<int>(doc_.tables.size());
     doc_.tables.push_back(std::move(table));
+    tableRows_.push_back(std::move(rows));
     const LaidOutTable& t = doc_.tables.back();
-    const std::vector<int> blockEnd = t.blockEnds();
+    const std::vector<int>& blockEnd = tableRows_.back().blockEnds;
+    const std::vector<char>& withText = tableRows_.back().withText;
     auto blockAfter = [&](int row) { return blockEnd[static_cast<std::size_t>(row)]; };
 
-    // A table with rules is never split where it fits on a page; a longer one
-    // starts where its heading rows and two more rows fit.
-    const std::int64_t room = pageBottom() - marginTop_;
+    // A table with rules kept whole is never split; a longer one starts
+    // where its heading rows and two more rows fit.
     if (ruled && !atTopOfPage()) {
-        const int opening = t.rowsHeight(1, t.rows) > room ? t.openingRows(kLeastLinesBeforeBreak) : t.rows;
+        const int opening = t.keptWhole ? t.rows : t.openingRows(kLeastLinesBeforeBreak);
         if (y_ + t.rowsHeight(1, opening) > pageBottom())
             startTableOnFreshPage();
     }
-    // The heading rows shown again on the pages the table goes on on, unless
-    // they would take half the page.
-    const bool repeatHeadings =
-        ruled && t.headingRows > 0 && t.headingRows < t.rows && 2 * t.rowsHeight(1, t.headingRows) <= room;
-    const std::int64_t repeated = repeatHeadings ? t.rowsHeight(1, t.headingRows) : 0;
+    const int repeated = ruled ? t.repeatedRows(room) : 0;
+    const std::int64_t repeatedHeight = t.rowsHeight(1, repeated);
 
     PlacedTableSlice slice;
     std::vector<int> sliceBlocks; // the first row of each block of rows in the slice, below the heading rows
@@ -374,6 +394,17 @@ void LayoutDocument::placeTable(LaidOutTable table)
         slice.lastRow = slice.firstRow + static_cast<int>(slice.rowTops.size()) - 1;
         page().items.emplace_back(slice);
     };
+    // The rows from `row` on go on in the slice that ends the page, when it
+    // ends right above them; otherwise in a slice of their own.
+    auto goOnFrom = [&](int row) {
+        auto* last = page().items.empty() ? nullptr : std::get_if<PlacedTableSlice>(&page().items.back());
+        if (!ruled && last != nullptr && last->table == index && last->lastRow + 1 == row) {
+            slice = std::move(*last);
+            page().items.pop_back();
+            return;
+        }
+        startSlice(row);
+    };
     auto placeRows = [&](int first, int last) {
         if (first > t.headingRows)
             sliceBlocks.push_back(first);
@@ -389,33 +420,54 @@ void LayoutDocument::placeTable(LaidOutTable table)
             ++blocks;
         return blocks;
     };
+    // The rows with text from `row` on: the lines of the block still to come.
+    auto linesFrom = [&](int row) {
+        return static_cast<int>(std::count(withText.begin() + row, withText.end(), 1));
+    };
 
+    // A table with rules going on on a new page before `row`: its last page
+    // carries kLeastLinesAfterBreak blocks of rows, taken from this one
+    // while it keeps kLeastLinesBeforeBreak; the heading rows shown again.
+    // Answers the row the new page goes on from.
+    auto carryOntoLastPage = [&](int row) {
+        const int wanted = std::min(kLeastLinesAfterBreak - blocksFrom(row),
+                                    static_cast<int>(sliceBlocks.size()) - kLeastLinesBeforeBreak);
+        const int from = wanted > 0 ? sliceBlocks[sliceBlocks.size() - static_cast<std::size_t>(wanted)] : row;
+        if (from < row && repeatedHeight + t.rowsHeight(from, t.rows) <= room) {
+            auto& placed = std::get<PlacedTableSlice>(page().items.back());
+            row = from;
+            y_ = placed.rowTops[static_cast<std::size_t>(row - placed.firstRow)];
+            placed.rowTops.resize(static_cast<std::size_t>(row - placed.firstRow));
+            placed.lastRow = row - 1;
+        }
+        addPage(PageStart::Overflow);
+        if (repeated > 0 && row > repeated) {
+            startSlice(1);
+            placeRows(1, repeated);
+            closeSlice();
+        }
+        startSlice(row);
+        return row;
+    };
+
+    // The open block's last break looked at again with all the rows to come.
+    if (!ruled)
+        keepBlockTogether({linesFrom(1), -1, static_cast<int>(std::min<std::int64_t>(t.rowsHeight(1, t.rows), kLargestMeasure))});
     startSlice(1);
     int row = 1;
     while (row <= t.rows) {
-        if (y_ + t.rowsHeight(row, blockAfter(row)) > pageBottom() && !atTopOfPage()) {
-            // The last page of a table with rules carries kLeastLinesAfterBreak
-            // blocks of rows, taken from this one while it keeps
-            // kLeastLinesBeforeBreak.
-            if (ruled) {
-                const int wanted = std::min(kLeastLinesAfterBreak - blocksFrom(row),
-                                            static_cast<int>(sliceBlocks.size()) - kLeastLinesBeforeBreak);
-                const int from =
-                    wanted > 0 ? sliceBlocks[sliceBlocks.size() - static_cast<std::size_t>(wanted)] : row;
-                if (from < row && repeated + t.rowsHeight(from, t.rows) <= room) {
-                    row = from;
-                    y_ = slice.rowTops[static_cast<std::size_t>(row - slice.firstRow)];
-                    slice.rowTops.resize(static_cast<std::size_t>(row - slice.firstRow));
-                }
-            }
+        const std::int64_t height = t.rowsHeight(row, blockAfter(row));
+        if (y_ + height > pageBottom() && !atTopOfPage()) {
             closeSlice();
-            addPage(PageStart::Overflow);
-            if (repeatHeadings && row > t.headingRows) {
-                startSlice(1);
-                placeRows(1, t.headingRows);
-                closeSlice();
+            if (ruled) {
+                row = carryOntoLastPage(row);
+            } else {
+                // The rows go on over the break in the flow of their block.
+                const auto toCome = static_cast<int>(std::min<std::int64_t>(t.rowsHeight(row, t.rows), kLargestMeasure));
+                breakFlowPage(static_cast<int>(std::min<std::int64_t>(height, kLargestMeasure)),
+                              {linesFrom(row), -1, toCome});
+                goOnFrom(row);
             }
-            startSlice(row);
         }
         const int last = blockAfter(row);
         placeRows(row, last);

@@ -8,31 +8,34 @@
 
 namespace zorv {
 
-namespace {
-
-// A part of a page that moves as a whole: a line of a paragraph, a table
-// with rules that lies whole on the page, or a block of rows (joined by row
-// spans) of a table without rules.
-struct Piece {
+// A part of a page that moves as a whole: a line of a paragraph, a block of
+// rows (joined by row spans) of a table without rules or of the slice of a
+// table with rules that ends the table (its last rows may go on with its
+// closing lines), or another slice of a table with rules.
+struct PagePiece {
     std::size_t item = 0;
-    int firstRow = 0;   // the first row of a piece of a table without rules, else 0
+    int firstRow = 0;   // the first row of a piece that is a block of rows, else 0
     int paragraph = -1; // the paragraph of a line
     int lines = 0;      // lines that print: an empty line prints none
     bool heading = false;
-    // Part of a table with rules split over pages: it stays where it is.
+    // A slice of a table with rules that does not end the table: it stays
+    // where it is.
     bool fixed = false;
     int block = -1; // the block of the flow it belongs to; none for a table with rules
     int table = -1; // the table with rules it shows
 };
 
-bool Prints(const Piece& piece)
+namespace {
+
+bool Prints(const PagePiece& piece)
 {
     return piece.lines > 0 || piece.heading;
 }
 
-std::vector<Piece> Pieces(const LaidOutDocument& doc, const LaidOutPage& page)
+std::vector<PagePiece> Pieces(const LaidOutDocument& doc, const LaidOutPage& page,
+                              const std::vector<TableRowBlocks>& tableRows)
 {
-    std::vector<Piece> pieces;
+    std::vector<PagePiece> pieces;
     for (std::size_t i = 0; i < page.items.size(); ++i) {
         if (const auto* line = std::get_if<PlacedLine>(&page.items[i])) {
             const bool blank = IsBlankText(line->text);
@@ -43,16 +46,21 @@ std::vector<Piece> Pieces(const LaidOutDocument& doc, const LaidOutPage& page)
         }
         const auto& slice = std::get<PlacedTableSlice>(page.items[i]);
         const LaidOutTable& table = doc.tables.at(static_cast<std::size_t>(slice.table));
-        if (table.border != TableBorder::None) {
-            const bool whole = slice.firstRow == 1 && slice.lastRow == table.rows;
-            pieces.push_back({i, 0, -1, slice.lastRow - slice.firstRow + 1, false, !whole, -1, slice.table});
+        const bool ruled = table.border != TableBorder::None;
+        if (ruled && slice.lastRow != table.rows) {
+            pieces.push_back({i, 0, -1, slice.lastRow - slice.firstRow + 1, false, true, -1, slice.table});
             continue;
         }
-        const std::vector<char> withText = table.rowsWithText();
-        const std::vector<int> ends = table.blockEnds();
+        const std::vector<char>& withText = tableRows[static_cast<std::size_t>(slice.table)].withText;
+        const std::vector<int>& ends = tableRows[static_cast<std::size_t>(slice.table)].blockEnds;
         for (int row = slice.firstRow; row <= slice.lastRow; row = ends[static_cast<std::size_t>(row)] + 1) {
+            const int last = std::min(ends[static_cast<std::size_t>(row)], slice.lastRow);
+            if (ruled) {
+                pieces.push_back({i, row, -1, last - row + 1, false, false, -1, slice.table});
+                continue;
+            }
             int lines = 0;
-            for (int r = row; r <= std::min(ends[static_cast<std::size_t>(row)], slice.lastRow); ++r)
+            for (int r = row; r <= last; ++r)
                 lines += withText[static_cast<std::size_t>(r)];
             pieces.push_back({i, row, -1, lines, false, false, table.block, -1});
         }
@@ -60,22 +68,22 @@ std::vector<Piece> Pieces(const LaidOutDocument& doc, const LaidOutPage& page)
     return pieces;
 }
 
-bool Prints(const std::vector<Piece>& pieces, std::size_t from, std::size_t to)
+bool Prints(const std::vector<PagePiece>& pieces, std::size_t from, std::size_t to)
 {
     return std::any_of(pieces.begin() + static_cast<std::ptrdiff_t>(from),
                        pieces.begin() + static_cast<std::ptrdiff_t>(to),
-                       [](const Piece& p) { return Prints(p); });
+                       [](const PagePiece& p) { return Prints(p); });
 }
 
-// Of pieces [0, end), the first that must go on with what follows `end`:
-// the last heading with fewer than kLinesAfterHeading lines after it, with
-// the headings stacked above it; `end` when none must.
-std::size_t HeadingsAtFoot(const std::vector<Piece>& pieces, std::size_t end)
+// Of pieces [from, end), the first that must go on with what follows
+// `end`: the last heading with fewer than kLinesAfterHeading lines after it,
+// with the headings stacked above it; `end` when none must.
+std::size_t HeadingsAtFoot(const std::vector<PagePiece>& pieces, std::size_t end, std::size_t from = 0)
 {
     std::size_t cut = end;
     int after = 0;
-    for (std::size_t k = end; k-- > 0;) {
-        const Piece& piece = pieces[k];
+    for (std::size_t k = end; k-- > from;) {
+        const PagePiece& piece = pieces[k];
         if (piece.fixed)
             break;
         if (piece.heading) {
@@ -92,7 +100,7 @@ std::size_t HeadingsAtFoot(const std::vector<Piece>& pieces, std::size_t end)
 
 // A cut inside a paragraph moves to its first line: a paragraph is never
 // split by a break the heading rule makes.
-std::size_t ParagraphStart(const std::vector<Piece>& pieces, std::size_t cut)
+std::size_t ParagraphStart(const std::vector<PagePiece>& pieces, std::size_t cut)
 {
     while (cut > 0 && cut < pieces.size() && pieces[cut].paragraph >= 0 &&
            pieces[cut - 1].paragraph == pieces[cut].paragraph)
@@ -101,7 +109,7 @@ std::size_t ParagraphStart(const std::vector<Piece>& pieces, std::size_t cut)
 }
 
 // The first piece that prints of a block; `pieces.size()` when none does.
-std::size_t FirstOfBlock(const std::vector<Piece>& pieces, int block)
+std::size_t FirstOfBlock(const std::vector<PagePiece>& pieces, int block)
 {
     for (std::size_t k = 0; k < pieces.size(); ++k)
         if (pieces[k].block == block && Prints(pieces[k]))
@@ -110,26 +118,65 @@ std::size_t FirstOfBlock(const std::vector<Piece>& pieces, int block)
 }
 
 // The lines of block `block` among `pieces`, its heading not counted.
-int BlockLines(const std::vector<Piece>& pieces, int block)
+int BlockLines(const std::vector<PagePiece>& pieces, int block)
 {
     int lines = 0;
-    for (const Piece& piece : pieces)
+    for (const PagePiece& piece : pieces)
         if (piece.block == block && !piece.heading)
             lines += piece.lines;
     return lines;
 }
 
-// The lines of a block to keep before a break that falls after `natural` of
-// its `total` lines: none (the block goes on whole) for a short block or
-// one that would leave too few, else as many as carry enough after it.
-// `movable`: something of the page before stands above the block.
-int KeptBeforeBreak(int total, int natural, bool movable)
+// The lines of block `block` among `pieces` in order, each named by what
+// moves as one with it: its paragraph (by number), or its block of rows (by
+// -2 - its piece); then the lines still to come, of their paragraph or each
+// a row of its own.
+std::vector<int> LineUnits(const std::vector<PagePiece>& pieces, int block, LinesToCome pending)
 {
+    std::vector<int> units;
+    for (std::size_t k = 0; k < pieces.size(); ++k)
+        if (pieces[k].block == block && !pieces[k].heading)
+            units.insert(units.end(), static_cast<std::size_t>(pieces[k].lines),
+                         pieces[k].paragraph >= 0 ? pieces[k].paragraph : -2 - static_cast<int>(k));
+    for (int n = 0; n < pending.lines; ++n)
+        units.push_back(pending.paragraph >= 0 ? pending.paragraph
+                                               : -2 - static_cast<int>(pieces.size()) - n);
+    return units;
+}
+
+// Whether a break after `keep` of the lines `units` leaves a paragraph
+// whole, or one longer than kLongestKeptBlock lines with
+// kLeastLinesBeforeBreak of its lines before the break and
+// kLeastLinesAfterBreak after it.
+bool MayBreakAfter(const std::vector<int>& units, std::size_t keep)
+{
+    const int unit = units[keep - 1];
+    if (units[keep] != unit)
+        return true;
+    const auto cut = units.begin() + static_cast<std::ptrdiff_t>(keep);
+    const auto before = std::count(units.begin(), cut, unit);
+    const auto after = std::count(cut, units.end(), unit);
+    return before + after > LayoutDocument::kLongestKeptBlock && before >= LayoutDocument::kLeastLinesBeforeBreak &&
+           after >= LayoutDocument::kLeastLinesAfterBreak;
+}
+
+// The lines of a block to keep before a break that falls after `natural` of
+// its lines `units` (LineUnits): none (the block goes on whole) for a short
+// block or one that would leave too few, else the most, up to `natural`,
+// that leave kLeastLinesBeforeBreak before the break, carry
+// kLeastLinesAfterBreak after it and split no paragraph (MayBreakAfter).
+// `movable`: something of the page before stands above the block.
+int KeptBeforeBreak(const std::vector<int>& units, int natural, bool movable)
+{
+    const int total = static_cast<int>(units.size());
     if (natural >= total)
         return total;
-    if (total <= LayoutDocument::kLongestKeptBlock || natural < LayoutDocument::kLeastLinesBeforeBreak)
-        return movable ? 0 : natural;
-    return std::min(natural, total - LayoutDocument::kLeastLinesAfterBreak);
+    if (total > LayoutDocument::kLongestKeptBlock)
+        for (int keep = std::min(natural, total - LayoutDocument::kLeastLinesAfterBreak);
+             keep >= LayoutDocument::kLeastLinesBeforeBreak; --keep)
+            if (MayBreakAfter(units, static_cast<std::size_t>(keep)))
+                return keep;
+    return movable ? 0 : natural;
 }
 
 // Where a break after `keep` lines of block `block` falls among `pieces`
@@ -137,7 +184,7 @@ int KeptBeforeBreak(int total, int natural, bool movable)
 // written): after the piece that holds the last kept line and the empty
 // lines that follow it on the page before; at the block's first piece that
 // prints when none is kept.
-std::size_t CutAfterLines(const std::vector<Piece>& pieces, std::size_t now, std::size_t first, int block,
+std::size_t CutAfterLines(const std::vector<PagePiece>& pieces, std::size_t now, std::size_t first, int block,
                           int keep)
 {
     if (keep == 0)
@@ -157,27 +204,53 @@ std::size_t CutAfterLines(const std::vector<Piece>& pieces, std::size_t now, std
     return pieces.size();
 }
 
-// Where the table with rules `table` begins among `pieces`, with the block
-// of headings that stands right above it, when it lies whole right above
-// the piece `first`; `first` when it does not.
-std::size_t TableStart(const std::vector<Piece>& pieces, const std::vector<FlowBlock>& blocks,
-                       std::size_t first, int table)
+// Where the table with rules `table` may begin to go on with its closing
+// lines, when it ends right above the piece `first` (among `pieces`: those
+// of the page before, `now` of them, then those of the page being
+// written): `whole`, a table kept whole with the headings right above it
+// that go on with it (HeadingsAtFoot); `split`, its last kLeastLinesAfterBreak blocks of
+// rows where the rows before them keep kLeastLinesBeforeBreak blocks below
+// the heading rows (once they went on: with the heading rows shown again
+// above them). `first` where the table cannot go on so.
+struct TableCuts {
+    std::size_t whole;
+    std::size_t split;
+};
+
+TableCuts TableStart(const LaidOutDocument& doc, const std::vector<PagePiece>& pieces, std::size_t now,
+                     std::size_t first, int table)
 {
+    const TableCuts none{first, first};
     std::size_t k = first;
     while (k > 0 && !Prints(pieces[k - 1]))
         --k;
     if (k == 0 || pieces[k - 1].table != table || pieces[k - 1].fixed)
-        return first;
-    std::size_t start = k - 1;
-    std::size_t above = start;
-    while (above > 0 && !Prints(pieces[above - 1]))
-        --above;
-    if (above > 0 && pieces[above - 1].heading) {
-        const int headings = pieces[above - 1].block;
-        if (headings >= 0 && blocks[static_cast<std::size_t>(headings)].lines == 0)
-            start = FirstOfBlock(pieces, headings);
+        return none;
+    const LaidOutTable& laidOut = doc.tables[static_cast<std::size_t>(table)];
+    // The blocks of rows of the slice that ends the table.
+    std::size_t begin = k - 1;
+    while (begin > 0 && begin != now && pieces[begin - 1].table == table && !pieces[begin - 1].fixed)
+        --begin;
+    if (pieces[begin].firstRow == 1) {
+        // The table lies whole here: with the headings that go on with it.
+        TableCuts cuts{ParagraphStart(pieces, HeadingsAtFoot(pieces, begin, begin < now ? 0 : now)), first};
+        const auto body = std::count_if(pieces.begin() + static_cast<std::ptrdiff_t>(begin),
+                                        pieces.begin() + static_cast<std::ptrdiff_t>(k),
+                                        [&](const PagePiece& p) { return p.firstRow > laidOut.headingRows; });
+        if (body >= LayoutDocument::kLeastLinesBeforeBreak + LayoutDocument::kLeastLinesAfterBreak)
+            cuts.split = k - LayoutDocument::kLeastLinesAfterBreak;
+        return cuts;
     }
-    return start;
+    if (begin >= now) {
+        // Gone on already, under the heading rows shown again.
+        while (begin > now && pieces[begin - 1].table == table)
+            --begin;
+        return {begin, begin};
+    }
+    if (k - begin < static_cast<std::size_t>(LayoutDocument::kLeastLinesBeforeBreak +
+                                             LayoutDocument::kLeastLinesAfterBreak))
+        return none;
+    return {k - LayoutDocument::kLeastLinesAfterBreak, k - LayoutDocument::kLeastLinesAfterBreak};
 }
 
 int ItemTop(const PageItem& item)
@@ -196,7 +269,7 @@ int ItemBottom(const LaidOutDocument& doc, const PageItem& item)
     return slice.rowTops.back() + table.rowHeights[static_cast<std::size_t>(slice.lastRow - 1)];
 }
 
-int PieceTop(const LaidOutPage& page, const Piece& piece)
+int PieceTop(const LaidOutPage& page, const PagePiece& piece)
 {
     const PageItem& item = page.items[piece.item];
     if (piece.firstRow == 0)
@@ -240,12 +313,12 @@ void JoinSlices(std::vector<PageItem>& items)
 
 // The items of pieces [cut, end) taken off the page, a slice cut at the
 // piece's first row where the cut falls inside it.
-std::vector<PageItem> TakeItems(LaidOutPage& page, const std::vector<Piece>& pieces, std::size_t cut)
+std::vector<PageItem> TakeItems(LaidOutPage& page, const std::vector<PagePiece>& pieces, std::size_t cut)
 {
     std::vector<PageItem> taken;
     if (cut >= pieces.size())
         return taken;
-    const Piece& first = pieces[cut];
+    const PagePiece& first = pieces[cut];
     auto from = page.items.begin() + static_cast<std::ptrdiff_t>(first.item);
     if (first.firstRow > 0) {
         auto& slice = std::get<PlacedTableSlice>(*from);
@@ -267,7 +340,7 @@ std::vector<PageItem> TakeItems(LaidOutPage& page, const std::vector<Piece>& pie
 
 // The items of pieces [0, count) taken off the top of the page, a slice cut
 // before the first row of piece `count` where that falls inside it.
-std::vector<PageItem> TakeTop(LaidOutPage& page, const std::vector<Piece>& pieces, std::size_t count)
+std::vector<PageItem> TakeTop(LaidOutPage& page, const std::vector<PagePiece>& pieces, std::size_t count)
 {
     std::vector<PageItem> taken;
     std::size_t end = count < pieces.size() ? pieces[count].item : page.items.size();
@@ -306,6 +379,23 @@ bool BeginsWith(const LaidOutDocument& doc, const LaidOutPage& page, int block, 
         return index == table || doc.tables[static_cast<std::size_t>(index)].block == block;
     }
     return false;
+}
+
+// The heading rows 1 to `rows` of a table placed right above `below`, a
+// slice of its rows.
+PlacedTableSlice HeadingRowsAbove(const LaidOutTable& table, const PlacedTableSlice& below, int rows)
+{
+    PlacedTableSlice headings;
+    headings.table = below.table;
+    headings.x = below.x;
+    headings.firstRow = 1;
+    headings.lastRow = rows;
+    auto y = static_cast<int>(below.top() - table.rowsHeight(1, rows));
+    for (int r = 1; r <= rows; ++r) {
+        headings.rowTops.push_back(y);
+        y += table.rowHeights[static_cast<std::size_t>(r - 1)];
+    }
+    return headings;
 }
 
 bool SameFrame(const LaidOutPage& a, const LaidOutPage& b)
@@ -355,6 +445,7 @@ int LayoutDocument::blockFor(bool heading)
         doc_.blocks.push_back(FlowBlock{0, lastRuledTable_});
         block_ = static_cast<int>(doc_.blocks.size()) - 1;
         blockBreak_.reset();
+        carried_ = {};
     }
     if (heading)
         doc_.blocks[static_cast<std::size_t>(block_)].closes = -1;
@@ -367,6 +458,7 @@ void LayoutDocument::closeBlock(int afterTable)
     block_ = -1;
     lastRuledTable_ = afterTable;
     blockBreak_.reset();
+    carried_ = {};
 }
 
 void LayoutDocument::noteBlockBreak()
@@ -374,13 +466,13 @@ void LayoutDocument::noteBlockBreak()
     blockBreak_.reset();
     if (block_ < 0 || doc_.pages.size() < 2)
         return;
-    const std::vector<Piece> pieces = Pieces(doc_, doc_.pages[doc_.pages.size() - 2]);
+    const std::vector<PagePiece> pieces = Pieces(doc_, doc_.pages[doc_.pages.size() - 2], tableRows_);
     if (FirstOfBlock(pieces, block_) == pieces.size())
         return;
     blockBreak_ = BlockBreak{doc_.pages.size() - 1, BlockLines(pieces, block_)};
 }
 
-void LayoutDocument::keepBlockTogether()
+void LayoutDocument::keepBlockTogether(LinesToCome pending)
 {
     if (block_ < 0 || doc_.pages.size() < 2 || !page().continuesFlow())
         return;
@@ -397,33 +489,42 @@ void LayoutDocument::keepBlockTogether()
         return;
 
     // The pieces of the page before, then those of this page.
-    const std::vector<Piece> foot = Pieces(doc_, before);
-    const std::vector<Piece> top = Pieces(doc_, here);
-    std::vector<Piece> pieces = foot;
+    const std::vector<PagePiece> foot = Pieces(doc_, before, tableRows_);
+    const std::vector<PagePiece> top = Pieces(doc_, here, tableRows_);
+    std::vector<PagePiece> pieces = foot;
     pieces.insert(pieces.end(), top.begin(), top.end());
     const std::size_t now = foot.size();
     const std::size_t first = FirstOfBlock(pieces, block_);
     if (first == pieces.size())
         return;
 
-    // This page holds nothing that prints above the open block but the table
-    // it closes, with the headings above the table, brought along before.
-    const std::size_t tableStart =
-        block.closes >= 0 ? TableStart(pieces, doc_.blocks, first, block.closes) : first;
-    if (Prints(pieces, now, std::max(now, tableStart)))
+    // This page holds nothing that prints above the open block but the
+    // headings that went on with it, or the table it closes with the
+    // headings above the table, brought along before.
+    const std::size_t company = first >= now ? ParagraphStart(pieces, HeadingsAtFoot(pieces, first, now)) : first;
+    const TableCuts table =
+        block.closes >= 0 ? TableStart(doc_, pieces, now, first, block.closes) : TableCuts{first, first};
+    if (Prints(pieces, now, std::max(now, std::min({company, table.whole, table.split}))))
         return;
     const bool closing = block.closes >= 0 && block.lines <= kLongestKeptBlock;
 
     // Lines are counted from the page before on: a block that began on an
     // earlier page still carries enough onto this one.
-    const int natural = straddles ? blockBreak_->linesBefore : 0;
-    const int keep =
-        straddles ? KeptBeforeBreak(BlockLines(pieces, block_), natural, Prints(pieces, 0, std::min(first, now)))
-                  : 0;
+    const int keep = straddles ? KeptBeforeBreak(LineUnits(pieces, block_, pending), blockBreak_->linesBefore,
+                                                 Prints(pieces, 0, std::min(first, now)))
+                               : 0;
+    // The closing lines go on with their table: with the whole of it where
+    // it goes there and what is still to come of them fits below them, else
+    // with its last rows (a table that went on whole goes back for it).
     std::vector<std::size_t> cuts;
-    if (keep == 0 && closing && tableStart != first)
-        cuts.push_back(tableStart); // the closing lines go on with their table
-    cuts.push_back(CutAfterLines(pieces, now, first, block_, keep));
+    if (keep == 0 && closing) {
+        if (table.whole != first && (table.whole < now || y_ + pending.height <= pageBottom()))
+            cuts.push_back(table.whole);
+        if (table.split != first && table.split != table.whole &&
+            (table.split < now || (carried_.table == block.closes && !carried_.split)))
+            cuts.push_back(table.split);
+    }
+    cuts.push_back(keep == 0 ? company : CutAfterLines(pieces, now, first, block_, keep));
 
     for (const std::size_t cut : cuts) {
         // Where only empty lines lie between, the break stands; something
@@ -432,30 +533,130 @@ void LayoutDocument::keepBlockTogether()
             return;
         if (!Prints(pieces, 0, cut) || !Prints(pieces, cut, pieces.size()))
             continue;
-        if (cut < now) {
-            // Over to this page.
-            const int height = Bottom(doc_, before) - PieceTop(before, pieces[cut]);
-            if (y_ + height > pageBottom())
-                continue;
-            y_ += putOnTop(here, TakeItems(before, foot, cut));
-        } else {
-            // Back to the page before, where they stood.
-            const int height = PieceTop(here, top[cut - now]) - here.marginTop;
-            if (Bottom(doc_, before) + height > before.height - before.marginBottom)
-                continue;
-            std::vector<PageItem> back = TakeTop(here, top, cut - now);
-            for (PageItem& item : here.items)
-                Shift(item, -height);
-            y_ -= height;
-            putAtFoot(before, std::move(back));
-        }
-        return;
+        const PagePiece& at = pieces[cut];
+        const Carry carry = at.table >= 0 && at.firstRow > 1 ? Carry::TableRows
+                            : cut == table.whole && cut != first ? Carry::WholeTable
+                                                                 : Carry::Lines;
+        if (cut < now ? carryOver(pieces, now, cut, carry, carry == Carry::WholeTable ? pending.height : 0)
+                      : carryBack(pieces, now, cut, carry))
+            return;
     }
+}
+
+bool LayoutDocument::carryOver(const std::vector<PagePiece>& pieces, std::size_t now, std::size_t cut, Carry carry,
+                               int toCome)
+{
+    LaidOutPage& here = page();
+    LaidOutPage& before = doc_.pages[doc_.pages.size() - 2];
+    // Lines going on take the headings at the foot above them that would be
+    // left with too few lines after them.
+    if (const std::size_t headings = HeadingsAtFoot(pieces, cut); carry == Carry::Lines && headings < cut) {
+        const std::size_t start = ParagraphStart(pieces, headings);
+        if (Prints(pieces, 0, start))
+            cut = start;
+    }
+    const PagePiece& from = pieces[cut];
+    const int closes = doc_.blocks[static_cast<std::size_t>(block_)].closes;
+    // The last rows of a table go on under the heading rows it shows again.
+    LaidOutTable* table = carry == Carry::TableRows ? &doc_.tables[static_cast<std::size_t>(closes)] : nullptr;
+    const int repeated = table != nullptr ? table->repeatedRows(pageBottom() - marginTop_) : 0;
+    const auto headingRows = static_cast<int>(table != nullptr ? table->rowsHeight(1, repeated) : 0);
+    const int height = Bottom(doc_, before) - PieceTop(before, from) + headingRows;
+    if (y_ + height + toCome > pageBottom())
+        return false;
+    const std::vector<PagePiece> foot(pieces.begin(), pieces.begin() + static_cast<std::ptrdiff_t>(now));
+    std::vector<PageItem> items = TakeItems(before, foot, cut);
+    if (repeated > 0)
+        items.insert(items.begin(),
+                     PageItem(HeadingRowsAbove(*table, std::get<PlacedTableSlice>(items.front()), repeated)));
+    if (table != nullptr)
+        table->keptWhole = false;
+    if (carry != Carry::Lines)
+        carried_ = {closes, carry == Carry::TableRows};
+    y_ += putOnTop(here, std::move(items));
+    return true;
+}
+
+bool LayoutDocument::carryBack(const std::vector<PagePiece>& pieces, std::size_t now, std::size_t cut, Carry carry)
+{
+    LaidOutPage& here = page();
+    LaidOutPage& before = doc_.pages[doc_.pages.size() - 2];
+    const std::vector<PagePiece> top(pieces.begin() + static_cast<std::ptrdiff_t>(now), pieces.end());
+    // A table with rules split over pages only where it went on with its
+    // closing lines with its last rows, which it takes back whole without
+    // the heading rows shown again.
+    const auto moves = pieces.begin() + static_cast<std::ptrdiff_t>(now);
+    auto takes = [&](int table) {
+        return std::any_of(moves, pieces.begin() + static_cast<std::ptrdiff_t>(cut),
+                           [table](const PagePiece& p) { return p.table == table; });
+    };
+    const bool rejoins = carried_.split && takes(carried_.table);
+    if (std::any_of(moves, pieces.begin() + static_cast<std::ptrdiff_t>(cut), [&](const PagePiece& p) {
+            return p.table >= 0 && !(rejoins && p.table == carried_.table) &&
+                   !doc_.tables[static_cast<std::size_t>(p.table)].keptWhole;
+        }))
+        return false;
+    const auto* shown = std::get_if<PlacedTableSlice>(&here.items.front());
+    const bool dropHeadings = rejoins && shown != nullptr && shown->table == carried_.table && shown->firstRow == 1;
+    const int headings = dropHeadings ? ItemBottom(doc_, here.items.front()) - shown->top() : 0;
+    // The empty lines above the block go back as far as they fit.
+    auto fits = [&] {
+        const int added = PieceTop(here, top[cut - now]) - here.marginTop - headings;
+        return Bottom(doc_, before) + added <= before.height - before.marginBottom;
+    };
+    while (!fits() && cut - 1 > now && !Prints(pieces[cut - 1]))
+        --cut;
+    if (!fits())
+        return false;
+    const bool returns = carried_.table >= 0 && takes(carried_.table);
+    const int height = PieceTop(here, top[cut - now]) - here.marginTop;
+    std::vector<PageItem> back = TakeTop(here, top, cut - now);
+    if (dropHeadings)
+        back.erase(back.begin());
+    for (PageItem& item : here.items)
+        Shift(item, -height);
+    y_ -= height;
+    putAtFoot(before, std::move(back));
+    if (rejoins)
+        doc_.tables[static_cast<std::size_t>(carried_.table)].keptWhole = true;
+    if (returns)
+        carried_ = {};
+    if (carry == Carry::TableRows) {
+        // The rows left here go on under the heading rows shown again.
+        const int closes = doc_.blocks[static_cast<std::size_t>(block_)].closes;
+        LaidOutTable& table = doc_.tables[static_cast<std::size_t>(closes)];
+        if (const int repeated = table.repeatedRows(pageBottom() - marginTop_); repeated > 0)
+            y_ += putOnTop(here, {PageItem(HeadingRowsAbove(table, std::get<PlacedTableSlice>(here.items.front()),
+                                                            repeated))});
+        table.keptWhole = false;
+        carried_ = {closes, true};
+    }
+    return true;
+}
+
+void LayoutDocument::breakFlowPage(int height, LinesToCome pending)
+{
+    keepBlockTogether(pending);
+    if (y_ + height <= pageBottom() || atTopOfPage())
+        return;
+    addPage(PageStart::Overflow);
+    keepBlockTogether(pending);
+}
+
+int LayoutDocument::headingsAbove() const
+{
+    const std::vector<PagePiece> pieces = Pieces(doc_, page(), tableRows_);
+    const std::size_t cut = ParagraphStart(pieces, HeadingsAtFoot(pieces, pieces.size()));
+    if (cut == pieces.size())
+        return 0;
+    // Headings that begin their page stay on it under the empty lines above
+    // them: those lines are theirs.
+    return y_ - (Prints(pieces, 0, cut) ? PieceTop(page(), pieces[cut]) : marginTop_);
 }
 
 std::vector<PageItem> LayoutDocument::takeHeadingsAtFoot()
 {
-    const std::vector<Piece> pieces = Pieces(doc_, page());
+    const std::vector<PagePiece> pieces = Pieces(doc_, page(), tableRows_);
     const std::size_t cut = ParagraphStart(pieces, HeadingsAtFoot(pieces, pieces.size()));
     if (cut >= pieces.size() || !Prints(pieces, 0, cut))
         return {};

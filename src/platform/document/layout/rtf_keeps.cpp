@@ -22,17 +22,18 @@ struct Part {
     int lines = 0; // printed lines besides headings
     bool heading = false;
     bool prints = false;
+    int paragraphLines = 0; // of a paragraph: its printed lines, headings among them
 };
 
 std::vector<Part> PartsInOrder(const LaidOutDocument& doc)
 {
     std::vector<int> lines(doc.paragraphs.size(), 0);
-    std::vector<char> heading(doc.paragraphs.size(), 0);
+    std::vector<int> heading(doc.paragraphs.size(), 0); // printed lines of a heading
     for (const LaidOutPage& page : doc.pages)
         for (const PageItem& item : page.items)
             if (const auto* line = std::get_if<PlacedLine>(&item); line && !IsBlankText(line->text)) {
                 if (IsHeadingFont(line->font))
-                    heading[static_cast<std::size_t>(line->paragraph)] = 1;
+                    ++heading[static_cast<std::size_t>(line->paragraph)];
                 else
                     ++lines[static_cast<std::size_t>(line->paragraph)];
             }
@@ -47,8 +48,9 @@ std::vector<Part> PartsInOrder(const LaidOutDocument& doc)
                 if (paragraphSeen[k])
                     continue;
                 paragraphSeen[k] = 1;
-                parts.push_back({line->paragraph, -1, 0, p, doc.paragraphs[k].block, lines[k],
-                                 heading[k] != 0, lines[k] > 0 || heading[k] != 0});
+                const bool isHeading = heading[k] != 0;
+                parts.push_back({line->paragraph, -1, 0, p, doc.paragraphs[k].block, lines[k], isHeading,
+                                 lines[k] > 0 || isHeading, isHeading ? heading[k] : lines[k]});
                 continue;
             }
             const auto& slice = std::get<PlacedTableSlice>(item);
@@ -106,6 +108,17 @@ RtfKeeps KeepsOf(const LaidOutDocument& doc)
         if (parts[k].heading)
             withNext(k, nextPrinting(k));
 
+    // Paragraphs: their lines together up to kLongestKeptBlock, a longer
+    // one at least two on either side of a break.
+    for (const Part& part : parts) {
+        if (part.paragraph < 0)
+            continue;
+        if (part.paragraphLines > LayoutDocument::kLongestKeptBlock)
+            keep(part).twoLinesAtABreak = true;
+        else if (part.paragraphLines > 1)
+            keep(part).together = true;
+    }
+
     // Blocks: their parts in order, and the part that holds each line.
     std::map<int, std::vector<std::size_t>> blocks;
     for (std::size_t k = 0; k < parts.size(); ++k)
@@ -161,8 +174,7 @@ RtfKeeps KeepsOf(const LaidOutDocument& doc)
                 withNext(first + static_cast<std::size_t>(r) - 1,
                          first + static_cast<std::size_t>(ends[static_cast<std::size_t>(r)]) - 1);
         if (table.border != TableBorder::None) {
-            const LaidOutPage& page = doc.pages[parts[first].page];
-            if (table.rowsHeight(1, table.rows) <= page.height - page.marginTop - page.marginBottom) {
+            if (table.keptWhole) {
                 withNext(first, last);
             } else {
                 withNext(first,

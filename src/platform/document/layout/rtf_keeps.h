@@ -1,14 +1,18 @@
 // What the RTF of a report marks so that a word processor keeps together
 // what the layout keeps together, as its page rules say (LayoutDocument):
 // - a heading keeps with what follows it, through the empty lines below it;
+// - a paragraph of up to LayoutDocument::kLongestKeptBlock lines keeps its
+//   lines together, a longer one two of them on either side of a break
+//   (the most a word processor keeps of a paragraph it splits);
 // - a block of the flow of up to LayoutDocument::kLongestKeptBlock lines
 //   keeps each of its parts with the next, from its first line to its last,
 //   and the lines of each of its paragraphs together (the empty lines after
 //   a last paragraph of one line may go on); a longer block keeps its first
 //   line with its second and its last three lines together;
-// - every row of a table is kept whole; a table with rules that fits on a
-//   page keeps each row with the next, a longer one its heading rows with
-//   the two rows after them and its last three rows together;
+// - every row of a table is kept whole; a table with rules kept whole
+//   (LaidOutTable::keptWhole) keeps each row with the next, any other its
+//   heading rows with the two rows after them and its last three rows
+//   together;
 // - a table with rules keeps its last row with its closing lines, as far as
 //   they are kept together.
 #pragma once
@@ -20,8 +24,9 @@
 namespace zorv {
 
 struct PartKeep {
-    bool together = false; // \keep: the lines of a paragraph on one page
-    bool withNext = false; // \keepn: on the page of what follows it
+    bool together = false;         // \keep: the lines of a paragraph on one page
+    bool withNext = false;         // \keepn: on the page of what follows it
+    bool twoLinesAtABreak = false; // \widctlpar: a paragraph split keeps two lines on either side
 };
 
 struct RtfKeeps {

@@ -225,6 +225,13 @@ std::string CellBorders(const LaidOutTable& table, const LaidOutCell& cell, int 
     return {};
 }
 
+// Whether a paragraph split over pages keeps two lines on either side: not
+// beyond what the layout keeps.
+const char* WidowWord(const PartKeep& keep)
+{
+    return keep.twoLinesAtABreak ? "\\widctlpar" : "\\nowidctlpar";
+}
+
 // The keep marks of a paragraph.
 std::string KeepWords(const PartKeep& keep)
 {
@@ -422,7 +429,7 @@ std::string RtfWriter::toRtf(const LaidOutDocument& doc)
                 const PartKeep& keep = keeps.paragraphs[static_cast<std::size_t>(line->paragraph)];
                 auto startParagraph = [&](const PartKeep& marks) {
                     endParagraph();
-                    out += "\\pard\\plain\\nowidctlpar\\ql";
+                    out += std::string("\\pard\\plain") + WidowWord(marks) + "\\ql";
                     if (breakBefore)
                         out += "\\pagebb";
                     breakBefore = false;

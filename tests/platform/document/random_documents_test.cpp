@@ -1,0 +1,411 @@
+// The page rules hold for any document: documents drawn at random from a
+// fixed seed (headings, titles, runs of lines, wrapped paragraphs, empty
+// lines, tables with and without rules of 1 to 90 rows with rows joined by
+// spans, page-fit checks and the three kinds of new page), laid out with
+// fixed-pitch metrics (Letter, 720-twip margins: 60 lines of 240 twips a
+// page, 48 table rows of 300) and judged by the page checks
+// (tests/common/page_break_checks.h) and the RTF's keeps
+// (tests/common/rtf_checks.h). A document that breaks a rule is shrunk to
+// the smallest plan that still breaks one, which the failure names; each
+// plan found so stays below as a small named case.
+//
+// Where two rules cannot both hold the layout gives way the same way
+// everywhere, and the checks say so:
+// - a table with rules that fits on a page but not with the headings right
+//   above it or its closing lines: the rule that keeps such a table whole
+//   gives way (a heading never ends a page, and closing lines never leave
+//   their table); it starts under its headings and goes on over pages as a
+//   table longer than a page does, carrying three rows to its closing lines;
+// - so does a table that begins its page when its closing lines do not fit
+//   below it: taking it along whole would leave its page empty;
+// - a table too short to split so (fewer than five rows below its heading
+//   rows) in either case: the closing lines give way and go on alone;
+// - a fresh page the report starts for a block (its page-fit check) stands:
+//   the closing lines of a table end there, and what follows is a block of
+//   its own.
+#include "common/fixed_pitch_document.h"
+#include "common/page_break_checks.h"
+#include "common/rtf_checks.h"
+#include "platform/document/layout/rtf_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <ostream>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace zorv {
+namespace {
+
+using testing::FixedPitchDocument;
+
+enum class Kind {
+    Heading,    // a bold or underlined paragraph of one line
+    Title,      // a bold paragraph at 14 points with two line breaks, as a section's title
+    Lines,      // `count` paragraphs of one line
+    Paragraph,  // one paragraph of `count` lines, wrapped at blanks
+    Empty,      // one paragraph of `count` empty lines
+    Ruled,      // a table with rules of `count` rows: a heading row and rows of figures
+    Unruled,    // a table without rules of `count` rows of one line, some without text
+    CheckSpace, // the page-fit guard for `count` lines: a fresh page for a block where they do not fit
+    NewPage,
+    FreshPage,
+};
+
+struct Part {
+    Kind kind = Kind::Lines;
+    int count = 1;
+    int spanEvery = 0; // tables: every so many rows, a cell joining two rows (0: none)
+};
+
+using Plan = std::vector<Part>;
+
+std::string KindName(Kind kind)
+{
+    switch (kind) {
+    case Kind::Heading:
+        return "Heading";
+    case Kind::Title:
+        return "Title";
+    case Kind::Lines:
+        return "Lines";
+    case Kind::Paragraph:
+        return "Paragraph";
+    case Kind::Empty:
+        return "Empty";
+    case Kind::Ruled:
+        return "Ruled";
+    case Kind::Unruled:
+        return "Unruled";
+    case Kind::CheckSpace:
+        return "CheckSpace";
+    case Kind::NewPage:
+        return "NewPage";
+    case Kind::FreshPage:
+        return "FreshPage";
+    }
+    return "?";
+}
+
+// "{Lines 40}, {Ruled 15}, {Unruled 110 span 3}": a plan as the cases below write it.
+std::string PlanText(const Plan& plan)
+{
+    std::string text;
+    for (const Part& part : plan) {
+        if (!text.empty())
+            text += ", ";
+        text += "{" + KindName(part.kind) + " " + std::to_string(part.count);
+        if (part.spanEvery > 0)
+            text += " span " + std::to_string(part.spanEvery);
+        text += "}";
+    }
+    return text;
+}
+
+void WriteTable(FixedPitchDocument& doc, const Part& part, int serial)
+{
+    const bool ruled = part.kind == Kind::Ruled;
+    doc.startTable();
+    doc.setTableBorder(ruled ? (serial % 3 == 0 ? TableBorder::Box : TableBorder::Grid) : TableBorder::None);
+    doc.setColumns(2);
+    doc.setRows(part.count);
+    doc.setCellText(1, 1, ruled ? "Nutrient" : "label 1");
+    doc.setCellText(1, 2, ruled ? "Balance" : "1");
+    for (int r = 2; r <= part.count; ++r) {
+        // A row without text now and then in a table without rules.
+        if (!ruled && (r + serial) % 7 == 0)
+            continue;
+        doc.setCellText(r, 1, (ruled ? "item " : "label ") + std::to_string(r));
+        doc.setCellText(r, 2, std::to_string(r * 10));
+    }
+    if (part.spanEvery > 0)
+        for (int r = 2; r < part.count; r += part.spanEvery)
+            doc.setRowSpan(CellRange{r, 1, r, 1}, 2);
+    doc.setColumnWidth(1, 2000);
+    doc.setColumnWidth(2, 1000);
+    if (!ruled && serial % 2 == 0)
+        for (int r = 1; r <= part.count; ++r)
+            doc.setRowHeight(r, 240); // kept to the line height, as the reports do
+    doc.endTable();
+}
+
+// A paragraph that wraps into `lines` lines of 100 characters at 10 points.
+std::string WrappedText(int serial, int lines)
+{
+    std::string text;
+    for (int l = 1; l <= lines; ++l) {
+        std::string word = "p" + std::to_string(serial) + "l" + std::to_string(l);
+        word.resize(100, 'x');
+        text += (l > 1 ? " " : "") + word;
+    }
+    return text;
+}
+
+void WritePlan(FixedPitchDocument& doc, const Plan& plan)
+{
+    doc.startDoc();
+    int serial = 0;
+    for (const Part& part : plan) {
+        ++serial;
+        const std::string name = std::to_string(serial);
+        switch (part.kind) {
+        case Kind::Heading:
+            (serial % 2 == 0 ? doc.setUnderline(true) : doc.setBold(true));
+            doc.paragraph("Heading " + name);
+            doc.setUnderline(false);
+            doc.setBold(false);
+            break;
+        case Kind::Title:
+            doc.setBold(true);
+            doc.setFontSize(14);
+            doc.paragraph("Title " + name + "\r\n\r\n");
+            doc.setFontSize(10);
+            doc.setBold(false);
+            break;
+        case Kind::Lines:
+            for (int i = 1; i <= part.count; ++i)
+                doc.paragraph("line " + name + "." + std::to_string(i));
+            break;
+        case Kind::Paragraph:
+            doc.paragraph(WrappedText(serial, part.count));
+            break;
+        case Kind::Empty: {
+            std::string breaks;
+            for (int i = 0; i < part.count; ++i)
+                breaks += "\r\n";
+            doc.paragraph(breaks);
+            break;
+        }
+        case Kind::Ruled:
+        case Kind::Unruled:
+            WriteTable(doc, part, serial);
+            break;
+        case Kind::CheckSpace:
+            if (doc.currentY() > doc.pageHeight() - (part.count + 5) * 240)
+                doc.freshPageForBlock();
+            break;
+        case Kind::NewPage:
+            doc.newPage();
+            break;
+        case Kind::FreshPage:
+            doc.freshPage();
+            break;
+        }
+    }
+    doc.endDoc();
+}
+
+// What the page checks and the RTF's keeps find wrong with the plan's pages.
+std::vector<std::string> Faults(const Plan& plan)
+{
+    FixedPitchDocument doc;
+    WritePlan(doc, plan);
+    const FixedPitchMeasurer measurer;
+    std::vector<std::string> faults = testing::PageBreakFaults(doc.laidOut(), measurer);
+    for (std::string& fault : testing::RtfKeepFaults(doc.laidOut(), RtfWriter::toRtf(doc.laidOut())))
+        faults.push_back("RTF: " + std::move(fault));
+    return faults;
+}
+
+// A whole number from `low` to `high`, the same on every library.
+int Draw(std::mt19937& random, int low, int high)
+{
+    return low + static_cast<int>(random() % static_cast<std::uint32_t>(high - low + 1));
+}
+
+Plan RandomPlan(std::mt19937& random)
+{
+    // Kinds by weight: text and tables most often, new pages now and then.
+    static const std::vector<std::pair<Kind, int>> weights{
+        {Kind::Heading, 14}, {Kind::Title, 5},   {Kind::Lines, 18},     {Kind::Paragraph, 14},
+        {Kind::Empty, 7},    {Kind::Ruled, 12},  {Kind::Unruled, 10},   {Kind::CheckSpace, 8},
+        {Kind::NewPage, 3},  {Kind::FreshPage, 3}};
+    int total = 0;
+    for (const auto& [kind, weight] : weights)
+        total += weight;
+    Plan plan(static_cast<std::size_t>(Draw(random, 1, 16)));
+    for (Part& part : plan) {
+        int pick = Draw(random, 1, total);
+        for (const auto& [kind, weight] : weights) {
+            part.kind = kind;
+            if ((pick -= weight) <= 0)
+                break;
+        }
+        switch (part.kind) {
+        case Kind::Lines:
+            part.count = Draw(random, 1, Draw(random, 0, 3) == 0 ? 70 : 20);
+            break;
+        case Kind::Paragraph:
+            part.count = Draw(random, 1, Draw(random, 0, 3) == 0 ? 24 : 9);
+            break;
+        case Kind::Empty:
+            part.count = Draw(random, 1, 3);
+            break;
+        case Kind::Ruled:
+        case Kind::Unruled:
+            part.count = Draw(random, 1, Draw(random, 0, 2) == 0 ? 90 : 20);
+            part.spanEvery = Draw(random, 0, 3) == 0 ? Draw(random, 2, 6) : 0;
+            break;
+        case Kind::CheckSpace:
+            part.count = Draw(random, 1, 30);
+            break;
+        default:
+            break;
+        }
+    }
+    return plan;
+}
+
+// The smallest plan found by taking parts away and lowering counts one at a
+// time while the pages still break a rule.
+Plan Shrunk(Plan plan)
+{
+    bool smaller = true;
+    while (smaller) {
+        smaller = false;
+        for (std::size_t k = 0; k < plan.size() && plan.size() > 1; ++k) {
+            Plan without = plan;
+            without.erase(without.begin() + static_cast<std::ptrdiff_t>(k));
+            if (!Faults(without).empty()) {
+                plan = std::move(without);
+                smaller = true;
+                --k;
+            }
+        }
+        for (Part& part : plan) {
+            for (const int step : {part.count / 2, 1}) {
+                while (step > 0 && part.count > step) {
+                    part.count -= step;
+                    if (!Faults(plan).empty()) {
+                        smaller = true;
+                        continue;
+                    }
+                    part.count += step;
+                    break;
+                }
+            }
+            if (part.spanEvery > 0) {
+                const int spans = part.spanEvery;
+                part.spanEvery = 0;
+                if (Faults(plan).empty())
+                    part.spanEvery = spans;
+                else
+                    smaller = true;
+            }
+        }
+    }
+    return plan;
+}
+
+// 6000 documents in six runs of 1000 from seeds of their own, so the runs
+// go side by side (each a test of its own).
+constexpr int kRuns = 6;
+constexpr int kDocumentsPerRun = 1000;
+
+class RandomDocuments : public ::testing::TestWithParam<int> {};
+
+TEST_P(RandomDocuments, KeepThePageRules)
+{
+    std::mt19937 random(20260614u + static_cast<std::uint32_t>(GetParam()));
+    int failed = 0;
+    for (int d = 0; d < kDocumentsPerRun && failed < 3; ++d) {
+        const Plan plan = RandomPlan(random);
+        const std::vector<std::string> faults = Faults(plan);
+        if (faults.empty())
+            continue;
+        ++failed;
+        const Plan smallest = Shrunk(plan);
+        std::string listed;
+        for (const std::string& fault : Faults(smallest))
+            listed += "\n  " + fault;
+        ADD_FAILURE() << "document " << d << " breaks a rule; smallest plan " << PlanText(smallest) << ":"
+                      << listed;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomDocuments, ::testing::Range(0, kRuns));
+
+struct FoundCase {
+    const char* name;
+    Plan plan;
+};
+
+// Each plan the random documents found, named for what its pages show.
+const std::vector<FoundCase>& FoundCases()
+{
+    static const std::vector<FoundCase> cases{
+        // The table's last page holds 46 rows below its heading row, with
+        // one line of room: the four closing lines go on and the table
+        // carries three rows onto their page.
+        {"ClosingLinesOfAFullLastPage", {{Kind::Ruled, 94}, {Kind::Lines, 4}}},
+        // One row of the table without rules fits below the table with rules:
+        // its block of 110 lines leaves two before the first break.
+        {"TableWithoutRulesOverThreePages", {{Kind::Lines, 40}, {Kind::Ruled, 15}, {Kind::Unruled, 110}}},
+        // The table goes on with its four closing lines, then comes back
+        // when the table without rules makes them a block of more than eight.
+        {"TableComesBackWhenItsClosingLinesGrow",
+         {{Kind::Lines, 41}, {Kind::Ruled, 13}, {Kind::Lines, 4}, {Kind::Unruled, 70}}},
+        // 48 rows fit on a page, 44 under the title: the table starts under
+        // it and splits as a longer table does.
+        {"TitleOverATableThatFitsOnlyWithoutIt", {{Kind::Title, 1}, {Kind::Ruled, 46}}},
+        // A paragraph of two lines at the foot of a page in a block of more
+        // than eight lines goes on whole.
+        {"WrappedLineKeptWithItsParagraph",
+         {{Kind::Lines, 47}, {Kind::Heading, 1}, {Kind::Lines, 8}, {Kind::Paragraph, 2}, {Kind::Lines, 2}}},
+        // 42 rows and 8 closing lines are more than a page: the table, at
+        // the top of its page, carries three rows to the closing lines.
+        {"ClosingLinesBelowATableAtThePageTop", {{Kind::Ruled, 42}, {Kind::Paragraph, 8}}},
+        // The table goes on whole with its first six closing lines; the
+        // seventh and eighth no longer fit there with it, so it comes back
+        // and carries three rows to them instead.
+        {"TableGoesBackAndSplitsWhenItsClosingLinesGrow", {{Kind::Lines, 2}, {Kind::Ruled, 42}, {Kind::Lines, 8}}},
+        // The closing lines, written one by one, grow past eight lines after
+        // the table carried three rows to them: the rows come back.
+        {"CarriedRowsComeBackWhenTheClosingLinesGrow", {{Kind::Ruled, 47}, {Kind::Empty, 1}, {Kind::Lines, 9}}},
+        // A heading under empty lines at the top of a page stays there: the
+        // table that fits on a page but not under them splits under it.
+        {"HeadingUnderEmptyLinesOverATable", {{Kind::Empty, 1}, {Kind::Heading, 1}, {Kind::Ruled, 46}}},
+        // A heading with one line after it goes on with the block that
+        // follows it when that block goes on whole.
+        {"HeadingWithOneLineGoesOnWithTheNextBlock",
+         {{Kind::Lines, 48}, {Kind::Title, 1}, {Kind::Unruled, 1}, {Kind::Heading, 1}, {Kind::Paragraph, 6}}},
+        // A heading over a table of one row goes on with the table after it
+        // and that table's closing lines.
+        {"HeadingOverTwoTablesGoesOnWithTheirClosingLines",
+         {{Kind::Ruled, 14}, {Kind::Ruled, 74}, {Kind::Heading, 1}, {Kind::Ruled, 1}, {Kind::Ruled, 3}, {Kind::Lines, 3}}},
+        // Headings that went on with a block of up to eight lines come back
+        // with its first lines when it grows past eight.
+        {"HeadingsComeBackWithTheirBlock",
+         {{Kind::Ruled, 85}, {Kind::Heading, 1}, {Kind::Lines, 1}, {Kind::Title, 1}, {Kind::Paragraph, 2},
+          {Kind::Paragraph, 5}, {Kind::Unruled, 2}}},
+        // A table of one row under a heading, then a fresh page for a block:
+        // the heading goes on with the table and the lines after it.
+        {"HeadingOverATableOfOneRowBeforeAFreshPage",
+         {{Kind::Ruled, 26}, {Kind::Title, 1}, {Kind::Ruled, 1}, {Kind::CheckSpace, 21}, {Kind::Lines, 9}}},
+    };
+    return cases;
+}
+
+void PrintTo(const FoundCase& c, std::ostream* os)
+{
+    *os << c.name << ": " << PlanText(c.plan);
+}
+
+class FoundDocuments : public ::testing::TestWithParam<FoundCase> {};
+
+TEST_P(FoundDocuments, KeepThePageRules)
+{
+    std::string listed;
+    for (const std::string& fault : Faults(GetParam().plan))
+        listed += "\n  " + fault;
+    EXPECT_TRUE(listed.empty()) << PlanText(GetParam().plan) << ":" << listed;
+}
+
+INSTANTIATE_TEST_SUITE_P(Plans, FoundDocuments, ::testing::ValuesIn(FoundCases()),
+                         [](const ::testing::TestParamInfo<FoundCase>& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace zorv
+
