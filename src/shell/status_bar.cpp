@@ -21,6 +21,10 @@ QLabel* Panel(QWidget* parent, const char* objectName)
     return label;
 }
 
+// The Status panel is never narrower than the longest status the program
+// writes while it works.
+constexpr const char* kWidestWorkingStatus = "Loading Simulation Data File...";
+
 } // namespace
 
 ProgramStatusBar::ProgramStatusBar(QWidget* parent) : QStatusBar(parent)
@@ -29,7 +33,7 @@ ProgramStatusBar::ProgramStatusBar(QWidget* parent) : QStatusBar(parent)
     setSizeGripEnabled(true);
     location_ = Panel(this, "Location");
     status_ = Panel(this, "Status");
-    status_->setMinimumWidth(panelWidth(QStringLiteral("Loading Simulation Data File...")));
+    status_->setMinimumWidth(panelWidth(QString::fromLatin1(kWidestWorkingStatus)));
     time_ = Panel(this, "Time");
     date_ = Panel(this, "Date");
     addWidget(location_, 3);
@@ -62,7 +66,7 @@ void ProgramStatusBar::setStatus(const QString& text)
 {
     status_->setText(text);
     status_->setMinimumWidth(
-        std::max(panelWidth(QStringLiteral("Loading Simulation Data File...")), panelWidth(text)));
+        std::max(panelWidth(QString::fromLatin1(kWidestWorkingStatus)), panelWidth(text)));
 }
 
 // A panel's width for text: the text, its margins and its frame.

@@ -89,10 +89,10 @@ void OnGlpkError(void* info)
 }
 
 // Runs the primal simplex on the scaled program, within the iteration
-// limit, without presolver or terminal output. False when GLPK met an internal error: its
-// error hook jumps back here and its whole environment is freed, as its
-// manual prescribes. Nothing between setjmp and GLPK's return allocates or
-// owns C++ objects.
+// limit, without presolver or terminal output. False when GLPK met an
+// internal error: its error hook jumps back here and its whole environment
+// is freed, as its manual prescribes. Nothing between setjmp and GLPK's
+// return allocates or owns C++ objects.
 bool RunSimplex(const Program& program, Outcome& outcome)
 {
     outcome.amounts.assign(static_cast<std::size_t>(program.columns), 0.0);

@@ -450,22 +450,25 @@ void LayoutDocument::placeTable(LaidOutTable table)
         return row;
     };
 
+    // The height of rows `from` to `to` as the flow measures heights.
+    auto flowHeight = [&](int from, int to) {
+        return static_cast<int>(std::min<std::int64_t>(t.rowsHeight(from, to), kLargestMeasure));
+    };
+
     // The open block's last break looked at again with all the rows to come.
     if (!ruled)
-        keepBlockTogether({linesFrom(1), -1, static_cast<int>(std::min<std::int64_t>(t.rowsHeight(1, t.rows), kLargestMeasure))});
+        keepBlockTogether({linesFrom(1), -1, flowHeight(1, t.rows)});
     startSlice(1);
     int row = 1;
     while (row <= t.rows) {
-        const std::int64_t height = t.rowsHeight(row, blockAfter(row));
-        if (y_ + height > pageBottom() && !atTopOfPage()) {
+        if (y_ + t.rowsHeight(row, blockAfter(row)) > pageBottom() && !atTopOfPage()) {
             closeSlice();
             if (ruled) {
                 row = carryOntoLastPage(row);
             } else {
                 // The rows go on over the break in the flow of their block.
-                const auto toCome = static_cast<int>(std::min<std::int64_t>(t.rowsHeight(row, t.rows), kLargestMeasure));
-                breakFlowPage(static_cast<int>(std::min<std::int64_t>(height, kLargestMeasure)),
-                              {linesFrom(row), -1, toCome});
+                breakFlowPage(flowHeight(row, blockAfter(row)),
+                              {linesFrom(row), -1, flowHeight(row, t.rows)});
                 goOnFrom(row);
             }
         }
