@@ -64,13 +64,17 @@ enum class Kind {
     Discards, // drops it with what it removes or cancels
 };
 
+class ScreenControls;
+
 struct Control {
     const char* name; // the object name
     Kind kind;
     CommandKind stopped = CommandKind::Move; // what the status bar says when refused
+    // Where the command shows nothing the test sees otherwise: a state it
+    // changes, set up first (arm), and what it changes (probe).
+    std::function<void(ScreenControls&)> arm = {};
+    std::function<std::string(ScreenControls&)> probe = {};
 };
-
-class ScreenControls;
 
 // A screen with a grid: how to bring it up, the cell typed into, a text the
 // grid refuses and one it takes, and every control the screen shows there.
@@ -252,9 +256,44 @@ class ScreenControls : public DairyHerdTest {
         QTest::qWait(10);
     }
 
+    AnimalGroupClass& lactating() const { return *sim.AnimalGroupsCollection.at("Lactating Cows"); }
+
     int browsed = 0;
     int created = 0;
 };
+
+// Run Computations: the model's results for the quantity typed.
+const Control kRunComputations{"cmdCompute", Kind::Confirms, CommandKind::Move, {}, [](ScreenControls& t) {
+                                   return std::to_string(t.lactating().MEAllowableMilk);
+                               }};
+// Reset of the intake scalar, from 110 %.
+const Control kResetScalar{"cmdResetScalar", Kind::Confirms, CommandKind::Move,
+                           [](ScreenControls& t) { t.lactating().IntakeScalar = 1.1f; },
+                           [](ScreenControls& t) { return std::to_string(t.lactating().IntakeScalar); }};
+// Reset of the least-cost ration: its limits as they were set up.
+const Control kLeastCostReset{
+    "cmdLPReset", Kind::Confirms, CommandKind::Move,
+    [](ScreenControls& t) { t.optimizer().leastCost().rationGrid().setText(1, kMinColumn, QStringLiteral("7")); },
+    [](ScreenControls& t) {
+        const Grid& grid = t.optimizer().leastCost().rationGrid();
+        return (grid.text(1, kMinColumn) + QLatin1Char('/') + grid.text(1, kMaxColumn)).toStdString();
+    }};
+// Reset of the grid search's feeds: their ranges as they were set up.
+const Control kIterativeReset{
+    "cmdReset", Kind::Confirms, CommandKind::Move,
+    [](ScreenControls& t) { t.optimizer().iterative().feedsGrid().setText(1, kRangeMinColumn, QStringLiteral("7")); },
+    [](ScreenControls& t) {
+        const Grid& grid = t.optimizer().iterative().feedsGrid();
+        return (grid.text(1, kRangeMinColumn) + QLatin1Char('/') + grid.text(1, kRangeMaxColumn)).toStdString();
+    }};
+// The grid search with a constraint chosen: it refuses feeds without a step.
+const Control kIterativeRun{"cmdOptimize", Kind::Confirms, CommandKind::Move, [](ScreenControls& t) {
+                                IterativeTab& tab = t.optimizer().iterative();
+                                QListWidgetItem* first = tab.constraintsList().item(0);
+                                tab.constraintsList().setCurrentItem(first);
+                                tab.DropOnConstraintsGrid(
+                                    DragLabel{QString::fromLatin1(kFromConstraintsList), first->text()});
+                            }};
 
 class ScreenControlsTest : public ScreenControls, public ::testing::WithParamInterface<ControlCase> {};
 class EveryControlTest : public ScreenControls, public ::testing::WithParamInterface<const Place*> {};
@@ -337,14 +376,14 @@ const Place kGroupsRation{
     kRationQuantityColumn,
     "abc",
     true,
-    "",
+    "12",
     {
         {"cboAnimalGroup", Confirms},
         {"InputsTabs", Confirms},
         {"cmdCreateMix", Confirms},
         {"cmdDecomposeMix", Confirms},
         {"cmdMinVit", Confirms},
-        {"cmdCompute", Confirms},
+        kRunComputations,
         {"cboQuickPrint", Stays},
         {"cmdQuickView", Confirms},
         {"cmdQuickPrint", Confirms},
@@ -353,7 +392,7 @@ const Place kGroupsRation{
         {"cmdEstIntake", Confirms},
         {"cmdResetIntake", Confirms},
         {"cboIntakeScalar", Confirms},
-        {"cmdResetScalar", Confirms},
+        kResetScalar,
     },
 };
 
@@ -363,7 +402,7 @@ const std::vector<Control> kLeastCostControls = {
     {"cboLPAnimalGroup", Confirms},
     {"LPTabs", Confirms},
     {"cmdLPOptimize", Confirms},
-    {"cmdLPReset", Confirms},
+    kLeastCostReset,
     {"cmdEditRation", Confirms},
     {"optCurrentDMI", Stays},
     {"optPredictedDMI", Stays},
@@ -423,8 +462,8 @@ const Place kIterative{
         {"OptTabs", Confirms},
         {"cboAnimalGroup", Confirms},
         {"lstConstraints", Stays},
-        {"cmdOptimize", Confirms},
-        {"cmdReset", Confirms},
+        kIterativeRun,
+        kIterativeReset,
     },
 };
 
@@ -494,6 +533,8 @@ TEST_P(ScreenControlsTest, ARefusedValueStopsWhatLeavesOrStores)
         if (shownControl->objectName() == QString::fromLatin1(c.name))
             control = shownControl;
     ASSERT_NE(control, nullptr) << c.name;
+    if (c.arm)
+        c.arm(*this);
     Grid& grid = place.grid(*this);
     const QString cellBefore = grid.text(place.row, place.col);
     const std::string before = shown(root);
@@ -536,10 +577,14 @@ TEST_P(ScreenControlsTest, ARefusedValueStopsWhatLeavesOrStores)
     Press(Qt::Key_A, Qt::ControlModifier);
     Type(place.accepted[0] != '\0' ? QString::fromLatin1(place.accepted) : cellBefore);
     clearAsked();
+    const std::string probed = c.probe ? c.probe(*this) : std::string();
     activate(*control);
     EXPECT_FALSE(grid.isEditing() && grid.editText() != cellBefore) << "the value was not taken";
     EXPECT_NE(window->statusText().toStdString(), stopped);
-    EXPECT_TRUE(asked() > 0 || shown(root) != before) << "the command did not run";
+    if (c.probe)
+        EXPECT_NE(c.probe(*this), probed) << "the command did not run";
+    else
+        EXPECT_TRUE(asked() > 0 || shown(root) != before) << "the command did not run";
 }
 
 std::vector<ControlCase> ControlsOfEveryScreen()
@@ -555,6 +600,59 @@ INSTANTIATE_TEST_SUITE_P(Screens, ScreenControlsTest, ::testing::ValuesIn(Contro
                          [](const ::testing::TestParamInfo<ControlCase>& info) {
                              return std::string(info.param.place->name) + "_" + info.param.control.name;
                          });
+
+// View, Optimizer and the four items of the Options menu move to their
+// screen and choose a tab of it: a value refused on the Feeds screen keeps
+// the user there, and the screen left behind keeps the tab it had.
+struct TabItem {
+    const char* action;
+    ScreenKind screen;
+    int tab;
+    int tabBefore; // the tab the screen was left on
+};
+
+void PrintTo(const TabItem& item, std::ostream* out) { *out << item.action; }
+
+class TabItemsTest : public ScreenControls, public ::testing::WithParamInterface<TabItem> {};
+
+TEST_P(TabItemsTest, ChooseTheirTabOnlyOnceTheScreenIsShown)
+{
+    const TabItem& item = GetParam();
+    startOnDairyHerd();
+    moveTo(ScreenName(item.screen));
+    window->ScreenOf(item.screen).selectTab(item.tabBefore);
+    QTest::qWait(10);
+    ASSERT_EQ(window->ScreenOf(item.screen).currentTab(), item.tabBefore);
+    openFeeds();
+    Grid& grid = feeds().componentsGrid();
+    grid.setFocus();
+    grid.setCurrentCell(kCostRow, 1);
+    Type(QStringLiteral("abc"));
+
+    window->action(QString::fromLatin1(item.action))->trigger();
+    QTest::qWait(10);
+    EXPECT_EQ(CurrentScreen(sim), ScreenKind::Feeds);
+    EXPECT_TRUE(grid.isEditing());
+    EXPECT_EQ(grid.editText(), QStringLiteral("abc"));
+    EXPECT_EQ(window->statusText().toStdString(), StoppedText(CommandKind::Move));
+    EXPECT_EQ(window->ScreenOf(item.screen).currentTab(), item.tabBefore);
+
+    Press(Qt::Key_A, Qt::ControlModifier);
+    Type(QStringLiteral("250"));
+    window->action(QString::fromLatin1(item.action))->trigger();
+    QTest::qWait(10);
+    EXPECT_EQ(CurrentScreen(sim), item.screen);
+    EXPECT_EQ(window->ScreenOf(item.screen).currentTab(), item.tab);
+    EXPECT_EQ(window->statusText(), QStringLiteral("Ready"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Menus, TabItemsTest,
+                         ::testing::Values(TabItem{"mnuLP", ScreenKind::Optimizer, kLeastCostPage, kIterativePage},
+                                           TabItem{"mnuSummaryResultOptions", ScreenKind::Options, 0, 3},
+                                           TabItem{"mnuReportOptions", ScreenKind::Options, 1, 3},
+                                           TabItem{"mnuFeedLibraries", ScreenKind::Options, 2, 3},
+                                           TabItem{"mnuMiscellaneousOptions", ScreenKind::Options, 3, 0}),
+                         [](const ::testing::TestParamInfo<TabItem>& info) { return info.param.action; });
 
 } // namespace
 } // namespace zorv::testing
