@@ -11,31 +11,40 @@
 namespace zorv {
 namespace {
 
-// The control shows the screen's entry again at once, and once more when
-// the click or key that chose another has been handled whole: a list
-// selects the row pressed after its current row changed.
-void ShowAgain(QWidget& control, const ShowShown& showShown)
+// Shows the screen's entry again, the control's signals blocked.
+void ShowShownEntry(QWidget& control, const ShowShown& showShown)
 {
-    const auto show = [&control, showShown] {
-        const QSignalBlocker block(&control);
-        showShown();
-    };
-    show();
-    QMetaObject::invokeMethod(&control, show, Qt::QueuedConnection);
+    const QSignalBlocker block(&control);
+    showShown();
 }
 
-template <class Control, class Signal>
-void ConnectChoiceSignal(const ControlSite& site, Control& control, Signal signal, const char* procedure,
-                         ChoiceHandler chosen, ShowShown showShown)
+// A choice: the control shows the screen's entry while what is being typed
+// is taken (a refusal's message comes over the page or the object it
+// belongs to), then the entry chosen, and the handler runs. Refused, the
+// entry shown stays, and is shown once more when the click or key that
+// chose another has been handled whole: a list selects the row pressed
+// after its current row changed.
+template <class Control, class Signal, class Select>
+void ConnectChoiceSignal(const ControlSite& site, Control& control, Signal signal, Select select,
+                         const char* procedure, ChoiceHandler chosen, ShowShown showShown)
 {
-    QObject::connect(&control, signal, site.receiver, [site, &control, procedure, chosen, showShown](int index) {
-        site.handle(procedure, [&] {
-            if (site.shell.ConfirmTypedWork(CommandKind::Move))
-                chosen(index);
-            else
-                ShowAgain(control, showShown);
-        });
-    });
+    QObject::connect(&control, signal, site.receiver,
+                     [site, &control, select, procedure, chosen, showShown](int index) {
+                         site.handle(procedure, [&] {
+                             ShowShownEntry(control, showShown);
+                             if (!site.shell.ConfirmTypedWork(CommandKind::Move)) {
+                                 QMetaObject::invokeMethod(
+                                     &control, [&control, showShown] { ShowShownEntry(control, showShown); },
+                                     Qt::QueuedConnection);
+                                 return;
+                             }
+                             {
+                                 const QSignalBlocker block(&control);
+                                 select(control, index);
+                             }
+                             chosen(index);
+                         });
+                     });
 }
 
 } // namespace
@@ -54,24 +63,29 @@ void ConnectCommand(const ControlSite& site, QAbstractButton& button, const char
 void ConnectChoice(const ControlSite& site, QListWidget& list, const char* procedure, ChoiceHandler chosen,
                    ShowShown showShown)
 {
-    ConnectChoiceSignal(site, list, &QListWidget::currentRowChanged, procedure, std::move(chosen),
-                        std::move(showShown));
+    ConnectChoiceSignal(
+        site, list, &QListWidget::currentRowChanged, [](QListWidget& l, int row) { l.setCurrentRow(row); },
+        procedure, std::move(chosen), std::move(showShown));
 }
 
 void ConnectChoice(const ControlSite& site, QComboBox& combo, ComboChoice signal, const char* procedure,
                    ChoiceHandler chosen, ShowShown showShown)
 {
+    const auto select = [](QComboBox& c, int index) { c.setCurrentIndex(index); };
     if (signal == ComboChoice::Activated)
-        ConnectChoiceSignal(site, combo, &QComboBox::activated, procedure, std::move(chosen), std::move(showShown));
+        ConnectChoiceSignal(site, combo, &QComboBox::activated, select, procedure, std::move(chosen),
+                            std::move(showShown));
     else
-        ConnectChoiceSignal(site, combo, &QComboBox::currentIndexChanged, procedure, std::move(chosen),
+        ConnectChoiceSignal(site, combo, &QComboBox::currentIndexChanged, select, procedure, std::move(chosen),
                             std::move(showShown));
 }
 
 void ConnectChoice(const ControlSite& site, QTabWidget& tabs, const char* procedure, ChoiceHandler chosen,
                    ShowShown showShown)
 {
-    ConnectChoiceSignal(site, tabs, &QTabWidget::currentChanged, procedure, std::move(chosen), std::move(showShown));
+    ConnectChoiceSignal(
+        site, tabs, &QTabWidget::currentChanged, [](QTabWidget& t, int index) { t.setCurrentIndex(index); },
+        procedure, std::move(chosen), std::move(showShown));
 }
 
 void ConnectUnconfirmed(const ControlSite& site, QAbstractButton& button, const char* procedure,

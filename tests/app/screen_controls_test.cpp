@@ -601,6 +601,66 @@ INSTANTIATE_TEST_SUITE_P(Screens, ScreenControlsTest, ::testing::ValuesIn(Contro
                              return std::string(info.param.place->name) + "_" + info.param.control.name;
                          });
 
+// A click as a hand makes it: the button is pressed, the program runs its
+// events, and the button is released. The press takes the keyboard from the
+// open cell; the button's command still runs and takes the value itself, so
+// the click is not lost to the cell's own check, and a refusal is told
+// once.
+struct HeldClick {
+    const char* name;
+    const Place* place;
+    const char* button;
+    std::function<bool(ScreenControls&)> ran;
+};
+
+void PrintTo(const HeldClick& c, std::ostream* out) { *out << c.name; }
+
+class HeldClickTest : public ScreenControls, public ::testing::WithParamInterface<HeldClick> {};
+
+TEST_P(HeldClickTest, ReachesTheButtonsCommand)
+{
+    const HeldClick& c = GetParam();
+    startOnDairyHerd();
+    c.place->open(*this);
+    auto* button = c.place->root(*this).findChild<QAbstractButton*>(QString::fromLatin1(c.button));
+    ASSERT_NE(button, nullptr);
+    Grid& grid = c.place->grid(*this);
+    const QString cellBefore = grid.text(c.place->row, c.place->col);
+    const auto click = [this, button] {
+        QTest::mousePress(button, Qt::LeftButton);
+        QTest::qWait(30);
+        QTest::mouseRelease(button, Qt::LeftButton);
+        QTest::qWait(30);
+    };
+    grid.setFocus();
+    grid.setCurrentCell(c.place->row, c.place->col);
+    Type(QString::fromLatin1(c.place->refused));
+    clearAsked();
+    click();
+    EXPECT_TRUE(grid.isEditing());
+    EXPECT_EQ(grid.editText(), QString::fromLatin1(c.place->refused));
+    EXPECT_EQ(window->statusText().toStdString(), StoppedText(CommandKind::Move));
+    EXPECT_EQ(messagesAsked(), c.place->told ? 1 : 0);
+    EXPECT_FALSE(c.ran(*this));
+
+    ASSERT_TRUE(keyboardIn(grid));
+    Press(Qt::Key_A, Qt::ControlModifier);
+    Type(c.place->accepted[0] != '\0' ? QString::fromLatin1(c.place->accepted) : cellBefore);
+    click();
+    EXPECT_FALSE(grid.isEditing());
+    EXPECT_EQ(window->statusText(), QStringLiteral("Ready"));
+    EXPECT_TRUE(c.ran(*this));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, HeldClickTest,
+    ::testing::Values(HeldClick{"AddFeeds", &kFeeds, "cmdAddFeed", [](ScreenControls& t) { return t.asked() > 0; }},
+                      HeldClick{"ReturnToFeeds", &kMixFeeds, "cmdReturn",
+                                [](ScreenControls& t) { return !t.sim.OnMixFeedsScreen; }},
+                      HeldClick{"LeastCostOptimizer", &kGroupsRation, "cmdGoToLPOptimizer",
+                                [](ScreenControls& t) { return t.sim.OnOptimizerScreen; }}),
+    [](const ::testing::TestParamInfo<HeldClick>& info) { return info.param.name; });
+
 // View, Optimizer and the four items of the Options menu move to their
 // screen and choose a tab of it: a value refused on the Feeds screen keeps
 // the user there, and the screen left behind keeps the tab it had.
