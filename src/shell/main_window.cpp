@@ -1,5 +1,6 @@
 #include "shell/main_window.h"
 
+#include "platform/grid/grid.h"
 #include "shell/event_handler.h"
 #include "shell/file_commands.h"
 #include "shell/parameters_screen.h"
@@ -53,7 +54,13 @@ MainWindow::MainWindow(ShellContext& context, const ScreenFactories& screens, QW
     });
 }
 
-MainWindow::~MainWindow() = default;
+// A control that loses the keyboard as a shown window goes may still run
+// its handler, which reaches this window's parts: the window is hidden while
+// they are all there.
+MainWindow::~MainWindow()
+{
+    hide();
+}
 
 // The Parameters screen, where every start begins, is made with the window;
 // every other screen when it is first needed (ScreenOf), so the start-up
@@ -251,9 +258,22 @@ Screen& MainWindow::ScreenOf(ScreenKind kind)
 
 bool MainWindow::ConfirmTypedWork(CommandKind command)
 {
-    if (takeTypedWork(StoresTheSimulation(command), RefusedEdit::Stays))
+    if (takeTypedWork(StoresTheSimulation(command), RefusedEdit::Stays)) {
+        // What stopped an earlier command is put right.
+        if (!stoppedText_.isEmpty() && statusBar_->status() == stoppedText_)
+            SetStatusBar("", "");
+        stoppedText_.clear();
         return true;
-    statusBar_->setStatus(QString::fromStdString(StoppedText(command)));
+    }
+    stoppedText_ = QString::fromStdString(StoppedText(command));
+    statusBar_->setStatus(stoppedText_);
+    // A grid of this window holds the entry while the command came from the
+    // Edit Inputs window beside it: this window comes to the front with it.
+    const auto editingHere = [this](const Grid* grid) { return grid->window() == this && grid->isEditing(); };
+    if (!isActiveWindow() && std::ranges::any_of(findChildren<Grid*>(), editingHere)) {
+        raise();
+        activateWindow();
+    }
     return false;
 }
 

@@ -184,6 +184,9 @@ class MainWindow : public QMainWindow, public ShellServices, private ScreenHost 
     QWidget* mixFeeds_ = nullptr;
     std::map<ScreenKind, Screen*> screens_;
     ProgramStatusBar* statusBar_ = nullptr;
+    // What the status bar says a value being typed stopped (ConfirmTypedWork),
+    // until a command takes the value.
+    QString stoppedText_;
     QToolBar* toolbar_ = nullptr;
     std::map<std::string, QAction*> buttons_;
     QMenu* fileMenu_ = nullptr;

@@ -52,9 +52,14 @@ QAction* MainWindow::addMenuItem(QMenu* menu, const char* objectName, const QStr
     return item;
 }
 
+// The tab is chosen on the screen shown only: MoveTo answers the screen the
+// user stays on when a value being typed there is refused, and nothing when
+// the move was refused otherwise or the screen was shown already.
 void MainWindow::selectTabAfterMove(const char* destination, ScreenKind kind, int tab, bool passEvents)
 {
-    MoveTo(destination);
+    const std::string answer = MoveTo(destination);
+    if (answer != "OK" && !(answer.empty() && CurrentScreen(context_.sim) == kind))
+        return;
     if (passEvents)
         ProcessPendingEvents();
     ScreenOf(kind).selectTab(tab);

@@ -10,11 +10,16 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTimer>
 
 #include <limits>
 
 namespace zorv {
 namespace {
+
+// How often an edit left by a click looks again whether the mouse button is
+// up, in milliseconds.
+constexpr int kMouseUpPoll = 20;
 
 // The item a drop-down starts on: the cell's text, or the first item that
 // begins with what the user typed.
@@ -318,10 +323,18 @@ void Grid::editorLostFocus(QFocusEvent* event)
     QMetaObject::invokeMethod(this, &Grid::commitAfterFocusLoss, Qt::QueuedConnection);
 }
 
+// A click elsewhere ends the edit once its mouse button is up: the button
+// or list clicked handles the click first (a command takes what is being
+// typed itself), and the check's refusal, which takes the keyboard back,
+// does not cancel the click it came with.
 void Grid::commitAfterFocusLoss()
 {
     if (!isEditing() || editor_.validating || editor_.widget->hasFocus())
         return;
+    if (QApplication::mouseButtons() != Qt::NoButton) {
+        QTimer::singleShot(kMouseUpPoll, this, &Grid::commitAfterFocusLoss);
+        return;
+    }
     finishEdit();
 }
 

@@ -11,6 +11,7 @@
 #include "shell/event_handler.h"
 #include "shell/frames_side_by_side.h"
 #include "shell/shell_services.h"
+#include "shell/typed_work_controls.h"
 #include "shell/widget_twips.h"
 
 #include <QAbstractButton>
@@ -21,6 +22,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -115,22 +117,31 @@ template <class Body> void FeedsScreen::handle(const char* procedure, Body&& bod
 
 void FeedsScreen::connectHandlers()
 {
-    connect(list_, &QListWidget::currentRowChanged, this,
-            [this](int row) { handle("lstFeeds_Click", [&] { feedChosen(row); }); });
+    const ControlSite controls{this, shell_, [this](const char* procedure, const std::function<void()>& body) {
+                                   handle(procedure, body);
+                               }};
+    ConnectChoice(
+        controls, *list_, "lstFeeds_Click", [this](int row) { feedChosen(row); },
+        [this] { selectListEntry(context_.sim.CurrentFeedName); });
+    ConnectCommand(controls, *addFeed_, "cmdAddFeed_Click", CommandKind::Move, [this] { AddFeeds(); });
+    ConnectCommand(controls, *createFeedButton_, "cmdCreateFeed_Click", CommandKind::Move, [this] { CreateFeed(); });
+    // The feed removed is the one shown: what is being typed goes with it.
+    ConnectUnconfirmed(controls, *removeFeed_, "cmdRemoveFeed_Click", [this] { RemoveFeed(); });
+    ConnectCommand(controls, *loadCollection_, "cmdLoadFeedsCollection_Click", CommandKind::Load,
+                   [this] { LoadCollection(); });
+    ConnectCommand(controls, *saveCollection_, "cmdSaveFeedsCollection_Click", CommandKind::Save,
+                   [this] { SaveCollection(); });
+    ConnectCommand(controls, *goToMixes_, "cmdGoToMixes_Click", CommandKind::Move, [this] { GoToMixes(); });
+    ConnectCommand(controls, *defaultBV_, "cmdDefaultBV_Click", CommandKind::Move,
+                   [this] { SetDefaultBioavailabilities(); });
+    ConnectCommand(controls, *saveToLibrary_, "cmdSaveFeed_Click", CommandKind::Save, [this] { SaveFeedToLibrary(); });
+    // The feed shown leaves the library and, asked, the collection with
+    // what is being typed.
+    ConnectUnconfirmed(controls, *removeFromLibrary_, "cmdRemoveFromLibrary_Click",
+                       [this] { RemoveFeedFromLibrary(); });
+    ConnectCommand(controls, *moveUp_, "cmdMoveUp_Click", CommandKind::Move, [this] { MoveFeed(true); });
+    ConnectCommand(controls, *moveDown_, "cmdMoveDown_Click", CommandKind::Move, [this] { MoveFeed(false); });
     const HandlerSite site{this, context_.errorTrap, kModule};
-    ConnectButtons(site, {
-                             {addFeed_, "cmdAddFeed_Click", [this] { AddFeeds(); }},
-                             {createFeedButton_, "cmdCreateFeed_Click", [this] { CreateFeed(); }},
-                             {removeFeed_, "cmdRemoveFeed_Click", [this] { RemoveFeed(); }},
-                             {loadCollection_, "cmdLoadFeedsCollection_Click", [this] { LoadCollection(); }},
-                             {saveCollection_, "cmdSaveFeedsCollection_Click", [this] { SaveCollection(); }},
-                             {goToMixes_, "cmdGoToMixes_Click", [this] { GoToMixes(); }},
-                             {defaultBV_, "cmdDefaultBV_Click", [this] { SetDefaultBioavailabilities(); }},
-                             {saveToLibrary_, "cmdSaveFeed_Click", [this] { SaveFeedToLibrary(); }},
-                             {removeFromLibrary_, "cmdRemoveFromLibrary_Click", [this] { RemoveFeedFromLibrary(); }},
-                             {moveUp_, "cmdMoveUp_Click", [this] { MoveFeed(true); }},
-                             {moveDown_, "cmdMoveDown_Click", [this] { MoveFeed(false); }},
-                         });
     ConnectGridEdits(site, *grid_, "grdFeedData",
                      {
                          .beforeEdit = [this](GridBeforeEdit& edit) { beforeEdit(edit); },
@@ -172,9 +183,10 @@ void FeedsScreen::SetUpFeeds()
     });
 }
 
+// The screen's own selections of the list run no choice handling.
 void FeedsScreen::fillList()
 {
-    const Guard guard(settingUp_);
+    const QSignalBlocker block(list_);
     list_->clear();
     for (const FeedPtr& feed : context_.sim.FeedsCollection)
         list_->addItem(QString::fromStdString(feed->FeedName));
@@ -182,7 +194,7 @@ void FeedsScreen::fillList()
 
 void FeedsScreen::selectListEntry(const std::string& feedName)
 {
-    const Guard guard(settingUp_);
+    const QSignalBlocker block(list_);
     list_->setCurrentRow(context_.sim.FeedsCollection.indexOf(feedName) - 1);
 }
 
@@ -254,7 +266,7 @@ void FeedsScreen::refill(ViewSwitch which)
 
 void FeedsScreen::feedChosen(int row)
 {
-    if (settingUp_ || row < 0)
+    if (row < 0)
         return;
     RetrieveFeedData();
     const FeedPtr feed = view_.chooseFeed(list_->item(row)->text().toStdString());
@@ -346,14 +358,14 @@ void FeedsScreen::CreateFeed()
 
 void FeedsScreen::RemoveFeed(FeedsView::FedFeedQuestion fedFeedQuestion)
 {
-    if (view_.RemoveFeed(fedFeedQuestion))
-        SetUpFeeds(); // the tree too
+    if (!view_.RemoveFeed(fedFeedQuestion))
+        return;
+    grid_->cancelEdit(); // what was typed for the feed removed
+    SetUpFeeds();        // the tree too
 }
 
 void FeedsScreen::SaveFeedToLibrary()
 {
-    if (!shell_.ConfirmTypedWork(CommandKind::Save))
-        return;
     RetrieveFeedData();
     if (SaveFeedToPersonalLibrary(context_.sim, context_.dialogs) == PersonalLibraryFollowUp::SetUpFeeds)
         SetUpFeeds();
@@ -384,8 +396,6 @@ void FeedsScreen::MoveFeed(bool up)
 
 void FeedsScreen::LoadCollection()
 {
-    if (!shell_.ConfirmTypedWork(CommandKind::Load))
-        return;
     RetrieveFeedData();
     if (view_.LoadCollection()) {
         SetUpFeeds();
@@ -395,8 +405,6 @@ void FeedsScreen::LoadCollection()
 
 void FeedsScreen::SaveCollection()
 {
-    if (!shell_.ConfirmTypedWork(CommandKind::Save))
-        return;
     RetrieveFeedData();
     view_.SaveCollection();
 }

@@ -54,9 +54,11 @@ class FeedsScreen : public Screen {
     // shows the feed again in the new units.
     void refill(ViewSwitch which) override;
 
-    // The commands of the screen's buttons, each as its click runs it. Load
-    // and Save Collection and Save Feed to Library take what is being typed
-    // first, and the Edit Inputs window's edits (ShellServices::ConfirmTypedWork).
+    // The commands of the screen's buttons, each as its click runs it once
+    // what is being typed is taken (typed_work_controls.h); Load and Save
+    // Collection and Save Feed to Library take the Edit Inputs window's
+    // edits too. Remove Feed drops what is being typed for the feed it
+    // removes.
     void AddFeeds();
     void CreateFeed();
     void RemoveFeed(FeedsView::FedFeedQuestion fedFeedQuestion = FeedsView::FedFeedQuestion::Ask);
@@ -108,7 +110,6 @@ class FeedsScreen : public Screen {
     ShellServices& shell_;
     FeedsView view_;
     std::function<void()> createFeed_;
-    bool settingUp_ = false;
     bool movingFeed_ = false;
 
     QListWidget* list_ = nullptr;

@@ -8,6 +8,7 @@
 #include "screens/feeds/screen_controls.h"
 #include "shell/event_handler.h"
 #include "shell/shell_services.h"
+#include "shell/typed_work_controls.h"
 #include "shell/widget_twips.h"
 
 #include <QAbstractButton>
@@ -173,25 +174,30 @@ template <class Body> void MixFeedsScreen::handle(const char* procedure, Body&& 
 
 void MixFeedsScreen::connectHandlers()
 {
+    const ControlSite controls{this, shell_, [this](const char* procedure, const std::function<void()>& body) {
+                                   handle(procedure, body);
+                               }};
     // The user's choice only: the screen's own settings of the combo run
     // nothing.
-    connect(mixNames_, &QComboBox::activated, this,
-            [this](int index) { handle("cboMixName_Click", [&] { mixChosen(index); }); });
+    ConnectChoice(
+        controls, *mixNames_, ComboChoice::Activated, "cboMixName_Click", [this](int index) { mixChosen(index); },
+        [this] { mixNames_->setCurrentIndex(mixNames_->findText(QString::fromStdString(context_.sim.CurrentMixName))); });
+    const auto command = [&controls](QAbstractButton* button, const char* procedure, std::function<void()> run) {
+        ConnectCommand(controls, *button, procedure, CommandKind::Move, std::move(run));
+    };
+    command(createMix_, "cmdCreateMix_Click", [this] { view_.CreateMix(); });
+    command(loadMix_, "cmdLoadMix_Click", [this] { view_.LoadMix(); });
+    command(renameMix_, "cmdRenameMix_Click", [this] { view_.RenameMix(); });
+    command(saveMix_, "cmdSaveMix_Click", [this] { view_.SaveMix(); });
+    // The mix deleted takes what is being typed with it.
+    ConnectUnconfirmed(controls, *deleteMix_, "cmdDeleteMix_Click", [this] { view_.DeleteMix(); });
+    command(printMix_, "cmdPrintMixQtys_Click", [this] { PrintMixQtys(); });
+    command(addFeed_, "cmdAddFeed_Click", [this] { view_.AddFeeds(); });
+    command(removeFeed_, "cmdRemoveFeed_Click", [this] { view_.RemoveFeed(selectedFeed()); });
+    command(moveUp_, "cmdMoveUp_Click", [this] { moveFeed(true); });
+    command(moveDown_, "cmdMoveDown_Click", [this] { moveFeed(false); });
+    command(return_, "cmdReturn_Click", [this] { view_.ReturnToFeeds(); });
     const HandlerSite site{this, context_.errorTrap, kModule};
-    auto moveFeed = [this](bool up) { view_.MoveFeed(up, selectedFeed(), feedsList_->currentRow()); };
-    ConnectButtons(site, {
-                             {createMix_, "cmdCreateMix_Click", [this] { view_.CreateMix(); }},
-                             {loadMix_, "cmdLoadMix_Click", [this] { view_.LoadMix(); }},
-                             {renameMix_, "cmdRenameMix_Click", [this] { view_.RenameMix(); }},
-                             {saveMix_, "cmdSaveMix_Click", [this] { view_.SaveMix(); }},
-                             {deleteMix_, "cmdDeleteMix_Click", [this] { view_.DeleteMix(); }},
-                             {printMix_, "cmdPrintMixQtys_Click", [this] { PrintMixQtys(); }},
-                             {addFeed_, "cmdAddFeed_Click", [this] { view_.AddFeeds(); }},
-                             {removeFeed_, "cmdRemoveFeed_Click", [this] { view_.RemoveFeed(selectedFeed()); }},
-                             {moveUp_, "cmdMoveUp_Click", [moveFeed] { moveFeed(true); }},
-                             {moveDown_, "cmdMoveDown_Click", [moveFeed] { moveFeed(false); }},
-                             {return_, "cmdReturn_Click", [this] { view_.ReturnToFeeds(); }},
-                         });
     ConnectGridEdits(site, *quantities_, "grdMixQtys",
                      {
                          .beforeEdit = [this](GridBeforeEdit& edit) { beforeEdit(edit); },
@@ -320,6 +326,11 @@ void MixFeedsScreen::mixChosen(int index)
     if (settingUp_ || index < 0)
         return;
     view_.ChooseMix(mixNames_->itemText(index).toStdString());
+}
+
+void MixFeedsScreen::moveFeed(bool up)
+{
+    view_.MoveFeed(up, selectedFeed(), feedsList_->currentRow());
 }
 
 std::string MixFeedsScreen::selectedFeed() const

@@ -78,6 +78,7 @@ class MixFeedsScreen : public QWidget, private MixFeedsHost {
     void placeFrames();
     int returnTop() const;
     void mixChosen(int index);
+    void moveFeed(bool up);
     std::string selectedFeed() const;
 
     void SetUpMixQtys();

@@ -4,7 +4,6 @@
 #include "shell/event_handler.h"
 #include "shell/widget_twips.h"
 
-#include <QAbstractButton>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -54,14 +53,6 @@ QToolButton* MoveButton(QWidget* parent, const char* objectName, Qt::ArrowType a
     button->setToolTip(tip);
     button->setFixedSize(TwipsSize(375, 600, parent));
     return button;
-}
-
-void ConnectButtons(const HandlerSite& site, const std::vector<ButtonCommand>& commands)
-{
-    for (const ButtonCommand& c : commands) {
-        QObject::connect(c.button, &QAbstractButton::clicked, site.receiver,
-                         [site, c] { RunHandler(site.trap, site.module, c.procedure, c.command); });
-    }
 }
 
 void ConnectGridEdits(const HandlerSite& site, Grid& grid, const char* gridName, const GridEditHandlers& handlers)

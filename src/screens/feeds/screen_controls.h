@@ -8,9 +8,7 @@
 #include <QString>
 
 #include <functional>
-#include <vector>
 
-class QAbstractButton;
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -42,14 +40,6 @@ struct HandlerSite {
     ErrorTrap& trap;
     const char* module;
 };
-
-// A button and what its click runs.
-struct ButtonCommand {
-    QAbstractButton* button;
-    const char* procedure;
-    std::function<void()> command;
-};
-void ConnectButtons(const HandlerSite& site, const std::vector<ButtonCommand>& commands);
 
 // What a grid's edit events run; the procedures are the grid's name and
 // "_BeforeEdit", "_ValidateEdit", "_AfterEdit", "_EnterCell", "_LeaveCell".

@@ -11,6 +11,7 @@
 #include "shell/model_call.h"
 #include "shell/report_output.h"
 #include "shell/shell_services.h"
+#include "shell/typed_work_controls.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -79,7 +80,7 @@ GroupsScreen::GroupsScreen(ShellContext& context, ShellServices& shell, QWidget*
     pages_[0] = new DescriptionTab(context_, boxes_, [this](AnimalGroupClass& group) { FillInputs(group); }, tabs_);
     pages_[1] = new ProductionTab(context_, boxes_, tabs_);
     pages_[2] = new ManagementTab(context_, boxes_, tabs_);
-    pages_[3] = ration_ = new RationTab(context_, boxes_, [this] { return startUp_; }, tabs_);
+    pages_[3] = ration_ = new RationTab(context_, shell_, boxes_, [this] { return startUp_; }, tabs_);
     for (int tab = 0; tab < kGroupTabCount; ++tab)
         tabs_->addTab(pages_[static_cast<std::size_t>(tab)], QString::fromLatin1(kGroupTabCaptions[tab]));
     layout->addWidget(tabs_, 1);
@@ -98,12 +99,22 @@ GroupsScreen::GroupsScreen(ShellContext& context, ShellServices& shell, QWidget*
     });
     layout->addWidget(&quick_->output(), 1);
 
-    connect(tabs_, &QTabWidget::currentChanged, this,
-            [this](int tab) { handle("InputsTabs_Click", [&] { tabChosen(tab); }); });
-    connect(groups_, &QComboBox::currentIndexChanged, this,
-            [this](int index) { handle("cboAnimalGroup_Click", [&] { groupChosen(index); }); });
-    connect(&ration_->optimizerButton(), &QPushButton::clicked, this,
-            [this] { handle("cmdGoToLPOptimizer_Click", [&] { goToOptimizer(); }); });
+    // Another tab, another group and the optimizer leave what the tab shows:
+    // what is being typed in the ration grid is taken first. The screen's
+    // own selections block the signals.
+    const ControlSite controls{this, shell_, handler};
+    ConnectChoice(
+        controls, *tabs_, "InputsTabs_Click", [this](int tab) { tabChosen(tab); },
+        [this] { tabs_->setCurrentIndex(context_.sim.GroupInputTab); });
+    ConnectChoice(
+        controls, *groups_, ComboChoice::IndexChanged, "cboAnimalGroup_Click",
+        [this](int index) { groupChosen(index); },
+        [this] {
+            groups_->setCurrentIndex(
+                groups_->findText(QString::fromStdString(context_.sim.CurrentGroupName), Qt::MatchFixedString));
+        });
+    ConnectCommand(controls, ration_->optimizerButton(), "cmdGoToLPOptimizer_Click", CommandKind::Move,
+                   [this] { goToOptimizer(); });
     setUpEuropeSettings_ = sim.EuropeSettings;
 }
 

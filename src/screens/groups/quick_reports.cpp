@@ -5,6 +5,7 @@
 #include "shell/model_call.h"
 #include "shell/report_output.h"
 #include "shell/shell_services.h"
+#include "shell/typed_work_controls.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -33,12 +34,12 @@ QuickReports::QuickReports(ShellContext& context, ShellServices& shell, RationTa
     connect(output_, &ReportOutput::returnRequested, this,
             [this] { handle_("cmdCancel_Click", [this] { returnToInputs(); }); });
 
-    connect(&ration_.quickViewButton(), &QPushButton::clicked, this,
-            [this] { handle_("cmdQuickView_Click", [this] { view(); }); });
-    connect(&ration_.quickPrintButton(), &QPushButton::clicked, this,
-            [this] { handle_("cmdQuickPrint_Click", [this] { print(); }); });
-    connect(&ration_.quickPageSetupButton(), &QPushButton::clicked, this,
-            [this] { handle_("cmdQuickPageSetup_Click", [this] { pageSetup(); }); });
+    // A report shows the group as stored: what is being typed is taken
+    // first. The page set-up leaves it as it is.
+    const ControlSite controls{this, shell_, handle_};
+    ConnectCommand(controls, ration_.quickViewButton(), "cmdQuickView_Click", CommandKind::Move, [this] { view(); });
+    ConnectCommand(controls, ration_.quickPrintButton(), "cmdQuickPrint_Click", CommandKind::Move, [this] { print(); });
+    ConnectUnconfirmed(controls, ration_.quickPageSetupButton(), "cmdQuickPageSetup_Click", [this] { pageSetup(); });
     // Each build of the tab starts the next report in portrait.
     connect(&ration_, &RationTab::filled, this, [this] { output_->resetOrientation(); });
 }

@@ -6,6 +6,7 @@
 #include "shell/model_call.h"
 #include "shell/program_tree.h"
 #include "shell/shell_services.h"
+#include "shell/typed_work_controls.h"
 
 #include <QPushButton>
 
@@ -24,20 +25,16 @@ RationCommands::RationCommands(ShellContext& context, ShellServices& shell, Rati
         policy.setRetainSizeWhenHidden(true);
         button->setSizePolicy(policy);
     }
-    connect(&ration_.createMixButton(), &QPushButton::clicked, this, [this] {
-        handle_("cmdCreateMix_Click", [this] {
-            mixes_.createMixClicked();
-            showState();
-        });
+    const ControlSite controls{this, shell_, handle_};
+    ConnectCommand(controls, ration_.createMixButton(), "cmdCreateMix_Click", CommandKind::Move, [this] {
+        mixes_.createMixClicked();
+        showState();
     });
-    connect(&ration_.decomposeMixButton(), &QPushButton::clicked, this, [this] {
-        handle_("cmdDecomposeMix_Click", [this] {
-            mixes_.decomposeMixClicked();
-            showState();
-        });
+    ConnectCommand(controls, ration_.decomposeMixButton(), "cmdDecomposeMix_Click", CommandKind::Move, [this] {
+        mixes_.decomposeMixClicked();
+        showState();
     });
-    connect(&ration_.minVitButton(), &QPushButton::clicked, this,
-            [this] { handle_("cmdMinVit_Click", [this] { createMinVit(); }); });
+    ConnectCommand(controls, ration_.minVitButton(), "cmdMinVit_Click", CommandKind::Move, [this] { createMinVit(); });
     connect(&ration_.grid(), &Grid::mouseUp, this,
             [this](const GridMouse& mouse) { handle_("grdRation_MouseUp", [&] { this->mouseUp(mouse); }); });
     connect(&ration_, &RationTab::filled, this, [this] {

@@ -5,6 +5,7 @@
 #include "screens/groups/ration_tab.h"
 #include "shell/event_handler.h"
 #include "shell/model_call.h"
+#include "shell/typed_work_controls.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -50,8 +51,8 @@ std::optional<char> ScalarKeyCharacter(const QKeyEvent& key)
 
 } // namespace
 
-RationIntakeControls::RationIntakeControls(RationTab& tab, ShellContext& context, NumberBox& totalIntake,
-                                           QComboBox& scalar, QGridLayout& layout)
+RationIntakeControls::RationIntakeControls(RationTab& tab, ShellContext& context, ShellServices& shell,
+                                           NumberBox& totalIntake, QComboBox& scalar, QGridLayout& layout)
     : QObject(&tab), tab_(tab), context_(context), totalIntake_(totalIntake), scalar_(scalar)
 {
     estimate_ = Button(&tab, "cmdEstIntake", tr("Estimate"));
@@ -93,13 +94,15 @@ RationIntakeControls::RationIntakeControls(RationTab& tab, ShellContext& context
             handled("txtPredIntake_GotFocus", [this] { enterTotalIntake(); }));
     connect(&totalIntake_, &NumberBox::lostFocus, this,
             handled("txtPredIntake_LostFocus", [this] { leaveTotalIntake(); }));
-    connect(setTo100_, &QPushButton::clicked, this, handled("cmdResetIntake_Click", [this] { setTo100(); }));
-    connect(estimate_, &QPushButton::clicked, this, handled("cmdEstIntake_Click", [this] { estimate(); }));
-    connect(resetScalar_, &QPushButton::clicked, this, handled("cmdResetScalar_Click", [this] { resetScalar(); }));
-    connect(&scalar_, &QComboBox::activated, this, [this](int index) {
-        RunHandler(context_.errorTrap, kModule, "cboIntakeScalar_Click",
-                   [&] { getScalar(scalar_.itemText(index).toStdString()); });
-    });
+    const ControlSite controls{this, shell, [this](const char* procedure, const std::function<void()>& body) {
+                                   RunHandler(context_.errorTrap, kModule, procedure, body);
+                               }};
+    ConnectCommand(controls, *setTo100_, "cmdResetIntake_Click", CommandKind::Move, [this] { setTo100(); });
+    ConnectCommand(controls, *estimate_, "cmdEstIntake_Click", CommandKind::Move, [this] { estimate(); });
+    ConnectCommand(controls, *resetScalar_, "cmdResetScalar_Click", CommandKind::Move, [this] { resetScalar(); });
+    ConnectChoice(
+        controls, scalar_, ComboChoice::Activated, "cboIntakeScalar_Click",
+        [this](int index) { getScalar(scalar_.itemText(index).toStdString()); }, [this] { showScalar(); });
 }
 
 AnimalGroupClass* RationIntakeControls::currentGroup() const

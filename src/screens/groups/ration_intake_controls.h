@@ -20,15 +20,17 @@ namespace zorv {
 
 class NumberBox;
 class RationTab;
+class ShellServices;
 
 class RationIntakeControls : public QObject {
     Q_OBJECT
 
   public:
     // Wires the tab's Total Intake box (row 0 of `layout`) and scalar list
-    // (row 1) and puts their buttons beside them.
-    RationIntakeControls(RationTab& tab, ShellContext& context, NumberBox& totalIntake, QComboBox& scalar,
-                         QGridLayout& layout);
+    // (row 1) and puts their buttons beside them; the buttons and the list
+    // take what is being typed in the ration grid first.
+    RationIntakeControls(RationTab& tab, ShellContext& context, ShellServices& shell, NumberBox& totalIntake,
+                         QComboBox& scalar, QGridLayout& layout);
 
     // The tab has been filled: Total Intake shows the group's PredIntake and
     // the scalar the one in force (a scalar of 0 counts as 100 %).

@@ -11,6 +11,7 @@
 #include "screens/reports/stored_printer_view.h"
 #include "shell/event_handler.h"
 #include "shell/model_call.h"
+#include "shell/typed_work_controls.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -47,21 +48,24 @@ QPushButton* Button(QWidget* parent, const char* objectName, const QString& capt
 
 } // namespace
 
-RationTab::RationTab(ShellContext& context, NumberBoxes& boxes, std::function<bool()> startingUp, QWidget* parent)
+RationTab::RationTab(ShellContext& context, ShellServices& shell, NumberBoxes& boxes, std::function<bool()> startingUp,
+                     QWidget* parent)
     : GroupInputPage(GroupTab::Ration, parent), context_(context), boxes_(boxes),
       startingUp_(std::move(startingUp)),
       printer_(std::make_unique<ReportPrinter>(context.printDialogs))
 {
     setObjectName(QStringLiteral("pageRation"));
-    buildControls();
+    buildControls(shell);
     connectGrid();
-    connect(compute_, &QPushButton::clicked, this,
-            [this] { RunHandler(context_.errorTrap, kModule, "cmdCompute_Click", [&] { runComputations(); }); });
+    const ControlSite controls{this, shell, [this](const char* procedure, const std::function<void()>& body) {
+                                   RunHandler(context_.errorTrap, kModule, procedure, body);
+                               }};
+    ConnectCommand(controls, *compute_, "cmdCompute_Click", CommandKind::Move, [this] { runComputations(); });
 }
 
 RationTab::~RationTab() = default;
 
-void RationTab::buildControls()
+void RationTab::buildControls(ShellServices& shell)
 {
     auto* columns = new QHBoxLayout(this);
     auto* left = new QVBoxLayout;
@@ -104,7 +108,7 @@ void RationTab::buildControls()
     scalar_->setMinimumContentsLength(6);
     intake->addWidget(scalar_, 1, 1);
     intake->setColumnStretch(4, 1);
-    intake_ = new RationIntakeControls(*this, context_, *predIntake_, *scalar_, *intake);
+    intake_ = new RationIntakeControls(*this, context_, shell, *predIntake_, *scalar_, *intake);
     left->addLayout(intake);
     auto* mixes = new QHBoxLayout;
     createMix_ = Button(this, "cmdCreateMix", tr("Define Mix"));

@@ -32,8 +32,10 @@ class RationTab : public GroupInputPage {
 
   public:
     // startingUp tells whether the screen is being set up (the fill then
-    // runs the model for the group shown).
-    RationTab(ShellContext& context, NumberBoxes& boxes, std::function<bool()> startingUp, QWidget* parent);
+    // runs the model for the group shown). The tab's commands take what is
+    // being typed in the grid first (shell).
+    RationTab(ShellContext& context, ShellServices& shell, NumberBoxes& boxes, std::function<bool()> startingUp,
+              QWidget* parent);
     ~RationTab() override;
 
     // FillRationInput: the grid, Total Intake, the scalar, the summary, the
@@ -92,7 +94,7 @@ class RationTab : public GroupInputPage {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    void buildControls();
+    void buildControls(ShellServices& shell);
     void connectGrid();
     AnimalGroupClass* currentGroup() const;
     void showRow(int row);

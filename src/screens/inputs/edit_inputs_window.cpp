@@ -8,6 +8,7 @@
 #include "shell/main_window.h"
 #include "shell/model_call.h"
 #include "shell/shell_services.h"
+#include "shell/typed_work_controls.h"
 #include "shell/widget_twips.h"
 #include "shell/window_geometry.h"
 
@@ -17,6 +18,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSpacerItem>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -96,7 +98,7 @@ EditInputsWindow::EditInputsWindow(ShellContext& context, ShellServices& shell, 
         connectGrids();
         PlaceWorkWindow(*this, context_.store);
         fontSize_ = kStandardFontSize;
-        fontSizes_->setCurrentText(QString::number(fontSize_));
+        showFontSize();
         fillAgain();
     });
 }
@@ -164,15 +166,17 @@ void EditInputsWindow::buildLayout()
     buttonRow_->addStretch(3);
     layout->addLayout(buttonRow_);
 
-    connect(fontSizes_, &QComboBox::activated, this, [this](int index) {
-        RunHandler(context_.errorTrap, kWindowName, "cboFontSize_Click", [&] { fontSizeChosen(index); });
-    });
-    connect(return_, &QPushButton::clicked, this, [this] {
-        RunHandler(context_.errorTrap, kWindowName, "cmdReturn_Click", [&] { returnClicked(); });
-    });
-    connect(cancel_, &QPushButton::clicked, this, [this] {
-        RunHandler(context_.errorTrap, kWindowName, "cmdCancel_Click", [&] { cancelClicked(); });
-    });
+    // A new size and Return store the window's edits, with the main
+    // window's screen's: what is being typed there is taken first. Cancel
+    // drops the window's edits and leaves the main window's as they are.
+    const ControlSite controls{this, shell_, [this](const char* procedure, const std::function<void()>& body) {
+                                   RunHandler(context_.errorTrap, kWindowName, procedure, body);
+                               }};
+    ConnectChoice(
+        controls, *fontSizes_, ComboChoice::Activated, "cboFontSize_Click",
+        [this](int index) { fontSizeChosen(index); }, [this] { showFontSize(); });
+    ConnectCommand(controls, *return_, "cmdReturn_Click", CommandKind::Move, [this] { returnClicked(); });
+    ConnectUnconfirmed(controls, *cancel_, "cmdCancel_Click", [this] { cancelClicked(); });
 }
 
 void EditInputsWindow::connectGrids()
@@ -357,12 +361,23 @@ void EditInputsWindow::writeBack()
     Trapped(kWindowName, "RetrieveFeedData", [&] { feeds_.writeBack(context_.sim); });
 }
 
+void EditInputsWindow::showFontSize()
+{
+    fontSizes_->setCurrentText(QString::number(fontSize_));
+}
+
+// An entry of the grids refused leaves the list on the size in force.
 void EditInputsWindow::fontSizeChosen(int index)
 {
     if (!isVisible() || index < 0)
         return;
-    if (context_.dialogs.message(FontSizeQuestion()) != Answer::OK || !commitEdits())
+    if (context_.dialogs.message(FontSizeQuestion()) != Answer::OK)
         return;
+    if (!commitEdits()) {
+        const QSignalBlocker block(fontSizes_);
+        showFontSize();
+        return;
+    }
     fontSize_ = kFontSizes.at(static_cast<std::size_t>(index));
     storeAndFillAgain();
 }

@@ -73,6 +73,7 @@ private:
     void writeBack();
     void showStoredDataOnMainScreen();
     void storeAndFillAgain();
+    void showFontSize();
     void fontSizeChosen(int index);
     void returnClicked();
     void cancelClicked();

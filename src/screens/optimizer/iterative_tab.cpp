@@ -136,13 +136,12 @@ void IterativeTab::buildControls()
 
 void IterativeTab::connectHandlers()
 {
-    connect(optimize_, &QPushButton::clicked, this,
-            [this] { handle("cmdOptimize_Click", [&] { RunOptimization(); }); });
-    connect(cancel_, &QPushButton::clicked, this, [this] { CancelSearch(); });
-    connect(reset_, &QPushButton::clicked, this, [this] { handle("cmdReset_Click", [&] { Reset(); }); });
-    connect(groups_, &QComboBox::activated, this, [this](int index) {
-        handle("cboAnimalGroup_Click", [&] { ChooseGroup(groups_->itemText(index).toStdString()); });
-    });
+    const ControlSite site = controls();
+    ConnectCommand(site, *optimize_, "cmdOptimize_Click", CommandKind::Move, [this] { RunOptimization(); });
+    // The search's Cancel leaves what is being typed as it is.
+    ConnectUnconfirmed(site, *cancel_, "cmdCancel_Click", [this] { CancelSearch(); });
+    ConnectCommand(site, *reset_, "cmdReset_Click", CommandKind::Move, [this] { Reset(); });
+    connectGroupList(*groups_, "cboAnimalGroup_Click", [this](const std::string& name) { ChooseGroup(name); });
     connect(feeds_, &Grid::beforeEdit, this,
             [this](GridBeforeEdit& e) { handle("grdFeeds_BeforeEdit", [&] { feedsBeforeEdit(e); }); });
     connect(feeds_, &Grid::validateEdit, this,

@@ -168,18 +168,20 @@ void LeastCostTab::buildControls()
 
 void LeastCostTab::connectHandlers()
 {
-    connect(optimize_, &QPushButton::clicked, this,
-            [this] { handle("cmdLPOptimize_Click", [&] { RunOptimization(); }); });
-    connect(reset_, &QPushButton::clicked, this, [this] { handle("cmdLPReset_Click", [&] { Reset(); }); });
-    connect(editRation_, &QPushButton::clicked, this,
-            [this] { handle("cmdEditRation_Click", [&] { EditRation(); }); });
-    connect(groups_, &QComboBox::activated, this, [this](int index) {
-        handle("cboLPAnimalGroup_Click", [&] { ChooseGroup(groups_->itemText(index).toStdString()); });
-    });
-    connect(innerTabs_, &QTabWidget::currentChanged, this, [this] {
-        fitConstraintsGrid();
-        fitRationGrid();
-    });
+    const ControlSite site = controls();
+    ConnectCommand(site, *optimize_, "cmdLPOptimize_Click", CommandKind::Move, [this] { RunOptimization(); });
+    ConnectCommand(site, *reset_, "cmdLPReset_Click", CommandKind::Move, [this] { Reset(); });
+    ConnectCommand(site, *editRation_, "cmdEditRation_Click", CommandKind::Move, [this] { EditRation(); });
+    connectGroupList(*groups_, "cboLPAnimalGroup_Click", [this](const std::string& name) { ChooseGroup(name); });
+    // A page left with a value open in its grid would hide it.
+    ConnectChoice(
+        site, *innerTabs_, "LPTabs_Click",
+        [this](int page) {
+            shownPage_ = page;
+            fitConstraintsGrid();
+            fitRationGrid();
+        },
+        [this] { innerTabs_->setCurrentIndex(shownPage_); });
     connect(iterative_, &QRadioButton::toggled, this,
             [this](bool checked) { sensitivity_->setEnabled(checked); });
     connect(standardDiet_, &QRadioButton::clicked, this, [this] {

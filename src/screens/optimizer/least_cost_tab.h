@@ -130,6 +130,7 @@ class LeastCostTab : public OptimizerTab {
     QComboBox* groups_ = nullptr;
     QLabel* progress_ = nullptr;
     QTabWidget* innerTabs_ = nullptr;
+    int shownPage_ = 0; // the page of innerTabs_ shown
     Grid* ration_ = nullptr;
     Grid* constraints_ = nullptr;
     QPushButton* optimize_ = nullptr;

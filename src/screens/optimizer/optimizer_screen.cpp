@@ -3,6 +3,7 @@
 #include "screens/optimizer/iterative_tab.h"
 #include "screens/optimizer/least_cost_tab.h"
 #include "shell/event_handler.h"
+#include "shell/typed_work_controls.h"
 
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -10,7 +11,7 @@
 namespace zorv {
 
 OptimizerScreen::OptimizerScreen(ShellContext& context, ShellServices& shell, QWidget* parent)
-    : Screen(ScreenKind::Optimizer, parent), context_(context)
+    : Screen(ScreenKind::Optimizer, parent), context_(context), shell_(shell)
 {
     setObjectName(QStringLiteral("frmOptimizer"));
     auto* layout = new QVBoxLayout(this);
@@ -23,7 +24,14 @@ OptimizerScreen::OptimizerScreen(ShellContext& context, ShellServices& shell, QW
     tabs_->addTab(iterative_, tr("Iterative Optimization"));
     tabs_->setTabVisible(kIterativePage, false);
     layout->addWidget(tabs_);
-    connect(tabs_, &QTabWidget::currentChanged, this, [this](int tab) { tabChosen(tab); });
+    // The other page leaves what the page shown holds: what is being typed
+    // in its grids is taken first.
+    const ControlSite controls{this, shell_, [this](const char* procedure, const std::function<void()>& body) {
+                                   RunHandler(context_.errorTrap, kOptimizerModule, procedure, body);
+                               }};
+    ConnectChoice(
+        controls, *tabs_, "OptTabs_Click", [this](int tab) { tabChosen(tab); },
+        [this] { tabs_->setCurrentIndex(shownTab_); });
 }
 
 // A visit: the second page offered with the option, the first page set up
@@ -46,16 +54,14 @@ void OptimizerScreen::tabChosen(int tab)
 {
     if (settingUp_)
         return;
-    RunHandler(context_.errorTrap, kOptimizerModule, "OptTabs_Click", [&] {
-        // Factors typed on the first page reach the group before it is left.
-        if (shownTab_ == kLeastCostPage && tab != kLeastCostPage)
-            leastCost_->StoreFactors();
-        shownTab_ = tab;
-        if (tab == kLeastCostPage)
-            leastCost_->SetUp();
-        else if (tab == kIterativePage)
-            iterative_->SetUp();
-    });
+    // Factors typed on the first page reach the group before it is left.
+    if (shownTab_ == kLeastCostPage && tab != kLeastCostPage)
+        leastCost_->StoreFactors();
+    shownTab_ = tab;
+    if (tab == kLeastCostPage)
+        leastCost_->SetUp();
+    else if (tab == kIterativePage)
+        iterative_->SetUp();
 }
 
 // Leaving the screen, a save, a report or the exit: the factors of the first

@@ -40,6 +40,7 @@ class OptimizerScreen : public Screen {
     void tabChosen(int tab);
 
     ShellContext& context_;
+    ShellServices& shell_;
     QTabWidget* tabs_ = nullptr;
     LeastCostTab* leastCost_ = nullptr;
     IterativeTab* iterative_ = nullptr;

@@ -29,6 +29,20 @@ AnimalGroupClass* OptimizerTab::currentGroup() const
     return group ? group->get() : nullptr;
 }
 
+ControlSite OptimizerTab::controls()
+{
+    return {this, shell_, [this](const char* procedure, const std::function<void()>& body) { handle(procedure, body); }};
+}
+
+void OptimizerTab::connectGroupList(QComboBox& groups, const char* procedure,
+                                    std::function<void(const std::string&)> choose)
+{
+    ConnectChoice(
+        controls(), groups, ComboChoice::Activated, procedure,
+        [&groups, choose](int index) { choose(groups.itemText(index).toStdString()); },
+        [this, &groups] { groups.setCurrentText(Text(context_.sim.CurrentGroupName)); });
+}
+
 void OptimizerTab::fillGroupList(QComboBox& groups) const
 {
     const QSignalBlocker block(&groups);

@@ -10,10 +10,12 @@
 #include "screens/optimizer/tab_layout_view.h"
 #include "shell/event_handler.h"
 #include "shell/shell_context.h"
+#include "shell/typed_work_controls.h"
 
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -35,6 +37,14 @@ class OptimizerTab : public QWidget {
     {
         RunHandler(context_.errorTrap, kOptimizerModule, procedure, std::forward<Body>(body));
     }
+
+    // Where the tab's controls are connected: those that leave what the tab
+    // shows or store it take what is being typed in its grids first.
+    ControlSite controls();
+    // The user's pick in the group list names the group for `choose`, once
+    // what is being typed is taken; refused, the list shows the current
+    // group again.
+    void connectGroupList(QComboBox& groups, const char* procedure, std::function<void(const std::string&)> choose);
 
     AnimalGroupClass* currentGroup() const;
     // The group list: every group in order, the current one chosen; raises

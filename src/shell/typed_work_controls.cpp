@@ -1,0 +1,98 @@
+#include "shell/typed_work_controls.h"
+
+#include "shell/shell_services.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QListWidget>
+#include <QSignalBlocker>
+#include <QTabWidget>
+
+namespace zorv {
+namespace {
+
+// Shows the screen's entry again, the control's signals blocked.
+void ShowShownEntry(QWidget& control, const ShowShown& showShown)
+{
+    const QSignalBlocker block(&control);
+    showShown();
+}
+
+// A choice: the control shows the screen's entry while what is being typed
+// is taken (a refusal's message comes over the page or the object it
+// belongs to), then the entry chosen, and the handler runs. Refused, the
+// entry shown stays, and is shown once more when the click or key that
+// chose another has been handled whole: a list selects the row pressed
+// after its current row changed.
+template <class Control, class Signal, class Select>
+void ConnectChoiceSignal(const ControlSite& site, Control& control, Signal signal, Select select,
+                         const char* procedure, ChoiceHandler chosen, ShowShown showShown)
+{
+    QObject::connect(&control, signal, site.receiver,
+                     [site, &control, select, procedure, chosen, showShown](int index) {
+                         site.handle(procedure, [&] {
+                             ShowShownEntry(control, showShown);
+                             if (!site.shell.ConfirmTypedWork(CommandKind::Move)) {
+                                 QMetaObject::invokeMethod(
+                                     &control, [&control, showShown] { ShowShownEntry(control, showShown); },
+                                     Qt::QueuedConnection);
+                                 return;
+                             }
+                             {
+                                 const QSignalBlocker block(&control);
+                                 select(control, index);
+                             }
+                             chosen(index);
+                         });
+                     });
+}
+
+} // namespace
+
+void ConnectCommand(const ControlSite& site, QAbstractButton& button, const char* procedure, CommandKind command,
+                    std::function<void()> run)
+{
+    QObject::connect(&button, &QAbstractButton::clicked, site.receiver, [site, procedure, command, run] {
+        site.handle(procedure, [&] {
+            if (site.shell.ConfirmTypedWork(command))
+                run();
+        });
+    });
+}
+
+void ConnectChoice(const ControlSite& site, QListWidget& list, const char* procedure, ChoiceHandler chosen,
+                   ShowShown showShown)
+{
+    ConnectChoiceSignal(
+        site, list, &QListWidget::currentRowChanged, [](QListWidget& l, int row) { l.setCurrentRow(row); },
+        procedure, std::move(chosen), std::move(showShown));
+}
+
+void ConnectChoice(const ControlSite& site, QComboBox& combo, ComboChoice signal, const char* procedure,
+                   ChoiceHandler chosen, ShowShown showShown)
+{
+    const auto select = [](QComboBox& c, int index) { c.setCurrentIndex(index); };
+    if (signal == ComboChoice::Activated)
+        ConnectChoiceSignal(site, combo, &QComboBox::activated, select, procedure, std::move(chosen),
+                            std::move(showShown));
+    else
+        ConnectChoiceSignal(site, combo, &QComboBox::currentIndexChanged, select, procedure, std::move(chosen),
+                            std::move(showShown));
+}
+
+void ConnectChoice(const ControlSite& site, QTabWidget& tabs, const char* procedure, ChoiceHandler chosen,
+                   ShowShown showShown)
+{
+    ConnectChoiceSignal(
+        site, tabs, &QTabWidget::currentChanged, [](QTabWidget& t, int index) { t.setCurrentIndex(index); },
+        procedure, std::move(chosen), std::move(showShown));
+}
+
+void ConnectUnconfirmed(const ControlSite& site, QAbstractButton& button, const char* procedure,
+                        std::function<void()> run)
+{
+    QObject::connect(&button, &QAbstractButton::clicked, site.receiver,
+                     [site, procedure, run] { site.handle(procedure, run); });
+}
+
+} // namespace zorv
