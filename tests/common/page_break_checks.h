@@ -166,6 +166,23 @@ inline double WidthNeededAt(const LaidOutTable& table, float size, const TextMea
     return total;
 }
 
+// Each table placed, by its index, with the page (from 0) it begins on, in
+// the order the tables begin.
+inline std::vector<std::pair<int, std::size_t>> TablesWithFirstPage(const LaidOutDocument& doc)
+{
+    std::vector<std::pair<int, std::size_t>> tables;
+    std::vector<bool> seen(doc.tables.size(), false);
+    for (std::size_t p = 0; p < doc.pages.size(); ++p)
+        for (const PageItem& item : doc.pages[p].items) {
+            const auto* slice = std::get_if<PlacedTableSlice>(&item);
+            if (slice != nullptr && !seen[static_cast<std::size_t>(slice->table)]) {
+                seen[static_cast<std::size_t>(slice->table)] = true;
+                tables.emplace_back(slice->table, p);
+            }
+        }
+    return tables;
+}
+
 } // namespace page_breaks
 
 // The tables of a report printed below 7 points, whether or not their texts
@@ -181,23 +198,16 @@ inline std::vector<SmallTable> SmallTables(const LaidOutDocument& doc, const Tex
 {
     using namespace page_breaks;
     std::vector<SmallTable> small;
-    std::vector<bool> seen(doc.tables.size(), false);
-    for (std::size_t p = 0; p < doc.pages.size(); ++p) {
-        for (const PageItem& item : doc.pages[p].items) {
-            const auto* slice = std::get_if<PlacedTableSlice>(&item);
-            if (slice == nullptr || seen[static_cast<std::size_t>(slice->table)])
-                continue;
-            seen[static_cast<std::size_t>(slice->table)] = true;
-            const LaidOutTable& table = doc.tables[static_cast<std::size_t>(slice->table)];
-            float smallest = 0;
-            for (const LaidOutCell& cell : table.cells)
-                if (HasText(cell.text) && (smallest == 0 || cell.font.size < smallest))
-                    smallest = cell.font.size;
-            if (smallest == 0 || smallest >= kLeastTableType)
-                continue;
-            const bool fits = WidthNeededAt(table, kLeastTableType, measurer) <= Room(doc.pages[p]);
-            small.push_back({static_cast<int>(p) + 1, TableName(doc, slice->table), smallest, fits});
-        }
+    for (const auto& [index, page] : TablesWithFirstPage(doc)) {
+        const LaidOutTable& table = doc.tables[static_cast<std::size_t>(index)];
+        float smallest = 0;
+        for (const LaidOutCell& cell : table.cells)
+            if (HasText(cell.text) && (smallest == 0 || cell.font.size < smallest))
+                smallest = cell.font.size;
+        if (smallest == 0 || smallest >= kLeastTableType)
+            continue;
+        const bool fits = WidthNeededAt(table, kLeastTableType, measurer) <= Room(doc.pages[page]);
+        small.push_back({static_cast<int>(page) + 1, TableName(doc, index), smallest, fits});
     }
     return small;
 }
@@ -523,23 +533,16 @@ inline std::vector<std::string> TableTypeFaults(const LaidOutDocument& doc, cons
 {
     using namespace page_breaks;
     std::vector<std::string> faults;
-    std::vector<bool> seen(doc.tables.size(), false);
-    for (std::size_t p = 0; p < doc.pages.size(); ++p)
-        for (const PageItem& item : doc.pages[p].items) {
-            const auto* slice = std::get_if<PlacedTableSlice>(&item);
-            if (slice == nullptr || seen[static_cast<std::size_t>(slice->table)])
-                continue;
-            seen[static_cast<std::size_t>(slice->table)] = true;
-            const LaidOutTable& table = doc.tables[static_cast<std::size_t>(slice->table)];
-            if (table.border == TableBorder::None || WidthNeededAt(table, 0, measurer) > Room(doc.pages[p]))
-                continue;
-            for (const LaidOutCell& cell : table.cells)
-                if (cell.row > table.headingRows && cell.lines.size() > 1 && SplitLines(cell.text).size() == 1 &&
-                    RowHasFigure(table, cell.row))
-                    faults.push_back(OnPage(p, "the text " + Quote(cell.text) + " of " +
-                                                   TableName(doc, slice->table) + " is on " +
-                                                   std::to_string(cell.lines.size()) + " lines"));
-        }
+    for (const auto& [index, page] : TablesWithFirstPage(doc)) {
+        const LaidOutTable& table = doc.tables[static_cast<std::size_t>(index)];
+        if (table.border == TableBorder::None || WidthNeededAt(table, 0, measurer) > Room(doc.pages[page]))
+            continue;
+        for (const LaidOutCell& cell : table.cells)
+            if (cell.row > table.headingRows && cell.lines.size() > 1 && SplitLines(cell.text).size() == 1 &&
+                RowHasFigure(table, cell.row))
+                faults.push_back(OnPage(page, "the text " + Quote(cell.text) + " of " + TableName(doc, index) +
+                                                  " is on " + std::to_string(cell.lines.size()) + " lines"));
+    }
     for (const SmallTable& table : SmallTables(doc, measurer))
         if (table.fitsAtLeastType)
             faults.push_back("page " + std::to_string(table.page) + ": " + table.name + " prints at " +

@@ -14,18 +14,11 @@
 // comment wraps into 18 lines, so 17 fit; Letter is wider and lower: 12 + 13
 // lines of 40, the third comment wraps into 17 lines, 15 fit. Written as one
 // paragraph the comments split 17/1 and 15/2.
-#include "report_eval.h"
+#include "herd_report_layout.h"
 
 #include "common/rtf_checks.h"
-#include "core/simulation.h"
-#include "core/simulation_file.h"
-#include "model/group_output_computations.h"
 #include "platform/document/layout/rtf_writer.h"
-#include "reports/report_setup.h"
 #include "reports/sections/simulation_comments_report.h"
-
-#include <QFont>
-#include <QFontInfo>
 
 #include <gtest/gtest.h>
 
@@ -240,28 +233,17 @@ class SimulationCommentsOnPages : public ::testing::TestWithParam<CommentCase> {
 TEST_P(SimulationCommentsOnPages, EachCommentLineKeepsTheRulesOfAParagraph)
 {
     const CommentCase& c = GetParam();
-    const QString family = QFontInfo(QFont(QString::fromLatin1(c.font))).family();
-    if (!family.contains("Liberation") && !family.contains(QString::fromLatin1(c.font)))
-        GTEST_SKIP() << "no face for " << c.font << ": " << family.toStdString();
-
+    if (!testing::HasFace(c.font))
+        GTEST_SKIP() << "no face for " << c.font;
     Simulation sim;
-    SetStandardSettings(sim);
-    const SimulationLoadResult loaded =
-        LoadSimulationFile(sim, (fs::path(ZORV_SOURCE_DIR) / "docs" / "samples" / "Feedlot.zsim").string());
-    ASSERT_TRUE(loaded.loaded) << loaded.message;
+    const auto failure = testing::LoadHerd(
+        sim, (fs::path(ZORV_SOURCE_DIR) / "docs" / "samples" / "Feedlot.zsim").string(), c.font, c.size);
+    ASSERT_FALSE(failure) << *failure;
     std::string comments;
     for (const std::string& comment : LongComments())
         comments += (comments.empty() ? "" : "\r\n") + comment;
     sim.SimulationComments = comments;
-    sim.BodyFont = c.font;
-    sim.BodyFontSize = c.size;
-    ModelState state;
-    const GroupModelRun run = [&](const std::string& name) {
-        return GroupOutputComputations(sim, state, name, "tests", [](const ProgramError& e, const std::string&) {
-                   ADD_FAILURE() << e.description();
-               }) == kModelRunOK;
-    };
-    const std::optional<LaidOutDocument> doc = LayOutWholeReport(sim, run, c.paper);
+    const std::optional<LaidOutDocument> doc = testing::LayOutHerdReport(sim, c.paper);
     ASSERT_TRUE(doc.has_value());
 
     std::vector<std::string> faults = CommentPageFaults(*doc, LongComments());

@@ -7,17 +7,10 @@
 // herd of long names at 18 points on Letter in Arial, and one case of each
 // other herd of tests/data and docs/ found among the offered sizes from 8 to
 // 72 points, both fonts and both papers.
-#include "report_eval.h"
+#include "herd_report_layout.h"
 
 #include "common/rtf_checks.h"
-#include "core/simulation.h"
-#include "core/simulation_file.h"
-#include "model/group_output_computations.h"
 #include "platform/document/layout/rtf_writer.h"
-#include "reports/report_setup.h"
-
-#include <QFont>
-#include <QFontInfo>
 
 #include <gtest/gtest.h>
 
@@ -56,24 +49,13 @@ class WholeReportRtf : public ::testing::TestWithParam<RtfBreakCase> {};
 TEST_P(WholeReportRtf, PutsNothingWithoutTextBeforeABreak)
 {
     const RtfBreakCase& c = GetParam();
-    const QString family = QFontInfo(QFont(QString::fromLatin1(c.font))).family();
-    if (!family.contains("Liberation") && !family.contains(QString::fromLatin1(c.font)))
-        GTEST_SKIP() << "no face for " << c.font << ": " << family.toStdString();
-
+    if (!testing::HasFace(c.font))
+        GTEST_SKIP() << "no face for " << c.font;
     Simulation sim;
-    SetStandardSettings(sim);
-    const SimulationLoadResult loaded =
-        LoadSimulationFile(sim, (std::filesystem::path(ZORV_SOURCE_DIR) / c.herd).string());
-    ASSERT_TRUE(loaded.loaded) << loaded.message;
-    sim.BodyFont = c.font;
-    sim.BodyFontSize = c.size;
-    ModelState state;
-    const GroupModelRun run = [&](const std::string& name) {
-        return GroupOutputComputations(sim, state, name, "tests", [](const ProgramError& e, const std::string&) {
-                   ADD_FAILURE() << e.description();
-               }) == kModelRunOK;
-    };
-    const std::optional<LaidOutDocument> doc = LayOutWholeReport(sim, run, c.paper);
+    const auto failure =
+        testing::LoadHerd(sim, (std::filesystem::path(ZORV_SOURCE_DIR) / c.herd).string(), c.font, c.size);
+    ASSERT_FALSE(failure) << *failure;
+    const std::optional<LaidOutDocument> doc = testing::LayOutHerdReport(sim, c.paper);
     ASSERT_TRUE(doc.has_value());
     const std::string rtf = RtfWriter::toRtf(*doc);
     EXPECT_EQ(testing::RtfBreakFaults(rtf), std::vector<std::string>{});
