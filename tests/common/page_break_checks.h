@@ -16,7 +16,8 @@
 // - the closing lines of a table with rules (a block of up to eight lines
 //   without a heading right after it) never begin the page after the one
 //   the table ends on, unless the table is too short to split and cannot
-//   go on whole with them (KeptWhole);
+//   go on whole with them (KeptWhole), or its last three rows under its
+//   heading rows do not fit on a page with them;
 // - no line goes on on the next page where it fits at the foot of the page
 //   before and no rule above moves it (text running over a page; a page the
 //   report or the space check starts is the report's own break);
@@ -165,6 +166,23 @@ inline double WidthNeededAt(const LaidOutTable& table, float size, const TextMea
     return total;
 }
 
+// Each table placed, by its index, with the page (from 0) it begins on, in
+// the order the tables begin.
+inline std::vector<std::pair<int, std::size_t>> TablesWithFirstPage(const LaidOutDocument& doc)
+{
+    std::vector<std::pair<int, std::size_t>> tables;
+    std::vector<bool> seen(doc.tables.size(), false);
+    for (std::size_t p = 0; p < doc.pages.size(); ++p)
+        for (const PageItem& item : doc.pages[p].items) {
+            const auto* slice = std::get_if<PlacedTableSlice>(&item);
+            if (slice != nullptr && !seen[static_cast<std::size_t>(slice->table)]) {
+                seen[static_cast<std::size_t>(slice->table)] = true;
+                tables.emplace_back(slice->table, p);
+            }
+        }
+    return tables;
+}
+
 } // namespace page_breaks
 
 // The tables of a report printed below 7 points, whether or not their texts
@@ -180,23 +198,16 @@ inline std::vector<SmallTable> SmallTables(const LaidOutDocument& doc, const Tex
 {
     using namespace page_breaks;
     std::vector<SmallTable> small;
-    std::vector<bool> seen(doc.tables.size(), false);
-    for (std::size_t p = 0; p < doc.pages.size(); ++p) {
-        for (const PageItem& item : doc.pages[p].items) {
-            const auto* slice = std::get_if<PlacedTableSlice>(&item);
-            if (slice == nullptr || seen[static_cast<std::size_t>(slice->table)])
-                continue;
-            seen[static_cast<std::size_t>(slice->table)] = true;
-            const LaidOutTable& table = doc.tables[static_cast<std::size_t>(slice->table)];
-            float smallest = 0;
-            for (const LaidOutCell& cell : table.cells)
-                if (HasText(cell.text) && (smallest == 0 || cell.font.size < smallest))
-                    smallest = cell.font.size;
-            if (smallest == 0 || smallest >= kLeastTableType)
-                continue;
-            const bool fits = WidthNeededAt(table, kLeastTableType, measurer) <= Room(doc.pages[p]);
-            small.push_back({static_cast<int>(p) + 1, TableName(doc, slice->table), smallest, fits});
-        }
+    for (const auto& [index, page] : TablesWithFirstPage(doc)) {
+        const LaidOutTable& table = doc.tables[static_cast<std::size_t>(index)];
+        float smallest = 0;
+        for (const LaidOutCell& cell : table.cells)
+            if (HasText(cell.text) && (smallest == 0 || cell.font.size < smallest))
+                smallest = cell.font.size;
+        if (smallest == 0 || smallest >= kLeastTableType)
+            continue;
+        const bool fits = WidthNeededAt(table, kLeastTableType, measurer) <= Room(doc.pages[page]);
+        small.push_back({static_cast<int>(page) + 1, TableName(doc, index), smallest, fits});
     }
     return small;
 }
@@ -299,6 +310,30 @@ inline std::size_t LastUnitKeptWith(const LaidOutDocument& doc, const PrintedFlo
     return last;
 }
 
+// Whether the last kLeastLinesAfterABreak blocks of rows of a table with
+// rules, under its heading rows shown again, fit on a page together with its
+// closing lines: where they do not, the table cannot carry them there.
+inline bool LastRowsFitWithClosingLines(const LaidOutDocument& doc, const PrintedFlow& flow, int table,
+                                        const FlowBlock& closing)
+{
+    const LaidOutTable& laidOut = doc.tables.at(static_cast<std::size_t>(table));
+    const LaidOutPage& page = doc.pages[flow.units[FirstPrinted(flow, closing)].page];
+    const int room = page.height - page.marginTop - page.marginBottom;
+    std::int64_t height = laidOut.rowsHeight(1, laidOut.repeatedRows(room));
+    const RuledTableInFlow placed = RuledTableOf(flow, table);
+    int rows = 0;
+    for (std::size_t u = placed.last + 1; u-- > placed.first && rows < kLeastLinesAfterABreak;) {
+        const FlowUnit& unit = flow.units[u];
+        if (unit.kind == UnitKind::RuledRow && unit.table == table && !unit.headingRows) {
+            height += unit.bottom - unit.top;
+            ++rows;
+        }
+    }
+    for (const std::size_t u : closing.units)
+        height += flow.units[u].bottom - flow.units[u].top;
+    return height <= room;
+}
+
 } // namespace page_breaks
 
 // Blocks split where the rules keep them whole, or with too few lines on
@@ -313,11 +348,13 @@ inline std::vector<std::string> BlockBreakFaults(const LaidOutDocument& doc, con
         if (block.closes >= 0 && block.lines <= kLongestKeptBlock && first < flow.units.size() &&
             FirstPrintedOnPage(flow, first) && doc.pages[flow.units[first].page].continuesFlow()) {
             // A table too short to split (two rows before a break, three
-            // after) that cannot go on whole with them leaves them.
+            // after) that cannot go on whole with them leaves them, and so
+            // does one whose last three rows do not fit on a page with them.
             const auto pages = BodyRowsPerPage(flow, block.closes);
-            const bool mayPart = RuledTableOf(flow, block.closes).bodyRows <
-                                     kLeastLinesBeforeABreak + kLeastLinesAfterABreak &&
-                                 !KeptWhole(doc, flow, block.closes);
+            const bool mayPart = (RuledTableOf(flow, block.closes).bodyRows <
+                                      kLeastLinesBeforeABreak + kLeastLinesAfterABreak &&
+                                  !KeptWhole(doc, flow, block.closes)) ||
+                                 !LastRowsFitWithClosingLines(doc, flow, block.closes, block);
             if (!pages.empty() && pages.back().first + 1 == flow.units[first].page && !mayPart)
                 faults.push_back(
                     OnPage(flow.units[first].page, "the closing lines " + Quote(block.name) + " of table " +
@@ -487,6 +524,32 @@ inline std::vector<std::string> MovedLineFaults(const LaidOutDocument& doc, cons
     return faults;
 }
 
+// Tables with rules whose texts fit the room between the margins at the
+// size they print, each on one line, yet wrap a text of one line in a row of
+// figures (a feed name on two lines where the page has room for it), or
+// that print below 7 points where their texts fit the room at 7. These hold
+// at every size, whatever room a page leaves the page breaks.
+inline std::vector<std::string> TableTypeFaults(const LaidOutDocument& doc, const TextMeasurer& measurer)
+{
+    using namespace page_breaks;
+    std::vector<std::string> faults;
+    for (const auto& [index, page] : TablesWithFirstPage(doc)) {
+        const LaidOutTable& table = doc.tables[static_cast<std::size_t>(index)];
+        if (table.border == TableBorder::None || WidthNeededAt(table, 0, measurer) > Room(doc.pages[page]))
+            continue;
+        for (const LaidOutCell& cell : table.cells)
+            if (cell.row > table.headingRows && cell.lines.size() > 1 && SplitLines(cell.text).size() == 1 &&
+                RowHasFigure(table, cell.row))
+                faults.push_back(OnPage(page, "the text " + Quote(cell.text) + " of " + TableName(doc, index) +
+                                                  " is on " + std::to_string(cell.lines.size()) + " lines"));
+    }
+    for (const SmallTable& table : SmallTables(doc, measurer))
+        if (table.fitsAtLeastType)
+            faults.push_back("page " + std::to_string(table.page) + ": " + table.name + " prints at " +
+                             std::to_string(table.size) + " points but fits at 7");
+    return faults;
+}
+
 // The faults of the page breaks and the table type of a whole report.
 inline std::vector<std::string> PageBreakFaults(const LaidOutDocument& doc, const TextMeasurer& measurer)
 {
@@ -512,7 +575,6 @@ inline std::vector<std::string> PageBreakFaults(const LaidOutDocument& doc, cons
         const LaidOutTable& table = doc.tables.at(static_cast<std::size_t>(index));
         if (table.border == TableBorder::None)
             continue;
-        const LaidOutPage& first = doc.pages[placed.front().page];
         if (KeptWhole(doc, flow, index) && placed.front().page != placed.back().page) {
             fault(placed.front().page, TableName(doc, index) + " fits on a page but goes on on page " +
                                            std::to_string(placed.back().page + 1));
@@ -526,15 +588,6 @@ inline std::vector<std::string> PageBreakFaults(const LaidOutDocument& doc, cons
             if (table.headingRows == 0 || slice.firstRow != 1 || slice.lastRow != table.headingRows)
                 fault(placed[k].page, TableName(doc, index) + " goes on without its heading rows");
         }
-        // Cells of one line in rows of figures keep their line where the
-        // page has room for them.
-        if (WidthNeededAt(table, 0, measurer) <= Room(first))
-            for (const LaidOutCell& cell : table.cells)
-                if (cell.row > table.headingRows && cell.lines.size() > 1 &&
-                    SplitLines(cell.text).size() == 1 && RowHasFigure(table, cell.row))
-                    fault(placed.front().page, "the text " + Quote(cell.text) + " of " +
-                                                   TableName(doc, index) + " is on " +
-                                                   std::to_string(cell.lines.size()) + " lines");
     }
 
     for (std::size_t p = 0; p + 1 < doc.pages.size(); ++p) {
@@ -562,11 +615,8 @@ inline std::vector<std::string> PageBreakFaults(const LaidOutDocument& doc, cons
         faults.push_back(std::move(f));
     for (std::string& f : MovedLineFaults(doc, flow))
         faults.push_back(std::move(f));
-
-    for (const SmallTable& table : SmallTables(doc, measurer))
-        if (table.fitsAtLeastType)
-            faults.push_back("page " + std::to_string(table.page) + ": " + table.name + " prints at " +
-                             std::to_string(table.size) + " points but fits at 7");
+    for (std::string& f : TableTypeFaults(doc, measurer))
+        faults.push_back(std::move(f));
     return faults;
 }
 

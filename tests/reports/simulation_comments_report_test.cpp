@@ -1,5 +1,7 @@
 #include "reports/sections/simulation_comments_report.h"
 
+#include "common/rtf_checks.h"
+#include "platform/document/layout/rtf_writer.h"
 #include "report_fixture.h"
 #include "reports/report_setup.h"
 
@@ -74,6 +76,67 @@ TEST(SimulationCommentsReport, LongCommentRunsOverPages)
     EXPECT_EQ(f.doc.pageCount(), 2);
     const auto& page2 = f.doc.laidOut().pages[1];
     EXPECT_EQ(std::get<PlacedLine>(page2.items.front()).text, "line 56");
+}
+
+// Each comment line as typed is a paragraph for the page rules. Below the
+// title, 53 one-line comments take lines 1 to 53 of the 55 the page holds
+// (line n at 1728 + 240 (n − 1), line 55 at 14688, ending at 14928 above the
+// bottom margin at 15120), an empty line takes line 54, and the next comment
+// wraps into three lines of up to 108 characters (10800 twips of 100), of
+// which only the first would fit. A paragraph of up to eight lines is never
+// split: the three go whole to page 2 (720, 960, 1200), the empty line, a
+// paragraph with no rule of its own, stays at the foot of page 1, and the
+// five one-line comments after them follow at 1440 to 2400. (Written as one
+// paragraph of 61 lines, the comments broke after 54 of them, the wrapped
+// comment's first line.)
+TEST(SimulationCommentsReport, EachCommentLineIsAParagraphForThePageRules)
+{
+    std::string comments;
+    for (int i = 1; i <= 53; ++i)
+        comments += "comment " + std::to_string(i) + "\r\n";
+    const std::string word = "wrapped";
+    std::string wrapped;
+    while (wrapped.size() < 250)
+        wrapped += (wrapped.empty() ? "" : " ") + word;
+    comments += "\r\n" + wrapped;
+    for (int i = 1; i <= 5; ++i)
+        comments += "\r\nafter " + std::to_string(i);
+    CommentsFixture f(comments);
+    f.doc.endDoc();
+
+    const auto& pages = f.doc.laidOut().pages;
+    ASSERT_EQ(pages.size(), 2u);
+    const auto& foot = std::get<PlacedLine>(pages[0].items.back());
+    EXPECT_EQ(foot.text, "");
+    EXPECT_EQ(foot.y, 1728 + 53 * 240);
+    const auto& beforeFoot = std::get<PlacedLine>(pages[0].items[pages[0].items.size() - 2]);
+    EXPECT_EQ(beforeFoot.text, "comment 53");
+    ASSERT_EQ(pages[1].items.size(), 8u);
+    for (std::size_t k = 0; k < pages[1].items.size(); ++k) {
+        const auto& line = std::get<PlacedLine>(pages[1].items[k]);
+        EXPECT_EQ(line.y, 720 + 240 * static_cast<int>(k)) << k;
+        EXPECT_EQ(line.text.starts_with(word), k < 3) << k;
+    }
+}
+
+// The RTF writes a paragraph mark where the comments had a line break, an
+// empty line as an empty paragraph, each with the layout's line height of
+// 240 twips and no line break inside.
+TEST(SimulationCommentsReport, RtfWritesEachCommentLineAsAParagraph)
+{
+    CommentsFixture f("Pen 4 moved to the new barn.\r\n\r\nHay analysis: 12 March.");
+    f.doc.endDoc();
+    using testing::rtf_keeps::RtfPart;
+    const std::vector<RtfPart> parts = testing::rtf_keeps::ReadParts(RtfWriter::toRtf(f.doc.laidOut()));
+    // The title with its two breaks comes first: its closing breaks make an
+    // empty paragraph of their own.
+    std::vector<std::string> texts;
+    for (const RtfPart& part : parts)
+        texts.push_back(part.paragraph.text);
+    EXPECT_EQ(texts, (std::vector<std::string>{"Simulation Comments", "\n", "Pen 4 moved to the new barn.", "",
+                                               "Hay analysis: 12 March."}));
+    for (std::size_t k = 2; k < parts.size(); ++k)
+        EXPECT_TRUE(parts[k].paragraph.words.contains("sl-240")) << k;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "reports/sections/simulation_comments_report.h"
 
 #include "core/program_error.h"
+#include "core/text_line_ends.h"
 #include "reports/section_frame.h"
 
 namespace zorv {
@@ -16,9 +17,12 @@ void SimulationCommentsReport(ReportContext& report)
             doc.pageIsBlank())
             doc.useOrientation(Orientation::Portrait);
         WriteSectionTitle(report, kSimulationCommentsTitle);
-        // The comment lines as typed, joined by CR LF; a long text runs on
-        // over further pages.
-        doc.paragraph(report.sim.SimulationComments);
+        // Each comment line as typed is a paragraph of its own, so the page
+        // rules keep each one's wrapped lines together rather than the whole
+        // text's; an empty line is an empty paragraph. The lines stand one
+        // under the other as they did in one paragraph.
+        for (const std::string& line : SplitLines(report.sim.SimulationComments))
+            doc.paragraph(line);
     });
 }
 

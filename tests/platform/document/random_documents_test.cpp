@@ -23,8 +23,10 @@
 // - a fresh page the report starts for a block (its page-fit check) stands:
 //   the closing lines of a table end there, and what follows is a block of
 //   its own.
+#include "common/cell_rule_checks.h"
 #include "common/fixed_pitch_document.h"
 #include "common/page_break_checks.h"
+#include "common/page_checks.h"
 #include "common/rtf_checks.h"
 #include "platform/document/layout/rtf_writer.h"
 
@@ -327,6 +329,311 @@ TEST_P(RandomDocuments, KeepThePageRules)
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomDocuments, ::testing::Range(0, kRuns));
 
+// Documents of every size the reports offer (8 to 72 points), on portrait
+// and landscape pages: section titles, headings, label lines, simulation
+// comments written as the comments section writes them (each comment line a
+// paragraph, wrapped lines, empty lines among them), tables with rules of 2
+// to 6 columns whose cells hold long texts beside figures (their columns
+// asked for at random widths, so that some must be fitted to the room and
+// some made smaller), blocks of label-and-value rows without rules that end
+// in rows without text, and new and fresh pages. Judged by the page checks,
+// the texts clear of the cells' rules, the margins, and the RTF's keeps and
+// breaks (nothing without text before a break).
+enum class SizedKind { Title, Heading, Lines, Comments, WideTable, LabelRows, NewPage, FreshPage };
+
+struct SizedPart {
+    SizedKind kind = SizedKind::Lines;
+    int count = 1;      // lines, comment lines or table rows
+    int columns = 2;    // a table with rules
+    int textLength = 0; // the longest text of a comment line or a table's cell, in characters
+};
+
+struct SizedPlan {
+    int size = 10;
+    bool landscape = false;
+    std::vector<SizedPart> parts;
+};
+
+std::string SizedKindName(SizedKind kind)
+{
+    switch (kind) {
+    case SizedKind::Title:
+        return "Title";
+    case SizedKind::Heading:
+        return "Heading";
+    case SizedKind::Lines:
+        return "Lines";
+    case SizedKind::Comments:
+        return "Comments";
+    case SizedKind::WideTable:
+        return "WideTable";
+    case SizedKind::LabelRows:
+        return "LabelRows";
+    case SizedKind::NewPage:
+        return "NewPage";
+    case SizedKind::FreshPage:
+        return "FreshPage";
+    }
+    return "?";
+}
+
+// "16 pt landscape: {Title 1}, {WideTable 12 columns 5 text 40}".
+std::string SizedPlanText(const SizedPlan& plan)
+{
+    std::string text = std::to_string(plan.size) + " pt " + (plan.landscape ? "landscape" : "portrait") + ":";
+    for (const SizedPart& part : plan.parts) {
+        text += (&part == &plan.parts.front() ? " {" : ", {") + SizedKindName(part.kind) + " " +
+                std::to_string(part.count);
+        if (part.kind == SizedKind::WideTable)
+            text += " columns " + std::to_string(part.columns);
+        if (part.textLength > 0)
+            text += " text " + std::to_string(part.textLength);
+        text += "}";
+    }
+    return text;
+}
+
+// Words of ordinary length, taken in turn from `serial` on, up to `length`
+// characters.
+std::string Words(int serial, int length)
+{
+    static const std::vector<std::string> words{
+        "corn",    "silage", "processed", "steam-flaked", "distillers", "grains", "with", "solubles",
+        "hay",     "of",     "the",       "second",       "cut",        "ground", "fine", "premix",
+        "mineral", "salt",   "limestone", "soybean",      "meal",       "48%",    "dry",  "matter"};
+    std::string text;
+    for (auto k = static_cast<std::size_t>(serial);; ++k) {
+        const std::string& word = words[k % words.size()];
+        if (!text.empty() && text.size() + 1 + word.size() > static_cast<std::size_t>(length))
+            break;
+        text += (text.empty() ? "" : " ") + word;
+        if (text.size() >= static_cast<std::size_t>(length))
+            break;
+    }
+    return text;
+}
+
+void WriteWideTable(FixedPitchDocument& doc, const SizedPart& part, int serial)
+{
+    doc.startTable();
+    doc.setTableBorder(serial % 3 == 0 ? TableBorder::Box : TableBorder::Grid);
+    doc.setColumns(part.columns);
+    doc.setRows(part.count + 1);
+    for (int c = 1; c <= part.columns; ++c) {
+        doc.setCellText(1, c, c == 1 ? "Feed Name" : "Amount " + std::to_string(c) + " (kg/d)");
+        // The columns asked for at widths from 500 to 2900 twips.
+        doc.setColumnWidth(c, 500 + (serial * 7 + c * 13) % 25 * 100);
+    }
+    for (int r = 2; r <= part.count + 1; ++r)
+        for (int c = 1; c <= part.columns; ++c) {
+            // The name and every third column hold texts of up to the
+            // length drawn, the others figures.
+            const bool text = c == 1 || c % 3 == 0;
+            doc.setCellText(r, c, text ? Words(serial + r + c, 4 + (r * 7 + c) % (part.textLength + 1))
+                                       : std::to_string(r * c) + "." + std::to_string(c));
+        }
+    doc.endTable();
+}
+
+// Label-and-value rows without rules, as the reports write them: a row
+// without text now and then, and two at the end.
+void WriteLabelRows(FixedPitchDocument& doc, const SizedPart& part, int serial)
+{
+    doc.startTable();
+    doc.setTableBorder(TableBorder::None);
+    doc.setColumns(2);
+    doc.setRows(part.count + 2);
+    for (int r = 1; r <= part.count; ++r) {
+        if ((r + serial) % 5 == 0)
+            continue;
+        doc.setCellText(r, 1, "Label " + std::to_string(r) + " :  " + std::to_string(r * 3) + " (kg/d)");
+        if (r % 2 == 0)
+            doc.setCellText(r, 2, "Other " + std::to_string(r) + " :  " + std::to_string(r) + "%");
+    }
+    const auto lineHeight = static_cast<int>(doc.textHeight("x"));
+    for (int r = 1; r <= part.count + 2; ++r)
+        doc.setRowHeight(r, lineHeight); // kept to the line height, as the reports do
+    doc.endTable();
+}
+
+void WriteSizedPlan(FixedPitchDocument& doc, const SizedPlan& plan)
+{
+    const auto size = static_cast<float>(plan.size);
+    doc.setOrientation(plan.landscape ? Orientation::Landscape : Orientation::Portrait);
+    doc.setFontSize(size);
+    doc.startDoc();
+    int serial = 0;
+    for (const SizedPart& part : plan.parts) {
+        ++serial;
+        switch (part.kind) {
+        case SizedKind::Title:
+            doc.setBold(true);
+            doc.setFontSize(size + 4);
+            doc.paragraph("Title " + std::to_string(serial) + "\r\n\r\n");
+            doc.setFontSize(size);
+            doc.setBold(false);
+            break;
+        case SizedKind::Heading:
+            doc.setBold(true);
+            doc.paragraph("Heading " + std::to_string(serial));
+            doc.setBold(false);
+            break;
+        case SizedKind::Lines:
+            for (int i = 1; i <= part.count; ++i)
+                doc.paragraph("Line " + std::to_string(serial) + "." + std::to_string(i) + " :  12.5 (kg/d)");
+            break;
+        case SizedKind::Comments:
+            // Each comment line a paragraph of its own; every fourth empty.
+            for (int i = 1; i <= part.count; ++i)
+                doc.paragraph(i % 4 == 0 ? "" : Words(serial + i, 1 + (serial * 31 + i * 17) % part.textLength));
+            break;
+        case SizedKind::WideTable:
+            WriteWideTable(doc, part, serial);
+            break;
+        case SizedKind::LabelRows:
+            WriteLabelRows(doc, part, serial);
+            break;
+        case SizedKind::NewPage:
+            doc.newPage();
+            break;
+        case SizedKind::FreshPage:
+            doc.freshPage();
+            break;
+        }
+    }
+    doc.endDoc();
+}
+
+// The page rules hold where a page leaves them room: up to 16 points every
+// rule is judged (the page breaks, the margins, the RTF's keeps); at every
+// size the tables' type (a table made smaller fitted again, no one-line
+// text wrapped where the room holds it), the texts within the rules of
+// their cells, and nothing without text before a break in the RTF.
+constexpr int kLargestSizeForEveryRule = 16;
+
+std::vector<std::string> SizedFaults(const SizedPlan& plan)
+{
+    FixedPitchDocument doc;
+    WriteSizedPlan(doc, plan);
+    const LaidOutDocument& laidOut = doc.laidOut();
+    const FixedPitchMeasurer measurer;
+    const std::string rtf = RtfWriter::toRtf(laidOut);
+    const bool everyRule = plan.size <= kLargestSizeForEveryRule;
+    std::vector<std::string> faults =
+        everyRule ? testing::PageBreakFaults(laidOut, measurer) : testing::TableTypeFaults(laidOut, measurer);
+    for (std::string& fault : testing::CellRuleFaults(laidOut, measurer))
+        faults.push_back(std::move(fault));
+    for (std::string& fault : testing::RtfBreakFaults(rtf))
+        faults.push_back("RTF: " + std::move(fault));
+    if (!everyRule)
+        return faults;
+    for (std::string& fault : testing::MarginFaults(laidOut, measurer))
+        faults.push_back(std::move(fault));
+    for (std::string& fault : testing::RtfKeepFaults(laidOut, rtf))
+        faults.push_back("RTF: " + std::move(fault));
+    return faults;
+}
+
+SizedPlan RandomSizedPlan(std::mt19937& random)
+{
+    static const std::vector<std::pair<SizedKind, int>> weights{
+        {SizedKind::Title, 6},     {SizedKind::Heading, 10},  {SizedKind::Lines, 12}, {SizedKind::Comments, 10},
+        {SizedKind::WideTable, 14}, {SizedKind::LabelRows, 10}, {SizedKind::NewPage, 2}, {SizedKind::FreshPage, 3}};
+    int total = 0;
+    for (const auto& [kind, weight] : weights)
+        total += weight;
+    SizedPlan plan;
+    plan.size = 2 * Draw(random, 4, 36);
+    plan.landscape = Draw(random, 0, 1) == 1;
+    plan.parts.resize(static_cast<std::size_t>(Draw(random, 1, 12)));
+    for (SizedPart& part : plan.parts) {
+        int pick = Draw(random, 1, total);
+        for (const auto& [kind, weight] : weights) {
+            part.kind = kind;
+            if ((pick -= weight) <= 0)
+                break;
+        }
+        switch (part.kind) {
+        case SizedKind::Lines:
+            part.count = Draw(random, 1, 20);
+            break;
+        case SizedKind::Comments:
+            part.count = Draw(random, 1, 12);
+            part.textLength = Draw(random, 20, Draw(random, 0, 2) == 0 ? 1600 : 400);
+            break;
+        case SizedKind::WideTable:
+            part.count = Draw(random, 1, Draw(random, 0, 2) == 0 ? 60 : 15);
+            part.columns = Draw(random, 2, 6);
+            part.textLength = Draw(random, 8, 60);
+            break;
+        case SizedKind::LabelRows:
+            part.count = Draw(random, 1, 24);
+            break;
+        default:
+            break;
+        }
+    }
+    return plan;
+}
+
+// The smallest plan found by taking parts away and lowering counts and
+// text lengths while the pages still break a rule.
+SizedPlan ShrunkSized(SizedPlan plan)
+{
+    const auto fails = [](const SizedPlan& p) { return !SizedFaults(p).empty(); };
+    bool smaller = true;
+    while (smaller) {
+        smaller = false;
+        for (std::size_t k = 0; k < plan.parts.size() && plan.parts.size() > 1; ++k) {
+            SizedPlan without = plan;
+            without.parts.erase(without.parts.begin() + static_cast<std::ptrdiff_t>(k));
+            if (fails(without)) {
+                plan = std::move(without);
+                smaller = true;
+                --k;
+            }
+        }
+        for (SizedPart& part : plan.parts)
+            for (int* value : {&part.count, &part.textLength})
+                for (const int step : {*value / 2, 1})
+                    while (step > 0 && *value > step) {
+                        *value -= step;
+                        if (!fails(plan)) {
+                            *value += step;
+                            break;
+                        }
+                        smaller = true;
+                    }
+    }
+    return plan;
+}
+
+// 2000 documents in four runs of 500.
+constexpr int kSizedRuns = 4;
+constexpr int kSizedDocumentsPerRun = 500;
+
+class RandomSizedDocuments : public ::testing::TestWithParam<int> {};
+
+TEST_P(RandomSizedDocuments, KeepThePageRulesAtEverySize)
+{
+    std::mt19937 random(20260730u + static_cast<std::uint32_t>(GetParam()));
+    int failed = 0;
+    for (int d = 0; d < kSizedDocumentsPerRun && failed < 3; ++d) {
+        const SizedPlan plan = RandomSizedPlan(random);
+        if (SizedFaults(plan).empty())
+            continue;
+        ++failed;
+        const SizedPlan smallest = ShrunkSized(plan);
+        std::string listed;
+        for (const std::string& fault : SizedFaults(smallest))
+            listed += "\n  " + fault;
+        ADD_FAILURE() << "document " << d << " breaks a rule; smallest plan " << SizedPlanText(smallest) << ":"
+                      << listed;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomSizedDocuments, ::testing::Range(0, kSizedRuns));
+
 struct FoundCase {
     const char* name;
     Plan plan;
@@ -408,4 +715,3 @@ INSTANTIATE_TEST_SUITE_P(Plans, FoundDocuments, ::testing::ValuesIn(FoundCases()
 
 } // namespace
 } // namespace zorv
-

@@ -208,6 +208,82 @@ TEST(RtfWriter, NothingEmptyStandsBeforeABreak)
     EXPECT_NE(rtf.find("Ration :  3.6 (MJ/kg)\\sect"), std::string::npos) << rtf;
 }
 
+// The rows without text that end a table without rules go where the layout
+// puts them, or are left out where the layout leaves them out. A line and
+// rows 1 to 59 fill the page's 60 lines of 240 twips (720 to 15120); rows
+// 60 to 62 have no text and run onto page 2 (720 to 1440). What comes next
+// decides their page: a page the report starts itself (freshPage,
+// freshPageForBlock) or a table with rules kept whole that needs a page of
+// its own (47 rows of 300 twips, 14100 of the 14400 a page holds) takes the
+// place of page 2, and the end of the document leaves it out: the layout
+// places 59 rows, and so does the RTF. After a new page (newPage) page 2
+// stays, the three rows at its foot before a break: the RTF leaves them out
+// there, and with them rows 58 and 59 at the foot of page 1 where they have
+// no text either (page 2 follows page 1 without a break in the RTF). After a
+// line of text they stay where they are, above it. A table with no text at
+// all before a break is left out whole. No row without text ends a page
+// before a break.
+TEST(RtfWriter, RowsWithoutTextGoWhereTheLayoutPutsThem)
+{
+    struct Case {
+        const char* next;
+        void (*write)(FixedPitchDocument&);
+        int textRows; // rows 1 to textRows hold text
+        int placed;   // rows of the table the layout places
+        int written;
+    };
+    const auto ruledTable = [](FixedPitchDocument& doc) {
+        doc.startTable();
+        doc.setTableBorder(TableBorder::Grid);
+        doc.setColumns(1);
+        doc.setRows(47);
+        for (int r = 1; r <= 47; ++r)
+            doc.setCellText(r, 1, r == 1 ? "Feed Name" : std::to_string(r));
+        doc.endTable();
+    };
+    const auto freshPage = [](FixedPitchDocument& doc) { doc.freshPage(), doc.paragraph("Next"); };
+    const auto newPage = [](FixedPitchDocument& doc) { doc.newPage(), doc.paragraph("Next"); };
+    const std::vector<Case> cases{
+        {"freshPage", freshPage, 59, 59, 59},
+        {"freshPageForBlock", [](FixedPitchDocument& doc) { doc.freshPageForBlock(), doc.paragraph("Next"); }, 59,
+         59, 59},
+        {"a table with rules", ruledTable, 59, 59, 59},
+        {"the end", [](FixedPitchDocument&) {}, 59, 59, 59},
+        {"newPage", newPage, 59, 62, 59},
+        {"newPage, two rows without text on page 1", newPage, 57, 62, 57},
+        {"a line", [](FixedPitchDocument& doc) { doc.paragraph("Next"); }, 59, 62, 62},
+        {"freshPage after a table without text", freshPage, 0, 59, 0},
+    };
+    for (const Case& c : cases) {
+        FixedPitchDocument doc;
+        doc.startDoc();
+        doc.paragraph("Summary");
+        doc.startTable();
+        doc.setTableBorder(TableBorder::None);
+        doc.setColumns(1);
+        doc.setRows(62);
+        for (int r = 1; r <= 62; ++r) {
+            doc.setRowHeight(r, 240);
+            if (r <= c.textRows)
+                doc.setCellText(r, 1, "label " + std::to_string(r));
+        }
+        doc.endTable();
+        c.write(doc);
+        doc.endDoc();
+        int placed = 0;
+        for (const LaidOutPage& page : doc.laidOut().pages)
+            for (const PageItem& item : page.items)
+                if (const auto* slice = std::get_if<PlacedTableSlice>(&item); slice && slice->table == 0)
+                    placed += slice->lastRow - slice->firstRow + 1;
+        EXPECT_EQ(placed, c.placed) << c.next;
+        const std::string rtf = RtfWriter::toRtf(doc.laidOut());
+        const int ruledRows = c.write == +ruledTable ? 47 : 0;
+        EXPECT_EQ(Count(rtf, "\\row") - ruledRows, c.written) << c.next << "\n" << rtf;
+        EXPECT_EQ(testing::RtfBreakFaults(rtf), std::vector<std::string>{}) << c.next;
+        EXPECT_EQ(testing::RtfKeepFaults(doc.laidOut(), rtf), std::vector<std::string>{}) << c.next;
+    }
+}
+
 // The RTF marks what the layout keeps together, so a word processor breaks
 // where the report does: a heading keeps with its lines, a block of up to
 // eight lines keeps each paragraph with the next up to its last line, every

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,22 @@ TEST(TableFit, ATableBelowSevenPointsPrintsAtSevenWhereItFitsAndTakesTheWholeWid
         // at a time until it fits, at 6 points (600), the columns as asked.
         {"a word past its rules", TableBorder::Grid, 20, "twenty characters ab", 10, 600, 6,
          std::vector<int>(10, 680)},
+        // Five such columns at 16 points, 600 twips asked for each, need
+        // 2520 + 4 × 3320 = 15800, more than the room, and "characters"
+        // (1600) stands past the rules of its column: the cells go a point
+        // smaller at a time, and at each size the columns are fitted again.
+        // At 11 points the texts need 1770 + 4 × 2320 = 11050, at 10 points
+        // 1620 + 4 × 2120 = 10100: 700 less than the room, a fifth each
+        // beside them, and every text on one line (as asked for, at 6
+        // points, it would wrap into three).
+        {"a word past its rules, the texts fitting a few points smaller",
+         TableBorder::Grid,
+         16,
+         "twenty characters ab",
+         5,
+         600,
+         10,
+         {1760, 2260, 2260, 2260, 2260}},
         // A table without rules is left as asked for.
         {"without rules", TableBorder::None, 5, "12.5", 3, 500, 5, {500, 500, 500}},
         // At 10 points the name (1500 twips) would wrap in 1200: the table
@@ -117,6 +134,16 @@ TEST(TableFit, ATableBelowSevenPointsPrintsAtSevenWhereItFitsAndTakesTheWholeWid
         EXPECT_EQ(table.columnWidths, c.widths) << c.name;
         for (const LaidOutCell& cell : table.cells)
             EXPECT_EQ(cell.font.size, c.printedSize) << c.name << " " << cell.text;
+        // Where the columns are fitted, the texts below the heading row
+        // stand on one line.
+        const bool fitted = c.border != TableBorder::None &&
+                            std::any_of(c.widths.begin(), c.widths.end(),
+                                        [&c](int width) { return width != c.askedWidth + 80; });
+        for (const LaidOutCell& cell : table.cells) {
+            if (fitted && cell.row > 1) {
+                EXPECT_EQ(cell.lines.size(), 1u) << c.name << " " << cell.text;
+            }
+        }
         // The lines after the table keep the size the report set.
         EXPECT_EQ(doc.fontSize(), c.size) << c.name;
     }

@@ -97,7 +97,8 @@ public:
     // the widths of its columns. A table whose texts fit the room at no size
     // stays as asked for. Last, where a word of a cell would still stand
     // past the rules beside it, every cell prints a point smaller at a time
-    // until each word fits within them.
+    // until each word fits within them, the table fitted to the room again
+    // as above at each size.
     static constexpr float kLeastTableType = 7.0f;
 
     // --- ReportDocument ---

@@ -289,9 +289,11 @@ LaidOutTable LayoutDocument::layOutTable(const TableDraft& draft, const FontSpec
 
     table.headingRows = HeadingRows(table);
     if (table.border != TableBorder::None) {
-        const int unfitted = fitTableToRoom(table, font.size, room);
-        while (wordPastItsRules(table, unfitted) && narrowTable(table)) {
-        }
+        // A table made smaller is fitted again at each size: where its texts
+        // fit the room there, its columns are as wide as they need.
+        int unfitted = fitTableToRoom(table, font.size, room);
+        while (wordPastItsRules(table, unfitted) && narrowTable(table))
+            unfitted = fitTableToRoom(table, font.size, room);
     }
 
     // Lines: each cell's text wrapped into its columns, clear of the rules.

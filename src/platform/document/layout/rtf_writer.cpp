@@ -298,14 +298,30 @@ void WriteTable(std::string& out, const LaidOutTable& table, int left, int lastR
 // What is left out before a page or section break: paragraphs of nothing
 // but empty lines, the empty lines that end a paragraph, and the empty rows
 // that end a table without rules. In a word processor they would run onto a
-// page of their own.
+// page of their own. The rows of a table the layout leaves out (rows without
+// text on a page it gave up for a fresh one, or at the end) are left out
+// too.
 struct BreakPadding {
     std::set<int> emptyParagraphs;
     std::set<int> trimmedParagraphs; // written without their closing line breaks
-    std::map<int, int> lastRows;     // table → the last row written
+    std::vector<int> lastRows;       // by table: the last row written
 };
 
-void AddPaddingAtFoot(const LaidOutDocument& doc, const LaidOutPage& page, BreakPadding& padding)
+// The last row of each table the layout places on a page.
+std::vector<int> LastPlacedRows(const LaidOutDocument& doc)
+{
+    std::vector<int> last(doc.tables.size(), 0);
+    for (const LaidOutPage& page : doc.pages)
+        for (const PageItem& item : page.items)
+            if (const auto* slice = std::get_if<PlacedTableSlice>(&item))
+                last[static_cast<std::size_t>(slice->table)] =
+                    std::max(last[static_cast<std::size_t>(slice->table)], slice->lastRow);
+    return last;
+}
+
+// Notes the padding at the foot of a page: true where the page holds
+// nothing else.
+bool AddPaddingAtFoot(const LaidOutDocument& doc, const LaidOutPage& page, BreakPadding& padding)
 {
     for (auto item = page.items.rbegin(); item != page.items.rend(); ++item) {
         if (const auto* line = std::get_if<PlacedLine>(&*item)) {
@@ -315,20 +331,20 @@ void AddPaddingAtFoot(const LaidOutDocument& doc, const LaidOutPage& page, Break
                 continue;
             }
             padding.trimmedParagraphs.insert(line->paragraph);
-            return;
+            return false;
         }
         const auto& slice = std::get<PlacedTableSlice>(*item);
         const LaidOutTable& table = doc.tables.at(static_cast<std::size_t>(slice.table));
-        if (table.border != TableBorder::None || slice.lastRow != table.rows)
-            return;
+        int& last = padding.lastRows[static_cast<std::size_t>(slice.table)];
+        if (table.border != TableBorder::None || slice.lastRow != last)
+            return false;
         const std::vector<char> withText = table.rowsWithText();
-        int last = table.rows;
         while (last >= slice.firstRow && !withText[static_cast<std::size_t>(last)])
             --last;
-        padding.lastRows[slice.table] = std::max(last, 1);
         if (last >= slice.firstRow)
-            return;
+            return false;
     }
+    return true;
 }
 
 // The page that follows begins with a break: a new section, or a page the
@@ -393,9 +409,17 @@ std::string RtfWriter::toRtf(const LaidOutDocument& doc)
 
     const RtfKeeps keeps = KeepsOf(doc);
     BreakPadding padding;
-    for (std::size_t p = 0; p < doc.pages.size(); ++p)
-        if (BreakAfter(doc, p))
-            AddPaddingAtFoot(doc, doc.pages[p], padding);
+    padding.lastRows = LastPlacedRows(doc);
+    for (std::size_t p = 0; p < doc.pages.size(); ++p) {
+        if (!BreakAfter(doc, p))
+            continue;
+        // A page text ran onto follows the page before without a break in
+        // the RTF: where it holds nothing but padding, the padding at the
+        // foot of the page before stands before the break too.
+        for (std::size_t q = p; AddPaddingAtFoot(doc, doc.pages[q], padding) && q > 0; --q)
+            if (doc.pages[q].startedByCommand() || NeedsNewSection(doc.pages[q - 1], doc.pages[q]))
+                break;
+    }
 
     // A paragraph ends with \par, or with \sect where a section ends after
     // it; a section that ends after a table ends right after its last row.
@@ -457,8 +481,9 @@ std::string RtfWriter::toRtf(const LaidOutDocument& doc)
                     continue;
                 endParagraph();
                 const LaidOutTable& table = doc.tables[static_cast<std::size_t>(slice.table)];
-                const auto last = padding.lastRows.find(slice.table);
-                const int lastRow = last == padding.lastRows.end() ? table.rows : last->second;
+                const int lastRow = padding.lastRows[static_cast<std::size_t>(slice.table)];
+                if (lastRow == 0)
+                    continue; // no row with text before a break
                 // A word processor takes rows that follow each other as one
                 // table and keeps no break before a row: the break stands
                 // before a paragraph of its own, one point high.

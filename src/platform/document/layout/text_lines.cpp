@@ -21,25 +21,6 @@ double FixedPitchMeasurer::width(const FontSpec& font, std::string_view text) co
     return charWidth_ * font.size * static_cast<double>(CountCharacters(text));
 }
 
-std::vector<std::string> SplitLines(std::string_view text)
-{
-    std::vector<std::string> lines;
-    std::string current;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char ch = text[i];
-        if (ch == '\r' || ch == '\n') {
-            lines.push_back(std::move(current));
-            current.clear();
-            if (ch == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
-                ++i;
-        } else {
-            current += ch;
-        }
-    }
-    lines.push_back(std::move(current));
-    return lines;
-}
-
 bool IsBlankText(std::string_view text)
 {
     return text.find_first_not_of(" \t\r\n") == std::string_view::npos;

@@ -2,6 +2,7 @@
 // blanks where a line is wider than its room.
 #pragma once
 
+#include "core/text_line_ends.h"
 #include "platform/document/layout/text_measurer.h"
 
 #include <string>
@@ -9,11 +10,6 @@
 #include <vector>
 
 namespace zorv {
-
-// The lines of a text: CR LF ends a line, and so does a lone CR or LF; a
-// leading or trailing break gives an empty line. An empty text is one empty
-// line.
-std::vector<std::string> SplitLines(std::string_view text);
 
 // Whether a word wider than the room is broken between its characters
 // (paragraphs, which must stay between the margins) or kept whole (table

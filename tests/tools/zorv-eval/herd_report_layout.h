@@ -1,0 +1,56 @@
+// A herd's whole report laid out as zorv-eval --report prints it, for the
+// tests of its pages and its RTF.
+#pragma once
+
+#include "report_eval.h"
+
+#include "core/simulation.h"
+#include "core/simulation_file.h"
+#include "model/group_output_computations.h"
+#include "reports/report_setup.h"
+
+#include <QFont>
+#include <QFontInfo>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+namespace zorv::testing {
+
+// Whether the system has a face for a font: the font itself, or the
+// Liberation face with its metrics.
+inline bool HasFace(const char* font)
+{
+    const QString family = QFontInfo(QFont(QString::fromLatin1(font))).family();
+    return family.contains("Liberation") || family.contains(QString::fromLatin1(font));
+}
+
+// Loads a herd with the standard settings and the body font and size given;
+// the loader's message where it cannot.
+inline std::optional<std::string> LoadHerd(Simulation& sim, const std::string& path, const char* font, float size)
+{
+    SetStandardSettings(sim);
+    const SimulationLoadResult loaded = LoadSimulationFile(sim, path);
+    if (!loaded.loaded)
+        return loaded.message;
+    sim.BodyFont = font;
+    sim.BodyFontSize = size;
+    return std::nullopt;
+}
+
+// The whole report on the paper given, each group run by the model as the
+// Reports screen runs it; a failed run fails the test.
+inline std::optional<LaidOutDocument> LayOutHerdReport(Simulation& sim, ReportPaper paper)
+{
+    ModelState state;
+    const GroupModelRun run = [&](const std::string& name) {
+        return GroupOutputComputations(sim, state, name, "tests", [](const ProgramError& e, const std::string& group) {
+                   ADD_FAILURE() << "model run of " << group << ": " << e.description();
+               }) == kModelRunOK;
+    };
+    return LayOutWholeReport(sim, run, paper);
+}
+
+} // namespace zorv::testing
