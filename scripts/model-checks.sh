@@ -7,7 +7,10 @@
 # and runs those test programs there, each as one process. scripts/test.sh
 # runs it after the program's tests.
 #
-# $ZORV_JOBS sets the parallel jobs of the build (all cores).
+# $ZORV_JOBS sets the parallel jobs of the build and how many of the test
+# programs run at once (all cores). Each program's output is shown whole,
+# under its name, in the order of the list below; the script fails when any
+# of them fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/jobs.sh
@@ -22,9 +25,31 @@ if [ ! -f "$build_dir/build.ninja" ]; then
 fi
 cmake --build "$build_dir" --parallel "$jobs" --target "${tests[@]##*/}"
 
+# Each program writes into a file of its own, and its exit status beside it.
+logs=$(mktemp -d)
+trap 'rm -rf "$logs"' EXIT
+pids=()
+for i in "${!tests[@]}"; do
+  while [ "$(jobs -pr | wc -l)" -ge "$jobs" ]; do
+    wait -n || true
+  done
+  (
+    status=0
+    "$build_dir/tests/${tests[i]}" --gtest_brief=1 >"$logs/$i.out" 2>&1 || status=$?
+    echo "$status" >"$logs/$i.status"
+  ) &
+  pids[i]=$!
+done
+
 status=0
-for test in "${tests[@]}"; do
-  echo "model-checks.sh: ${test##*/}"
-  "$build_dir/tests/$test" --gtest_brief=1 || status=1
+for i in "${!tests[@]}"; do
+  wait "${pids[i]}" || true
+  echo "model-checks.sh: ${tests[i]##*/}"
+  cat "$logs/$i.out"
+  program_status=$(cat "$logs/$i.status" 2>/dev/null || echo 1)
+  if [ "$program_status" -ne 0 ]; then
+    echo "model-checks.sh: ${tests[i]##*/} failed (status $program_status)"
+    status=1
+  fi
 done
 exit "$status"

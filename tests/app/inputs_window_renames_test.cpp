@@ -9,19 +9,13 @@
 // Cows (20 cows of 45 months) and Heifers, on feeds whose first is "Corn
 // silage, typical". Groups are renamed with Alt+R on the Parameters screen,
 // feeds by typing a new name on the Feeds screen.
-#include "app/dairy_herd_fixture.h"
-#include "common/widget_test_support.h"
+#include "app/inputs_window_fixture.h"
 #include "core/simulation_file.h"
-#include "platform/grid/grid.h"
 #include "screens/feeds/feed_components_view.h"
 #include "screens/feeds/feeds_screen.h"
-#include "screens/inputs/edit_inputs_window.h"
 #include "screens/inputs/feed_columns_view.h"
-#include "screens/inputs/group_columns_view.h"
-#include "shell/main_window.h"
 #include "shell/parameters_screen.h"
 
-#include <QAction>
 #include <QListWidget>
 
 #include <functional>
@@ -54,62 +48,11 @@ void PrintTo(const RenameCase& c, std::ostream* out)
     *out << c.name;
 }
 
-class RenamesTest : public DairyHerdTest,
+class RenamesTest : public InputsWindowTest,
                     public ::testing::WithParamInterface<std::tuple<RenameCase, Command>> {
   public:
     using ShellTest::sim;
 
-    void openTheWindow()
-    {
-        window->action(QStringLiteral("mnuEditSimulation"))->trigger();
-        edit = qobject_cast<EditInputsWindow*>(window->editInputsWindow());
-        ASSERT_NE(edit, nullptr);
-        ASSERT_TRUE(ShowActive(*edit));
-    }
-    // The row of the group grid, or of the feed grid, that shows name.
-    static int rowOf(const Grid& grid, const std::string& name)
-    {
-        for (int row = 1; row < grid.rows(); ++row) {
-            if (grid.text(row, 0).toStdString() == name)
-                return row;
-        }
-        ADD_FAILURE() << name << " is not in the grid";
-        return 1;
-    }
-    // The group grid's quantity column of the feed named.
-    int quantityColumnOf(const std::string& feed) const
-    {
-        const Grid& grid = edit->groupGrid();
-        const QString header = QString::fromStdString(inputs::QuantityHeader(feed, sim.Metric));
-        for (int col = 0; col < grid.cols(); ++col) {
-            if (grid.text(0, col) == header)
-                return col;
-        }
-        ADD_FAILURE() << feed << " has no quantity column";
-        return 0;
-    }
-    void typeInto(Grid& grid, int row, int col, const QString& text) const
-    {
-        grid.setCurrentCell(row, col);
-        grid.setFocus();
-        Type(text);
-        Press(Qt::Key_Return);
-        ASSERT_FALSE(grid.isEditing());
-        ASSERT_EQ(grid.text(row, col), text);
-    }
-    void typeForGroup(const std::string& group, int col, const QString& text) const
-    {
-        typeInto(edit->groupGrid(), rowOf(edit->groupGrid(), group), col, text);
-    }
-
-    // The main window takes the front: the window's grids are not filled
-    // again until it comes back.
-    void backToTheMainWindow() const
-    {
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-        QTest::qWait(5);
-    }
     // Alt+R on the Parameters screen, the group chosen in its list.
     void renameGroup(const std::string& group, const std::string& name)
     {
@@ -150,8 +93,6 @@ class RenamesTest : public DairyHerdTest,
         }
         QTest::qWait(10);
     }
-
-    EditInputsWindow* edit = nullptr;
 };
 
 std::string CountOf(const Simulation& sim, const std::string& group)

@@ -313,7 +313,8 @@ void EditInputsWindow::comeBack()
 // data again around the cells edited here: each edit stays with the group or
 // feed it was typed for, in the row and column that group or feed has now,
 // under the name it bears now (a rename, a move or a removal on the main
-// window since the last fill).
+// window since the last fill). An edit made on a value stored anew since
+// (the main window's entries just taken included) gives way to it.
 void EditInputsWindow::followTheData(bool tellTooManyFeeds)
 {
     shell_.RetrieveCurrentInputs();

@@ -4,7 +4,8 @@
 // refreshes the main window; "Cancel" and closing drop the edits after a
 // question. Opened from the View menu it is modeless: each time it comes
 // back to the front it takes the main window's unsaved edits into the data
-// and shows the data again, keeping the cells the user has edited here. A
+// and shows the data again, keeping the cells the user has edited here
+// unless a value has been stored over them since they were edited. A
 // save, the exit, a Load, a New or a Load Collection on the main window
 // has its edits stored first, and the data a Load, a New or a Load
 // Collection puts in place is shown at once.

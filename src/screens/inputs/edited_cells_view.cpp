@@ -11,6 +11,7 @@ void EditedCells::reset(int rows, int cols)
     const auto cells = static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols);
     current_.assign(cells, std::string());
     received_.assign(cells, std::string());
+    stored_.assign(cells, RecordValue());
 }
 
 void EditedCells::receive(int row, int col, const std::string& text)
@@ -20,9 +21,21 @@ void EditedCells::receive(int row, int col, const std::string& text)
     received_[i] = text;
 }
 
+void EditedCells::receive(int row, int col, const std::string& text, RecordValue stored)
+{
+    receive(row, col, text);
+    stored_[index(row, col)] = std::move(stored);
+}
+
 void EditedCells::set(int row, int col, const std::string& text)
 {
     current_[index(row, col)] = text;
+}
+
+void EditedCells::keep(int row, int col, const std::string& text, RecordValue madeOn)
+{
+    set(row, col, text);
+    stored_[index(row, col)] = std::move(madeOn);
 }
 
 bool EditedCells::edited(int row, int col) const

@@ -2,8 +2,11 @@
 // received from the stored data. A cell is edited when the two differ: the
 // user typed or chose its text, or a rule of the grid computed it. Only
 // edited cells are stored back, so a value nobody touched never changes by
-// being shown and read again.
+// being shown and read again. Each cell also keeps the stored value its edit
+// was made on (record_value_view.h).
 #pragma once
+
+#include "screens/inputs/record_value_view.h"
 
 #include <memory>
 #include <string>
@@ -35,9 +38,19 @@ public:
     const std::string& text(int row, int col) const { return current_.at(index(row, col)); }
     // A text from the stored data: the cell shows it and is not edited.
     void receive(int row, int col, const std::string& text);
+    // The same, with the value of the record the text shows: the value an
+    // edit of the cell is made on.
+    void receive(int row, int col, const std::string& text, RecordValue stored);
     // A text typed, chosen or computed: the cell is edited unless the text
     // is the one it received.
     void set(int row, int col, const std::string& text);
+    // An edit kept over a fill: its text, and the stored value it was made
+    // on, which the record still holds.
+    void keep(int row, int col, const std::string& text, RecordValue madeOn);
+    // The stored value an edit of the cell is made on: the value the cell
+    // was filled from, or for an edit kept over fills, the one it was made
+    // on.
+    const RecordValue& stored(int row, int col) const { return stored_.at(index(row, col)); }
     bool edited(int row, int col) const;
     // Whether any cell is edited.
     bool anyEdited() const;
@@ -49,6 +62,7 @@ private:
     int cols_ = 0;
     std::vector<std::string> current_;
     std::vector<std::string> received_;
+    std::vector<RecordValue> stored_;
 };
 
 // Where each object of a grid's rows (or columns) now stands: the object

@@ -30,6 +30,15 @@ constexpr FeedColumn Num(const char* header, float F::*field, FeedCell kind = Fe
 }
 
 constexpr const char* kEnglishCostHeader = "Cost ($/English Ton)";
+// Numbers and costs show two decimals.
+constexpr const char* kNumberPattern = "0.00";
+
+// A cost per metric ton as the column shows it, before it is rounded.
+double CostShown(float dollarsPerMetricTon, bool metric)
+{
+    const auto cost = static_cast<double>(dollarsPerMetricTon);
+    return metric ? cost : cost * kShortTonPerMetricTon;
+}
 
 const std::array<FeedColumn, kFeedColumnCount> kFeedColumns = {
     Key("Feed Name"),
@@ -175,8 +184,8 @@ std::optional<Bounds> FeedColumnRange(int col)
 std::string CostText(float dollarsPerMetricTon, const GridConvention& shown)
 {
     if (shown.metric)
-        return Shown(dollarsPerMetricTon, "0.00", shown);
-    return FormatValue(static_cast<double>(dollarsPerMetricTon) * kShortTonPerMetricTon, "0.00", shown.style);
+        return Shown(dollarsPerMetricTon, kNumberPattern, shown);
+    return FormatValue(CostShown(dollarsPerMetricTon, shown.metric), kNumberPattern, shown.style);
 }
 
 float CostFromShown(double shownNumber, bool metric)
@@ -194,9 +203,35 @@ std::string FeedCellText(int col, const FeedClass& feed, const GridConvention& s
     case FeedCell::Reference: return (feed.*column.text).empty() ? kNoReference : feed.*column.text;
     case FeedCell::Flag: return feed.*column.flag ? kTrueText : kFalseText;
     case FeedCell::Cost: return CostText(feed.*column.number, shown);
-    case FeedCell::Number: return Shown(feed.*column.number, "0.00", shown);
+    case FeedCell::Number: return Shown(feed.*column.number, kNumberPattern, shown);
     }
     return {};
+}
+
+RecordValue FeedCellStored(int col, const FeedClass& feed)
+{
+    const FeedColumn& column = Column(col);
+    switch (column.kind) {
+    case FeedCell::Key: return {};
+    case FeedCell::Text:
+    case FeedCell::Reference: return feed.*column.text;
+    case FeedCell::Flag: return std::string(feed.*column.flag ? kTrueText : kFalseText);
+    case FeedCell::Cost:
+    case FeedCell::Number: return static_cast<double>(feed.*column.number);
+    }
+    return {};
+}
+
+bool FeedCellChanged(int col, const RecordValue& then, const RecordValue& now, const GridConvention& shown)
+{
+    const auto* before = std::get_if<double>(&then);
+    const auto* after = std::get_if<double>(&now);
+    if (before == nullptr || after == nullptr)
+        return then != now;
+    if (Column(col).kind == FeedCell::Cost)
+        return ShownNumbersDiffer(CostShown(static_cast<float>(*before), shown.metric),
+                                  CostShown(static_cast<float>(*after), shown.metric), PatternDecimals(kNumberPattern));
+    return ShownNumbersDiffer(*before, *after, PatternDecimals(kNumberPattern));
 }
 
 bool StoreFeedCell(int col, const std::string& text, FeedClass& feed, const GridConvention& shown)

@@ -7,6 +7,7 @@
 #include "core/feed.h"
 #include "screens/inputs/grid_convention_view.h"
 #include "screens/inputs/group_columns_view.h"
+#include "screens/inputs/record_value_view.h"
 
 #include <array>
 #include <optional>
@@ -46,6 +47,12 @@ std::string FeedListFor(int col);
 std::optional<Bounds> FeedColumnRange(int col);
 
 std::string FeedCellText(int col, const FeedClass& feed, const GridConvention& shown);
+// The value the cell of column col shows, as the feed keeps it.
+RecordValue FeedCellStored(int col, const FeedClass& feed);
+// Whether the feed's value of column col has changed from `then`, the value
+// an edit was made on, to `now`: texts as they are, numbers as the column
+// shows them in the units in force (ShownNumbersDiffer).
+bool FeedCellChanged(int col, const RecordValue& then, const RecordValue& now, const GridConvention& shown);
 // Stores a cell's text into the feed as its column reads it back; false
 // (the field unchanged) when the text does not convert.
 bool StoreFeedCell(int col, const std::string& text, FeedClass& feed, const GridConvention& shown);

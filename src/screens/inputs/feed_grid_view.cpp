@@ -50,7 +50,7 @@ bool FeedGrid::fill(const Simulation& sim, bool keepEdits)
         const FeedPtr& feed = sim.FeedsCollection.at(row);
         feeds_.push_back(feed);
         for (int col = 0; col < kFeedColumnCount; ++col)
-            cells_.receive(row, col, FeedCellText(col, *feed, shown_));
+            cells_.receive(row, col, FeedCellText(col, *feed, shown_), FeedCellStored(col, *feed));
     }
     restore(kept, before);
     return total > kMaxFeedRows;
@@ -127,7 +127,8 @@ std::vector<FeedGrid::KeptEdit> FeedGrid::keptEdits() const
     for (int row = 1; row < rows(); ++row) {
         for (int col = 1; col < cols(); ++col) {
             if (cells_.edited(row, col))
-                kept.push_back({feeds_[static_cast<std::size_t>(row - 1)], col, cells_.text(row, col)});
+                kept.push_back(
+                    {feeds_[static_cast<std::size_t>(row - 1)], col, cells_.text(row, col), cells_.stored(row, col)});
         }
     }
     return kept;
@@ -141,7 +142,8 @@ void FeedGrid::restore(const std::vector<KeptEdit>& edits, const GridConvention&
     const bool convert = !SameConvention(before, shown_);
     for (const KeptEdit& edit : edits) {
         const int row = PlaceOf(rowOf, edit.feed);
-        if (row < 0)
+        // A value stored since the edit was made wins over it.
+        if (row < 0 || FeedCellChanged(edit.col, edit.madeOn, cells_.stored(row, edit.col), shown_))
             continue;
         std::string text = edit.text;
         const auto number = convert ? ReadNumber(text, before) : std::nullopt;
@@ -149,7 +151,7 @@ void FeedGrid::restore(const std::vector<KeptEdit>& edits, const GridConvention&
             text = CostText(CostFromShown(*number, before.metric), shown_);
         else if (number && KindOf(edit.col) == FeedCell::Number)
             text = FormatValue(*number, "0.00", shown_.style);
-        cells_.set(row, edit.col, text);
+        cells_.keep(row, edit.col, text, edit.madeOn);
     }
 }
 

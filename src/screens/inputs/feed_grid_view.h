@@ -29,7 +29,8 @@ class FeedGrid {
 public:
     // Builds the grid from the first 75 feeds in the convention in force;
     // true when the collection holds more feeds than that. With keepEdits
-    // the cells edited since the last fill keep their texts.
+    // the cells edited since the last fill keep their texts where the feed
+    // still holds the value they were edited on.
     bool fill(const Simulation& sim, bool keepEdits);
 
     const EditedCells& cells() const { return cells_; }
@@ -52,6 +53,7 @@ private:
         std::weak_ptr<FeedClass> feed;
         int col;
         std::string text;
+        RecordValue madeOn; // the stored value the edit was made on
     };
     std::vector<KeptEdit> keptEdits() const;
     void restore(const std::vector<KeptEdit>& edits, const GridConvention& before);

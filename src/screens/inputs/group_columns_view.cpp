@@ -17,6 +17,8 @@ constexpr Bounds kNoBounds{0, 0};
 // The most dry matter a head may be fed of one feed a day.
 constexpr float kMaxQuantityKg = 22.68f;
 constexpr float kMaxQuantityLb = 50.0f;
+// Quantities fed show two decimals.
+constexpr const char* kQuantityPattern = "0.00";
 
 // Builders of the table's rows, one per kind of cell.
 constexpr GroupColumn Name(const char* header)
@@ -253,6 +255,41 @@ std::optional<std::string> GroupCellText(int col, const AnimalGroupClass& group,
     return std::nullopt;
 }
 
+RecordValue GroupCellStored(int col, const AnimalGroupClass& group)
+{
+    const GroupColumn& column = kGroupColumns.at(static_cast<std::size_t>(col));
+    switch (column.kind) {
+    case GroupCell::Count:
+    case GroupCell::Whole: return static_cast<double>(group.*column.whole);
+    case GroupCell::Text: return group.*column.text;
+    case GroupCell::Number: return static_cast<double>(group.*column.number);
+    case GroupCell::Flag: return std::string(group.*column.flag ? kTrueText : kFalseText);
+    case GroupCell::Grade: return group.Grade;
+    case GroupCell::Milk:
+        return static_cast<double>(group.AnimalType == kLactatingBeefCow ? group.RelativeMilkProduction
+                                                                          : group.MilkProduction);
+    case GroupCell::Name:
+    case GroupCell::Empty: break;
+    }
+    return {};
+}
+
+bool GroupCellChanged(int col, const RecordValue& then, const RecordValue& now, const std::string& animalType,
+                      const GridConvention& shown)
+{
+    const auto* before = std::get_if<double>(&then);
+    const auto* after = std::get_if<double>(&now);
+    if (before == nullptr || after == nullptr)
+        return then != now;
+    const GroupColumn& column = kGroupColumns.at(static_cast<std::size_t>(col));
+    const bool score = column.kind == GroupCell::Milk && animalType == kLactatingBeefCow;
+    const GroupUnit unit = score ? GroupUnit::None : column.unit;
+    const auto inUnit = [&](double stored) {
+        return static_cast<double>(ShownValue(QuantityOf(unit), shown.metric, static_cast<float>(stored)));
+    };
+    return ShownNumbersDiffer(inUnit(*before), inUnit(*after), PatternDecimals(score ? "0" : column.pattern));
+}
+
 bool StoreGroupCell(int col, const std::string& text, AnimalGroupClass& group, const GridConvention& shown)
 {
     const GroupColumn& column = kGroupColumns.at(static_cast<std::size_t>(col));
@@ -340,13 +377,29 @@ std::string GradeFromText(const std::string& text)
 
 std::string QuantityText(float kgDryMatter, float feedDM, const GridConvention& shown)
 {
+    const auto quantity = QuantityShown(kgDryMatter, feedDM, shown);
+    return quantity ? Shown(*quantity, kQuantityPattern, shown) : std::string(kNotApplicable);
+}
+
+std::optional<float> QuantityShown(float kgDryMatter, float feedDM, const GridConvention& shown)
+{
     const float weight = DisplayFactor(InputQuantity::Mass, shown.metric);
     if (shown.dryMatterBasis)
-        return Shown(ShownValue(InputQuantity::Mass, shown.metric, kgDryMatter), "0.00", shown);
+        return ShownValue(InputQuantity::Mass, shown.metric, kgDryMatter);
     if (!(feedDM > 0))
-        return kNotApplicable;
+        return std::nullopt;
     const double asFed = static_cast<double>(kgDryMatter) / (static_cast<double>(feedDM) / 100);
-    return Shown(static_cast<float>(asFed * static_cast<double>(weight)), "0.00", shown);
+    return static_cast<float>(asFed * static_cast<double>(weight));
+}
+
+bool QuantityChanged(float then, float now, float feedDM, const GridConvention& shown)
+{
+    GridConvention basis = shown;
+    if (!basis.dryMatterBasis && !(feedDM > 0))
+        basis.dryMatterBasis = true;
+    const auto before = QuantityShown(then, feedDM, basis);
+    const auto after = QuantityShown(now, feedDM, basis);
+    return ShownNumbersDiffer(*before, *after, PatternDecimals(kQuantityPattern));
 }
 
 std::optional<float> QuantityFromText(const std::string& text, float feedDM, const GridConvention& shown)

@@ -10,6 +10,7 @@
 #include "core/animal_group.h"
 #include "core/input_units.h"
 #include "screens/inputs/grid_convention_view.h"
+#include "screens/inputs/record_value_view.h"
 
 #include <array>
 #include <cstdint>
@@ -109,6 +110,15 @@ bool Applies(const GroupColumn& column, const std::string& animalType, const std
 // optional where the cell is left as it was (a grade none of the five).
 std::optional<std::string> GroupCellText(int col, const AnimalGroupClass& group, const GridConvention& shown);
 
+// The value the cell of input column col shows, as the group keeps it.
+RecordValue GroupCellStored(int col, const AnimalGroupClass& group);
+// Whether the group's value of input column col has changed from `then`,
+// the value an edit was made on, to `now`: texts as they are, numbers as the
+// column shows them in the units in force (ShownNumbersDiffer). animalType
+// is the group's as stored: a beef cow's milk column holds a score.
+bool GroupCellChanged(int col, const RecordValue& then, const RecordValue& now, const std::string& animalType,
+                      const GridConvention& shown);
+
 // Stores the text of input column col into the group, as the column reads
 // it back. False (the field unchanged) when the text does not convert:
 // "N/A", an empty text, a word where a number is due.
@@ -132,6 +142,14 @@ std::string GradeFromText(const std::string& text);
 // the basis and in the unit in force; "N/A" on the as-fed basis for a feed
 // without dry matter.
 std::string QuantityText(float kgDryMatter, float feedDM, const GridConvention& shown);
+// The number the quantity cell shows, before it is rounded to two decimals;
+// none where it shows "N/A".
+std::optional<float> QuantityShown(float kgDryMatter, float feedDM, const GridConvention& shown);
+// Whether a quantity fed has changed from `then` to `now` (kg of dry
+// matter), both shown on the basis and in the unit in force with the feed's
+// dry matter now (ShownNumbersDiffer); compared as dry matter where the
+// feed has none to show an as-fed amount with.
+bool QuantityChanged(float then, float now, float feedDM, const GridConvention& shown);
 // The kg of dry matter a quantity cell stands for; none when it is no number
 // or the feed has no dry matter to convert an as-fed amount with.
 std::optional<float> QuantityFromText(const std::string& text, float feedDM, const GridConvention& shown);

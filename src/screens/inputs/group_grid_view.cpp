@@ -64,12 +64,14 @@ void GroupGrid::fillRow(int row, AnimalGroupClass& group)
         // column of a beef cow shows it.
         if (col == kMilkProduction && !(group.RelativeMilkProduction >= 1 && group.RelativeMilkProduction <= 9))
             group.RelativeMilkProduction = 5;
-        cells_.receive(row, col, GroupCellText(col, group, shown_).value_or(std::string()));
+        cells_.receive(row, col, GroupCellText(col, group, shown_).value_or(std::string()),
+                       GroupCellStored(col, group));
     }
     for (std::size_t k = 0; k < feeds_.size(); ++k) {
-        const float* quantity = group.QtyFed.find(feeds_[k].name);
-        cells_.receive(row, kFirstQuantityColumn + static_cast<int>(k),
-                       QuantityText(quantity != nullptr ? *quantity : 0.0f, feeds_[k].dm, shown_));
+        const float* stored = group.QtyFed.find(feeds_[k].name);
+        const float quantity = stored != nullptr ? *stored : 0.0f;
+        cells_.receive(row, kFirstQuantityColumn + static_cast<int>(k), QuantityText(quantity, feeds_[k].dm, shown_),
+                       static_cast<double>(quantity));
     }
 }
 
@@ -188,20 +190,60 @@ std::vector<GroupGrid::KeptEdit> GroupGrid::keptEdits() const
 {
     std::vector<KeptEdit> kept;
     for (int row = 1; row < rows(); ++row) {
+        std::shared_ptr<const Ration> ration;
         for (int col = 1; col < cols(); ++col) {
             if (!cells_.edited(row, col))
                 continue;
             KeptEdit edit{groups_[static_cast<std::size_t>(row - 1)], col, {}, 0, cells_.text(row, kAnimalType),
-                          cells_.text(row, col)};
+                          cells_.text(row, col), cells_.stored(row, col), nullptr};
             if (isQuantity(col)) {
                 edit.col = -1;
                 edit.feed = feedOf(col).feed;
                 edit.feedDM = feedOf(col).dm;
+                if (ration == nullptr)
+                    ration = std::make_shared<const Ration>(rationMadeOn(row));
+                edit.ration = ration;
             }
             kept.push_back(std::move(edit));
         }
     }
     return kept;
+}
+
+// The ration the quantity edits of a row were made on: each feed's amount as
+// the row was filled with it, an edited amount's as it was when edited.
+GroupGrid::Ration GroupGrid::rationMadeOn(int row) const
+{
+    Ration ration;
+    for (std::size_t k = 0; k < feeds_.size(); ++k) {
+        const auto* amount = std::get_if<double>(&cells_.stored(row, kFirstQuantityColumn + static_cast<int>(k)));
+        ration.push_back({feeds_[k].feed, amount != nullptr ? static_cast<float>(*amount) : 0.0f});
+    }
+    return ration;
+}
+
+// Whether the group of row now holds another value than the one the edit
+// was made on (the grid just filled at row and col): for an input, its own
+// field; for a quantity, any amount of the ration, a feed new since counting
+// as fed nothing then and a feed gone no longer counting.
+bool GroupGrid::storedAnew(const KeptEdit& edit, int row, int col) const
+{
+    if (edit.col >= 0)
+        return GroupCellChanged(col, edit.madeOn, cells_.stored(row, col), groupOf(row)->AnimalType, shown_);
+    std::unordered_map<const FeedClass*, float> then;
+    for (const FedAmount& amount : *edit.ration) {
+        if (const auto feed = amount.feed.lock())
+            then[feed.get()] = amount.kgDryMatter;
+    }
+    for (std::size_t k = 0; k < feeds_.size(); ++k) {
+        const auto feed = feeds_[k].feed.lock();
+        const auto found = feed ? then.find(feed.get()) : then.end();
+        const float before = found != then.end() ? found->second : 0.0f;
+        const auto* now = std::get_if<double>(&cells_.stored(row, kFirstQuantityColumn + static_cast<int>(k)));
+        if (now != nullptr && QuantityChanged(before, static_cast<float>(*now), feeds_[k].dm, shown_))
+            return true;
+    }
+    return false;
 }
 
 void GroupGrid::restore(const std::vector<KeptEdit>& edits, const GridConvention& before)
@@ -224,7 +266,8 @@ void GroupGrid::restore(const std::vector<KeptEdit>& edits, const GridConvention
     for (const KeptEdit& edit : edits) {
         const int row = PlaceOf(rowOf, edit.group);
         const int col = edit.col < 0 ? PlaceOf(colOf, edit.feed) : edit.col;
-        if (row < 0 || col < 0)
+        // A value stored since the edit was made wins over it.
+        if (row < 0 || col < 0 || storedAnew(edit, row, col))
             continue;
         targets.push_back({&edit, row, col});
         if (col == kAnimalType)
@@ -238,7 +281,7 @@ void GroupGrid::restore(const std::vector<KeptEdit>& edits, const GridConvention
         const bool rowRuled = typeKept.contains(t.row) || systemKept.contains(t.row);
         if (cells_.text(t.row, t.col) == kNotApplicable && t.edit->text != kNotApplicable && !rowRuled)
             continue;
-        cells_.set(t.row, t.col, converted(*t.edit, before, t.col));
+        cells_.keep(t.row, t.col, converted(*t.edit, before, t.col), t.edit->madeOn);
     }
     // Cells the new animal type shows from the stored group follow the
     // stored data as it is now.

@@ -22,7 +22,11 @@ public:
     // style in force. A relative milk production outside 1 to 9 becomes 5
     // in the group. With keepEdits the cells edited since the last fill keep
     // their texts (the same group and column, shown in the convention now
-    // in force); every other cell shows the stored data.
+    // in force) where the group still holds the value they were edited on;
+    // every other cell shows the stored data. A quantity edit was made on
+    // the group's whole ration: any amount of it stored anew since (by an
+    // optimizer, the grid search, a mix's amounts, the ration tab) drops the
+    // group's quantity edits.
     void fill(Simulation& sim, bool keepEdits);
 
     const EditedCells& cells() const { return cells_; }
@@ -50,6 +54,12 @@ private:
         std::string name;
         float dm = 0; // the feed's dry matter when the grid was filled
     };
+    // An amount of a group's ration as the grid was filled with it.
+    struct FedAmount {
+        std::weak_ptr<FeedClass> feed;
+        float kgDryMatter = 0;
+    };
+    using Ration = std::vector<FedAmount>;
     struct KeptEdit {
         std::weak_ptr<AnimalGroupClass> group;
         int col;                       // an input column, or -1 for a quantity
@@ -57,6 +67,8 @@ private:
         float feedDM = 0;              // its dry matter then
         std::string animalType;        // the row's animal type then
         std::string text;
+        RecordValue madeOn;                  // the stored value the edit was made on
+        std::shared_ptr<const Ration> ration; // a quantity's: the ration it was made on
     };
 
     RowTexts rowTexts(int row) const;
@@ -65,6 +77,8 @@ private:
     const FeedColumn& feedOf(int col) const { return feeds_.at(static_cast<std::size_t>(col - kEmptyColumn - 1)); }
     void fillRow(int row, AnimalGroupClass& group);
     std::vector<KeptEdit> keptEdits() const;
+    Ration rationMadeOn(int row) const;
+    bool storedAnew(const KeptEdit& edit, int row, int col) const;
     void restore(const std::vector<KeptEdit>& edits, const GridConvention& before);
     std::string converted(const KeptEdit& edit, const GridConvention& before, int col) const;
 

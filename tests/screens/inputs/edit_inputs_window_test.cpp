@@ -502,7 +502,7 @@ TEST_F(EditInputsTest, AValueTypedOnTheGroupsScreenSurvivesAReturnOfTheModelessW
     EXPECT_EQ(groupsScreen->shownWeight, 444.0f);
 }
 
-TEST_F(EditInputsTest, ReturnTakesTheGroupsScreensValueUnlessTheGridChangedTheSameCell)
+TEST_F(EditInputsTest, ReturnTakesTheGroupsScreensValueAndOfTheSameCellTheLaterEntry)
 {
     window->MoveTo("Groups");
     EditInputsWindow* edit = open();
@@ -515,13 +515,33 @@ TEST_F(EditInputsTest, ReturnTakesTheGroupsScreensValueUnlessTheGridChangedTheSa
     EXPECT_EQ(group("Heifers").SBW, 444.0f);
     EXPECT_EQ(group("Heifers").MW, 610.0f);
 
+    // A weight typed on the Groups screen first: the window, back at the
+    // front, stores it and shows it, and the weight typed there afterwards
+    // wins.
     edit = open();
     ASSERT_NE(edit, nullptr);
+    activate(*window);
     groupsScreen->typedWeight = 455;
+    activate(*edit);
+    EXPECT_EQ(text(edit->groupGrid(), 2, 6), "455");
     type(edit->groupGrid(), 2, 6, QStringLiteral("466"));
     QTest::mouseClick(&edit->returnButton(), Qt::LeftButton);
     gone();
-    EXPECT_EQ(group("Heifers").SBW, 466.0f) << "the later edit, here, wins";
+    EXPECT_EQ(group("Heifers").SBW, 466.0f) << "the later entry, in the window, wins";
+
+    // The window's weight first, then one typed on the Groups screen: the
+    // window, back at the front, shows the Groups screen's, and Return
+    // keeps it.
+    edit = open();
+    ASSERT_NE(edit, nullptr);
+    type(edit->groupGrid(), 2, 6, QStringLiteral("477"));
+    activate(*window);
+    groupsScreen->typedWeight = 488;
+    activate(*edit);
+    EXPECT_EQ(text(edit->groupGrid(), 2, 6), "488");
+    QTest::mouseClick(&edit->returnButton(), Qt::LeftButton);
+    gone();
+    EXPECT_EQ(group("Heifers").SBW, 488.0f) << "the later entry, on the Groups screen, wins";
 }
 
 TEST_F(EditInputsTest, ComingBackKeepsTheEditsAndShowsTheDataAroundThem)
