@@ -10,6 +10,8 @@
 #include "shell/recent_files.h"
 #include "shell/shell_services.h"
 
+#include <QScopedValueRollback>
+
 #include <filesystem>
 
 namespace zorv {
@@ -34,6 +36,9 @@ bool SameFolder(const std::string& a, const std::string& b)
     };
     return normal(a) == normal(b);
 }
+
+// Marks the current file as changing for as long as it lives.
+using FileChange = QScopedValueRollback<bool>;
 
 std::string FileErrorText(const ProgramError& error)
 {
@@ -150,11 +155,13 @@ void FileCommands::LoadSimulation()
         return;
     if (!maySetCurrentAside())
         return;
+    const FileChange changing(changingFile_, true);
     load(OnUnreadable::KeepCurrent);
 }
 
 void FileCommands::LoadCommandLineFile()
 {
+    const FileChange changing(changingFile_, true);
     load(OnUnreadable::FallBack);
 }
 
@@ -218,6 +225,10 @@ void FileCommands::NewSimulation()
         {kNewSimulationText, kNewSimulationTitle, MessageIcon::Question, MessageButtons::YesNoCancel, 1});
     if (answer == Answer::Cancel)
         return;
+    // From No, or from the file chosen for the simulation, on.
+    std::optional<FileChange> changing;
+    if (answer == Answer::No)
+        changing.emplace(changingFile_, true);
     if (answer == Answer::Yes) {
         // The dialog offers the file the user has open, in its own folder
         // as Save As does, so that Save writes that file; a simulation never
@@ -228,6 +239,7 @@ void FileCommands::NewSimulation()
                         sim.SimulationFileName);
         if (chosen.empty())
             return;
+        changing.emplace(changingFile_, true);
         // The current simulation is replaced only once it is safe on disk.
         if (!saveTo(WithSimulationExtension(chosen)).written())
             return;
@@ -293,6 +305,7 @@ void FileCommands::SaveAs()
         shell_.SetUpTree();
         return;
     }
+    const FileChange changing(changingFile_, true);
     const std::string path = WithSimulationExtension(chosen);
     const std::string previousName = sim.SimulationName;
     sim.SimulationName = WithoutSimulationExtension(GetFileNameFromPath(chosen));

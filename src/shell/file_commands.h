@@ -47,6 +47,14 @@ class FileCommands {
     void RecentFileChosen(int index);
     void ClearRecent();
 
+    // A command is changing the current file: from the moment the user has
+    // chosen the file to save into (Save As, New) or has given up the
+    // simulation in memory (Load, New answered No) until the command has
+    // taken its file as current or has stopped. Meanwhile the current file's
+    // name is no longer the file the simulation in memory belongs to, or
+    // soon will not be: the system's end leaves the user's files alone.
+    bool ChangingFile() const { return changingFile_; }
+
   private:
     enum class OnUnreadable { KeepCurrent, FallBack };
     void load(OnUnreadable onUnreadable);
@@ -66,6 +74,8 @@ class FileCommands {
     // Save or New: the simulation has changed when Save would write
     // anything else now.
     std::optional<std::string> savedBytes_;
+    // A command is changing the current file (ChangingFile).
+    bool changingFile_ = false;
 };
 
 inline constexpr const char* kCaptionPrefix = "Zorvan - ";

@@ -70,10 +70,11 @@ class MainWindow : public QMainWindow, public ShellServices, private ScreenHost 
     void EndWithoutQuestions();
     // A session manager ends the session (QGuiApplication::commitDataRequest):
     // the exit as the close box runs it, its questions asked only when the
-    // manager lets the program ask (mayAsk), otherwise as
-    // EndWithoutQuestions; the program then ends (mustEndNow, a moment
-    // later). False when the user chose to stay, or long work runs: the
-    // manager is to cancel the shutdown.
+    // manager lets the program ask (mayAsk) and no command stands half done
+    // (a dialog or message of a command open, long work, a file being
+    // changed), otherwise as EndWithoutQuestions; the program then ends
+    // (mustEndNow, a moment later). False only when the user answered the
+    // exit's question with Cancel: the manager is to cancel the shutdown.
     bool SessionEnds(bool mayAsk);
 
     // --- MainWindowServices ---
@@ -109,6 +110,7 @@ class MainWindow : public QMainWindow, public ShellServices, private ScreenHost 
     void BeginWork(QWidget* liveControl, QWidget* progress, std::function<void()> cancel) override;
     void EndWork() override;
     bool IsWorking() const override;
+    void AfterWork(std::function<void()> step) override;
 
     // The toolbar's click handler, for the button keyed key.
     void ToolbarButtonClick(const std::string& key);
@@ -166,6 +168,7 @@ class MainWindow : public QMainWindow, public ShellServices, private ScreenHost 
     bool saveOnExit();
     void writeExitFiles();
     bool writeWithoutQuestions();
+    bool commandWaits() const;
     void endNow();
     // Ends what is being typed on the screen shown and, with editInputsToo,
     // stores the Edit Inputs window's edits (ConfirmTypedWork).
@@ -212,6 +215,7 @@ class MainWindow : public QMainWindow, public ShellServices, private ScreenHost 
     int workDepth_ = 0;
     std::function<void()> workCancel_;
     std::vector<QPointer<QWidget>> lockedWidgets_;
+    std::vector<std::function<void()>> afterWork_;
 };
 
 inline constexpr const char* kConfirmExitText = "Are you sure you wish to quit?";

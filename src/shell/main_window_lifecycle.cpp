@@ -15,6 +15,7 @@
 #include "shell/widget_twips.h"
 #include "shell/window_geometry.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
@@ -259,21 +260,12 @@ void MainWindow::EndWithoutQuestions()
 
 bool MainWindow::SessionEnds(bool mayAsk)
 {
-    if (!mayAsk || !started_) {
-        // The writes now, while the manager waits for them; the end once it
-        // has its answer.
+    if (!mayAsk || !started_ || ending_ || commandWaits()) {
+        // The writes now, while the manager waits for them (or, during long
+        // work, as soon as it is over); the end once it has its answer.
         if (writeWithoutQuestions())
             QTimer::singleShot(0, this, [this] { endNow(); });
         return true;
-    }
-    if (ending_)
-        return true;
-    if (workDepth_ > 0) {
-        // As at the close box: the program never ends in the middle of long
-        // work; the work is asked to stop, and the session waits.
-        if (workCancel_)
-            workCancel_();
-        return false;
     }
     bool mayEnd = false;
     RunHandler(context_.errorTrap, "frmZORV", "MDIForm_QueryUnload", [&] { mayEnd = ExitProgram(); });
@@ -284,6 +276,14 @@ bool MainWindow::SessionEnds(bool mayAsk)
     return mayEnd;
 }
 
+// A command stands half done: a dialog or message of its own waits for the
+// user (any modal window), long work runs, or the current file is changing.
+// The exit's questions cannot be asked then, on top of it.
+bool MainWindow::commandWaits() const
+{
+    return QApplication::activeModalWidget() != nullptr || workDepth_ > 0 || files_->ChangingFile();
+}
+
 // No one can answer: the exit's questions are skipped and every message or
 // dialog that would show answers itself as its closing would (the program's
 // dialogs stop asking), so that nothing waits. An entry a grid refuses, the
@@ -291,8 +291,12 @@ bool MainWindow::SessionEnds(bool mayAsk)
 // the Mix Feeds screen's mix that does not add up is kept, not deleted (its
 // Delete Mix question is not asked). Then the settings file, the default
 // simulation file and, with auto-save on, the user's simulation file are
-// written. False while the end must wait: long work runs (it is asked to
-// stop, and the end follows it, EndWork), or an end is already under way.
+// written; while a command changes the current file (FileCommands::
+// ChangingFile) the user's files are left as they are: the current file's
+// name may already be the file being opened, or still be the one Save As
+// saves away from. False while the end must wait: long work runs (it is
+// asked to stop, and the end follows it, EndWork), or an end is already
+// under way.
 bool MainWindow::writeWithoutQuestions()
 {
     if (ending_)
@@ -314,7 +318,7 @@ bool MainWindow::writeWithoutQuestions()
         takeTypedWork(true, RefusedEdit::Dropped);
         writeExitFiles();
         const Simulation& sim = context_.sim;
-        if (sim.AutoSaveOnExit && sim.SimulationFileName != kDefaultSimulationFileName)
+        if (sim.AutoSaveOnExit && sim.SimulationFileName != kDefaultSimulationFileName && !files_->ChangingFile())
             saveOnExit();
     });
     return true;

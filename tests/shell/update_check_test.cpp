@@ -144,6 +144,25 @@ TEST_F(UpdateCheckTest, TheQuietCheckSpeaksOnlyOfANewerVersion)
     EXPECT_EQ(dialogs.messages().front().title, kShortProgramName);
 }
 
+// A list that arrives while long work runs (its events turn, the fetch's
+// among them) is told of once the work is over: nothing waits for the user
+// while the work lock is held.
+TEST_F(UpdateCheckTest, TheQuietCheckSpeaksAfterLongWork)
+{
+    listVersion("1.99.3", "");
+    QSignalSpy finished(&window->updates(), &UpdateCheck::quietCheckFinished);
+    window->BeginWork(nullptr, nullptr, {});
+    window->updates().StartQuietCheck();
+    ASSERT_TRUE(finished.wait(10000));
+    QTest::qWait(10);
+    EXPECT_TRUE(dialogs.messages().empty()) << "told during the work";
+
+    window->EndWork();
+    QTest::qWait(10);
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_EQ(dialogs.messages().front().text, NewerVersionText("1.99.3"));
+}
+
 TEST_F(UpdateCheckTest, TheFetchedListGoesWithItsFetch)
 {
     listVersion("1.99.0", "");
