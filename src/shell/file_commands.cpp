@@ -130,7 +130,7 @@ void FileCommands::RememberAsSaved()
 
 // The screens' inputs are stored first, as Save stores them. A simulation
 // that no save could write counts as changed.
-bool FileCommands::changedSinceSaved()
+bool FileCommands::ChangedSinceSaved()
 {
     shell_.RetrieveCurrentInputs();
     const std::optional<std::string> now = SimulationFileBytes(context_.sim);
@@ -139,7 +139,7 @@ bool FileCommands::changedSinceSaved()
 
 bool FileCommands::maySetCurrentAside()
 {
-    if (!changedSinceSaved())
+    if (!ChangedSinceSaved())
         return true;
     const Answer answer = context_.dialogs.message({SaveBeforeLoadingText(context_.sim.SimulationFileName),
                                                     kSaveBeforeLoadingTitle, MessageIcon::Question,
@@ -159,10 +159,26 @@ void FileCommands::LoadSimulation()
     load(OnUnreadable::KeepCurrent);
 }
 
-void FileCommands::LoadCommandLineFile()
+void FileCommands::LoadCommandLineFile(bool askToSaveFirst)
 {
+    if (askToSaveFirst && !maySetCurrentAside())
+        return;
     const FileChange changing(changingFile_, true);
     load(OnUnreadable::FallBack);
+}
+
+bool FileCommands::ResumeKeptSimulation(const std::filesystem::path& kept)
+{
+    Simulation& sim = context_.sim;
+    SimulationFileRead read = ReadSimulationFile(kept, sim.Regional);
+    if (!read.ok())
+        return false;
+    // The file on disk is what Save, Load, New and the exit compare with.
+    RememberAsSaved();
+    std::filesystem::path path = kept;
+    LoadSimulationDataFile(sim, path, context_.dialogs, shell_, std::move(read));
+    shell_.SetViewMenuCaptions();
+    return true;
 }
 
 void FileCommands::load(OnUnreadable onUnreadable)

@@ -166,7 +166,9 @@ class MainWindow : public QMainWindow, public ShellServices, private ScreenHost 
     void showAbout();
     void selectTabAfterMove(const char* destination, ScreenKind kind, int tab, bool passEvents);
     bool saveOnExit();
-    void writeExitFiles();
+    bool writeExitFiles();
+    bool resumeEndedSession();
+    void rememberEndedSession();
     bool writeWithoutQuestions();
     bool commandWaits() const;
     void endNow();

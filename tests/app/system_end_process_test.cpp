@@ -13,8 +13,12 @@
 // comes; the default simulation file has been removed before it, so what
 // it writes on the way out is what it loaded.
 #include "common/loopback_http_server.h"
+#include "common/recording_main_window.h"
+#include "common/scripted_dialogs.h"
 #include "core/data_file_names.h"
+#include "core/settings_file.h"
 #include "core/simulation_file.h"
+#include "core/startup.h"
 #include "shell/shell_context.h"
 #include "shell/simulation_files.h"
 #include "shell/update_check.h"
@@ -133,6 +137,77 @@ TEST_F(ProgramEndedBySignalTest, TheNextStartFindsWhatTheProgramHeld)
     terminate(second);
     EXPECT_EQ(count(DefaultSimulationFilePath(dataFolder).string()), "133") << "the second start loaded "
                                                                               "something else";
+}
+
+// Auto-save off, the system's end has kept the herd's changes: the herd's
+// file holds 120 lactating cows, the default simulation file 133, the
+// settings name the herd, and the program's settings store records that the
+// end kept the herd's changes. Made here as the program's own end leaves
+// them (its settings file written by its own writer after a first start's
+// standard settings).
+//
+// Started with the feedlot sample on its command line, the program first
+// asks, with no one to answer, whether to save the herd: its start-up waits
+// there (the version check that follows it never comes), and the signal
+// then ends it with status 0 and nothing written. Started again without a
+// file it resumes the 133 cows: its end keeps them again (133 in the default
+// simulation file, the herd's file untouched, the record written anew),
+// where a start without the resume would hold the herd as saved and write
+// its 120 over them.
+TEST_F(ProgramEndedBySignalTest, TheNextStartResumesWhatTheEndKept)
+{
+    const QString herd = root.filePath(QStringLiteral("herd/Dairy Herd.zsim"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ZORV_SOURCE_DIR "/docs/samples/Dairy Herd.zsim"), herd));
+    QFile::setPermissions(herd, QFile::ReadOwner | QFile::WriteOwner);
+    const QString feedlot = root.filePath(QStringLiteral("herd/Feedlot.zsim"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ZORV_SOURCE_DIR "/docs/samples/Feedlot.zsim"), feedlot));
+    {
+        Simulation sim;
+        sim.AppDataFolder = dataFolder;
+        sim.DocumentsFolder = root.filePath(QStringLiteral("home/Documents")).toStdString();
+        ScriptedDialogs dialogs;
+        RecordingMainWindow window;
+        ASSERT_TRUE(InitializeProgram(sim, dialogs, window));
+        ASSERT_TRUE(QDir().mkpath(QString::fromStdString(ProgramDataFolder(dataFolder))));
+        sim.SimulationFolder = root.filePath(QStringLiteral("herd/")).toStdString();
+        sim.SimulationFileName = "Dairy Herd.zsim";
+        sim.AutoSaveOnExit = false;
+        ASSERT_TRUE(SaveDefaultDataFile(sim, dialogs, window).written());
+
+        Simulation kept;
+        ASSERT_TRUE(LoadSimulationFile(kept, herd.toStdString()).loaded);
+        kept.AnimalGroupsCollection.at(kLactating)->NumberInGroup = 133;
+        ASSERT_TRUE(SaveSimulationFile(kept, DefaultSimulationFilePath(dataFolder)).written());
+
+        QSettings store(root.filePath(QStringLiteral("config/PEXO/ZORV.conf")), QSettings::IniFormat);
+        store.setValue(kEndedSessionFolderSetting, QByteArray::fromStdString(sim.SimulationFolder));
+        store.setValue(kEndedSessionFileSetting, QByteArray("Dairy Herd.zsim"));
+    }
+    const auto recordKept = [this] {
+        const QSettings store(root.filePath(QStringLiteral("config/PEXO/ZORV.conf")), QSettings::IniFormat);
+        return store.value(kEndedSessionFileSetting).toByteArray() == "Dairy Herd.zsim";
+    };
+    const QByteArray keptBytes = FileContents(DefaultSimulationFilePath(dataFolder).string());
+
+    // The question of the first start waits; the splash before it takes 20 s.
+    QProcess first;
+    first.setProcessEnvironment(environment);
+    first.setProcessChannelMode(QProcess::MergedChannels);
+    first.start(QStringLiteral(ZORV_PROGRAM), {feedlot});
+    ASSERT_TRUE(first.waitForStarted(10000));
+    EXPECT_FALSE(QTest::qWaitFor([&] { return !server.requests().isEmpty(); }, 26000))
+        << "the start-up did not wait for its question";
+    terminate(first);
+    EXPECT_EQ(FileContents(DefaultSimulationFilePath(dataFolder).string()), keptBytes);
+    EXPECT_EQ(count(herd.toStdString()), "120");
+    EXPECT_TRUE(recordKept());
+
+    QProcess second;
+    start(second, {});
+    terminate(second);
+    EXPECT_EQ(count(DefaultSimulationFilePath(dataFolder).string()), "133") << "not resumed";
+    EXPECT_EQ(count(herd.toStdString()), "120");
+    EXPECT_TRUE(recordKept());
 }
 
 } // namespace

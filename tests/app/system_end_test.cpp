@@ -25,7 +25,9 @@
 #include "screens/inputs/group_columns_view.h"
 #include "shell/main_window.h"
 #include "shell/simulation_files.h"
+#include "shell/file_commands.h"
 #include "shell/system_end.h"
+#include "common/failing_writes.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -70,6 +72,7 @@ void PrintTo(const Situation& s, std::ostream* out)
 
 class SystemEndTest : public DairyHerdTest {
   public:
+    using ShellTest::dialogs;
     using ShellTest::sim;
     using ShellTest::window;
 
@@ -305,6 +308,247 @@ TEST_F(SystemEndTest, ASessionManagerThatAllowsNoQuestion)
     EXPECT_EQ(held(defaultFile()), "120 55 Minerals");
     EXPECT_EQ(held(herdFile.toStdString()), "120 55 Minerals");
 }
+
+// --- Auto-save off: the next start resumes the session the system ended ---
+//
+// The system ends the program while the simulation holds the 133 lactating
+// cows its file does not (120 there): the default simulation file keeps
+// them, and the program's settings store says so. The next start opens them
+// under the herd's file name, counted as changed against the file on disk,
+// so that Save writes them and Load asks its question; the record is used
+// once. A normal exit answered No, an end with nothing unsaved or with
+// auto-save on, and an end while a command changes the current file leave
+// the next start as it always was: the file the settings name, as saved.
+
+// What the next start holds: its file, the lactating cows' count, whether
+// Load asks to save first, and whether the record is still kept.
+struct NextStartHolds {
+    std::string file;
+    std::string count;
+    bool changed = false;
+};
+
+struct EndingCase {
+    const char* name;
+    bool autoSave;
+    std::function<void(SystemEndTest&)> end;
+    NextStartHolds next;
+    const char* herd; // the herd's file after the end
+};
+
+void PrintTo(const EndingCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class EndedSessionFixture : public SystemEndTest {
+  public:
+    // Starts again on the same folders and settings store, and looks at what
+    // the start holds.
+    NextStartHolds startAgain(StartOptions options = {})
+    {
+        next = std::make_unique<NextStart>(*this);
+        dialogs.askAgain();
+        EXPECT_TRUE(next->window->Load(Quiet(options)));
+        NextStartHolds holds;
+        holds.file = next->sim.SimulationFileName;
+        const AnimalGroupPtr* cows = next->sim.AnimalGroupsCollection.find(kLactating);
+        holds.count = cows != nullptr ? std::to_string((*cows)->NumberInGroup) : "(none)";
+        return holds;
+    }
+    // Whether Load asks to save the simulation first (answered Cancel).
+    bool loadAsksToSave()
+    {
+        const std::size_t before = dialogs.asked.size();
+        dialogs.answerMessage(Answer::Cancel);
+        next->window->files().LoadSimulation();
+        const bool asked = dialogs.asked.size() > before &&
+                           dialogs.asked[before].message.title == kSaveBeforeLoadingTitle &&
+                           dialogs.asked[before].message.text == SaveBeforeLoadingText(next->sim.SimulationFileName);
+        if (!asked)
+            dialogs.answerMessage(Answer::OK); // the answer left unused
+        return asked;
+    }
+    bool recordKept() { return store.childGroups().contains(QString::fromLatin1(kEndedSessionSettings)); }
+
+    std::unique_ptr<NextStart> next;
+};
+
+class EndedSessionTest : public EndedSessionFixture, public ::testing::WithParamInterface<EndingCase> {};
+
+const EndingCase kEndings[] = {
+    {"ASignalWithChanges", false,
+     [](SystemEndTest& t) {
+         t.countTyped(QStringLiteral("133"), true);
+         t.signal(SIGTERM);
+     },
+     {"Dairy Herd.zsim", "133", true}, "120"},
+    {"AHangUpWithChangesTypedWithoutEnter", false,
+     [](SystemEndTest& t) {
+         t.countTyped(QStringLiteral("133"), false);
+         t.signal(SIGHUP);
+     },
+     {"Dairy Herd.zsim", "133", true}, "120"},
+    {"ASessionManagerThatAllowsNoQuestion", false,
+     [](SystemEndTest& t) {
+         t.countTyped(QStringLiteral("133"), true);
+         EXPECT_TRUE(t.window->SessionEnds(false));
+         EXPECT_TRUE(t.ended->wait(5000));
+     },
+     {"Dairy Herd.zsim", "133", true}, "120"},
+    // The exit's own question answered Cancel before: the program stayed,
+    // and its end now keeps the changes the same way.
+    {"ASignalAfterTheExitWasCancelled", false,
+     [](SystemEndTest& t) {
+         t.countTyped(QStringLiteral("133"), true);
+         t.backToTheMainWindow();
+         t.dialogs.answerMessage(Answer::Cancel);
+         EXPECT_FALSE(t.window->close());
+         t.signal(SIGTERM);
+     },
+     {"Dairy Herd.zsim", "133", true}, "120"},
+    {"ASignalWithoutChanges", false, [](SystemEndTest& t) { t.signal(SIGTERM); },
+     {"Dairy Herd.zsim", "120", false}, "120"},
+    {"ANormalExitAnsweredNo", false,
+     [](SystemEndTest& t) {
+         t.countTyped(QStringLiteral("133"), true);
+         t.backToTheMainWindow();
+         t.dialogs.answerMessage(Answer::No);
+         EXPECT_TRUE(t.window->close());
+     },
+     {"Dairy Herd.zsim", "120", false}, "120"},
+    {"ASignalWithAutoSaveOn", true,
+     [](SystemEndTest& t) {
+         t.countTyped(QStringLiteral("133"), true);
+         t.signal(SIGTERM);
+     },
+     {"Dairy Herd.zsim", "133", false}, "133"},
+    // Load of the feedlot sample, the changes not saved first: the end while
+    // its Open dialog is up. The settings name the herd still.
+    {"ASignalWhileLoadChangesTheFile", false,
+     [](SystemEndTest& t) {
+         t.countTyped(QStringLiteral("133"), true);
+         t.backToTheMainWindow();
+         t.dialogs.answerMessage(Answer::No);
+         t.dialogs.answerOpen(ZORV_SOURCE_DIR "/docs/samples/Feedlot.zsim");
+         t.dialogs.whileOpen = [&t](const ScriptedDialogs::Asked& asked) {
+             if (asked.kind == ScriptedDialogs::Asked::Kind::OpenFile)
+                 t.signal(SIGTERM);
+         };
+         t.window->action(QStringLiteral("mnuLoadSimulation"))->trigger();
+         t.dialogs.whileOpen = nullptr;
+     },
+     {"Dairy Herd.zsim", "120", false}, "120"},
+};
+
+TEST_P(EndedSessionTest, TheNextStartResumesWhatTheSystemEnded)
+{
+    const EndingCase& c = GetParam();
+    start(c.autoSave);
+    const SystemEnd systemEnd(*window);
+    c.end(*this);
+    EXPECT_EQ(held(herdFile.toStdString()).substr(0, 3), c.herd);
+
+    const NextStartHolds holds = startAgain();
+    EXPECT_EQ(holds.file, c.next.file);
+    EXPECT_EQ(next->sim.SimulationFolder, folder.path().toStdString() + "/");
+    EXPECT_EQ(holds.count, c.next.count);
+    EXPECT_TRUE(next->window->windowTitle().endsWith(QString::fromStdString(" " + c.next.file)))
+        << next->window->windowTitle().toStdString();
+    EXPECT_FALSE(recordKept()) << "kept after a start used it";
+    EXPECT_EQ(loadAsksToSave(), c.next.changed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, EndedSessionTest, ::testing::ValuesIn(kEndings),
+                         [](const ::testing::TestParamInfo<EndingCase>& info) { return info.param.name; });
+
+// The resumed simulation is the herd's: Save writes it into the herd's file,
+// after which it is unchanged, and the start after that opens the file as
+// saved.
+TEST_F(EndedSessionFixture, SaveWritesTheResumedChanges)
+{
+    start(false);
+    const SystemEnd systemEnd(*window);
+    countTyped(QStringLiteral("133"), true);
+    signal(SIGTERM);
+    ASSERT_EQ(startAgain().count, "133");
+    ASSERT_TRUE(next->window->files().Save());
+    EXPECT_EQ(held(herdFile.toStdString()).substr(0, 3), "133");
+    EXPECT_FALSE(loadAsksToSave());
+
+    const NextStartHolds third = startAgain();
+    EXPECT_EQ(third.count, "133");
+    EXPECT_FALSE(loadAsksToSave());
+}
+
+// Without the default simulation file written (a disk full past 4 KB) the
+// record is not written either: the next start opens the file as saved.
+TEST_F(EndedSessionFixture, NoRecordWithoutTheDefaultSimulation)
+{
+    start(false);
+    const SystemEnd systemEnd(*window);
+    countTyped(QStringLiteral("133"), true);
+    {
+        const FileSizeLimit full(4096);
+        signal(SIGTERM);
+    }
+    EXPECT_EQ(held(defaultFile()), "(unreadable)");
+    EXPECT_FALSE(recordKept());
+    const NextStartHolds holds = startAgain();
+    EXPECT_EQ(holds.count, "120");
+    EXPECT_FALSE(loadAsksToSave());
+}
+
+// A file named on the command line at the resumed start is loaded as Load
+// does: the question about the changed herd first. Cancel keeps the resumed
+// herd, No loads the file, Yes saves the herd and then loads the file.
+struct CommandLineCase {
+    const char* name;
+    Answer answer;
+    NextStartHolds next;
+    const char* herd; // the herd's file
+};
+
+void PrintTo(const CommandLineCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class ResumedStartTest : public EndedSessionFixture, public ::testing::WithParamInterface<CommandLineCase> {};
+
+TEST_P(ResumedStartTest, AFileOnTheCommandLineAsksFirst)
+{
+    const CommandLineCase& c = GetParam();
+    const QString feedlot = folder.filePath(QStringLiteral("Feedlot.zsim"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ZORV_SOURCE_DIR "/docs/samples/Feedlot.zsim"), feedlot));
+    start(false);
+    const SystemEnd systemEnd(*window);
+    countTyped(QStringLiteral("133"), true);
+    signal(SIGTERM);
+
+    dialogs.asked.clear();
+    dialogs.answerMessage(c.answer);
+    StartOptions options;
+    options.commandLineFile = feedlot.toStdString();
+    const NextStartHolds holds = startAgain(options);
+    ASSERT_FALSE(dialogs.asked.empty());
+    EXPECT_EQ(dialogs.asked.front().message.title, kSaveBeforeLoadingTitle);
+    EXPECT_EQ(dialogs.asked.front().message.text, SaveBeforeLoadingText("Dairy Herd.zsim"));
+    EXPECT_EQ(holds.file, c.next.file);
+    EXPECT_EQ(holds.count, c.next.count);
+    EXPECT_EQ(held(herdFile.toStdString()).substr(0, 3), c.herd);
+    EXPECT_FALSE(recordKept());
+    EXPECT_EQ(loadAsksToSave(), c.next.changed);
+}
+
+const CommandLineCase kCommandLineCases[] = {
+    {"Cancel", Answer::Cancel, {"Dairy Herd.zsim", "133", true}, "120"},
+    {"No", Answer::No, {"Feedlot.zsim", "(none)", false}, "120"},
+    {"Yes", Answer::Yes, {"Feedlot.zsim", "(none)", false}, "133"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Answers, ResumedStartTest, ::testing::ValuesIn(kCommandLineCases),
+                         [](const ::testing::TestParamInfo<CommandLineCase>& info) { return info.param.name; });
 
 } // namespace
 } // namespace zorv::testing::system_end
