@@ -60,13 +60,15 @@ class MainWindow : public QMainWindow, public ShellServices, private ScreenHost 
 
     // The start-up. False when the program cannot go on and must end.
     bool Load(const StartOptions& options);
+    // The start-up is over: the user's simulation is in memory (started).
+    bool HasStarted() const { return started_; }
     // The exit: true when the program may end, false when the user stays.
     bool ExitProgram();
     // The system ends the program and no one can answer (SIGTERM, SIGHUP):
     // the exit's writes that need no answer, also while a dialog or a
-    // message is open, then mustEndNow. During the start-up nothing is
-    // written; during long work the work is asked to stop and the end
-    // follows it.
+    // message is open, then mustEndNow. During the start-up, and once the
+    // exit has run and the window closes, nothing is written; during long
+    // work the work is asked to stop and the end follows it.
     void EndWithoutQuestions();
     // A session manager ends the session (QGuiApplication::commitDataRequest):
     // the exit as the close box runs it, its questions asked only when the
@@ -134,6 +136,9 @@ class MainWindow : public QMainWindow, public ShellServices, private ScreenHost 
     QDialog* editInputsWindow() const { return editInputs_; }
 
   signals:
+    // The start-up is over: from now on the system's end writes what the
+    // exit writes (EndWithoutQuestions).
+    void started();
     // The user closed the window, or the system ends the program: the
     // program may end.
     void programEnding();
@@ -210,6 +215,9 @@ class MainWindow : public QMainWindow, public ShellServices, private ScreenHost 
     bool started_ = false;
     // The program is on its way out at the system's request.
     bool ending_ = false;
+    // The exit has run and the window is closing: the program is on its
+    // way out at the user's request.
+    bool exiting_ = false;
     // The system asked for the end while long work ran.
     bool endAfterWork_ = false;
     // The work lock: its depth, the work's Cancel, and the controls it

@@ -122,6 +122,7 @@ bool MainWindow::Load(const StartOptions& options)
             files_->RememberAsSaved();
         sim.ProgramStarted = true;
         started_ = true;
+        emit started();
         // The record of an ended session is used once; should this start be
         // ended before here, it is kept for the next.
         context_.store.remove(QString::fromLatin1(kEndedSessionSettings));
@@ -243,6 +244,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
         return;
     }
     event->accept();
+    exiting_ = true;
     emit programEnding();
 }
 
@@ -339,8 +341,9 @@ bool MainWindow::writeWithoutQuestions()
 {
     if (ending_)
         return false;
-    if (!started_) {
-        // Nothing the user did can be lost yet: nothing is written.
+    if (!started_ || exiting_) {
+        // Nothing the user did can be lost yet, or the exit has written
+        // what it writes (the user's answers included): nothing is written.
         ending_ = true;
         return true;
     }
@@ -367,7 +370,8 @@ bool MainWindow::writeWithoutQuestions()
 
 void MainWindow::endNow()
 {
-    emit programEnding();
+    if (!exiting_)
+        emit programEnding();
     emit mustEndNow();
 }
 

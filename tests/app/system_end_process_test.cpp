@@ -32,8 +32,13 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
+#include <spawn.h>
 #include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <vector>
 
 namespace zorv::testing::system_end_process {
 namespace {
@@ -208,6 +213,69 @@ TEST_F(ProgramEndedBySignalTest, TheNextStartResumesWhatTheEndKept)
     EXPECT_EQ(count(DefaultSimulationFilePath(dataFolder).string()), "133") << "not resumed";
     EXPECT_EQ(count(herd.toStdString()), "120");
     EXPECT_TRUE(recordKept());
+}
+
+// A signal in the first moments of a start, sent at one moment after another
+// (from the moment the program is started, before its own code runs, to the
+// middle of its splash screen), by both signals: each start ends at once with
+// status 0 and the end has written nothing (no settings file, no default
+// simulation file; the start's own copies of the feed libraries, each put in
+// place whole, may have begun). The
+// program is started with the two signals blocked, as a signal sent before
+// it could handle one finds it: the signal waits until the program handles
+// it, so that none of these moments depends on how fast the program starts.
+TEST_F(ProgramEndedBySignalTest, ASignalInTheFirstMomentsEndsTheStartWithStatusZero)
+{
+    std::vector<std::string> environmentTexts;
+    for (const QString& entry : environment.toStringList())
+        environmentTexts.push_back(entry.toStdString());
+    std::vector<char*> environmentPointers;
+    for (std::string& entry : environmentTexts)
+        environmentPointers.push_back(entry.data());
+    environmentPointers.push_back(nullptr);
+    std::string program = ZORV_PROGRAM;
+    char* arguments[] = {program.data(), nullptr};
+
+    const QString settings = QString::fromStdString(SettingsFilePath(dataFolder).string());
+    const QString defaultSimulation = QString::fromStdString(DefaultSimulationFilePath(dataFolder).string());
+    const int moments[] = {0, 1, 2, 5, 10, 20, 50, 100, 200, 400};
+    for (const int milliseconds : moments) {
+        for (const int number : {SIGTERM, SIGHUP}) {
+            SCOPED_TRACE(std::to_string(milliseconds) + " ms, signal " + std::to_string(number));
+            posix_spawnattr_t attributes;
+            posix_spawnattr_init(&attributes);
+            sigset_t blocked;
+            sigemptyset(&blocked);
+            sigaddset(&blocked, SIGTERM);
+            sigaddset(&blocked, SIGHUP);
+            posix_spawnattr_setsigmask(&attributes, &blocked);
+            posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK);
+            pid_t pid = 0;
+            const int spawned =
+                posix_spawn(&pid, program.c_str(), nullptr, &attributes, arguments, environmentPointers.data());
+            posix_spawnattr_destroy(&attributes);
+            ASSERT_EQ(spawned, 0);
+            std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+            ::kill(pid, number);
+            int status = 0;
+            pid_t ended = 0;
+            for (int waited = 0; waited < 5000 && ended == 0; waited += 10) {
+                ended = ::waitpid(pid, &status, WNOHANG);
+                if (ended == 0)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+            if (ended == 0) {
+                ::kill(pid, SIGKILL);
+                ::waitpid(pid, &status, 0);
+                ADD_FAILURE() << "the program did not end";
+                continue;
+            }
+            EXPECT_TRUE(WIFEXITED(status)) << "killed by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+            EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 0);
+            EXPECT_FALSE(QFileInfo::exists(settings));
+            EXPECT_FALSE(QFileInfo::exists(defaultSimulation));
+        }
+    }
 }
 
 } // namespace

@@ -550,5 +550,130 @@ const CommandLineCase kCommandLineCases[] = {
 INSTANTIATE_TEST_SUITE_P(Answers, ResumedStartTest, ::testing::ValuesIn(kCommandLineCases),
                          [](const ::testing::TestParamInfo<CommandLineCase>& info) { return info.param.name; });
 
+// --- The program's first and last moments ---
+//
+// A signal at any moment of the program ends it with status 0: from the
+// first moment of main() until the main window has started, at once and
+// writing nothing; in the last moments of a normal exit (the exit answered,
+// the window closing; the window gone; the signal handling's own end, the
+// last step of main()) writing nothing more, the program's exit going on.
+// Each case runs in a process of its own, which the signal may end: it ends
+// with 1 where the signal should have ended it and did not, with 2 where
+// something was written after the exit had written what it writes.
+
+// The dairy sample with its dry cows named "Lactating Cows" too: its load
+// tells "Duplicate Animal Group Name".
+std::string Twins(const QString& folder)
+{
+    QByteArray bytes = FileContents(ZORV_SOURCE_DIR "/docs/samples/Dairy Herd.zsim");
+    bytes.replace("\r\nDry Cows\r\n", "\r\nLactating Cows\r\n");
+    const QString path = folder + QStringLiteral("/Twins.zsim");
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(bytes);
+    return path.toStdString();
+}
+
+class ProgramMomentTest;
+
+struct ProgramMoment {
+    const char* name;
+    // Brings the program to the moment and signals it there; what the
+    // process then ends with when the signal has not ended it.
+    int (ProgramMomentTest::*signalAt)();
+};
+
+void PrintTo(const ProgramMoment& m, std::ostream* out)
+{
+    *out << m.name;
+}
+
+class ProgramMomentTest : public SystemEndTest, public ::testing::WithParamInterface<ProgramMoment> {
+  public:
+    int theWindowMadeNotStarted()
+    {
+        window = std::make_unique<MainWindow>(context, factories);
+        const SystemEnd systemEnd(*window);
+        std::raise(SIGTERM);
+        QTest::qWait(50);
+        return 1;
+    }
+    // The start-up's "Duplicate Animal Group Name", the herd being loaded
+    // from the command line.
+    int aStartUpMessageOpen()
+    {
+        StartOptions options;
+        options.commandLineFile = Twins(folder.path());
+        window = std::make_unique<MainWindow>(context, factories);
+        const SystemEnd systemEnd(*window);
+        dialogs.whileOpen = [](const ScriptedDialogs::Asked&) {
+            std::raise(SIGHUP);
+            QTest::qWait(50);
+        };
+        window->Load(Quiet(options));
+        QTest::qWait(50);
+        return 1;
+    }
+    // The exit answered No (auto-save off, 133 cows typed) has written the
+    // settings and the default simulation file; the window closes, and the
+    // signal comes. Written again, or kept for the next start, is 2.
+    int theExitAnsweredTheWindowClosing()
+    {
+        start(false);
+        const SystemEnd systemEnd(*window);
+        countTyped(QStringLiteral("133"), true);
+        backToTheMainWindow();
+        dialogs.answerMessage(Answer::No);
+        QObject::connect(window.get(), &MainWindow::programEnding, [this] {
+            QFile::remove(QString::fromStdString(defaultFile()));
+            std::raise(SIGTERM);
+        });
+        if (!window->close())
+            return 3;
+        QTest::qWait(50);
+        const bool written = QFile::exists(QString::fromStdString(defaultFile())) ||
+                             store.childGroups().contains(QString::fromLatin1(kEndedSessionSettings)) ||
+                             FileContents(herdFile.toStdString()) != herdBefore;
+        return written ? 2 : 0;
+    }
+    int theWindowGone()
+    {
+        start(false);
+        const SystemEnd systemEnd(*window);
+        window.reset();
+        std::raise(SIGHUP);
+        QTest::qWait(50);
+        return 0;
+    }
+    // The last step of main(): the handling's own end.
+    int theSignalHandlingsOwnEnd()
+    {
+        start(false);
+        {
+            const SystemEnd systemEnd(*window);
+        }
+        std::raise(SIGTERM);
+        QTest::qWait(50);
+        return 0;
+    }
+};
+
+const ProgramMoment kProgramMoments[] = {
+    {"TheWindowMadeNotStarted", &ProgramMomentTest::theWindowMadeNotStarted},
+    {"AStartUpMessageOpen", &ProgramMomentTest::aStartUpMessageOpen},
+    {"TheExitAnsweredTheWindowClosing", &ProgramMomentTest::theExitAnsweredTheWindowClosing},
+    {"TheWindowGone", &ProgramMomentTest::theWindowGone},
+    {"TheSignalHandlingsOwnEnd", &ProgramMomentTest::theSignalHandlingsOwnEnd},
+};
+
+TEST_P(ProgramMomentTest, ASignalEndsTheProgramWithStatusZero)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(std::_Exit((this->*GetParam().signalAt)()), ::testing::ExitedWithCode(0), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, ProgramMomentTest, ::testing::ValuesIn(kProgramMoments),
+                         [](const ::testing::TestParamInfo<ProgramMoment>& info) { return info.param.name; });
+
 } // namespace
 } // namespace zorv::testing::system_end
