@@ -376,13 +376,15 @@ class EndedSessionFixture : public SystemEndTest {
 
 class EndedSessionTest : public EndedSessionFixture, public ::testing::WithParamInterface<EndingCase> {};
 
+// 133 cows typed in the Edit Inputs window with Enter, then SIGTERM.
+void CountTypedThenSignal(SystemEndTest& t)
+{
+    t.countTyped(QStringLiteral("133"), true);
+    t.signal(SIGTERM);
+}
+
 const EndingCase kEndings[] = {
-    {"ASignalWithChanges", false,
-     [](SystemEndTest& t) {
-         t.countTyped(QStringLiteral("133"), true);
-         t.signal(SIGTERM);
-     },
-     {"Dairy Herd.zsim", "133", true}, "120"},
+    {"ASignalWithChanges", false, CountTypedThenSignal, {"Dairy Herd.zsim", "133", true}, "120"},
     {"AHangUpWithChangesTypedWithoutEnter", false,
      [](SystemEndTest& t) {
          t.countTyped(QStringLiteral("133"), false);
@@ -417,12 +419,7 @@ const EndingCase kEndings[] = {
          EXPECT_TRUE(t.window->close());
      },
      {"Dairy Herd.zsim", "120", false}, "120"},
-    {"ASignalWithAutoSaveOn", true,
-     [](SystemEndTest& t) {
-         t.countTyped(QStringLiteral("133"), true);
-         t.signal(SIGTERM);
-     },
-     {"Dairy Herd.zsim", "133", false}, "133"},
+    {"ASignalWithAutoSaveOn", true, CountTypedThenSignal, {"Dairy Herd.zsim", "133", false}, "133"},
     // Load of the feedlot sample, the changes not saved first: the end while
     // its Open dialog is up. The settings name the herd still.
     {"ASignalWhileLoadChangesTheFile", false,
@@ -469,8 +466,7 @@ TEST_F(EndedSessionFixture, SaveWritesTheResumedChanges)
 {
     start(false);
     const SystemEnd systemEnd(*window);
-    countTyped(QStringLiteral("133"), true);
-    signal(SIGTERM);
+    CountTypedThenSignal(*this);
     ASSERT_EQ(startAgain().count, "133");
     ASSERT_TRUE(next->window->files().Save());
     EXPECT_EQ(held(herdFile.toStdString()).substr(0, 3), "133");
@@ -523,8 +519,7 @@ TEST_P(ResumedStartTest, AFileOnTheCommandLineAsksFirst)
     ASSERT_TRUE(QFile::copy(QStringLiteral(ZORV_SOURCE_DIR "/docs/samples/Feedlot.zsim"), feedlot));
     start(false);
     const SystemEnd systemEnd(*window);
-    countTyped(QStringLiteral("133"), true);
-    signal(SIGTERM);
+    CountTypedThenSignal(*this);
 
     dialogs.asked.clear();
     dialogs.answerMessage(c.answer);
