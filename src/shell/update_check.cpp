@@ -156,13 +156,13 @@ void UpdateCheck::checkInteractively(Opening opening, QWidget* parent)
         if (opening == Opening::Modeless) {
             if (window_)
                 window_->close();
-            auto* window = new WebUpdateWindow(context_, std::move(parameters), true, parent);
+            auto* window = new WebUpdateWindow(context_, shell_, std::move(parameters), true, parent);
             window->setAttribute(Qt::WA_DeleteOnClose);
             window->setWindowFlag(Qt::WindowStaysOnTopHint);
             window_ = window;
             window->show();
         } else {
-            WebUpdateWindow window(context_, std::move(parameters), false, parent);
+            WebUpdateWindow window(context_, shell_, std::move(parameters), false, parent);
             window.exec();
         }
     });

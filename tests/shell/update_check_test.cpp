@@ -163,6 +163,34 @@ TEST_F(UpdateCheckTest, TheQuietCheckSpeaksAfterLongWork)
     EXPECT_EQ(dialogs.messages().front().text, NewerVersionText("1.99.3"));
 }
 
+// The download window's transfer ends while long work runs: what it tells,
+// and the folder it opens, wait for the work's end; so does a transfer that
+// fails (an archive whose checksum differs).
+TEST_F(UpdateCheckTest, TheDownloadWindowSpeaksAfterLongWork)
+{
+    for (const bool whole : {true, false}) {
+        SCOPED_TRACE(whole ? "the archive saved" : "the archive refused");
+        dialogs.asked.clear();
+        opened.clear();
+        listVersion("1.99.0", whole ? Sha256Hex(archive) : Sha256Hex("another archive"));
+        window->action(QStringLiteral("mnuCheckUpdate"))->trigger();
+        WebUpdateWindow* updateWindow = window->updates().window();
+        ASSERT_NE(updateWindow, nullptr);
+        window->BeginWork(nullptr, nullptr, {});
+        ASSERT_TRUE(waitForTransfer(updateWindow));
+        QTest::qWait(10);
+        EXPECT_TRUE(dialogs.messages().empty()) << "told during the work";
+        EXPECT_TRUE(opened.empty());
+
+        window->EndWork();
+        QTest::qWait(10);
+        ASSERT_EQ(dialogs.messages().size(), 1u);
+        EXPECT_EQ(dialogs.messages().front().title, kWebUpdateTitle);
+        EXPECT_EQ(opened.size(), whole ? 1u : 0u);
+        updateWindow->close();
+    }
+}
+
 TEST_F(UpdateCheckTest, TheFetchedListGoesWithItsFetch)
 {
     listVersion("1.99.0", "");
