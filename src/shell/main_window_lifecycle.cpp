@@ -142,8 +142,10 @@ bool MainWindow::resumeEndedSession()
 {
     const QSettings& store = context_.store;
     const Simulation& sim = context_.sim;
-    const std::string folder = store.value(QString::fromLatin1(kEndedSessionFolderSetting)).toByteArray().toStdString();
-    const std::string file = store.value(QString::fromLatin1(kEndedSessionFileSetting)).toByteArray().toStdString();
+    const std::string folder =
+        store.value(QString::fromLatin1(kEndedSessionFolderSetting)).toByteArray().toStdString();
+    const std::string file =
+        store.value(QString::fromLatin1(kEndedSessionFileSetting)).toByteArray().toStdString();
     if (file.empty() || file == kDefaultSimulationFileName || file != sim.SimulationFileName ||
         folder != sim.SimulationFolder)
         return false;
@@ -298,7 +300,7 @@ void MainWindow::EndWithoutQuestions()
 
 bool MainWindow::SessionEnds(bool mayAsk)
 {
-    if (!mayAsk || !started_ || ending_ || commandWaits()) {
+    if (!mayAsk || !started_ || ending_ || exiting_ || commandWaits()) {
         // The writes now, while the manager waits for them (or, during long
         // work, as soon as it is over); the end once it has its answer.
         if (writeWithoutQuestions())

@@ -20,9 +20,9 @@ namespace {
 
 // Who ends the program on a signal, as the handler reads it.
 enum EndBy : int {
-    kEndAtOnce,            // the main window has not started: the handler ends the program
-    kTheWindow,            // the event loop runs the window's end
-    kTheProgramsOwnExit,   // the event loop is over: the program's exit ends it
+    kEndAtOnce,          // the main window has not started: the handler ends the program
+    kTheWindow,          // the event loop runs the window's end
+    kTheProgramsOwnExit, // the event loop is over: the program's exit ends it
 };
 std::atomic<int> endBy{kEndAtOnce};
 static_assert(std::atomic<int>::is_always_lock_free, "read by a signal handler");

@@ -107,7 +107,8 @@ void UpdateCheck::StartQuietCheck()
             if (!file.isEmpty() && CheckForNewerVersion(FsPath(file), kShortProgramName, version)) {
                 shell_.AfterWork([this, version] {
                     IgnoringErrors([&] {
-                        context_.dialogs.inform(NewerVersionText(version), kShortProgramName, MessageIcon::None);
+                        context_.dialogs.inform(NewerVersionText(version), kShortProgramName,
+                                                MessageIcon::None);
                     });
                 });
             }

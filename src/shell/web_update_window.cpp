@@ -64,8 +64,8 @@ int WebUpdateWindow::ProgressPercent(qint64 received, qint64 remaining)
 
 WebUpdateWindow::WebUpdateWindow(ShellContext& context, ShellServices& shell, WebUpdateParameters parameters,
                                  bool autoStart, QWidget* parent)
-    : QDialog(parent), context_(context), shell_(shell), parameters_(std::move(parameters)), autoStart_(autoStart),
-      download_(new Downloader(this))
+    : QDialog(parent), context_(context), shell_(shell), parameters_(std::move(parameters)),
+      autoStart_(autoStart), download_(new Downloader(this))
 {
     setObjectName(QStringLiteral("frmWebUpdate"));
     setWindowTitle(QString::fromLatin1(kWebUpdateTitle));
@@ -158,8 +158,8 @@ void WebUpdateWindow::connectEvents()
         progress_->setVisible(false);
         shell_.AfterWork([&context = context_, folder = parameters_.localFolder] {
             IgnoringErrors([&] {
-                context.dialogs.inform("Download complete!\r\n\r\nThe file was saved at '" + folder.toStdString() +
-                                           "'",
+                context.dialogs.inform("Download complete!\r\n\r\nThe file was saved at '" +
+                                           folder.toStdString() + "'",
                                        kWebUpdateTitle, MessageIcon::Information);
                 context.openUrl(QUrl::fromLocalFile(folder));
             });
@@ -173,8 +173,8 @@ void WebUpdateWindow::connectEvents()
     connect(d, &Downloader::error, this, [this](int number, const QString&, const QString& description) {
         progress_->setVisible(false);
         start_->setEnabled(true);
-        shell_.AfterWork([&context = context_, text = "ERROR: " + std::to_string(number) + " - " +
-                                                     description.toStdString()] {
+        shell_.AfterWork([&context = context_,
+                          text = "ERROR: " + std::to_string(number) + " - " + description.toStdString()] {
             IgnoringErrors([&] { context.dialogs.inform(text, kWebUpdateTitle, MessageIcon::Critical); });
         });
     });

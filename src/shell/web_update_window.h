@@ -36,8 +36,8 @@ class WebUpdateWindow : public QDialog {
     // With autoStart the first showing starts the download; otherwise it asks
     // for the archive's size and waits for Start. A transfer that ends while
     // long work runs is told of once the work is over.
-    WebUpdateWindow(ShellContext& context, ShellServices& shell, WebUpdateParameters parameters, bool autoStart,
-                    QWidget* parent = nullptr);
+    WebUpdateWindow(ShellContext& context, ShellServices& shell, WebUpdateParameters parameters,
+                    bool autoStart, QWidget* parent = nullptr);
     ~WebUpdateWindow() override;
 
     void StartDownload();

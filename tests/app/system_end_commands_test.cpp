@@ -172,7 +172,8 @@ class CommandEndTest : public DairyHerdTest, public ::testing::WithParamInterfac
         const auto items = tab.constraintsList().findItems(QStringLiteral("Milk Yield"), Qt::MatchExactly);
         ASSERT_EQ(items.size(), 1);
         tab.constraintsList().setCurrentItem(items.front());
-        tab.DropOnConstraintsGrid(DragLabel{QStringLiteral("Constraints List"), QStringLiteral("Milk Yield")});
+        tab.DropOnConstraintsGrid(
+            DragLabel{QStringLiteral("Constraints List"), QStringLiteral("Milk Yield")});
         Grid& ranges = tab.feedsGrid();
         for (const auto& [col, text] : {std::pair{3, max}, std::pair{2, min}, std::pair{4, step}}) {
             ranges.setFocus();
@@ -219,10 +220,13 @@ class CommandEndTest : public DairyHerdTest, public ::testing::WithParamInterfac
     static std::string TitleOf(const ScriptedDialogs::Asked& asked)
     {
         switch (asked.kind) {
-        case ScriptedDialogs::Asked::Kind::Message: return asked.message.title;
-        case ScriptedDialogs::Asked::Kind::Input: return asked.input.title;
+        case ScriptedDialogs::Asked::Kind::Message:
+            return asked.message.title;
+        case ScriptedDialogs::Asked::Kind::Input:
+            return asked.input.title;
         case ScriptedDialogs::Asked::Kind::OpenFile:
-        case ScriptedDialogs::Asked::Kind::SaveFile: return asked.file.title;
+        case ScriptedDialogs::Asked::Kind::SaveFile:
+            return asked.file.title;
         }
         return {};
     }
@@ -240,9 +244,15 @@ class CommandEndTest : public DairyHerdTest, public ::testing::WithParamInterfac
         askedBefore = dialogs.asked.size();
         workingAtTheEnd = window->IsWorking();
         switch (GetParam().end) {
-        case End::Term: std::raise(SIGTERM); break;
-        case End::HangUp: std::raise(SIGHUP); break;
-        case End::SessionManager: sessionEnds = window->SessionEnds(true); break;
+        case End::Term:
+            std::raise(SIGTERM);
+            break;
+        case End::HangUp:
+            std::raise(SIGHUP);
+            break;
+        case End::SessionManager:
+            sessionEnds = window->SessionEnds(true);
+            break;
         }
     }
     // The end comes at the first turn of events while long work runs.
@@ -424,9 +434,9 @@ void RunLeastCostInfeasible(CommandEndTest& t)
 void RunLeastCostFailing(CommandEndTest& t)
 {
     t.toOptimizer(kLactating);
-    t.optimizer().leastCost().setSolver(
-        [](const auto&, const auto&, const auto&, const auto&, auto, std::string&, std::string&,
-           std::vector<double>&, double&, bool&) { throw ProgramError(ErrorNumber::Overflow); });
+    t.optimizer().leastCost().setSolver([](const auto&, const auto&, const auto&, const auto&, auto,
+                                           std::string&, std::string&, std::vector<double>&, double&,
+                                           bool&) { throw ProgramError(ErrorNumber::Overflow); });
     CommandEndTest::click(t.optimizer().leastCost(), "cmdLPOptimize");
 }
 
@@ -513,7 +523,8 @@ const Moment kMoments[] = {
     {"LoadDuringItsWork", LoadTwins, "Load Simulation", 1, true, "120", "Twins.zsim", "unchanged"},
     {"LoadInDuplicateName", LoadTwins, kDuplicateGroupNameTitle, 1, false, "120", "Twins.zsim", "unchanged"},
     {"RecentInTheQuestion", RecentTwins, kSaveBeforeLoadingTitle, 1, false, "133", "Twins.zsim", "unchanged"},
-    {"RecentInDuplicateName", RecentTwins, kDuplicateGroupNameTitle, 1, false, "120", "Twins.zsim", "unchanged"},
+    {"RecentInDuplicateName", RecentTwins, kDuplicateGroupNameTitle, 1, false, "120", "Twins.zsim",
+     "unchanged"},
     // The least-cost optimizer on the lactating cows.
     {"LeastCostBefore", RunLeastCost},
     {"LeastCostDuringItsWork", RunLeastCost, nullptr, 1, true},
@@ -589,9 +600,12 @@ TEST_P(CommandEndTest, TheProgramEndsAtOnceWithoutAQuestion)
 std::string CaseName(const ::testing::TestParamInfo<Case>& info)
 {
     switch (info.param.end) {
-    case End::Term: return std::string(info.param.moment.name) + "Term";
-    case End::HangUp: return std::string(info.param.moment.name) + "HangUp";
-    case End::SessionManager: break;
+    case End::Term:
+        return std::string(info.param.moment.name) + "Term";
+    case End::HangUp:
+        return std::string(info.param.moment.name) + "HangUp";
+    case End::SessionManager:
+        break;
     }
     return std::string(info.param.moment.name) + "SessionManager";
 }

@@ -251,8 +251,8 @@ TEST_F(ProgramEndedBySignalTest, ASignalInTheFirstMomentsEndsTheStartWithStatusZ
             posix_spawnattr_setsigmask(&attributes, &blocked);
             posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK);
             pid_t pid = 0;
-            const int spawned =
-                posix_spawn(&pid, program.c_str(), nullptr, &attributes, arguments, environmentPointers.data());
+            const int spawned = posix_spawn(&pid, program.c_str(), nullptr, &attributes, arguments,
+                                            environmentPointers.data());
             posix_spawnattr_destroy(&attributes);
             ASSERT_EQ(spawned, 0);
             std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
@@ -270,7 +270,8 @@ TEST_F(ProgramEndedBySignalTest, ASignalInTheFirstMomentsEndsTheStartWithStatusZ
                 ADD_FAILURE() << "the program did not end";
                 continue;
             }
-            EXPECT_TRUE(WIFEXITED(status)) << "killed by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+            EXPECT_TRUE(WIFEXITED(status))
+                << "killed by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
             EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 0);
             EXPECT_FALSE(QFileInfo::exists(settings));
             EXPECT_FALSE(QFileInfo::exists(defaultSimulation));

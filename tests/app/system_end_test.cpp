@@ -13,6 +13,7 @@
 // The change the program holds is the lactating cows' count, 133, made in
 // the Edit Inputs window opened from the View menu.
 #include "app/dairy_herd_fixture.h"
+#include "common/failing_writes.h"
 #include "common/widget_test_support.h"
 #include "core/data_file_names.h"
 #include "core/simulation_file.h"
@@ -23,11 +24,10 @@
 #include "screens/feeds/mix_quantities_view.h"
 #include "screens/inputs/edit_inputs_window.h"
 #include "screens/inputs/group_columns_view.h"
+#include "shell/file_commands.h"
 #include "shell/main_window.h"
 #include "shell/simulation_files.h"
-#include "shell/file_commands.h"
 #include "shell/system_end.h"
-#include "common/failing_writes.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -362,9 +362,9 @@ class EndedSessionFixture : public SystemEndTest {
         const std::size_t before = dialogs.asked.size();
         dialogs.answerMessage(Answer::Cancel);
         next->window->files().LoadSimulation();
-        const bool asked = dialogs.asked.size() > before &&
-                           dialogs.asked[before].message.title == kSaveBeforeLoadingTitle &&
-                           dialogs.asked[before].message.text == SaveBeforeLoadingText(next->sim.SimulationFileName);
+        const bool asked =
+            dialogs.asked.size() > before && dialogs.asked[before].message.title == kSaveBeforeLoadingTitle &&
+            dialogs.asked[before].message.text == SaveBeforeLoadingText(next->sim.SimulationFileName);
         if (!asked)
             dialogs.answerMessage(Answer::OK); // the answer left unused
         return asked;
@@ -385,22 +385,27 @@ void CountTypedThenSignal(SystemEndTest& t)
 
 const EndingCase kEndings[] = {
     {"ASignalWithChanges", false, CountTypedThenSignal, {"Dairy Herd.zsim", "133", true}, "120"},
-    {"AHangUpWithChangesTypedWithoutEnter", false,
+    {"AHangUpWithChangesTypedWithoutEnter",
+     false,
      [](SystemEndTest& t) {
          t.countTyped(QStringLiteral("133"), false);
          t.signal(SIGHUP);
      },
-     {"Dairy Herd.zsim", "133", true}, "120"},
-    {"ASessionManagerThatAllowsNoQuestion", false,
+     {"Dairy Herd.zsim", "133", true},
+     "120"},
+    {"ASessionManagerThatAllowsNoQuestion",
+     false,
      [](SystemEndTest& t) {
          t.countTyped(QStringLiteral("133"), true);
          EXPECT_TRUE(t.window->SessionEnds(false));
          EXPECT_TRUE(t.ended->wait(5000));
      },
-     {"Dairy Herd.zsim", "133", true}, "120"},
+     {"Dairy Herd.zsim", "133", true},
+     "120"},
     // The exit's own question answered Cancel before: the program stayed,
     // and its end now keeps the changes the same way.
-    {"ASignalAfterTheExitWasCancelled", false,
+    {"ASignalAfterTheExitWasCancelled",
+     false,
      [](SystemEndTest& t) {
          t.countTyped(QStringLiteral("133"), true);
          t.backToTheMainWindow();
@@ -408,21 +413,28 @@ const EndingCase kEndings[] = {
          EXPECT_FALSE(t.window->close());
          t.signal(SIGTERM);
      },
-     {"Dairy Herd.zsim", "133", true}, "120"},
-    {"ASignalWithoutChanges", false, [](SystemEndTest& t) { t.signal(SIGTERM); },
-     {"Dairy Herd.zsim", "120", false}, "120"},
-    {"ANormalExitAnsweredNo", false,
+     {"Dairy Herd.zsim", "133", true},
+     "120"},
+    {"ASignalWithoutChanges",
+     false,
+     [](SystemEndTest& t) { t.signal(SIGTERM); },
+     {"Dairy Herd.zsim", "120", false},
+     "120"},
+    {"ANormalExitAnsweredNo",
+     false,
      [](SystemEndTest& t) {
          t.countTyped(QStringLiteral("133"), true);
          t.backToTheMainWindow();
          t.dialogs.answerMessage(Answer::No);
          EXPECT_TRUE(t.window->close());
      },
-     {"Dairy Herd.zsim", "120", false}, "120"},
+     {"Dairy Herd.zsim", "120", false},
+     "120"},
     {"ASignalWithAutoSaveOn", true, CountTypedThenSignal, {"Dairy Herd.zsim", "133", false}, "133"},
     // Load of the feedlot sample, the changes not saved first: the end while
     // its Open dialog is up. The settings name the herd still.
-    {"ASignalWhileLoadChangesTheFile", false,
+    {"ASignalWhileLoadChangesTheFile",
+     false,
      [](SystemEndTest& t) {
          t.countTyped(QStringLiteral("133"), true);
          t.backToTheMainWindow();
@@ -435,7 +447,8 @@ const EndingCase kEndings[] = {
          t.window->action(QStringLiteral("mnuLoadSimulation"))->trigger();
          t.dialogs.whileOpen = nullptr;
      },
-     {"Dairy Herd.zsim", "120", false}, "120"},
+     {"Dairy Herd.zsim", "120", false},
+     "120"},
 };
 
 TEST_P(EndedSessionTest, TheNextStartResumesWhatTheSystemEnded)
@@ -543,7 +556,9 @@ const CommandLineCase kCommandLineCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Answers, ResumedStartTest, ::testing::ValuesIn(kCommandLineCases),
-                         [](const ::testing::TestParamInfo<CommandLineCase>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<CommandLineCase>& info) {
+                             return info.param.name;
+                         });
 
 // --- The program's first and last moments ---
 //

@@ -130,8 +130,8 @@ void ReportsScreen::buildControls()
         // A group whose run fails is told of once the report is made.
         const ModelErrorReport told = output_->modelErrorsAfterRendering();
         RenderDoc(report, SelectionOf(lists()), [this, &told](const std::string& name) {
-            return GroupOutputComputations(context_.sim, context_.model, name, "frmReports.RenderDoc", told) ==
-                   kModelRunOK;
+            return GroupOutputComputations(context_.sim, context_.model, name, "frmReports.RenderDoc",
+                                           told) == kModelRunOK;
         });
     });
     connect(output_, &ReportOutput::returnRequested, this, [this] { ReturnToSelection(); });

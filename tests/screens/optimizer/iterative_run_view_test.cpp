@@ -115,14 +115,21 @@ TEST_F(IterativeRunView, RefusalsBeforeTheSearch)
              for (float& q : cow().QtyFed)
                  q = 0;
          },
-         GridSearchRunEnd::Refused, "An Optimizer routine cannot be run on this group.",
+         GridSearchRunEnd::Refused,
+         "An Optimizer routine cannot be run on this group.",
          {"asked Cannot Run Optimizer"}},
-        {"a model run that fails", [this] { cow().CS9 = 0; }, GridSearchRunEnd::Refused,
+        {"a model run that fails",
+         [this] { cow().CS9 = 0; },
+         GridSearchRunEnd::Refused,
          "An Optimizer routine cannot be run on this group.",
          {"model error 9 Holstein Cows", "asked Cannot Run Optimizer"}},
-        {"no constraint chosen", [this] { texts.constraints.clear(); },
-         GridSearchRunEnd::NoConstraints, nullptr, {}},
-        {"no step", [this] { texts.ranges = FeedRangesAtSetUp(sim, &cow()); },
+        {"no constraint chosen",
+         [this] { texts.constraints.clear(); },
+         GridSearchRunEnd::NoConstraints,
+         nullptr,
+         {}},
+        {"no step",
+         [this] { texts.ranges = FeedRangesAtSetUp(sim, &cow()); },
          GridSearchRunEnd::Refused,
          "You must have a non-zero step size for at least one feed to run an interative Optimizer.",
          {"asked Cannot Run Optimizer"}},
@@ -269,8 +276,9 @@ TEST_F(IterativeRunView, AFailureDuringTheSearchIsToldOnceAfterIt)
     EXPECT_EQ(r.end, GridSearchRunEnd::Searched);
     EXPECT_EQ(r.search.outcome, GridSearchOutcome::NoRationFound);
     EXPECT_GT(r.search.evaluations, 1);
-    EXPECT_EQ(host.log, (std::vector<std::string>{"asked Begin Optimizer?", "starts", "ends",
-                                                  "model error 11 Holstein Cows", "asked No Optimal Ration Found"}));
+    EXPECT_EQ(host.log,
+              (std::vector<std::string>{"asked Begin Optimizer?", "starts", "ends",
+                                        "model error 11 Holstein Cows", "asked No Optimal Ration Found"}));
 
     host.log.clear();
     cow().QtyFed.at(5) = 1;

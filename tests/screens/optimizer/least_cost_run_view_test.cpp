@@ -144,8 +144,9 @@ TEST_F(LeastCostRunView, ARationFound)
     const float nfc = cow().TotalNFCinRation;
     EXPECT_EQ(shown.size(), nfc < 0.36f || nfc > 0.42f ? 2u : 1u);
     const std::string total = FormatValue(cow().TotalDMFed, "0.00", sim.numberStyle());
-    std::vector<std::string> log = {"status Running Optimizer...", "starts", "ends", "ration", "total " + total,
-                                    "status ", "asked Optimizer Successful"};
+    std::vector<std::string> log = {
+        "status Running Optimizer...", "starts", "ends", "ration", "total " + total, "status ",
+        "asked Optimizer Successful"};
     if (shown.size() == 2)
         log.push_back("asked " + shown[1].title);
     log.push_back("balances");
@@ -225,9 +226,11 @@ TEST_F(LeastCostRunView, RefusalsBeforeTheEngine)
          },
          "An Optimizer routine cannot be run on this group.",
          {"status Running Optimizer...", "asked Cannot Run Optimizer", "status "}},
-        {"a model run that fails", [](AnimalGroupClass& g) { g.CS9 = 0; },
+        {"a model run that fails",
+         [](AnimalGroupClass& g) { g.CS9 = 0; },
          "An Optimizer routine cannot be run on this group.",
-         {"status Running Optimizer...", "model error 9 Holstein Cows", "asked Cannot Run Optimizer", "status "}},
+         {"status Running Optimizer...", "model error 9 Holstein Cows", "asked Cannot Run Optimizer",
+          "status "}},
     };
     for (const RefusalCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -265,21 +268,27 @@ TEST_F(LeastCostRunView, FailuresPutARationBack)
         std::vector<std::string> log;
     };
     const FailureCase cases[] = {
-        {"no feasible solution before any success", true,
-         [this] { failWith(lp::kNoFeasibleSolution); }, {"No Feasible Solution"},
+        {"no feasible solution before any success",
+         true,
+         [this] { failWith(lp::kNoFeasibleSolution); },
+         {"No Feasible Solution"},
          {"status Running Optimizer...", "starts", "ends", "ration", "asked No Feasible Solution", "ration",
           "status "}},
-        {"no solution after a success", false, [this] { failWith("unlimited solution"); },
+        {"no solution after a success",
+         false,
+         [this] { failWith("unlimited solution"); },
          {"No Solution Found"},
          {"status Running Optimizer...", "starts", "ends", "ration", "asked No Solution Found", "status "}},
-        {"an overflow in the solver", true,
+        {"an overflow in the solver",
+         true,
          [this] {
              host.solver = [](const auto&, const auto&, const auto&, const auto&, auto, std::string&,
                                 std::string&, std::vector<double>&, double&,
                                 bool&) { throw ProgramError(ErrorNumber::Overflow); };
          },
          {},
-         {"status Running Optimizer...", "starts", "ends", "ration", "run error 6 Overflow", "ration", "status "}},
+         {"status Running Optimizer...", "starts", "ends", "ration", "run error 6 Overflow", "ration",
+          "status "}},
     };
     for (const FailureCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -335,8 +344,9 @@ TEST_F(LeastCostRunView, TheEnginesRefusalIsShownAndTheRationStays)
 // the same way and is told at once.
 TEST_F(LeastCostRunView, AModelFailureDuringTheEngineIsToldAfterIt)
 {
-    host.solver = [this](const auto& m, const auto& c, const auto& r, const auto& k, auto u, std::string& first,
-                         std::string& second, std::vector<double>& x, double& objective, bool& success) {
+    host.solver = [this](const auto& m, const auto& c, const auto& r, const auto& k, auto u,
+                         std::string& first, std::string& second, std::vector<double>& x, double& objective,
+                         bool& success) {
         cow().CS9 = 0;
         lp::Solve(m, c, r, k, u, first, second, x, objective, success);
     };
