@@ -54,6 +54,10 @@ void InstallBuiltInLibraries(const zorv::Simulation& sim, zorv::Dialogs& dialogs
 
 int main(int argc, char** argv)
 {
+    // The system may end the program from its first moment to its last
+    // (SIGTERM, SIGHUP): until the main window has started, at once and
+    // writing nothing; then through the window's end without questions.
+    zorv::SystemEnd systemEnd;
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("PEXO"));
     QApplication::setApplicationName(QString::fromLatin1(zorv::kProgramTitle));
@@ -103,10 +107,10 @@ int main(int argc, char** argv)
     zorv::ShellContext context{
         sim, dialogs, errorTrap, store, model, printDialogs, QCoreApplication::applicationDirPath()};
     zorv::MainWindow window(context, zorv::ProgramScreens());
-    // The system may end the program from here on, whatever runs: once the
-    // exit has written what it writes, nothing else may run (the rest of a
-    // command waiting for a dialog would go on with no one's answer).
-    const zorv::SystemEnd systemEnd(window);
+    // Once the window has started, whatever runs: once its end has written
+    // what it writes, nothing else may run (the rest of a command waiting for
+    // a dialog would go on with no one's answer).
+    systemEnd.endThrough(window);
     QObject::connect(&window, &zorv::MainWindow::mustEndNow, [&store] {
         store.sync();
         std::fflush(nullptr);

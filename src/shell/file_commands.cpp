@@ -10,6 +10,8 @@
 #include "shell/recent_files.h"
 #include "shell/shell_services.h"
 
+#include <QScopedValueRollback>
+
 #include <filesystem>
 
 namespace zorv {
@@ -34,6 +36,9 @@ bool SameFolder(const std::string& a, const std::string& b)
     };
     return normal(a) == normal(b);
 }
+
+// Marks the current file as changing for as long as it lives.
+using FileChange = QScopedValueRollback<bool>;
 
 std::string FileErrorText(const ProgramError& error)
 {
@@ -125,7 +130,7 @@ void FileCommands::RememberAsSaved()
 
 // The screens' inputs are stored first, as Save stores them. A simulation
 // that no save could write counts as changed.
-bool FileCommands::changedSinceSaved()
+bool FileCommands::ChangedSinceSaved()
 {
     shell_.RetrieveCurrentInputs();
     const std::optional<std::string> now = SimulationFileBytes(context_.sim);
@@ -134,7 +139,7 @@ bool FileCommands::changedSinceSaved()
 
 bool FileCommands::maySetCurrentAside()
 {
-    if (!changedSinceSaved())
+    if (!ChangedSinceSaved())
         return true;
     const Answer answer = context_.dialogs.message({SaveBeforeLoadingText(context_.sim.SimulationFileName),
                                                     kSaveBeforeLoadingTitle, MessageIcon::Question,
@@ -150,12 +155,30 @@ void FileCommands::LoadSimulation()
         return;
     if (!maySetCurrentAside())
         return;
+    const FileChange changing(changingFile_, true);
     load(OnUnreadable::KeepCurrent);
 }
 
-void FileCommands::LoadCommandLineFile()
+void FileCommands::LoadCommandLineFile(bool askToSaveFirst)
 {
+    if (askToSaveFirst && !maySetCurrentAside())
+        return;
+    const FileChange changing(changingFile_, true);
     load(OnUnreadable::FallBack);
+}
+
+bool FileCommands::ResumeKeptSimulation(const std::filesystem::path& kept)
+{
+    Simulation& sim = context_.sim;
+    SimulationFileRead read = ReadSimulationFile(kept, sim.Regional);
+    if (!read.ok())
+        return false;
+    // The file on disk is what Save, Load, New and the exit compare with.
+    RememberAsSaved();
+    std::filesystem::path path = kept;
+    LoadSimulationDataFile(sim, path, context_.dialogs, shell_, std::move(read));
+    shell_.SetViewMenuCaptions();
+    return true;
 }
 
 void FileCommands::load(OnUnreadable onUnreadable)
@@ -218,6 +241,10 @@ void FileCommands::NewSimulation()
         {kNewSimulationText, kNewSimulationTitle, MessageIcon::Question, MessageButtons::YesNoCancel, 1});
     if (answer == Answer::Cancel)
         return;
+    // From No, or from the file chosen for the simulation, on.
+    std::optional<FileChange> changing;
+    if (answer == Answer::No)
+        changing.emplace(changingFile_, true);
     if (answer == Answer::Yes) {
         // The dialog offers the file the user has open, in its own folder
         // as Save As does, so that Save writes that file; a simulation never
@@ -228,6 +255,7 @@ void FileCommands::NewSimulation()
                         sim.SimulationFileName);
         if (chosen.empty())
             return;
+        changing.emplace(changingFile_, true);
         // The current simulation is replaced only once it is safe on disk.
         if (!saveTo(WithSimulationExtension(chosen)).written())
             return;
@@ -293,6 +321,7 @@ void FileCommands::SaveAs()
         shell_.SetUpTree();
         return;
     }
+    const FileChange changing(changingFile_, true);
     const std::string path = WithSimulationExtension(chosen);
     const std::string previousName = sim.SimulationName;
     sim.SimulationName = WithoutSimulationExtension(GetFileNameFromPath(chosen));

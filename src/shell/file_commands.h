@@ -12,6 +12,7 @@
 #include "core/data_file_save.h"
 #include "shell/shell_context.h"
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -33,13 +34,23 @@ class FileCommands {
     // it was last loaded, saved or made new. A file that cannot be read is
     // refused with its reason and the simulation in memory stays as it was.
     void LoadSimulation();
-    // Loads the file named on the command line at start-up, asking nothing;
-    // a file that cannot be read falls back to the default simulation, as
-    // the loader decides.
-    void LoadCommandLineFile();
+    // Loads the file named on the command line at start-up; a file that
+    // cannot be read falls back to the default simulation, as the loader
+    // decides. After a resumed session (ResumeKeptSimulation) it first asks,
+    // as Load does, whether to save the changed simulation: Cancel keeps it
+    // and loads nothing.
+    void LoadCommandLineFile(bool askToSaveFirst);
     // The simulation as it is now counts as unchanged: the start-up calls
     // this once it has loaded the simulation the program starts with.
     void RememberAsSaved();
+    // The start-up, with the current file loaded as saved: the simulation the
+    // system's end kept in `kept` (the default simulation file) takes its
+    // place under the current file's name and folder, counted as changed
+    // against the file. False, nothing changed, when `kept` cannot be read.
+    bool ResumeKeptSimulation(const std::filesystem::path& kept);
+    // Whether Save would write anything other than what the last Load, Save
+    // or New left (the screens' inputs are stored first).
+    bool ChangedSinceSaved();
     // True when the file was written.
     bool Save();
     void SaveAs();
@@ -47,10 +58,17 @@ class FileCommands {
     void RecentFileChosen(int index);
     void ClearRecent();
 
+    // A command is changing the current file: from the moment the user has
+    // chosen the file to save into (Save As, New) or has given up the
+    // simulation in memory (Load, New answered No) until the command has
+    // taken its file as current or has stopped. Meanwhile the current file's
+    // name is no longer the file the simulation in memory belongs to, or
+    // soon will not be: the system's end leaves the user's files alone.
+    bool ChangingFile() const { return changingFile_; }
+
   private:
     enum class OnUnreadable { KeepCurrent, FallBack };
     void load(OnUnreadable onUnreadable);
-    bool changedSinceSaved();
     // False when the user cancelled, or the save asked for was not written.
     bool maySetCurrentAside();
     std::string askSavePath(const std::string& folder, const std::string& proposedName);
@@ -66,6 +84,8 @@ class FileCommands {
     // Save or New: the simulation has changed when Save would write
     // anything else now.
     std::optional<std::string> savedBytes_;
+    // A command is changing the current file (ChangingFile).
+    bool changingFile_ = false;
 };
 
 inline constexpr const char* kCaptionPrefix = "Zorvan - ";

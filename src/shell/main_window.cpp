@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace zorv {
 
@@ -46,7 +47,7 @@ MainWindow::MainWindow(ShellContext& context, const ScreenFactories& screens, QW
     setStatusBar(statusBar_);
     createMenus();
     createToolbar();
-    updates_ = new UpdateCheck(context_, this);
+    updates_ = new UpdateCheck(context_, *this, this);
 
     connect(tree_, &ProgramTree::nodeClicked, this, [this](const TreeNode& node) {
         RunHandler(context_.errorTrap, "frmTree", "Tree_NodeClick",
@@ -384,10 +385,25 @@ void MainWindow::EndWork()
     lockedWidgets_.clear();
     applyCommandState();
     if (endAfterWork_) {
-        // The system asked the program to end while the work ran.
+        // The system asked the program to end while the work ran: what the
+        // command still tells or asks after its work waits for no one, and
+        // the end follows it.
         endAfterWork_ = false;
+        context_.dialogs.stopAsking();
         QTimer::singleShot(0, this, [this] { EndWithoutQuestions(); });
     }
+    // What was held back for the work's end, once the command has told what
+    // it tells.
+    for (std::function<void()>& step : std::exchange(afterWork_, {}))
+        QTimer::singleShot(0, this, std::move(step));
+}
+
+void MainWindow::AfterWork(std::function<void()> step)
+{
+    if (workDepth_ == 0)
+        step();
+    else
+        afterWork_.push_back(std::move(step));
 }
 
 bool MainWindow::IsWorking() const

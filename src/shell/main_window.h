@@ -60,20 +60,23 @@ class MainWindow : public QMainWindow, public ShellServices, private ScreenHost 
 
     // The start-up. False when the program cannot go on and must end.
     bool Load(const StartOptions& options);
+    // The start-up is over: the user's simulation is in memory (started).
+    bool HasStarted() const { return started_; }
     // The exit: true when the program may end, false when the user stays.
     bool ExitProgram();
     // The system ends the program and no one can answer (SIGTERM, SIGHUP):
     // the exit's writes that need no answer, also while a dialog or a
-    // message is open, then mustEndNow. During the start-up nothing is
-    // written; during long work the work is asked to stop and the end
-    // follows it.
+    // message is open, then mustEndNow. During the start-up, and once the
+    // exit has run and the window closes, nothing is written; during long
+    // work the work is asked to stop and the end follows it.
     void EndWithoutQuestions();
     // A session manager ends the session (QGuiApplication::commitDataRequest):
     // the exit as the close box runs it, its questions asked only when the
-    // manager lets the program ask (mayAsk), otherwise as
-    // EndWithoutQuestions; the program then ends (mustEndNow, a moment
-    // later). False when the user chose to stay, or long work runs: the
-    // manager is to cancel the shutdown.
+    // manager lets the program ask (mayAsk) and no command stands half done
+    // (a dialog or message of a command open, long work, a file being
+    // changed), otherwise as EndWithoutQuestions; the program then ends
+    // (mustEndNow, a moment later). False only when the user answered the
+    // exit's question with Cancel: the manager is to cancel the shutdown.
     bool SessionEnds(bool mayAsk);
 
     // --- MainWindowServices ---
@@ -109,6 +112,7 @@ class MainWindow : public QMainWindow, public ShellServices, private ScreenHost 
     void BeginWork(QWidget* liveControl, QWidget* progress, std::function<void()> cancel) override;
     void EndWork() override;
     bool IsWorking() const override;
+    void AfterWork(std::function<void()> step) override;
 
     // The toolbar's click handler, for the button keyed key.
     void ToolbarButtonClick(const std::string& key);
@@ -132,6 +136,9 @@ class MainWindow : public QMainWindow, public ShellServices, private ScreenHost 
     QDialog* editInputsWindow() const { return editInputs_; }
 
   signals:
+    // The start-up is over: from now on the system's end writes what the
+    // exit writes (EndWithoutQuestions).
+    void started();
     // The user closed the window, or the system ends the program: the
     // program may end.
     void programEnding();
@@ -164,8 +171,11 @@ class MainWindow : public QMainWindow, public ShellServices, private ScreenHost 
     void showAbout();
     void selectTabAfterMove(const char* destination, ScreenKind kind, int tab, bool passEvents);
     bool saveOnExit();
-    void writeExitFiles();
+    bool writeExitFiles();
+    bool resumeEndedSession();
+    void rememberEndedSession();
     bool writeWithoutQuestions();
+    bool commandWaits() const;
     void endNow();
     // Ends what is being typed on the screen shown and, with editInputsToo,
     // stores the Edit Inputs window's edits (ConfirmTypedWork).
@@ -208,6 +218,9 @@ class MainWindow : public QMainWindow, public ShellServices, private ScreenHost 
     bool started_ = false;
     // The program is on its way out at the system's request.
     bool ending_ = false;
+    // The exit has run and the window is closing: the program is on its
+    // way out at the user's request.
+    bool exiting_ = false;
     // The system asked for the end while long work ran.
     bool endAfterWork_ = false;
     // The work lock: its depth, the work's Cancel, and the controls it
@@ -215,6 +228,7 @@ class MainWindow : public QMainWindow, public ShellServices, private ScreenHost 
     int workDepth_ = 0;
     std::function<void()> workCancel_;
     std::vector<QPointer<QWidget>> lockedWidgets_;
+    std::vector<std::function<void()>> afterWork_;
 };
 
 inline constexpr const char* kConfirmExitText = "Are you sure you wish to quit?";

@@ -15,6 +15,7 @@
 #include "shell/widget_twips.h"
 #include "shell/window_geometry.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
@@ -103,24 +104,62 @@ bool MainWindow::Load(const StartOptions& options)
         }
         restorePlacement();
         recent_->GetRecentFiles();
+        const bool resumed = resumeEndedSession();
         sim.CommandLineFile.clear();
         if (!options.commandLineFile.empty()) {
             // A file named without a folder lies in the current folder.
             std::error_code ignored;
             sim.CommandLineFile =
                 std::filesystem::absolute(options.commandLineFile, ignored).lexically_normal().string();
-            files_->LoadCommandLineFile();
+            files_->LoadCommandLineFile(resumed);
             sim.CommandLineFile.clear();
         }
         // The simulation the program starts with is the one Load compares
-        // with until the user loads, saves or makes another.
-        files_->RememberAsSaved();
+        // with until the user loads, saves or makes another; a resumed one
+        // compares with its file (a file loaded over it is remembered by its
+        // load).
+        if (!resumed)
+            files_->RememberAsSaved();
         sim.ProgramStarted = true;
         started_ = true;
+        emit started();
+        // The record of an ended session is used once; should this start be
+        // ended before here, it is kept for the next.
+        context_.store.remove(QString::fromLatin1(kEndedSessionSettings));
+        context_.store.sync();
     });
     if (goOn && options.quietUpdateCheck)
         IgnoringErrors([&] { updates_->StartQuietCheck(); });
     return goOn;
+}
+
+// The system ended the last session while the simulation held changes its
+// own file did not (auto-save off): the default simulation file holds them,
+// and the settings store names the file (rememberEndedSession). When the
+// start has that file current, the changes take its place, counted as
+// changed: Save writes them, Load, New and the exit ask about them.
+bool MainWindow::resumeEndedSession()
+{
+    const QSettings& store = context_.store;
+    const Simulation& sim = context_.sim;
+    const std::string folder =
+        store.value(QString::fromLatin1(kEndedSessionFolderSetting)).toByteArray().toStdString();
+    const std::string file =
+        store.value(QString::fromLatin1(kEndedSessionFileSetting)).toByteArray().toStdString();
+    if (file.empty() || file == kDefaultSimulationFileName || file != sim.SimulationFileName ||
+        folder != sim.SimulationFolder)
+        return false;
+    return files_->ResumeKeptSimulation(DefaultSimulationFilePath(sim.AppDataFolder));
+}
+
+void MainWindow::rememberEndedSession()
+{
+    const Simulation& sim = context_.sim;
+    context_.store.setValue(QString::fromLatin1(kEndedSessionFolderSetting),
+                            QByteArray::fromStdString(sim.SimulationFolder));
+    context_.store.setValue(QString::fromLatin1(kEndedSessionFileSetting),
+                            QByteArray::fromStdString(sim.SimulationFileName));
+    context_.store.sync();
 }
 
 // The window starts over the whole screen, its frame's corner at the
@@ -207,6 +246,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
         return;
     }
     event->accept();
+    exiting_ = true;
     emit programEnding();
 }
 
@@ -242,13 +282,14 @@ bool MainWindow::ExitProgram()
 
 // The exit's writes that need no answer: every screen stores all it holds
 // (the Mix Feeds screen its quantities), then the settings file and the
-// default simulation file, which holds the current simulation.
-void MainWindow::writeExitFiles()
+// default simulation file, which holds the current simulation. True when
+// the default simulation file was written.
+bool MainWindow::writeExitFiles()
 {
     Simulation& sim = context_.sim;
     dispatcher_->StoreInputsBeforeExit();
     SaveDefaultDataFile(sim, context_.dialogs, *this);
-    SaveDefaultSimulation(sim, context_.dialogs, *this);
+    return SaveDefaultSimulation(sim, context_.dialogs, *this).written();
 }
 
 void MainWindow::EndWithoutQuestions()
@@ -259,21 +300,12 @@ void MainWindow::EndWithoutQuestions()
 
 bool MainWindow::SessionEnds(bool mayAsk)
 {
-    if (!mayAsk || !started_) {
-        // The writes now, while the manager waits for them; the end once it
-        // has its answer.
+    if (!mayAsk || !started_ || ending_ || exiting_ || commandWaits()) {
+        // The writes now, while the manager waits for them (or, during long
+        // work, as soon as it is over); the end once it has its answer.
         if (writeWithoutQuestions())
             QTimer::singleShot(0, this, [this] { endNow(); });
         return true;
-    }
-    if (ending_)
-        return true;
-    if (workDepth_ > 0) {
-        // As at the close box: the program never ends in the middle of long
-        // work; the work is asked to stop, and the session waits.
-        if (workCancel_)
-            workCancel_();
-        return false;
     }
     bool mayEnd = false;
     RunHandler(context_.errorTrap, "frmZORV", "MDIForm_QueryUnload", [&] { mayEnd = ExitProgram(); });
@@ -284,6 +316,14 @@ bool MainWindow::SessionEnds(bool mayAsk)
     return mayEnd;
 }
 
+// A command stands half done: a dialog or message of its own waits for the
+// user (any modal window), long work runs, or the current file is changing.
+// The exit's questions cannot be asked then, on top of it.
+bool MainWindow::commandWaits() const
+{
+    return QApplication::activeModalWidget() != nullptr || workDepth_ > 0 || files_->ChangingFile();
+}
+
 // No one can answer: the exit's questions are skipped and every message or
 // dialog that would show answers itself as its closing would (the program's
 // dialogs stop asking), so that nothing waits. An entry a grid refuses, the
@@ -291,14 +331,21 @@ bool MainWindow::SessionEnds(bool mayAsk)
 // the Mix Feeds screen's mix that does not add up is kept, not deleted (its
 // Delete Mix question is not asked). Then the settings file, the default
 // simulation file and, with auto-save on, the user's simulation file are
-// written. False while the end must wait: long work runs (it is asked to
-// stop, and the end follows it, EndWork), or an end is already under way.
+// written. Changes the user's file does not get (auto-save off, or its save
+// failed) are kept in the default simulation file, and the settings store
+// says so, for the next start to resume them. While a command changes the
+// current file (FileCommands::ChangingFile) the user's files are left as
+// they are, and nothing is kept for them: the current file's name may
+// already be the file being opened, or still be the one Save As saves away
+// from. False while the end must wait: long work runs (it is asked to stop,
+// and the end follows it, EndWork), or an end is already under way.
 bool MainWindow::writeWithoutQuestions()
 {
     if (ending_)
         return false;
-    if (!started_) {
-        // Nothing the user did can be lost yet: nothing is written.
+    if (!started_ || exiting_) {
+        // Nothing the user did can be lost yet, or the exit has written
+        // what it writes (the user's answers included): nothing is written.
         ending_ = true;
         return true;
     }
@@ -312,17 +359,21 @@ bool MainWindow::writeWithoutQuestions()
     context_.dialogs.stopAsking();
     Trapped("General", "ExitProgram", [&] {
         takeTypedWork(true, RefusedEdit::Dropped);
-        writeExitFiles();
+        const bool kept = writeExitFiles();
         const Simulation& sim = context_.sim;
-        if (sim.AutoSaveOnExit && sim.SimulationFileName != kDefaultSimulationFileName)
-            saveOnExit();
+        if (sim.SimulationFileName == kDefaultSimulationFileName || files_->ChangingFile())
+            return;
+        const bool saved = sim.AutoSaveOnExit && saveOnExit();
+        if (!saved && kept && files_->ChangedSinceSaved())
+            rememberEndedSession();
     });
     return true;
 }
 
 void MainWindow::endNow()
 {
-    emit programEnding();
+    if (!exiting_)
+        emit programEnding();
     emit mustEndNow();
 }
 

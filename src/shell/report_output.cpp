@@ -1,6 +1,7 @@
 #include "shell/report_output.h"
 
 #include "core/simulation.h"
+#include "model/group_output_computations.h"
 #include "platform/document/layout/rtf_writer.h"
 #include "platform/document/qt/qt_report_document.h"
 #include "shell/event_handler.h"
@@ -12,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include <filesystem>
+#include <utility>
 
 namespace zorv {
 
@@ -114,18 +116,32 @@ template <class Body> void ReportOutput::handle(const char* procedure, Body&& bo
 
 std::shared_ptr<const LaidOutDocument> ReportOutput::renderDocument()
 {
-    // Nothing else starts while the report is made.
-    const WorkLock lock(shell_);
     const WaitCursor busy;
+    // The check tells why it refuses before the report is made: nothing
+    // waits for the user while it is.
     if (check_ && !check_())
         return nullptr;
     QtReportDocument doc;
     printer_.applyPageSetup(doc); // the paper of the printer
     doc.setOrientation(base_);
     ReportContext report(context_.sim, doc, dates_);
-    CreateDoc(report, render_ ? render_ : RenderSections([](ReportContext&) {}));
+    {
+        // Nothing else starts while the report is made.
+        const WorkLock lock(shell_);
+        CreateDoc(report, render_ ? render_ : RenderSections([](ReportContext&) {}));
+    }
+    const ModelErrorReport tell = ReportModelErrorsTo(context_.errorTrap);
+    for (const HeldModelError& failure : std::exchange(heldModelErrors_, {}))
+        tell(failure.error, failure.group);
     last_ = std::make_shared<const LaidOutDocument>(doc.laidOut());
     return last_;
+}
+
+ModelErrorReport ReportOutput::modelErrorsAfterRendering()
+{
+    return [this](const ProgramError& error, const std::string& groupName) {
+        heldModelErrors_.push_back({error, groupName});
+    };
 }
 
 bool ReportOutput::showPreview()

@@ -10,6 +10,8 @@
 // set-up dialog chooses another, and again after "&Return".
 #pragma once
 
+#include "core/program_error.h"
+#include "model/group_output_computations.h"
 #include "platform/document/qt/report_preview.h"
 #include "platform/document/qt/report_printer.h"
 #include "reports/date_time_forms.h"
@@ -21,6 +23,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class QPushButton;
 
@@ -84,8 +87,12 @@ class ReportOutput : public QWidget {
     void printerSetup();
 
     // The laid-out report, rendered afresh as a request would (nullptr when
-    // the render check refused).
+    // the render check refused). The check runs first; only the rendering
+    // holds the work lock, and what it has to tell is told after it.
     std::shared_ptr<const LaidOutDocument> renderDocument();
+    // For the model runs the rendering makes: a failure is told once the
+    // report is made, when nothing holds the program any more.
+    ModelErrorReport modelErrorsAfterRendering();
     // The report the last request rendered (preview, print or export).
     const LaidOutDocument* lastRendered() const { return last_.get(); }
 
@@ -111,6 +118,11 @@ class ReportOutput : public QWidget {
     DateTimeForms dates_;
     RenderSections render_;
     std::function<bool()> check_;
+    struct HeldModelError {
+        ProgramError error;
+        std::string group;
+    };
+    std::vector<HeldModelError> heldModelErrors_;
     Orientation base_ = Orientation::Portrait;
     std::shared_ptr<const LaidOutDocument> shown_;
     std::shared_ptr<const LaidOutDocument> last_;

@@ -51,6 +51,13 @@ inline constexpr const char* kUpdateServerSetting = "Update/ServerAddress";
 // ".invalid" domain: every check fails at once and quietly.
 inline constexpr const char* kStandardUpdateServer = "https://updates.zorvan.invalid";
 inline constexpr const char* kBuiltInPasswordSetting = "FeedLibraries/BuiltInPassword";
+// The system ended the program while the simulation held changes its own file
+// did not: the file's folder and name, kept as the bytes the system names
+// them by. The default simulation file holds the changes; the next start
+// resumes them, and removes the record.
+inline constexpr const char* kEndedSessionSettings = "EndedSession";
+inline constexpr const char* kEndedSessionFolderSetting = "EndedSession/SimulationFolder";
+inline constexpr const char* kEndedSessionFileSetting = "EndedSession/SimulationFileName";
 
 // The update server's address from the store (its standard value when unset).
 QUrl UpdateServer(const QSettings& store);

@@ -84,6 +84,12 @@ class ShellServices : public MainWindowServices {
     virtual void BeginWork(QWidget* liveControl, QWidget* progress, std::function<void()> cancel) = 0;
     virtual void EndWork() = 0;
     virtual bool IsWorking() const = 0;
+    // The lock covers computing only: nothing waits for the user while it
+    // is held, or the system's end, which waits for the work, would wait
+    // for ever. What something else has to tell meanwhile (a reply that
+    // arrives while the events run) runs step once the work is over; step
+    // runs at once when no work runs.
+    virtual void AfterWork(std::function<void()> step) = 0;
 };
 
 } // namespace zorv

@@ -6,46 +6,105 @@
 #include <QSessionManager>
 #include <QSocketNotifier>
 
+#include <atomic>
 #include <cerrno>
+#include <csignal>
+#include <cstdlib>
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 namespace zorv {
 namespace {
 
+// Who ends the program on a signal, as the handler reads it.
+enum EndBy : int {
+    kEndAtOnce,          // the main window has not started: the handler ends the program
+    kTheWindow,          // the event loop runs the window's end
+    kTheProgramsOwnExit, // the event loop is over: the program's exit ends it
+};
+std::atomic<int> endBy{kEndAtOnce};
+static_assert(std::atomic<int>::is_always_lock_free, "read by a signal handler");
+
 // The socket pair's two ends: the signal handler writes into the second, the
-// event loop reads the first. The one value a signal handler may reach.
+// event loop reads the first.
 int signalSockets[2] = {-1, -1};
 
 extern "C" void EndSignalReceived(int)
 {
-    const int saved = errno;
-    const char byte = 1;
-    if (signalSockets[1] >= 0) {
+    switch (endBy.load()) {
+    case kEndAtOnce:
+        ::_exit(EXIT_SUCCESS);
+    case kTheWindow: {
+        if (signalSockets[1] < 0)
+            ::_exit(EXIT_SUCCESS);
+        const int saved = errno;
+        const char byte = 1;
         [[maybe_unused]] const ssize_t written = ::write(signalSockets[1], &byte, 1);
+        errno = saved;
+        break;
     }
-    errno = saved;
+    default:
+        break;
+    }
 }
 
 } // namespace
 
-SystemEnd::SystemEnd(MainWindow& window) : window_(window)
+SystemEnd::SystemEnd()
 {
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, signalSockets) == 0) {
+    endBy = kEndAtOnce;
+    if (signalSockets[0] < 0)
+        ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, signalSockets);
+    struct sigaction action {};
+    action.sa_handler = EndSignalReceived;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    ::sigaction(SIGTERM, &action, nullptr);
+    ::sigaction(SIGHUP, &action, nullptr);
+    // The program may have been started with the signals blocked: one sent
+    // before it could be handled is handled now, and every later one as it
+    // comes (the threads the program starts take this mask).
+    sigset_t endSignals;
+    sigemptyset(&endSignals);
+    sigaddset(&endSignals, SIGTERM);
+    sigaddset(&endSignals, SIGHUP);
+    ::pthread_sigmask(SIG_UNBLOCK, &endSignals, nullptr);
+}
+
+SystemEnd::SystemEnd(MainWindow& window) : SystemEnd()
+{
+    endThrough(window);
+}
+
+SystemEnd::~SystemEnd()
+{
+    programEnding();
+    for (int& end : signalSockets) {
+        if (end >= 0)
+            ::close(end);
+        end = -1;
+    }
+}
+
+void SystemEnd::endThrough(MainWindow& window)
+{
+    window_ = &window;
+    if (signalSockets[0] >= 0) {
         notifier_ = new QSocketNotifier(signalSockets[0], QSocketNotifier::Read, this);
         connect(notifier_, &QSocketNotifier::activated, this, &SystemEnd::signalled);
-        struct sigaction action {};
-        action.sa_handler = EndSignalReceived;
-        sigemptyset(&action.sa_mask);
-        action.sa_flags = SA_RESTART;
-        ::sigaction(SIGTERM, &action, &previousTerm_);
-        ::sigaction(SIGHUP, &action, &previousHangUp_);
     }
+    if (window.HasStarted())
+        endBy = kTheWindow;
+    else
+        connect(&window, &MainWindow::started, this, [] { endBy = kTheWindow; });
+    connect(&window, &QObject::destroyed, this, &SystemEnd::programEnding);
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &SystemEnd::programEnding);
 #if QT_CONFIG(sessionmanager)
     connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
         const bool mayAsk = manager.allowsInteraction();
-        const bool ends = window_.SessionEnds(mayAsk);
+        const bool ends = window_ == nullptr || window_->SessionEnds(mayAsk);
         if (!mayAsk)
             return;
         if (!ends)
@@ -55,25 +114,21 @@ SystemEnd::SystemEnd(MainWindow& window) : window_(window)
 #endif
 }
 
-SystemEnd::~SystemEnd()
-{
-    if (notifier_ == nullptr)
-        return;
-    ::sigaction(SIGTERM, &previousTerm_, nullptr);
-    ::sigaction(SIGHUP, &previousHangUp_, nullptr);
-    delete notifier_;
-    for (int& end : signalSockets) {
-        ::close(end);
-        end = -1;
-    }
-}
-
 void SystemEnd::signalled()
 {
     char bytes[16];
     while (::read(signalSockets[0], bytes, sizeof bytes) > 0) {
     }
-    window_.EndWithoutQuestions();
+    if (window_ != nullptr)
+        window_->EndWithoutQuestions();
+}
+
+void SystemEnd::programEnding()
+{
+    endBy = kTheProgramsOwnExit;
+    window_ = nullptr;
+    delete notifier_;
+    notifier_ = nullptr;
 }
 
 } // namespace zorv

@@ -2,15 +2,20 @@
 // session's data (QGuiApplication::commitDataRequest) runs the exit, its
 // questions asked only where the manager allows them; SIGTERM and SIGHUP (a
 // logout or shutdown without a session manager, a closed terminal) end the
-// program without questions, as no one is there to answer them. The signal
-// handler only writes a byte into a socket pair; the event loop, a dialog's
-// included, reads it and runs the main window's end
-// (MainWindow::EndWithoutQuestions).
+// program without questions, as no one is there to answer them.
+//
+// The signals are handled from the first moment of main() to its last:
+// - until the main window has started (its start-up is over), the handler
+//   ends the program at once with status 0: nothing the user did can be
+//   lost yet, and nothing is written;
+// - from then on the handler only writes a byte into a socket pair; the
+//   event loop, a dialog's included, reads it and runs the main window's end
+//   (MainWindow::EndWithoutQuestions), which ends the program with status 0;
+// - once the event loop is over, or the window gone, a signal changes
+//   nothing: the program's own exit is under way and ends it with status 0.
 #pragma once
 
 #include <QObject>
-
-#include <csignal>
 
 class QSocketNotifier;
 
@@ -22,20 +27,28 @@ class SystemEnd : public QObject {
     Q_OBJECT
 
   public:
-    // One at a time: the signals have one handler.
+    // First thing in main(), before the application: the signals end the
+    // program at once. One at a time: the signals have one handler.
+    SystemEnd();
+    // The same, with the end taken by window (endThrough).
     explicit SystemEnd(MainWindow& window);
-    // The signals are handled as they were before.
+    // The handling stays to the program's last step: a signal after this
+    // changes nothing.
     ~SystemEnd() override;
     SystemEnd(const SystemEnd&) = delete;
     SystemEnd& operator=(const SystemEnd&) = delete;
 
+    // The window takes the end once it has started (at once when it has),
+    // and the session manager's request; until the event loop is over or the
+    // window is gone. Once, with the application made.
+    void endThrough(MainWindow& window);
+
   private:
     void signalled();
+    void programEnding();
 
-    MainWindow& window_;
+    MainWindow* window_ = nullptr;
     QSocketNotifier* notifier_ = nullptr;
-    struct sigaction previousTerm_ {};
-    struct sigaction previousHangUp_ {};
 };
 
 } // namespace zorv

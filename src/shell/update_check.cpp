@@ -5,6 +5,7 @@
 #include "core/version_check.h"
 #include "platform/download/downloader.h"
 #include "shell/event_handler.h"
+#include "shell/shell_services.h"
 #include "shell/web_update_window.h"
 
 #include <QDir>
@@ -82,8 +83,8 @@ QString VersionListFetch::localFile() const
     return download_->localFile();
 }
 
-UpdateCheck::UpdateCheck(ShellContext& context, QWidget* windows)
-    : QObject(windows), context_(context), windows_(windows)
+UpdateCheck::UpdateCheck(ShellContext& context, ShellServices& shell, QWidget* windows)
+    : QObject(windows), context_(context), shell_(shell), windows_(windows)
 {
 }
 
@@ -103,8 +104,14 @@ void UpdateCheck::StartQuietCheck()
         IgnoringErrors([&] {
             const QString file = fetch->localFile();
             std::string version;
-            if (!file.isEmpty() && CheckForNewerVersion(FsPath(file), kShortProgramName, version))
-                context_.dialogs.inform(NewerVersionText(version), kShortProgramName, MessageIcon::None);
+            if (!file.isEmpty() && CheckForNewerVersion(FsPath(file), kShortProgramName, version)) {
+                shell_.AfterWork([this, version] {
+                    IgnoringErrors([&] {
+                        context_.dialogs.inform(NewerVersionText(version), kShortProgramName,
+                                                MessageIcon::None);
+                    });
+                });
+            }
         });
         fetch->deleteLater();
         quiet_ = nullptr;
@@ -150,13 +157,13 @@ void UpdateCheck::checkInteractively(Opening opening, QWidget* parent)
         if (opening == Opening::Modeless) {
             if (window_)
                 window_->close();
-            auto* window = new WebUpdateWindow(context_, std::move(parameters), true, parent);
+            auto* window = new WebUpdateWindow(context_, shell_, std::move(parameters), true, parent);
             window->setAttribute(Qt::WA_DeleteOnClose);
             window->setWindowFlag(Qt::WindowStaysOnTopHint);
             window_ = window;
             window->show();
         } else {
-            WebUpdateWindow window(context_, std::move(parameters), false, parent);
+            WebUpdateWindow window(context_, shell_, std::move(parameters), false, parent);
             window.exec();
         }
     });

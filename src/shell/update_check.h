@@ -46,15 +46,18 @@ class VersionListFetch : public QObject {
     Downloader* download_;
 };
 
+class ShellServices;
+
 class UpdateCheck : public QObject {
     Q_OBJECT
 
   public:
     // windows is the parent of the download windows.
-    UpdateCheck(ShellContext& context, QWidget* windows);
+    UpdateCheck(ShellContext& context, ShellServices& shell, QWidget* windows);
 
     // The start-up check: runs on while the program does, says only
-    // "Newer version ... available".
+    // "Newer version ... available", after any long work that runs when the
+    // list arrives.
     void StartQuietCheck();
     // Help, "Check for update": the download window opens on its own and
     // starts at once.
@@ -79,6 +82,7 @@ class UpdateCheck : public QObject {
     QString updateFolder() const;
 
     ShellContext& context_;
+    ShellServices& shell_;
     QWidget* windows_;
     QPointer<WebUpdateWindow> window_;
     QPointer<VersionListFetch> quiet_;

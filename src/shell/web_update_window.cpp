@@ -4,6 +4,7 @@
 #include "platform/download/downloader.h"
 #include "shell/event_handler.h"
 #include "shell/program_icons.h"
+#include "shell/shell_services.h"
 #include "shell/widget_twips.h"
 
 #include <QGridLayout>
@@ -61,10 +62,10 @@ int WebUpdateWindow::ProgressPercent(qint64 received, qint64 remaining)
     return static_cast<int>(received * 100 / total);
 }
 
-WebUpdateWindow::WebUpdateWindow(ShellContext& context, WebUpdateParameters parameters, bool autoStart,
-                                 QWidget* parent)
-    : QDialog(parent), context_(context), parameters_(std::move(parameters)), autoStart_(autoStart),
-      download_(new Downloader(this))
+WebUpdateWindow::WebUpdateWindow(ShellContext& context, ShellServices& shell, WebUpdateParameters parameters,
+                                 bool autoStart, QWidget* parent)
+    : QDialog(parent), context_(context), shell_(shell), parameters_(std::move(parameters)),
+      autoStart_(autoStart), download_(new Downloader(this))
 {
     setObjectName(QStringLiteral("frmWebUpdate"));
     setWindowTitle(QString::fromLatin1(kWebUpdateTitle));
@@ -154,11 +155,15 @@ void WebUpdateWindow::connectEvents()
     });
     connect(d, &Downloader::downloadCompleted, this, [this] {
         showStatus(tr("Download Complete"));
-        context_.dialogs.inform("Download complete!\r\n\r\nThe file was saved at '" +
-                                    parameters_.localFolder.toStdString() + "'",
-                                kWebUpdateTitle, MessageIcon::Information);
         progress_->setVisible(false);
-        IgnoringErrors([&] { context_.openUrl(QUrl::fromLocalFile(parameters_.localFolder)); });
+        shell_.AfterWork([&context = context_, folder = parameters_.localFolder] {
+            IgnoringErrors([&] {
+                context.dialogs.inform("Download complete!\r\n\r\nThe file was saved at '" +
+                                           folder.toStdString() + "'",
+                                       kWebUpdateTitle, MessageIcon::Information);
+                context.openUrl(QUrl::fromLocalFile(folder));
+            });
+        });
     });
     connect(d, &Downloader::disconnected, this, [this] {
         showStatus(tr("Disconnected"));
@@ -166,10 +171,12 @@ void WebUpdateWindow::connectEvents()
         start_->setEnabled(true);
     });
     connect(d, &Downloader::error, this, [this](int number, const QString&, const QString& description) {
-        context_.dialogs.inform("ERROR: " + std::to_string(number) + " - " + description.toStdString(),
-                                kWebUpdateTitle, MessageIcon::Critical);
         progress_->setVisible(false);
         start_->setEnabled(true);
+        shell_.AfterWork([&context = context_,
+                          text = "ERROR: " + std::to_string(number) + " - " + description.toStdString()] {
+            IgnoringErrors([&] { context.dialogs.inform(text, kWebUpdateTitle, MessageIcon::Critical); });
+        });
     });
 }
 

@@ -18,6 +18,7 @@ class QToolButton;
 namespace zorv {
 
 class Downloader;
+class ShellServices;
 
 struct WebUpdateParameters {
     QUrl server;
@@ -33,9 +34,10 @@ class WebUpdateWindow : public QDialog {
 
   public:
     // With autoStart the first showing starts the download; otherwise it asks
-    // for the archive's size and waits for Start.
-    WebUpdateWindow(ShellContext& context, WebUpdateParameters parameters, bool autoStart,
-                    QWidget* parent = nullptr);
+    // for the archive's size and waits for Start. A transfer that ends while
+    // long work runs is told of once the work is over.
+    WebUpdateWindow(ShellContext& context, ShellServices& shell, WebUpdateParameters parameters,
+                    bool autoStart, QWidget* parent = nullptr);
     ~WebUpdateWindow() override;
 
     void StartDownload();
@@ -61,6 +63,7 @@ class WebUpdateWindow : public QDialog {
     void connectEvents();
 
     ShellContext& context_;
+    ShellServices& shell_;
     WebUpdateParameters parameters_;
     bool autoStart_;
     bool shownOnce_ = false;

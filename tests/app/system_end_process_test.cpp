@@ -13,8 +13,12 @@
 // comes; the default simulation file has been removed before it, so what
 // it writes on the way out is what it loaded.
 #include "common/loopback_http_server.h"
+#include "common/recording_main_window.h"
+#include "common/scripted_dialogs.h"
 #include "core/data_file_names.h"
+#include "core/settings_file.h"
 #include "core/simulation_file.h"
+#include "core/startup.h"
 #include "shell/shell_context.h"
 #include "shell/simulation_files.h"
 #include "shell/update_check.h"
@@ -28,8 +32,13 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
+#include <spawn.h>
 #include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <vector>
 
 namespace zorv::testing::system_end_process {
 namespace {
@@ -133,6 +142,141 @@ TEST_F(ProgramEndedBySignalTest, TheNextStartFindsWhatTheProgramHeld)
     terminate(second);
     EXPECT_EQ(count(DefaultSimulationFilePath(dataFolder).string()), "133") << "the second start loaded "
                                                                               "something else";
+}
+
+// Auto-save off, the system's end has kept the herd's changes: the herd's
+// file holds 120 lactating cows, the default simulation file 133, the
+// settings name the herd, and the program's settings store records that the
+// end kept the herd's changes. Made here as the program's own end leaves
+// them (its settings file written by its own writer after a first start's
+// standard settings).
+//
+// Started with the feedlot sample on its command line, the program first
+// asks, with no one to answer, whether to save the herd: its start-up waits
+// there (the version check that follows it never comes), and the signal
+// then ends it with status 0 and nothing written. Started again without a
+// file it resumes the 133 cows: its end keeps them again (133 in the default
+// simulation file, the herd's file untouched, the record written anew),
+// where a start without the resume would hold the herd as saved and write
+// its 120 over them.
+TEST_F(ProgramEndedBySignalTest, TheNextStartResumesWhatTheEndKept)
+{
+    const QString herd = root.filePath(QStringLiteral("herd/Dairy Herd.zsim"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ZORV_SOURCE_DIR "/docs/samples/Dairy Herd.zsim"), herd));
+    QFile::setPermissions(herd, QFile::ReadOwner | QFile::WriteOwner);
+    const QString feedlot = root.filePath(QStringLiteral("herd/Feedlot.zsim"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ZORV_SOURCE_DIR "/docs/samples/Feedlot.zsim"), feedlot));
+    {
+        Simulation sim;
+        sim.AppDataFolder = dataFolder;
+        sim.DocumentsFolder = root.filePath(QStringLiteral("home/Documents")).toStdString();
+        ScriptedDialogs dialogs;
+        RecordingMainWindow window;
+        ASSERT_TRUE(InitializeProgram(sim, dialogs, window));
+        ASSERT_TRUE(QDir().mkpath(QString::fromStdString(ProgramDataFolder(dataFolder))));
+        sim.SimulationFolder = root.filePath(QStringLiteral("herd/")).toStdString();
+        sim.SimulationFileName = "Dairy Herd.zsim";
+        sim.AutoSaveOnExit = false;
+        ASSERT_TRUE(SaveDefaultDataFile(sim, dialogs, window).written());
+
+        Simulation kept;
+        ASSERT_TRUE(LoadSimulationFile(kept, herd.toStdString()).loaded);
+        kept.AnimalGroupsCollection.at(kLactating)->NumberInGroup = 133;
+        ASSERT_TRUE(SaveSimulationFile(kept, DefaultSimulationFilePath(dataFolder)).written());
+
+        QSettings store(root.filePath(QStringLiteral("config/PEXO/ZORV.conf")), QSettings::IniFormat);
+        store.setValue(kEndedSessionFolderSetting, QByteArray::fromStdString(sim.SimulationFolder));
+        store.setValue(kEndedSessionFileSetting, QByteArray("Dairy Herd.zsim"));
+    }
+    const auto recordKept = [this] {
+        const QSettings store(root.filePath(QStringLiteral("config/PEXO/ZORV.conf")), QSettings::IniFormat);
+        return store.value(kEndedSessionFileSetting).toByteArray() == "Dairy Herd.zsim";
+    };
+    const QByteArray keptBytes = FileContents(DefaultSimulationFilePath(dataFolder).string());
+
+    // The question of the first start waits; the splash before it takes 20 s.
+    QProcess first;
+    first.setProcessEnvironment(environment);
+    first.setProcessChannelMode(QProcess::MergedChannels);
+    first.start(QStringLiteral(ZORV_PROGRAM), {feedlot});
+    ASSERT_TRUE(first.waitForStarted(10000));
+    EXPECT_FALSE(QTest::qWaitFor([&] { return !server.requests().isEmpty(); }, 26000))
+        << "the start-up did not wait for its question";
+    terminate(first);
+    EXPECT_EQ(FileContents(DefaultSimulationFilePath(dataFolder).string()), keptBytes);
+    EXPECT_EQ(count(herd.toStdString()), "120");
+    EXPECT_TRUE(recordKept());
+
+    QProcess second;
+    start(second, {});
+    terminate(second);
+    EXPECT_EQ(count(DefaultSimulationFilePath(dataFolder).string()), "133") << "not resumed";
+    EXPECT_EQ(count(herd.toStdString()), "120");
+    EXPECT_TRUE(recordKept());
+}
+
+// A signal in the first moments of a start, sent at one moment after another
+// (from the moment the program is started, before its own code runs, to the
+// middle of its splash screen), by both signals: each start ends at once with
+// status 0 and the end has written nothing (no settings file, no default
+// simulation file; the start's own copies of the feed libraries, each put in
+// place whole, may have begun). The
+// program is started with the two signals blocked, as a signal sent before
+// it could handle one finds it: the signal waits until the program handles
+// it, so that none of these moments depends on how fast the program starts.
+TEST_F(ProgramEndedBySignalTest, ASignalInTheFirstMomentsEndsTheStartWithStatusZero)
+{
+    std::vector<std::string> environmentTexts;
+    for (const QString& entry : environment.toStringList())
+        environmentTexts.push_back(entry.toStdString());
+    std::vector<char*> environmentPointers;
+    for (std::string& entry : environmentTexts)
+        environmentPointers.push_back(entry.data());
+    environmentPointers.push_back(nullptr);
+    std::string program = ZORV_PROGRAM;
+    char* arguments[] = {program.data(), nullptr};
+
+    const QString settings = QString::fromStdString(SettingsFilePath(dataFolder).string());
+    const QString defaultSimulation = QString::fromStdString(DefaultSimulationFilePath(dataFolder).string());
+    const int moments[] = {0, 1, 2, 5, 10, 20, 50, 100, 200, 400};
+    for (const int milliseconds : moments) {
+        for (const int number : {SIGTERM, SIGHUP}) {
+            SCOPED_TRACE(std::to_string(milliseconds) + " ms, signal " + std::to_string(number));
+            posix_spawnattr_t attributes;
+            posix_spawnattr_init(&attributes);
+            sigset_t blocked;
+            sigemptyset(&blocked);
+            sigaddset(&blocked, SIGTERM);
+            sigaddset(&blocked, SIGHUP);
+            posix_spawnattr_setsigmask(&attributes, &blocked);
+            posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK);
+            pid_t pid = 0;
+            const int spawned = posix_spawn(&pid, program.c_str(), nullptr, &attributes, arguments,
+                                            environmentPointers.data());
+            posix_spawnattr_destroy(&attributes);
+            ASSERT_EQ(spawned, 0);
+            std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+            ::kill(pid, number);
+            int status = 0;
+            pid_t ended = 0;
+            for (int waited = 0; waited < 5000 && ended == 0; waited += 10) {
+                ended = ::waitpid(pid, &status, WNOHANG);
+                if (ended == 0)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+            if (ended == 0) {
+                ::kill(pid, SIGKILL);
+                ::waitpid(pid, &status, 0);
+                ADD_FAILURE() << "the program did not end";
+                continue;
+            }
+            EXPECT_TRUE(WIFEXITED(status))
+                << "killed by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+            EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 0);
+            EXPECT_FALSE(QFileInfo::exists(settings));
+            EXPECT_FALSE(QFileInfo::exists(defaultSimulation));
+        }
+    }
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 // The change the program holds is the lactating cows' count, 133, made in
 // the Edit Inputs window opened from the View menu.
 #include "app/dairy_herd_fixture.h"
+#include "common/failing_writes.h"
 #include "common/widget_test_support.h"
 #include "core/data_file_names.h"
 #include "core/simulation_file.h"
@@ -23,6 +24,7 @@
 #include "screens/feeds/mix_quantities_view.h"
 #include "screens/inputs/edit_inputs_window.h"
 #include "screens/inputs/group_columns_view.h"
+#include "shell/file_commands.h"
 #include "shell/main_window.h"
 #include "shell/simulation_files.h"
 #include "shell/system_end.h"
@@ -70,6 +72,7 @@ void PrintTo(const Situation& s, std::ostream* out)
 
 class SystemEndTest : public DairyHerdTest {
   public:
+    using ShellTest::dialogs;
     using ShellTest::sim;
     using ShellTest::window;
 
@@ -305,6 +308,382 @@ TEST_F(SystemEndTest, ASessionManagerThatAllowsNoQuestion)
     EXPECT_EQ(held(defaultFile()), "120 55 Minerals");
     EXPECT_EQ(held(herdFile.toStdString()), "120 55 Minerals");
 }
+
+// --- Auto-save off: the next start resumes the session the system ended ---
+//
+// The system ends the program while the simulation holds the 133 lactating
+// cows its file does not (120 there): the default simulation file keeps
+// them, and the program's settings store says so. The next start opens them
+// under the herd's file name, counted as changed against the file on disk,
+// so that Save writes them and Load asks its question; the record is used
+// once. A normal exit answered No, an end with nothing unsaved or with
+// auto-save on, and an end while a command changes the current file leave
+// the next start as it always was: the file the settings name, as saved.
+
+// What the next start holds: its file, the lactating cows' count, whether
+// Load asks to save first, and whether the record is still kept.
+struct NextStartHolds {
+    std::string file;
+    std::string count;
+    bool changed = false;
+};
+
+struct EndingCase {
+    const char* name;
+    bool autoSave;
+    std::function<void(SystemEndTest&)> end;
+    NextStartHolds next;
+    const char* herd; // the herd's file after the end
+};
+
+void PrintTo(const EndingCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class EndedSessionFixture : public SystemEndTest {
+  public:
+    // Starts again on the same folders and settings store, and looks at what
+    // the start holds.
+    NextStartHolds startAgain(StartOptions options = {})
+    {
+        next = std::make_unique<NextStart>(*this);
+        dialogs.askAgain();
+        EXPECT_TRUE(next->window->Load(Quiet(options)));
+        NextStartHolds holds;
+        holds.file = next->sim.SimulationFileName;
+        const AnimalGroupPtr* cows = next->sim.AnimalGroupsCollection.find(kLactating);
+        holds.count = cows != nullptr ? std::to_string((*cows)->NumberInGroup) : "(none)";
+        return holds;
+    }
+    // Whether Load asks to save the simulation first (answered Cancel).
+    bool loadAsksToSave()
+    {
+        const std::size_t before = dialogs.asked.size();
+        dialogs.answerMessage(Answer::Cancel);
+        next->window->files().LoadSimulation();
+        const bool asked =
+            dialogs.asked.size() > before && dialogs.asked[before].message.title == kSaveBeforeLoadingTitle &&
+            dialogs.asked[before].message.text == SaveBeforeLoadingText(next->sim.SimulationFileName);
+        if (!asked)
+            dialogs.answerMessage(Answer::OK); // the answer left unused
+        return asked;
+    }
+    bool recordKept() { return store.childGroups().contains(QString::fromLatin1(kEndedSessionSettings)); }
+
+    std::unique_ptr<NextStart> next;
+};
+
+class EndedSessionTest : public EndedSessionFixture, public ::testing::WithParamInterface<EndingCase> {};
+
+// 133 cows typed in the Edit Inputs window with Enter, then SIGTERM.
+void CountTypedThenSignal(SystemEndTest& t)
+{
+    t.countTyped(QStringLiteral("133"), true);
+    t.signal(SIGTERM);
+}
+
+const EndingCase kEndings[] = {
+    {"ASignalWithChanges", false, CountTypedThenSignal, {"Dairy Herd.zsim", "133", true}, "120"},
+    {"AHangUpWithChangesTypedWithoutEnter",
+     false,
+     [](SystemEndTest& t) {
+         t.countTyped(QStringLiteral("133"), false);
+         t.signal(SIGHUP);
+     },
+     {"Dairy Herd.zsim", "133", true},
+     "120"},
+    {"ASessionManagerThatAllowsNoQuestion",
+     false,
+     [](SystemEndTest& t) {
+         t.countTyped(QStringLiteral("133"), true);
+         EXPECT_TRUE(t.window->SessionEnds(false));
+         EXPECT_TRUE(t.ended->wait(5000));
+     },
+     {"Dairy Herd.zsim", "133", true},
+     "120"},
+    // The exit's own question answered Cancel before: the program stayed,
+    // and its end now keeps the changes the same way.
+    {"ASignalAfterTheExitWasCancelled",
+     false,
+     [](SystemEndTest& t) {
+         t.countTyped(QStringLiteral("133"), true);
+         t.backToTheMainWindow();
+         t.dialogs.answerMessage(Answer::Cancel);
+         EXPECT_FALSE(t.window->close());
+         t.signal(SIGTERM);
+     },
+     {"Dairy Herd.zsim", "133", true},
+     "120"},
+    {"ASignalWithoutChanges",
+     false,
+     [](SystemEndTest& t) { t.signal(SIGTERM); },
+     {"Dairy Herd.zsim", "120", false},
+     "120"},
+    {"ANormalExitAnsweredNo",
+     false,
+     [](SystemEndTest& t) {
+         t.countTyped(QStringLiteral("133"), true);
+         t.backToTheMainWindow();
+         t.dialogs.answerMessage(Answer::No);
+         EXPECT_TRUE(t.window->close());
+     },
+     {"Dairy Herd.zsim", "120", false},
+     "120"},
+    {"ASignalWithAutoSaveOn", true, CountTypedThenSignal, {"Dairy Herd.zsim", "133", false}, "133"},
+    // Load of the feedlot sample, the changes not saved first: the end while
+    // its Open dialog is up. The settings name the herd still.
+    {"ASignalWhileLoadChangesTheFile",
+     false,
+     [](SystemEndTest& t) {
+         t.countTyped(QStringLiteral("133"), true);
+         t.backToTheMainWindow();
+         t.dialogs.answerMessage(Answer::No);
+         t.dialogs.answerOpen(ZORV_SOURCE_DIR "/docs/samples/Feedlot.zsim");
+         t.dialogs.whileOpen = [&t](const ScriptedDialogs::Asked& asked) {
+             if (asked.kind == ScriptedDialogs::Asked::Kind::OpenFile)
+                 t.signal(SIGTERM);
+         };
+         t.window->action(QStringLiteral("mnuLoadSimulation"))->trigger();
+         t.dialogs.whileOpen = nullptr;
+     },
+     {"Dairy Herd.zsim", "120", false},
+     "120"},
+};
+
+TEST_P(EndedSessionTest, TheNextStartResumesWhatTheSystemEnded)
+{
+    const EndingCase& c = GetParam();
+    start(c.autoSave);
+    const SystemEnd systemEnd(*window);
+    c.end(*this);
+    EXPECT_EQ(held(herdFile.toStdString()).substr(0, 3), c.herd);
+
+    const NextStartHolds holds = startAgain();
+    EXPECT_EQ(holds.file, c.next.file);
+    EXPECT_EQ(next->sim.SimulationFolder, folder.path().toStdString() + "/");
+    EXPECT_EQ(holds.count, c.next.count);
+    EXPECT_TRUE(next->window->windowTitle().endsWith(QString::fromStdString(" " + c.next.file)))
+        << next->window->windowTitle().toStdString();
+    EXPECT_FALSE(recordKept()) << "kept after a start used it";
+    EXPECT_EQ(loadAsksToSave(), c.next.changed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, EndedSessionTest, ::testing::ValuesIn(kEndings),
+                         [](const ::testing::TestParamInfo<EndingCase>& info) { return info.param.name; });
+
+// The resumed simulation is the herd's: Save writes it into the herd's file,
+// after which it is unchanged, and the start after that opens the file as
+// saved.
+TEST_F(EndedSessionFixture, SaveWritesTheResumedChanges)
+{
+    start(false);
+    const SystemEnd systemEnd(*window);
+    CountTypedThenSignal(*this);
+    ASSERT_EQ(startAgain().count, "133");
+    ASSERT_TRUE(next->window->files().Save());
+    EXPECT_EQ(held(herdFile.toStdString()).substr(0, 3), "133");
+    EXPECT_FALSE(loadAsksToSave());
+
+    const NextStartHolds third = startAgain();
+    EXPECT_EQ(third.count, "133");
+    EXPECT_FALSE(loadAsksToSave());
+}
+
+// Without the default simulation file written (a disk full past 4 KB) the
+// record is not written either: the next start opens the file as saved.
+TEST_F(EndedSessionFixture, NoRecordWithoutTheDefaultSimulation)
+{
+    start(false);
+    const SystemEnd systemEnd(*window);
+    countTyped(QStringLiteral("133"), true);
+    {
+        const FileSizeLimit full(4096);
+        signal(SIGTERM);
+    }
+    EXPECT_EQ(held(defaultFile()), "(unreadable)");
+    EXPECT_FALSE(recordKept());
+    const NextStartHolds holds = startAgain();
+    EXPECT_EQ(holds.count, "120");
+    EXPECT_FALSE(loadAsksToSave());
+}
+
+// A file named on the command line at the resumed start is loaded as Load
+// does: the question about the changed herd first. Cancel keeps the resumed
+// herd, No loads the file, Yes saves the herd and then loads the file.
+struct CommandLineCase {
+    const char* name;
+    Answer answer;
+    NextStartHolds next;
+    const char* herd; // the herd's file
+};
+
+void PrintTo(const CommandLineCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class ResumedStartTest : public EndedSessionFixture, public ::testing::WithParamInterface<CommandLineCase> {};
+
+TEST_P(ResumedStartTest, AFileOnTheCommandLineAsksFirst)
+{
+    const CommandLineCase& c = GetParam();
+    const QString feedlot = folder.filePath(QStringLiteral("Feedlot.zsim"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ZORV_SOURCE_DIR "/docs/samples/Feedlot.zsim"), feedlot));
+    start(false);
+    const SystemEnd systemEnd(*window);
+    CountTypedThenSignal(*this);
+
+    dialogs.asked.clear();
+    dialogs.answerMessage(c.answer);
+    StartOptions options;
+    options.commandLineFile = feedlot.toStdString();
+    const NextStartHolds holds = startAgain(options);
+    ASSERT_FALSE(dialogs.asked.empty());
+    EXPECT_EQ(dialogs.asked.front().message.title, kSaveBeforeLoadingTitle);
+    EXPECT_EQ(dialogs.asked.front().message.text, SaveBeforeLoadingText("Dairy Herd.zsim"));
+    EXPECT_EQ(holds.file, c.next.file);
+    EXPECT_EQ(holds.count, c.next.count);
+    EXPECT_EQ(held(herdFile.toStdString()).substr(0, 3), c.herd);
+    EXPECT_FALSE(recordKept());
+    EXPECT_EQ(loadAsksToSave(), c.next.changed);
+}
+
+const CommandLineCase kCommandLineCases[] = {
+    {"Cancel", Answer::Cancel, {"Dairy Herd.zsim", "133", true}, "120"},
+    {"No", Answer::No, {"Feedlot.zsim", "(none)", false}, "120"},
+    {"Yes", Answer::Yes, {"Feedlot.zsim", "(none)", false}, "133"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Answers, ResumedStartTest, ::testing::ValuesIn(kCommandLineCases),
+                         [](const ::testing::TestParamInfo<CommandLineCase>& info) {
+                             return info.param.name;
+                         });
+
+// --- The program's first and last moments ---
+//
+// A signal at any moment of the program ends it with status 0: from the
+// first moment of main() until the main window has started, at once and
+// writing nothing; in the last moments of a normal exit (the exit answered,
+// the window closing; the window gone; the signal handling's own end, the
+// last step of main()) writing nothing more, the program's exit going on.
+// Each case runs in a process of its own, which the signal may end: it ends
+// with 1 where the signal should have ended it and did not, with 2 where
+// something was written after the exit had written what it writes.
+
+// The dairy sample with its dry cows named "Lactating Cows" too: its load
+// tells "Duplicate Animal Group Name".
+std::string Twins(const QString& folder)
+{
+    QByteArray bytes = FileContents(ZORV_SOURCE_DIR "/docs/samples/Dairy Herd.zsim");
+    bytes.replace("\r\nDry Cows\r\n", "\r\nLactating Cows\r\n");
+    const QString path = folder + QStringLiteral("/Twins.zsim");
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(bytes);
+    return path.toStdString();
+}
+
+class ProgramMomentTest;
+
+struct ProgramMoment {
+    const char* name;
+    // Brings the program to the moment and signals it there; what the
+    // process then ends with when the signal has not ended it.
+    int (ProgramMomentTest::*signalAt)();
+};
+
+void PrintTo(const ProgramMoment& m, std::ostream* out)
+{
+    *out << m.name;
+}
+
+class ProgramMomentTest : public SystemEndTest, public ::testing::WithParamInterface<ProgramMoment> {
+  public:
+    int theWindowMadeNotStarted()
+    {
+        window = std::make_unique<MainWindow>(context, factories);
+        const SystemEnd systemEnd(*window);
+        std::raise(SIGTERM);
+        QTest::qWait(50);
+        return 1;
+    }
+    // The start-up's "Duplicate Animal Group Name", the herd being loaded
+    // from the command line.
+    int aStartUpMessageOpen()
+    {
+        StartOptions options;
+        options.commandLineFile = Twins(folder.path());
+        window = std::make_unique<MainWindow>(context, factories);
+        const SystemEnd systemEnd(*window);
+        dialogs.whileOpen = [](const ScriptedDialogs::Asked&) {
+            std::raise(SIGHUP);
+            QTest::qWait(50);
+        };
+        window->Load(Quiet(options));
+        QTest::qWait(50);
+        return 1;
+    }
+    // The exit answered No (auto-save off, 133 cows typed) has written the
+    // settings and the default simulation file; the window closes, and the
+    // signal comes. Written again, or kept for the next start, is 2.
+    int theExitAnsweredTheWindowClosing()
+    {
+        start(false);
+        const SystemEnd systemEnd(*window);
+        countTyped(QStringLiteral("133"), true);
+        backToTheMainWindow();
+        dialogs.answerMessage(Answer::No);
+        QObject::connect(window.get(), &MainWindow::programEnding, [this] {
+            QFile::remove(QString::fromStdString(defaultFile()));
+            std::raise(SIGTERM);
+        });
+        if (!window->close())
+            return 3;
+        QTest::qWait(50);
+        const bool written = QFile::exists(QString::fromStdString(defaultFile())) ||
+                             store.childGroups().contains(QString::fromLatin1(kEndedSessionSettings)) ||
+                             FileContents(herdFile.toStdString()) != herdBefore;
+        return written ? 2 : 0;
+    }
+    int theWindowGone()
+    {
+        start(false);
+        const SystemEnd systemEnd(*window);
+        window.reset();
+        std::raise(SIGHUP);
+        QTest::qWait(50);
+        return 0;
+    }
+    // The last step of main(): the handling's own end.
+    int theSignalHandlingsOwnEnd()
+    {
+        start(false);
+        {
+            const SystemEnd systemEnd(*window);
+        }
+        std::raise(SIGTERM);
+        QTest::qWait(50);
+        return 0;
+    }
+};
+
+const ProgramMoment kProgramMoments[] = {
+    {"TheWindowMadeNotStarted", &ProgramMomentTest::theWindowMadeNotStarted},
+    {"AStartUpMessageOpen", &ProgramMomentTest::aStartUpMessageOpen},
+    {"TheExitAnsweredTheWindowClosing", &ProgramMomentTest::theExitAnsweredTheWindowClosing},
+    {"TheWindowGone", &ProgramMomentTest::theWindowGone},
+    {"TheSignalHandlingsOwnEnd", &ProgramMomentTest::theSignalHandlingsOwnEnd},
+};
+
+TEST_P(ProgramMomentTest, ASignalEndsTheProgramWithStatusZero)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(std::_Exit((this->*GetParam().signalAt)()), ::testing::ExitedWithCode(0), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, ProgramMomentTest, ::testing::ValuesIn(kProgramMoments),
+                         [](const ::testing::TestParamInfo<ProgramMoment>& info) { return info.param.name; });
 
 } // namespace
 } // namespace zorv::testing::system_end

@@ -6,6 +6,7 @@
 #include "core/save_dialog.h"
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,6 +35,7 @@ public:
             return ClosingAnswer(request.buttons);
         }
         asked.push_back({Asked::Kind::Message, request, {}, {}});
+        showing(asked.back());
         if (messages_.empty())
             return FirstButton(request.buttons);
         const Answer a = messages_.front();
@@ -47,6 +49,7 @@ public:
             return std::nullopt;
         }
         asked.push_back({Asked::Kind::Input, {}, request, {}});
+        showing(asked.back());
         return take(inputs_);
     }
     std::optional<std::string> openFile(const FileRequest& request) override
@@ -56,6 +59,7 @@ public:
             return std::nullopt;
         }
         asked.push_back({Asked::Kind::OpenFile, {}, {}, request});
+        showing(asked.back());
         return take(opens_);
     }
     // The scripted name is what the user typed: the program's save rule
@@ -68,6 +72,7 @@ public:
             return std::nullopt;
         }
         asked.push_back({Asked::Kind::SaveFile, {}, {}, request});
+        showing(asked.back());
         return ChooseSavePath(*this, request, [this] { return take(saves_); });
     }
 
@@ -83,11 +88,21 @@ public:
     // unanswered and answered as the program's own dialogs answer then.
     void stopAsking() override { asking_ = false; }
     bool stoppedAsking() const { return !asking_; }
+    // The program's next start, with these dialogs: they ask again.
+    void askAgain() { asking_ = true; }
 
     std::vector<Asked> asked;
     std::vector<Asked> unanswered;
+    // Runs while a question asked stands open, before it is answered: what
+    // happens meanwhile in the program (a real dialog turns the event loop).
+    std::function<void(const Asked&)> whileOpen;
 
 private:
+    void showing(Asked question) // a copy: the hook may ask more
+    {
+        if (whileOpen)
+            whileOpen(question);
+    }
     template <class Request>
     std::vector<Request> askedOf(Asked::Kind kind, Request Asked::*request) const
     {

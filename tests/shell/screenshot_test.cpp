@@ -73,7 +73,7 @@ TEST_F(ScreenshotTest, SmallWindows)
     parameters.localFolder = folder.filePath(QStringLiteral("update"));
     parameters.listedVersion = QStringLiteral("1.0.19");
     parameters.installedVersion = QStringLiteral("1.0.18");
-    WebUpdateWindow update(context, parameters, false);
+    WebUpdateWindow update(context, *window, parameters, false);
     update.show();
     SaveScreenshot(update, QStringLiteral("web_update.png"));
 }

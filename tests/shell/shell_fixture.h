@@ -17,6 +17,7 @@
 #include <QUrl>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,7 +34,11 @@ class ShellTest : public ::testing::Test {
         : store(folder.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat),
           trap(
               TraceLog((folder.path() + QStringLiteral("/ZORV.LOG")).toStdString(), RegionalSettings{}),
-              [this](const std::string& text, const std::string&) { errorShown = text; },
+              [this](const std::string& text, const std::string& title) {
+                  errorShown = text;
+                  if (whileErrorShown)
+                      whileErrorShown(title);
+              },
               [this] { throw ProgramEnded{errorShown}; }),
           context{sim, dialogs, trap, store, model, printDialogs, folder.filePath(QStringLiteral("program"))}
     {
@@ -111,6 +116,8 @@ class ShellTest : public ::testing::Test {
     ScriptedPrintDialogs printDialogs;
     QSettings store;
     std::string errorShown;
+    // Runs while the error routine's message stands open.
+    std::function<void(const std::string& title)> whileErrorShown;
     ErrorTrap trap;
     std::vector<QUrl> opened;
     ShellContext context;

@@ -144,6 +144,53 @@ TEST_F(UpdateCheckTest, TheQuietCheckSpeaksOnlyOfANewerVersion)
     EXPECT_EQ(dialogs.messages().front().title, kShortProgramName);
 }
 
+// A list that arrives while long work runs (its events turn, the fetch's
+// among them) is told of once the work is over: nothing waits for the user
+// while the work lock is held.
+TEST_F(UpdateCheckTest, TheQuietCheckSpeaksAfterLongWork)
+{
+    listVersion("1.99.3", "");
+    QSignalSpy finished(&window->updates(), &UpdateCheck::quietCheckFinished);
+    window->BeginWork(nullptr, nullptr, {});
+    window->updates().StartQuietCheck();
+    ASSERT_TRUE(finished.wait(10000));
+    QTest::qWait(10);
+    EXPECT_TRUE(dialogs.messages().empty()) << "told during the work";
+
+    window->EndWork();
+    QTest::qWait(10);
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_EQ(dialogs.messages().front().text, NewerVersionText("1.99.3"));
+}
+
+// The download window's transfer ends while long work runs: what it tells,
+// and the folder it opens, wait for the work's end; so does a transfer that
+// fails (an archive whose checksum differs).
+TEST_F(UpdateCheckTest, TheDownloadWindowSpeaksAfterLongWork)
+{
+    for (const bool whole : {true, false}) {
+        SCOPED_TRACE(whole ? "the archive saved" : "the archive refused");
+        dialogs.asked.clear();
+        opened.clear();
+        listVersion("1.99.0", whole ? Sha256Hex(archive) : Sha256Hex("another archive"));
+        window->action(QStringLiteral("mnuCheckUpdate"))->trigger();
+        WebUpdateWindow* updateWindow = window->updates().window();
+        ASSERT_NE(updateWindow, nullptr);
+        window->BeginWork(nullptr, nullptr, {});
+        ASSERT_TRUE(waitForTransfer(updateWindow));
+        QTest::qWait(10);
+        EXPECT_TRUE(dialogs.messages().empty()) << "told during the work";
+        EXPECT_TRUE(opened.empty());
+
+        window->EndWork();
+        QTest::qWait(10);
+        ASSERT_EQ(dialogs.messages().size(), 1u);
+        EXPECT_EQ(dialogs.messages().front().title, kWebUpdateTitle);
+        EXPECT_EQ(opened.size(), whole ? 1u : 0u);
+        updateWindow->close();
+    }
+}
+
 TEST_F(UpdateCheckTest, TheFetchedListGoesWithItsFetch)
 {
     listVersion("1.99.0", "");

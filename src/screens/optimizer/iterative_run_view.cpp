@@ -7,6 +7,7 @@
 #include "screens/optimizer/optimizer_caller_view.h"
 
 #include <optional>
+#include <utility>
 
 namespace zorv {
 namespace {
@@ -32,10 +33,24 @@ class RunSearchHost final : public GridSearchHost {
     {
         return GroupOutputComputations(sim_, state_, groupName, caller_, keepFirstFailure_) == kModelRunOK;
     }
+    // Asked before the search takes its lock: nothing waits for the user
+    // while the search works.
     bool ConfirmSearch(double estimatedMilliseconds) override
     {
-        return host_.SearchMayTake(estimatedMilliseconds) && dialogs_ &&
-               dialogs_->message(BeginSearchQuestion(estimatedMilliseconds, sim_.numberStyle())) == Answer::OK;
+        const bool begin =
+            host_.SearchMayTake(estimatedMilliseconds) && dialogs_ &&
+            dialogs_->message(BeginSearchQuestion(estimatedMilliseconds, sim_.numberStyle())) == Answer::OK;
+        if (begin) {
+            host_.SearchStarts();
+            started_ = true;
+        }
+        return begin;
+    }
+    // After SearchStarts, on every way out.
+    void endSearch()
+    {
+        if (std::exchange(started_, false))
+            host_.SearchEnds();
     }
     void ShowProgress(std::int32_t value, std::int32_t maximum) override { host_.ShowProgress(value, maximum); }
     void ProcessEvents() override { host_.ProcessEvents(); }
@@ -61,12 +76,13 @@ class RunSearchHost final : public GridSearchHost {
     Dialogs* dialogs_;
     ModelErrorReport keepFirstFailure_;
     std::optional<Failure> failure_;
+    bool started_ = false;
 };
 
 // Tells the host the search is over, on every way out.
 struct SearchEnds {
-    GridSearchRunHost& host;
-    ~SearchEnds() { host.SearchEnds(); }
+    RunSearchHost& host;
+    ~SearchEnds() { host.endSearch(); }
 };
 
 void TellOutcome(GridSearchOutcome outcome, Dialogs& dialogs)
@@ -120,8 +136,7 @@ GridSearchRunResult RunGridSearch(Simulation& sim, ModelState& state, const Grid
     const std::vector<ConstraintBounds> bounds = BoundsOf(result.chosen);
     RunSearchHost searchHost(sim, state, kRunProcedure, host, &dialogs);
     {
-        host.SearchStarts();
-        const SearchEnds ends{host};
+        const SearchEnds ends{searchHost};
         result.search = RunIterativeOptimizer(
             sim, GridSearchRequest{sim.CurrentGroupName, reading.ranges, bounds, benchMark}, searchHost);
     }

@@ -44,7 +44,9 @@ class GridSearchRunHost {
     virtual bool SearchMayTake(double /*estimatedMilliseconds*/) { return true; }
 
     // What a window does along the way.
-    virtual void SearchStarts() {} // the refusals are past: the question and the search follow
+    // The user has answered the question with OK: the search begins. From
+    // here to SearchEnds nothing is told or asked, only the search works.
+    virtual void SearchStarts() {}
     virtual void ShowProgress(std::int32_t /*value*/, std::int32_t /*maximum*/) {}
     virtual void ProcessEvents() {}
     virtual bool CancelRequested() { return false; }
@@ -52,7 +54,8 @@ class GridSearchRunHost {
     // The benchmark's stand-in for a turn of ShowProgress and ProcessEvents
     // (GridSearchHost::RehearseEventTurn).
     virtual void RehearseEventTurn() {}
-    virtual void SearchEnds() {} // after SearchStarts, on every way out, before the outcome is told
+    // After SearchStarts, on every way out, before the outcome is told.
+    virtual void SearchEnds() {}
 };
 
 enum class GridSearchRunEnd {

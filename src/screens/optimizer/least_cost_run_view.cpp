@@ -4,6 +4,8 @@
 #include "screens/optimizer/optimizer_caller_view.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace zorv {
 namespace {
@@ -44,10 +46,15 @@ class LeastCostRun {
         return {};
     }
 
+    // A model run of the engine that fails is kept, to be told once the
+    // engine is over (tellEngineFailures): nothing waits for the user while
+    // the engine works.
     LeastCostOutcome runEngine(const LeastCostRequest& request, float& seconds)
     {
         LeastCostServices services;
-        services.modelErrors = report_;
+        services.modelErrors = [this](const ProgramError& error, const std::string& name) {
+            engineFailures_.push_back({error, name});
+        };
         services.progress = [this](const LeastCostProgress& progress) { host_.ShowCaption(ProgressCaption(progress)); };
         services.yield = [this] { host_.LetEventsRun(); };
         services.clearClipboard = [this] { host_.ClearClipboard(); };
@@ -58,6 +65,12 @@ class LeastCostRun {
         const auto milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(host_.Now() - start).count();
         seconds = static_cast<float>(milliseconds) / 1000.0f;
         return outcome;
+    }
+
+    void tellEngineFailures()
+    {
+        for (const EngineFailure& failure : std::exchange(engineFailures_, {}))
+            host_.ReportModelError(failure.error, failure.group);
     }
 
     // The ration found goes into the group, which is evaluated on it; the
@@ -132,12 +145,18 @@ class LeastCostRun {
         return rows;
     }
 
+    struct EngineFailure {
+        ProgramError error;
+        std::string group;
+    };
+
     Simulation& sim_;
     ModelState& state_;
     AnimalGroupClass& group_;
     Dialogs& dialogs_;
     LeastCostRunHost& host_;
     ModelErrorReport report_;
+    std::vector<EngineFailure> engineFailures_;
 };
 
 // Tells the host the run has ended, on every way out.
@@ -181,13 +200,17 @@ LeastCostRunResult RunLeastCost(Simulation& sim, ModelState& state, const LeastC
         return result;
     }
 
-    host.RunStarts();
-    const RunEnds ends{host};
-    result.end = LeastCostRunEnd::Ran;
-    StoreFactors(tab.constraints, **group, tab.keepGroupNDF, sim.numberStyle());
-    LeastCostRequest request = LeastCostRequestOf(sim, tab, rations.last);
-    request.keepRecord = host.KeepsRecord();
-    result.outcome = run.runEngine(request, result.seconds);
+    {
+        host.RunStarts();
+        const RunEnds ends{host};
+        result.end = LeastCostRunEnd::Ran;
+        StoreFactors(tab.constraints, **group, tab.keepGroupNDF, sim.numberStyle());
+        LeastCostRequest request = LeastCostRequestOf(sim, tab, rations.last);
+        request.keepRecord = host.KeepsRecord();
+        result.outcome = run.runEngine(request, result.seconds);
+    }
+    // The engine's work is over: what the run tells comes after it.
+    run.tellEngineFailures();
     if (result.outcome.status == LeastCostStatus::Solved)
         run.keepRationFound(result.outcome, result.seconds, result.rations);
     else

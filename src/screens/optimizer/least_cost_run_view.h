@@ -34,7 +34,8 @@ LeastCostRations RationsAtSetUp(const Simulation& sim, const AnimalGroupClass& g
 class LeastCostRunHost {
   public:
     virtual ~LeastCostRunHost() = default;
-    // Told of a model run that failed.
+    // Told of a model run that failed; a failure during the engine's work is
+    // told once the engine is over (after RunEnds).
     virtual void ReportModelError(const ProgramError& error, const std::string& groupName) = 0;
     // Told of an error that ended the engine's run and that no model run has
     // told already.
@@ -49,7 +50,9 @@ class LeastCostRunHost {
 
     // What a window shows along the way.
     virtual void ShowStatus(const std::string& /*text*/) {} // "Running Optimizer...", then ""
-    virtual void RunStarts() {} // the refusals are past: the engine is about to run
+    // The refusals are past: the engine is about to run. From here to
+    // RunEnds nothing is told or asked, only the engine works.
+    virtual void RunStarts() {}
     virtual void ShowCaption(const std::string& /*caption*/) {} // how far the engine has come
     virtual void LetEventsRun() {} // once an iteration
     // The clipboard, while the "Copy LP Matrices to Clipboard?" option is set.
@@ -58,7 +61,9 @@ class LeastCostRunHost {
     virtual void ShowRation() {} // the group's ration has changed: its amounts
     virtual void ShowTotal(const std::string& /*total*/) {} // a ration was found: the "Total" row
     virtual void ShowBalances() {} // a ration was found: the constraints' balances for it
-    virtual void RunEnds() {} // after RunStarts, on every way out
+    // After RunStarts, on every way out, as soon as the engine is over:
+    // the run's messages, its ration and its balances come after it.
+    virtual void RunEnds() {}
 };
 
 enum class LeastCostRunEnd {

@@ -127,8 +127,11 @@ void ReportsScreen::buildControls()
     output_ = new ReportOutput(context_, shell_, kReportsScreenModule, this);
     output_->setObjectName(QStringLiteral("reportOutput"));
     output_->setRender([this](ReportContext& report) {
-        RenderDoc(report, SelectionOf(lists()), [this](const std::string& name) {
-            return runGroup(name, "frmReports.RenderDoc");
+        // A group whose run fails is told of once the report is made.
+        const ModelErrorReport told = output_->modelErrorsAfterRendering();
+        RenderDoc(report, SelectionOf(lists()), [this, &told](const std::string& name) {
+            return GroupOutputComputations(context_.sim, context_.model, name, "frmReports.RenderDoc",
+                                           told) == kModelRunOK;
         });
     });
     connect(output_, &ReportOutput::returnRequested, this, [this] { ReturnToSelection(); });

@@ -58,6 +58,11 @@ class IterativeRunView : public ::testing::Test {
         texts.ranges = FeedRangesAtSetUp(sim, &cow());
         type(3, "4", "6", "1");
         type(4, "1", "3", "1");
+        // The messages the user is shown go into the host's log: the
+        // question before the search's lock, the rest after it.
+        dialogs.whileOpen = [this](const ScriptedDialogs::Asked& asked) {
+            host.log.push_back("asked " + asked.message.title);
+        };
     }
     AnimalGroupClass& cow() const { return *sim.AnimalGroupsCollection.at("Holstein Cows"); }
     std::vector<float> ration() const { return {cow().QtyFed.begin(), cow().QtyFed.end()}; }
@@ -110,14 +115,24 @@ TEST_F(IterativeRunView, RefusalsBeforeTheSearch)
              for (float& q : cow().QtyFed)
                  q = 0;
          },
-         GridSearchRunEnd::Refused, "An Optimizer routine cannot be run on this group.", {}},
-        {"a model run that fails", [this] { cow().CS9 = 0; }, GridSearchRunEnd::Refused,
-         "An Optimizer routine cannot be run on this group.", {"model error 9 Holstein Cows"}},
-        {"no constraint chosen", [this] { texts.constraints.clear(); },
-         GridSearchRunEnd::NoConstraints, nullptr, {}},
-        {"no step", [this] { texts.ranges = FeedRangesAtSetUp(sim, &cow()); },
          GridSearchRunEnd::Refused,
-         "You must have a non-zero step size for at least one feed to run an interative Optimizer.", {}},
+         "An Optimizer routine cannot be run on this group.",
+         {"asked Cannot Run Optimizer"}},
+        {"a model run that fails",
+         [this] { cow().CS9 = 0; },
+         GridSearchRunEnd::Refused,
+         "An Optimizer routine cannot be run on this group.",
+         {"model error 9 Holstein Cows", "asked Cannot Run Optimizer"}},
+        {"no constraint chosen",
+         [this] { texts.constraints.clear(); },
+         GridSearchRunEnd::NoConstraints,
+         nullptr,
+         {}},
+        {"no step",
+         [this] { texts.ranges = FeedRangesAtSetUp(sim, &cow()); },
+         GridSearchRunEnd::Refused,
+         "You must have a non-zero step size for at least one feed to run an interative Optimizer.",
+         {"asked Cannot Run Optimizer"}},
     };
     for (const RefusalCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -146,7 +161,8 @@ TEST_F(IterativeRunView, RefusalsBeforeTheSearch)
 
 // The question carries the estimate: 12 evaluations of 1.5 ms are 18
 // milliseconds. Cancel there searches nothing and leaves the ration; the
-// constraints are read from their rows all the same.
+// constraints are read from their rows all the same. The search never took
+// its lock: the question came before it.
 TEST_F(IterativeRunView, TheQuestionCarriesTheEstimate)
 {
     choose("Milk Yield", "1", "100");
@@ -165,7 +181,7 @@ TEST_F(IterativeRunView, TheQuestionCarriesTheEstimate)
     ASSERT_EQ(r.chosen.size(), 1u);
     EXPECT_EQ(r.chosen[0].Min, 1.0f);
     EXPECT_EQ(r.chosen[0].Max, 100.0f);
-    EXPECT_EQ(host.log, (std::vector<std::string>{"starts", "ends"}));
+    EXPECT_EQ(host.log, (std::vector<std::string>{"asked Begin Optimizer?"}));
 }
 
 // Milk kept within its bounds around the current yield: the cheapest of the
@@ -191,7 +207,7 @@ TEST_F(IterativeRunView, ARationFound)
     EXPECT_LE(cow().TotalNDF, r.chosen[1].Max);
     ASSERT_EQ(dialogs.messages().size(), 1u); // the question only
     EXPECT_EQ(dialogs.messages()[0].title, "Begin Optimizer?");
-    EXPECT_EQ(host.log, (std::vector<std::string>{"starts", "ends"}));
+    EXPECT_EQ(host.log, (std::vector<std::string>{"asked Begin Optimizer?", "starts", "ends"}));
 }
 
 // Ranges typed in pounds are searched in kilograms: soybean meal from
@@ -242,7 +258,8 @@ TEST_F(IterativeRunView, NoRationOrCancelledIsToldAndLeavesTheRation)
         EXPECT_EQ(dialogs.messages()[1].text, c.text);
         EXPECT_EQ(dialogs.messages()[1].icon, MessageIcon::Information);
         EXPECT_EQ(r.chosen.at(0).Final, "N/A");
-        EXPECT_EQ(host.log, (std::vector<std::string>{"starts", "ends"}));
+        EXPECT_EQ(host.log, (std::vector<std::string>{"asked Begin Optimizer?", "starts", "ends",
+                                                      std::string("asked ") + c.title}));
     }
 }
 
@@ -259,7 +276,9 @@ TEST_F(IterativeRunView, AFailureDuringTheSearchIsToldOnceAfterIt)
     EXPECT_EQ(r.end, GridSearchRunEnd::Searched);
     EXPECT_EQ(r.search.outcome, GridSearchOutcome::NoRationFound);
     EXPECT_GT(r.search.evaluations, 1);
-    EXPECT_EQ(host.log, (std::vector<std::string>{"starts", "ends", "model error 11 Holstein Cows"}));
+    EXPECT_EQ(host.log,
+              (std::vector<std::string>{"asked Begin Optimizer?", "starts", "ends",
+                                        "model error 11 Holstein Cows", "asked No Optimal Ration Found"}));
 
     host.log.clear();
     cow().QtyFed.at(5) = 1;

@@ -24,7 +24,9 @@ namespace {
 using testing::ScriptedDialogs;
 
 // A host that writes down what it is told, on a clock that moves by
-// `elapsed` between the run's two readings.
+// `elapsed` between the run's two readings; the messages the user is shown
+// go into its log too ("asked" and the title), so that the log shows them
+// after the engine's work (RunEnds: the lock is off).
 class RecordingHost : public LeastCostRunHost {
   public:
     void ReportModelError(const ProgramError& error, const std::string& groupName) override
@@ -70,6 +72,9 @@ class LeastCostRunView : public ::testing::Test {
         sim.Metric = true;
         open("Holstein Cows");
         cow().Up_P = 2;
+        dialogs.whileOpen = [this](const ScriptedDialogs::Asked& asked) {
+            host.log.push_back("asked " + asked.message.title);
+        };
     }
     // The group as the tab's set-up leaves it: evaluated, its texts shown.
     void open(const std::string& name)
@@ -131,9 +136,6 @@ TEST_F(LeastCostRunView, ARationFound)
     EXPECT_FLOAT_EQ(cow().Up_ME, 1.2f);
     EXPECT_FLOAT_EQ(cow().Up_P, 2);
 
-    const std::string total = FormatValue(cow().TotalDMFed, "0.00", sim.numberStyle());
-    EXPECT_EQ(host.log, (std::vector<std::string>{"status Running Optimizer...", "starts", "ration", "total " + total,
-                                                  "status ", "balances", "ends"}));
     const std::vector<MessageRequest> shown = dialogs.messages();
     ASSERT_GE(shown.size(), 1u);
     EXPECT_EQ(shown[0].title, "Optimizer Successful");
@@ -141,6 +143,14 @@ TEST_F(LeastCostRunView, ARationFound)
     // A lactating dairy cow is warned when the ration's NFC is outside 36 to 42 %.
     const float nfc = cow().TotalNFCinRation;
     EXPECT_EQ(shown.size(), nfc < 0.36f || nfc > 0.42f ? 2u : 1u);
+    const std::string total = FormatValue(cow().TotalDMFed, "0.00", sim.numberStyle());
+    std::vector<std::string> log = {
+        "status Running Optimizer...", "starts", "ends", "ration", "total " + total, "status ",
+        "asked Optimizer Successful"};
+    if (shown.size() == 2)
+        log.push_back("asked " + shown[1].title);
+    log.push_back("balances");
+    EXPECT_EQ(host.log, log);
 }
 
 // The run's record is written when the host keeps it (zorv-eval --lp-record)
@@ -185,7 +195,7 @@ TEST_F(LeastCostRunView, TheAsFedTotalAddsUpTheAmountsShown)
         const std::string shown = AmountText(cow().QtyFed.at(feed->FeedName), *feed, sim);
         sum = static_cast<float>(sum + static_cast<double>(std::stof(shown)));
     }
-    EXPECT_EQ(host.log.at(3), "total " + FormatValue(sum, "0.00", sim.numberStyle()));
+    EXPECT_EQ(host.log.at(4), "total " + FormatValue(sum, "0.00", sim.numberStyle()));
 }
 
 // Refused before the engine starts: the message, the status bar cleared,
@@ -208,16 +218,19 @@ TEST_F(LeastCostRunView, RefusalsBeforeTheEngine)
              g.TotalDMFed = 0;
          },
          "The optimizer requires the group to have a starting ration.",
-         {"status Running Optimizer...", "status "}},
+         {"status Running Optimizer...", "asked Cannot Run Optimizer", "status "}},
         {"the ration emptied since the set-up",
          [](AnimalGroupClass& g) {
              for (float& q : g.QtyFed)
                  q = 0;
          },
-         "An Optimizer routine cannot be run on this group.", {"status Running Optimizer...", "status "}},
-        {"a model run that fails", [](AnimalGroupClass& g) { g.CS9 = 0; },
          "An Optimizer routine cannot be run on this group.",
-         {"status Running Optimizer...", "model error 9 Holstein Cows", "status "}},
+         {"status Running Optimizer...", "asked Cannot Run Optimizer", "status "}},
+        {"a model run that fails",
+         [](AnimalGroupClass& g) { g.CS9 = 0; },
+         "An Optimizer routine cannot be run on this group.",
+         {"status Running Optimizer...", "model error 9 Holstein Cows", "asked Cannot Run Optimizer",
+          "status "}},
     };
     for (const RefusalCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -255,19 +268,27 @@ TEST_F(LeastCostRunView, FailuresPutARationBack)
         std::vector<std::string> log;
     };
     const FailureCase cases[] = {
-        {"no feasible solution before any success", true,
-         [this] { failWith(lp::kNoFeasibleSolution); }, {"No Feasible Solution"},
-         {"status Running Optimizer...", "starts", "ration", "ration", "status ", "ends"}},
-        {"no solution after a success", false, [this] { failWith("unlimited solution"); },
-         {"No Solution Found"}, {"status Running Optimizer...", "starts", "ration", "status ", "ends"}},
-        {"an overflow in the solver", true,
+        {"no feasible solution before any success",
+         true,
+         [this] { failWith(lp::kNoFeasibleSolution); },
+         {"No Feasible Solution"},
+         {"status Running Optimizer...", "starts", "ends", "ration", "asked No Feasible Solution", "ration",
+          "status "}},
+        {"no solution after a success",
+         false,
+         [this] { failWith("unlimited solution"); },
+         {"No Solution Found"},
+         {"status Running Optimizer...", "starts", "ends", "ration", "asked No Solution Found", "status "}},
+        {"an overflow in the solver",
+         true,
          [this] {
              host.solver = [](const auto&, const auto&, const auto&, const auto&, auto, std::string&,
                                 std::string&, std::vector<double>&, double&,
                                 bool&) { throw ProgramError(ErrorNumber::Overflow); };
          },
          {},
-         {"status Running Optimizer...", "starts", "ration", "run error 6 Overflow", "ration", "status ", "ends"}},
+         {"status Running Optimizer...", "starts", "ends", "ration", "run error 6 Overflow", "ration",
+          "status "}},
     };
     for (const FailureCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -312,7 +333,29 @@ TEST_F(LeastCostRunView, TheEnginesRefusalIsShownAndTheRationStays)
     EXPECT_EQ(dialogs.messages()[0].text, kCalciumRuleRefusal);
     EXPECT_EQ(dialogs.messages()[0].title, "Cannot Run Optimizer");
     EXPECT_EQ(ration(), before);
-    EXPECT_EQ(host.log, (std::vector<std::string>{"status Running Optimizer...", "starts", "status ", "ends"}));
+    EXPECT_EQ(host.log, (std::vector<std::string>{"status Running Optimizer...", "starts", "ends",
+                                                  "asked Cannot Run Optimizer", "status "}));
+}
+
+// A model run of the engine that fails (the solver leaves the cows with a
+// condition score of 0, out of the model's tables, before its first ration
+// is evaluated) is told once the engine's work is over, not during it; the
+// run error is not told again. The model run on the ration put back fails
+// the same way and is told at once.
+TEST_F(LeastCostRunView, AModelFailureDuringTheEngineIsToldAfterIt)
+{
+    host.solver = [this](const auto& m, const auto& c, const auto& r, const auto& k, auto u,
+                         std::string& first, std::string& second, std::vector<double>& x, double& objective,
+                         bool& success) {
+        cow().CS9 = 0;
+        lp::Solve(m, c, r, k, u, first, second, x, objective, success);
+    };
+    const LeastCostRunResult r = run();
+    EXPECT_EQ(r.outcome.status, LeastCostStatus::Failed);
+    EXPECT_TRUE(r.outcome.errorReported);
+    EXPECT_EQ(host.log, (std::vector<std::string>{"status Running Optimizer...", "starts", "ends",
+                                                  "model error 9 Holstein Cows", "ration", "ration",
+                                                  "model error 9 Holstein Cows", "status "}));
 }
 
 TEST_F(LeastCostRunView, NoCurrentGroupNothingHappens)
