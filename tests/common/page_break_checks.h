@@ -19,7 +19,10 @@
 //   go on whole with them (KeptWhole);
 // - no line goes on on the next page where it fits at the foot of the page
 //   before and no rule above moves it (text running over a page; a page the
-//   report or the space check starts is the report's own break);
+//   report or the space check starts is the report's own break); nor does a
+//   table with rules kept on one page, without a heading going with it,
+//   where it fits below what prints there (paragraphs of empty lines
+//   between give way to it);
 // - a heading is followed on its page by at least two lines when the
 //   section goes on on the next page;
 // - in a table with rules whose texts fit between the margins, each on one
@@ -646,6 +649,50 @@ inline std::vector<std::string> HeadingAtFootFaults(const LaidOutDocument& doc, 
     return faults;
 }
 
+// Tables with rules kept on one page (KeptWhole) that begin a page the
+// layout started for them, with no heading going with them, though they
+// fit on the page before below what prints there: paragraphs of nothing but
+// empty lines between give way to them.
+inline std::vector<std::string> TableMovedFaults(const LaidOutDocument& doc, const PrintedFlow& flow)
+{
+    using namespace page_breaks;
+    std::vector<std::string> faults;
+    std::vector<char> seen(doc.tables.size(), 0);
+    for (std::size_t u = 0; u < flow.units.size(); ++u) {
+        const FlowUnit& unit = flow.units[u];
+        if (unit.kind != UnitKind::RuledRow || seen[static_cast<std::size_t>(unit.table)])
+            continue;
+        seen[static_cast<std::size_t>(unit.table)] = 1;
+        const std::size_t page = unit.page;
+        if (page == 0 || doc.pages[page].start != PageStart::Table || !FirstPrintedOnPage(flow, u) ||
+            HeadingsGoingWith(flow, u) != u || !KeptWhole(doc, flow, unit.table))
+            continue;
+        // The bottom of the page before without the paragraphs of nothing
+        // but empty lines that end it and began on it.
+        std::size_t end = flow.pageStart[page];
+        while (end > flow.pageStart[page - 1]) {
+            const int paragraph = flow.units[end - 1].paragraph;
+            if (paragraph < 0 || flow.paragraphLines[static_cast<std::size_t>(paragraph)] > 0)
+                break;
+            std::size_t first = end - 1;
+            while (first > flow.pageStart[page - 1] && flow.units[first - 1].paragraph == paragraph)
+                --first;
+            if (first == flow.pageStart[page - 1])
+                break;
+            end = first;
+        }
+        int bottom = doc.pages[page - 1].marginTop;
+        for (std::size_t k = flow.pageStart[page - 1]; k < end; ++k)
+            bottom = std::max(bottom, flow.units[k].bottom);
+        const LaidOutTable& table = doc.tables[static_cast<std::size_t>(unit.table)];
+        const std::int64_t height = table.rowsHeight(1, table.rows);
+        if (bottom + height <= PageBottom(doc.pages[page - 1]))
+            faults.push_back(OnPage(page - 1, TableName(doc, unit.table) +
+                                                  " goes on on the next page though it fits here"));
+    }
+    return faults;
+}
+
 // The faults of the page breaks and the table type of a whole report, by
 // the rules `rules` besides those that hold at every size.
 inline std::vector<std::string> PageBreakFaults(const LaidOutDocument& doc, const TextMeasurer& measurer,
@@ -705,8 +752,10 @@ inline std::vector<std::string> PageBreakFaults(const LaidOutDocument& doc, cons
     add(HeadingAtFootFaults(doc, flow, rules.headingCompany ? kLinesAfterAHeading : 1));
     add(BlockBreakFaults(doc, flow, rules));
     add(ParagraphBreakFaults(doc, flow, rules));
-    if (rules.tables)
+    if (rules.tables) {
         add(TableBreakFaults(flow));
+        add(TableMovedFaults(doc, flow));
+    }
     if (rules.movedLines)
         add(MovedLineFaults(doc, flow));
     if (rules.tableType)
