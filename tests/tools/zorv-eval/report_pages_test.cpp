@@ -118,15 +118,6 @@ bool IsDairyHerdSample(const std::string& herd)
     return fs::path(herd).filename() == "Dairy Herd.zsim";
 }
 
-// How a herd is judged at 8 to 16 points. The five comments of
-// long_comments.zsim print as one paragraph of many lines, which the rules
-// for long paragraphs and the RTF's keeps judge as a whole: that herd is
-// judged by the break rules that hold at any size.
-Judged JudgedAtBodySizes(const std::string& herd)
-{
-    return fs::path(herd).filename() == "long_comments.zsim" ? Judged::LargeType : Judged::EveryRule;
-}
-
 constexpr const char* kFonts[] = {"Times New Roman", "Arial"};
 constexpr ReportPaper kPapers[] = {ReportPaper::A4, ReportPaper::Letter};
 
@@ -142,9 +133,8 @@ std::vector<PageCase> Cases()
                     // taking turns over the paper and font pairs.
                     const bool everyHerd = size == 10 || size == 12 || HasLongNames(herds[h]);
                     if (everyHerd || (h + static_cast<std::size_t>(paper + font + size)) % 2 == 0)
-                        cases.push_back({herds[h], kPapers[paper],
-                                         BodyFont{kFonts[font], static_cast<float>(size)},
-                                         JudgedAtBodySizes(herds[h])});
+                        cases.push_back(
+                            {herds[h], kPapers[paper], BodyFont{kFonts[font], static_cast<float>(size)}});
                 }
     for (const std::string& herd : herds) {
         if (IsDairyHerdSample(herd)) {
