@@ -52,10 +52,12 @@ void CheckSpace(ReportDocument& doc, int lines, const SampleRow* samples, bool f
         const std::int32_t needed = WholeTwips(lineHeight * 5 + height);
         if (doc.currentY() > doc.pageHeight() - needed) {
             // A section that must start on a page of its own starts one; a
-            // block within a section goes on over the break.
+            // block within a section goes on over the break, unless it would
+            // not fit below the top margin either: kept whole on no page, it
+            // begins where it stands.
             if (forceNewPage)
                 doc.freshPage();
-            else
+            else if (needed <= doc.pageHeight() - doc.marginTop())
                 doc.freshPageForBlock();
         } else if (forceNewPage && doc.currentY() > doc.marginTop()) {
             doc.freshPage();

@@ -26,7 +26,11 @@ using SampleRow = std::vector<std::string>;
 // nothing but empty paragraphs is reused from its top (nothing written is
 // ever printed over), a written page is followed by a new one. Without
 // `forceNewPage` the block goes on a fresh page of the same section
-// (freshPageForBlock), so the page rules may carry lines over the break.
+// (freshPageForBlock, which takes the headings right above the position
+// along, and starts none where they are all the page holds), so the page
+// rules may carry lines over the break; a block asking for more than the
+// room below the top margin would not fit on a fresh page either, and
+// begins where it stands.
 void CheckSpace(ReportDocument& doc, int lines, const SampleRow* samples, bool forceNewPage);
 
 inline void CheckSpace(ReportDocument& doc, int lines, bool forceNewPage)

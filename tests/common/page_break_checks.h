@@ -20,7 +20,10 @@
 //   heading rows do not fit on a page with them;
 // - no line goes on on the next page where it fits at the foot of the page
 //   before and no rule above moves it (text running over a page; a page the
-//   report or the space check starts is the report's own break);
+//   report or the space check starts is the report's own break); nor does a
+//   table with rules kept on one page, without a heading going with it,
+//   where it fits below what prints there (paragraphs of empty lines
+//   between give way to it);
 // - a heading is followed on its page by at least two lines when the
 //   section goes on on the next page;
 // - in a table with rules whose texts fit between the margins, each on one
@@ -29,6 +32,12 @@
 // - no table prints below 7 points when its texts fit between the margins
 //   at 7 points (each column as wide as its widest line, or word for a
 //   heading, with the room a cell keeps beside its text).
+// A page holds every rule while it has room for it (PageRules): at the
+// largest sizes LargeTypeRules keeps those that hold at any size, each where
+// a page has room for it with the headings right above it: no heading at the
+// foot of a page without a line after it, no paragraph (a label with its
+// value) or block of up to eight lines split; the table type holds at every
+// size.
 // Each fault is one line naming the page.
 #pragma once
 
@@ -45,6 +54,25 @@
 #include <vector>
 
 namespace zorv::testing {
+
+// The rules PageBreakFaults judges breaks by besides those that hold at
+// every size (no heading alone, no paragraph or block of up to eight lines
+// split, each where a page has room for it with the headings above it; the
+// table type).
+struct PageRules {
+    bool tables = true;         // whole where they fit, heading rows on each page, two rows / three rows
+    bool headingCompany = true; // two lines after a heading at the foot of a page (else: one)
+    bool longBlocks = true;     // a block of more than eight lines: two lines before a break, three after
+    bool longParagraphs = true; // the same for a paragraph
+    bool closingLines = true;   // the closing lines of a table with rules with it
+    bool movedLines = true;     // no line leaves a page it fits on without a rule that moves it
+};
+
+// Only the rules that hold at every size.
+inline PageRules LargeTypeRules()
+{
+    return PageRules{false, false, false, false, false, false};
+}
 
 namespace page_breaks {
 
@@ -219,6 +247,43 @@ inline std::string OnPage(std::size_t page, const std::string& what)
     return "page " + std::to_string(page + 1) + ": " + what;
 }
 
+// The room between a page's top and bottom margins.
+inline int PageRoom(const LaidOutPage& page)
+{
+    return page.height - page.marginTop - page.marginBottom;
+}
+
+inline int Height(const FlowUnit& unit)
+{
+    return unit.bottom - unit.top;
+}
+
+// The height of the headings stacked right above unit `end` among the
+// units from `begin` on (the empty lines between them left out, as they may
+// give way), up to the first unit above them that prints and is no heading.
+inline int HeadingsHeightAbove(const PrintedFlow& flow, std::size_t end, std::size_t begin)
+{
+    int height = 0;
+    for (std::size_t k = end; k-- > begin;) {
+        if (flow.units[k].kind == UnitKind::Heading)
+            height += Height(flow.units[k]);
+        else if (Prints(flow.units[k]))
+            break;
+    }
+    return height;
+}
+
+// Whether the printed units `units` (in order) with the headings right
+// above the first of them are more than a page holds.
+inline bool MoreThanAPage(const LaidOutDocument& doc, const PrintedFlow& flow,
+                          const std::vector<std::size_t>& units)
+{
+    int height = HeadingsHeightAbove(flow, units.front(), flow.pageStart[flow.units[units.front()].page]);
+    for (const std::size_t u : units)
+        height += Height(flow.units[u]);
+    return height > PageRoom(doc.pages[flow.units[units.front()].page]);
+}
+
 // The pages a block prints on, in order.
 inline std::vector<std::size_t> PrintedPages(const PrintedFlow& flow, const FlowBlock& block)
 {
@@ -336,17 +401,63 @@ inline bool LastRowsFitWithClosingLines(const LaidOutDocument& doc, const Printe
 
 } // namespace page_breaks
 
+// Whether the lines of `block` on page `page` begin that page and the
+// block goes on on the next page, one the report started for a block (a
+// page-fit check): the break stands, and the lines before it, which cannot
+// go on whole, keep however many there are; the lines carried onto the page
+// to end the block there with three stay there.
+inline bool SplitAtAFreshPage(const LaidOutDocument& doc, const PrintedFlow& flow, const FlowBlock& block,
+                              std::size_t page)
+{
+    if (page + 1 >= doc.pages.size() || doc.pages[page + 1].start != PageStart::Block)
+        return false;
+    bool here = false;
+    bool next = false;
+    for (const std::size_t u : block.units) {
+        if (!Prints(flow.units[u]))
+            continue;
+        if (flow.units[u].page == page && !here) {
+            if (!FirstPrintedOnPage(flow, u))
+                return false;
+            here = true;
+        }
+        next = next || flow.units[u].page == page + 1;
+    }
+    return here && next;
+}
+
+// Whether `block` has at most kLongestKeptBlock lines up to page `page`
+// and goes on on the next page, one the report started for a block: it went
+// on whole to `page` before the report split it.
+inline bool WholeUpToAFreshPage(const LaidOutDocument& doc, const PrintedFlow& flow, const FlowBlock& block,
+                                std::size_t page)
+{
+    if (page + 1 >= doc.pages.size() || doc.pages[page + 1].start != PageStart::Block)
+        return false;
+    int lines = 0;
+    bool next = false;
+    for (const std::size_t u : block.units) {
+        const FlowUnit& unit = flow.units[u];
+        if (unit.page <= page && unit.kind != UnitKind::Heading)
+            lines += unit.lines;
+        next = next || (unit.page == page + 1 && Prints(unit));
+    }
+    return next && lines <= kLongestKeptBlock;
+}
+
 // Blocks split where the rules keep them whole, or with too few lines on
 // one side of a break.
-inline std::vector<std::string> BlockBreakFaults(const LaidOutDocument& doc, const PrintedFlow& flow)
+inline std::vector<std::string> BlockBreakFaults(const LaidOutDocument& doc, const PrintedFlow& flow,
+                                                 const PageRules& rules = {})
 {
     using namespace page_breaks;
     std::vector<std::string> faults;
     for (const FlowBlock& block : flow.blocks) {
         // The closing lines of a table with rules stay with its last row.
         const std::size_t first = FirstPrinted(flow, block);
-        if (block.closes >= 0 && block.lines <= kLongestKeptBlock && first < flow.units.size() &&
-            FirstPrintedOnPage(flow, first) && doc.pages[flow.units[first].page].continuesFlow()) {
+        if (rules.closingLines && block.closes >= 0 && block.lines <= kLongestKeptBlock &&
+            first < flow.units.size() && FirstPrintedOnPage(flow, first) &&
+            doc.pages[flow.units[first].page].continuesFlow()) {
             // A table too short to split (two rows before a break, three
             // after) that cannot go on whole with them leaves them, and so
             // does one whose last three rows do not fit on a page with them.
@@ -373,33 +484,39 @@ inline std::vector<std::string> BlockBreakFaults(const LaidOutDocument& doc, con
                         std::to_string(BlockLinesOnPage(flow, block, pages[1])) + " on the next page"));
             continue;
         }
+        if (!rules.longBlocks)
+            continue;
         const int before = BlockLinesOnPage(flow, block, pages.front());
-        if (before < kLeastLinesBeforeABreak)
+        if (before < kLeastLinesBeforeABreak && !SplitAtAFreshPage(doc, flow, block, pages.front()))
             faults.push_back(OnPage(pages.front(), "the block " + name + " leaves " + std::to_string(before) +
                                                        " lines before the break"));
         const int after = BlockLinesOnPage(flow, block, pages.back());
-        if (after < kLeastLinesAfterABreak)
+        if (after < kLeastLinesAfterABreak && !SplitAtAFreshPage(doc, flow, block, pages[pages.size() - 2]))
             faults.push_back(OnPage(pages.back(), "the block " + name + " carries " + std::to_string(after) +
                                                       " lines after the break"));
     }
     return faults;
 }
 
-// Paragraphs split over pages where the rules keep them whole, or with too
-// few of their lines on one side of a break.
-inline std::vector<std::string> ParagraphBreakFaults(const PrintedFlow& flow)
+// Paragraphs split over pages where the rules keep them whole (one of up
+// to eight lines that fits on a page with the headings right above it), or
+// with too few of their lines on one side of a break.
+inline std::vector<std::string> ParagraphBreakFaults(const LaidOutDocument& doc, const PrintedFlow& flow,
+                                                     const PageRules& rules = {})
 {
     using namespace page_breaks;
     struct Placed {
         std::size_t first = 0;                          // its first printed unit
         std::vector<std::pair<std::size_t, int>> pages; // its printed lines per page, in page order
+        std::vector<std::size_t> units;                 // its printed units
     };
     std::map<int, Placed> paragraphs;
     for (std::size_t u = 0; u < flow.units.size(); ++u) {
         const FlowUnit& unit = flow.units[u];
         if (unit.paragraph < 0 || unit.lines == 0)
             continue;
-        auto [at, added] = paragraphs.try_emplace(unit.paragraph, Placed{u, {}});
+        auto [at, added] = paragraphs.try_emplace(unit.paragraph, Placed{u, {}, {}});
+        at->second.units.push_back(u);
         auto& pages = at->second.pages;
         if (pages.empty() || pages.back().first != unit.page)
             pages.push_back({unit.page, 0});
@@ -414,13 +531,15 @@ inline std::vector<std::string> ParagraphBreakFaults(const PrintedFlow& flow)
         const auto& [firstPage, before] = placed.pages.front();
         const auto& [lastPage, after] = placed.pages.back();
         if (lines <= kLongestKeptBlock) {
-            if (!FirstPrintedOnPage(flow, placed.first))
+            if (!FirstPrintedOnPage(flow, placed.first) && !MoreThanAPage(doc, flow, placed.units))
                 faults.push_back(OnPage(firstPage, "the paragraph " + name + " of " + std::to_string(lines) +
                                                        " lines is split: " + std::to_string(before) +
                                                        " lines here, " + std::to_string(placed.pages[1].second) +
                                                        " on the next page"));
             continue;
         }
+        if (!rules.longParagraphs)
+            continue;
         if (before < kLeastLinesBeforeABreak)
             faults.push_back(OnPage(firstPage, "the paragraph " + name + " leaves " + std::to_string(before) +
                                                    " lines before the break"));
@@ -512,10 +631,14 @@ inline std::vector<std::string> MovedLineFaults(const LaidOutDocument& doc, cons
                     break;
             }
             moved = block.lines <= kLongestKeptBlock || flow.units[last].page != p + 1 ||
-                    flow.units[last].bottom - next.marginTop > room;
+                    flow.units[last].bottom - next.marginTop > room ||
+                    SplitAtAFreshPage(doc, flow, block, p + 1);
         } else {
             const std::size_t last = LastUnitKeptWith(doc, flow, first);
-            moved = flow.units[last].page != p + 1 || flow.units[last].bottom - next.marginTop > room;
+            moved =
+                flow.units[last].page != p + 1 || flow.units[last].bottom - next.marginTop > room ||
+                (unit.block >= 0 &&
+                 WholeUpToAFreshPage(doc, flow, flow.blocks[static_cast<std::size_t>(unit.block)], p + 1));
         }
         if (!moved)
             faults.push_back(
@@ -550,8 +673,94 @@ inline std::vector<std::string> TableTypeFaults(const LaidOutDocument& doc, cons
     return faults;
 }
 
-// The faults of the page breaks and the table type of a whole report.
-inline std::vector<std::string> PageBreakFaults(const LaidOutDocument& doc, const TextMeasurer& measurer)
+// Headings at the foot of a page whose section goes on on the next one with
+// fewer than `least` lines after them (rows of tables count), unless the
+// headings stacked there with what follows them on the next page (a
+// table's heading rows with one more row) are more than a page holds.
+inline std::vector<std::string> HeadingAtFootFaults(const LaidOutDocument& doc, const PrintedFlow& flow,
+                                                    int least)
+{
+    using namespace page_breaks;
+    std::vector<std::string> faults;
+    for (std::size_t p = 0; p + 1 < doc.pages.size(); ++p) {
+        if (!doc.pages[p + 1].continuesFlow())
+            continue;
+        const std::vector<PrintedLine> lines = PrintedLines(doc, doc.pages[p]);
+        int after = 0;
+        for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
+            if (!line->heading) {
+                ++after;
+                continue;
+            }
+            if (after >= least)
+                break;
+            // What follows the headings: the first units that print on the next page.
+            std::size_t next = FirstPrintedFrom(flow, flow.pageStart[p + 1]);
+            int height = HeadingsHeightAbove(flow, flow.pageStart[p + 1], flow.pageStart[p]);
+            for (int taken = after; next < flow.pageStart[p + 2] && taken < least;
+                 next = FirstPrintedFrom(flow, next + 1)) {
+                height += Height(flow.units[next]);
+                if (!flow.units[next].headingRows && flow.units[next].kind != UnitKind::Heading)
+                    ++taken;
+            }
+            if (height <= PageRoom(doc.pages[p]))
+                faults.push_back(OnPage(p, "the heading " + Quote(line->text) + " has " +
+                                               std::to_string(after) +
+                                               " lines after it at the foot of the page"));
+            break;
+        }
+    }
+    return faults;
+}
+
+// Tables with rules kept on one page (KeptWhole) that begin a page the
+// layout started for them, with no heading going with them, though they
+// fit on the page before below what prints there: paragraphs of nothing but
+// empty lines between give way to them.
+inline std::vector<std::string> TableMovedFaults(const LaidOutDocument& doc, const PrintedFlow& flow)
+{
+    using namespace page_breaks;
+    std::vector<std::string> faults;
+    std::vector<char> seen(doc.tables.size(), 0);
+    for (std::size_t u = 0; u < flow.units.size(); ++u) {
+        const FlowUnit& unit = flow.units[u];
+        if (unit.kind != UnitKind::RuledRow || seen[static_cast<std::size_t>(unit.table)])
+            continue;
+        seen[static_cast<std::size_t>(unit.table)] = 1;
+        const std::size_t page = unit.page;
+        if (page == 0 || doc.pages[page].start != PageStart::Table || !FirstPrintedOnPage(flow, u) ||
+            HeadingsGoingWith(flow, u) != u || !KeptWhole(doc, flow, unit.table))
+            continue;
+        // The bottom of the page before without the paragraphs of nothing
+        // but empty lines that end it and began on it.
+        std::size_t end = flow.pageStart[page];
+        while (end > flow.pageStart[page - 1]) {
+            const int paragraph = flow.units[end - 1].paragraph;
+            if (paragraph < 0 || flow.paragraphLines[static_cast<std::size_t>(paragraph)] > 0)
+                break;
+            std::size_t first = end - 1;
+            while (first > flow.pageStart[page - 1] && flow.units[first - 1].paragraph == paragraph)
+                --first;
+            if (first == flow.pageStart[page - 1])
+                break;
+            end = first;
+        }
+        int bottom = doc.pages[page - 1].marginTop;
+        for (std::size_t k = flow.pageStart[page - 1]; k < end; ++k)
+            bottom = std::max(bottom, flow.units[k].bottom);
+        const LaidOutTable& table = doc.tables[static_cast<std::size_t>(unit.table)];
+        const std::int64_t height = table.rowsHeight(1, table.rows);
+        if (bottom + height <= PageBottom(doc.pages[page - 1]))
+            faults.push_back(OnPage(page - 1, TableName(doc, unit.table) +
+                                                  " goes on on the next page though it fits here"));
+    }
+    return faults;
+}
+
+// The faults of the page breaks and the table type of a whole report, by
+// the rules `rules` besides those that hold at every size.
+inline std::vector<std::string> PageBreakFaults(const LaidOutDocument& doc, const TextMeasurer& measurer,
+                                                const PageRules& rules = {})
 {
     using namespace page_breaks;
     std::vector<std::string> faults;
@@ -573,7 +782,7 @@ inline std::vector<std::string> PageBreakFaults(const LaidOutDocument& doc, cons
 
     for (const auto& [index, placed] : slices) {
         const LaidOutTable& table = doc.tables.at(static_cast<std::size_t>(index));
-        if (table.border == TableBorder::None)
+        if (table.border == TableBorder::None || !rules.tables)
             continue;
         if (KeptWhole(doc, flow, index) && placed.front().page != placed.back().page) {
             fault(placed.front().page, TableName(doc, index) + " fits on a page but goes on on page " +
@@ -590,33 +799,20 @@ inline std::vector<std::string> PageBreakFaults(const LaidOutDocument& doc, cons
         }
     }
 
-    for (std::size_t p = 0; p + 1 < doc.pages.size(); ++p) {
-        if (!doc.pages[p + 1].continuesFlow())
-            continue;
-        const std::vector<PrintedLine> lines = PrintedLines(doc, doc.pages[p]);
-        int after = 0;
-        for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
-            if (!line->heading) {
-                ++after;
-                continue;
-            }
-            if (after < kLinesAfterAHeading)
-                fault(p, "the heading " + Quote(line->text) + " has " + std::to_string(after) +
-                             " lines after it at the foot of the page");
-            break;
-        }
+    auto add = [&faults](std::vector<std::string> more) {
+        for (std::string& f : more)
+            faults.push_back(std::move(f));
+    };
+    add(HeadingAtFootFaults(doc, flow, rules.headingCompany ? kLinesAfterAHeading : 1));
+    add(BlockBreakFaults(doc, flow, rules));
+    add(ParagraphBreakFaults(doc, flow, rules));
+    if (rules.tables) {
+        add(TableBreakFaults(flow));
+        add(TableMovedFaults(doc, flow));
     }
-
-    for (std::string& f : BlockBreakFaults(doc, flow))
-        faults.push_back(std::move(f));
-    for (std::string& f : ParagraphBreakFaults(flow))
-        faults.push_back(std::move(f));
-    for (std::string& f : TableBreakFaults(flow))
-        faults.push_back(std::move(f));
-    for (std::string& f : MovedLineFaults(doc, flow))
-        faults.push_back(std::move(f));
-    for (std::string& f : TableTypeFaults(doc, measurer))
-        faults.push_back(std::move(f));
+    if (rules.movedLines)
+        add(MovedLineFaults(doc, flow));
+    add(TableTypeFaults(doc, measurer));
     return faults;
 }
 

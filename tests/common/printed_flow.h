@@ -73,6 +73,7 @@ struct PrintedFlow {
     std::vector<FlowBlock> blocks;
     std::vector<std::size_t> pageStart; // the first unit of each page, and the number of units last
     std::vector<int> paragraphLines;    // the printed lines of each paragraph of the document, headings too
+    std::vector<char> goesOn;           // for each page, whether the flow of the page before goes on there
 };
 
 // A heading: a line of a paragraph in bold or underlined, with text.
@@ -115,6 +116,7 @@ inline PrintedFlow ReadFlow(const LaidOutDocument& doc)
     flow.paragraphLines.assign(doc.paragraphs.size(), 0);
     for (std::size_t p = 0; p < doc.pages.size(); ++p) {
         flow.pageStart.push_back(flow.units.size());
+        flow.goesOn.push_back(doc.pages[p].continuesFlow() ? 1 : 0);
         for (const PageItem& item : doc.pages[p].items) {
             if (const auto* line = std::get_if<PlacedLine>(&item)) {
                 FlowUnit unit;
@@ -232,12 +234,15 @@ inline bool FirstPrintedOnPage(const PrintedFlow& flow, std::size_t u)
 // The first of the units right above unit `u` that go on with it to a new
 // page: a heading with fewer than two lines after it (counted down to `u`),
 // with the headings stacked above it and what stands between; `u` when none.
+// None stands above a page the report started itself.
 inline std::size_t HeadingsGoingWith(const PrintedFlow& flow, std::size_t u)
 {
     std::size_t cut = u;
     int after = 0;
     for (std::size_t k = u; k-- > 0;) {
         const FlowUnit& unit = flow.units[k];
+        if (unit.page != flow.units[k + 1].page && !flow.goesOn[flow.units[k + 1].page])
+            break;
         if (unit.kind == UnitKind::Heading) {
             cut = k;
             after = 0;

@@ -111,17 +111,61 @@ TEST(CheckSpace, RoomTestStartsANewPageExactlyWhenTheBlockDoesNotFit)
     EXPECT_EQ(f.doc.currentY(), 720);
 }
 
-TEST(CheckSpace, LongBlocksDoNotOverflow)
+// An empty page holds what the room test asks for up to 15840 − 720 =
+// 15120 twips: 58 lines + 5 = 63 × 240 = 15120. A block that asks for more
+// fits on no page by that measure: it begins where it stands (and splits by
+// the page rules) instead of leaving the page it would begin on half empty.
+TEST(CheckSpace, ABlockTallerThanAnEmptyPageStartsNoFreshPage)
 {
-    // 200 lines of 240 twips sum to 49200 twips, beyond a 16-bit sum.
+    struct Case {
+        int lines;
+        int pages;
+    };
+    for (const Case c : {Case{58, 2}, Case{59, 1}, Case{200, 1}}) {
+        // Three lines written: y = 1440 > 15840 − 15120 = 720, so any block
+        // of 58 lines or more does not fit below them.
+        GuardFixture f;
+        f.writeLines(3);
+        CheckSpace(f.doc, c.lines, false);
+        EXPECT_EQ(f.doc.pageCount(), c.pages) << c.lines << " lines";
+        EXPECT_EQ(f.doc.currentY(), c.pages == 1 ? 1440 : 720) << c.lines << " lines";
+    }
+    // A section that must begin on a page of its own still gets one.
     GuardFixture f;
     f.writeLines(3);
-    CheckSpace(f.doc, 200, false);
+    CheckSpace(f.doc, 200, true);
     EXPECT_EQ(f.doc.pageCount(), 2);
-    // On a fresh page a block taller than the page adds no further page.
-    CheckSpace(f.doc, 200, false);
-    EXPECT_EQ(f.doc.pageCount(), 2);
-    EXPECT_EQ(f.doc.currentY(), 720);
+}
+
+// A section's title alone at the top of its page (bold 14 points: three
+// lines of 336 twips with its two line breaks, y = 720 + 1008 = 1728), then
+// a block of 57 lines: 62 × 240 = 14880 twips, which an empty page holds but
+// not the room below the title (15840 − 14880 = 960 < 1728). A fresh page
+// would leave the title alone: the block begins under it.
+TEST(CheckSpace, UnderHeadingsAloneOnTheirPageStartsNoFreshPage)
+{
+    GuardFixture f;
+    f.doc.setBold(true);
+    f.doc.setFontSize(14);
+    f.doc.paragraph("Nitrogen Excretion\r\n\r\n");
+    f.doc.setFontSize(10);
+    f.doc.setBold(false);
+    CheckSpace(f.doc, 57, false);
+    EXPECT_EQ(f.doc.pageCount(), 1);
+    EXPECT_EQ(f.doc.currentY(), 1728);
+    // With a line of text above the title, the title goes with the block.
+    GuardFixture g;
+    g.writeLines(1);
+    g.doc.setBold(true);
+    g.doc.paragraph("Feed Nitrogen Influx");
+    g.doc.setBold(false);
+    CheckSpace(g.doc, 57, false);
+    EXPECT_EQ(g.doc.pageCount(), 2);
+    EXPECT_EQ(g.dump(), "Page 1 portrait 12240x15840\n"
+                        "  @720 \"line\"\n"
+                        "Page 2 portrait 12240x15840\n"
+                        "  @720 \"Feed Nitrogen Influx\"\n");
+    EXPECT_EQ(g.doc.currentY(), 960);
 }
 
 TEST(CheckSpace, MeasuresTheRoomInTheNarrowedFont)

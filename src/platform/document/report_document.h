@@ -142,7 +142,9 @@ public:
     // The same, for a block of lines that would not fit below the position
     // (the page-fit guard's room test): the section flows on over this break,
     // so the page rules may carry lines over it, as over a page that text
-    // runs onto.
+    // runs onto. The headings right above the position (with fewer than two
+    // lines after them) go on with the block; where they are all the page
+    // holds, no fresh page starts and the block begins under them.
     virtual void freshPageForBlock() = 0;
 
     // Sets the orientation and, when the page being written has another one,

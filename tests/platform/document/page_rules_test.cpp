@@ -290,6 +290,131 @@ TEST(PageRules, AHeadingGoesOnWithTheLinesItHeads)
     }
 }
 
+// A section's title (bold 14 points with its two line breaks: three lines
+// of 336 twips) and a sub-heading with its line break (two lines of 240),
+// then a fresh page for a block. Under 40 lines (y 10320) the fresh page
+// takes the title and the sub-heading with the empty lines written with them
+// along. Where they stand alone on their page, the report's own page (the
+// top of the document) or a page they went on to with the text that ran
+// over (under 58 lines the title's second line is past the page's end), no
+// fresh page starts: the block begins under them.
+TEST(PageRules, AFreshPageForABlockTakesTheHeadingsAboveItAlong)
+{
+    struct Case {
+        const char* name;
+        int linesAbove;
+        int pages;
+        int y; // after the fresh page
+        std::vector<std::string> lastPage;
+    };
+    const std::vector<std::string> headed{"Nitrogen Excretion", "Feed Nitrogen Influx"};
+    for (const Case& c : {Case{"under 40 lines", 40, 2, 720 + 1008 + 480, headed},
+                          Case{"alone at the top", 0, 1, 720 + 1008 + 480, headed},
+                          Case{"gone on alone", 58, 2, 720 + 1008 + 480, headed}}) {
+        FixedPitchDocument doc;
+        doc.startDoc();
+        Lines(doc, c.linesAbove);
+        doc.setBold(true);
+        doc.setFontSize(14);
+        doc.paragraph("Nitrogen Excretion\r\n\r\n");
+        doc.setFontSize(10);
+        doc.paragraph("Feed Nitrogen Influx\r\n");
+        doc.setBold(false);
+        doc.freshPageForBlock();
+        EXPECT_EQ(doc.pageCount(), c.pages) << c.name;
+        EXPECT_EQ(doc.currentY(), c.y) << c.name;
+        EXPECT_EQ(Texts(doc, doc.pageCount()), c.lastPage) << c.name;
+        if (c.pages == 2) {
+            EXPECT_EQ(Texts(doc, 1).size(), static_cast<std::size_t>(c.linesAbove)) << c.name;
+        }
+    }
+}
+
+// A table with rules that fits in the room below the last line that prints
+// stays there where the empty paragraphs above it give way: 44 lines, a
+// line with its closing break and a paragraph of two empty lines end at
+// 12240, where a table of ten rows (3000 twips) does not fit above 15120;
+// without the empty paragraph it starts at 11760. Under a heading that goes
+// on with it (no line between) the table still goes to page 2 with it.
+TEST(PageRules, EmptyParagraphsAboveATableGiveWayToIt)
+{
+    struct Case {
+        const char* name;
+        bool heading;
+        std::vector<std::string> slices;
+        int top; // of the table
+    };
+    for (const Case& c :
+         {Case{"under lines", false, {"1:1-10"}, 11760}, Case{"under a heading", true, {"2:1-10"}, 1680}}) {
+        FixedPitchDocument doc;
+        doc.startDoc();
+        Lines(doc, 44);
+        if (c.heading)
+            Heading(doc, "Passage Rates\r\n");
+        else
+            doc.paragraph("Concentrate Passage Rate\r\n");
+        doc.paragraph("\r\n");
+        Table(doc, TableBorder::Grid, 10);
+        EXPECT_EQ(Slices(doc, 0), c.slices) << c.name;
+        const auto& pages = doc.laidOut().pages;
+        const auto* slice = std::get_if<PlacedTableSlice>(&pages[c.slices[0][0] == '1' ? 0 : 1].items.back());
+        ASSERT_NE(slice, nullptr) << c.name;
+        EXPECT_EQ(slice->top(), c.top) << c.name;
+    }
+}
+
+// A block that begins its page cannot go on whole: where a page breaks in
+// it, the break falls between its paragraphs, so a label keeps its value.
+// At 60 points a line is 1440 twips and holds 18 characters, a bold title of
+// 72 points 1728 twips and 15 characters: "Mix Feeds Report" takes two lines
+// (to 4176), six lines follow (to 12816), and "Date :   12/14/2026" wraps
+// after its label, whose line ends at 14256, its value's at 15696 past
+// 15120. The paragraph goes on whole.
+TEST(PageRules, ALabelKeepsItsValueInABlockThatBeginsItsPage)
+{
+    FixedPitchDocument doc;
+    doc.startDoc();
+    doc.setBold(true);
+    doc.setFontSize(72);
+    doc.paragraph("Mix Feeds Report");
+    doc.setBold(false);
+    doc.setFontSize(60);
+    Lines(doc, 6, "line");
+    doc.paragraph("Date :   12/14/2026");
+    ASSERT_EQ(doc.pageCount(), 2);
+    EXPECT_EQ(Texts(doc, 1).back(), "line 6");
+    EXPECT_EQ(Texts(doc, 2), (std::vector<std::string>{"Date :", "12/14/2026"}));
+}
+
+// Headings that would stand alone at the foot of their page keep what
+// follows them where the empty lines on their page give way. At 60 points
+// (ten lines of 1440 twips a page, 18 characters a line) a title with its
+// two line breaks and a heading with three reach 720 + 7 × 1440 = 10800; a
+// table with rules of three rows (1500 twips each: 4500) or a paragraph of
+// four lines (5760) does not fit in the 4320 left, but does once the empty
+// lines give way, from the last up.
+TEST(PageRules, EmptyLinesGiveWayUnderHeadingsThatWouldStandAlone)
+{
+    for (const bool table : {true, false}) {
+        FixedPitchDocument doc;
+        doc.startDoc();
+        doc.setFontSize(60);
+        doc.setBold(true);
+        doc.paragraph("Diet Evaluation\r\n\r\n");
+        doc.paragraph("Ration\r\n\r\n\r\n");
+        doc.setBold(false);
+        if (table)
+            Table(doc, TableBorder::Grid, 3);
+        else
+            doc.paragraph("Rumen pH :  6.4 Relative Yield :  0.99 Passage :  4.6");
+        EXPECT_EQ(doc.pageCount(), 1) << table;
+        const std::vector<std::string> texts = Texts(doc, 1);
+        EXPECT_EQ(texts.size(), table ? 5u : 6u)
+            << table; // the title, the heading and three rows or four lines
+        EXPECT_EQ(texts[1], "Ration") << table;
+    }
+}
+
 // A block of up to eight lines is never split: 56 lines, a heading and
 // three lines fill page 1; the block's fourth line goes on, whether the text
 // runs over the page or the block goes on a fresh page of its section, and

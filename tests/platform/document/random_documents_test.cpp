@@ -1,9 +1,12 @@
 // The page rules hold for any document: documents drawn at random from a
 // fixed seed (headings, titles, runs of lines, wrapped paragraphs, empty
 // lines, tables with and without rules of 1 to 90 rows with rows joined by
-// spans, page-fit checks and the three kinds of new page), laid out with
+// spans, page-fit checks for any number of lines at any place, a section's
+// title beginning its page with a page-fit check right under it, the three
+// kinds of new page, portrait and landscape pages), laid out with
 // fixed-pitch metrics (Letter, 720-twip margins: 60 lines of 240 twips a
-// page, 48 table rows of 300) and judged by the page checks
+// portrait page and 45 a landscape one, 48 and 36 table rows of 300) and
+// judged by the page checks
 // (tests/common/page_break_checks.h) and the RTF's keeps
 // (tests/common/rtf_checks.h). A document that breaks a rule is shrunk to
 // the smallest plan that still breaks one, which the failure names; each
@@ -22,7 +25,12 @@
 //   rows) in either case: the closing lines give way and go on alone;
 // - a fresh page the report starts for a block (its page-fit check) stands:
 //   the closing lines of a table end there, and what follows is a block of
-//   its own.
+//   its own. It takes the headings right above it along; where only
+//   headings stand on the page above it, or the check asks for more than an
+//   empty page holds, no fresh page starts and the block splits by its own
+//   rules. Where the lines of the block it breaks begin their page (they
+//   cannot go on whole), they keep however many there are before it, and
+//   after it the block carries however many follow.
 #include "common/cell_rule_checks.h"
 #include "common/fixed_pitch_document.h"
 #include "common/page_break_checks.h"
@@ -54,6 +62,8 @@ enum class Kind {
     CheckSpace, // the page-fit guard for `count` lines: a fresh page for a block where they do not fit
     NewPage,
     FreshPage,
+    Section,     // a section's opening: a fresh page, its title, and a page-fit check for `count` lines
+    Orientation, // pages from here on in landscape (`count` 1) or portrait (0), as a section turns them
 };
 
 struct Part {
@@ -87,6 +97,10 @@ std::string KindName(Kind kind)
         return "NewPage";
     case Kind::FreshPage:
         return "FreshPage";
+    case Kind::Section:
+        return "Section";
+    case Kind::Orientation:
+        return "Orientation";
     }
     return "?";
 }
@@ -145,6 +159,34 @@ std::string WrappedText(int serial, int lines)
     return text;
 }
 
+void WriteTitle(FixedPitchDocument& doc, const std::string& name)
+{
+    doc.setBold(true);
+    doc.setFontSize(14);
+    doc.paragraph("Title " + name + "\r\n\r\n");
+    doc.setFontSize(10);
+    doc.setBold(false);
+}
+
+// The reports' page-fit check for a block (CheckSpace without a new page
+// asked for): `lines` + 5 line heights below the position, and a fresh page
+// for the block where they do not fit there but do on an empty page.
+void CheckRoom(FixedPitchDocument& doc, int lines)
+{
+    const int needed = (lines + 5) * 240;
+    if (doc.currentY() > doc.pageHeight() - needed && needed <= doc.pageHeight() - doc.marginTop())
+        doc.freshPageForBlock();
+}
+
+// A section that begins on a page of its own: its title at the top of a
+// fresh page and a page-fit check for its first block right under it.
+void WriteSectionStart(FixedPitchDocument& doc, const Part& part, const std::string& name)
+{
+    doc.freshPage();
+    WriteTitle(doc, name);
+    CheckRoom(doc, part.count);
+}
+
 void WritePlan(FixedPitchDocument& doc, const Plan& plan)
 {
     doc.startDoc();
@@ -160,11 +202,7 @@ void WritePlan(FixedPitchDocument& doc, const Plan& plan)
             doc.setBold(false);
             break;
         case Kind::Title:
-            doc.setBold(true);
-            doc.setFontSize(14);
-            doc.paragraph("Title " + name + "\r\n\r\n");
-            doc.setFontSize(10);
-            doc.setBold(false);
+            WriteTitle(doc, name);
             break;
         case Kind::Lines:
             for (int i = 1; i <= part.count; ++i)
@@ -185,14 +223,19 @@ void WritePlan(FixedPitchDocument& doc, const Plan& plan)
             WriteTable(doc, part, serial);
             break;
         case Kind::CheckSpace:
-            if (doc.currentY() > doc.pageHeight() - (part.count + 5) * 240)
-                doc.freshPageForBlock();
+            CheckRoom(doc, part.count);
             break;
         case Kind::NewPage:
             doc.newPage();
             break;
         case Kind::FreshPage:
             doc.freshPage();
+            break;
+        case Kind::Section:
+            WriteSectionStart(doc, part, name);
+            break;
+        case Kind::Orientation:
+            doc.useOrientation(part.count == 1 ? Orientation::Landscape : Orientation::Portrait);
             break;
         }
     }
@@ -217,13 +260,20 @@ int Draw(std::mt19937& random, int low, int high)
     return low + static_cast<int>(random() % static_cast<std::uint32_t>(high - low + 1));
 }
 
+// The lines a page-fit check asks for: mostly a block's worth, now and then
+// more than a page holds.
+int PageFitLines(std::mt19937& random)
+{
+    return Draw(random, 1, Draw(random, 0, 3) == 0 ? 100 : 30);
+}
+
 Plan RandomPlan(std::mt19937& random)
 {
     // Kinds by weight: text and tables most often, new pages now and then.
     static const std::vector<std::pair<Kind, int>> weights{
-        {Kind::Heading, 14}, {Kind::Title, 5},   {Kind::Lines, 18},     {Kind::Paragraph, 14},
-        {Kind::Empty, 7},    {Kind::Ruled, 12},  {Kind::Unruled, 10},   {Kind::CheckSpace, 8},
-        {Kind::NewPage, 3},  {Kind::FreshPage, 3}};
+        {Kind::Heading, 14}, {Kind::Title, 5},     {Kind::Lines, 18},   {Kind::Paragraph, 14},
+        {Kind::Empty, 7},    {Kind::Ruled, 12},    {Kind::Unruled, 10}, {Kind::CheckSpace, 8},
+        {Kind::NewPage, 3},  {Kind::FreshPage, 3}, {Kind::Section, 4},  {Kind::Orientation, 2}};
     int total = 0;
     for (const auto& [kind, weight] : weights)
         total += weight;
@@ -251,7 +301,11 @@ Plan RandomPlan(std::mt19937& random)
             part.spanEvery = Draw(random, 0, 3) == 0 ? Draw(random, 2, 6) : 0;
             break;
         case Kind::CheckSpace:
-            part.count = Draw(random, 1, 30);
+        case Kind::Section:
+            part.count = PageFitLines(random);
+            break;
+        case Kind::Orientation:
+            part.count = Draw(random, 0, 1);
             break;
         default:
             break;
@@ -691,6 +745,38 @@ const std::vector<FoundCase>& FoundCases()
         // the heading goes on with the table and the lines after it.
         {"HeadingOverATableOfOneRowBeforeAFreshPage",
          {{Kind::Ruled, 26}, {Kind::Title, 1}, {Kind::Ruled, 1}, {Kind::CheckSpace, 21}, {Kind::Lines, 9}}},
+        // A section's title at the top of its page, then a page-fit check
+        // for 54 lines: 59 × 240 = 14160 twips, which an empty page holds but
+        // not the room under the title. No fresh page: the lines begin under
+        // the title.
+        {"PageFitCheckUnderATitleThatBeginsItsPage", {{Kind::Section, 54}, {Kind::Paragraph, 1}}},
+        // The same under a title that went on to a page of its own with the
+        // text that ran over.
+        {"PageFitCheckUnderATitleThatWentOn",
+         {{Kind::Lines, 58}, {Kind::Title, 1}, {Kind::CheckSpace, 54}, {Kind::Lines, 2}}},
+        // A fresh page for a block inside a block that begins its page: the
+        // seven-line paragraph and its title cannot go on whole, so the break
+        // stands, and the two lines after it begin the next page.
+        {"FreshPageInABlockThatBeginsItsPage",
+         {{Kind::Title, 1}, {Kind::Paragraph, 7}, {Kind::CheckSpace, 47}, {Kind::Paragraph, 2}}},
+        {"FreshPageAfterTheFirstLineOfItsPage", {{Kind::Lines, 1}, {Kind::CheckSpace, 58}, {Kind::Lines, 8}}},
+        // The three lines carried to page 2 to end a block of 50 lines there
+        // stay, though a fresh page for a block then takes its last row on.
+        {"FreshPageAfterLinesCarriedToEndABlock",
+         {{Kind::Empty, 1}, {Kind::Section, 1}, {Kind::Unruled, 3}, {Kind::Heading, 1}, {Kind::Unruled, 9},
+          {Kind::Paragraph, 3}, {Kind::Lines, 37}, {Kind::CheckSpace, 56}, {Kind::Unruled, 1}}},
+        // A title and a table of eight rows go whole to a landscape page;
+        // a fresh page for a block then takes the last row on with the two
+        // lines after it: the block went on whole while it had eight lines.
+        {"BlockMovedWholeThenSplitByAFreshPage",
+         {{Kind::Lines, 1}, {Kind::Section, 1}, {Kind::Paragraph, 1}, {Kind::Orientation, 1},
+          {Kind::Ruled, 25}, {Kind::Title, 1}, {Kind::Unruled, 8}, {Kind::CheckSpace, 29}, {Kind::Lines, 2}}},
+        // The empty rows that end a table without rules take their room: the
+        // table with rules after them goes to the next page.
+        {"TableWithRulesAfterEmptyRows", {{Kind::Unruled, 48}, {Kind::Ruled, 1}}},
+        // A title before a page the report starts goes with nothing after it.
+        {"TitleBeforeANewPageOverATable",
+         {{Kind::Title, 1}, {Kind::NewPage, 1}, {Kind::Ruled, 1}, {Kind::Ruled, 45}, {Kind::Lines, 3}}},
     };
     return cases;
 }

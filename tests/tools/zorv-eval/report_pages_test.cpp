@@ -1,21 +1,23 @@
 // The page check: the whole report of the herds of tests/data (among them
-// one whose groups and feeds have names of 40 characters) and of the sample
-// files of docs/, laid out as zorv-eval --report prints it, which is what the
-// Reports screen prints after "Select All" beside every list through the
-// print dialog's PDF printer. One case per herd, paper and body font; each
-// page must show something besides its header and footer, carry both, keep
-// every entry of a table without rules on one line, stay within the margins
-// and hold no two texts over each other (tests/common/page_checks.h); and the
-// pages must break as the page rules say: tables with rules whole where they
-// fit with the headings above them and their closing lines, and with their
-// heading rows on each page they go on on, blocks of up to eight lines whole
-// and longer ones with two lines before a break and three after it, a
-// paragraph's lines together, the closing lines of a table with it, no line
-// taken off a page it fits on without a rule that takes it, no heading at the
-// foot of a page without the lines it heads, names of rows of figures on one
-// line where the page has room, and no table type below 7 points where the
-// table fits at 7 (tests/common/page_break_checks.h). Every text of a table
-// with rules stands 2 points clear of the rules beside it
+// one whose groups and feeds have names of 40 characters, one whose
+// lactating group is fed 45 feeds and one with five long comments) and of
+// the sample files of docs/, laid out as zorv-eval --report prints it, which
+// is what the Reports screen prints after "Select All" beside every list
+// through the print dialog's PDF printer. One case per herd, paper and body
+// font; each page must show something besides its header and footer, carry
+// both, keep every entry of a table without rules on one line, stay within
+// the margins and hold no two texts over each other
+// (tests/common/page_checks.h); and the pages must break as the page rules
+// say: tables with rules whole where they fit with the headings above them
+// and their closing lines, and with their heading rows on each page they go
+// on on, blocks of up to eight lines whole and longer ones with two lines
+// before a break and three after it, a paragraph's lines together, the
+// closing lines of a table with it, no line taken off a page it fits on
+// without a rule that takes it, no heading at the foot of a page without
+// the lines it heads, names of rows of figures on one line where the page
+// has room, and no table type below 7 points where the table fits at 7
+// (tests/common/page_break_checks.h). Every text of a table with rules
+// stands 2 points clear of the rules beside it
 // (tests/common/cell_rule_checks.h). Its RTF sets every cell's size in the
 // cell's paragraph, puts nothing empty before a break and marks what the
 // layout keeps together: headings with what follows them, paragraphs,
@@ -24,10 +26,18 @@
 // Every herd is printed at 10 and 12 points in both fonts on both papers.
 // The other sizes from 8 to 16 points are printed in both fonts on both
 // papers, each by about half of the herds (every herd at each size in two of
-// the four paper and font pairs) and always by the herd of long names. At
-// 72 points, the largest size the Options screen offers, the herd of long
-// names is made whole in both fonts on both papers and checked for text past
-// a margin.
+// the four paper and font pairs) and always by the herd of long names. The
+// Dairy Herd sample is printed once at each larger size the Options screen
+// offers (every even size from 18 to 72 points), the four paper and font
+// pairs taken in turn: up to kEveryRuleUpTo points every rule holds; above
+// it a page no longer has room for every rule (from 30 points a block of
+// eight lines with the empty lines the report writes between them can fill
+// a page), and the pages keep those that hold at any size (LargeTypeRules:
+// no heading alone at the foot of a page, no label parted from its value,
+// no block of up to eight lines split, each where a page has room for it)
+// besides every page and cell-rule check. At 72 points the herd of long
+// names is made whole in both fonts on both papers and checked for text
+// past a margin.
 #include "report_eval.h"
 
 #include "common/cell_rule_checks.h"
@@ -63,12 +73,22 @@ struct BodyFont {
     float size;
 };
 
+// How a case is judged.
+enum class Judged {
+    EveryRule, // every page, break, cell-rule and RTF check
+    LargeType, // every page and cell-rule check, and the break rules that hold at any size
+    Margins,   // only text past a margin is a fault
+};
+
 struct PageCase {
     std::string herd; // path of the simulation file
     ReportPaper paper;
     BodyFont font;
-    bool marginsOnly = false; // only text past a margin is a fault
+    Judged judged = Judged::EveryRule;
 };
+
+// The largest size at which a page has room for every rule.
+constexpr int kEveryRuleUpTo = 28;
 
 // The herds of tests/data, then the samples of docs/, by name.
 std::vector<std::string> Herds()
@@ -93,6 +113,11 @@ bool HasLongNames(const std::string& herd)
     return fs::path(herd).filename() == "long_names.zsim";
 }
 
+bool IsDairyHerdSample(const std::string& herd)
+{
+    return fs::path(herd).filename() == "Dairy Herd.zsim";
+}
+
 constexpr const char* kFonts[] = {"Times New Roman", "Arial"};
 constexpr ReportPaper kPapers[] = {ReportPaper::A4, ReportPaper::Letter};
 
@@ -108,13 +133,34 @@ std::vector<PageCase> Cases()
                     // taking turns over the paper and font pairs.
                     const bool everyHerd = size == 10 || size == 12 || HasLongNames(herds[h]);
                     if (everyHerd || (h + static_cast<std::size_t>(paper + font + size)) % 2 == 0)
-                        cases.push_back({herds[h], kPapers[paper], BodyFont{kFonts[font], static_cast<float>(size)}});
+                        cases.push_back(
+                            {herds[h], kPapers[paper], BodyFont{kFonts[font], static_cast<float>(size)}});
                 }
-    for (const std::string& herd : herds)
+    for (const std::string& herd : herds) {
+        if (IsDairyHerdSample(herd)) {
+            for (int size = 18; size <= 72; size += 2) {
+                const int turn = (size - 18) / 2 % 4;
+                cases.push_back({herd, kPapers[turn / 2],
+                                 BodyFont{kFonts[turn % 2], static_cast<float>(size)},
+                                 size <= kEveryRuleUpTo ? Judged::EveryRule : Judged::LargeType});
+            }
+            // Titles stood alone in each group's sections at these sizes,
+            // and "Date :" ended a page whose next held only the date.
+            cases.push_back({herd, ReportPaper::Letter, BodyFont{kFonts[0], 24}, Judged::EveryRule});
+            cases.push_back({herd, ReportPaper::Letter, BodyFont{kFonts[0], 26}, Judged::EveryRule});
+            cases.push_back({herd, ReportPaper::A4, BodyFont{kFonts[1], 26}, Judged::EveryRule});
+            cases.push_back({herd, ReportPaper::A4, BodyFont{kFonts[1], 64}, Judged::LargeType});
+            cases.push_back({herd, ReportPaper::Letter, BodyFont{kFonts[0], 72}, Judged::LargeType});
+        }
+        // The Passage Rates table went to the next page though it fitted
+        // under its heading.
+        if (fs::path(herd).filename() == "herd_with_mix.zsim")
+            cases.push_back({herd, ReportPaper::Letter, BodyFont{kFonts[0], 16}, Judged::EveryRule});
         if (HasLongNames(herd))
             for (const ReportPaper paper : kPapers)
                 for (const char* font : kFonts)
-                    cases.push_back({herd, paper, BodyFont{font, 72}, true});
+                    cases.push_back({herd, paper, BodyFont{font, 72}, Judged::Margins});
+    }
     return cases;
 }
 
@@ -134,14 +180,21 @@ std::string CaseName(const ::testing::TestParamInfo<PageCase>& info)
     return name;
 }
 
-// Every fault of the pages, their breaks, their cells' rules and the RTF.
-std::vector<std::string> AllFaults(const LaidOutDocument& doc, const TextMeasurer& measurer)
+// The faults of the pages, their breaks, their cells' rules and (judged by
+// every rule) the RTF.
+std::vector<std::string> Faults(const LaidOutDocument& doc, const TextMeasurer& measurer, Judged judged)
 {
+    if (judged == Judged::Margins)
+        return testing::MarginFaults(doc, measurer);
     std::vector<std::string> faults = testing::ReportFaults(doc, measurer);
-    for (std::string& fault : testing::PageBreakFaults(doc, measurer))
+    const testing::PageRules rules =
+        judged == Judged::EveryRule ? testing::PageRules{} : testing::LargeTypeRules();
+    for (std::string& fault : testing::PageBreakFaults(doc, measurer, rules))
         faults.push_back(std::move(fault));
     for (std::string& fault : testing::CellRuleFaults(doc, measurer))
         faults.push_back(std::move(fault));
+    if (judged != Judged::EveryRule)
+        return faults;
     const std::string rtf = RtfWriter::toRtf(doc);
     for (const std::string& fault : testing::RtfBreakFaults(rtf))
         faults.push_back("RTF: " + fault);
@@ -188,8 +241,7 @@ TEST_P(ReportPages, EveryPageOfTheWholeReportPrintsCleanly)
     EXPECT_TRUE(headers.count(kWholeHerdHeader));
 
     const TextMeasurer& measurer = *QtReportDocument::sharedMeasurer();
-    std::vector<std::string> faults = c.marginsOnly ? testing::MarginFaults(*doc, measurer)
-                                                    : AllFaults(*doc, measurer);
+    const std::vector<std::string> faults = Faults(*doc, measurer, c.judged);
     std::string listed;
     for (std::size_t i = 0; i < faults.size() && i < 40; ++i)
         listed += faults[i] + "\n";

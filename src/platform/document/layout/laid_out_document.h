@@ -98,6 +98,7 @@ using PageItem = std::variant<PlacedLine, PlacedTableSlice>;
 enum class PageStart {
     Command,  // the start of the document, or a new or fresh page the report asked for
     Block,    // a fresh page for a block that would not fit below the position: the section goes on
+    Table,    // a fresh page for a table with rules that would not fit below the position: the same
     Overflow, // text or a table ran over the end of the page before
 };
 

@@ -147,6 +147,11 @@ void LayoutDocument::freshPage()
 
 void LayoutDocument::freshPageForBlock()
 {
+    requireOpen();
+    // The headings that would go on with the block are all this page holds:
+    // the block begins under them.
+    if (footHeadings() == FootHeadings::Alone)
+        return;
     goToFreshPage(PageStart::Block);
 }
 
@@ -208,18 +213,41 @@ void LayoutDocument::paragraph(std::string_view text)
     std::vector<std::string> lines = WrapText(widths_, font_, text, room);
     // The block counts the paragraph's lines as it is written; those not yet
     // placed are still to come where a page breaks inside it.
-    int pending = 0;
-    if (!heading)
-        pending = static_cast<int>(std::count_if(lines.begin(), lines.end(),
-                                                 [](const std::string& line) { return !IsBlankText(line); }));
+    const auto printing = [](const std::string& line) { return !IsBlankText(line); };
+    const auto printed = static_cast<int>(std::count_if(lines.begin(), lines.end(), printing));
+    int pending = heading ? 0 : printed;
     doc_.blocks[static_cast<std::size_t>(block)].lines += pending;
     // The block's last break looked at again with all of them to come.
     keepBlockTogether({pending, paragraph, static_cast<int>(lines.size()) * height});
+    // A paragraph kept whole: its lines that print, up to the last.
+    const bool keptWhole = printed <= kLongestKeptBlock;
+    const auto end =
+        static_cast<std::size_t>(lines.rend() - std::find_if(lines.rbegin(), lines.rend(), printing));
+    // Whether a line of it that prints stands on the page being written.
+    const auto begunHere = [this, paragraph] {
+        return std::any_of(page().items.begin(), page().items.end(), [paragraph](const PageItem& item) {
+            const auto* placed = std::get_if<PlacedLine>(&item);
+            return placed != nullptr && placed->paragraph == paragraph && !IsBlankText(placed->text);
+        });
+    };
     for (std::size_t n = 0; n < lines.size(); ++n) {
         std::string& line = lines[n];
-        if (y_ + height > pageBottom() && !atTopOfPage())
-            breakFlowPage(height, {pending, paragraph, static_cast<int>(lines.size() - n) * height});
-        if (!heading && !IsBlankText(line))
+        if (y_ + height > pageBottom() && !atTopOfPage()) {
+            // Empty lines that would begin a page under headings that stand
+            // alone at the foot of this one are left out: what follows may
+            // still find room under the headings.
+            if (!printing(line) && footHeadings() == FootHeadings::Alone)
+                continue;
+            // A paragraph kept whole that has begun on this page under
+            // nothing but headings, so that it cannot go on whole: the empty
+            // lines on the page give way to the rest of it.
+            const bool whole = printing(line) && keptWhole && begunHere() && onlyHeadingsAbove(paragraph) &&
+                               emptyLinesGiveWay(static_cast<int>(end - n) * height);
+            if (!whole)
+                breakFlowPage(height, {pending, paragraph, static_cast<int>(lines.size() - n) * height},
+                              printing(line));
+        }
+        if (!heading && printing(line))
             --pending;
         PlacedLine placed;
         placed.x = marginLeft_;

@@ -68,15 +68,21 @@ public:
     //   kLeastLinesAfterBreak blocks of rows onto their page while its page
     //   before keeps kLeastLinesBeforeBreak;
     // - a heading keeps kLinesAfterHeading lines after it on its page or goes
-    //   on with them to the next page;
+    //   on with them to the next page; where the headings that would go on
+    //   are all their page prints, the empty lines on it give way to what
+    //   follows them, and a fresh page for a block starts none;
+    // - a block that begins its page (it cannot go on whole) breaks between
+    //   its paragraphs;
     // - no other line leaves a page it fits on.
     // A table with rules that fits on a page under the headings right above
     // it (those that go on with it to a new page) is kept whole
     // (LaidOutTable::keptWhole), on the next page with its headings when it
-    // does not fit below the position. A longer one, and
-    // one that fits on a page only without those headings (a heading never
-    // ends a page), starts where its heading rows and two more rows fit,
-    // shows its heading rows again on each page it goes on on and carries
+    // does not fit below the position; where no heading goes on with it,
+    // the paragraphs of empty lines right above it give way where it then
+    // fits below the lines above them. A longer one, and one that fits on a
+    // page only without those headings (a heading never ends a page),
+    // starts where its heading rows and two more rows fit, shows its heading
+    // rows again on each page it goes on on and carries
     // kLeastLinesAfterBreak rows besides them onto its last page.
     static constexpr int kLinesAfterHeading = 2;
     static constexpr int kLongestKeptBlock = 8;
@@ -230,14 +236,36 @@ private:
     bool carryBack(const std::vector<PagePiece>& pieces, std::size_t now, std::size_t cut, Carry carry);
     void noteBlockBreak();
     void keepBlockTogether(LinesToCome pending = {});
-    void breakFlowPage(int height, LinesToCome pending);
+    void breakFlowPage(int height, LinesToCome pending, bool prints);
     int headingsAbove() const;
+    // The headings at the foot of the page that would go on with what
+    // follows them to a new page: none, some with something above them that
+    // stays, or all the page prints (a new page would leave them alone, or
+    // take them along and leave the page empty).
+    enum class FootHeadings { None, GoOn, Alone };
+    FootHeadings footHeadings() const;
+    // Paragraphs of nothing but empty lines at the foot of the page give way,
+    // from the last, to something `height` twips high that does not fit
+    // below them: true where it then fits (they are taken off the page),
+    // false where it would not (nothing changes). Only a paragraph written
+    // on this page goes, and only whole.
+    bool emptyParagraphsGiveWay(int height);
+    // Under headings that would stand alone: every empty line of the page,
+    // from the last up, gives way as far as something `height` twips high
+    // needs to fit below the position (the lines under them move up); false
+    // where it would not fit without them all (nothing changes).
+    bool emptyLinesGiveWay(int height);
+    // Whether nothing but headings prints on the page being written above
+    // paragraph `paragraph`: it cannot go on to the next page whole, for the
+    // headings would go with it and leave the page empty.
+    bool onlyHeadingsAbove(int paragraph) const;
     std::vector<PageItem> takeHeadingsAtFoot();
     int putOnTop(LaidOutPage& target, std::vector<PageItem> items) const;
     void putAtFoot(LaidOutPage& target, std::vector<PageItem> items) const;
     // The page being written made ready for a table that must start at the
     // top of a page: a blank page is cleared, a written one followed by a
-    // new page.
+    // new page, unless the headings that would go on with the table are all
+    // it holds.
     void startTableOnFreshPage();
     // Room left below the position before the bottom margin.
     int pageBottom() const { return pageHeight() - marginBottom_; }

@@ -343,7 +343,11 @@ void LayoutDocument::startTableOnFreshPage()
         y_ = marginTop_;
         return;
     }
-    addPage(PageStart::Block);
+    // Headings that would go on with it are all the page holds: the table
+    // starts under them.
+    if (footHeadings() == FootHeadings::Alone)
+        return;
+    addPage(PageStart::Table);
 }
 
 void LayoutDocument::placeTable(LaidOutTable table)
@@ -372,11 +376,24 @@ void LayoutDocument::placeTable(LaidOutTable table)
     auto blockAfter = [&](int row) { return blockEnd[static_cast<std::size_t>(row)]; };
 
     // A table with rules kept whole is never split; a longer one starts
-    // where its heading rows and two more rows fit.
+    // where its heading rows and two more rows fit. Where a new page would
+    // part one kept whole from what stands above it (no heading goes on
+    // with it), the empty paragraphs between give way to it if it then
+    // fits; where it would leave the headings above it alone, the empty
+    // lines on their page do.
     if (ruled && !atTopOfPage()) {
         const int opening = t.keptWhole ? t.rows : t.openingRows(kLeastLinesBeforeBreak);
-        if (y_ + t.rowsHeight(1, opening) > pageBottom())
-            startTableOnFreshPage();
+        const auto height =
+            static_cast<int>(std::min<std::int64_t>(t.rowsHeight(1, opening), kLargestMeasure));
+        if (y_ + height > pageBottom()) {
+            const FootHeadings headings = footHeadings();
+            const bool fits =
+                headings == FootHeadings::Alone
+                    ? emptyLinesGiveWay(height)
+                    : headings == FootHeadings::None && t.keptWhole && emptyParagraphsGiveWay(height);
+            if (!fits)
+                startTableOnFreshPage();
+        }
     }
     const int repeated = ruled ? t.repeatedRows(room) : 0;
     const std::int64_t repeatedHeight = t.rowsHeight(1, repeated);
@@ -469,8 +486,9 @@ void LayoutDocument::placeTable(LaidOutTable table)
                 row = carryOntoLastPage(row);
             } else {
                 // The rows go on over the break in the flow of their block.
-                breakFlowPage(flowHeight(row, blockAfter(row)),
-                              {linesFrom(row), -1, flowHeight(row, t.rows)});
+                const bool prints = linesFrom(row) > linesFrom(blockAfter(row) + 1); // a row of them with text
+                breakFlowPage(flowHeight(row, blockAfter(row)), {linesFrom(row), -1, flowHeight(row, t.rows)},
+                              prints);
                 goOnFrom(row);
             }
         }

@@ -108,6 +108,14 @@ std::size_t ParagraphStart(const std::vector<PagePiece>& pieces, std::size_t cut
     return cut;
 }
 
+// Of a page's pieces, the first of the headings at its foot that go on with
+// what follows them to a new page (HeadingsAtFoot, from the first line of
+// its paragraph); `pieces.size()` when none must.
+std::size_t HeadingsGoingOn(const std::vector<PagePiece>& pieces)
+{
+    return ParagraphStart(pieces, HeadingsAtFoot(pieces, pieces.size()));
+}
+
 // The first piece that prints of a block; `pieces.size()` when none does.
 std::size_t FirstOfBlock(const std::vector<PagePiece>& pieces, int block)
 {
@@ -160,12 +168,25 @@ bool MayBreakAfter(const std::vector<int>& units, std::size_t keep)
            after >= LayoutDocument::kLeastLinesAfterBreak;
 }
 
+// The most lines, up to `natural` (fewer than all of `units`), before a
+// break that splits no paragraph, or a longer one only as MayBreakAfter
+// allows; `natural` where every break would split one.
+int WholeParagraphsBefore(const std::vector<int>& units, int natural)
+{
+    for (int keep = natural; keep > 0; --keep)
+        if (MayBreakAfter(units, static_cast<std::size_t>(keep)))
+            return keep;
+    return natural;
+}
+
 // The lines of a block to keep before a break that falls after `natural` of
 // its lines `units` (LineUnits): none (the block goes on whole) for a short
 // block or one that would leave too few, else the most, up to `natural`,
 // that leave kLeastLinesBeforeBreak before the break, carry
 // kLeastLinesAfterBreak after it and split no paragraph (MayBreakAfter).
-// `movable`: something of the page before stands above the block.
+// `movable`: something of the page before stands above the block; where
+// nothing does, the block cannot go on whole, and the break falls between
+// its paragraphs (WholeParagraphsBefore).
 int KeptBeforeBreak(const std::vector<int>& units, int natural, bool movable)
 {
     const int total = static_cast<int>(units.size());
@@ -176,7 +197,7 @@ int KeptBeforeBreak(const std::vector<int>& units, int natural, bool movable)
              keep >= LayoutDocument::kLeastLinesBeforeBreak; --keep)
             if (MayBreakAfter(units, static_cast<std::size_t>(keep)))
                 return keep;
-    return movable ? 0 : natural;
+    return movable ? 0 : WholeParagraphsBefore(units, natural);
 }
 
 // Where a break after `keep` lines of block `block` falls among `pieces`
@@ -510,9 +531,10 @@ void LayoutDocument::keepBlockTogether(LinesToCome pending)
 
     // Lines are counted from the page before on: a block that began on an
     // earlier page still carries enough onto this one.
-    const int keep = straddles ? KeptBeforeBreak(LineUnits(pieces, block_, pending), blockBreak_->linesBefore,
-                                                 Prints(pieces, 0, std::min(first, now)))
-                               : 0;
+    const std::vector<int> units = straddles ? LineUnits(pieces, block_, pending) : std::vector<int>{};
+    const int keep =
+        straddles ? KeptBeforeBreak(units, blockBreak_->linesBefore, Prints(pieces, 0, std::min(first, now)))
+                  : 0;
     // The closing lines go on with their table: with the whole of it where
     // it goes there and what is still to come of them fits below them, else
     // with its last rows (a table that went on whole goes back for it).
@@ -524,7 +546,20 @@ void LayoutDocument::keepBlockTogether(LinesToCome pending)
             (table.split < now || (carried_.table == block.closes && !carried_.split)))
             cuts.push_back(table.split);
     }
-    cuts.push_back(keep == 0 ? company : CutAfterLines(pieces, now, first, block_, keep));
+    // Closing lines going on whole bring nothing back: the last rows of
+    // their table above them on this page stay with them.
+    if (keep > 0)
+        cuts.push_back(CutAfterLines(pieces, now, first, block_, keep));
+    else if (!closing || company <= now)
+        cuts.push_back(company);
+    // A block that does not fit on the next page whole still keeps its
+    // paragraphs whole: the break goes back to the last paragraph that ends
+    // on the page before.
+    if (keep == 0 && straddles && first < now && blockBreak_->linesBefore < static_cast<int>(units.size()))
+        if (const int whole = WholeParagraphsBefore(units, blockBreak_->linesBefore);
+            whole > 0 && MayBreakAfter(units, static_cast<std::size_t>(whole)))
+            if (const std::size_t cut = CutAfterLines(pieces, now, first, block_, whole); cut < now)
+                cuts.push_back(cut);
 
     for (const std::size_t cut : cuts) {
         // Where only empty lines lie between, the break stands; something
@@ -634,10 +669,14 @@ bool LayoutDocument::carryBack(const std::vector<PagePiece>& pieces, std::size_t
     return true;
 }
 
-void LayoutDocument::breakFlowPage(int height, LinesToCome pending)
+void LayoutDocument::breakFlowPage(int height, LinesToCome pending, bool prints)
 {
     keepBlockTogether(pending);
     if (y_ + height <= pageBottom() || atTopOfPage())
+        return;
+    // Headings that would stand alone keep what follows them where the
+    // empty lines on their page give way.
+    if (prints && footHeadings() == FootHeadings::Alone && emptyLinesGiveWay(height))
         return;
     addPage(PageStart::Overflow);
     keepBlockTogether(pending);
@@ -646,7 +685,7 @@ void LayoutDocument::breakFlowPage(int height, LinesToCome pending)
 int LayoutDocument::headingsAbove() const
 {
     const std::vector<PagePiece> pieces = Pieces(doc_, page(), tableRows_);
-    const std::size_t cut = ParagraphStart(pieces, HeadingsAtFoot(pieces, pieces.size()));
+    const std::size_t cut = HeadingsGoingOn(pieces);
     if (cut == pieces.size())
         return 0;
     // Headings that begin their page stay on it under the empty lines above
@@ -654,10 +693,87 @@ int LayoutDocument::headingsAbove() const
     return y_ - (Prints(pieces, 0, cut) ? PieceTop(page(), pieces[cut]) : marginTop_);
 }
 
+bool LayoutDocument::emptyParagraphsGiveWay(int height)
+{
+    std::vector<PageItem>& items = page().items;
+    std::size_t kept = items.size();
+    int y = y_;
+    while (y + height > pageBottom() && kept > 0) {
+        const auto* line = std::get_if<PlacedLine>(&items[kept - 1]);
+        if (line == nullptr || !IsBlankText(doc_.paragraphs[static_cast<std::size_t>(line->paragraph)].text))
+            break;
+        // A paragraph goes whole, and only one that began on this page.
+        std::size_t first = kept - 1;
+        while (first > 0 && std::holds_alternative<PlacedLine>(items[first - 1]) &&
+               std::get<PlacedLine>(items[first - 1]).paragraph == line->paragraph)
+            --first;
+        if (first == 0)
+            break;
+        y = std::get<PlacedLine>(items[first]).y;
+        kept = first;
+    }
+    if (kept == items.size() || y + height > pageBottom())
+        return false;
+    items.erase(items.begin() + static_cast<std::ptrdiff_t>(kept), items.end());
+    y_ = y;
+    return true;
+}
+
+bool LayoutDocument::emptyLinesGiveWay(int height)
+{
+    std::vector<PageItem>& items = page().items;
+    // The empty lines to leave out, from the last up, and the room they make.
+    std::vector<std::size_t> out;
+    int room = 0;
+    for (std::size_t k = items.size(); k-- > 0 && y_ - room + height > pageBottom();) {
+        const auto* line = std::get_if<PlacedLine>(&items[k]);
+        if (line != nullptr && IsBlankText(line->text)) {
+            out.push_back(k);
+            room += line->height;
+        }
+    }
+    if (y_ - room + height > pageBottom())
+        return false;
+    // Each item moves up by the empty lines above it that go.
+    std::size_t next = out.size();
+    int by = 0;
+    std::vector<PageItem> kept;
+    for (std::size_t k = 0; k < items.size(); ++k) {
+        if (next > 0 && out[next - 1] == k) {
+            by += std::get<PlacedLine>(items[k]).height;
+            --next;
+            continue;
+        }
+        Shift(items[k], -by);
+        kept.push_back(std::move(items[k]));
+    }
+    items = std::move(kept);
+    y_ -= room;
+    return true;
+}
+
+bool LayoutDocument::onlyHeadingsAbove(int paragraph) const
+{
+    const std::vector<PagePiece> pieces = Pieces(doc_, page(), tableRows_);
+    const auto first = std::find_if(pieces.begin(), pieces.end(),
+                                    [paragraph](const PagePiece& p) { return p.paragraph == paragraph; });
+    return first != pieces.end() &&
+           std::none_of(pieces.begin(), first, [](const PagePiece& p) { return p.lines > 0 && !p.heading; });
+}
+
+LayoutDocument::FootHeadings LayoutDocument::footHeadings() const
+{
+    const std::vector<PagePiece> pieces = Pieces(doc_, page(), tableRows_);
+    const std::size_t cut = HeadingsGoingOn(pieces);
+    if (cut == pieces.size())
+        return FootHeadings::None;
+    return Prints(pieces, 0, cut) ? FootHeadings::GoOn : FootHeadings::Alone;
+}
+
 std::vector<PageItem> LayoutDocument::takeHeadingsAtFoot()
 {
     const std::vector<PagePiece> pieces = Pieces(doc_, page(), tableRows_);
-    const std::size_t cut = ParagraphStart(pieces, HeadingsAtFoot(pieces, pieces.size()));
+    const std::size_t cut = HeadingsGoingOn(pieces);
     if (cut >= pieces.size() || !Prints(pieces, 0, cut))
         return {};
     return TakeItems(page(), pieces, cut);
