@@ -180,8 +180,8 @@ std::string CaseName(const ::testing::TestParamInfo<PageCase>& info)
     return name;
 }
 
-// The faults of the pages, their breaks, their cells' rules and (judged by
-// every rule) the RTF.
+// The faults of the pages, their breaks, their cells' rules and the RTF's
+// breaks, and (judged by every rule) the RTF's keeps.
 std::vector<std::string> Faults(const LaidOutDocument& doc, const TextMeasurer& measurer, Judged judged)
 {
     if (judged == Judged::Margins)
@@ -193,11 +193,11 @@ std::vector<std::string> Faults(const LaidOutDocument& doc, const TextMeasurer& 
         faults.push_back(std::move(fault));
     for (std::string& fault : testing::CellRuleFaults(doc, measurer))
         faults.push_back(std::move(fault));
-    if (judged != Judged::EveryRule)
-        return faults;
     const std::string rtf = RtfWriter::toRtf(doc);
     for (const std::string& fault : testing::RtfBreakFaults(rtf))
         faults.push_back("RTF: " + fault);
+    if (judged != Judged::EveryRule)
+        return faults;
     for (const std::string& fault : testing::RtfKeepFaults(doc, rtf))
         faults.push_back("RTF: " + fault);
     return faults;
