@@ -744,6 +744,51 @@ const std::vector<FoundSizedCase>& FoundSizedCases()
            {SizedKind::Heading, 1, 2, 0},
            {SizedKind::Heading, 1, 2, 0},
            {SizedKind::WideTable, 3, 2, 7}}}},
+        // Two titles fill the page under a heading: the empty lines under
+        // them give way to the label rows, the empty one above the label
+        // with it.
+        {"EmptyRowsUnderTitlesGiveWayToTheFirstLabel",
+         {58, true,
+          {{SizedKind::Heading, 1, 2, 0},
+           {SizedKind::Title, 1, 2, 0},
+           {SizedKind::Title, 1, 2, 0},
+           {SizedKind::LabelRows, 2, 2, 0}}}},
+        // Label rows without any text under a heading: they are left out
+        // where they would begin a page, and the table after them finds
+        // room under the heading.
+        {"RowsWithoutTextUnderAHeadingAreLeftOut",
+         {70, true,
+          {{SizedKind::Lines, 1, 2, 0},
+           {SizedKind::Title, 1, 2, 0},
+           {SizedKind::Heading, 1, 2, 0},
+           {SizedKind::LabelRows, 1, 2, 0},
+           {SizedKind::WideTable, 1, 5, 1}}}},
+        // The two rows without text that end the label rows begin page 5:
+        // they give way to the paragraph of eight lines under its heading.
+        {"EmptyRowsAtAPageTopGiveWayToAParagraphKeptWhole",
+         {46, true,
+          {{SizedKind::Comments, 1, 2, 1},
+           {SizedKind::Comments, 4, 2, 1},
+           {SizedKind::Lines, 2, 2, 0},
+           {SizedKind::WideTable, 1, 4, 15},
+           {SizedKind::LabelRows, 13, 2, 0},
+           {SizedKind::Heading, 1, 2, 0},
+           {SizedKind::Comments, 1, 2, 235}}}},
+        // Rows of three and four lines: the middle page keeps one row so
+        // that the last carries three.
+        {"TallRowsLeaveOneOnAMiddlePageToCarryThreeToTheLast",
+         {22, true,
+          {{SizedKind::Heading, 1, 2, 0}, {SizedKind::WideTable, 6, 4, 1}, {SizedKind::WideTable, 6, 4, 50}}}},
+        // A table of four rows goes on whole with its closing lines, then
+        // the eighth no longer fits there with it: too short to carry its
+        // last rows to them, it comes back under the lines above it and
+        // they go on alone.
+        {"ShortTableComesBackWhenItsClosingLinesNoLongerFitWithIt",
+         {28, false,
+          {{SizedKind::Lines, 1, 2, 0},
+           {SizedKind::Lines, 1, 2, 0},
+           {SizedKind::WideTable, 4, 3, 36},
+           {SizedKind::Lines, 8, 2, 0}}}},
     };
     return cases;
 }
