@@ -5,12 +5,15 @@
 //   headings right above it and its closing lines) is never split; any
 //   other shows its heading rows again at the top of each page it goes on
 //   on, leaves at least two rows besides them before a break and carries at
-//   least three after the last;
+//   least three after the last (where three fit on a page under them);
 // - a block of up to eight lines is never split over pages (unless it begins
-//   at the top of a page); a longer block leaves at least two lines before a
-//   break and carries at least three after it;
+//   at the top of a page, or is more than a page holds with the headings
+//   right above it, as it stands: the empty lines between its lines count);
+//   a longer block leaves at least two lines before a break and carries at
+//   least three after it;
 // - a paragraph of up to eight lines is never split over pages (unless it
-//   begins at the top of a page): a label is not wrapped away from its value
+//   begins at the top of a page, or is more than a page holds with the
+//   headings right above it): a label is not wrapped away from its value
 //   or unit; a longer one keeps at least two of its lines before a break and
 //   three after it;
 // - the closing lines of a table with rules (a block of up to eight lines
@@ -377,15 +380,17 @@ inline std::size_t LastUnitKeptWith(const LaidOutDocument& doc, const PrintedFlo
 
 // Whether the last kLeastLinesAfterABreak blocks of rows of a table with
 // rules, under its heading rows shown again, fit on a page together with its
-// closing lines: where they do not, the table cannot carry them there.
+// closing lines (if any): where they do not, the table cannot carry them
+// there.
 inline bool LastRowsFitWithClosingLines(const LaidOutDocument& doc, const PrintedFlow& flow, int table,
-                                        const FlowBlock& closing)
+                                        const FlowBlock* closing)
 {
     const LaidOutTable& laidOut = doc.tables.at(static_cast<std::size_t>(table));
-    const LaidOutPage& page = doc.pages[flow.units[FirstPrinted(flow, closing)].page];
+    const RuledTableInFlow placed = RuledTableOf(flow, table);
+    const LaidOutPage& page =
+        doc.pages[flow.units[closing != nullptr ? FirstPrinted(flow, *closing) : placed.last].page];
     const int room = page.height - page.marginTop - page.marginBottom;
     std::int64_t height = laidOut.rowsHeight(1, laidOut.repeatedRows(room));
-    const RuledTableInFlow placed = RuledTableOf(flow, table);
     int rows = 0;
     for (std::size_t u = placed.last + 1; u-- > placed.first && rows < kLeastLinesAfterABreak;) {
         const FlowUnit& unit = flow.units[u];
@@ -394,8 +399,9 @@ inline bool LastRowsFitWithClosingLines(const LaidOutDocument& doc, const Printe
             ++rows;
         }
     }
-    for (const std::size_t u : closing.units)
-        height += flow.units[u].bottom - flow.units[u].top;
+    if (closing != nullptr)
+        for (const std::size_t u : closing->units)
+            height += flow.units[u].bottom - flow.units[u].top;
     return height <= room;
 }
 
@@ -465,7 +471,7 @@ inline std::vector<std::string> BlockBreakFaults(const LaidOutDocument& doc, con
             const bool mayPart = (RuledTableOf(flow, block.closes).bodyRows <
                                       kLeastLinesBeforeABreak + kLeastLinesAfterABreak &&
                                   !KeptWhole(doc, flow, block.closes)) ||
-                                 !LastRowsFitWithClosingLines(doc, flow, block.closes, block);
+                                 !LastRowsFitWithClosingLines(doc, flow, block.closes, &block);
             if (!pages.empty() && pages.back().first + 1 == flow.units[first].page && !mayPart)
                 faults.push_back(
                     OnPage(flow.units[first].page, "the closing lines " + Quote(block.name) + " of table " +
@@ -476,7 +482,13 @@ inline std::vector<std::string> BlockBreakFaults(const LaidOutDocument& doc, con
             continue;
         const std::string name = Quote(block.name);
         if (block.lines <= kLongestKeptBlock) {
-            if (!FirstPrintedOnPage(flow, FirstPrinted(flow, block)))
+            // Where it fits a page as it stands, empty lines between its
+            // lines and all, with the headings right above it.
+            std::vector<std::size_t> span;
+            for (const std::size_t u : block.units)
+                if (u >= FirstPrinted(flow, block) && u <= LastPrinted(flow, block))
+                    span.push_back(u);
+            if (!FirstPrintedOnPage(flow, FirstPrinted(flow, block)) && !MoreThanAPage(doc, flow, span))
                 faults.push_back(OnPage(
                     pages[0],
                     "the block " + name + " of " + std::to_string(block.lines) + " lines is split: " +
@@ -551,8 +563,9 @@ inline std::vector<std::string> ParagraphBreakFaults(const LaidOutDocument& doc,
 }
 
 // Tables with rules split with fewer than two rows besides their heading
-// rows before the break or fewer than three after the last.
-inline std::vector<std::string> TableBreakFaults(const PrintedFlow& flow)
+// rows before the break or fewer than three after the last (where three fit
+// on a page under the heading rows shown again).
+inline std::vector<std::string> TableBreakFaults(const LaidOutDocument& doc, const PrintedFlow& flow)
 {
     using namespace page_breaks;
     std::vector<std::string> faults;
@@ -573,7 +586,8 @@ inline std::vector<std::string> TableBreakFaults(const PrintedFlow& flow)
             faults.push_back(OnPage(pages.front().first, "table " + std::to_string(table) + " leaves " +
                                                              std::to_string(pages.front().second) +
                                                              " rows before the break"));
-        if (pages.back().second < kLeastLinesAfterABreak)
+        if (pages.back().second < kLeastLinesAfterABreak &&
+            LastRowsFitWithClosingLines(doc, flow, table, nullptr))
             faults.push_back(OnPage(pages.back().first, "table " + std::to_string(table) + " carries " +
                                                             std::to_string(pages.back().second) +
                                                             " rows after the break"));
@@ -807,7 +821,7 @@ inline std::vector<std::string> PageBreakFaults(const LaidOutDocument& doc, cons
     add(BlockBreakFaults(doc, flow, rules));
     add(ParagraphBreakFaults(doc, flow, rules));
     if (rules.tables) {
-        add(TableBreakFaults(flow));
+        add(TableBreakFaults(doc, flow));
         add(TableMovedFaults(doc, flow));
     }
     if (rules.movedLines)

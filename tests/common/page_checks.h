@@ -131,6 +131,45 @@ inline std::vector<std::string> PageMarginFaults(const LaidOutDocument& doc, int
     return faults;
 }
 
+// Text past the margins or past its cell, and two texts over each other,
+// on the page `index` (from 0): what a page must never show at any size.
+inline std::vector<std::string> PagePlacementFaults(const LaidOutDocument& doc, int index,
+                                                    const TextMeasurer& measurer)
+{
+    using namespace page_checks;
+    const LaidOutPage& page = doc.pages.at(static_cast<std::size_t>(index));
+    std::vector<std::string> faults;
+    const std::string where = "page " + std::to_string(index + 1) + ": ";
+    auto fault = [&](const std::string& what) { faults.push_back(where + what); };
+    for (const PageItem& item : page.items) {
+        const auto* slice = std::get_if<PlacedTableSlice>(&item);
+        if (slice == nullptr)
+            continue;
+        const LaidOutTable& table = doc.tables.at(static_cast<std::size_t>(slice->table));
+        for (const LaidOutCell& cell : table.cells) {
+            if (cell.row < slice->firstRow || cell.row > slice->lastRow)
+                continue;
+            const double cellLeft = slice->x + table.columnOffset(cell.column);
+            const double cellRight = slice->x + table.columnOffset(cell.column + cell.columnSpan);
+            for (const std::string& line : cell.lines)
+                if (measurer.width(cell.font, line) > cellRight - cellLeft + kSlack)
+                    fault("the text " + Quote(line) + " is wider than its cell");
+        }
+    }
+    const std::vector<PlacedText> texts = PageTexts(doc, index, measurer);
+    for (std::string& f : PageMarginFaults(doc, index, texts))
+        faults.push_back(std::move(f));
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const PlacedText& t = texts[i];
+        if (!Shows(t.text))
+            continue;
+        for (std::size_t j = i + 1; j < texts.size(); ++j)
+            if (Shows(texts[j].text) && Overlap(t, texts[j]))
+                fault("the texts " + Quote(t.text) + " and " + Quote(texts[j].text) + " overlap");
+    }
+    return faults;
+}
+
 // The faults of the page `index` (from 0).
 inline std::vector<std::string> PageFaults(const LaidOutDocument& doc, int index, const TextMeasurer& measurer)
 {
@@ -153,30 +192,15 @@ inline std::vector<std::string> PageFaults(const LaidOutDocument& doc, int index
         if (slice == nullptr)
             continue;
         const LaidOutTable& table = doc.tables.at(static_cast<std::size_t>(slice->table));
-        for (const LaidOutCell& cell : table.cells) {
-            if (cell.row < slice->firstRow || cell.row > slice->lastRow)
-                continue;
-            if (table.border == TableBorder::None && cell.lines.size() > 1 && SplitLines(cell.text).size() == 1)
-                fault("the entry " + Quote(cell.text) + " is on " + std::to_string(cell.lines.size()) + " lines");
-            const double cellLeft = slice->x + table.columnOffset(cell.column);
-            const double cellRight = slice->x + table.columnOffset(cell.column + cell.columnSpan);
-            for (const std::string& line : cell.lines)
-                if (measurer.width(cell.font, line) > cellRight - cellLeft + kSlack)
-                    fault("the text " + Quote(line) + " is wider than its cell");
-        }
-    }
-
-    const std::vector<PlacedText> texts = PageTexts(doc, index, measurer);
-    for (std::string& f : PageMarginFaults(doc, index, texts))
-        faults.push_back(std::move(f));
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        const PlacedText& t = texts[i];
-        if (!Shows(t.text))
+        if (table.border != TableBorder::None)
             continue;
-        for (std::size_t j = i + 1; j < texts.size(); ++j)
-            if (Shows(texts[j].text) && Overlap(t, texts[j]))
-                fault("the texts " + Quote(t.text) + " and " + Quote(texts[j].text) + " overlap");
+        for (const LaidOutCell& cell : table.cells)
+            if (cell.row >= slice->firstRow && cell.row <= slice->lastRow && cell.lines.size() > 1 &&
+                SplitLines(cell.text).size() == 1)
+                fault("the entry " + Quote(cell.text) + " is on " + std::to_string(cell.lines.size()) + " lines");
     }
+    for (std::string& f : PagePlacementFaults(doc, index, measurer))
+        faults.push_back(std::move(f));
     return faults;
 }
 
@@ -187,6 +211,17 @@ inline std::vector<std::string> MarginFaults(const LaidOutDocument& doc, const T
     std::vector<std::string> faults;
     for (int i = 0; i < static_cast<int>(doc.pages.size()); ++i)
         for (std::string& f : PageMarginFaults(doc, i, PageTexts(doc, i, measurer)))
+            faults.push_back(std::move(f));
+    return faults;
+}
+
+// Text past the margins or its cell, and texts over each other, on every
+// page.
+inline std::vector<std::string> PlacementFaults(const LaidOutDocument& doc, const TextMeasurer& measurer)
+{
+    std::vector<std::string> faults;
+    for (int i = 0; i < static_cast<int>(doc.pages.size()); ++i)
+        for (std::string& f : PagePlacementFaults(doc, i, measurer))
             faults.push_back(std::move(f));
     return faults;
 }

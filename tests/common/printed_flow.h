@@ -222,6 +222,15 @@ inline std::size_t FirstPrinted(const PrintedFlow& flow, const FlowBlock& block)
     return flow.units.size();
 }
 
+// The last printed unit of a block (the number of units when none prints).
+inline std::size_t LastPrinted(const PrintedFlow& flow, const FlowBlock& block)
+{
+    for (auto u = block.units.rbegin(); u != block.units.rend(); ++u)
+        if (Prints(flow.units[*u]))
+            return *u;
+    return flow.units.size();
+}
+
 // Whether unit `u` is the first printed unit of its page.
 inline bool FirstPrintedOnPage(const PrintedFlow& flow, std::size_t u)
 {

@@ -159,6 +159,15 @@ std::string WrappedText(int serial, int lines)
     return text;
 }
 
+// `count` line breaks: a paragraph of empty lines.
+std::string LineBreaks(int count)
+{
+    std::string breaks;
+    for (int i = 0; i < count; ++i)
+        breaks += "\r\n";
+    return breaks;
+}
+
 void WriteTitle(FixedPitchDocument& doc, const std::string& name)
 {
     doc.setBold(true);
@@ -211,13 +220,9 @@ void WritePlan(FixedPitchDocument& doc, const Plan& plan)
         case Kind::Paragraph:
             doc.paragraph(WrappedText(serial, part.count));
             break;
-        case Kind::Empty: {
-            std::string breaks;
-            for (int i = 0; i < part.count; ++i)
-                breaks += "\r\n";
-            doc.paragraph(breaks);
+        case Kind::Empty:
+            doc.paragraph(LineBreaks(part.count));
             break;
-        }
         case Kind::Ruled:
         case Kind::Unruled:
             WriteTable(doc, part, serial);
@@ -390,10 +395,11 @@ INSTANTIATE_TEST_SUITE_P(Seeds, RandomDocuments, ::testing::Range(0, kRuns));
 // to 6 columns whose cells hold long texts beside figures (their columns
 // asked for at random widths, so that some must be fitted to the room and
 // some made smaller), blocks of label-and-value rows without rules that end
-// in rows without text, and new and fresh pages. Judged by the page checks,
-// the texts clear of the cells' rules, the margins, and the RTF's keeps and
-// breaks (nothing without text before a break).
-enum class SizedKind { Title, Heading, Lines, Comments, WideTable, LabelRows, NewPage, FreshPage };
+// in rows without text, notes under empty lines as a section closes a table
+// with them, and new and fresh pages. Judged by the page checks, the texts
+// clear of the cells' rules, the margins, and the RTF's keeps and breaks
+// (nothing without text before a break).
+enum class SizedKind { Title, Heading, Lines, Comments, WideTable, LabelRows, Note, NewPage, FreshPage };
 
 struct SizedPart {
     SizedKind kind = SizedKind::Lines;
@@ -423,6 +429,8 @@ std::string SizedKindName(SizedKind kind)
         return "WideTable";
     case SizedKind::LabelRows:
         return "LabelRows";
+    case SizedKind::Note:
+        return "Note";
     case SizedKind::NewPage:
         return "NewPage";
     case SizedKind::FreshPage:
@@ -547,6 +555,12 @@ void WriteSizedPlan(FixedPitchDocument& doc, const SizedPlan& plan)
         case SizedKind::LabelRows:
             WriteLabelRows(doc, part, serial);
             break;
+        case SizedKind::Note:
+            // `count` empty lines, then a note of up to the length drawn.
+            if (part.count > 0)
+                doc.paragraph(LineBreaks(part.count));
+            doc.paragraph("Note :  " + Words(serial, part.textLength));
+            break;
         case SizedKind::NewPage:
             doc.newPage();
             break;
@@ -558,12 +572,16 @@ void WriteSizedPlan(FixedPitchDocument& doc, const SizedPlan& plan)
     doc.endDoc();
 }
 
-// The page rules hold where a page leaves them room: up to 16 points every
-// rule is judged (the page breaks, the margins, the RTF's keeps); at every
-// size the tables' type (a table made smaller fitted again, no one-line
-// text wrapped where the room holds it), the texts within the rules of
-// their cells, and nothing without text before a break in the RTF.
-constexpr int kLargestSizeForEveryRule = 16;
+// The page rules hold where a page leaves them room: up to 28 points every
+// rule is judged (the page breaks and the RTF's keeps); at every size the
+// rules that hold at any size (LargeTypeRules: no heading alone at the foot
+// of a page, no label parted from its value, no block of up to eight lines
+// split, each where a page has room for it with the headings above it; the
+// tables' type: a table made smaller fitted again, no one-line text wrapped
+// where the room holds it), nothing past a margin or its cell and no text
+// over another, the texts within the rules of their cells, and nothing
+// without text before a break in the RTF.
+constexpr int kLargestSizeForEveryRule = 28;
 
 std::vector<std::string> SizedFaults(const SizedPlan& plan)
 {
@@ -574,15 +592,15 @@ std::vector<std::string> SizedFaults(const SizedPlan& plan)
     const std::string rtf = RtfWriter::toRtf(laidOut);
     const bool everyRule = plan.size <= kLargestSizeForEveryRule;
     std::vector<std::string> faults =
-        everyRule ? testing::PageBreakFaults(laidOut, measurer) : testing::TableTypeFaults(laidOut, measurer);
+        testing::PageBreakFaults(laidOut, measurer, everyRule ? testing::PageRules{} : testing::LargeTypeRules());
+    for (std::string& fault : testing::PlacementFaults(laidOut, measurer))
+        faults.push_back(std::move(fault));
     for (std::string& fault : testing::CellRuleFaults(laidOut, measurer))
         faults.push_back(std::move(fault));
     for (std::string& fault : testing::RtfBreakFaults(rtf))
         faults.push_back("RTF: " + std::move(fault));
     if (!everyRule)
         return faults;
-    for (std::string& fault : testing::MarginFaults(laidOut, measurer))
-        faults.push_back(std::move(fault));
     for (std::string& fault : testing::RtfKeepFaults(laidOut, rtf))
         faults.push_back("RTF: " + std::move(fault));
     return faults;
@@ -592,7 +610,8 @@ SizedPlan RandomSizedPlan(std::mt19937& random)
 {
     static const std::vector<std::pair<SizedKind, int>> weights{
         {SizedKind::Title, 6},     {SizedKind::Heading, 10},  {SizedKind::Lines, 12}, {SizedKind::Comments, 10},
-        {SizedKind::WideTable, 14}, {SizedKind::LabelRows, 10}, {SizedKind::NewPage, 2}, {SizedKind::FreshPage, 3}};
+        {SizedKind::WideTable, 14}, {SizedKind::LabelRows, 10}, {SizedKind::Note, 6},    {SizedKind::NewPage, 2},
+        {SizedKind::FreshPage, 3}};
     int total = 0;
     for (const auto& [kind, weight] : weights)
         total += weight;
@@ -622,6 +641,10 @@ SizedPlan RandomSizedPlan(std::mt19937& random)
             break;
         case SizedKind::LabelRows:
             part.count = Draw(random, 1, 24);
+            break;
+        case SizedKind::Note:
+            part.count = Draw(random, 0, 3);
+            part.textLength = Draw(random, 20, 120);
             break;
         default:
             break;
@@ -687,6 +710,108 @@ TEST_P(RandomSizedDocuments, KeepThePageRulesAtEverySize)
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomSizedDocuments, ::testing::Range(0, kSizedRuns));
+
+struct FoundSizedCase {
+    const char* name;
+    SizedPlan plan;
+};
+
+// Each plan of every size the random documents found, named for what its
+// pages show.
+const std::vector<FoundSizedCase>& FoundSizedCases()
+{
+    static const std::vector<FoundSizedCase> cases{
+        // Label rows of three lines each under a table: those that fit a
+        // page go on to one of their own, and the last, which no longer
+        // fits there, to the next (it ran past the bottom margin).
+        {"LabelRowsTallerThanAPageUnderATable",
+         {72, false, {{SizedKind::WideTable, 1, 6, 15}, {SizedKind::LabelRows, 4, 2, 0}}}},
+        // The heading goes on with the table, whose heading row and first
+        // row do not fit under it; the title keeps its line of labels.
+        {"HeadingGoesOnWithItsTableFromUnderATitleAndALine",
+         {46, true,
+          {{SizedKind::Title, 1, 2, 0},
+           {SizedKind::LabelRows, 1, 2, 0},
+           {SizedKind::Heading, 1, 2, 0},
+           {SizedKind::WideTable, 1, 2, 15}}}},
+        // A title and headings fill the page: the title's empty lines give
+        // way to the table's heading row and its first row.
+        {"HeadingsFillingAPageKeepATableRowUnderThem",
+         {50, true,
+          {{SizedKind::Title, 1, 2, 0},
+           {SizedKind::Heading, 1, 2, 0},
+           {SizedKind::Heading, 1, 2, 0},
+           {SizedKind::Heading, 1, 2, 0},
+           {SizedKind::Heading, 1, 2, 0},
+           {SizedKind::WideTable, 3, 2, 7}}}},
+        // Two titles fill the page under a heading: the empty lines under
+        // them give way to the label rows, the empty one above the label
+        // with it.
+        {"EmptyRowsUnderTitlesGiveWayToTheFirstLabel",
+         {58, true,
+          {{SizedKind::Heading, 1, 2, 0},
+           {SizedKind::Title, 1, 2, 0},
+           {SizedKind::Title, 1, 2, 0},
+           {SizedKind::LabelRows, 2, 2, 0}}}},
+        // Label rows without any text under a heading: they are left out
+        // where they would begin a page, and the table after them finds
+        // room under the heading.
+        {"RowsWithoutTextUnderAHeadingAreLeftOut",
+         {70, true,
+          {{SizedKind::Lines, 1, 2, 0},
+           {SizedKind::Title, 1, 2, 0},
+           {SizedKind::Heading, 1, 2, 0},
+           {SizedKind::LabelRows, 1, 2, 0},
+           {SizedKind::WideTable, 1, 5, 1}}}},
+        // The two rows without text that end the label rows begin page 5:
+        // they give way to the paragraph of eight lines under its heading.
+        {"EmptyRowsAtAPageTopGiveWayToAParagraphKeptWhole",
+         {46, true,
+          {{SizedKind::Comments, 1, 2, 1},
+           {SizedKind::Comments, 4, 2, 1},
+           {SizedKind::Lines, 2, 2, 0},
+           {SizedKind::WideTable, 1, 4, 15},
+           {SizedKind::LabelRows, 13, 2, 0},
+           {SizedKind::Heading, 1, 2, 0},
+           {SizedKind::Comments, 1, 2, 235}}}},
+        // Rows of three and four lines: the middle page keeps one row so
+        // that the last carries three.
+        {"TallRowsLeaveOneOnAMiddlePageToCarryThreeToTheLast",
+         {22, true,
+          {{SizedKind::Heading, 1, 2, 0}, {SizedKind::WideTable, 6, 4, 1}, {SizedKind::WideTable, 6, 4, 50}}}},
+        // A table of four rows goes on whole with its closing lines, then
+        // the eighth no longer fits there with it: too short to carry its
+        // last rows to them, it comes back under the lines above it and
+        // they go on alone.
+        {"ShortTableComesBackWhenItsClosingLinesNoLongerFitWithIt",
+         {28, false,
+          {{SizedKind::Lines, 1, 2, 0},
+           {SizedKind::Lines, 1, 2, 0},
+           {SizedKind::WideTable, 4, 3, 36},
+           {SizedKind::Lines, 8, 2, 0}}}},
+    };
+    return cases;
+}
+
+void PrintTo(const FoundSizedCase& c, std::ostream* os)
+{
+    *os << c.name << ": " << SizedPlanText(c.plan);
+}
+
+class FoundSizedDocuments : public ::testing::TestWithParam<FoundSizedCase> {};
+
+TEST_P(FoundSizedDocuments, KeepThePageRules)
+{
+    std::string listed;
+    for (const std::string& fault : SizedFaults(GetParam().plan))
+        listed += "\n  " + fault;
+    EXPECT_TRUE(listed.empty()) << SizedPlanText(GetParam().plan) << ":" << listed;
+}
+
+INSTANTIATE_TEST_SUITE_P(Plans, FoundSizedDocuments, ::testing::ValuesIn(FoundSizedCases()),
+                         [](const ::testing::TestParamInfo<FoundSizedCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 struct FoundCase {
     const char* name;

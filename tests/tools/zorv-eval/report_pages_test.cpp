@@ -35,9 +35,12 @@
 // a page), and the pages keep those that hold at any size (LargeTypeRules:
 // no heading alone at the foot of a page, no label parted from its value,
 // no block of up to eight lines split, each where a page has room for it)
-// besides every page and cell-rule check. At 72 points the herd of long
-// names is made whole in both fonts on both papers and checked for text
-// past a margin.
+// besides every page and cell-rule check. Each other herd is judged so at
+// three of the larger sizes, 14 points apart, the paper and font pairs
+// taken in turn, so that together they meet every larger size; so are the
+// reports of the other herds found at fault at the larger sizes. At 72 points the herd
+// of long names is made whole in both fonts on both papers and checked for
+// text past a margin.
 #include "report_eval.h"
 
 #include "common/cell_rule_checks.h"
@@ -61,6 +64,7 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace zorv {
@@ -89,6 +93,8 @@ struct PageCase {
 
 // The largest size at which a page has room for every rule.
 constexpr int kEveryRuleUpTo = 28;
+// The even sizes above it the Options screen offers (30 to 72 points).
+constexpr int kLargerSizes = (72 - kEveryRuleUpTo) / 2;
 
 // The herds of tests/data, then the samples of docs/, by name.
 std::vector<std::string> Herds()
@@ -136,6 +142,38 @@ std::vector<PageCase> Cases()
                         cases.push_back(
                             {herds[h], kPapers[paper], BodyFont{kFonts[font], static_cast<float>(size)}});
                 }
+    // Each other herd at three sizes above kEveryRuleUpTo, 14 points apart,
+    // in three of the four paper and font pairs, taken in turn: together
+    // they meet every larger size.
+    int other = 0;
+    for (const std::string& herd : herds) {
+        if (IsDairyHerdSample(herd))
+            continue;
+        for (int k = 0; k < 3; ++k) {
+            const int size = kEveryRuleUpTo + 2 + 2 * ((other + 7 * k) % kLargerSizes);
+            const int turn = (other + k) % 4;
+            cases.push_back({herd, kPapers[turn / 2], BodyFont{kFonts[turn % 2], static_cast<float>(size)},
+                             Judged::LargeType});
+        }
+        ++other;
+    }
+    // Text ran past the bottom margin where a table's last rows went on with
+    // the closing note under it (the note's last line), and a heading over a
+    // table ended a page its section's title filled.
+    const std::vector<std::tuple<std::string, ReportPaper, const char*, int>> found{
+        {"Feedlot.zsim", ReportPaper::A4, kFonts[1], 60},
+        {"Feedlot.zsim", ReportPaper::Letter, kFonts[1], 60},
+        {"long_comments.zsim", ReportPaper::A4, kFonts[1], 60},
+        {"long_comments.zsim", ReportPaper::Letter, kFonts[1], 60},
+        {"golden_herd.zsim", ReportPaper::A4, kFonts[0], 72},
+        {"golden_herd.zsim", ReportPaper::Letter, kFonts[1], 66},
+        {"long_names.zsim", ReportPaper::A4, kFonts[0], 64},
+        {"long_names.zsim", ReportPaper::Letter, kFonts[0], 60},
+    };
+    for (const std::string& herd : herds)
+        for (const auto& [name, paper, font, size] : found)
+            if (fs::path(herd).filename() == name)
+                cases.push_back({herd, paper, BodyFont{font, static_cast<float>(size)}, Judged::LargeType});
     for (const std::string& herd : herds) {
         if (IsDairyHerdSample(herd)) {
             for (int size = 18; size <= 72; size += 2) {

@@ -217,12 +217,17 @@ void LayoutDocument::paragraph(std::string_view text)
     const auto printed = static_cast<int>(std::count_if(lines.begin(), lines.end(), printing));
     int pending = heading ? 0 : printed;
     doc_.blocks[static_cast<std::size_t>(block)].lines += pending;
-    // The block's last break looked at again with all of them to come.
-    keepBlockTogether({pending, paragraph, static_cast<int>(lines.size()) * height});
     // A paragraph kept whole: its lines that print, up to the last.
     const bool keptWhole = printed <= kLongestKeptBlock;
     const auto end =
         static_cast<std::size_t>(lines.rend() - std::find_if(lines.rbegin(), lines.rend(), printing));
+    // The lines from line `n` on still to be placed.
+    const auto toCome = [&](std::size_t n) {
+        return LinesToCome{pending, paragraph, static_cast<int>(lines.size() - n) * height,
+                           static_cast<int>(std::max(end, n) - n) * height};
+    };
+    // The block's last break looked at again with all of them to come.
+    keepBlockTogether(toCome(0));
     // Whether a line of it that prints stands on the page being written.
     const auto begunHere = [this, paragraph] {
         return std::any_of(page().items.begin(), page().items.end(), [paragraph](const PageItem& item) {
@@ -244,8 +249,7 @@ void LayoutDocument::paragraph(std::string_view text)
             const bool whole = printing(line) && keptWhole && begunHere() && onlyHeadingsAbove(paragraph) &&
                                emptyLinesGiveWay(static_cast<int>(end - n) * height);
             if (!whole)
-                breakFlowPage(height, {pending, paragraph, static_cast<int>(lines.size() - n) * height},
-                              printing(line));
+                breakFlowPage(height, toCome(n), printing(line) ? height : 0);
         }
         if (!heading && printing(line))
             --pending;

@@ -33,6 +33,7 @@ struct LinesToCome {
     int lines = 0;
     int paragraph = -1; // the paragraph they end; -1: rows of a table, each moving on its own
     int height = 0;     // twips, empty lines and rows without text among them
+    int printed = 0;    // twips down to the last of them that prints
 };
 
 // US Letter in twips.
@@ -70,10 +71,18 @@ public:
     // - a heading keeps kLinesAfterHeading lines after it on its page or goes
     //   on with them to the next page; where the headings that would go on
     //   are all their page prints, the empty lines on it give way to what
-    //   follows them, and a fresh page for a block starts none;
+    //   follows them (and, where they are not enough, the rows without text
+    //   that end a table without rules), rows without text that would begin
+    //   the next page under them are left out, and a fresh page for a block
+    //   starts none; where the next page must still begin, the headings with
+    //   no line after them go on, those above keeping the line after them;
     // - a block that begins its page (it cannot go on whole) breaks between
     //   its paragraphs;
-    // - no other line leaves a page it fits on.
+    // - no other line leaves a page it fits on, and no line or row is
+    //   placed past the bottom margin: what the rules carry onto a page
+    //   leaves room there for the line being placed (and for the rest of the
+    //   closing lines a table's last rows go on with), or that line goes on
+    //   to the next page.
     // A table with rules that fits on a page under the headings right above
     // it (those that go on with it to a new page) is kept whole
     // (LaidOutTable::keptWhole), on the next page with its headings when it
@@ -83,7 +92,10 @@ public:
     // page only without those headings (a heading never ends a page),
     // starts where its heading rows and two more rows fit, shows its heading
     // rows again on each page it goes on on and carries
-    // kLeastLinesAfterBreak rows besides them onto its last page.
+    // kLeastLinesAfterBreak rows besides them onto its last page (where they
+    // fit there), a page it went on to keeping one. Where a table too short
+    // to split went on whole with its closing lines and they no longer fit
+    // with it, it comes back and they go on alone.
     static constexpr int kLinesAfterHeading = 2;
     static constexpr int kLongestKeptBlock = 8;
     static constexpr int kLeastLinesBeforeBreak = 2;
@@ -216,7 +228,12 @@ private:
     // before something `height` twips high that does not fit below the
     // position, with `pending` lines of the open block to be placed from it
     // on (the last break is looked at again first: lines going back to the
-    // page before may leave room, and then no page is added); the height of
+    // page before may leave room, and then no page is added; `untilPrinted`
+    // twips from it down to the end of the first of them that prints, 0
+    // where none does, are what headings that would stand alone keep under
+    // them where the empty lines on their page give way; the page rules may
+    // carry so much onto the new page that it no longer fits there, and it
+    // goes on to the next); the height of
     // the headings right above the position that go on with what follows
     // them to a new page (with the lines below them, fewer than
     // kLinesAfterHeading); the
@@ -236,7 +253,7 @@ private:
     bool carryBack(const std::vector<PagePiece>& pieces, std::size_t now, std::size_t cut, Carry carry);
     void noteBlockBreak();
     void keepBlockTogether(LinesToCome pending = {});
-    void breakFlowPage(int height, LinesToCome pending, bool prints);
+    void breakFlowPage(int height, LinesToCome pending, int untilPrinted);
     int headingsAbove() const;
     // The headings at the foot of the page that would go on with what
     // follows them to a new page: none, some with something above them that
@@ -252,7 +269,9 @@ private:
     bool emptyParagraphsGiveWay(int height);
     // Under headings that would stand alone: every empty line of the page,
     // from the last up, gives way as far as something `height` twips high
-    // needs to fit below the position (the lines under them move up); false
+    // needs to fit below the position (the lines under them move up); where
+    // they are not enough, the rows without text that end a table without
+    // rules give way with them (the table is left without them); false
     // where it would not fit without them all (nothing changes).
     bool emptyLinesGiveWay(int height);
     // Whether nothing but headings prints on the page being written above

@@ -380,16 +380,19 @@ void LayoutDocument::placeTable(LaidOutTable table)
     // part one kept whole from what stands above it (no heading goes on
     // with it), the empty paragraphs between give way to it if it then
     // fits; where it would leave the headings above it alone, the empty
-    // lines on their page do.
+    // lines on their page do, for its opening rows or, where the page has
+    // no room for them, for its heading rows and one more row (a heading
+    // keeps a line after it).
     if (ruled && !atTopOfPage()) {
-        const int opening = t.keptWhole ? t.rows : t.openingRows(kLeastLinesBeforeBreak);
-        const auto height =
-            static_cast<int>(std::min<std::int64_t>(t.rowsHeight(1, opening), kLargestMeasure));
+        auto openingHeight = [&t](int rows) {
+            return static_cast<int>(std::min<std::int64_t>(t.rowsHeight(1, rows), kLargestMeasure));
+        };
+        const int height = openingHeight(t.keptWhole ? t.rows : t.openingRows(kLeastLinesBeforeBreak));
         if (y_ + height > pageBottom()) {
             const FootHeadings headings = footHeadings();
             const bool fits =
                 headings == FootHeadings::Alone
-                    ? emptyLinesGiveWay(height)
+                    ? emptyLinesGiveWay(height) || emptyLinesGiveWay(openingHeight(t.openingRows(1)))
                     : headings == FootHeadings::None && t.keptWhole && emptyParagraphsGiveWay(height);
             if (!fits)
                 startTableOnFreshPage();
@@ -446,13 +449,20 @@ void LayoutDocument::placeTable(LaidOutTable table)
 
     // A table with rules going on on a new page before `row`: its last page
     // carries kLeastLinesAfterBreak blocks of rows, taken from this one
-    // while it keeps kLeastLinesBeforeBreak; the heading rows shown again.
+    // while it keeps kLeastLinesBeforeBreak where the table begins here, and
+    // one where it went on to this page; the heading rows shown again.
     // Answers the row the new page goes on from.
     auto carryOntoLastPage = [&](int row) {
-        const int wanted = std::min(kLeastLinesAfterBreak - blocksFrom(row),
-                                    static_cast<int>(sliceBlocks.size()) - kLeastLinesBeforeBreak);
-        const int from = wanted > 0 ? sliceBlocks[sliceBlocks.size() - static_cast<std::size_t>(wanted)] : row;
-        if (from < row && repeatedHeight + t.rowsHeight(from, t.rows) <= room) {
+        const int kept = slice.firstRow == 1 ? kLeastLinesBeforeBreak : 1;
+        // As many of them as fit on the last page with the rows to come.
+        int from = row;
+        for (int wanted = std::min(kLeastLinesAfterBreak - blocksFrom(row),
+                                   static_cast<int>(sliceBlocks.size()) - kept);
+             wanted > 0 && from == row; --wanted)
+            if (const int first = sliceBlocks[sliceBlocks.size() - static_cast<std::size_t>(wanted)];
+                repeatedHeight + t.rowsHeight(first, t.rows) <= room)
+                from = first;
+        if (from < row) {
             auto& placed = std::get<PlacedTableSlice>(page().items.back());
             row = from;
             y_ = placed.rowTops[static_cast<std::size_t>(row - placed.firstRow)];
@@ -473,10 +483,16 @@ void LayoutDocument::placeTable(LaidOutTable table)
     auto flowHeight = [&](int from, int to) {
         return static_cast<int>(std::min<std::int64_t>(t.rowsHeight(from, to), kLargestMeasure));
     };
+    // The rows from `row` on still to be placed.
+    const auto lastWithText =
+        static_cast<int>(withText.rend() - std::find(withText.rbegin(), withText.rend(), 1)) - 1;
+    auto toCome = [&](int row) {
+        return LinesToCome{linesFrom(row), -1, flowHeight(row, t.rows), flowHeight(row, lastWithText)};
+    };
 
     // The open block's last break looked at again with all the rows to come.
     if (!ruled)
-        keepBlockTogether({linesFrom(1), -1, flowHeight(1, t.rows)});
+        keepBlockTogether(toCome(1));
     startSlice(1);
     int row = 1;
     while (row <= t.rows) {
@@ -486,9 +502,20 @@ void LayoutDocument::placeTable(LaidOutTable table)
                 row = carryOntoLastPage(row);
             } else {
                 // The rows go on over the break in the flow of their block.
-                const bool prints = linesFrom(row) > linesFrom(blockAfter(row) + 1); // a row of them with text
-                breakFlowPage(flowHeight(row, blockAfter(row)), {linesFrom(row), -1, flowHeight(row, t.rows)},
-                              prints);
+                // Down to the first block of rows with text from this one on.
+                int printed = row;
+                while (printed <= t.rows && linesFrom(printed) == linesFrom(blockAfter(printed) + 1))
+                    printed = blockAfter(printed) + 1;
+                const int untilPrinted = printed <= t.rows ? flowHeight(row, blockAfter(printed)) : 0;
+                // Rows without text that end the table and would begin a
+                // page under headings that stand alone at the foot of this
+                // one are left out: what follows may still find room under
+                // the headings.
+                if (untilPrinted == 0 && footHeadings() == FootHeadings::Alone) {
+                    startSlice(row); // nothing more of the table is placed
+                    break;
+                }
+                breakFlowPage(flowHeight(row, blockAfter(row)), toCome(row), untilPrinted);
                 goOnFrom(row);
             }
         }

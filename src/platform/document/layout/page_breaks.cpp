@@ -76,9 +76,10 @@ bool Prints(const std::vector<PagePiece>& pieces, std::size_t from, std::size_t 
 }
 
 // Of pieces [from, end), the first that must go on with what follows
-// `end`: the last heading with fewer than kLinesAfterHeading lines after it,
-// with the headings stacked above it; `end` when none must.
-std::size_t HeadingsAtFoot(const std::vector<PagePiece>& pieces, std::size_t end, std::size_t from = 0)
+// `end`: the last heading with fewer than `least` (kLinesAfterHeading) lines
+// after it, with the headings stacked above it; `end` when none must.
+std::size_t HeadingsAtFoot(const std::vector<PagePiece>& pieces, std::size_t end, std::size_t from = 0,
+                           int least = LayoutDocument::kLinesAfterHeading)
 {
     std::size_t cut = end;
     int after = 0;
@@ -92,7 +93,7 @@ std::size_t HeadingsAtFoot(const std::vector<PagePiece>& pieces, std::size_t end
             continue;
         }
         after += piece.lines;
-        if (after >= LayoutDocument::kLinesAfterHeading)
+        if (after >= least)
             break;
     }
     return cut;
@@ -114,6 +115,24 @@ std::size_t ParagraphStart(const std::vector<PagePiece>& pieces, std::size_t cut
 std::size_t HeadingsGoingOn(const std::vector<PagePiece>& pieces)
 {
     return ParagraphStart(pieces, HeadingsAtFoot(pieces, pieces.size()));
+}
+
+// Of pieces [0, end), the first of the headings right above `end` that go
+// on with what follows them (HeadingsAtFoot, from the first line of its
+// paragraph), so that something that prints stays above them: where the
+// headings with fewer than kLinesAfterHeading lines after them are all that
+// prints above `end`, those with no line after them (the others keep the
+// line after them); `end` when none can.
+std::size_t HeadingsLeavingCompany(const std::vector<PagePiece>& pieces, std::size_t end)
+{
+    for (const int least : {LayoutDocument::kLinesAfterHeading, 1}) {
+        const std::size_t headings = HeadingsAtFoot(pieces, end, 0, least);
+        if (headings == end)
+            return end;
+        if (const std::size_t cut = ParagraphStart(pieces, headings); Prints(pieces, 0, cut))
+            return cut;
+    }
+    return end;
 }
 
 // The first piece that prints of a block; `pieces.size()` when none does.
@@ -545,6 +564,12 @@ void LayoutDocument::keepBlockTogether(LinesToCome pending)
         if (table.split != first && table.split != table.whole &&
             (table.split < now || (carried_.table == block.closes && !carried_.split)))
             cuts.push_back(table.split);
+        // A table that went on whole with them, too short to carry its last
+        // rows to them, where what is still to come of them no longer fits
+        // below it: it goes back, and they go on alone.
+        if (carried_.table == block.closes && !carried_.split && table.whole >= now && table.split == first &&
+            y_ + pending.printed > pageBottom())
+            cuts.push_back(first);
     }
     // Closing lines going on whole bring nothing back: the last rows of
     // their table above them on this page stay with them.
@@ -572,8 +597,12 @@ void LayoutDocument::keepBlockTogether(LinesToCome pending)
         const Carry carry = at.table >= 0 && at.firstRow > 1 ? Carry::TableRows
                             : cut == table.whole && cut != first ? Carry::WholeTable
                                                                  : Carry::Lines;
-        if (cut < now ? carryOver(pieces, now, cut, carry, carry == Carry::WholeTable ? pending.height : 0)
-                      : carryBack(pieces, now, cut, carry))
+        // A table going on takes with it what is still to come of its
+        // closing lines: they must fit below it.
+        const int toCome = carry == Carry::WholeTable  ? pending.height
+                           : carry == Carry::TableRows ? pending.printed
+                                                       : 0;
+        if (cut < now ? carryOver(pieces, now, cut, carry, toCome) : carryBack(pieces, now, cut, carry))
             return;
     }
 }
@@ -585,11 +614,8 @@ bool LayoutDocument::carryOver(const std::vector<PagePiece>& pieces, std::size_t
     LaidOutPage& before = doc_.pages[doc_.pages.size() - 2];
     // Lines going on take the headings at the foot above them that would be
     // left with too few lines after them.
-    if (const std::size_t headings = HeadingsAtFoot(pieces, cut); carry == Carry::Lines && headings < cut) {
-        const std::size_t start = ParagraphStart(pieces, headings);
-        if (Prints(pieces, 0, start))
-            cut = start;
-    }
+    if (carry == Carry::Lines)
+        cut = HeadingsLeavingCompany(pieces, cut);
     const PagePiece& from = pieces[cut];
     const int closes = doc_.blocks[static_cast<std::size_t>(block_)].closes;
     // The last rows of a table go on under the heading rows it shows again.
@@ -669,17 +695,19 @@ bool LayoutDocument::carryBack(const std::vector<PagePiece>& pieces, std::size_t
     return true;
 }
 
-void LayoutDocument::breakFlowPage(int height, LinesToCome pending, bool prints)
+void LayoutDocument::breakFlowPage(int height, LinesToCome pending, int untilPrinted)
 {
     keepBlockTogether(pending);
-    if (y_ + height <= pageBottom() || atTopOfPage())
-        return;
-    // Headings that would stand alone keep what follows them where the
-    // empty lines on their page give way.
-    if (prints && footHeadings() == FootHeadings::Alone && emptyLinesGiveWay(height))
-        return;
-    addPage(PageStart::Overflow);
-    keepBlockTogether(pending);
+    // What the page rules carry onto a new page may leave no room there for
+    // what comes: it goes on to the next.
+    while (y_ + height > pageBottom() && !atTopOfPage()) {
+        // Headings that would stand alone keep what follows them where the
+        // empty lines on their page give way.
+        if (untilPrinted > 0 && footHeadings() == FootHeadings::Alone && emptyLinesGiveWay(untilPrinted))
+            return;
+        addPage(PageStart::Overflow);
+        keepBlockTogether(pending);
+    }
 }
 
 int LayoutDocument::headingsAbove() const
@@ -722,34 +750,50 @@ bool LayoutDocument::emptyParagraphsGiveWay(int height)
 bool LayoutDocument::emptyLinesGiveWay(int height)
 {
     std::vector<PageItem>& items = page().items;
-    // The empty lines to leave out, from the last up, and the room they make.
-    std::vector<std::size_t> out;
-    int room = 0;
-    for (std::size_t k = items.size(); k-- > 0 && y_ - room + height > pageBottom();) {
-        const auto* line = std::get_if<PlacedLine>(&items[k]);
-        if (line != nullptr && IsBlankText(line->text)) {
-            out.push_back(k);
-            room += line->height;
+    // The room an item leaves where it gives way: an empty line, and with
+    // `rows` the rows without text that end a table without rules.
+    auto room = [&](const PageItem& item, bool rows) {
+        if (const auto* line = std::get_if<PlacedLine>(&item))
+            return IsBlankText(line->text) ? line->height : 0;
+        const auto& slice = std::get<PlacedTableSlice>(item);
+        if (!rows || doc_.tables[static_cast<std::size_t>(slice.table)].border != TableBorder::None)
+            return 0;
+        const std::vector<char>& withText = tableRows_[static_cast<std::size_t>(slice.table)].withText;
+        const bool empty = std::none_of(withText.begin() + slice.firstRow, withText.end(),
+                                        [](char row) { return row != 0; });
+        return empty ? ItemBottom(doc_, item) - ItemTop(item) : 0;
+    };
+    // The empty lines to leave out, from the last up, and the room they
+    // make; where they are not enough, the empty rows ending a table too.
+    for (const bool rows : {false, true}) {
+        std::vector<std::size_t> out;
+        int made = 0;
+        for (std::size_t k = items.size(); k-- > 0 && y_ - made + height > pageBottom();) {
+            if (const int gone = room(items[k], rows); gone > 0) {
+                out.push_back(k);
+                made += gone;
+            }
         }
-    }
-    if (y_ - room + height > pageBottom())
-        return false;
-    // Each item moves up by the empty lines above it that go.
-    std::size_t next = out.size();
-    int by = 0;
-    std::vector<PageItem> kept;
-    for (std::size_t k = 0; k < items.size(); ++k) {
-        if (next > 0 && out[next - 1] == k) {
-            by += std::get<PlacedLine>(items[k]).height;
-            --next;
+        if (y_ - made + height > pageBottom())
             continue;
+        // Each item moves up by the empty lines above it that go.
+        std::size_t next = out.size();
+        int by = 0;
+        std::vector<PageItem> kept;
+        for (std::size_t k = 0; k < items.size(); ++k) {
+            if (next > 0 && out[next - 1] == k) {
+                by += room(items[k], rows);
+                --next;
+                continue;
+            }
+            Shift(items[k], -by);
+            kept.push_back(std::move(items[k]));
         }
-        Shift(items[k], -by);
-        kept.push_back(std::move(items[k]));
+        items = std::move(kept);
+        y_ -= made;
+        return true;
     }
-    items = std::move(kept);
-    y_ -= room;
-    return true;
+    return false;
 }
 
 bool LayoutDocument::onlyHeadingsAbove(int paragraph) const
@@ -773,8 +817,8 @@ LayoutDocument::FootHeadings LayoutDocument::footHeadings() const
 std::vector<PageItem> LayoutDocument::takeHeadingsAtFoot()
 {
     const std::vector<PagePiece> pieces = Pieces(doc_, page(), tableRows_);
-    const std::size_t cut = HeadingsGoingOn(pieces);
-    if (cut >= pieces.size() || !Prints(pieces, 0, cut))
+    const std::size_t cut = HeadingsLeavingCompany(pieces, pieces.size());
+    if (cut >= pieces.size())
         return {};
     return TakeItems(page(), pieces, cut);
 }
