@@ -44,6 +44,7 @@
 #include <ostream>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zorv {
@@ -319,45 +320,86 @@ Plan RandomPlan(std::mt19937& random)
     return plan;
 }
 
-// The smallest plan found by taking parts away and lowering counts one at a
-// time while the pages still break a rule.
-Plan Shrunk(Plan plan)
+// Lowers `value` while `fails` still holds, by half and then one at a time,
+// never below 1; answers whether it went down.
+template <typename Fails>
+bool LowerWhileFailing(int& value, Fails fails)
 {
+    bool lowered = false;
+    for (const int step : {value / 2, 1})
+        while (step > 0 && value > step) {
+            value -= step;
+            if (!fails()) {
+                value += step;
+                break;
+            }
+            lowered = true;
+        }
+    return lowered;
+}
+
+// The smallest plan found by taking parts away and lowering the values of
+// those left (`lower(part, fails)` answers whether one went down) while
+// the pages still break a rule (`fails(plan)`).
+template <typename PlanType, typename Parts, typename Fails, typename Lower>
+PlanType ShrunkPlan(PlanType plan, Parts parts, Fails fails, Lower lower)
+{
+    const auto stillFails = [&] { return fails(plan); };
     bool smaller = true;
     while (smaller) {
         smaller = false;
-        for (std::size_t k = 0; k < plan.size() && plan.size() > 1; ++k) {
-            Plan without = plan;
-            without.erase(without.begin() + static_cast<std::ptrdiff_t>(k));
-            if (!Faults(without).empty()) {
+        for (std::size_t k = 0; k < parts(plan).size() && parts(plan).size() > 1; ++k) {
+            PlanType without = plan;
+            parts(without).erase(parts(without).begin() + static_cast<std::ptrdiff_t>(k));
+            if (fails(without)) {
                 plan = std::move(without);
                 smaller = true;
                 --k;
             }
         }
-        for (Part& part : plan) {
-            for (const int step : {part.count / 2, 1}) {
-                while (step > 0 && part.count > step) {
-                    part.count -= step;
-                    if (!Faults(plan).empty()) {
-                        smaller = true;
-                        continue;
-                    }
-                    part.count += step;
-                    break;
-                }
-            }
-            if (part.spanEvery > 0) {
-                const int spans = part.spanEvery;
-                part.spanEvery = 0;
-                if (Faults(plan).empty())
-                    part.spanEvery = spans;
-                else
-                    smaller = true;
-            }
-        }
+        for (auto& part : parts(plan))
+            smaller = lower(part, stillFails) || smaller;
     }
     return plan;
+}
+
+// Draws `documents` plans from `seed` and reports the first three whose
+// pages break a rule, each by the smallest plan that still breaks it and
+// its faults.
+template <typename Draw, typename Judge, typename Shrink, typename Describe>
+void JudgeRandomPlans(std::uint32_t seed, int documents, Draw draw, Judge faults, Shrink shrunk, Describe text)
+{
+    std::mt19937 random(seed);
+    int failed = 0;
+    for (int d = 0; d < documents && failed < 3; ++d) {
+        const auto plan = draw(random);
+        if (faults(plan).empty())
+            continue;
+        ++failed;
+        const auto smallest = shrunk(plan);
+        std::string listed;
+        for (const std::string& fault : faults(smallest))
+            listed += "\n  " + fault;
+        ADD_FAILURE() << "document " << d << " breaks a rule; smallest plan " << text(smallest) << ":" << listed;
+    }
+}
+
+Plan Shrunk(const Plan& plan)
+{
+    return ShrunkPlan(
+        plan, [](Plan& p) -> Plan& { return p; }, [](const Plan& p) { return !Faults(p).empty(); },
+        [](Part& part, const auto& fails) {
+            bool lowered = LowerWhileFailing(part.count, fails);
+            // Spans go all at once.
+            if (part.spanEvery > 0) {
+                const int spans = std::exchange(part.spanEvery, 0);
+                if (fails())
+                    lowered = true;
+                else
+                    part.spanEvery = spans;
+            }
+            return lowered;
+        });
 }
 
 // 6000 documents in six runs of 1000 from seeds of their own, so the runs
@@ -369,21 +411,8 @@ class RandomDocuments : public ::testing::TestWithParam<int> {};
 
 TEST_P(RandomDocuments, KeepThePageRules)
 {
-    std::mt19937 random(20260614u + static_cast<std::uint32_t>(GetParam()));
-    int failed = 0;
-    for (int d = 0; d < kDocumentsPerRun && failed < 3; ++d) {
-        const Plan plan = RandomPlan(random);
-        const std::vector<std::string> faults = Faults(plan);
-        if (faults.empty())
-            continue;
-        ++failed;
-        const Plan smallest = Shrunk(plan);
-        std::string listed;
-        for (const std::string& fault : Faults(smallest))
-            listed += "\n  " + fault;
-        ADD_FAILURE() << "document " << d << " breaks a rule; smallest plan " << PlanText(smallest) << ":"
-                      << listed;
-    }
+    JudgeRandomPlans(20260614u + static_cast<std::uint32_t>(GetParam()), kDocumentsPerRun, RandomPlan, Faults,
+                     Shrunk, PlanText);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomDocuments, ::testing::Range(0, kRuns));
@@ -655,34 +684,15 @@ SizedPlan RandomSizedPlan(std::mt19937& random)
 
 // The smallest plan found by taking parts away and lowering counts and
 // text lengths while the pages still break a rule.
-SizedPlan ShrunkSized(SizedPlan plan)
+SizedPlan ShrunkSized(const SizedPlan& plan)
 {
-    const auto fails = [](const SizedPlan& p) { return !SizedFaults(p).empty(); };
-    bool smaller = true;
-    while (smaller) {
-        smaller = false;
-        for (std::size_t k = 0; k < plan.parts.size() && plan.parts.size() > 1; ++k) {
-            SizedPlan without = plan;
-            without.parts.erase(without.parts.begin() + static_cast<std::ptrdiff_t>(k));
-            if (fails(without)) {
-                plan = std::move(without);
-                smaller = true;
-                --k;
-            }
-        }
-        for (SizedPart& part : plan.parts)
-            for (int* value : {&part.count, &part.textLength})
-                for (const int step : {*value / 2, 1})
-                    while (step > 0 && *value > step) {
-                        *value -= step;
-                        if (!fails(plan)) {
-                            *value += step;
-                            break;
-                        }
-                        smaller = true;
-                    }
-    }
-    return plan;
+    return ShrunkPlan(
+        plan, [](SizedPlan& p) -> std::vector<SizedPart>& { return p.parts; },
+        [](const SizedPlan& p) { return !SizedFaults(p).empty(); },
+        [](SizedPart& part, const auto& fails) {
+            const bool count = LowerWhileFailing(part.count, fails);
+            return LowerWhileFailing(part.textLength, fails) || count;
+        });
 }
 
 // 2000 documents in four runs of 500.
@@ -693,20 +703,8 @@ class RandomSizedDocuments : public ::testing::TestWithParam<int> {};
 
 TEST_P(RandomSizedDocuments, KeepThePageRulesAtEverySize)
 {
-    std::mt19937 random(20260730u + static_cast<std::uint32_t>(GetParam()));
-    int failed = 0;
-    for (int d = 0; d < kSizedDocumentsPerRun && failed < 3; ++d) {
-        const SizedPlan plan = RandomSizedPlan(random);
-        if (SizedFaults(plan).empty())
-            continue;
-        ++failed;
-        const SizedPlan smallest = ShrunkSized(plan);
-        std::string listed;
-        for (const std::string& fault : SizedFaults(smallest))
-            listed += "\n  " + fault;
-        ADD_FAILURE() << "document " << d << " breaks a rule; smallest plan " << SizedPlanText(smallest) << ":"
-                      << listed;
-    }
+    JudgeRandomPlans(20260730u + static_cast<std::uint32_t>(GetParam()), kSizedDocumentsPerRun, RandomSizedPlan,
+                     SizedFaults, ShrunkSized, SizedPlanText);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomSizedDocuments, ::testing::Range(0, kSizedRuns));
