@@ -215,25 +215,29 @@ inline std::vector<std::string> MarginFaults(const LaidOutDocument& doc, const T
     return faults;
 }
 
+// The faults `pageFaults(doc, index, measurer)` finds on every page.
+template <typename PageFaultsOf>
+std::vector<std::string> EveryPageFaults(const LaidOutDocument& doc, const TextMeasurer& measurer,
+                                         PageFaultsOf pageFaults)
+{
+    std::vector<std::string> faults;
+    for (int i = 0; i < static_cast<int>(doc.pages.size()); ++i)
+        for (std::string& f : pageFaults(doc, i, measurer))
+            faults.push_back(std::move(f));
+    return faults;
+}
+
 // Text past the margins or its cell, and texts over each other, on every
 // page.
 inline std::vector<std::string> PlacementFaults(const LaidOutDocument& doc, const TextMeasurer& measurer)
 {
-    std::vector<std::string> faults;
-    for (int i = 0; i < static_cast<int>(doc.pages.size()); ++i)
-        for (std::string& f : PagePlacementFaults(doc, i, measurer))
-            faults.push_back(std::move(f));
-    return faults;
+    return EveryPageFaults(doc, measurer, PagePlacementFaults);
 }
 
 // The faults of every page.
 inline std::vector<std::string> ReportFaults(const LaidOutDocument& doc, const TextMeasurer& measurer)
 {
-    std::vector<std::string> faults;
-    for (int i = 0; i < static_cast<int>(doc.pages.size()); ++i)
-        for (std::string& f : PageFaults(doc, i, measurer))
-            faults.push_back(std::move(f));
-    return faults;
+    return EveryPageFaults(doc, measurer, PageFaults);
 }
 
 } // namespace zorv::testing
