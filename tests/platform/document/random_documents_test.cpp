@@ -787,6 +787,58 @@ const std::vector<FoundSizedCase>& FoundSizedCases()
            {SizedKind::Lines, 1, 2, 0},
            {SizedKind::WideTable, 4, 3, 36},
            {SizedKind::Lines, 8, 2, 0}}}},
+        // The table went on to page 4 with four rows: that page keeps one
+        // and three go on with the note and the line that close it, which
+        // do not fit under it.
+        {"TableGoneOnKeepsOneRowToCarryThreeToItsClosingLines",
+         {28, true,
+          {{SizedKind::NewPage, 1, 2, 0},
+           {SizedKind::LabelRows, 1, 2, 0},
+           {SizedKind::WideTable, 1, 2, 1},
+           {SizedKind::WideTable, 1, 3, 1},
+           {SizedKind::WideTable, 9, 4, 29},
+           {SizedKind::Note, 1, 2, 1},
+           {SizedKind::Lines, 1, 2, 0}}}},
+        // The lines under a table that fits its page went on to the next
+        // page with its last rows, then grew to nine: no longer closing
+        // lines, they leave the rows, which go back to the table whole on
+        // its page, and the page they held goes.
+        {"TableWholeAgainWhenItsClosingLinesGrowPastEight",
+         {28, false,
+          {{SizedKind::Lines, 1, 2, 0},
+           {SizedKind::Lines, 1, 2, 0},
+           {SizedKind::WideTable, 5, 3, 43},
+           {SizedKind::Lines, 9, 2, 0}}}},
+        // The same with label rows and lines: once the table is whole
+        // again, the label rows that fit under it on its page come back
+        // there, three lines going on.
+        {"LinesPastEightComeBackUnderTheTableWholeAgain",
+         {28, true,
+          {{SizedKind::WideTable, 5, 2, 21}, {SizedKind::LabelRows, 7, 2, 0}, {SizedKind::Lines, 3, 2, 0}}}},
+        // The same where a row without text of the label rows stood under
+        // the rows going back: it follows them under the table.
+        {"RowWithoutTextUnderTheRowsGoingBackFollowsThem",
+         {28, false,
+          {{SizedKind::LabelRows, 1, 2, 0},
+           {SizedKind::WideTable, 1, 3, 1},
+           {SizedKind::NewPage, 1, 2, 0},
+           {SizedKind::Lines, 1, 2, 0},
+           {SizedKind::Heading, 1, 2, 0},
+           {SizedKind::Heading, 1, 2, 0},
+           {SizedKind::Comments, 1, 2, 1},
+           {SizedKind::WideTable, 5, 2, 1},
+           {SizedKind::LabelRows, 9, 2, 0},
+           {SizedKind::Comments, 2, 2, 1}}}},
+        // A heading with eight label rows went on whole to page 2, the rows
+        // without text ending them to page 3; a line after them makes nine:
+        // the heading comes back to page 1 with six, three going on.
+        {"BlockGoneOnWholeBreaksWhereItGrowsPastEight",
+         {28, false,
+          {{SizedKind::Comments, 1, 2, 49},
+           {SizedKind::Heading, 1, 2, 0},
+           {SizedKind::Title, 1, 2, 0},
+           {SizedKind::LabelRows, 10, 2, 0},
+           {SizedKind::Lines, 1, 2, 0}}}},
     };
     return cases;
 }

@@ -67,7 +67,10 @@ public:
     //   where they do not fit below it, a table kept whole goes on with
     //   them, with the headings above it, and a longer one carries
     //   kLeastLinesAfterBreak blocks of rows onto their page while its page
-    //   before keeps kLeastLinesBeforeBreak;
+    //   before keeps kLeastLinesBeforeBreak (one where the table went on to
+    //   that page); lines that grow past kLongestKeptBlock are no longer
+    //   closing lines: the rows carried to them go back to the table, whole
+    //   again, and its lines that fit under it follow them;
     // - a heading keeps kLinesAfterHeading lines after it on its page or goes
     //   on with them to the next page; where the headings that would go on
     //   are all their page prints, the empty lines on it give way to what
@@ -77,7 +80,9 @@ public:
     //   starts none; where the next page must still begin, the headings with
     //   no line after them go on, those above keeping the line after them;
     // - a block that begins its page (it cannot go on whole) breaks between
-    //   its paragraphs;
+    //   its paragraphs; one that went on whole to a page the flow ran onto
+    //   and grows past kLongestKeptBlock lines after a later break breaks
+    //   again where the page above has room, as a longer block does;
     // - no other line leaves a page it fits on, and no line or row is
     //   placed past the bottom margin: what the rules carry onto a page
     //   leaves room there for the line being placed (and for the rest of the
@@ -251,6 +256,19 @@ private:
     enum class Carry { Lines, WholeTable, TableRows };
     bool carryOver(const std::vector<PagePiece>& pieces, std::size_t now, std::size_t cut, Carry carry, int toCome);
     bool carryBack(const std::vector<PagePiece>& pieces, std::size_t now, std::size_t cut, Carry carry);
+    // The last rows of the table that went on with the open block, under its
+    // heading rows shown again at the top of the page before, back under the
+    // rest of it on the page above, where they fit there (what stays under
+    // them follows them where none of it prints, and their page goes; the
+    // break inside the block then falls after its lines that fit under the
+    // table): false where they stay.
+    bool rejoinCarriedRows();
+    // Where the open block went on whole to the page before and this page
+    // holds nothing of it that prints, its break with the page above is
+    // looked at again, the lines of the page before that fit above going
+    // back as the rules allow and what this page holds following them: false
+    // where nothing moves.
+    bool takeBackWholeBlock(LinesToCome pending);
     void noteBlockBreak();
     void keepBlockTogether(LinesToCome pending = {});
     void breakFlowPage(int height, LinesToCome pending, int untilPrinted);

@@ -250,8 +250,9 @@ std::size_t CutAfterLines(const std::vector<PagePiece>& pieces, std::size_t now,
 // written): `whole`, a table kept whole with the headings right above it
 // that go on with it (HeadingsAtFoot); `split`, its last kLeastLinesAfterBreak blocks of
 // rows where the rows before them keep kLeastLinesBeforeBreak blocks below
-// the heading rows (once they went on: with the heading rows shown again
-// above them). `first` where the table cannot go on so.
+// the heading rows, or one where the slice went on to its page under the
+// heading rows shown again (once they went on: with the heading rows shown
+// again above them). `first` where the table cannot go on so.
 struct TableCuts {
     std::size_t whole;
     std::size_t split;
@@ -287,8 +288,8 @@ TableCuts TableStart(const LaidOutDocument& doc, const std::vector<PagePiece>& p
             --begin;
         return {begin, begin};
     }
-    if (k - begin < static_cast<std::size_t>(LayoutDocument::kLeastLinesBeforeBreak +
-                                             LayoutDocument::kLeastLinesAfterBreak))
+    // It went on to this page: the page keeps one block of rows.
+    if (k - begin < static_cast<std::size_t>(1 + LayoutDocument::kLeastLinesAfterBreak))
         return none;
     return {k - LayoutDocument::kLeastLinesAfterBreak, k - LayoutDocument::kLeastLinesAfterBreak};
 }
@@ -519,6 +520,18 @@ void LayoutDocument::keepBlockTogether(LinesToCome pending)
     LaidOutPage& here = page();
     LaidOutPage& before = doc_.pages[doc_.pages.size() - 2];
     const FlowBlock& block = doc_.blocks[static_cast<std::size_t>(block_)];
+    // Lines that are no longer a table's closing lines leave its last rows
+    // where they went on for them: the table is whole again.
+    if (block.closes >= 0 && block.lines > kLongestKeptBlock && carried_.table == block.closes &&
+        carried_.split && rejoinCarriedRows()) {
+        keepBlockTogether(pending);
+        return;
+    }
+    // A block that went on whole to the page before and has grown past
+    // kLongestKeptBlock lines since, this page holding nothing of it that
+    // prints: its break is looked at again there.
+    if (block.lines > kLongestKeptBlock && takeBackWholeBlock(pending))
+        return;
     // Whether the break fell inside the block, after how many of its lines.
     const bool straddles = blockBreak_ && blockBreak_->page == doc_.pages.size() - 1;
     // Nothing to keep unless the break fell inside the block, or the block
@@ -635,6 +648,141 @@ bool LayoutDocument::carryOver(const std::vector<PagePiece>& pieces, std::size_t
     if (carry != Carry::Lines)
         carried_ = {closes, carry == Carry::TableRows};
     y_ += putOnTop(here, std::move(items));
+    return true;
+}
+
+bool LayoutDocument::rejoinCarriedRows()
+{
+    // Rows on this page go back with the lines of the block as its break is
+    // looked at again (carryBack); those on the page before stand there
+    // under the heading rows shown again and nothing else, the rest of the
+    // table ending the page before it.
+    if (doc_.pages.size() < 3)
+        return false;
+    LaidOutTable& table = doc_.tables[static_cast<std::size_t>(carried_.table)];
+    const std::size_t p = doc_.pages.size() - 2;
+    LaidOutPage& page = doc_.pages[p];
+    LaidOutPage& above = doc_.pages[p - 1];
+    const auto tail = std::find_if(page.items.begin(), page.items.end(), [&](const PageItem& item) {
+        const auto* slice = std::get_if<PlacedTableSlice>(&item);
+        return slice != nullptr && slice->table == carried_.table && slice->firstRow > 1 &&
+               slice->lastRow == table.rows;
+    });
+    if (tail == page.items.end() || above.items.empty() || !SameFrame(page, above))
+        return false;
+    const bool shownAgainOnly = std::all_of(page.items.begin(), tail, [&](const PageItem& item) {
+        const auto* slice = std::get_if<PlacedTableSlice>(&item);
+        return slice != nullptr && slice->table == carried_.table && slice->firstRow == 1;
+    });
+    const auto* rest = std::get_if<PlacedTableSlice>(&above.items.back());
+    const auto& rows = std::get<PlacedTableSlice>(*tail);
+    const int aboveBottom = above.height - above.marginBottom;
+    const int rowsBottom = Bottom(doc_, above) + ItemBottom(doc_, *tail) - rows.top();
+    if (!shownAgainOnly || rest == nullptr || rest->table != carried_.table || rest->lastRow + 1 != rows.firstRow ||
+        rowsBottom > aboveBottom)
+        return false;
+    // What stays on the page under them; where none of it prints, it goes
+    // under the table (or above this page's first line, where the table
+    // leaves no room for it), and its page goes.
+    const int height = ItemBottom(doc_, *tail) - page.marginTop;
+    const auto after = static_cast<std::size_t>(tail - page.items.begin());
+    const std::vector<PagePiece> pieces = Pieces(doc_, page, tableRows_);
+    const bool prints = std::any_of(pieces.begin(), pieces.end(),
+                                    [after](const PagePiece& piece) { return piece.item > after && Prints(piece); });
+    const int left = after + 1 < page.items.size() ? Bottom(doc_, page) - ItemTop(page.items[after + 1]) : 0;
+    const bool leftBelowRows = rowsBottom + left <= aboveBottom;
+    if (!prints && !leftBelowRows && y_ + left > pageBottom())
+        return false;
+    PageItem back = std::move(*tail);
+    page.items.erase(page.items.begin(), tail + 1);
+    for (PageItem& item : page.items)
+        Shift(item, -height);
+    putAtFoot(above, {std::move(back)});
+    table.keptWhole = true;
+    carried_ = {};
+    if (!prints) {
+        std::vector<PageItem> leftOver = std::move(page.items);
+        doc_.pages.erase(doc_.pages.begin() + static_cast<std::ptrdiff_t>(p));
+        if (leftBelowRows)
+            putAtFoot(doc_.pages[p - 1], std::move(leftOver));
+        else
+            y_ += putOnTop(this->page(), std::move(leftOver));
+    }
+    // The page before this one has room again: the break inside the block
+    // falls after the lines of this page that now fit there too.
+    noteBlockBreak();
+    const LaidOutPage& before = doc_.pages[doc_.pages.size() - 2];
+    const int room = before.height - before.marginBottom - Bottom(doc_, before);
+    const std::vector<PagePiece> top = Pieces(doc_, this->page(), tableRows_);
+    int natural = blockBreak_ ? blockBreak_->linesBefore : 0;
+    for (std::size_t k = 0; k < top.size(); ++k) {
+        const int bottom = k + 1 < top.size() ? PieceTop(this->page(), top[k + 1]) : Bottom(doc_, this->page());
+        if (top[k].block != block_ || top[k].heading || bottom - this->page().marginTop > room)
+            break;
+        natural += top[k].lines;
+    }
+    if (natural > 0)
+        blockBreak_ = BlockBreak{doc_.pages.size() - 1, natural};
+    return true;
+}
+
+bool LayoutDocument::takeBackWholeBlock(LinesToCome pending)
+{
+    if (doc_.pages.size() < 3)
+        return false;
+    const LaidOutPage& here = page();
+    const LaidOutPage& before = doc_.pages[doc_.pages.size() - 2];
+    const LaidOutPage& above = doc_.pages[doc_.pages.size() - 3];
+    // Only a break the flow ran over: a fresh page the report started for a
+    // block is its own.
+    if (!here.continuesFlow() || before.start != PageStart::Overflow || !SameFrame(here, before) ||
+        !SameFrame(before, above))
+        return false;
+    const std::vector<PagePiece> rest = Pieces(doc_, here, tableRows_);
+    const std::vector<PagePiece> whole = Pieces(doc_, before, tableRows_);
+    if (Prints(rest, 0, rest.size()) ||
+        std::any_of(rest.begin(), rest.end(), [this](const PagePiece& p) { return p.block != block_; }))
+        return false;
+    // The block begins the page before, nothing of it above that.
+    const std::size_t first = FirstOfBlock(whole, block_);
+    const std::vector<PagePiece> higher = Pieces(doc_, above, tableRows_);
+    if (first == whole.size() || Prints(whole, 0, first) || FirstOfBlock(higher, block_) != higher.size())
+        return false;
+    // Its lines that fit on the page above it.
+    const int room = above.height - above.marginBottom - Bottom(doc_, above);
+    int natural = 0;
+    for (std::size_t k = first; k < whole.size(); ++k) {
+        const int bottom = k + 1 < whole.size() ? PieceTop(before, whole[k + 1]) : Bottom(doc_, before);
+        if (bottom - before.marginTop > room)
+            break;
+        if (!whole[k].heading)
+            natural += whole[k].lines;
+    }
+    if (natural < kLeastLinesBeforeBreak)
+        return false;
+    // The page before as the page being written, its break with the page
+    // above looked at again with what this page holds and what is to come.
+    LaidOutPage kept = std::move(doc_.pages.back());
+    doc_.pages.pop_back();
+    const int y = y_;
+    y_ = Bottom(doc_, page());
+    const int bottom = y_;
+    blockBreak_ = BlockBreak{doc_.pages.size() - 1, natural};
+    keepBlockTogether(pending);
+    if (y_ == bottom) {
+        doc_.pages.push_back(std::move(kept));
+        y_ = y;
+        noteBlockBreak();
+        return false;
+    }
+    // What began this page follows on the page before where it fits.
+    if (y_ + Bottom(doc_, kept) - kept.marginTop <= pageBottom()) {
+        putAtFoot(page(), std::move(kept.items));
+        y_ = Bottom(doc_, page());
+    } else {
+        pushPage(kept.start, std::move(kept.items));
+    }
+    noteBlockBreak();
     return true;
 }
 
