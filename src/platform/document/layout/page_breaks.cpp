@@ -528,8 +528,8 @@ void LayoutDocument::keepBlockTogether(LinesToCome pending)
         return;
     }
     // A block that went on whole to the page before and has grown past
-    // kLongestKeptBlock lines since, this page holding nothing of it that
-    // prints: its break is looked at again there.
+    // kLongestKeptBlock lines since, this page holding nothing but more of
+    // its lines: its break is looked at again there.
     if (block.lines > kLongestKeptBlock && takeBackWholeBlock(pending))
         return;
     // Whether the break fell inside the block, after how many of its lines.
@@ -708,6 +708,7 @@ bool LayoutDocument::rejoinCarriedRows()
         else
             y_ += putOnTop(this->page(), std::move(leftOver));
     }
+    followOnPageBefore();
     // The page before this one has room again: the break inside the block
     // falls after the lines of this page that now fit there too.
     noteBlockBreak();
@@ -726,6 +727,20 @@ bool LayoutDocument::rejoinCarriedRows()
     return true;
 }
 
+void LayoutDocument::followOnPageBefore()
+{
+    if (doc_.pages.size() < 2)
+        return;
+    LaidOutPage& here = page();
+    LaidOutPage& before = doc_.pages[doc_.pages.size() - 2];
+    if (here.start != PageStart::Overflow || !SameFrame(here, before) ||
+        Bottom(doc_, before) + y_ - here.marginTop > before.height - before.marginBottom)
+        return;
+    y_ += Bottom(doc_, before) - here.marginTop;
+    putAtFoot(before, std::move(here.items));
+    doc_.pages.pop_back();
+}
+
 bool LayoutDocument::takeBackWholeBlock(LinesToCome pending)
 {
     if (doc_.pages.size() < 3)
@@ -740,8 +755,8 @@ bool LayoutDocument::takeBackWholeBlock(LinesToCome pending)
         return false;
     const std::vector<PagePiece> rest = Pieces(doc_, here, tableRows_);
     const std::vector<PagePiece> whole = Pieces(doc_, before, tableRows_);
-    if (Prints(rest, 0, rest.size()) ||
-        std::any_of(rest.begin(), rest.end(), [this](const PagePiece& p) { return p.block != block_; }))
+    if (std::any_of(rest.begin(), rest.end(),
+                    [this](const PagePiece& p) { return p.block != block_ || p.heading; }))
         return false;
     // The block begins the page before, nothing of it above that.
     const std::size_t first = FirstOfBlock(whole, block_);
@@ -765,14 +780,25 @@ bool LayoutDocument::takeBackWholeBlock(LinesToCome pending)
     LaidOutPage kept = std::move(doc_.pages.back());
     doc_.pages.pop_back();
     const int y = y_;
+    const std::optional<BlockBreak> lastBreak = blockBreak_;
     y_ = Bottom(doc_, page());
     const int bottom = y_;
+    // The lines of this page are still to come there, each moving on its
+    // own unless they and those to come are one paragraph.
+    LinesToCome toCome = pending;
+    for (const PagePiece& piece : rest) {
+        if (piece.lines == 0)
+            continue;
+        if (piece.paragraph < 0 || piece.paragraph != pending.paragraph)
+            toCome.paragraph = -1;
+        toCome.lines += piece.lines;
+    }
     blockBreak_ = BlockBreak{doc_.pages.size() - 1, natural};
-    keepBlockTogether(pending);
+    keepBlockTogether(toCome);
     if (y_ == bottom) {
         doc_.pages.push_back(std::move(kept));
         y_ = y;
-        noteBlockBreak();
+        blockBreak_ = lastBreak;
         return false;
     }
     // What began this page follows on the page before where it fits.
