@@ -708,7 +708,7 @@ bool LayoutDocument::rejoinCarriedRows()
         else
             y_ += putOnTop(this->page(), std::move(leftOver));
     }
-    followOnPageBefore();
+    followOnPageBefore(doc_.pages.size() - 1);
     // The page before this one has room again: the break inside the block
     // falls after the lines of this page that now fit there too.
     noteBlockBreak();
@@ -727,18 +727,23 @@ bool LayoutDocument::rejoinCarriedRows()
     return true;
 }
 
-void LayoutDocument::followOnPageBefore()
+void LayoutDocument::followOnPageBefore(std::size_t p)
 {
-    if (doc_.pages.size() < 2)
+    if (p == 0 || p >= doc_.pages.size())
         return;
-    LaidOutPage& here = page();
-    LaidOutPage& before = doc_.pages[doc_.pages.size() - 2];
+    LaidOutPage& here = doc_.pages[p];
+    LaidOutPage& before = doc_.pages[p - 1];
+    const bool writing = p + 1 == doc_.pages.size();
+    const int height = (writing ? y_ : Bottom(doc_, here)) - here.marginTop;
     if (here.start != PageStart::Overflow || !SameFrame(here, before) ||
-        Bottom(doc_, before) + y_ - here.marginTop > before.height - before.marginBottom)
+        Bottom(doc_, before) + height > before.height - before.marginBottom)
         return;
-    y_ += Bottom(doc_, before) - here.marginTop;
+    if (writing)
+        y_ = Bottom(doc_, before) + height;
     putAtFoot(before, std::move(here.items));
-    doc_.pages.pop_back();
+    doc_.pages.erase(doc_.pages.begin() + static_cast<std::ptrdiff_t>(p));
+    if (blockBreak_ && blockBreak_->page >= p)
+        blockBreak_->page = std::max<std::size_t>(blockBreak_->page, 1) - 1;
 }
 
 bool LayoutDocument::takeBackWholeBlock(LinesToCome pending)
@@ -758,10 +763,13 @@ bool LayoutDocument::takeBackWholeBlock(LinesToCome pending)
     if (std::any_of(rest.begin(), rest.end(),
                     [this](const PagePiece& p) { return p.block != block_ || p.heading; }))
         return false;
-    // The block begins the page before, nothing of it above that.
+    // The block begins the page before, nothing of it above that, and
+    // nothing above it there but the headings that went on with it (with
+    // the lines under them, fewer than kLinesAfterHeading).
     const std::size_t first = FirstOfBlock(whole, block_);
     const std::vector<PagePiece> higher = Pieces(doc_, above, tableRows_);
-    if (first == whole.size() || Prints(whole, 0, first) || FirstOfBlock(higher, block_) != higher.size())
+    if (first == whole.size() || Prints(whole, 0, ParagraphStart(whole, HeadingsAtFoot(whole, first))) ||
+        FirstOfBlock(higher, block_) != higher.size())
         return false;
     // Its lines that fit on the page above it.
     const int room = above.height - above.marginBottom - Bottom(doc_, above);
@@ -866,6 +874,11 @@ bool LayoutDocument::carryBack(const std::vector<PagePiece>& pieces, std::size_t
         table.keptWhole = false;
         carried_ = {closes, true};
     }
+    // Headings that went on to the page before with a block that has since
+    // gone on, and the lines of the block that now come back under them,
+    // follow on the page above where all that page holds fits there.
+    if (carry == Carry::Lines && doc_.pages.size() >= 3)
+        followOnPageBefore(doc_.pages.size() - 2);
     return true;
 }
 
@@ -975,8 +988,13 @@ bool LayoutDocument::onlyHeadingsAbove(int paragraph) const
     const std::vector<PagePiece> pieces = Pieces(doc_, page(), tableRows_);
     const auto first = std::find_if(pieces.begin(), pieces.end(),
                                     [paragraph](const PagePiece& p) { return p.paragraph == paragraph; });
-    return first != pieces.end() &&
-           std::none_of(pieces.begin(), first, [](const PagePiece& p) { return p.lines > 0 && !p.heading; });
+    if (first == pieces.end())
+        return false;
+    // The headings and the lines under the last of them, fewer than
+    // kLinesAfterHeading, that would go on with it.
+    const auto cut = static_cast<std::size_t>(first - pieces.begin());
+    const std::size_t headings = HeadingsAtFoot(pieces, cut);
+    return !Prints(pieces, 0, ParagraphStart(pieces, headings < cut ? headings : cut));
 }
 
 LayoutDocument::FootHeadings LayoutDocument::footHeadings() const
