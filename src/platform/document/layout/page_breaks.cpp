@@ -742,8 +742,12 @@ void LayoutDocument::followOnPageBefore(std::size_t p)
         y_ = Bottom(doc_, before) + height;
     putAtFoot(before, std::move(here.items));
     doc_.pages.erase(doc_.pages.begin() + static_cast<std::ptrdiff_t>(p));
-    if (blockBreak_ && blockBreak_->page >= p)
-        blockBreak_->page = std::max<std::size_t>(blockBreak_->page, 1) - 1;
+    // A break inside the open block below the page that went stays where
+    // it was; one above it is gone with it.
+    if (blockBreak_ && blockBreak_->page > p)
+        --blockBreak_->page;
+    else if (blockBreak_ && blockBreak_->page == p)
+        blockBreak_.reset();
 }
 
 bool LayoutDocument::takeBackWholeBlock(LinesToCome pending)
