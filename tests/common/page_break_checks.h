@@ -690,7 +690,9 @@ inline std::vector<std::string> TableTypeFaults(const LaidOutDocument& doc, cons
 // Headings at the foot of a page whose section goes on on the next one with
 // fewer than `least` lines after them (rows of tables count), unless the
 // headings stacked there with what follows them on the next page (a
-// table's heading rows with one more row) are more than a page holds.
+// table's heading rows with one more row) are more than a page holds. A
+// section that ends on the page, the next page beginning with a heading of
+// its own, does not go on: its heading has all its lines with it.
 inline std::vector<std::string> HeadingAtFootFaults(const LaidOutDocument& doc, const PrintedFlow& flow,
                                                     int least)
 {
@@ -710,6 +712,8 @@ inline std::vector<std::string> HeadingAtFootFaults(const LaidOutDocument& doc, 
                 break;
             // What follows the headings: the first units that print on the next page.
             std::size_t next = FirstPrintedFrom(flow, flow.pageStart[p + 1]);
+            if (after > 0 && next < flow.pageStart[p + 2] && flow.units[next].kind == UnitKind::Heading)
+                break;
             int height = HeadingsHeightAbove(flow, flow.pageStart[p + 1], flow.pageStart[p]);
             for (int taken = after; next < flow.pageStart[p + 2] && taken < least;
                  next = FirstPrintedFrom(flow, next + 1)) {

@@ -839,6 +839,84 @@ const std::vector<FoundSizedCase>& FoundSizedCases()
            {SizedKind::Title, 1, 2, 0},
            {SizedKind::LabelRows, 10, 2, 0},
            {SizedKind::Lines, 1, 2, 0}}}},
+        // Heading 2 with its title and a note went on whole to page 3 with
+        // lines that ran on to page 4 and grow past eight there: the
+        // heading comes back to page 2 with four lines, five going on.
+        {"BlockGoneOnWholeOverTwoPagesBreaksWhereItGrowsPastEight",
+         {28, true,
+          {{SizedKind::Lines, 17, 2, 0},
+           {SizedKind::Heading, 1, 2, 0},
+           {SizedKind::Title, 1, 2, 0},
+           {SizedKind::Note, 3, 2, 1},
+           {SizedKind::Lines, 8, 2, 0}}}},
+        // Label rows closing a table went on with its last rows and ran on
+        // to a page of their own; more label rows make them no longer
+        // closing lines: the rows go back to the table, and what the page
+        // run onto holds follows the label rows where it now fits.
+        {"PageRunOntoGoesWhenTheRowsGoBackToTheirTable",
+         {24, true,
+          {{SizedKind::WideTable, 5, 6, 22}, {SizedKind::LabelRows, 6, 2, 0}, {SizedKind::LabelRows, 5, 2, 0}}}},
+        // A heading with its one line ends page 2; the title after it
+        // begins page 3 with its block of eight lines, which do not fit
+        // with them: the heading has its whole section with it.
+        {"HeadingWithItsWholeSectionEndsAPageBeforeAnotherHeading",
+         {26, true,
+          {{SizedKind::Comments, 1, 2, 1},
+           {SizedKind::Heading, 1, 2, 0},
+           {SizedKind::Note, 3, 2, 1},
+           {SizedKind::Title, 1, 2, 0},
+           {SizedKind::Comments, 2, 2, 190}}}},
+        // A heading with a note went on whole to page 3, and grows past
+        // eight lines with label rows running on to page 4; page 2 has no
+        // room for it: its break stays where its lines fell.
+        {"BlockGoneOnWholeThatCannotComeBackKeepsItsBreak",
+         {28, true,
+          {{SizedKind::WideTable, 8, 5, 32},
+           {SizedKind::Heading, 1, 2, 0},
+           {SizedKind::Note, 3, 2, 93},
+           {SizedKind::Note, 1, 2, 1},
+           {SizedKind::LabelRows, 6, 2, 0},
+           {SizedKind::Comments, 1, 2, 1}}}},
+        // Heading 2 and its note went on to page 2 with the title's eight
+        // lines, which then went on to page 3 without them; a ninth line
+        // lets the block break: the heading comes back to page 1 under
+        // the comments, with the title and five lines, four going on.
+        {"HeadingsLeftByTheirBlockComeBackWithItWhereItBreaks",
+         {26, true,
+          {{SizedKind::Comments, 2, 2, 1},
+           {SizedKind::Heading, 1, 2, 0},
+           {SizedKind::Note, 3, 2, 1},
+           {SizedKind::Title, 1, 2, 0},
+           {SizedKind::Lines, 9, 2, 0}}}},
+        // The same with comment paragraphs of four lines: once the block
+        // breaks, all that page 2 holds fits on page 1 under the comment,
+        // and page 2 goes.
+        {"PageOfHeadingsLeftByTheirBlockGoesWhereItBreaks",
+         {26, true,
+          {{SizedKind::Comments, 1, 2, 1},
+           {SizedKind::Heading, 1, 2, 0},
+           {SizedKind::Note, 3, 2, 1},
+           {SizedKind::Title, 1, 2, 0},
+           {SizedKind::Comments, 3, 2, 190}}}},
+        // A title, a heading with a note and a note of three lines under
+        // empty lines are more than page 1 holds: the three lines, which
+        // cannot go on without the heading, find room where the empty lines
+        // give way.
+        {"EmptyLinesGiveWayToAParagraphUnderAHeadingWithOneLine",
+         {28, true,
+          {{SizedKind::Title, 1, 2, 0},
+           {SizedKind::Heading, 1, 2, 0},
+           {SizedKind::Note, 3, 2, 1},
+           {SizedKind::Note, 3, 2, 95}}}},
+        // Two titles went on to a fresh page with a table, whose heading
+        // row and first row do not fit under them there: the empty lines
+        // under the titles give way to them.
+        {"TitlesTakenToATablesFreshPageKeepItsFirstRow",
+         {58, true,
+          {{SizedKind::Comments, 11, 2, 219},
+           {SizedKind::Title, 1, 2, 0},
+           {SizedKind::Title, 1, 2, 0},
+           {SizedKind::WideTable, 1, 2, 1}}}},
     };
     return cases;
 }

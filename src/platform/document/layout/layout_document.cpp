@@ -244,8 +244,9 @@ void LayoutDocument::paragraph(std::string_view text)
             if (!printing(line) && footHeadings() == FootHeadings::Alone)
                 continue;
             // A paragraph kept whole that has begun on this page under
-            // nothing but headings, so that it cannot go on whole: the empty
-            // lines on the page give way to the rest of it.
+            // nothing but headings (and fewer than kLinesAfterHeading lines
+            // under them), so that it cannot go on whole: the empty lines on
+            // the page give way to the rest of it.
             const bool whole = printing(line) && keptWhole && begunHere() && onlyHeadingsAbove(paragraph) &&
                                emptyLinesGiveWay(static_cast<int>(end - n) * height);
             if (!whole)

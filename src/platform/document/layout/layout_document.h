@@ -263,11 +263,17 @@ private:
     // break inside the block then falls after its lines that fit under the
     // table): false where they stay.
     bool rejoinCarriedRows();
+    // Where the page before has room for all that page `p` holds, a page
+    // the flow ran onto, it goes back there and its page goes: the break it
+    // followed no longer stands.
+    void followOnPageBefore(std::size_t p);
     // Where the open block went on whole to the page before and this page
-    // holds nothing of it that prints, its break with the page above is
-    // looked at again, the lines of the page before that fit above going
-    // back as the rules allow and what this page holds following them: false
-    // where nothing moves.
+    // holds nothing but more of its lines (or nothing of it that prints),
+    // its break with the page above is looked at again, the lines of the
+    // page before that fit above going back as the rules allow (those of
+    // this page counted with those still to come) and what this page holds
+    // following them: false where nothing moves (the break stays where it
+    // was).
     bool takeBackWholeBlock(LinesToCome pending);
     void noteBlockBreak();
     void keepBlockTogether(LinesToCome pending = {});
@@ -292,8 +298,9 @@ private:
     // rules give way with them (the table is left without them); false
     // where it would not fit without them all (nothing changes).
     bool emptyLinesGiveWay(int height);
-    // Whether nothing but headings prints on the page being written above
-    // paragraph `paragraph`: it cannot go on to the next page whole, for the
+    // Whether nothing prints on the page being written above paragraph
+    // `paragraph` but headings and fewer than kLinesAfterHeading lines under
+    // the last of them: it cannot go on to the next page whole, for the
     // headings would go with it and leave the page empty.
     bool onlyHeadingsAbove(int paragraph) const;
     std::vector<PageItem> takeHeadingsAtFoot();

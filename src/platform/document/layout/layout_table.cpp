@@ -388,14 +388,21 @@ void LayoutDocument::placeTable(LaidOutTable table)
             return static_cast<int>(std::min<std::int64_t>(t.rowsHeight(1, rows), kLargestMeasure));
         };
         const int height = openingHeight(t.keptWhole ? t.rows : t.openingRows(kLeastLinesBeforeBreak));
+        auto underHeadingsAlone = [&] {
+            return emptyLinesGiveWay(height) || emptyLinesGiveWay(openingHeight(t.openingRows(1)));
+        };
         if (y_ + height > pageBottom()) {
             const FootHeadings headings = footHeadings();
-            const bool fits =
-                headings == FootHeadings::Alone
-                    ? emptyLinesGiveWay(height) || emptyLinesGiveWay(openingHeight(t.openingRows(1)))
-                    : headings == FootHeadings::None && t.keptWhole && emptyParagraphsGiveWay(height);
-            if (!fits)
+            const bool fits = headings == FootHeadings::Alone
+                                  ? underHeadingsAlone()
+                                  : headings == FootHeadings::None && t.keptWhole && emptyParagraphsGiveWay(height);
+            if (!fits) {
                 startTableOnFreshPage();
+                // The headings the new page took along may leave it no room
+                // under them either.
+                if (y_ + height > pageBottom() && footHeadings() == FootHeadings::Alone)
+                    underHeadingsAlone();
+            }
         }
     }
     const int repeated = ruled ? t.repeatedRows(room) : 0;

@@ -528,8 +528,8 @@ void LayoutDocument::keepBlockTogether(LinesToCome pending)
         return;
     }
     // A block that went on whole to the page before and has grown past
-    // kLongestKeptBlock lines since, this page holding nothing of it that
-    // prints: its break is looked at again there.
+    // kLongestKeptBlock lines since, this page holding nothing but more of
+    // its lines: its break is looked at again there.
     if (block.lines > kLongestKeptBlock && takeBackWholeBlock(pending))
         return;
     // Whether the break fell inside the block, after how many of its lines.
@@ -708,6 +708,7 @@ bool LayoutDocument::rejoinCarriedRows()
         else
             y_ += putOnTop(this->page(), std::move(leftOver));
     }
+    followOnPageBefore(doc_.pages.size() - 1);
     // The page before this one has room again: the break inside the block
     // falls after the lines of this page that now fit there too.
     noteBlockBreak();
@@ -726,6 +727,29 @@ bool LayoutDocument::rejoinCarriedRows()
     return true;
 }
 
+void LayoutDocument::followOnPageBefore(std::size_t p)
+{
+    if (p == 0 || p >= doc_.pages.size())
+        return;
+    LaidOutPage& here = doc_.pages[p];
+    LaidOutPage& before = doc_.pages[p - 1];
+    const bool writing = p + 1 == doc_.pages.size();
+    const int height = (writing ? y_ : Bottom(doc_, here)) - here.marginTop;
+    if (here.start != PageStart::Overflow || !SameFrame(here, before) ||
+        Bottom(doc_, before) + height > before.height - before.marginBottom)
+        return;
+    if (writing)
+        y_ = Bottom(doc_, before) + height;
+    putAtFoot(before, std::move(here.items));
+    doc_.pages.erase(doc_.pages.begin() + static_cast<std::ptrdiff_t>(p));
+    // A break inside the open block below the page that went stays where
+    // it was; one above it is gone with it.
+    if (blockBreak_ && blockBreak_->page > p)
+        --blockBreak_->page;
+    else if (blockBreak_ && blockBreak_->page == p)
+        blockBreak_.reset();
+}
+
 bool LayoutDocument::takeBackWholeBlock(LinesToCome pending)
 {
     if (doc_.pages.size() < 3)
@@ -740,13 +764,16 @@ bool LayoutDocument::takeBackWholeBlock(LinesToCome pending)
         return false;
     const std::vector<PagePiece> rest = Pieces(doc_, here, tableRows_);
     const std::vector<PagePiece> whole = Pieces(doc_, before, tableRows_);
-    if (Prints(rest, 0, rest.size()) ||
-        std::any_of(rest.begin(), rest.end(), [this](const PagePiece& p) { return p.block != block_; }))
+    if (std::any_of(rest.begin(), rest.end(),
+                    [this](const PagePiece& p) { return p.block != block_ || p.heading; }))
         return false;
-    // The block begins the page before, nothing of it above that.
+    // The block begins the page before, nothing of it above that, and
+    // nothing above it there but the headings that went on with it (with
+    // the lines under them, fewer than kLinesAfterHeading).
     const std::size_t first = FirstOfBlock(whole, block_);
     const std::vector<PagePiece> higher = Pieces(doc_, above, tableRows_);
-    if (first == whole.size() || Prints(whole, 0, first) || FirstOfBlock(higher, block_) != higher.size())
+    if (first == whole.size() || Prints(whole, 0, ParagraphStart(whole, HeadingsAtFoot(whole, first))) ||
+        FirstOfBlock(higher, block_) != higher.size())
         return false;
     // Its lines that fit on the page above it.
     const int room = above.height - above.marginBottom - Bottom(doc_, above);
@@ -765,14 +792,25 @@ bool LayoutDocument::takeBackWholeBlock(LinesToCome pending)
     LaidOutPage kept = std::move(doc_.pages.back());
     doc_.pages.pop_back();
     const int y = y_;
+    const std::optional<BlockBreak> lastBreak = blockBreak_;
     y_ = Bottom(doc_, page());
     const int bottom = y_;
+    // The lines of this page are still to come there, each moving on its
+    // own unless they and those to come are one paragraph.
+    LinesToCome toCome = pending;
+    for (const PagePiece& piece : rest) {
+        if (piece.lines == 0)
+            continue;
+        if (piece.paragraph < 0 || piece.paragraph != pending.paragraph)
+            toCome.paragraph = -1;
+        toCome.lines += piece.lines;
+    }
     blockBreak_ = BlockBreak{doc_.pages.size() - 1, natural};
-    keepBlockTogether(pending);
+    keepBlockTogether(toCome);
     if (y_ == bottom) {
         doc_.pages.push_back(std::move(kept));
         y_ = y;
-        noteBlockBreak();
+        blockBreak_ = lastBreak;
         return false;
     }
     // What began this page follows on the page before where it fits.
@@ -840,6 +878,11 @@ bool LayoutDocument::carryBack(const std::vector<PagePiece>& pieces, std::size_t
         table.keptWhole = false;
         carried_ = {closes, true};
     }
+    // Headings that went on to the page before with a block that has since
+    // gone on, and the lines of the block that now come back under them,
+    // follow on the page above where all that page holds fits there.
+    if (carry == Carry::Lines && doc_.pages.size() >= 3)
+        followOnPageBefore(doc_.pages.size() - 2);
     return true;
 }
 
@@ -949,8 +992,13 @@ bool LayoutDocument::onlyHeadingsAbove(int paragraph) const
     const std::vector<PagePiece> pieces = Pieces(doc_, page(), tableRows_);
     const auto first = std::find_if(pieces.begin(), pieces.end(),
                                     [paragraph](const PagePiece& p) { return p.paragraph == paragraph; });
-    return first != pieces.end() &&
-           std::none_of(pieces.begin(), first, [](const PagePiece& p) { return p.lines > 0 && !p.heading; });
+    if (first == pieces.end())
+        return false;
+    // The headings and the lines under the last of them, fewer than
+    // kLinesAfterHeading, that would go on with it.
+    const auto cut = static_cast<std::size_t>(first - pieces.begin());
+    const std::size_t headings = HeadingsAtFoot(pieces, cut);
+    return !Prints(pieces, 0, ParagraphStart(pieces, headings < cut ? headings : cut));
 }
 
 LayoutDocument::FootHeadings LayoutDocument::footHeadings() const
