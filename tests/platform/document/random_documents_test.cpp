@@ -917,6 +917,12 @@ const std::vector<FoundSizedCase>& FoundSizedCases()
            {SizedKind::Title, 1, 2, 0},
            {SizedKind::Title, 1, 2, 0},
            {SizedKind::WideTable, 1, 2, 1}}}},
+        // Label rows over three pages and a note of two lines under empty
+        // lines: the block broke once with three lines on, and its second
+        // break carried the note alone; the last label line goes on with
+        // it, so that three lines of the block stand on page 3.
+        {"LongBlockCarriesThreeLinesOverItsSecondBreak",
+         {28, false, {{SizedKind::LabelRows, 21, 2, 0}, {SizedKind::Note, 3, 2, 33}}}},
     };
     return cases;
 }

@@ -203,15 +203,17 @@ int WholeParagraphsBefore(const std::vector<int>& units, int natural)
 // block or one that would leave too few, else the most, up to `natural`,
 // that leave kLeastLinesBeforeBreak before the break, carry
 // kLeastLinesAfterBreak after it and split no paragraph (MayBreakAfter).
+// `blockLines`: all the block's lines, those on pages above `units` too (a
+// block longer than kLongestKeptBlock is long wherever it breaks).
 // `movable`: something of the page before stands above the block; where
 // nothing does, the block cannot go on whole, and the break falls between
 // its paragraphs (WholeParagraphsBefore).
-int KeptBeforeBreak(const std::vector<int>& units, int natural, bool movable)
+int KeptBeforeBreak(const std::vector<int>& units, int natural, int blockLines, bool movable)
 {
     const int total = static_cast<int>(units.size());
     if (natural >= total)
         return total;
-    if (total > LayoutDocument::kLongestKeptBlock)
+    if (std::max(total, blockLines) > LayoutDocument::kLongestKeptBlock)
         for (int keep = std::min(natural, total - LayoutDocument::kLeastLinesAfterBreak);
              keep >= LayoutDocument::kLeastLinesBeforeBreak; --keep)
             if (MayBreakAfter(units, static_cast<std::size_t>(keep)))
@@ -562,10 +564,13 @@ void LayoutDocument::keepBlockTogether(LinesToCome pending)
     const bool closing = block.closes >= 0 && block.lines <= kLongestKeptBlock;
 
     // Lines are counted from the page before on: a block that began on an
-    // earlier page still carries enough onto this one.
+    // earlier page still carries enough onto this one. It is long by all
+    // its lines, those above too: a second break carries three of them on
+    // as the first did.
     const std::vector<int> units = straddles ? LineUnits(pieces, block_, pending) : std::vector<int>{};
     const int keep =
-        straddles ? KeptBeforeBreak(units, blockBreak_->linesBefore, Prints(pieces, 0, std::min(first, now)))
+        straddles ? KeptBeforeBreak(units, blockBreak_->linesBefore, block.lines,
+                                    Prints(pieces, 0, std::min(first, now)))
                   : 0;
     // The closing lines go on with their table: with the whole of it where
     // it goes there and what is still to come of them fits below them, else
