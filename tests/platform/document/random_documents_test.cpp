@@ -917,6 +917,68 @@ const std::vector<FoundSizedCase>& FoundSizedCases()
            {SizedKind::Title, 1, 2, 0},
            {SizedKind::Title, 1, 2, 0},
            {SizedKind::WideTable, 1, 2, 1}}}},
+        // Label rows over three pages and a note of two lines under empty
+        // lines: the block broke once with three lines on, and its second
+        // break carried the note alone; the last label line goes on with
+        // it, so that three lines of the block stand on page 3.
+        {"LongBlockCarriesThreeLinesOverItsSecondBreak",
+         {28, false, {{SizedKind::LabelRows, 21, 2, 0}, {SizedKind::Note, 3, 2, 33}}}},
+        // A heading and two titles taken to a new page, the second title's
+        // empty lines with no room under it: they are left out there as at
+        // the foot of a page of headings alone, and the label row finds
+        // room under the titles (the empty lines went on to a page of their
+        // own, the row with them, and Title 5 ended page 3 alone).
+        {"EmptyLinesOfATitleTakenAlongGiveWayUnderHeadingsAlone",
+         {72, true,
+          {{SizedKind::LabelRows, 1, 2, 0},
+           {SizedKind::Note, 1, 2, 1},
+           {SizedKind::Heading, 1, 2, 0},
+           {SizedKind::Title, 1, 2, 0},
+           {SizedKind::Title, 1, 2, 0},
+           {SizedKind::LabelRows, 1, 2, 0}}}},
+        // The same with a heading under the titles and label rows that
+        // begin with a row without text: the row is left out under the
+        // headings alone, as their empty lines are, and the label line finds
+        // room under Heading 8.
+        {"RowsWithoutTextGiveWayUnderHeadingsAlone",
+         {72, true,
+          {{SizedKind::LabelRows, 1, 2, 0},
+           {SizedKind::WideTable, 1, 2, 1},
+           {SizedKind::LabelRows, 1, 2, 0},
+           {SizedKind::Note, 1, 2, 1},
+           {SizedKind::Heading, 1, 2, 0},
+           {SizedKind::Title, 1, 2, 0},
+           {SizedKind::Title, 1, 2, 0},
+           {SizedKind::Heading, 1, 2, 0},
+           {SizedKind::LabelRows, 2, 2, 0}}}},
+        // Two titles and a table went on to page 2 with the comments under
+        // it while they were its closing lines; grown past eight lines, the
+        // comments break, and the table comes back to page 1 with its
+        // titles, the comments following it as the break allows (Title 3
+        // went on though it fit under the first comments).
+        {"TableGoneOnWithItsClosingLinesComesBackWhenTheyGrowPastEight",
+         {28, false,
+          {{SizedKind::Heading, 1, 2, 0},
+           {SizedKind::Comments, 2, 2, 1},
+           {SizedKind::Title, 1, 2, 0},
+           {SizedKind::Title, 1, 2, 0},
+           {SizedKind::WideTable, 4, 3, 1},
+           {SizedKind::Comments, 5, 2, 146}}}},
+        // The same where the table that comes back stood above label rows
+        // on a page of their own: the comment lines that had run on from
+        // them follow them there (the line "second" began page 4 though page
+        // 3 had room).
+        {"LinesRunOnUnderATableThatComesBackFollowOnTheirPage",
+         {20, true,
+          {{SizedKind::Heading, 1, 2, 0},
+           {SizedKind::Title, 1, 2, 0},
+           {SizedKind::Note, 0, 2, 1},
+           {SizedKind::Note, 0, 2, 1},
+           {SizedKind::WideTable, 11, 3, 39},
+           {SizedKind::WideTable, 4, 6, 11},
+           {SizedKind::LabelRows, 5, 2, 0},
+           {SizedKind::LabelRows, 2, 2, 0},
+           {SizedKind::Comments, 5, 2, 1}}}},
     };
     return cases;
 }

@@ -249,8 +249,10 @@ void LayoutDocument::paragraph(std::string_view text)
             // the page give way to the rest of it.
             const bool whole = printing(line) && keptWhole && begunHere() && onlyHeadingsAbove(paragraph) &&
                                emptyLinesGiveWay(static_cast<int>(end - n) * height);
-            if (!whole)
-                breakFlowPage(height, toCome(n), printing(line) ? height : 0);
+            // An empty line the headings taken along to the new page leave
+            // no room for is left out there too.
+            if (!whole && !breakFlowPage(height, toCome(n), printing(line) ? height : 0))
+                continue;
         }
         if (!heading && printing(line))
             --pending;

@@ -263,6 +263,15 @@ private:
     // break inside the block then falls after its lines that fit under the
     // table): false where they stay.
     bool rejoinCarriedRows();
+    // The table that went on whole with the open block, and the headings
+    // that went on with it, back at the foot of the page above where they
+    // fit there (the break inside the block then falls after its lines that
+    // fit under the table): false where they stay.
+    bool returnCarriedTable(LinesToCome pending);
+    // The break inside the open block, looked at again where the page
+    // before has room: after its lines there and those of this page that
+    // fit under them.
+    void breakAfterLinesFittingAbove();
     // Where the page before has room for all that page `p` holds, a page
     // the flow ran onto, it goes back there and its page goes: the break it
     // followed no longer stands.
@@ -277,7 +286,12 @@ private:
     bool takeBackWholeBlock(LinesToCome pending);
     void noteBlockBreak();
     void keepBlockTogether(LinesToCome pending = {});
-    void breakFlowPage(int height, LinesToCome pending, int untilPrinted);
+    // Goes on to a new page for `height` more of the flow (`untilPrinted`
+    // of it down to its first that prints); false where none of it prints
+    // and the headings the new page took along stand alone with no room
+    // for it under them: it is left out, as under headings alone at a
+    // page foot.
+    bool breakFlowPage(int height, LinesToCome pending, int untilPrinted);
     int headingsAbove() const;
     // The headings at the foot of the page that would go on with what
     // follows them to a new page: none, some with something above them that
@@ -371,7 +385,8 @@ private:
     // The table with rules that went on to the page of its closing lines,
     // the open block: whole, or with its last rows (it was kept whole until
     // then). Where the block grows past kLongestKeptBlock lines they go
-    // back, and the table is whole again; where the closing lines no longer
+    // back, and the table is whole again, or the whole table goes back to
+    // the page above with its headings; where the closing lines no longer
     // fit below a whole table that went on, it goes back and carries its
     // last rows to them.
     struct CarriedTable {

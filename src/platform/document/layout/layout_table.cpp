@@ -513,16 +513,24 @@ void LayoutDocument::placeTable(LaidOutTable table)
                 int printed = row;
                 while (printed <= t.rows && linesFrom(printed) == linesFrom(blockAfter(printed) + 1))
                     printed = blockAfter(printed) + 1;
+                // Rows without text that would begin a page under headings
+                // that stand alone at the foot of this one are left out, as
+                // empty lines are: the rows with text may still find room.
+                if (printed > row && printed <= t.rows && footHeadings() == FootHeadings::Alone) {
+                    startSlice(printed);
+                    row = printed;
+                    continue;
+                }
                 const int untilPrinted = printed <= t.rows ? flowHeight(row, blockAfter(printed)) : 0;
                 // Rows without text that end the table and would begin a
                 // page under headings that stand alone at the foot of this
                 // one are left out: what follows may still find room under
                 // the headings.
-                if (untilPrinted == 0 && footHeadings() == FootHeadings::Alone) {
+                if ((untilPrinted == 0 && footHeadings() == FootHeadings::Alone) ||
+                    !breakFlowPage(flowHeight(row, blockAfter(row)), toCome(row), untilPrinted)) {
                     startSlice(row); // nothing more of the table is placed
                     break;
                 }
-                breakFlowPage(flowHeight(row, blockAfter(row)), toCome(row), untilPrinted);
                 goOnFrom(row);
             }
         }

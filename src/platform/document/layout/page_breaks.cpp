@@ -203,15 +203,17 @@ int WholeParagraphsBefore(const std::vector<int>& units, int natural)
 // block or one that would leave too few, else the most, up to `natural`,
 // that leave kLeastLinesBeforeBreak before the break, carry
 // kLeastLinesAfterBreak after it and split no paragraph (MayBreakAfter).
+// `blockLines`: all the block's lines, those on pages above `units` too (a
+// block longer than kLongestKeptBlock is long wherever it breaks).
 // `movable`: something of the page before stands above the block; where
 // nothing does, the block cannot go on whole, and the break falls between
 // its paragraphs (WholeParagraphsBefore).
-int KeptBeforeBreak(const std::vector<int>& units, int natural, bool movable)
+int KeptBeforeBreak(const std::vector<int>& units, int natural, int blockLines, bool movable)
 {
     const int total = static_cast<int>(units.size());
     if (natural >= total)
         return total;
-    if (total > LayoutDocument::kLongestKeptBlock)
+    if (std::max(total, blockLines) > LayoutDocument::kLongestKeptBlock)
         for (int keep = std::min(natural, total - LayoutDocument::kLeastLinesAfterBreak);
              keep >= LayoutDocument::kLeastLinesBeforeBreak; --keep)
             if (MayBreakAfter(units, static_cast<std::size_t>(keep)))
@@ -523,7 +525,7 @@ void LayoutDocument::keepBlockTogether(LinesToCome pending)
     // Lines that are no longer a table's closing lines leave its last rows
     // where they went on for them: the table is whole again.
     if (block.closes >= 0 && block.lines > kLongestKeptBlock && carried_.table == block.closes &&
-        carried_.split && rejoinCarriedRows()) {
+        (carried_.split ? rejoinCarriedRows() : returnCarriedTable(pending))) {
         keepBlockTogether(pending);
         return;
     }
@@ -562,10 +564,13 @@ void LayoutDocument::keepBlockTogether(LinesToCome pending)
     const bool closing = block.closes >= 0 && block.lines <= kLongestKeptBlock;
 
     // Lines are counted from the page before on: a block that began on an
-    // earlier page still carries enough onto this one.
+    // earlier page still carries enough onto this one. It is long by all
+    // its lines, those above too: a second break carries three of them on
+    // as the first did.
     const std::vector<int> units = straddles ? LineUnits(pieces, block_, pending) : std::vector<int>{};
     const int keep =
-        straddles ? KeptBeforeBreak(units, blockBreak_->linesBefore, Prints(pieces, 0, std::min(first, now)))
+        straddles ? KeptBeforeBreak(units, blockBreak_->linesBefore, block.lines,
+                                    Prints(pieces, 0, std::min(first, now)))
                   : 0;
     // The closing lines go on with their table: with the whole of it where
     // it goes there and what is still to come of them fits below them, else
@@ -709,6 +714,63 @@ bool LayoutDocument::rejoinCarriedRows()
             y_ += putOnTop(this->page(), std::move(leftOver));
     }
     followOnPageBefore(doc_.pages.size() - 1);
+    breakAfterLinesFittingAbove();
+    return true;
+}
+
+bool LayoutDocument::returnCarriedTable(LinesToCome pending)
+{
+    const auto tableOn = [this](LaidOutPage& page) {
+        return std::find_if(page.items.begin(), page.items.end(), [this](const PageItem& item) {
+            const auto* slice = std::get_if<PlacedTableSlice>(&item);
+            return slice != nullptr && slice->table == carried_.table;
+        });
+    };
+    // The table stands on this page or, where the block ran on from it, on
+    // the page before: it goes to the foot of the page above that.
+    const bool ranOn = tableOn(page()) == page().items.end();
+    if (doc_.pages.size() < (ranOn ? 3U : 2U))
+        return false;
+    const std::size_t p = doc_.pages.size() - (ranOn ? 2 : 1);
+    LaidOutPage& here = doc_.pages[p];
+    LaidOutPage& before = doc_.pages[p - 1];
+    // The table whole on its page, nothing above it but the headings that
+    // went on with it and empty lines.
+    const auto whole = tableOn(here);
+    if (whole == here.items.end() || !SameFrame(here, before))
+        return false;
+    const auto& slice = std::get<PlacedTableSlice>(*whole);
+    if (slice.firstRow != 1 || slice.lastRow != doc_.tables[static_cast<std::size_t>(carried_.table)].rows ||
+        !std::all_of(here.items.begin(), whole, [](const PageItem& item) {
+            const auto* line = std::get_if<PlacedLine>(&item);
+            return line != nullptr && (IsBlankText(line->text) || IsHeadingFont(line->font));
+        }))
+        return false;
+    const int height = ItemBottom(doc_, *whole) - here.marginTop;
+    if (Bottom(doc_, before) + height > before.height - before.marginBottom)
+        return false;
+    std::vector<PageItem> back(std::make_move_iterator(here.items.begin()), std::make_move_iterator(whole + 1));
+    here.items.erase(here.items.begin(), whole + 1);
+    for (PageItem& item : here.items)
+        Shift(item, -height);
+    if (!ranOn)
+        y_ -= height;
+    putAtFoot(before, std::move(back));
+    carried_ = {};
+    // The block's lines now begin the page the table left: their break with
+    // the page above is looked at again, and where it stays, what the page
+    // after holds follows them where it fits.
+    if (!ranOn) {
+        breakAfterLinesFittingAbove();
+        return true;
+    }
+    if (!takeBackWholeBlock(pending))
+        followOnPageBefore(doc_.pages.size() - 1);
+    return true;
+}
+
+void LayoutDocument::breakAfterLinesFittingAbove()
+{
     // The page before this one has room again: the break inside the block
     // falls after the lines of this page that now fit there too.
     noteBlockBreak();
@@ -724,7 +786,6 @@ bool LayoutDocument::rejoinCarriedRows()
     }
     if (natural > 0)
         blockBreak_ = BlockBreak{doc_.pages.size() - 1, natural};
-    return true;
 }
 
 void LayoutDocument::followOnPageBefore(std::size_t p)
@@ -886,7 +947,7 @@ bool LayoutDocument::carryBack(const std::vector<PagePiece>& pieces, std::size_t
     return true;
 }
 
-void LayoutDocument::breakFlowPage(int height, LinesToCome pending, int untilPrinted)
+bool LayoutDocument::breakFlowPage(int height, LinesToCome pending, int untilPrinted)
 {
     keepBlockTogether(pending);
     // What the page rules carry onto a new page may leave no room there for
@@ -895,10 +956,13 @@ void LayoutDocument::breakFlowPage(int height, LinesToCome pending, int untilPri
         // Headings that would stand alone keep what follows them where the
         // empty lines on their page give way.
         if (untilPrinted > 0 && footHeadings() == FootHeadings::Alone && emptyLinesGiveWay(untilPrinted))
-            return;
+            return true;
+        if (untilPrinted == 0 && footHeadings() == FootHeadings::Alone)
+            return false;
         addPage(PageStart::Overflow);
         keepBlockTogether(pending);
     }
+    return true;
 }
 
 int LayoutDocument::headingsAbove() const
