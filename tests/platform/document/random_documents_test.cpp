@@ -979,6 +979,23 @@ const std::vector<FoundSizedCase>& FoundSizedCases()
            {SizedKind::LabelRows, 5, 2, 0},
            {SizedKind::LabelRows, 2, 2, 0},
            {SizedKind::Comments, 5, 2, 1}}}},
+        // A table of four rows, too short to split, went on whole to page 3
+        // with the label lines that close it; the last label rows add a line
+        // and three rows without text, the last of which runs on to page 4:
+        // with them the closing lines no longer fit on a page with the
+        // table. It goes back to page 2, where it fits, and they go on alone
+        // (the table went on to page 3 though it fit on page 2).
+        {"ShortTableGoesBackWhereTheEmptyRowsUnderItsClosingLinesNoLongerFit",
+         {20, true,
+          {{SizedKind::Heading, 1, 2, 0},
+           {SizedKind::Title, 1, 2, 0},
+           {SizedKind::Note, 0, 2, 1},
+           {SizedKind::Note, 0, 2, 1},
+           {SizedKind::WideTable, 9, 3, 35},
+           {SizedKind::WideTable, 4, 6, 11},
+           {SizedKind::LabelRows, 9, 2, 0},
+           {SizedKind::LabelRows, 2, 2, 0},
+           {SizedKind::Title, 1, 2, 0}}}},
     };
     return cases;
 }

@@ -583,10 +583,11 @@ void LayoutDocument::keepBlockTogether(LinesToCome pending)
             (table.split < now || (carried_.table == block.closes && !carried_.split)))
             cuts.push_back(table.split);
         // A table that went on whole with them, too short to carry its last
-        // rows to them, where what is still to come of them no longer fits
+        // rows to them, where what is still to come of them (the empty rows
+        // after their last line too, as when it went on) no longer fits
         // below it: it goes back, and they go on alone.
         if (carried_.table == block.closes && !carried_.split && table.whole >= now && table.split == first &&
-            y_ + pending.printed > pageBottom())
+            y_ + pending.height > pageBottom())
             cuts.push_back(first);
     }
     // Closing lines going on whole bring nothing back: the last rows of
