@@ -327,6 +327,20 @@ int Bottom(const LaidOutDocument& doc, const LaidOutPage& page)
     return page.items.empty() ? page.marginTop : ItemBottom(doc, page.items.back());
 }
 
+// The room a page has left below what it holds.
+int RoomLeft(const LaidOutDocument& doc, const LaidOutPage& page)
+{
+    return page.height - page.marginBottom - Bottom(doc, page);
+}
+
+// The bottom of piece `k` of a page: the top of the piece after it, or the
+// bottom of what the page holds.
+int PieceBottom(const LaidOutDocument& doc, const LaidOutPage& page, const std::vector<PagePiece>& pieces,
+                std::size_t k)
+{
+    return k + 1 < pieces.size() ? PieceTop(page, pieces[k + 1]) : Bottom(doc, page);
+}
+
 void Shift(PageItem& item, int by)
 {
     if (auto* line = std::get_if<PlacedLine>(&item)) {
@@ -748,7 +762,7 @@ bool LayoutDocument::returnCarriedTable(LinesToCome pending)
         }))
         return false;
     const int height = ItemBottom(doc_, *whole) - here.marginTop;
-    if (Bottom(doc_, before) + height > before.height - before.marginBottom)
+    if (height > RoomLeft(doc_, before))
         return false;
     std::vector<PageItem> back(std::make_move_iterator(here.items.begin()), std::make_move_iterator(whole + 1));
     here.items.erase(here.items.begin(), whole + 1);
@@ -776,11 +790,11 @@ void LayoutDocument::breakAfterLinesFittingAbove()
     // falls after the lines of this page that now fit there too.
     noteBlockBreak();
     const LaidOutPage& before = doc_.pages[doc_.pages.size() - 2];
-    const int room = before.height - before.marginBottom - Bottom(doc_, before);
+    const int room = RoomLeft(doc_, before);
     const std::vector<PagePiece> top = Pieces(doc_, this->page(), tableRows_);
     int natural = blockBreak_ ? blockBreak_->linesBefore : 0;
     for (std::size_t k = 0; k < top.size(); ++k) {
-        const int bottom = k + 1 < top.size() ? PieceTop(this->page(), top[k + 1]) : Bottom(doc_, this->page());
+        const int bottom = PieceBottom(doc_, this->page(), top, k);
         if (top[k].block != block_ || top[k].heading || bottom - this->page().marginTop > room)
             break;
         natural += top[k].lines;
@@ -798,7 +812,7 @@ void LayoutDocument::followOnPageBefore(std::size_t p)
     const bool writing = p + 1 == doc_.pages.size();
     const int height = (writing ? y_ : Bottom(doc_, here)) - here.marginTop;
     if (here.start != PageStart::Overflow || !SameFrame(here, before) ||
-        Bottom(doc_, before) + height > before.height - before.marginBottom)
+        height > RoomLeft(doc_, before))
         return;
     if (writing)
         y_ = Bottom(doc_, before) + height;
@@ -838,10 +852,10 @@ bool LayoutDocument::takeBackWholeBlock(LinesToCome pending)
         FirstOfBlock(higher, block_) != higher.size())
         return false;
     // Its lines that fit on the page above it.
-    const int room = above.height - above.marginBottom - Bottom(doc_, above);
+    const int room = RoomLeft(doc_, above);
     int natural = 0;
     for (std::size_t k = first; k < whole.size(); ++k) {
-        const int bottom = k + 1 < whole.size() ? PieceTop(before, whole[k + 1]) : Bottom(doc_, before);
+        const int bottom = PieceBottom(doc_, before, whole, k);
         if (bottom - before.marginTop > room)
             break;
         if (!whole[k].heading)
@@ -911,7 +925,7 @@ bool LayoutDocument::carryBack(const std::vector<PagePiece>& pieces, std::size_t
     // The empty lines above the block go back as far as they fit.
     auto fits = [&] {
         const int added = PieceTop(here, top[cut - now]) - here.marginTop - headings;
-        return Bottom(doc_, before) + added <= before.height - before.marginBottom;
+        return added <= RoomLeft(doc_, before);
     };
     while (!fits() && cut - 1 > now && !Prints(pieces[cut - 1]))
         --cut;
