@@ -3,7 +3,8 @@
 // comes as the system sends it: SIGTERM or SIGHUP raised while the dialog is
 // open, or a session manager's logout (its request to save the session, then
 // the Quit its die message brings). A session manager's checkpoint (the
-// request alone) ends nothing. A dialog stands open as a real one does: a
+// request alone) ends nothing: the program goes on, and the open dialog
+// answers as it would have. A dialog stands open as a real one does: a
 // modal window is up and the event loop turns until the program ends, or the
 // request has been handled, or three seconds have passed.
 //
@@ -108,7 +109,6 @@ struct Moment {
 struct Case {
     Moment moment;
     End end;
-    bool mayAsk = true; // the session manager lets the program interact
 };
 
 void PrintTo(const Case& c, std::ostream* out)
@@ -267,11 +267,10 @@ class CommandEndTest : public DairyHerdTest, public ::testing::WithParamInterfac
     }
     bool endsTheProgram() const { return GetParam().end != End::Checkpoint; }
     // The session manager's request to save the session: asks nothing and
-    // ends nothing.
-    void sessionRequest()
-    {
-        window->SessionEnds(GetParam().mayAsk);
-    }
+    // ends nothing, whether the manager lets the program interact or not
+    // (the program does not ask it; a real manager's requests of both kinds
+    // are sent in system_end_session_test.cpp).
+    void sessionRequest() { window->SaveSession(); }
     // A logout's die message: the application's Quit.
     static void quitComes()
     {
@@ -484,10 +483,12 @@ void SaveAsOntoAFolder(CommandEndTest& t)
     t.trigger("mnuSaveAs");
 }
 
-// Save As into a folder that does not exist: "Path Not Found".
+// Save As into a folder that does not exist: "Path Not Found", whose
+// Cancel gives up the save.
 void SaveAsIntoAMissingFolder(CommandEndTest& t)
 {
     t.dialogs.answerSave(t.filePath("missing/Variant"));
+    t.dialogs.answerMessage(Answer::Cancel);
     t.trigger("mnuSaveAs");
 }
 
@@ -747,10 +748,8 @@ std::vector<Case> Cases()
         // The session manager's request before a command is tested with
         // the program's other ends (system_end_test.cpp).
         if (m.at != nullptr || m.during) {
-            for (const bool mayAsk : {true, false}) {
-                cases.push_back({m, End::Logout, mayAsk});
-                cases.push_back({m, End::Checkpoint, mayAsk});
-            }
+            cases.push_back({m, End::Logout});
+            cases.push_back({m, End::Checkpoint});
         }
     }
     return cases;
@@ -822,18 +821,17 @@ TEST_P(CommandEndTest, TheProgramEndsAtOnceWithoutAQuestion)
 std::string CaseName(const ::testing::TestParamInfo<Case>& info)
 {
     const std::string name = info.param.moment.name;
-    const std::string interaction = info.param.mayAsk ? "" : "WithoutInteraction";
     switch (info.param.end) {
     case End::Term:
         return name + "Term";
     case End::HangUp:
         return name + "HangUp";
     case End::Logout:
-        return name + "Logout" + interaction;
+        return name + "Logout";
     case End::Checkpoint:
         break;
     }
-    return name + "Checkpoint" + interaction;
+    return name + "Checkpoint";
 }
 
 INSTANTIATE_TEST_SUITE_P(Moments, CommandEndTest, ::testing::ValuesIn(Cases()), CaseName);

@@ -125,17 +125,17 @@ class SystemEndTest : public DairyHerdTest {
     }
     FeedsScreen& feeds() const { return static_cast<FeedsScreen&>(window->ScreenOf(ScreenKind::Feeds)); }
 
-    // A session manager's request to save the session, interaction allowed
-    // or not: it asks nothing and ends nothing.
-    void sessionRequest(bool mayAsk) { window->SessionEnds(mayAsk); }
+    // A session manager's request to save the session: it asks nothing and
+    // ends nothing.
+    void sessionRequest() { window->SaveSession(); }
     // A logout: the request, then the die message's Quit.
-    void logout(bool mayAsk)
+    void logout()
     {
         dialogs.asked.clear();
-        sessionRequest(mayAsk);
+        sessionRequest();
         QEvent quit(QEvent::Quit);
         QCoreApplication::sendEvent(QCoreApplication::instance(), &quit);
-        EXPECT_TRUE(ended->wait(5000)) << "the program did not end";
+        EXPECT_EQ(ended->count(), 1) << "the program did not end at the Quit";
     }
     // The signal, as the system sends it; the program ends once it has run
     // from the event loop.
@@ -261,24 +261,25 @@ TEST_F(SystemEndTest, TheSignalIsTakenWhileAModalWindowWaits)
     EXPECT_EQ(held(herdFile.toStdString()), "133 55 Minerals");
 }
 
-// Long work holds the program: the signal asks it to stop and the end
-// follows as soon as it is over, with the writes.
-TEST_F(SystemEndTest, LongWorkIsStoppedFirst)
+// Long work holds the program: the end does not wait for it. It writes the
+// simulation as it was when the work began (133 typed before it), not what
+// the work has made of it meanwhile (150), and ends at once.
+TEST_F(SystemEndTest, LongWorkIsNotWaitedFor)
 {
     start(true);
     const SystemEnd systemEnd(*window);
     countTyped(QStringLiteral("133"), true);
-    bool cancelled = false;
-    window->BeginWork(nullptr, nullptr, [&] { cancelled = true; });
-    std::raise(SIGTERM);
-    QTest::qWait(50);
-    EXPECT_TRUE(cancelled);
-    EXPECT_EQ(ended->count(), 0);
-    EXPECT_FALSE(settingsWritten());
-
-    window->EndWork();
-    EXPECT_TRUE(ended->wait(5000));
+    backToTheMainWindow();
+    ASSERT_TRUE(window->ConfirmTypedWork(CommandKind::Save));
+    ASSERT_EQ(sim.AnimalGroupsCollection.at(kLactating)->NumberInGroup, 133);
+    window->BeginWork(nullptr, nullptr, [] {});
+    sim.AnimalGroupsCollection.at(kLactating)->NumberInGroup = 150;
+    signal(SIGTERM);
+    EXPECT_EQ(ended->count(), 1);
+    EXPECT_TRUE(window->IsWorking());
+    EXPECT_EQ(held(defaultFile()), "133 55 Minerals");
     EXPECT_EQ(held(herdFile.toStdString()), "133 55 Minerals");
+    window->EndWork();
 }
 
 // Before the start-up has read the user's simulation there is nothing of
@@ -293,15 +294,13 @@ TEST_F(SystemEndTest, DuringTheStartUpNothingIsWritten)
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(defaultFile())));
 }
 
-// A session manager's checkpoint, interaction allowed or not: nothing is
-// asked, the program goes on, the count typed with Enter stays in memory and
+// A session manager's checkpoint: nothing is asked, the program goes on, the count typed with Enter stays in memory and
 // the one typed in the open cell stays open there. The settings and the
 // default simulation are written with what is typed (a value a grid refuses
 // left out), the herd's file is not (auto-save is for the exit), and the
 // record says the default simulation holds changes the herd's file lacks.
 struct CheckpointCase {
     const char* name;
-    bool mayAsk;
     const char* typed;     // in the Edit Inputs window's open cell
     const char* written;   // what the default simulation file holds
     bool recordWritten;
@@ -324,7 +323,7 @@ TEST_P(CheckpointTest, ASessionSaveAsksNothingAndEndsNothing)
     window->activateWindow();
     dialogs.asked.clear();
 
-    sessionRequest(c.mayAsk);
+    sessionRequest();
     QTest::qWait(20);
 
     EXPECT_EQ(ended->count(), 0) << "the program ended";
@@ -349,26 +348,24 @@ TEST_P(CheckpointTest, ASessionSaveAsksNothingAndEndsNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Requests, CheckpointTest,
-                         ::testing::Values(CheckpointCase{"MayAsk", true, "133", "133 55 Minerals", true},
-                                           CheckpointCase{"MayNotAsk", false, "133", "133 55 Minerals", true},
-                                           CheckpointCase{"ARefusedEntry", true, "9000", "120 55 Minerals",
-                                                          false}),
+                         ::testing::Values(CheckpointCase{"AnEntryOpen", "133", "133 55 Minerals", true},
+                                           CheckpointCase{"ARefusedEntry", "9000", "120 55 Minerals", false}),
                          [](const ::testing::TestParamInfo<CheckpointCase>& info) { return info.param.name; });
 
 // A logout: the request, then the Quit the manager's die message brings.
 // The program ends without a question and before any window is closed (the
 // Edit Inputs window, holding an edit, would ask "Exit without saving
-// changes?"), and the end writes nothing after the request: the herd's file
-// keeps 120 though auto-save is on, and the next start resumes the 133.
+// changes?", and the main window's close the exit's question), and the
+// end writes nothing after the request: the herd's file keeps 120 though
+// auto-save is on, and the next start resumes the 133.
 TEST_F(SystemEndTest, ALogoutEndsWithoutAQuestionAfterTheRequest)
 {
     start(true);
     const SystemEnd systemEnd(*window);
     countTyped(QStringLiteral("133"), true);
-    EditInputsWindow& edit = *qobject_cast<EditInputsWindow*>(window->editInputsWindow());
-    logout(true);
+    logout();
     EXPECT_TRUE(dialogs.asked.empty()) << dialogs.asked.front().message.title;
-    EXPECT_TRUE(edit.isVisible()) << "a window was closed";
+    EXPECT_TRUE(dialogs.unanswered.empty()) << "a window was closed first: " << dialogs.unanswered.front().message.title;
     EXPECT_EQ(held(defaultFile()), "133 55 Minerals");
     EXPECT_TRUE(FileContents(herdFile.toStdString()) == herdBefore) << "written after the request";
     EXPECT_TRUE(store.childGroups().contains(QString::fromLatin1(kEndedSessionSettings)));
@@ -381,7 +378,7 @@ TEST_F(SystemEndTest, AnEndAfterACheckpointWritesWhatChangedSince)
     start(true);
     const SystemEnd systemEnd(*window);
     countTyped(QStringLiteral("133"), true);
-    sessionRequest(true);
+    sessionRequest();
     ASSERT_EQ(held(defaultFile()), "133 55 Minerals");
     countTyped(QStringLiteral("140"), true);
     signal(SIGTERM);
@@ -474,11 +471,11 @@ const EndingCase kEndings[] = {
      },
      {"Dairy Herd.zsim", "133", true},
      "120"},
-    {"ALogoutThatAllowsNoQuestion",
+    {"ALogout",
      false,
      [](SystemEndTest& t) {
          t.countTyped(QStringLiteral("133"), true);
-         t.logout(false);
+         t.logout();
      },
      {"Dairy Herd.zsim", "133", true},
      "120"},
@@ -488,7 +485,7 @@ const EndingCase kEndings[] = {
      true,
      [](SystemEndTest& t) {
          t.countTyped(QStringLiteral("133"), true);
-         t.logout(true);
+         t.logout();
      },
      {"Dairy Herd.zsim", "133", true},
      "120"},
@@ -603,7 +600,7 @@ TEST_P(DecisionAfterACheckpointTest, RemovesTheRecordTheRequestWrote)
     const SystemEnd systemEnd(*window);
     countTyped(QStringLiteral("133"), true);
     backToTheMainWindow();
-    sessionRequest(true);
+    sessionRequest();
     ASSERT_TRUE(recordKept());
     GetParam().decide(*this);
     EXPECT_FALSE(recordKept());

@@ -20,6 +20,7 @@ public:
     std::optional<std::string> openFile(const FileRequest& request) override;
     std::optional<std::string> saveFile(const FileRequest& request) override;
     void stopAsking() override { asking_ = false; }
+    void askAgain() override { asking_ = true; }
 
 private:
     QWidget* parent() const;

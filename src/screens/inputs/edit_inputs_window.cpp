@@ -358,6 +358,11 @@ void EditInputsWindow::showRefusal()
 void EditInputsWindow::writeBack()
 {
     followTheData(false);
+    storeEditedCells();
+}
+
+void EditInputsWindow::storeEditedCells()
+{
     Trapped(kWindowName, "RetrieveGroupData", [&] { groups_.writeBack(context_.sim); });
     Trapped(kWindowName, "RetrieveFeedData", [&] { feeds_.writeBack(context_.sim); });
 }
@@ -367,14 +372,14 @@ void EditInputsWindow::showFontSize()
     fontSizes_->setCurrentText(QString::number(fontSize_));
 }
 
-// An entry of the grids refused leaves the list on the size in force.
+// An entry of the grids refused leaves the list on the size in force, as
+// the question's Cancel does; the entry is checked first, as for every
+// other control.
 void EditInputsWindow::fontSizeChosen(int index)
 {
     if (!isVisible() || index < 0)
         return;
-    if (context_.dialogs.message(FontSizeQuestion()) != Answer::OK)
-        return;
-    if (!commitEdits()) {
+    if (!commitEdits() || context_.dialogs.message(FontSizeQuestion()) != Answer::OK) {
         const QSignalBlocker block(fontSizes_);
         showFontSize();
         return;
@@ -403,6 +408,20 @@ bool EditInputsWindow::storePendingEdits(RefusedEdit refused)
     }
     storeAndFillAgain();
     return true;
+}
+
+void EditInputsWindow::writePendingEdits()
+{
+    if (!isVisible() || !holdsEdits())
+        return;
+    StoreOpenEdits(*this);
+    storeEditedCells();
+}
+
+void EditInputsWindow::rationReplaced(const std::string& groupName)
+{
+    if (const AnimalGroupPtr* group = context_.sim.AnimalGroupsCollection.find(groupName))
+        groups_.rationReplaced(**group);
 }
 
 void EditInputsWindow::showReplacedData()

@@ -23,11 +23,13 @@ public:
     // in the group. With keepEdits the cells edited since the last fill keep
     // their texts (the same group and column, shown in the convention now
     // in force) where the group still holds the value they were edited on;
-    // every other cell shows the stored data. A quantity edit was made on
-    // the group's whole ration: any amount of it stored anew since (by an
-    // optimizer, the grid search, a mix's amounts, the ration tab) drops the
-    // group's quantity edits.
+    // every other cell shows the stored data. The group's quantity edits
+    // also give way where a command replaced its ration whole since the
+    // last fill (rationReplaced), whatever amounts it left.
     void fill(Simulation& sim, bool keepEdits);
+    // A command replaced the group's ration whole (an optimizer's run, a
+    // Reset): its quantity edits give way at the next fill.
+    void rationReplaced(const AnimalGroupClass& group);
 
     const EditedCells& cells() const { return cells_; }
     int rows() const { return cells_.rows(); }
@@ -54,12 +56,6 @@ private:
         std::string name;
         float dm = 0; // the feed's dry matter when the grid was filled
     };
-    // An amount of a group's ration as the grid was filled with it.
-    struct FedAmount {
-        std::weak_ptr<FeedClass> feed;
-        float kgDryMatter = 0;
-    };
-    using Ration = std::vector<FedAmount>;
     struct KeptEdit {
         std::weak_ptr<AnimalGroupClass> group;
         int col;                       // an input column, or -1 for a quantity
@@ -67,8 +63,7 @@ private:
         float feedDM = 0;              // its dry matter then
         std::string animalType;        // the row's animal type then
         std::string text;
-        RecordValue madeOn;                  // the stored value the edit was made on
-        std::shared_ptr<const Ration> ration; // a quantity's: the ration it was made on
+        RecordValue madeOn; // the stored value the edit was made on
     };
 
     RowTexts rowTexts(int row) const;
@@ -77,7 +72,6 @@ private:
     const FeedColumn& feedOf(int col) const { return feeds_.at(static_cast<std::size_t>(col - kEmptyColumn - 1)); }
     void fillRow(int row, AnimalGroupClass& group);
     std::vector<KeptEdit> keptEdits() const;
-    Ration rationMadeOn(int row) const;
     bool storedAnew(const KeptEdit& edit, int row, int col) const;
     void restore(const std::vector<KeptEdit>& edits, const GridConvention& before);
     std::string converted(const KeptEdit& edit, const GridConvention& before, int col) const;
@@ -88,6 +82,8 @@ private:
     GridConvention shown_;
     std::vector<std::weak_ptr<AnimalGroupClass>> groups_; // row r is groups_[r - 1]
     std::vector<FeedColumn> feeds_;                      // column 49 + k is feeds_[k]
+    // The groups whose ration a command replaced since the last fill.
+    std::vector<const AnimalGroupClass*> replaced_;
 };
 
 } // namespace zorv::inputs
