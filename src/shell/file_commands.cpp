@@ -8,6 +8,7 @@
 #include "core/save_dialog.h"
 #include "core/simulation_file.h"
 #include "shell/command_scope.h"
+#include "shell/ended_sessions.h"
 #include "shell/recent_files.h"
 #include "shell/shell_services.h"
 
@@ -79,8 +80,8 @@ std::string WithoutSimulationExtension(const std::string& title)
 }
 
 FileCommands::FileCommands(ShellContext& context, ShellServices& shell, RecentFilesMenu& recent,
-                           std::function<void(const std::string&)> toolbarClick)
-    : context_(context), shell_(shell), recent_(recent), toolbarClick_(std::move(toolbarClick))
+                           EndedSessions& ended, std::function<void(const std::string&)> toolbarClick)
+    : context_(context), shell_(shell), recent_(recent), ended_(ended), toolbarClick_(std::move(toolbarClick))
 {
 }
 
@@ -111,8 +112,7 @@ SaveResult FileCommands::saveTo(const std::string& path, const std::string& name
 
 void FileCommands::forgetEndedSession()
 {
-    context_.store.remove(QString::fromLatin1(kEndedSessionSettings));
-    context_.store.sync();
+    ended_.ForgetOwn();
 }
 
 // The folder (with its closing separator) and title of a chosen file become
@@ -180,7 +180,19 @@ bool FileCommands::ResumeKeptSimulation(const std::filesystem::path& kept)
     if (!read.ok())
         return false;
     // The file on disk is what Save, Load, New and the exit compare with.
-    RememberAsSaved();
+    const std::filesystem::path own = std::filesystem::path(sim.SimulationFolder) / sim.SimulationFileName;
+    SimulationFileRead onDisk = ReadSimulationFile(own, sim.Regional);
+    savedBytes_.reset();
+    if (onDisk.ok()) {
+        Simulation saved;
+        saved.Regional = sim.Regional;
+        saved.SimulationFileName = sim.SimulationFileName;
+        InstallSimulation(saved, std::move(onDisk.contents));
+        savedBytes_ = SimulationFileBytes(saved);
+    } else {
+        context_.dialogs.inform(ResumedInsteadText(own, onDisk.message()), kSimulationLoadErrorTitle,
+                                MessageIcon::Exclamation);
+    }
     std::filesystem::path path = kept;
     LoadSimulationDataFile(sim, path, context_.dialogs, shell_, std::move(read));
     shell_.SetViewMenuCaptions();

@@ -28,13 +28,14 @@
 namespace zorv {
 
 class CommandScope;
+class EndedSessions;
 class RecentFilesMenu;
 class ShellServices;
 
 class FileCommands {
   public:
     // toolbarClick runs the toolbar's click handler for a button key.
-    FileCommands(ShellContext& context, ShellServices& shell, RecentFilesMenu& recent,
+    FileCommands(ShellContext& context, ShellServices& shell, RecentFilesMenu& recent, EndedSessions& ended,
                  std::function<void(const std::string&)> toolbarClick);
 
     void NewSimulation();
@@ -52,10 +53,12 @@ class FileCommands {
     // The simulation as it is now counts as unchanged: the start-up calls
     // this once it has loaded the simulation the program starts with.
     void RememberAsSaved();
-    // The start-up, with the current file loaded as saved: the simulation the
-    // system's end kept in `kept` (the default simulation file) takes its
-    // place under the current file's name and folder, counted as changed
-    // against the file. False, nothing changed, when `kept` cannot be read.
+    // The start-up, with the settings read: the simulation the system's end
+    // kept in `kept` is put in place under the current file's name and
+    // folder, counted as changed against the file as it is on disk. A file
+    // that cannot be read counts as holding nothing, and the user is told
+    // that its kept changes are open in its place. False, nothing changed,
+    // when `kept` cannot be read.
     bool ResumeKeptSimulation(const std::filesystem::path& kept);
     // Whether Save would write anything other than what the last Load, Save
     // or New left (the screens' inputs are stored first).
@@ -88,6 +91,7 @@ class FileCommands {
     ShellContext& context_;
     ShellServices& shell_;
     RecentFilesMenu& recent_;
+    EndedSessions& ended_;
     std::function<void(const std::string&)> toolbarClick_;
     // What Save wrote, or would have written, right after the last Load,
     // Save or New: the simulation has changed when Save would write

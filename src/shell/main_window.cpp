@@ -33,6 +33,7 @@ MainWindow::MainWindow(ShellContext& context, const ScreenFactories& screens, QW
     setWindowTitle(QStringLiteral("Zorvan"));
     setWindowIcon(ProgramEmblem());
 
+    ended_ = std::make_unique<EndedSessions>(context_.store, context_.sim);
     commands_ = std::make_unique<CommandScopes>(
         context_.sim, [this](std::function<void()> step) { QTimer::singleShot(0, this, std::move(step)); });
     workArea_ = new WorkArea(this);

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "shell/dispatcher.h"
+#include "shell/ended_sessions.h"
 #include "shell/screen_factories.h"
 #include "shell/shell_context.h"
 #include "shell/shell_services.h"
@@ -188,8 +189,6 @@ class MainWindow : public QMainWindow, public ShellServices, private ScreenHost 
     bool writeExitFiles();
     bool writeSettingsAndDefaultSimulation();
     bool resumeEndedSession();
-    void rememberEndedSession();
-    void forgetEndedSession();
     bool writeWithoutQuestions();
     // Who keeps the simulation for the next start (keepForTheNextStart).
     enum class KeptBy { End, SessionSave };
@@ -239,6 +238,10 @@ class MainWindow : public QMainWindow, public ShellServices, private ScreenHost 
     // The exit has run and the window is closing: the program is on its
     // way out at the user's request.
     bool exiting_ = false;
+    // What ended sessions kept for the next start, and what this one
+    // resumed.
+    std::unique_ptr<EndedSessions> ended_;
+    std::optional<KeptSession> resumed_;
     // What the last session save wrote of the simulation: an end writes
     // nothing while the simulation is still that.
     std::optional<std::string> sessionSaved_;

@@ -6,6 +6,8 @@
 #include "core/simulation_file.h"
 #include "core/startup.h"
 #include "core/simulation_snapshot.h"
+#include "core/unreadable_copies.h"
+#include "shell/ended_sessions.h"
 #include "shell/event_handler.h"
 #include "shell/file_commands.h"
 #include "shell/pending_edits.h"
@@ -21,6 +23,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
@@ -44,6 +47,9 @@ constexpr int kStandardLeft = 10;
 constexpr int kStandardTop = 10;
 constexpr int kStandardWidth = 14000;
 constexpr int kStandardHeight = 10500;
+// How long an end waits for another instance's end to have written the
+// settings and the default simulation.
+constexpr int kEndLockMs = 5000;
 
 // The folders the program keeps its files in under the user's documents
 // and application-data folders.
@@ -108,13 +114,13 @@ bool MainWindow::Load(const StartOptions& options)
             splash.exec();
         }
         createDataFolders();
-        if (!InitializeProgram(sim, context_.dialogs, *this)) {
+        if (!InitializeProgram(sim, context_.dialogs, *this, [this](Simulation&) { return resumeEndedSession(); })) {
             goOn = false;
             return;
         }
         restorePlacement();
         recent_->GetRecentFiles();
-        const bool resumed = resumeEndedSession();
+        const bool resumed = resumed_.has_value();
         sim.CommandLineFile.clear();
         if (!options.commandLineFile.empty()) {
             // A file named without a folder lies in the current folder.
@@ -136,9 +142,14 @@ bool MainWindow::Load(const StartOptions& options)
         sim.ProgramStarted = true;
         started_ = true;
         emit started();
-        // The record of an ended session is used once; should this start be
-        // ended before here, it is kept for the next.
-        forgetEndedSession();
+        // What ended sessions kept for other files is set aside where the
+        // user finds it; what this start resumed is used once. Should this
+        // start be ended before here, all of it is kept for the next.
+        const std::string setAside = ended_->SetAside(resumed_ ? &*resumed_ : nullptr);
+        if (resumed_)
+            ended_->Forget(*resumed_);
+        if (!setAside.empty())
+            context_.dialogs.inform(setAside, kKeptChangesTitle, MessageIcon::Information);
     });
     if (goOn && options.quietUpdateCheck)
         IgnoringErrors([&] { updates_->StartQuietCheck(); });
@@ -146,38 +157,26 @@ bool MainWindow::Load(const StartOptions& options)
 }
 
 // The system ended the last session while the simulation held changes its
-// own file did not (auto-save off): the default simulation file holds them,
-// and the settings store names the file (rememberEndedSession). When the
-// start has that file current, the changes take its place, counted as
-// changed: Save writes them, Load, New and the exit ask about them.
+// own file did not (EndedSessions). When the start-up opens that file, the
+// kept changes take its place, counted as changed: Save writes them, Load,
+// New and the exit ask about them. The newest kept for the file is taken;
+// a copy that cannot be read is kept aside and told of.
 bool MainWindow::resumeEndedSession()
 {
-    const QSettings& store = context_.store;
     const Simulation& sim = context_.sim;
-    const std::string folder =
-        store.value(QString::fromLatin1(kEndedSessionFolderSetting)).toByteArray().toStdString();
-    const std::string file =
-        store.value(QString::fromLatin1(kEndedSessionFileSetting)).toByteArray().toStdString();
-    if (file.empty() || file == kDefaultSimulationFileName || file != sim.SimulationFileName ||
-        folder != sim.SimulationFolder)
-        return false;
-    return files_->ResumeKeptSimulation(DefaultSimulationFilePath(sim.AppDataFolder));
-}
-
-void MainWindow::rememberEndedSession()
-{
-    const Simulation& sim = context_.sim;
-    context_.store.setValue(QString::fromLatin1(kEndedSessionFolderSetting),
-                            QByteArray::fromStdString(sim.SimulationFolder));
-    context_.store.setValue(QString::fromLatin1(kEndedSessionFileSetting),
-                            QByteArray::fromStdString(sim.SimulationFileName));
-    context_.store.sync();
-}
-
-void MainWindow::forgetEndedSession()
-{
-    context_.store.remove(QString::fromLatin1(kEndedSessionSettings));
-    context_.store.sync();
+    for (const KeptSession& kept : ended_->Recorded()) {
+        if (kept.file.empty() || kept.file == kDefaultSimulationFileName || kept.file != sim.SimulationFileName ||
+            kept.folder != sim.SimulationFolder)
+            continue;
+        if (files_->ResumeKeptSimulation(kept.copy)) {
+            resumed_ = kept;
+            return true;
+        }
+        context_.dialogs.inform(WithKeptFileLine(kKeptCopyUnreadableText, KeepUnreadableFile(kept.copy)),
+                                kKeptChangesTitle, MessageIcon::Exclamation);
+        ended_->Forget(kept);
+    }
+    return false;
 }
 
 // The window starts over the whole screen, its frame's corner at the
@@ -270,7 +269,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
     exiting_ = true;
     // The user has decided on what a session save kept for the next start.
     if (answered)
-        forgetEndedSession();
+        ended_->ForgetOwn();
     emit programEnding();
 }
 
@@ -315,9 +314,14 @@ bool MainWindow::writeExitFiles()
     return writeSettingsAndDefaultSimulation();
 }
 
+// The two are written by one instance at a time, so that two ended together
+// never leave the settings of one beside the default simulation of the
+// other.
 bool MainWindow::writeSettingsAndDefaultSimulation()
 {
     Simulation& sim = context_.sim;
+    QLockFile oneAtATime(QString::fromStdString(ProgramDataFolder(sim.AppDataFolder) + "/end.lock"));
+    oneAtATime.tryLock(kEndLockMs);
     SaveDefaultDataFile(sim, context_.dialogs, *this);
     return SaveDefaultSimulation(sim, context_.dialogs, *this).written();
 }
@@ -410,13 +414,13 @@ std::optional<std::string> MainWindow::keepForTheNextStart(KeptBy by)
     std::optional<std::string> written = SimulationFileBytes(sim);
     if (sessionSaved_ && written == sessionSaved_)
         return written;
-    const bool kept = writeSettingsAndDefaultSimulation();
     const bool ownFile = sim.SimulationFileName != kDefaultSimulationFileName && may != EndMayWrite::NotTheUsersFiles;
     const bool saved = ownFile && by == KeptBy::End && sim.AutoSaveOnExit && saveOnExit();
-    if (ownFile && !saved && kept && files_->DiffersFromSaved(written))
-        rememberEndedSession();
+    if (ownFile && !saved && files_->DiffersFromSaved(written))
+        ended_->Keep(sim);
     else
-        forgetEndedSession();
+        ended_->ForgetOwn();
+    writeSettingsAndDefaultSimulation();
     return written;
 }
 

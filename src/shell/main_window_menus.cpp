@@ -108,7 +108,7 @@ void MainWindow::createMenus()
     file->addSeparator();
     addMenuItem(file, "mnuExit", tr("E&xit"), "mnuExit_Click", [this] { close(); });
 
-    files_ = std::make_unique<FileCommands>(context_, *this, *recent_,
+    files_ = std::make_unique<FileCommands>(context_, *this, *recent_, *ended_,
                                             [this](const std::string& key) { ToolbarButtonClick(key); });
 
     QMenu* view = viewMenu_ = menuBar()->addMenu(tr("&View"));

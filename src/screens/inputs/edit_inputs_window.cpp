@@ -372,18 +372,19 @@ void EditInputsWindow::showFontSize()
     fontSizes_->setCurrentText(QString::number(fontSize_));
 }
 
-// An entry of the grids refused leaves the list on the size in force, as
-// the question's Cancel does; the entry is checked first, as for every
-// other control.
+// An entry of the grids refused leaves the list on the size in force; it is
+// checked before the question, as every other control checks it first.
 void EditInputsWindow::fontSizeChosen(int index)
 {
     if (!isVisible() || index < 0)
         return;
-    if (!commitEdits() || context_.dialogs.message(FontSizeQuestion()) != Answer::OK) {
+    if (!commitEdits()) {
         const QSignalBlocker block(fontSizes_);
         showFontSize();
         return;
     }
+    if (context_.dialogs.message(FontSizeQuestion()) != Answer::OK)
+        return;
     fontSize_ = kFontSizes.at(static_cast<std::size_t>(index));
     storeAndFillAgain();
 }
