@@ -85,24 +85,58 @@ std::filesystem::path EndedSessions::ownCopy(const Simulation& sim) const
 
 bool EndedSessions::Keep(const Simulation& sim)
 {
-    ForgetOwn();
     std::error_code unknown;
     std::filesystem::create_directories(folder(), unknown);
     const std::filesystem::path copy = ownCopy(sim);
     if (!SaveSimulationFile(sim, copy).written())
         return false;
-    store_.beginGroup(Group(key_));
-    store_.setValue(kFolderKey, QByteArray::fromStdString(sim.SimulationFolder));
-    store_.setValue(kFileKey, QByteArray::fromStdString(sim.SimulationFileName));
-    store_.setValue(kCopyKey, QByteArray::fromStdString(copy.string()));
+    const std::filesystem::path before = store_.value(Group(key_) + QLatin1Char('/') + kCopyKey).toByteArray().toStdString();
+    record({key_, sim.SimulationFolder, sim.SimulationFileName, copy});
+    if (store_.status() != QSettings::NoError)
+        return false;
+    if (before != copy)
+        removeCopy(before);
+    return true;
+}
+
+void EndedSessions::Adopt(const KeptSession& kept)
+{
+    record({key_, kept.folder, kept.file, kept.copy});
+    if (store_.status() != QSettings::NoError)
+        return;
+    if (kept.key.isEmpty()) {
+        store_.beginGroup(QString::fromLatin1(kEndedSessionSettings));
+        store_.remove(kFolderKey);
+        store_.remove(kFileKey);
+        store_.endGroup();
+    } else {
+        store_.remove(Group(kept.key));
+    }
+    store_.sync();
+}
+
+void EndedSessions::record(const KeptSession& kept)
+{
+    store_.beginGroup(Group(kept.key));
+    store_.setValue(kFolderKey, QByteArray::fromStdString(kept.folder));
+    store_.setValue(kFileKey, QByteArray::fromStdString(kept.file));
+    store_.setValue(kCopyKey, QByteArray::fromStdString(kept.copy.string()));
     store_.endGroup();
     store_.sync();
-    return store_.status() == QSettings::NoError;
+}
+
+void EndedSessions::removeCopy(const std::filesystem::path& copy) const
+{
+    std::error_code unknown;
+    if (!copy.empty() && copy != DefaultSimulationFilePath(sim_.AppDataFolder))
+        std::filesystem::remove(copy, unknown);
 }
 
 void EndedSessions::ForgetOwn()
 {
-    Forget({key_, {}, {}, {}});
+    const std::filesystem::path copy = store_.value(Group(key_) + QLatin1Char('/') + kCopyKey).toByteArray().toStdString();
+    Forget({key_, {}, {}, copy});
+    // A copy whose record could not be written.
     std::error_code unknown;
     for (const auto& entry : std::filesystem::directory_iterator(folder(), unknown)) {
         if (entry.path().filename().string().find("(ended " + key_.toStdString() + ")") != std::string::npos)
@@ -147,9 +181,7 @@ void EndedSessions::Forget(const KeptSession& kept)
         store_.endGroup();
     } else {
         store_.remove(Group(kept.key));
-        std::error_code unknown;
-        if (!kept.copy.empty())
-            std::filesystem::remove(kept.copy, unknown);
+        removeCopy(kept.copy);
     }
     store_.sync();
 }
@@ -161,7 +193,7 @@ std::string EndedSessions::SetAside(const KeptSession* resumed)
     // earlier versions names the default simulation file).
     std::vector<std::pair<std::filesystem::path, bool>> copies;
     for (const KeptSession& kept : Recorded()) {
-        if (resumed != nullptr && kept.key == resumed->key)
+        if (resumed != nullptr && (kept.key == resumed->key || kept.copy == resumed->copy))
             continue;
         recorded.insert(kept.copy);
         copies.emplace_back(kept.copy, kept.key.isEmpty());
@@ -175,7 +207,9 @@ std::string EndedSessions::SetAside(const KeptSession* resumed)
         const std::string name = entry.path().filename().string();
         const auto ended = name.rfind("(ended ");
         const bool ours = resumed != nullptr && entry.path() == resumed->copy;
-        if (ended == std::string::npos || ours || recorded.contains(entry.path()) ||
+        // A save cut short leaves only its temporary file, no copy.
+        if (ended == std::string::npos || entry.path().extension() != kSimulationExtension || ours ||
+            recorded.contains(entry.path()) ||
             StillRunning(QString::fromStdString(name.substr(ended + 7, name.size() - ended - 7 - 6))))
             continue;
         copies.emplace_back(entry.path(), false);

@@ -40,9 +40,15 @@ class EndedSessions {
     // The folders are the simulation's (AppDataFolder, DocumentsFolder).
     EndedSessions(QSettings& store, const Simulation& sim);
 
-    // Writes this instance's copy of the simulation, then its record; false
-    // when either could not be written.
+    // Writes this instance's copy of the simulation, then its record (in
+    // place of the one it had, whose copy then goes); false when either
+    // could not be written.
     bool Keep(const Simulation& sim);
+    // The start resumed kept: the record becomes this instance's own, so
+    // that it stays until this instance keeps the changes anew or the user
+    // has decided on them (an end cut short before then finds them at the
+    // next start again), and no other instance takes it meanwhile.
+    void Adopt(const KeptSession& kept);
     // Removes this instance's record and copy.
     void ForgetOwn();
 
@@ -58,6 +64,10 @@ class EndedSessions {
 
   private:
     std::filesystem::path folder() const;
+    void record(const KeptSession& kept);
+    // A copy this object may remove: not the default simulation file, which
+    // a record of earlier versions names.
+    void removeCopy(const std::filesystem::path& copy) const;
     std::filesystem::path ownCopy(const Simulation& sim) const;
 
     QSettings& store_;

@@ -143,11 +143,12 @@ bool MainWindow::Load(const StartOptions& options)
         started_ = true;
         emit started();
         // What ended sessions kept for other files is set aside where the
-        // user finds it; what this start resumed is used once. Should this
-        // start be ended before here, all of it is kept for the next.
+        // user finds it; what this start resumed is its own until the user
+        // decides on it. Should this start be ended before here, all of it
+        // is kept for the next.
         const std::string setAside = ended_->SetAside(resumed_ ? &*resumed_ : nullptr);
         if (resumed_)
-            ended_->Forget(*resumed_);
+            ended_->Adopt(*resumed_);
         if (!setAside.empty())
             context_.dialogs.inform(setAside, kKeptChangesTitle, MessageIcon::Information);
     });

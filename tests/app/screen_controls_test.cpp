@@ -57,7 +57,7 @@
 #include <string>
 #include <vector>
 
-namespace zorv::testing {
+namespace zorv::testing::screen_controls {
 namespace {
 
 // What a control's command does with a value being typed.
@@ -766,4 +766,4 @@ TEST_F(ScreenControls, TheFontSizeListRefusesBeforeItAsks)
 }
 
 } // namespace
-} // namespace zorv::testing
+} // namespace zorv::testing::screen_controls

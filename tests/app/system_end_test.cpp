@@ -34,6 +34,7 @@
 #include "shell/system_end.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFileInfo>
 #include <QPointer>
 #include <QPushButton>
@@ -552,7 +553,8 @@ TEST_P(EndedSessionTest, TheNextStartResumesWhatTheSystemEnded)
     EXPECT_EQ(holds.count, c.next.count);
     EXPECT_TRUE(next->window->windowTitle().endsWith(QString::fromStdString(" " + c.next.file)))
         << next->window->windowTitle().toStdString();
-    EXPECT_FALSE(recordKept()) << "kept after a start used it";
+    // What the start resumed stays kept until the user decides on it.
+    EXPECT_EQ(recordKept(), c.next.changed);
     EXPECT_EQ(loadAsksToSave(), c.next.changed);
 }
 
@@ -651,7 +653,30 @@ TEST_F(EndedSessionFixture, TheResumedFileNamedOnTheCommandLineIsResumedWithoutA
     EXPECT_EQ(holds.file, "Dairy Herd.zsim");
     EXPECT_EQ(holds.count, "133");
     EXPECT_EQ(held(herdFile.toStdString()).substr(0, 3), "120");
-    EXPECT_FALSE(recordKept());
+    EXPECT_TRUE(recordKept());
+    EXPECT_TRUE(loadAsksToSave());
+}
+
+// The herd's file cannot be read at the next start (a folder stands in its
+// place): the kept changes open all the same under its name, counted as
+// changed, the message naming the file; nothing is written over them
+// before the user has decided.
+TEST_F(EndedSessionFixture, AnUnreadableFileOpensWithItsKeptChanges)
+{
+    start(false);
+    const SystemEnd systemEnd(*window);
+    CountTypedThenSignal(*this);
+    ASSERT_TRUE(QFile::remove(herdFile));
+    ASSERT_TRUE(QDir().mkdir(herdFile));
+    dialogs.asked.clear();
+    const NextStartHolds holds = startAgain();
+    EXPECT_EQ(holds.file, "Dairy Herd.zsim");
+    EXPECT_EQ(holds.count, "133");
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_EQ(dialogs.messages().front().title, kSimulationLoadErrorTitle);
+    EXPECT_NE(dialogs.messages().front().text.find(herdFile.toStdString()), std::string::npos)
+        << dialogs.messages().front().text;
+    EXPECT_TRUE(recordKept());
     EXPECT_TRUE(loadAsksToSave());
 }
 
@@ -710,7 +735,7 @@ TEST_P(ResumedStartTest, AFileOnTheCommandLineAsksFirst)
     EXPECT_EQ(holds.file, c.next.file);
     EXPECT_EQ(holds.count, c.next.count);
     EXPECT_EQ(held(herdFile.toStdString()).substr(0, 3), c.herd);
-    EXPECT_FALSE(recordKept());
+    EXPECT_EQ(recordKept(), c.next.changed);
     EXPECT_EQ(loadAsksToSave(), c.next.changed);
 }
 
