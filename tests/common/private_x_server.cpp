@@ -45,7 +45,8 @@ bool WriteAuthority(const std::filesystem::path& file)
     for (int i = 0; i < 16; ++i)
         cookie.push_back(static_cast<char>(random() & 0xFF));
     std::string entry = {'\xFF', '\xFF'};
-    for (const std::string& field : {std::string(), std::string(), std::string("MIT-MAGIC-COOKIE-1"), cookie}) {
+    for (const std::string& field :
+         {std::string(), std::string(), std::string("MIT-MAGIC-COOKIE-1"), cookie}) {
         entry.push_back(static_cast<char>(field.size() >> 8));
         entry.push_back(static_cast<char>(field.size() & 0xFF));
         entry += field;
@@ -63,7 +64,8 @@ std::string ReadDisplayNumber(int fd, Clock::time_point deadline)
 {
     std::string text;
     while (text.find('\n') == std::string::npos) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
         if (left <= 0)
             return {};
         pollfd readable{fd, POLLIN, 0};
@@ -82,7 +84,10 @@ std::string ReadDisplayNumber(int fd, Clock::time_point deadline)
 
 PrivateXServer::PrivateXServer() : folder_("zorv-x-server") {}
 
-PrivateXServer::~PrivateXServer() { stop(); }
+PrivateXServer::~PrivateXServer()
+{
+    stop();
+}
 
 bool PrivateXServer::start(int timeoutMs)
 {
@@ -101,9 +106,10 @@ bool PrivateXServer::start(int timeoutMs)
     int ends[2];
     if (::pipe2(ends, O_CLOEXEC) != 0)
         return fail("no pipe for the display number");
-    std::vector<std::string> arguments = {program,   "-displayfd", std::to_string(ends[1]), "-auth",
-                                          authority_.string(), "-nolisten", "tcp", "-noreset",
-                                          "-screen",  "0",          "1280x1024x24"};
+    std::vector<std::string> arguments = {program, "-displayfd",        std::to_string(ends[1]),
+                                          "-auth", authority_.string(), "-nolisten",
+                                          "tcp",   "-noreset",          "-screen",
+                                          "0",     "1280x1024x24"};
     std::vector<char*> argv;
     for (std::string& argument : arguments)
         argv.push_back(argument.data());
@@ -138,7 +144,8 @@ bool PrivateXServer::start(int timeoutMs)
         ::close(ends[0]);
         return fail("cannot start Xvfb");
     }
-    const std::string number = ReadDisplayNumber(ends[0], Clock::now() + std::chrono::milliseconds(timeoutMs));
+    const std::string number =
+        ReadDisplayNumber(ends[0], Clock::now() + std::chrono::milliseconds(timeoutMs));
     ::close(ends[0]);
     if (number.empty()) {
         const std::string log = logText();
@@ -170,7 +177,12 @@ void PrivateXServer::stop()
 
 std::map<std::string, std::string> PrivateXServer::clientEnvironment() const
 {
-    return {{"DISPLAY", display_}, {"XAUTHORITY", authority_.string()}};
+    // No D-Bus session bus: a program on a display without one asks libdbus
+    // to start one for that display (autolaunch), which would outlive the
+    // test, or, where dbus-launch is missing, fails and leaks its buffer.
+    return {{"DISPLAY", display_},
+            {"XAUTHORITY", authority_.string()},
+            {"DBUS_SESSION_BUS_ADDRESS", "disabled:"}};
 }
 
 bool PrivateXServer::fail(const std::string& why)

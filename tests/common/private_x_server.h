@@ -29,7 +29,8 @@ class PrivateXServer {
 
     // ":<number>" once started.
     const std::string& display() const { return display_; }
-    // DISPLAY and XAUTHORITY for a client of this server.
+    // DISPLAY and XAUTHORITY for a client of this server, and no D-Bus
+    // session bus (DBUS_SESSION_BUS_ADDRESS "disabled:").
     std::map<std::string, std::string> clientEnvironment() const;
     const std::string& error() const { return error_; }
 

@@ -15,7 +15,8 @@ class ScratchFolder {
     explicit ScratchFolder(const std::string& prefix)
     {
         const char* tmp = std::getenv("TMPDIR");
-        std::string pattern = std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") + "/" + prefix + "-XXXXXX";
+        std::string pattern =
+            std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") + "/" + prefix + "-XXXXXX";
         if (::mkdtemp(pattern.data()) != nullptr)
             path_ = pattern;
     }

@@ -15,8 +15,9 @@
 #include <unistd.h>
 
 // Last: they define macros (Bool, Status, True, False) that nothing above
-// should see. ICEutil.h needs ICElib.h, which SMlib.h includes, first.
+// should see.
 #include <X11/SM/SMlib.h>
+// Needs ICElib.h, which SMlib.h includes, before it.
 #include <X11/ICE/ICEutil.h>
 
 namespace zorv::testing {
@@ -89,7 +90,10 @@ int SmInteractStyle(InteractStyle style)
 
 std::string SaveTypeName(int type)
 {
-    return type == SmSaveLocal ? "Local" : type == SmSaveGlobal ? "Global" : type == SmSaveBoth ? "Both" : "?";
+    return type == SmSaveLocal    ? "Local"
+           : type == SmSaveGlobal ? "Global"
+           : type == SmSaveBoth   ? "Both"
+                                  : "?";
 }
 
 std::string InteractStyleName(int style)
@@ -100,13 +104,16 @@ std::string InteractStyleName(int style)
                                             : "?";
 }
 
-std::string YesNo(int value) { return value != 0 ? "yes" : "no"; }
+std::string YesNo(int value)
+{
+    return value != 0 ? "yes" : "no";
+}
 
 // "type=Both shutdown=yes interact=Any fast=no"
 std::string SaveText(int type, int shutdown, int style, int fast)
 {
-    return "type=" + SaveTypeName(type) + " shutdown=" + YesNo(shutdown) + " interact=" + InteractStyleName(style) +
-           " fast=" + YesNo(fast);
+    return "type=" + SaveTypeName(type) + " shutdown=" + YesNo(shutdown) +
+           " interact=" + InteractStyleName(style) + " fast=" + YesNo(fast);
 }
 
 std::string Joined(const std::vector<std::string>& texts, const char* between)
@@ -194,8 +201,8 @@ struct XsmpManager::State {
     static Status registerClient(SmsConn sms, SmPointer data, char* previousId);
     static void interactRequest(SmsConn sms, SmPointer data, int dialogType);
     static void interactDone(SmsConn sms, SmPointer data, Bool cancelShutdown);
-    static void saveYourselfRequest(SmsConn sms, SmPointer data, int type, Bool shutdown, int style, Bool fast,
-                                    Bool global);
+    static void saveYourselfRequest(SmsConn sms, SmPointer data, int type, Bool shutdown, int style,
+                                    Bool fast, Bool global);
     static void saveYourselfPhase2Request(SmsConn sms, SmPointer data);
     static void saveYourselfDone(SmsConn sms, SmPointer data, Bool success);
     static void closeConnection(SmsConn sms, SmPointer data, int count, char** reasons);
@@ -295,7 +302,7 @@ bool XsmpManager::State::writeAuthority()
         std::string networkId = id != nullptr ? id : "";
         std::free(id);
         for (std::string protocol : {"ICE", "XSMP"}) {
-            IceAuthFileEntry entry{protocol.data(), 0,   noData.data(), networkId.data(), authName.data(),
+            IceAuthFileEntry entry{protocol.data(), 0,     noData.data(), networkId.data(), authName.data(),
                                    kCookieLength,   cookie};
             written = written && IceWriteAuthFileEntry(file, &entry) != 0;
             IceAuthDataEntry known{protocol.data(), networkId.data(), authName.data(), kCookieLength, cookie};
@@ -345,7 +352,8 @@ bool XsmpManager::State::waitFor(const std::function<bool()>& done, int timeoutM
     for (;;) {
         if (done())
             return true;
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
         const long long slice = whileWaiting ? std::min<long long>(left, kSliceMs) : left;
         pollOnce(static_cast<int>(std::max<long long>(slice, 0)));
         if (whileWaiting)
@@ -419,7 +427,8 @@ void XsmpManager::State::process(Connection& connection)
         connection.ice = nullptr;
         connection.sms = nullptr;
     } else if (status == IceProcessMessagesIOError) {
-        log(connection.registered ? from(connection) + "ConnectionLost" : "ConnectionLost before registering");
+        log(connection.registered ? from(connection) + "ConnectionLost"
+                                  : "ConnectionLost before registering");
         close(connection);
     } else if (IceConnectionStatus(connection.ice) == IceConnectRejected) {
         log("ConnectionRejected");
@@ -489,8 +498,9 @@ Status XsmpManager::State::registerClient(SmsConn sms, SmPointer data, char* pre
     }
     if (id.empty()) {
         char* generated = SmsGenerateClientID(sms);
-        id = generated != nullptr ? generated : "zorv-test-" + std::to_string(::getpid()) + "-" +
-                                                    std::to_string(state.issuedIds.size() + 1);
+        id = generated != nullptr ? generated
+                                  : "zorv-test-" + std::to_string(::getpid()) + "-" +
+                                        std::to_string(state.issuedIds.size() + 1);
         std::free(generated);
     }
     if (SmsRegisterClientReply(sms, id.data()) == 0) {
@@ -532,8 +542,8 @@ void XsmpManager::State::interactDone(SmsConn, SmPointer data, Bool cancelShutdo
     state.log(cancelShutdown != 0 ? "InteractDone cancel-shutdown" : "InteractDone");
 }
 
-void XsmpManager::State::saveYourselfRequest(SmsConn, SmPointer data, int type, Bool shutdown, int style, Bool fast,
-                                             Bool global)
+void XsmpManager::State::saveYourselfRequest(SmsConn, SmPointer data, int type, Bool shutdown, int style,
+                                             Bool fast, Bool global)
 {
     auto& connection = *static_cast<Connection*>(data);
     connection.state->log(connection.state->from(connection) + "SaveYourselfRequest " +
@@ -618,7 +628,8 @@ void XsmpManager::State::getProperties(SmsConn sms, SmPointer data)
     }
     std::vector<SmProp> props;
     for (size_t i = 0; i < names.size(); ++i)
-        props.push_back({names[i].data(), types[i].data(), static_cast<int>(values[i].size()), values[i].data()});
+        props.push_back(
+            {names[i].data(), types[i].data(), static_cast<int>(values[i].size()), values[i].data()});
     std::vector<SmProp*> pointers;
     for (SmProp& prop : props)
         pointers.push_back(&prop);
@@ -636,34 +647,46 @@ void XsmpManager::State::iceError(IceConn, Bool, int offendingMinorOpcode, unsig
                                   int severity, IcePointer)
 {
     if (active != nullptr)
-        active->log("ICE error: class " + std::to_string(errorClass) + ", severity " + std::to_string(severity) +
-                    ", minor opcode " + std::to_string(offendingMinorOpcode));
+        active->log("ICE error: class " + std::to_string(errorClass) + ", severity " +
+                    std::to_string(severity) + ", minor opcode " + std::to_string(offendingMinorOpcode));
 }
 
 void XsmpManager::State::smsError(SmsConn, Bool, int offendingMinorOpcode, unsigned long, int errorClass,
                                   int severity, SmPointer)
 {
     if (active != nullptr)
-        active->log("XSMP error: class " + std::to_string(errorClass) + ", severity " + std::to_string(severity) +
-                    ", minor opcode " + std::to_string(offendingMinorOpcode));
+        active->log("XSMP error: class " + std::to_string(errorClass) + ", severity " +
+                    std::to_string(severity) + ", minor opcode " + std::to_string(offendingMinorOpcode));
 }
 
 XsmpManager::XsmpManager() : state_(std::make_unique<State>()) {}
 
 XsmpManager::~XsmpManager() = default;
 
-bool XsmpManager::start() { return state_->start(); }
+bool XsmpManager::start()
+{
+    return state_->start();
+}
 
-const std::string& XsmpManager::error() const { return state_->error; }
+const std::string& XsmpManager::error() const
+{
+    return state_->error;
+}
 
-std::string XsmpManager::sessionManagerAddress() const { return state_->address; }
+std::string XsmpManager::sessionManagerAddress() const
+{
+    return state_->address;
+}
 
 std::map<std::string, std::string> XsmpManager::clientEnvironment() const
 {
     return {{"SESSION_MANAGER", state_->address}, {"ICEAUTHORITY", state_->authorityFile}};
 }
 
-void XsmpManager::setWhileWaiting(std::function<void()> work) { state_->whileWaiting = std::move(work); }
+void XsmpManager::setWhileWaiting(std::function<void()> work)
+{
+    state_->whileWaiting = std::move(work);
+}
 
 bool XsmpManager::waitForClient(int timeoutMs)
 {
@@ -675,7 +698,10 @@ bool XsmpManager::waitForClient(int timeoutMs)
     return true;
 }
 
-const std::string& XsmpManager::clientId() const { return state_->clientId; }
+const std::string& XsmpManager::clientId() const
+{
+    return state_->clientId;
+}
 
 bool XsmpManager::saveYourself(SaveType type, bool shutdown, InteractStyle style, bool fast)
 {
@@ -706,11 +732,20 @@ SaveOutcome XsmpManager::waitForSaveDone(int timeoutMs)
     return state.save;
 }
 
-bool XsmpManager::saveComplete() { return state_->send("SaveComplete", SmsSaveComplete); }
+bool XsmpManager::saveComplete()
+{
+    return state_->send("SaveComplete", SmsSaveComplete);
+}
 
-bool XsmpManager::shutdownCancelled() { return state_->send("ShutdownCancelled", SmsShutdownCancelled); }
+bool XsmpManager::shutdownCancelled()
+{
+    return state_->send("ShutdownCancelled", SmsShutdownCancelled);
+}
 
-bool XsmpManager::die() { return state_->send("Die", SmsDie); }
+bool XsmpManager::die()
+{
+    return state_->send("Die", SmsDie);
+}
 
 bool XsmpManager::waitForConnectionClosed(int timeoutMs)
 {
@@ -739,10 +774,19 @@ void XsmpManager::pump(int ms)
     state_->waitFor([] { return false; }, ms, "");
 }
 
-const std::vector<std::string>& XsmpManager::events() const { return state_->events; }
+const std::vector<std::string>& XsmpManager::events() const
+{
+    return state_->events;
+}
 
-std::string XsmpManager::eventText() const { return Joined(state_->events, "\n"); }
+std::string XsmpManager::eventText() const
+{
+    return Joined(state_->events, "\n");
+}
 
-const std::map<std::string, ClientProperty>& XsmpManager::properties() const { return state_->properties; }
+const std::map<std::string, ClientProperty>& XsmpManager::properties() const
+{
+    return state_->properties;
+}
 
 } // namespace zorv::testing

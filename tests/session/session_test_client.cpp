@@ -21,12 +21,16 @@ void Print(const QString& line)
     std::fflush(stdout);
 }
 
-QString YesNo(bool value) { return value ? QStringLiteral("yes") : QStringLiteral("no"); }
+QString YesNo(bool value)
+{
+    return value ? QStringLiteral("yes") : QStringLiteral("no");
+}
 
 // "phase2=no saving=yes"
 QString SaveState(const QSessionManager& manager)
 {
-    return QStringLiteral("phase2=%1 saving=%2").arg(YesNo(manager.isPhase2()), YesNo(qApp->isSavingSession()));
+    return QStringLiteral("phase2=%1 saving=%2")
+        .arg(YesNo(manager.isPhase2()), YesNo(qApp->isSavingSession()));
 }
 
 // Tells of the application's Quit event and the window's Close event.

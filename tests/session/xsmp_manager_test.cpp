@@ -4,7 +4,8 @@
 // reaches the program as commitDataRequest and saveStateRequest and comes
 // back as SaveYourselfDone, an interaction it asks for is granted and a
 // second phase begun; a shutdown and Die end it, and a shutdown it cancels
-// leaves it running; a program without the manager's cookie is turned away
+// leaves it running; started again by the restart command it left, it gets
+// its id back; a program without the manager's cookie is turned away
 // and runs on without a session manager, and a second program registered
 // beside the client is left alone.
 #include "common/private_x_server.h"
@@ -158,13 +159,15 @@ TEST_F(SessionManagerTest, ACheckpointReachesTheClientAndComesBackDone)
         {"interaction not allowed",
          {QStringLiteral("--interact")},
          InteractStyle::None,
-         {"commitDataRequest phase2=no saving=yes", "allowsInteraction no", "saveStateRequest phase2=no saving=yes"},
+         {"commitDataRequest phase2=no saving=yes", "allowsInteraction no",
+          "saveStateRequest phase2=no saving=yes"},
          false,
          false},
         {"interaction allowed",
          {QStringLiteral("--interact")},
          InteractStyle::Any,
-         {"commitDataRequest phase2=no saving=yes", "allowsInteraction yes", "saveStateRequest phase2=no saving=yes"},
+         {"commitDataRequest phase2=no saving=yes", "allowsInteraction yes",
+          "saveStateRequest phase2=no saving=yes"},
          true,
          false},
         {"a second phase",
@@ -252,7 +255,7 @@ TEST_F(SessionManagerTest, AShutdownEndsTheClientUnlessItCancels)
             EXPECT_EQ(manager.events().back(), "CloseConnection");
             ASSERT_TRUE(ended(client)) << report(client);
             EXPECT_EQ(client.process.exitStatus(), QProcess::NormalExit);
-            EXPECT_EQ(client.process.exitCode(), 0);
+            EXPECT_EQ(client.process.exitCode(), 0) << report(client);
             EXPECT_EQ(next(client, 5), (Lines{"Quit event spontaneous=yes", "Close event spontaneous=no",
                                               "Close event spontaneous=no", "aboutToQuit", "exit 0"}))
                 << report(client);
@@ -266,6 +269,33 @@ TEST_F(SessionManagerTest, AShutdownEndsTheClientUnlessItCancels)
         EXPECT_EQ(next(client, 1), Lines{"saveStateRequest phase2=no saving=yes"}) << report(client);
         kill(client);
     }
+}
+
+TEST_F(SessionManagerTest, AProgramRestartedByItsRestartCommandGetsItsIdBack)
+{
+    ClientProgram first;
+    ASSERT_NO_FATAL_FAILURE(startRegistered(first, {}));
+    const std::string id = manager.clientId();
+    ASSERT_TRUE(manager.saveYourself(SaveType::Both, true, InteractStyle::None, false));
+    ASSERT_TRUE(manager.waitForSaveDone(kWaitMs).done) << report(first);
+    ASSERT_TRUE(manager.properties().count("RestartCommand")) << report(first);
+    const Lines restart = manager.properties().at("RestartCommand").values;
+    ASSERT_TRUE(manager.die());
+    ASSERT_TRUE(manager.waitForConnectionClosed(kWaitMs)) << report(first);
+
+    // The program itself, then "-session" and "<id>_<key>".
+    ASSERT_EQ(restart.size(), 3U) << report(first);
+    EXPECT_EQ(restart[0], ZORV_SESSION_TEST_CLIENT);
+    EXPECT_EQ(restart[1], "-session");
+    EXPECT_EQ(restart[2].substr(0, id.size() + 1), id + "_");
+    ClientProgram restarted;
+    ASSERT_NO_FATAL_FAILURE(
+        startRegistered(restarted, {QString::fromStdString(restart[1]), QString::fromStdString(restart[2])}));
+    EXPECT_EQ(manager.clientId(), id);
+    EXPECT_NE(std::find(manager.events().begin(), manager.events().end(), "RegisterClient previous=" + id),
+              manager.events().end())
+        << manager.eventText();
+    kill(restarted);
 }
 
 TEST_F(SessionManagerTest, AProgramWithoutTheCookieIsTurnedAway)
