@@ -7,12 +7,13 @@
 #include <string>
 #include <system_error>
 #include <unistd.h>
+#include <vector>
 
 namespace zorv::testing {
 
 class ScratchFolder {
   public:
-    explicit ScratchFolder(const std::string& prefix)
+    explicit ScratchFolder(const std::string& prefix = "zorv-test")
     {
         const char* tmp = std::getenv("TMPDIR");
         std::string pattern =
@@ -31,6 +32,16 @@ class ScratchFolder {
 
     // Empty when the folder could not be made.
     const std::filesystem::path& path() const { return path_; }
+    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+
+    // The names of the files in the folder.
+    std::vector<std::string> fileNames() const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(path_))
+            names.push_back(entry.path().filename().string());
+        return names;
+    }
 
   private:
     std::filesystem::path path_;

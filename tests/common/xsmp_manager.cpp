@@ -62,30 +62,18 @@ class HeldBrokenPipe {
     bool pendingBefore_ = false;
 };
 
+// libSM's values, in the order of the enums' members.
+constexpr int kSmSaveTypes[] = {SmSaveLocal, SmSaveGlobal, SmSaveBoth};
+constexpr int kSmInteractStyles[] = {SmInteractStyleNone, SmInteractStyleErrors, SmInteractStyleAny};
+
 int SmSaveType(SaveType type)
 {
-    switch (type) {
-    case SaveType::Local:
-        return SmSaveLocal;
-    case SaveType::Global:
-        return SmSaveGlobal;
-    case SaveType::Both:
-        break;
-    }
-    return SmSaveBoth;
+    return kSmSaveTypes[static_cast<int>(type)];
 }
 
 int SmInteractStyle(InteractStyle style)
 {
-    switch (style) {
-    case InteractStyle::None:
-        return SmInteractStyleNone;
-    case InteractStyle::Errors:
-        return SmInteractStyleErrors;
-    case InteractStyle::Any:
-        break;
-    }
-    return SmInteractStyleAny;
+    return kSmInteractStyles[static_cast<int>(style)];
 }
 
 std::string SaveTypeName(int type)
