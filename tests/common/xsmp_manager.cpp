@@ -123,8 +123,9 @@ std::vector<std::string> TakeStrings(int count, char** strings)
 } // namespace
 
 struct XsmpManager::State {
-    // One ICE connection: a program connecting, the client, or one turned
-    // away. libSM's callbacks get it as their manager data.
+    // One ICE connection: a program connecting, the client, another client
+    // left alone, or a program without the cookie. libSM's callbacks get it
+    // as their manager data.
     struct Connection {
         State* state = nullptr;
         IceConn ice = nullptr; // null once closed
@@ -376,7 +377,8 @@ void XsmpManager::State::pollOnce(int timeoutMs)
         if ((watched[static_cast<size_t>(listenerCount) + i].revents & (POLLIN | POLLHUP | POLLERR)) != 0 &&
             open[i]->ice != nullptr)
             process(*open[i]);
-    // Programs turned away, or gone before they registered, are forgotten.
+    // Connections that have ended are forgotten, the client's but once
+    // another has taken its place.
     std::erase_if(connections, [this](const std::unique_ptr<Connection>& connection) {
         return connection->ice == nullptr && connection.get() != client;
     });
