@@ -8,12 +8,13 @@
 // killed it.
 #pragma once
 
+#include "common/scratch_folder.h"
+
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
-#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -23,12 +24,8 @@ class IsolatedUserFolders {
   public:
     IsolatedUserFolders()
     {
-        const char* tmp = std::getenv("TMPDIR");
-        std::string pattern =
-            std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") + "/zorv-test-XXXXXX";
-        if (::mkdtemp(pattern.data()) == nullptr)
+        if (root_.path().empty())
             return; // the tests then run with the folders they were given
-        root_ = pattern;
         startRemover();
         const struct {
             const char* variable;
@@ -43,16 +40,10 @@ class IsolatedUserFolders {
             {"TMPDIR", "tmp"},
         };
         for (const auto& f : folders) {
-            const std::filesystem::path path = root_ / f.folder;
+            const std::filesystem::path path = root_.path() / f.folder;
             ::mkdir(path.c_str(), 0700); // the runtime folder must be private
             ::setenv(f.variable, path.c_str(), 1);
         }
-    }
-    ~IsolatedUserFolders()
-    {
-        std::error_code ignored;
-        if (!root_.empty())
-            std::filesystem::remove_all(root_, ignored);
     }
     IsolatedUserFolders(const IsolatedUserFolders&) = delete;
     IsolatedUserFolders& operator=(const IsolatedUserFolders&) = delete;
@@ -65,7 +56,7 @@ class IsolatedUserFolders {
     {
         int ends[2];
         if (::pipe2(ends, O_CLOEXEC) != 0)
-            return; // the folders then go with the destructor only
+            return; // the folders then go with the object only
         const pid_t remover = ::fork();
         if (remover == 0)
             removeWhenGone(ends[0], ends[1]);
@@ -92,11 +83,11 @@ class IsolatedUserFolders {
                 break;
         }
         std::error_code ignored;
-        std::filesystem::remove_all(root_, ignored);
+        std::filesystem::remove_all(root_.path(), ignored);
         ::_exit(0);
     }
 
-    std::filesystem::path root_;
+    ScratchFolder root_{"zorv-test"}; // removed with the object
 };
 
 } // namespace zorv::testing
