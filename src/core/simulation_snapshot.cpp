@@ -3,7 +3,8 @@
 namespace zorv {
 
 template <class Record>
-SimulationSnapshot::KeptCollection<Record>::KeptCollection(const KeyedCollection<std::shared_ptr<Record>>& kept)
+SimulationSnapshot::KeptCollection<Record>::KeptCollection(
+    const KeyedCollection<std::shared_ptr<Record>>& kept)
     : records(kept)
 {
     values.reserve(static_cast<std::size_t>(kept.size()));

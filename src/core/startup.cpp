@@ -70,7 +70,8 @@ std::string StartUpErrorText(int number, const std::string& description)
 
 } // namespace
 
-bool InitializeProgram(Simulation& sim, Dialogs& dialogs, MainWindowServices& window, const ResumeInstead& resume)
+bool InitializeProgram(Simulation& sim, Dialogs& dialogs, MainWindowServices& window,
+                       const ResumeInstead& resume)
 {
     // Running out of memory in any step ends the program, also where a
     // procedure has turned the failed allocation into its error 7.

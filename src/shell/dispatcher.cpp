@@ -394,7 +394,8 @@ void Dispatcher::OpenEditInputs(bool modal)
 
 bool Dispatcher::EndOpenCells(RefusedEdit refused)
 {
-    return std::ranges::all_of(screensTyping(), [refused](QWidget* area) { return CommitOpenEdits(*area, refused); });
+    return std::ranges::all_of(screensTyping(),
+                               [refused](QWidget* area) { return CommitOpenEdits(*area, refused); });
 }
 
 void Dispatcher::StoreOpenCells()

@@ -79,8 +79,8 @@ std::filesystem::path EndedSessions::folder() const
 // "<title> (ended <key>).zsim": the user sees it when it is set aside.
 std::filesystem::path EndedSessions::ownCopy(const Simulation& sim) const
 {
-    return folder() / (WithoutSimulationExtension(sim.SimulationFileName) + " (ended " + key_.toStdString() + ")" +
-                       kSimulationExtension);
+    return folder() / (WithoutSimulationExtension(sim.SimulationFileName) + " (ended " + key_.toStdString() +
+                       ")" + kSimulationExtension);
 }
 
 bool EndedSessions::Keep(const Simulation& sim)
@@ -90,7 +90,8 @@ bool EndedSessions::Keep(const Simulation& sim)
     const std::filesystem::path copy = ownCopy(sim);
     if (!SaveSimulationFile(sim, copy).written())
         return false;
-    const std::filesystem::path before = store_.value(Group(key_) + QLatin1Char('/') + kCopyKey).toByteArray().toStdString();
+    const std::filesystem::path before =
+        store_.value(Group(key_) + QLatin1Char('/') + kCopyKey).toByteArray().toStdString();
     record({key_, sim.SimulationFolder, sim.SimulationFileName, copy});
     if (store_.status() != QSettings::NoError)
         return false;
@@ -134,7 +135,8 @@ void EndedSessions::removeCopy(const std::filesystem::path& copy) const
 
 void EndedSessions::ForgetOwn()
 {
-    const std::filesystem::path copy = store_.value(Group(key_) + QLatin1Char('/') + kCopyKey).toByteArray().toStdString();
+    const std::filesystem::path copy =
+        store_.value(Group(key_) + QLatin1Char('/') + kCopyKey).toByteArray().toStdString();
     Forget({key_, {}, {}, copy});
     // A copy whose record could not be written.
     std::error_code unknown;
@@ -220,7 +222,8 @@ std::string EndedSessions::SetAside(const KeptSession* resumed)
     for (const auto& [copy, copyOnly] : copies) {
         if (!std::filesystem::is_regular_file(copy, unknown))
             continue;
-        const std::filesystem::path to = FreeName(simulations, copyOnly ? "Kept changes.zsim" : copy.filename());
+        const std::filesystem::path to =
+            FreeName(simulations, copyOnly ? "Kept changes.zsim" : copy.filename());
         const bool done = copyOnly ? std::filesystem::copy_file(copy, to, unknown) : Move(copy, to);
         moved.push_back(done ? to : copy);
     }

@@ -29,9 +29,9 @@ namespace zorv {
 
 // A kept copy and the user's file it belongs to.
 struct KeptSession {
-    QString key;            // its record; empty for the one record of earlier versions
-    std::string folder;     // the user's file's folder, with its closing separator
-    std::string file;       // and name, as the bytes the system names them by
+    QString key;        // its record; empty for the one record of earlier versions
+    std::string folder; // the user's file's folder, with its closing separator
+    std::string file;   // and name, as the bytes the system names them by
     std::filesystem::path copy;
 };
 

@@ -290,8 +290,9 @@ void FileCommands::NewSimulation()
     const std::string chosen = askSavePath(SimulationDialogFolder(sim), sim.SimulationFileName);
     bool saved = false;
     if (!chosen.empty()) {
-        saved = saveTo(WithSimulationExtension(chosen), WithoutSimulationExtension(GetFileNameFromPath(chosen)))
-                    .written();
+        saved =
+            saveTo(WithSimulationExtension(chosen), WithoutSimulationExtension(GetFileNameFromPath(chosen)))
+                .written();
         if (saved)
             takeFileOf(chosen);
     }

@@ -4,14 +4,14 @@
 #include "core/sample_simulations.h"
 #include "core/settings_file.h"
 #include "core/simulation_file.h"
-#include "core/startup.h"
 #include "core/simulation_snapshot.h"
+#include "core/startup.h"
 #include "core/unreadable_copies.h"
 #include "shell/ended_sessions.h"
 #include "shell/event_handler.h"
 #include "shell/file_commands.h"
-#include "shell/pending_edits.h"
 #include "shell/main_window.h"
+#include "shell/pending_edits.h"
 #include "shell/program_texts.h"
 #include "shell/recent_files.h"
 #include "shell/splash_screen.h"
@@ -23,8 +23,8 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
-#include <QLockFile>
 #include <QGuiApplication>
+#include <QLockFile>
 #include <QScreen>
 #include <QTimer>
 
@@ -59,9 +59,11 @@ const char* const kDocumentSubfolders[] = {"", "Simulations", "Feed Libraries", 
 // Whether path names the simulation's current file.
 bool IsCurrentFile(const Simulation& sim, const std::filesystem::path& path)
 {
-    const std::filesystem::path current = std::filesystem::path(sim.SimulationFolder) / sim.SimulationFileName;
+    const std::filesystem::path current =
+        std::filesystem::path(sim.SimulationFolder) / sim.SimulationFileName;
     std::error_code unknown;
-    return current.lexically_normal() == path.lexically_normal() || std::filesystem::equivalent(current, path, unknown);
+    return current.lexically_normal() == path.lexically_normal() ||
+           std::filesystem::equivalent(current, path, unknown);
 }
 
 } // namespace
@@ -114,7 +116,8 @@ bool MainWindow::Load(const StartOptions& options)
             splash.exec();
         }
         createDataFolders();
-        if (!InitializeProgram(sim, context_.dialogs, *this, [this](Simulation&) { return resumeEndedSession(); })) {
+        if (!InitializeProgram(sim, context_.dialogs, *this,
+                               [this](Simulation&) { return resumeEndedSession(); })) {
             goOn = false;
             return;
         }
@@ -166,8 +169,8 @@ bool MainWindow::resumeEndedSession()
 {
     const Simulation& sim = context_.sim;
     for (const KeptSession& kept : ended_->Recorded()) {
-        if (kept.file.empty() || kept.file == kDefaultSimulationFileName || kept.file != sim.SimulationFileName ||
-            kept.folder != sim.SimulationFolder)
+        if (kept.file.empty() || kept.file == kDefaultSimulationFileName ||
+            kept.file != sim.SimulationFileName || kept.folder != sim.SimulationFolder)
             continue;
         if (files_->ResumeKeptSimulation(kept.copy)) {
             resumed_ = kept;
@@ -415,7 +418,8 @@ std::optional<std::string> MainWindow::keepForTheNextStart(KeptBy by)
     std::optional<std::string> written = SimulationFileBytes(sim);
     if (sessionSaved_ && written == sessionSaved_)
         return written;
-    const bool ownFile = sim.SimulationFileName != kDefaultSimulationFileName && may != EndMayWrite::NotTheUsersFiles;
+    const bool ownFile =
+        sim.SimulationFileName != kDefaultSimulationFileName && may != EndMayWrite::NotTheUsersFiles;
     const bool saved = ownFile && by == KeptBy::End && sim.AutoSaveOnExit && saveOnExit();
     if (ownFile && !saved && files_->DiffersFromSaved(written))
         ended_->Keep(sim);

@@ -73,7 +73,8 @@ TEST_P(HeldStepsTest, WaitsUntilTheCommandsLastMessageIsAnswered)
 INSTANTIATE_TEST_SUITE_P(Moments, HeldStepsTest,
                          ::testing::Values(Held::DuringTheWork, Held::WhileTheMessageIsOpen),
                          [](const ::testing::TestParamInfo<Held>& info) {
-                             return info.param == Held::DuringTheWork ? "DuringTheWork" : "WhileTheMessageIsOpen";
+                             return info.param == Held::DuringTheWork ? "DuringTheWork"
+                                                                      : "WhileTheMessageIsOpen";
                          });
 
 } // namespace

@@ -72,9 +72,9 @@ class User {
             QDir(root.path()).mkpath(QString::fromLatin1(folder));
         environment = QProcessEnvironment::systemEnvironment();
         for (const auto& [variable, folder] :
-             {std::pair{"HOME", "home"}, std::pair{"XDG_CONFIG_HOME", "config"}, std::pair{"XDG_DATA_HOME", "data"},
-              std::pair{"XDG_CACHE_HOME", "cache"}, std::pair{"XDG_STATE_HOME", "state"},
-              std::pair{"TMPDIR", "tmp"}})
+             {std::pair{"HOME", "home"}, std::pair{"XDG_CONFIG_HOME", "config"},
+              std::pair{"XDG_DATA_HOME", "data"}, std::pair{"XDG_CACHE_HOME", "cache"},
+              std::pair{"XDG_STATE_HOME", "state"}, std::pair{"TMPDIR", "tmp"}})
             environment.insert(QString::fromLatin1(variable), root.filePath(QString::fromLatin1(folder)));
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         QSettings store(storePath(), QSettings::IniFormat);
@@ -125,9 +125,9 @@ class User {
     {
         auto program = std::make_unique<QProcess>();
         QProcessEnvironment own = environment;
-        const QString folder = runtime.isEmpty() ? QDir(root.path()).filePath(
-                                                       QStringLiteral("runtime-%1").arg(++programs))
-                                                 : runtime;
+        const QString folder = runtime.isEmpty()
+                                   ? QDir(root.path()).filePath(QStringLiteral("runtime-%1").arg(++programs))
+                                   : runtime;
         QDir().mkpath(folder);
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         own.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder);
@@ -160,11 +160,15 @@ class User {
         store.beginGroup(QString::fromLatin1(kEndedSessionSettings));
         std::vector<std::string> counts;
         for (const QString& instance : store.childGroups())
-            counts.push_back(CountIn(store.value(instance + QStringLiteral("/KeptFile")).toByteArray().toStdString()));
+            counts.push_back(
+                CountIn(store.value(instance + QStringLiteral("/KeptFile")).toByteArray().toStdString()));
         std::sort(counts.begin(), counts.end());
         return counts;
     }
-    std::string defaultSimulationCount() const { return CountIn(DefaultSimulationFilePath(dataFolder).string()); }
+    std::string defaultSimulationCount() const
+    {
+        return CountIn(DefaultSimulationFilePath(dataFolder).string());
+    }
     // The file the settings name as the current one.
     std::string settingsName() const
     {
@@ -241,7 +245,8 @@ TEST(KeptWorkProcessTest, TwoInstancesEndedTogetherEachKeepTheirWork)
     // again.
     User& user = *users.front();
     auto next = user.start({});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return User::CountsUnder(user.simulationsFolder()).size() == 1; }, kStartMs))
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return User::CountsUnder(user.simulationsFolder()).size() == 1; }, kStartMs))
         << "nothing set aside";
     EXPECT_EQ(User::CountsUnder(user.simulationsFolder()), std::vector<std::string>{"133"});
     ::kill(static_cast<pid_t>(next->processId()), SIGTERM);

@@ -44,8 +44,8 @@
 #include "screens/inputs/edit_inputs_window.h"
 #include "screens/inputs/group_columns_view.h"
 #include "screens/optimizer/iterative_tab.h"
-#include "screens/optimizer/least_cost_run_texts_view.h"
 #include "screens/optimizer/least_cost_ration_view.h"
+#include "screens/optimizer/least_cost_run_texts_view.h"
 #include "screens/optimizer/least_cost_tab.h"
 #include "screens/optimizer/optimizer_screen.h"
 #include "screens/reports/reports_screen.h"
@@ -690,16 +690,20 @@ const Moment kMoments[] = {
     // Save As "Variant": its dialog, then "Simulation Data File Saved"; or
     // its failure.
     {"SaveAsBefore", SaveAsVariant, nullptr, 1, false, "before", "before", "Variant.zsim", "absent"},
-    {"SaveAsInItsDialog", SaveAsVariant, "Save Simulation", 1, false, "before", "before", "Variant.zsim", "absent"},
+    {"SaveAsInItsDialog", SaveAsVariant, "Save Simulation", 1, false, "before", "before", "Variant.zsim",
+     "absent"},
     {"SaveAsInSaved", SaveAsVariant, kSimulationSavedTitle, 1, false, "120", "before", "Variant.zsim", "133"},
-    {"SaveAsInCannotSaveFile", SaveAsOntoAFolder, kCannotSaveTitle, 1, false, "before", "before", "Variant.zsim",
-     "(unreadable)"},
+    {"SaveAsInCannotSaveFile", SaveAsOntoAFolder, kCannotSaveTitle, 1, false, "before", "before",
+     "Variant.zsim", "(unreadable)"},
     {"SaveAsInPathNotFound", SaveAsIntoAMissingFolder, kSavePathNotFoundTitle, 1, false, "before", "before"},
     // New, Yes: the question, the dialog for the simulation, "Simulation
     // Saved", the dialog for the new one; or the save's failure.
-    {"NewInTheQuestion", NewSavingFirst, kNewSimulationTitle, 1, false, "before", "before", "Kept.zsim", "absent"},
-    {"NewInTheFirstDialog", NewSavingFirst, "Save Simulation", 1, false, "before", "before", "Kept.zsim", "absent"},
-    {"NewInSimulationSaved", NewSavingFirst, kCurrentSavedTitle, 1, false, "120", "before", "Kept.zsim", "133"},
+    {"NewInTheQuestion", NewSavingFirst, kNewSimulationTitle, 1, false, "before", "before", "Kept.zsim",
+     "absent"},
+    {"NewInTheFirstDialog", NewSavingFirst, "Save Simulation", 1, false, "before", "before", "Kept.zsim",
+     "absent"},
+    {"NewInSimulationSaved", NewSavingFirst, kCurrentSavedTitle, 1, false, "120", "before", "Kept.zsim",
+     "133"},
     {"NewInTheSecondDialog", NewSavingFirst, "Save Simulation", 2, false, "120", kNewSimulation, "Kept.zsim",
      "133"},
     {"NewInCannotSaveFile", NewFailingToSave, kCannotSaveTitle, 1, false, "before", "before", "Kept.zsim",

@@ -197,7 +197,8 @@ TEST_F(ProgramEndedBySignalTest, TheNextStartResumesWhatTheEndKept)
         store.beginGroup(QString::fromLatin1(kEndedSessionSettings));
         const QStringList instances = store.childGroups();
         return std::ranges::any_of(instances, [&store](const QString& instance) {
-            return store.value(instance + QStringLiteral("/SimulationFileName")).toByteArray() == "Dairy Herd.zsim";
+            return store.value(instance + QStringLiteral("/SimulationFileName")).toByteArray() ==
+                   "Dairy Herd.zsim";
         });
     };
     const QByteArray keptBytes = FileContents(DefaultSimulationFilePath(dataFolder).string());

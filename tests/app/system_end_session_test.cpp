@@ -115,9 +115,10 @@ class ProgramUnderSessionManagerTest : public ::testing::Test {
             for (const auto& [name, value] : variables)
                 environment.insert(QString::fromStdString(name), QString::fromStdString(value));
         for (const auto& [variable, folder] :
-             {std::pair{"HOME", "home"}, std::pair{"XDG_CONFIG_HOME", "config"}, std::pair{"XDG_DATA_HOME", "data"},
-              std::pair{"XDG_CACHE_HOME", "cache"}, std::pair{"XDG_STATE_HOME", "state"},
-              std::pair{"XDG_RUNTIME_DIR", "runtime"}, std::pair{"TMPDIR", "tmp"}})
+             {std::pair{"HOME", "home"}, std::pair{"XDG_CONFIG_HOME", "config"},
+              std::pair{"XDG_DATA_HOME", "data"}, std::pair{"XDG_CACHE_HOME", "cache"},
+              std::pair{"XDG_STATE_HOME", "state"}, std::pair{"XDG_RUNTIME_DIR", "runtime"},
+              std::pair{"TMPDIR", "tmp"}})
             environment.insert(QString::fromLatin1(variable), root.filePath(QString::fromLatin1(folder)));
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         program.setProcessEnvironment(environment);
@@ -148,7 +149,8 @@ class ProgramUnderSessionManagerTest : public ::testing::Test {
         store.beginGroup(QString::fromLatin1(kEndedSessionSettings));
         std::vector<std::string> counts;
         for (const QString& instance : store.childGroups())
-            counts.push_back(CountIn(store.value(instance + QStringLiteral("/KeptFile")).toByteArray().toStdString()));
+            counts.push_back(
+                CountIn(store.value(instance + QStringLiteral("/KeptFile")).toByteArray().toStdString()));
         return counts;
     }
     std::string defaultSimulation() const { return CountIn(DefaultSimulationFilePath(dataFolder).string()); }
@@ -170,7 +172,8 @@ TEST_F(ProgramUnderSessionManagerTest, ACheckpointLeavesItRunningAndAShutdownEnd
     ASSERT_TRUE(QFile::remove(QString::fromStdString(DefaultSimulationFilePath(dataFolder).string())));
 
     for (const InteractStyle style : {InteractStyle::None, InteractStyle::Any}) {
-        SCOPED_TRACE(style == InteractStyle::None ? "a checkpoint, interact none" : "a checkpoint, interact any");
+        SCOPED_TRACE(style == InteractStyle::None ? "a checkpoint, interact none"
+                                                  : "a checkpoint, interact any");
         ASSERT_TRUE(manager.saveYourself(SaveType::Both, false, style, false));
         const SaveOutcome outcome = manager.waitForSaveDone(kWaitMs);
         EXPECT_TRUE(outcome.done) << manager.eventText();

@@ -79,8 +79,8 @@ class SystemEndTest : public DairyHerdTest {
   public:
     using ShellTest::dialogs;
     using ShellTest::folder;
-    using ShellTest::store;
     using ShellTest::sim;
+    using ShellTest::store;
     using ShellTest::window;
 
     void start(bool autoSave)
@@ -295,15 +295,14 @@ TEST_F(SystemEndTest, DuringTheStartUpNothingIsWritten)
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(defaultFile())));
 }
 
-// A session manager's checkpoint: nothing is asked, the program goes on, the count typed with Enter stays in memory and
-// the one typed in the open cell stays open there. The settings and the
-// default simulation are written with what is typed (a value a grid refuses
-// left out), the herd's file is not (auto-save is for the exit), and the
-// record says the default simulation holds changes the herd's file lacks.
+// A session manager's checkpoint: nothing is asked, the program goes on, the count typed with Enter stays in
+// memory and the one typed in the open cell stays open there. The settings and the default simulation are
+// written with what is typed (a value a grid refuses left out), the herd's file is not (auto-save is for the
+// exit), and the record says the default simulation holds changes the herd's file lacks.
 struct CheckpointCase {
     const char* name;
-    const char* typed;     // in the Edit Inputs window's open cell
-    const char* written;   // what the default simulation file holds
+    const char* typed;   // in the Edit Inputs window's open cell
+    const char* written; // what the default simulation file holds
     bool recordWritten;
 };
 
@@ -351,7 +350,9 @@ TEST_P(CheckpointTest, ASessionSaveAsksNothingAndEndsNothing)
 INSTANTIATE_TEST_SUITE_P(Requests, CheckpointTest,
                          ::testing::Values(CheckpointCase{"AnEntryOpen", "133", "133 55 Minerals", true},
                                            CheckpointCase{"ARefusedEntry", "9000", "120 55 Minerals", false}),
-                         [](const ::testing::TestParamInfo<CheckpointCase>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<CheckpointCase>& info) {
+                             return info.param.name;
+                         });
 
 // A logout: the request, then the Quit the manager's die message brings.
 // The program ends without a question and before any window is closed (the
@@ -366,7 +367,8 @@ TEST_F(SystemEndTest, ALogoutEndsWithoutAQuestionAfterTheRequest)
     countTyped(QStringLiteral("133"), true);
     logout();
     EXPECT_TRUE(dialogs.asked.empty()) << dialogs.asked.front().message.title;
-    EXPECT_TRUE(dialogs.unanswered.empty()) << "a window was closed first: " << dialogs.unanswered.front().message.title;
+    EXPECT_TRUE(dialogs.unanswered.empty())
+        << "a window was closed first: " << dialogs.unanswered.front().message.title;
     EXPECT_EQ(held(defaultFile()), "133 55 Minerals");
     EXPECT_TRUE(FileContents(herdFile.toStdString()) == herdBefore) << "written after the request";
     EXPECT_TRUE(store.childGroups().contains(QString::fromLatin1(kEndedSessionSettings)));

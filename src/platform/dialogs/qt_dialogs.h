@@ -22,7 +22,7 @@ public:
     void stopAsking() override { asking_ = false; }
     void askAgain() override { asking_ = true; }
 
-private:
+  private:
     QWidget* parent() const;
     std::optional<std::string> chooseFile(const FileRequest& request, bool save);
 

@@ -204,8 +204,13 @@ std::vector<GroupGrid::KeptEdit> GroupGrid::keptEdits() const
         for (int col = 1; col < cols(); ++col) {
             if (!cells_.edited(row, col))
                 continue;
-            KeptEdit edit{groups_[static_cast<std::size_t>(row - 1)], col, {}, 0, cells_.text(row, kAnimalType),
-                          cells_.text(row, col), cells_.stored(row, col)};
+            KeptEdit edit{groups_[static_cast<std::size_t>(row - 1)],
+                          col,
+                          {},
+                          0,
+                          cells_.text(row, kAnimalType),
+                          cells_.text(row, col),
+                          cells_.stored(row, col)};
             if (isQuantity(col)) {
                 edit.col = -1;
                 edit.feed = feedOf(col).feed;

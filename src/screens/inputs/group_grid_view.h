@@ -18,37 +18,37 @@ namespace zorv::inputs {
 
 class GroupGrid {
 public:
-    // Builds the grid from the simulation in the units, basis and number
-    // style in force. A relative milk production outside 1 to 9 becomes 5
-    // in the group. With keepEdits the cells edited since the last fill keep
-    // their texts (the same group and column, shown in the convention now
-    // in force) where the group still holds the value they were edited on;
-    // every other cell shows the stored data. The group's quantity edits
-    // also give way where a command replaced its ration whole since the
-    // last fill (rationReplaced), whatever amounts it left.
-    void fill(Simulation& sim, bool keepEdits);
-    // A command replaced the group's ration whole (an optimizer's run, a
-    // Reset): its quantity edits give way at the next fill.
-    void rationReplaced(const AnimalGroupClass& group);
+  // Builds the grid from the simulation in the units, basis and number
+  // style in force. A relative milk production outside 1 to 9 becomes 5
+  // in the group. With keepEdits the cells edited since the last fill keep
+  // their texts (the same group and column, shown in the convention now
+  // in force) where the group still holds the value they were edited on;
+  // every other cell shows the stored data. The group's quantity edits
+  // also give way where a command replaced its ration whole since the
+  // last fill (rationReplaced), whatever amounts it left.
+  void fill(Simulation& sim, bool keepEdits);
+  // A command replaced the group's ration whole (an optimizer's run, a
+  // Reset): its quantity edits give way at the next fill.
+  void rationReplaced(const AnimalGroupClass& group);
 
-    const EditedCells& cells() const { return cells_; }
-    int rows() const { return cells_.rows(); }
-    int cols() const { return cells_.cols(); }
-    const std::string& text(int row, int col) const { return cells_.text(row, col); }
-    const GridConvention& convention() const { return shown_; }
+  const EditedCells& cells() const { return cells_; }
+  int rows() const { return cells_.rows(); }
+  int cols() const { return cells_.cols(); }
+  const std::string& text(int row, int col) const { return cells_.text(row, col); }
+  const GridConvention& convention() const { return shown_; }
 
-    BeforeEditAnswer beforeEdit(int row, int col) const;
-    // Whether the typed text may replace the cell's: a cell holding a number
-    // takes only a number of its column's range.
-    bool accepts(int row, int col, const std::string& typed) const;
-    // The cell now holds text: it and the dependent cells of its row are
-    // written; the cells written are returned, the edited one first.
-    std::vector<CellRef> afterEdit(int row, int col, const std::string& text);
+  BeforeEditAnswer beforeEdit(int row, int col) const;
+  // Whether the typed text may replace the cell's: a cell holding a number
+  // takes only a number of its column's range.
+  bool accepts(int row, int col, const std::string& typed) const;
+  // The cell now holds text: it and the dependent cells of its row are
+  // written; the cells written are returned, the edited one first.
+  std::vector<CellRef> afterEdit(int row, int col, const std::string& text);
 
-    // Stores every edited cell into its group (found by name) and leaves each
-    // group's ration with one quantity per feed, in the order of the feeds
-    // collection.
-    void writeBack(Simulation& sim) const;
+  // Stores every edited cell into its group (found by name) and leaves each
+  // group's ration with one quantity per feed, in the order of the feeds
+  // collection.
+  void writeBack(Simulation& sim) const;
 
 private:
     struct FeedColumn {

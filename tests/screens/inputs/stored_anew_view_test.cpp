@@ -140,14 +140,16 @@ const StoreCase kCases[] = {
      [](Simulation& sim) { Cows(sim).QtyFed.at("Hay") = 10.004f; }, false, "10.00", HayFed, 10.004},
     {"AGroupInput", Grid::Groups, kSBW, "550", [](Simulation& sim) { Cows(sim).SBW = 520; }, false, "520",
      [](const Simulation& sim) { return Cows(sim).SBW; }, 520},
-    {"AGroupCount", Grid::Groups, kNumberInGroup, "125", [](Simulation& sim) { Cows(sim).NumberInGroup = 130; },
-     false, "130", [](const Simulation& sim) { return Cows(sim).NumberInGroup; }, 130},
-    {"AGroupText", Grid::Groups, kBreed, "Jersey", [](Simulation& sim) { Cows(sim).Breed = "Brown Swiss"; }, false,
-     "Brown Swiss", [](const Simulation& sim) { return Cows(sim).Breed == "Brown Swiss" ? 1.0 : 0.0; }, 1},
+    {"AGroupCount", Grid::Groups, kNumberInGroup, "125",
+     [](Simulation& sim) { Cows(sim).NumberInGroup = 130; }, false, "130",
+     [](const Simulation& sim) { return Cows(sim).NumberInGroup; }, 130},
+    {"AGroupText", Grid::Groups, kBreed, "Jersey", [](Simulation& sim) { Cows(sim).Breed = "Brown Swiss"; },
+     false, "Brown Swiss", [](const Simulation& sim) { return Cows(sim).Breed == "Brown Swiss" ? 1.0 : 0.0; },
+     1},
     {"AFeedNumber", Grid::Feeds, kCP, "20", [](Simulation& sim) { Hay(sim).CP = 19; }, false, "19.00",
      [](const Simulation& sim) { return Hay(sim).CP; }, 19},
-    {"AFeedCost", Grid::Feeds, kCost, "150", [](Simulation& sim) { Hay(sim).Cost = 100.001f; }, false, "100.00",
-     [](const Simulation& sim) { return Hay(sim).Cost; }, 100.001},
+    {"AFeedCost", Grid::Feeds, kCost, "150", [](Simulation& sim) { Hay(sim).Cost = 100.001f; }, false,
+     "100.00", [](const Simulation& sim) { return Hay(sim).Cost; }, 100.001},
     {"AFeedText", Grid::Feeds, kCategory, "Legume Forage",
      [](Simulation& sim) { Hay(sim).Category = "Byproduct Feed"; }, false, "Byproduct Feed",
      [](const Simulation& sim) { return Hay(sim).Category == "Byproduct Feed" ? 1.0 : 0.0; }, 1},
@@ -159,8 +161,8 @@ const StoreCase kCases[] = {
     // 12 x 2.20462 = 26.46 lb, read back as 26.46 / 2.20462.
     {"UnitsSwitched", Grid::Groups, kHayColumn, "12.00", [](Simulation& sim) { sim.Metric = false; }, true,
      "26.46", HayFed, 12.0021},
-    {"BasisSwitched", Grid::Groups, kHayColumn, "12.00", [](Simulation& sim) { sim.DryMatterBasis = false; }, true,
-     "30.00", HayFed, 12}, // 12 / 0.40
+    {"BasisSwitched", Grid::Groups, kHayColumn, "12.00", [](Simulation& sim) { sim.DryMatterBasis = false; },
+     true, "30.00", HayFed, 12}, // 12 / 0.40
     {"TheRationStoredAgainInItsLastBits", Grid::Groups, kHayColumn, "12.00",
      [](Simulation& sim) {
          Cows(sim).QtyFed.at("Hay") = Next(10, 3);
@@ -182,8 +184,8 @@ const StoreCase kCases[] = {
          Hay(sim).DM = 50;
      },
      true, "24.00", HayFed, 12},
-    {"AFeedAdded", Grid::Groups, kHayColumn, "12.00", [](Simulation& sim) { AddFeed(sim, MakeFeed("Straw", 90)); },
-     true, "12.00", HayFed, 12},
+    {"AFeedAdded", Grid::Groups, kHayColumn, "12.00",
+     [](Simulation& sim) { AddFeed(sim, MakeFeed("Straw", 90)); }, true, "12.00", HayFed, 12},
     {"AFeedRemoved", Grid::Groups, kHayColumn, "12.00",
      [](Simulation& sim) {
          sim.FeedsCollection.remove("Corn");
