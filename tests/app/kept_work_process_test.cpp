@@ -153,12 +153,16 @@ class User {
         return QString::fromStdString(ProgramDataFolder(dataFolder)) + QStringLiteral("/Ended Sessions");
     }
     QString simulationsFolder() const { return QString::fromStdString(SimulationsFolder(documents())); }
-    // The lactating cows' count of each record's copy, sorted.
+    // The lactating cows' count of what each record keeps, sorted.
     std::vector<std::string> recordedCounts() const
     {
         QSettings store(storePath(), QSettings::IniFormat);
-        store.beginGroup(QString::fromLatin1(kEndedSessionSettings));
         std::vector<std::string> counts;
+        // The record of earlier versions: the default simulation file holds
+        // its changes.
+        if (store.contains(kEndedSessionFileSetting))
+            counts.push_back(CountIn(DefaultSimulationFilePath(dataFolder).string()));
+        store.beginGroup(QString::fromLatin1(kEndedSessionSettings));
         for (const QString& instance : store.childGroups())
             counts.push_back(
                 CountIn(store.value(instance + QStringLiteral("/KeptFile")).toByteArray().toStdString()));
