@@ -105,15 +105,20 @@ void EndedSessions::Adopt(const KeptSession& kept)
     record({key_, kept.folder, kept.file, kept.copy});
     if (store_.status() != QSettings::NoError)
         return;
-    if (kept.key.isEmpty()) {
-        store_.beginGroup(QString::fromLatin1(kEndedSessionSettings));
-        store_.remove(kFolderKey);
-        store_.remove(kFileKey);
-        store_.endGroup();
-    } else {
-        store_.remove(Group(kept.key));
-    }
+    removeRecord(kept.key);
     store_.sync();
+}
+
+void EndedSessions::removeRecord(const QString& key)
+{
+    if (!key.isEmpty()) {
+        store_.remove(Group(key));
+        return;
+    }
+    store_.beginGroup(QString::fromLatin1(kEndedSessionSettings));
+    store_.remove(kFolderKey);
+    store_.remove(kFileKey);
+    store_.endGroup();
 }
 
 void EndedSessions::record(const KeptSession& kept)
@@ -176,15 +181,8 @@ std::vector<KeptSession> EndedSessions::Recorded() const
 
 void EndedSessions::Forget(const KeptSession& kept)
 {
-    if (kept.key.isEmpty()) {
-        store_.beginGroup(QString::fromLatin1(kEndedSessionSettings));
-        store_.remove(kFolderKey);
-        store_.remove(kFileKey);
-        store_.endGroup();
-    } else {
-        store_.remove(Group(kept.key));
-        removeCopy(kept.copy);
-    }
+    removeRecord(kept.key);
+    removeCopy(kept.copy);
     store_.sync();
 }
 
@@ -199,10 +197,7 @@ std::string EndedSessions::SetAside(const KeptSession* resumed)
             continue;
         recorded.insert(kept.copy);
         copies.emplace_back(kept.copy, kept.key.isEmpty());
-        if (kept.key.isEmpty())
-            Forget(kept);
-        else
-            store_.remove(Group(kept.key));
+        removeRecord(kept.key);
     }
     std::error_code unknown;
     for (const auto& entry : std::filesystem::directory_iterator(folder(), unknown)) {

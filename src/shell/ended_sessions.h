@@ -65,6 +65,8 @@ class EndedSessions {
   private:
     std::filesystem::path folder() const;
     void record(const KeptSession& kept);
+    // A record, of this version (key) or of earlier ones (no key).
+    void removeRecord(const QString& key);
     // A copy this object may remove: not the default simulation file, which
     // a record of earlier versions names.
     void removeCopy(const std::filesystem::path& copy) const;
