@@ -540,8 +540,6 @@ SaveResult SaveSimulationDataFile(Simulation& sim, const std::filesystem::path& 
     return SaveSimulationDataFile(sim, path, dialogs, window, sim.SimulationName);
 }
 
-namespace {
-
 SaveResult SaveAsItStands(const Simulation& sim, const std::filesystem::path& path, Dialogs& dialogs,
                           MainWindowServices& window, const std::string& name)
 {
@@ -552,8 +550,6 @@ SaveResult SaveAsItStands(const Simulation& sim, const std::filesystem::path& pa
     window.SetStatusBar("", "");
     return result;
 }
-
-} // namespace
 
 SaveResult SaveSimulationDataFile(Simulation& sim, const std::filesystem::path& path, Dialogs& dialogs,
                                   MainWindowServices& window, const std::string& name)

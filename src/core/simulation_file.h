@@ -131,6 +131,13 @@ SaveResult SaveSimulationDataFile(Simulation& sim, const std::filesystem::path& 
 SaveResult SaveSimulationDataFile(Simulation& sim, const std::filesystem::path& path, Dialogs& dialogs,
                                   MainWindowServices& window, const std::string& name);
 
+// Writes the simulation as it stands to path under the name given: the
+// screens' inputs are not taken again (the system's end has taken them, and
+// then put back what a command only had in hand, which a screen may still
+// show).
+SaveResult SaveAsItStands(const Simulation& sim, const std::filesystem::path& path, Dialogs& dialogs,
+                          MainWindowServices& window, const std::string& name);
+
 // Writes the simulation as it stands to the default simulation file, under
 // the name "ZORV Default Simulation Data": the exit, which calls it, has
 // taken the screens' inputs already (a session save has taken what is typed

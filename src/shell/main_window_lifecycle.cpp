@@ -402,8 +402,6 @@ std::optional<std::string> MainWindow::keepForTheNextStart(KeptBy by)
 {
     Simulation& sim = context_.sim;
     const EndMayWrite may = commands_->strictest();
-    if (const SimulationSnapshot* atStart = commands_->simulationAtStart())
-        atStart->PutBack(sim);
     if (by == KeptBy::End) {
         takeTypedWork(true, RefusedEdit::Dropped);
         dispatcher_->StoreInputsBeforeExit();
@@ -415,12 +413,18 @@ std::optional<std::string> MainWindow::keepForTheNextStart(KeptBy by)
         if (auto* window = dynamic_cast<PendingEdits*>(editInputs_.data()))
             window->writePendingEdits();
     }
+    // Last, so that nothing a screen shows of a command's change half done
+    // (a trial ration of the grid search) is stored over it.
+    if (const SimulationSnapshot* atStart = commands_->simulationAtStart())
+        atStart->PutBack(sim);
     std::optional<std::string> written = SimulationFileBytes(sim);
     if (sessionSaved_ && written == sessionSaved_)
         return written;
     const bool ownFile =
         sim.SimulationFileName != kDefaultSimulationFileName && may != EndMayWrite::NotTheUsersFiles;
-    const bool saved = ownFile && by == KeptBy::End && sim.AutoSaveOnExit && saveOnExit();
+    const bool saved =
+        ownFile && by == KeptBy::End && sim.AutoSaveOnExit &&
+        SaveAsItStands(sim, currentFilePath(), context_.dialogs, *this, sim.SimulationName).written();
     if (ownFile && !saved && files_->DiffersFromSaved(written))
         ended_->Keep(sim);
     else
@@ -436,14 +440,17 @@ void MainWindow::endNow()
     emit mustEndNow();
 }
 
+std::filesystem::path MainWindow::currentFilePath() const
+{
+    const Simulation& sim = context_.sim;
+    return std::filesystem::path(sim.SimulationFolder) / WithSimulationExtension(sim.SimulationFileName);
+}
+
 // Saves the user's simulation on the way out; a save the user gave up or
 // that failed keeps the program open, so nothing is lost.
 bool MainWindow::saveOnExit()
 {
-    const Simulation& sim = context_.sim;
-    const std::filesystem::path path =
-        std::filesystem::path(sim.SimulationFolder) / WithSimulationExtension(sim.SimulationFileName);
-    return SaveSimulationDataFile(context_.sim, path, context_.dialogs, *this).written();
+    return SaveSimulationDataFile(context_.sim, currentFilePath(), context_.dialogs, *this).written();
 }
 
 } // namespace zorv

@@ -104,6 +104,9 @@ struct Moment {
     // count, "unchanged", "(unreadable)".
     const char* otherFile = nullptr;
     const char* other = nullptr;
+    // With during: the turn of events of the work the end comes at (at a
+    // later turn the grid search has tried rations of its own).
+    int turn = 1;
 };
 
 struct Case {
@@ -277,6 +280,10 @@ class CommandEndTest : public DairyHerdTest, public ::testing::WithParamInterfac
         QEvent quit(QEvent::Quit);
         QCoreApplication::sendEvent(QCoreApplication::instance(), &quit);
     }
+    // The program takes a signal at the next turn of events: here, at this
+    // moment of the command, not at whichever later turn the work lets
+    // events run (a search may be over by then, its ration found).
+    static void signalHandled() { QCoreApplication::processEvents(); }
     void endComes()
     {
         triggered = true;
@@ -285,9 +292,11 @@ class CommandEndTest : public DairyHerdTest, public ::testing::WithParamInterfac
         switch (GetParam().end) {
         case End::Term:
             std::raise(SIGTERM);
+            signalHandled();
             break;
         case End::HangUp:
             std::raise(SIGHUP);
+            signalHandled();
             break;
         case End::Logout:
             sessionRequest();
@@ -304,13 +313,13 @@ class CommandEndTest : public DairyHerdTest, public ::testing::WithParamInterfac
         }
         handled = true;
     }
-    // The end comes at the first turn of events while long work runs.
+    // The end comes at the moment's turn of events while long work runs.
     void endDuringTheWork()
     {
         workWatch = new QTimer;
         workWatch->setInterval(0);
-        QObject::connect(workWatch, &QTimer::timeout, [this] {
-            if (!window->IsWorking())
+        QObject::connect(workWatch, &QTimer::timeout, [this, turns = 0]() mutable {
+            if (!window->IsWorking() || ++turns < GetParam().moment.turn)
                 return;
             workWatch->stop();
             endComes();
@@ -735,6 +744,8 @@ const Moment kMoments[] = {
     // The grid search.
     {"GridSearchInBeginOptimizer", ShortSearch, "Begin Optimizer?"},
     {"GridSearchDuringItsWork", LongSearch, "Begin Optimizer?", 1, true},
+    {"GridSearchWellIntoItsWork", LongSearch, "Begin Optimizer?", 1, true, "before", "before", nullptr,
+     nullptr, 3},
     {"GridSearchInOptimizerCancelled", CancelledSearch, kProgramTitle},
     // Reports.
     {"QuickReportDuringItsWork", QuickReport, nullptr, 1, true},
