@@ -146,12 +146,9 @@ bool MainWindow::Load(const StartOptions& options)
         started_ = true;
         emit started();
         // What ended sessions kept for other files is set aside where the
-        // user finds it; what this start resumed is its own until the user
-        // decides on it. Should this start be ended before here, all of it
+        // user finds it. Should this start be ended before here, all of it
         // is kept for the next.
         const std::string setAside = ended_->SetAside(resumed_ ? &*resumed_ : nullptr);
-        if (resumed_)
-            ended_->Adopt(*resumed_);
         if (!setAside.empty())
             context_.dialogs.inform(setAside, kKeptChangesTitle, MessageIcon::Information);
     });
@@ -174,6 +171,10 @@ bool MainWindow::resumeEndedSession()
             continue;
         if (files_->ResumeKeptSimulation(kept.copy)) {
             resumed_ = kept;
+            // Its own from here on, until the user decides on it: a file
+            // named on the command line and loaded after it, or a save,
+            // gives it up.
+            ended_->Adopt(kept);
             return true;
         }
         context_.dialogs.inform(WithKeptFileLine(kKeptCopyUnreadableText, KeepUnreadableFile(kept.copy)),
