@@ -93,7 +93,7 @@ int main(int argc, char** argv)
         [] { std::_Exit(EXIT_FAILURE); });
 
     zorv::SingleInstance instance;
-    const bool another = instance.anotherIsRunning();
+    const bool another = instance.anotherOrListen();
     if (another && !zorv::ConfirmSecondInstance(dialogs)) {
         // The running instance comes to the front; this one writes nothing.
         instance.activateOther();
@@ -117,7 +117,6 @@ int main(int argc, char** argv)
         std::_Exit(EXIT_SUCCESS);
     });
     if (!another) {
-        instance.listen();
         QObject::connect(&instance, &zorv::SingleInstance::activationRequested, &window, [&window] {
             if (window.isMinimized())
                 window.showNormal();

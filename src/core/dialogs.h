@@ -59,10 +59,14 @@ public:
     virtual std::optional<std::string> saveFile(const FileRequest& request) = 0;
 
     // No one is there to answer any more (the system is ending the
-    // program): from now on nothing shows, each message answers as closing
+    // program, or a session manager saves the session): from now on nothing
+    // shows, each message answers as closing
     // it would (ClosingAnswer), and input boxes and file dialogs come back
     // cancelled. Implementations that show anything override it.
     virtual void stopAsking() {}
+    // Everything shows again (a session manager's save, which asks nothing,
+    // is over).
+    virtual void askAgain() {}
 
     // Shorthand for a message with an OK button.
     void inform(const std::string& text, const std::string& title, MessageIcon icon = MessageIcon::None)

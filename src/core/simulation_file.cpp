@@ -537,24 +537,33 @@ SimulationLoadOutcome LoadDefaultSimulation(Simulation& sim, Dialogs& dialogs, M
 SaveResult SaveSimulationDataFile(Simulation& sim, const std::filesystem::path& path, Dialogs& dialogs,
                                   MainWindowServices& window)
 {
-    window.SetStatusBar("", "Updating Current Inputs...");
-    if (!sim.StartingUp)
-        window.RetrieveCurrentInputs();
+    return SaveSimulationDataFile(sim, path, dialogs, window, sim.SimulationName);
+}
+
+SaveResult SaveAsItStands(const Simulation& sim, const std::filesystem::path& path, Dialogs& dialogs,
+                          MainWindowServices& window, const std::string& name)
+{
     window.SetStatusBar("", "Saving Simulation Data File...");
     SaveResult result = SaveDataFile(
-        path, [&](LineWriter& out) { WriteSimulationFile(out, sim, sim.SimulationName); }, sim.Regional, dialogs,
+        path, [&](LineWriter& out) { WriteSimulationFile(out, sim, name); }, sim.Regional, dialogs,
         SaveRetry::Offer);
     window.SetStatusBar("", "");
     return result;
 }
 
+SaveResult SaveSimulationDataFile(Simulation& sim, const std::filesystem::path& path, Dialogs& dialogs,
+                                  MainWindowServices& window, const std::string& name)
+{
+    window.SetStatusBar("", "Updating Current Inputs...");
+    if (!sim.StartingUp)
+        window.RetrieveCurrentInputs();
+    return SaveAsItStands(sim, path, dialogs, window, name);
+}
+
 SaveResult SaveDefaultSimulation(Simulation& sim, Dialogs& dialogs, MainWindowServices& window)
 {
-    const std::string kept = sim.SimulationName;
-    sim.SimulationName = kDefaultSimulationName;
-    SaveResult result = SaveSimulationDataFile(sim, DefaultSimulationFilePath(sim.AppDataFolder), dialogs, window);
-    sim.SimulationName = kept;
-    return result;
+    return SaveAsItStands(sim, DefaultSimulationFilePath(sim.AppDataFolder), dialogs, window,
+                          kDefaultSimulationName);
 }
 
 } // namespace zorv

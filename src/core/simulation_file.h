@@ -124,12 +124,24 @@ SimulationLoadOutcome LoadSimulationDataFile(Simulation& sim, std::filesystem::p
 SimulationLoadOutcome LoadDefaultSimulation(Simulation& sim, Dialogs& dialogs, MainWindowServices& window);
 
 // Writes the simulation to path, pulling the current screen's edits first
-// (unless the program is starting up).
+// (unless the program is starting up), under its own name or the one given
+// (the file's third line).
 SaveResult SaveSimulationDataFile(Simulation& sim, const std::filesystem::path& path, Dialogs& dialogs,
                                   MainWindowServices& window);
+SaveResult SaveSimulationDataFile(Simulation& sim, const std::filesystem::path& path, Dialogs& dialogs,
+                                  MainWindowServices& window, const std::string& name);
 
-// Writes the simulation to the default simulation file, under the name
-// "ZORV Default Simulation Data".
+// Writes the simulation as it stands to path under the name given: the
+// screens' inputs are not taken again (the system's end has taken them, and
+// then put back what a command only had in hand, which a screen may still
+// show).
+SaveResult SaveAsItStands(const Simulation& sim, const std::filesystem::path& path, Dialogs& dialogs,
+                          MainWindowServices& window, const std::string& name);
+
+// Writes the simulation as it stands to the default simulation file, under
+// the name "ZORV Default Simulation Data": the exit, which calls it, has
+// taken the screens' inputs already (a session save has taken what is typed
+// without the screens showing it stored, and must not take it again).
 SaveResult SaveDefaultSimulation(Simulation& sim, Dialogs& dialogs, MainWindowServices& window);
 
 } // namespace zorv

@@ -44,7 +44,8 @@ bool HasLastSimulation(const Simulation& sim)
     return !sim.SimulationFolder.empty() || sim.SimulationFileName == kDefaultSimulationFileName;
 }
 
-void LoadSettingsAndSimulation(Simulation& sim, Dialogs& dialogs, MainWindowServices& window)
+void LoadSettingsAndSimulation(Simulation& sim, Dialogs& dialogs, MainWindowServices& window,
+                               const ResumeInstead& resume)
 {
     sim.StartingUp = true;
     sim.ProgramStarted = true;
@@ -54,10 +55,10 @@ void LoadSettingsAndSimulation(Simulation& sim, Dialogs& dialogs, MainWindowServ
     if (sim.NumberOfFeedLibraries() < 5)
         sim.FeedLibraries.assign(4, FeedLibraryEntry{});
     RestoreBuiltInFeedLibraries(sim);
-    if (HasLastSimulation(sim))
-        LoadDefaultSimulation(sim, dialogs, window);
-    else
+    if (!HasLastSimulation(sim))
         CreateDefaultSimulation(sim, window);
+    else if (!resume || !resume(sim))
+        LoadDefaultSimulation(sim, dialogs, window);
 }
 
 std::string StartUpErrorText(int number, const std::string& description)
@@ -69,7 +70,8 @@ std::string StartUpErrorText(int number, const std::string& description)
 
 } // namespace
 
-bool InitializeProgram(Simulation& sim, Dialogs& dialogs, MainWindowServices& window)
+bool InitializeProgram(Simulation& sim, Dialogs& dialogs, MainWindowServices& window,
+                       const ResumeInstead& resume)
 {
     // Running out of memory in any step ends the program, also where a
     // procedure has turned the failed allocation into its error 7.
@@ -79,7 +81,7 @@ bool InitializeProgram(Simulation& sim, Dialogs& dialogs, MainWindowServices& wi
     };
     try {
         try {
-            LoadSettingsAndSimulation(sim, dialogs, window);
+            LoadSettingsAndSimulation(sim, dialogs, window, resume);
         } catch (const ProgramError& e) {
             if (e.number() == ErrorNumber::OutOfMemory)
                 throw;

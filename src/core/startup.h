@@ -7,13 +7,22 @@
 #include "core/main_window_services.h"
 #include "core/simulation.h"
 
+#include <functional>
+
 namespace zorv {
 
 // Called once by the main window's load handler, after it has set
 // DocumentsFolder and AppDataFolder and created the data folders. False when
 // the program cannot go on (out of memory: the user has been told) and must
 // end.
-bool InitializeProgram(Simulation& sim, Dialogs& dialogs, MainWindowServices& window);
+//
+// resume, when given, is asked once the settings are read, before the
+// simulation they name is loaded: when it has put a simulation in place
+// itself (the changes the system's end kept for that file), it answers true
+// and nothing is loaded.
+using ResumeInstead = std::function<bool(Simulation&)>;
+bool InitializeProgram(Simulation& sim, Dialogs& dialogs, MainWindowServices& window,
+                       const ResumeInstead& resume = {});
 
 inline constexpr const char* kOutOfMemoryTitle = "Out of Memory";
 inline constexpr const char* kOutOfMemoryText =

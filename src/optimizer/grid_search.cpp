@@ -274,14 +274,14 @@ GridSearchResult RunIterativeOptimizer(Simulation& sim, const GridSearchRequest&
 
     GridSearchResult result;
     result.plannedEvaluations = EvaluationCount(request.ranges);
-    search.feedMinimums();
     result.estimate = SearchEstimate(request.costs, result.plannedEvaluations, request.constraints.size());
+    // The group is fed nothing new before the host agrees to the search.
     if (!host.ConfirmSearch(result.estimate)) {
-        search.group() = before;
         result.outcome = GridSearchOutcome::Declined;
         return result;
     }
 
+    search.feedMinimums();
     search.start(result.plannedEvaluations);
     result.evaluations = search.evaluations();
     result.progressMaximum = search.progressMaximum();

@@ -5,6 +5,8 @@
 #include "shell/event_handler.h"
 #include "shell/shell_services.h"
 
+#include <algorithm>
+
 namespace zorv {
 namespace {
 
@@ -171,7 +173,10 @@ std::string Dispatcher::MoveTo(const std::string& destination)
         }
         // A value refused there keeps the user on the screen, whose toolbar
         // button stays pressed, and the status bar says why.
-        if (EndsTheScreensEdits(sim, destination) && !shell_.ConfirmTypedWork(CommandOfMove(destination)))
+        const CommandScope move = EndsTheScreensEdits(sim, destination)
+                                      ? CommandScope(shell_, CommandOfMove(destination))
+                                      : CommandScope(shell_);
+        if (!move)
             return currentScreenName();
         shell_.SetStatusBar("", kWorkingStatus);
         if (destination == "New")
@@ -380,7 +385,8 @@ void Dispatcher::openGroupsScreen(const std::string& groupName, int tab)
 
 void Dispatcher::OpenEditInputs(bool modal)
 {
-    if (!shell_.ConfirmTypedWork(CommandKind::OpenInputs))
+    const CommandScope command(shell_, CommandKind::OpenInputs);
+    if (!command)
         return;
     RetrieveCurrentInputs();
     host_.ShowEditInputs(modal);
@@ -388,11 +394,27 @@ void Dispatcher::OpenEditInputs(bool modal)
 
 bool Dispatcher::EndOpenCells(RefusedEdit refused)
 {
+    return std::ranges::all_of(screensTyping(),
+                               [refused](QWidget* area) { return CommitOpenEdits(*area, refused); });
+}
+
+void Dispatcher::StoreOpenCells()
+{
+    for (QWidget* area : screensTyping())
+        StoreOpenEdits(*area);
+}
+
+// Where a value may be typed: the Mix Feeds screen while it is up, and the
+// screen shown.
+std::vector<QWidget*> Dispatcher::screensTyping()
+{
+    std::vector<QWidget*> areas;
     const Simulation& sim = context_.sim;
-    if (sim.OnMixFeedsScreen && !CommitOpenEdits(shell_.MixFeedsScreen(), refused))
-        return false;
-    const auto current = CurrentScreen(sim);
-    return !current || CommitOpenEdits(screen(*current), refused);
+    if (sim.OnMixFeedsScreen)
+        areas.push_back(&shell_.MixFeedsScreen());
+    if (const auto current = CurrentScreen(sim))
+        areas.push_back(&screen(*current));
+    return areas;
 }
 
 // A click on any node first takes the user from what the screen shows over
@@ -412,7 +434,7 @@ void Dispatcher::TreeNodeClicked(const TreeNode& node)
         if (node.kind == TreeNodeKind::Root || node.kind == TreeNodeKind::Mixes || node.kind == TreeNodeKind::Mix)
             return; // nothing happens
         const ShownThings before = Shown(sim);
-        if (shell_.ConfirmTypedWork(CommandOfNode(node)))
+        if (const CommandScope command(shell_, CommandOfNode(node)); command)
             actOnNode(node);
         if (Shown(sim) == before)
             shell_.Tree().ClickRefused();

@@ -15,6 +15,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace zorv {
 
@@ -70,12 +71,16 @@ class Dispatcher {
     // the keyboard in it (RefusedEdit::Stays). The commands reach it
     // through ShellServices::ConfirmTypedWork, which says why they stopped.
     bool EndOpenCells(RefusedEdit refused);
+    // The same for a session save: each entry is taken as Enter takes it and
+    // stays open, a refused one left out.
+    void StoreOpenCells();
     // The Edit Inputs window, in front of the main window (modal) or beside
     // it, over what the screen shown holds, a value being typed included;
     // nothing opens when that value is refused.
     void OpenEditInputs(bool modal);
 
   private:
+    std::vector<QWidget*> screensTyping();
     void actOnNode(const TreeNode& node);
     std::string moveToScreen(ScreenKind kind);
     void leaveCurrentScreen();

@@ -7,10 +7,10 @@
 #include "core/program_error.h"
 #include "core/save_dialog.h"
 #include "core/simulation_file.h"
+#include "shell/command_scope.h"
+#include "shell/ended_sessions.h"
 #include "shell/recent_files.h"
 #include "shell/shell_services.h"
-
-#include <QScopedValueRollback>
 
 #include <filesystem>
 
@@ -36,9 +36,6 @@ bool SameFolder(const std::string& a, const std::string& b)
     };
     return normal(a) == normal(b);
 }
-
-// Marks the current file as changing for as long as it lives.
-using FileChange = QScopedValueRollback<bool>;
 
 std::string FileErrorText(const ProgramError& error)
 {
@@ -83,8 +80,8 @@ std::string WithoutSimulationExtension(const std::string& title)
 }
 
 FileCommands::FileCommands(ShellContext& context, ShellServices& shell, RecentFilesMenu& recent,
-                           std::function<void(const std::string&)> toolbarClick)
-    : context_(context), shell_(shell), recent_(recent), toolbarClick_(std::move(toolbarClick))
+                           EndedSessions& ended, std::function<void(const std::string&)> toolbarClick)
+    : context_(context), shell_(shell), recent_(recent), ended_(ended), toolbarClick_(std::move(toolbarClick))
 {
 }
 
@@ -108,9 +105,14 @@ std::string FileCommands::askSavePath(const std::string& folder, const std::stri
     return context_.dialogs.saveFile(request).value_or(std::string{});
 }
 
-SaveResult FileCommands::saveTo(const std::string& path)
+SaveResult FileCommands::saveTo(const std::string& path, const std::string& name)
 {
-    return SaveSimulationDataFile(context_.sim, path, context_.dialogs, shell_);
+    return SaveSimulationDataFile(context_.sim, path, context_.dialogs, shell_, name);
+}
+
+void FileCommands::forgetEndedSession()
+{
+    ended_.ForgetOwn();
 }
 
 // The folder (with its closing separator) and title of a chosen file become
@@ -133,8 +135,12 @@ void FileCommands::RememberAsSaved()
 bool FileCommands::ChangedSinceSaved()
 {
     shell_.RetrieveCurrentInputs();
-    const std::optional<std::string> now = SimulationFileBytes(context_.sim);
-    return !now || !savedBytes_ || *now != *savedBytes_;
+    return DiffersFromSaved(SimulationFileBytes(context_.sim));
+}
+
+bool FileCommands::DiffersFromSaved(const std::optional<std::string>& bytes) const
+{
+    return !bytes || !savedBytes_ || *bytes != *savedBytes_;
 }
 
 bool FileCommands::maySetCurrentAside()
@@ -151,20 +157,20 @@ bool FileCommands::maySetCurrentAside()
 
 void FileCommands::LoadSimulation()
 {
-    if (!shell_.ConfirmTypedWork(CommandKind::Load))
+    CommandScope command(shell_, CommandKind::Load);
+    if (!command || !maySetCurrentAside())
         return;
-    if (!maySetCurrentAside())
-        return;
-    const FileChange changing(changingFile_, true);
-    load(OnUnreadable::KeepCurrent);
+    command.leaveUsersFiles();
+    load(OnUnreadable::KeepCurrent, command);
 }
 
 void FileCommands::LoadCommandLineFile(bool askToSaveFirst)
 {
+    CommandScope command(shell_);
     if (askToSaveFirst && !maySetCurrentAside())
         return;
-    const FileChange changing(changingFile_, true);
-    load(OnUnreadable::FallBack);
+    command.leaveUsersFiles();
+    load(OnUnreadable::FallBack, command);
 }
 
 bool FileCommands::ResumeKeptSimulation(const std::filesystem::path& kept)
@@ -174,14 +180,26 @@ bool FileCommands::ResumeKeptSimulation(const std::filesystem::path& kept)
     if (!read.ok())
         return false;
     // The file on disk is what Save, Load, New and the exit compare with.
-    RememberAsSaved();
+    const std::filesystem::path own = std::filesystem::path(sim.SimulationFolder) / sim.SimulationFileName;
+    SimulationFileRead onDisk = ReadSimulationFile(own, sim.Regional);
+    savedBytes_.reset();
+    if (onDisk.ok()) {
+        Simulation saved;
+        saved.Regional = sim.Regional;
+        saved.SimulationFileName = sim.SimulationFileName;
+        InstallSimulation(saved, std::move(onDisk.contents));
+        savedBytes_ = SimulationFileBytes(saved);
+    } else {
+        context_.dialogs.inform(ResumedInsteadText(own, onDisk.message()), kSimulationLoadErrorTitle,
+                                MessageIcon::Exclamation);
+    }
     std::filesystem::path path = kept;
     LoadSimulationDataFile(sim, path, context_.dialogs, shell_, std::move(read));
     shell_.SetViewMenuCaptions();
     return true;
 }
 
-void FileCommands::load(OnUnreadable onUnreadable)
+void FileCommands::load(OnUnreadable onUnreadable, CommandScope& command)
 {
     Simulation& sim = context_.sim;
     std::filesystem::path path;
@@ -208,6 +226,7 @@ void FileCommands::load(OnUnreadable onUnreadable)
             // that cannot be read: the user may have unsaved work in it.
             read = ReadSimulationFile(path, sim.Regional);
             if (!read->ok()) {
+                command.writeMemory();
                 context_.dialogs.inform(read->message() + "\r\n\r\n" + kCurrentSimulationKeptText,
                                         kSimulationLoadErrorTitle, MessageIcon::Critical);
                 return;
@@ -218,6 +237,7 @@ void FileCommands::load(OnUnreadable onUnreadable)
         shell_.SetViewMenuCaptions();
         showCaption();
         RememberAsSaved();
+        forgetEndedSession();
     } catch (const ProgramError& error) {
         if (error.hasLocation())
             throw; // a procedure's own failure: the error routine's
@@ -228,7 +248,8 @@ void FileCommands::load(OnUnreadable onUnreadable)
 
 void FileCommands::NewSimulation()
 {
-    if (!shell_.ConfirmTypedWork(CommandKind::New))
+    CommandScope command(shell_, CommandKind::New);
+    if (!command)
         return;
     Simulation& sim = context_.sim;
     if (!sim.OnParametersScreen) {
@@ -241,10 +262,6 @@ void FileCommands::NewSimulation()
         {kNewSimulationText, kNewSimulationTitle, MessageIcon::Question, MessageButtons::YesNoCancel, 1});
     if (answer == Answer::Cancel)
         return;
-    // From No, or from the file chosen for the simulation, on.
-    std::optional<FileChange> changing;
-    if (answer == Answer::No)
-        changing.emplace(changingFile_, true);
     if (answer == Answer::Yes) {
         // The dialog offers the file the user has open, in its own folder
         // as Save As does, so that Save writes that file; a simulation never
@@ -255,28 +272,29 @@ void FileCommands::NewSimulation()
                         sim.SimulationFileName);
         if (chosen.empty())
             return;
-        changing.emplace(changingFile_, true);
         // The current simulation is replaced only once it is safe on disk.
-        if (!saveTo(WithSimulationExtension(chosen)).written())
+        if (!saveTo(WithSimulationExtension(chosen), sim.SimulationName).written())
             return;
+        command.leaveUsersFiles();
         context_.dialogs.inform(kCurrentSavedText, kCurrentSavedTitle, MessageIcon::Information);
         takeFileOf(chosen);
     }
+    command.leaveUsersFiles();
     CreateDefaultSimulation(sim, shell_);
     shell_.SetUpParameters();
     shell_.ShowReplacedData();
     sim.SimulationFileName = kDefaultSimulationFileName;
     sim.SimulationName = kDefaultSimulationFileName;
+    forgetEndedSession();
 
     const std::string chosen = askSavePath(SimulationDialogFolder(sim), sim.SimulationFileName);
     bool saved = false;
     if (!chosen.empty()) {
-        sim.SimulationName = WithoutSimulationExtension(GetFileNameFromPath(chosen));
-        saved = saveTo(WithSimulationExtension(chosen)).written();
+        saved =
+            saveTo(WithSimulationExtension(chosen), WithoutSimulationExtension(GetFileNameFromPath(chosen)))
+                .written();
         if (saved)
             takeFileOf(chosen);
-        else
-            sim.SimulationName = kDefaultSimulationFileName;
     }
     if (!saved)
         shell_.SetUpParameters();
@@ -287,23 +305,26 @@ void FileCommands::NewSimulation()
 
 bool FileCommands::Save()
 {
-    if (!shell_.ConfirmTypedWork(CommandKind::Save))
+    const CommandScope command(shell_, CommandKind::Save);
+    if (!command)
         return false;
     Simulation& sim = context_.sim;
     shell_.RetrieveCurrentInputs();
     if (sim.SimulationFileName == kDefaultSimulationFileName) {
-        if (!saveTo(DefaultSimulationFilePath(sim.AppDataFolder).string()).written())
+        if (!saveTo(DefaultSimulationFilePath(sim.AppDataFolder).string(), sim.SimulationName).written())
             return false;
         RememberAsSaved();
+        forgetEndedSession();
         return true;
     }
     const std::string title = EndsWithExtension(sim.SimulationFileName)
                                   ? sim.SimulationFileName
                                   : WithSimulationExtension(sim.SimulationFileName);
     const std::string path = (std::filesystem::path(sim.SimulationFolder) / title).string();
-    if (!saveTo(path).written())
+    if (!saveTo(path, sim.SimulationName).written())
         return false;
     RememberAsSaved();
+    forgetEndedSession();
     showCaption();
     recent_.UpdateFileMenu(path);
     return true;
@@ -311,7 +332,8 @@ bool FileCommands::Save()
 
 void FileCommands::SaveAs()
 {
-    if (!shell_.ConfirmTypedWork(CommandKind::Save))
+    CommandScope command(shell_, CommandKind::Save);
+    if (!command)
         return;
     Simulation& sim = context_.sim;
     shell_.RetrieveCurrentInputs();
@@ -321,28 +343,25 @@ void FileCommands::SaveAs()
         shell_.SetUpTree();
         return;
     }
-    const FileChange changing(changingFile_, true);
     const std::string path = WithSimulationExtension(chosen);
-    const std::string previousName = sim.SimulationName;
-    sim.SimulationName = WithoutSimulationExtension(GetFileNameFromPath(chosen));
     bool written = false;
     try {
-        written = saveTo(path).written();
+        written = saveTo(path, WithoutSimulationExtension(GetFileNameFromPath(chosen))).written();
     } catch (const ProgramError& error) {
         if (error.hasLocation())
             throw;
         context_.dialogs.inform(FileErrorText(error), kErrorSavingInputFileTitle, MessageIcon::Critical);
     }
-    if (!written) {
-        sim.SimulationName = previousName;
+    if (!written)
         return;
-    }
+    command.leaveUsersFiles();
     context_.dialogs.inform(kSimulationSavedText, kSimulationSavedTitle, MessageIcon::Information);
     takeFileOf(chosen);
     showCaption();
     recent_.UpdateFileMenu(path);
     shell_.SetUpTree();
     RememberAsSaved();
+    forgetEndedSession();
 }
 
 void FileCommands::SetAutoSave(bool on)

@@ -7,6 +7,14 @@
 // Only a file that was written changes the caption and the recent list: a
 // save the user gave up, or one that failed (the user has been told why),
 // leaves them as they were, and the commands say "saved" only when it was.
+//
+// Each command opens its CommandScope. From the moment the simulation has
+// been written into another file than the current one (Save As, New
+// answered Yes) or the user has given it up for another (Load, a recent
+// file, New answered No) the system's end leaves the user's files alone:
+// the current file's name is no longer the file the simulation in memory
+// belongs to, or soon will not be. A save that fails, and a file chosen to
+// load that cannot be read, give the end the simulation in memory back.
 #pragma once
 
 #include "core/data_file_save.h"
@@ -19,13 +27,15 @@
 
 namespace zorv {
 
+class CommandScope;
+class EndedSessions;
 class RecentFilesMenu;
 class ShellServices;
 
 class FileCommands {
   public:
     // toolbarClick runs the toolbar's click handler for a button key.
-    FileCommands(ShellContext& context, ShellServices& shell, RecentFilesMenu& recent,
+    FileCommands(ShellContext& context, ShellServices& shell, RecentFilesMenu& recent, EndedSessions& ended,
                  std::function<void(const std::string&)> toolbarClick);
 
     void NewSimulation();
@@ -43,14 +53,19 @@ class FileCommands {
     // The simulation as it is now counts as unchanged: the start-up calls
     // this once it has loaded the simulation the program starts with.
     void RememberAsSaved();
-    // The start-up, with the current file loaded as saved: the simulation the
-    // system's end kept in `kept` (the default simulation file) takes its
-    // place under the current file's name and folder, counted as changed
-    // against the file. False, nothing changed, when `kept` cannot be read.
+    // The start-up, with the settings read: the simulation the system's end
+    // kept in `kept` is put in place under the current file's name and
+    // folder, counted as changed against the file as it is on disk. A file
+    // that cannot be read counts as holding nothing, and the user is told
+    // that its kept changes are open in its place. False, nothing changed,
+    // when `kept` cannot be read.
     bool ResumeKeptSimulation(const std::filesystem::path& kept);
     // Whether Save would write anything other than what the last Load, Save
     // or New left (the screens' inputs are stored first).
     bool ChangedSinceSaved();
+    // Whether a simulation file of these bytes (SimulationFileBytes) differs
+    // from it; one that no save could write counts as changed.
+    bool DiffersFromSaved(const std::optional<std::string>& bytes) const;
     // True when the file was written.
     bool Save();
     void SaveAs();
@@ -58,34 +73,30 @@ class FileCommands {
     void RecentFileChosen(int index);
     void ClearRecent();
 
-    // A command is changing the current file: from the moment the user has
-    // chosen the file to save into (Save As, New) or has given up the
-    // simulation in memory (Load, New answered No) until the command has
-    // taken its file as current or has stopped. Meanwhile the current file's
-    // name is no longer the file the simulation in memory belongs to, or
-    // soon will not be: the system's end leaves the user's files alone.
-    bool ChangingFile() const { return changingFile_; }
-
   private:
     enum class OnUnreadable { KeepCurrent, FallBack };
-    void load(OnUnreadable onUnreadable);
+    void load(OnUnreadable onUnreadable, CommandScope& command);
     // False when the user cancelled, or the save asked for was not written.
     bool maySetCurrentAside();
     std::string askSavePath(const std::string& folder, const std::string& proposedName);
-    SaveResult saveTo(const std::string& path);
+    // Writes the simulation to path with name as its own name (the file's
+    // third line): the simulation takes the name with the file, once it
+    // has been written (takeFileOf).
+    SaveResult saveTo(const std::string& path, const std::string& name);
+    // What the system's end kept of an ended session, now saved or given up.
+    void forgetEndedSession();
     void takeFileOf(const std::string& path);
     void showCaption();
 
     ShellContext& context_;
     ShellServices& shell_;
     RecentFilesMenu& recent_;
+    EndedSessions& ended_;
     std::function<void(const std::string&)> toolbarClick_;
     // What Save wrote, or would have written, right after the last Load,
     // Save or New: the simulation has changed when Save would write
     // anything else now.
     std::optional<std::string> savedBytes_;
-    // A command is changing the current file (ChangingFile).
-    bool changingFile_ = false;
 };
 
 inline constexpr const char* kCaptionPrefix = "Zorvan - ";

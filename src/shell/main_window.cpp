@@ -33,6 +33,9 @@ MainWindow::MainWindow(ShellContext& context, const ScreenFactories& screens, QW
     setWindowTitle(QStringLiteral("Zorvan"));
     setWindowIcon(ProgramEmblem());
 
+    ended_ = std::make_unique<EndedSessions>(context_.store, context_.sim);
+    commands_ = std::make_unique<CommandScopes>(
+        context_.sim, [this](std::function<void()> step) { QTimer::singleShot(0, this, std::move(step)); });
     workArea_ = new WorkArea(this);
     setCentralWidget(workArea_);
     tree_ = new ProgramTree(
@@ -50,8 +53,10 @@ MainWindow::MainWindow(ShellContext& context, const ScreenFactories& screens, QW
     updates_ = new UpdateCheck(context_, *this, this);
 
     connect(tree_, &ProgramTree::nodeClicked, this, [this](const TreeNode& node) {
-        RunHandler(context_.errorTrap, "frmTree", "Tree_NodeClick",
-                   [&] { dispatcher_->TreeNodeClicked(node); });
+        RunHandler(context_.errorTrap, "frmTree", "Tree_NodeClick", [&] {
+            const CommandScope command(*this);
+            dispatcher_->TreeNodeClicked(node);
+        });
     });
 }
 
@@ -288,10 +293,21 @@ bool MainWindow::takeTypedWork(bool editInputsToo, RefusedEdit refused)
     return !editInputsToo || window == nullptr || window->storePendingEdits(refused);
 }
 
+CommandScopes& MainWindow::Commands()
+{
+    return *commands_;
+}
+
 void MainWindow::ShowReplacedData()
 {
     if (auto* window = dynamic_cast<PendingEdits*>(editInputs_.data()))
         window->showReplacedData();
+}
+
+void MainWindow::RationReplaced(const std::string& groupName)
+{
+    if (auto* window = dynamic_cast<PendingEdits*>(editInputs_.data()))
+        window->rationReplaced(groupName);
 }
 
 void MainWindow::ShowMixFeedsScreen(bool shown)
@@ -363,6 +379,8 @@ void MainWindow::BeginWork(QWidget* liveControl, QWidget* progress, std::functio
 {
     if (workDepth_++ > 0)
         return;
+    work_.emplace(*this);
+    work_->keepSimulationAsItIs();
     workCancel_ = std::move(cancel);
     applyCommandState();
     const std::array<QWidget*, 2> kept = {liveControl, progress};
@@ -384,26 +402,12 @@ void MainWindow::EndWork()
     }
     lockedWidgets_.clear();
     applyCommandState();
-    if (endAfterWork_) {
-        // The system asked the program to end while the work ran: what the
-        // command still tells or asks after its work waits for no one, and
-        // the end follows it.
-        endAfterWork_ = false;
-        context_.dialogs.stopAsking();
-        QTimer::singleShot(0, this, [this] { EndWithoutQuestions(); });
-    }
-    // What was held back for the work's end, once the command has told what
-    // it tells.
-    for (std::function<void()>& step : std::exchange(afterWork_, {}))
-        QTimer::singleShot(0, this, std::move(step));
+    work_.reset();
 }
 
 void MainWindow::AfterWork(std::function<void()> step)
 {
-    if (workDepth_ == 0)
-        step();
-    else
-        afterWork_.push_back(std::move(step));
+    commands_->afterCommands(std::move(step));
 }
 
 bool MainWindow::IsWorking() const

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "shell/dispatcher.h"
+#include "shell/ended_sessions.h"
 #include "shell/screen_factories.h"
 #include "shell/shell_context.h"
 #include "shell/shell_services.h"
@@ -19,6 +20,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -64,20 +66,31 @@ class MainWindow : public QMainWindow, public ShellServices, private ScreenHost 
     bool HasStarted() const { return started_; }
     // The exit: true when the program may end, false when the user stays.
     bool ExitProgram();
-    // The system ends the program and no one can answer (SIGTERM, SIGHUP):
-    // the exit's writes that need no answer, also while a dialog or a
-    // message is open, then mustEndNow. During the start-up, and once the
-    // exit has run and the window closes, nothing is written; during long
-    // work the work is asked to stop and the end follows it.
+    // The system ends the program and no one can answer (SIGTERM, SIGHUP,
+    // a session manager's logout): what the exit writes without an answer,
+    // also while a dialog or a message is open, then mustEndNow. The
+    // simulation written is the one the open commands let the end write
+    // (CommandScope): memory as it is, or as it was when a command began to
+    // change it; while a command changes the current file the user's files
+    // are left alone. During the start-up, once the exit has run and the
+    // window closes, and when the simulation is as a session save last
+    // wrote it, nothing is written.
     void EndWithoutQuestions();
-    // A session manager ends the session (QGuiApplication::commitDataRequest):
-    // the exit as the close box runs it, its questions asked only when the
-    // manager lets the program ask (mayAsk) and no command stands half done
-    // (a dialog or message of a command open, long work, a file being
-    // changed), otherwise as EndWithoutQuestions; the program then ends
-    // (mustEndNow, a moment later). False only when the user answered the
-    // exit's question with Cancel: the manager is to cancel the shutdown.
-    bool SessionEnds(bool mayAsk);
+    // The application's Quit (a session manager's die message after its
+    // save, at a logout): the end without questions, before any window is
+    // closed. False for the Quit that follows the program's own exit, which
+    // ends the event loop.
+    bool QuitComes();
+    // A session manager saves the session (QGuiApplication::commitDataRequest,
+    // at a checkpoint and at a logout alike): asks nothing and ends nothing.
+    // It writes what an end would keep, from the simulation with what is
+    // being typed taken (an entry open, the Edit Inputs window's edits, the
+    // screens' values, a mix that does not add up kept) without changing
+    // memory, the screens, the window's edits or an open dialog: the
+    // settings, the default simulation and, for changes the user's file
+    // lacks, the resume record; never the user's file. During long work it
+    // writes the simulation as it was before the work, which goes on.
+    void SaveSession();
 
     // --- MainWindowServices ---
     void SetStatusBar(const std::string& location, const std::string& status) override;
@@ -104,7 +117,9 @@ class MainWindow : public QMainWindow, public ShellServices, private ScreenHost 
     void SelectCurrentTreeNode() override;
     Screen& ScreenOf(ScreenKind kind) override;
     bool ConfirmTypedWork(CommandKind command) override;
+    CommandScopes& Commands() override;
     void ShowReplacedData() override;
+    void RationReplaced(const std::string& groupName) override;
     void ShowMixFeedsScreen(bool shown) override;
     QWidget& MixFeedsScreen() override;
     void ShowFeedLibraryBrowser(const FeedImportTarget& target) override;
@@ -171,11 +186,15 @@ class MainWindow : public QMainWindow, public ShellServices, private ScreenHost 
     void showAbout();
     void selectTabAfterMove(const char* destination, ScreenKind kind, int tab, bool passEvents);
     bool saveOnExit();
+    // The current file's path, with its extension.
+    std::filesystem::path currentFilePath() const;
     bool writeExitFiles();
+    bool writeSettingsAndDefaultSimulation();
     bool resumeEndedSession();
-    void rememberEndedSession();
     bool writeWithoutQuestions();
-    bool commandWaits() const;
+    // Who keeps the simulation for the next start (keepForTheNextStart).
+    enum class KeptBy { End, SessionSave };
+    std::optional<std::string> keepForTheNextStart(KeptBy by);
     void endNow();
     // Ends what is being typed on the screen shown and, with editInputsToo,
     // stores the Edit Inputs window's edits (ConfirmTypedWork).
@@ -221,14 +240,22 @@ class MainWindow : public QMainWindow, public ShellServices, private ScreenHost 
     // The exit has run and the window is closing: the program is on its
     // way out at the user's request.
     bool exiting_ = false;
-    // The system asked for the end while long work ran.
-    bool endAfterWork_ = false;
-    // The work lock: its depth, the work's Cancel, and the controls it
-    // disabled (given back when it ends).
+    // What ended sessions kept for the next start, and what this one
+    // resumed.
+    std::unique_ptr<EndedSessions> ended_;
+    std::optional<KeptSession> resumed_;
+    // What the last session save wrote of the simulation: an end writes
+    // nothing while the simulation is still that.
+    std::optional<std::string> sessionSaved_;
+    // The commands open now.
+    std::unique_ptr<CommandScopes> commands_;
+    // The work lock: its depth, the work's Cancel, the controls it disabled
+    // (given back when it ends), and its scope, which keeps the simulation
+    // as it was when the work began.
     int workDepth_ = 0;
     std::function<void()> workCancel_;
     std::vector<QPointer<QWidget>> lockedWidgets_;
-    std::vector<std::function<void()>> afterWork_;
+    std::optional<CommandScope> work_;
 };
 
 inline constexpr const char* kConfirmExitText = "Are you sure you wish to quit?";

@@ -4,10 +4,14 @@
 #include "core/sample_simulations.h"
 #include "core/settings_file.h"
 #include "core/simulation_file.h"
+#include "core/simulation_snapshot.h"
 #include "core/startup.h"
+#include "core/unreadable_copies.h"
+#include "shell/ended_sessions.h"
 #include "shell/event_handler.h"
 #include "shell/file_commands.h"
 #include "shell/main_window.h"
+#include "shell/pending_edits.h"
 #include "shell/program_texts.h"
 #include "shell/recent_files.h"
 #include "shell/splash_screen.h"
@@ -20,6 +24,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLockFile>
 #include <QScreen>
 #include <QTimer>
 
@@ -42,11 +47,24 @@ constexpr int kStandardLeft = 10;
 constexpr int kStandardTop = 10;
 constexpr int kStandardWidth = 14000;
 constexpr int kStandardHeight = 10500;
+// How long an end waits for another instance's end to have written the
+// settings and the default simulation.
+constexpr int kEndLockMs = 5000;
 
 // The folders the program keeps its files in under the user's documents
 // and application-data folders.
 const char* const kDocumentSubfolders[] = {"", "Simulations", "Feed Libraries", "Feed Collections",
                                            "Feed Mixes"};
+
+// Whether path names the simulation's current file.
+bool IsCurrentFile(const Simulation& sim, const std::filesystem::path& path)
+{
+    const std::filesystem::path current =
+        std::filesystem::path(sim.SimulationFolder) / sim.SimulationFileName;
+    std::error_code unknown;
+    return current.lexically_normal() == path.lexically_normal() ||
+           std::filesystem::equivalent(current, path, unknown);
+}
 
 } // namespace
 
@@ -98,20 +116,24 @@ bool MainWindow::Load(const StartOptions& options)
             splash.exec();
         }
         createDataFolders();
-        if (!InitializeProgram(sim, context_.dialogs, *this)) {
+        if (!InitializeProgram(sim, context_.dialogs, *this,
+                               [this](Simulation&) { return resumeEndedSession(); })) {
             goOn = false;
             return;
         }
         restorePlacement();
         recent_->GetRecentFiles();
-        const bool resumed = resumeEndedSession();
+        const bool resumed = resumed_.has_value();
         sim.CommandLineFile.clear();
         if (!options.commandLineFile.empty()) {
             // A file named without a folder lies in the current folder.
             std::error_code ignored;
             sim.CommandLineFile =
                 std::filesystem::absolute(options.commandLineFile, ignored).lexically_normal().string();
-            files_->LoadCommandLineFile(resumed);
+            // The file resumed, named again (a file manager or a launcher
+            // starts the program on it), is open already, with its changes.
+            if (!resumed || !IsCurrentFile(sim, sim.CommandLineFile))
+                files_->LoadCommandLineFile(resumed);
             sim.CommandLineFile.clear();
         }
         // The simulation the program starts with is the one Load compares
@@ -123,10 +145,12 @@ bool MainWindow::Load(const StartOptions& options)
         sim.ProgramStarted = true;
         started_ = true;
         emit started();
-        // The record of an ended session is used once; should this start be
-        // ended before here, it is kept for the next.
-        context_.store.remove(QString::fromLatin1(kEndedSessionSettings));
-        context_.store.sync();
+        // What ended sessions kept for other files is set aside where the
+        // user finds it. Should this start be ended before here, all of it
+        // is kept for the next.
+        const std::string setAside = ended_->SetAside(resumed_ ? &*resumed_ : nullptr);
+        if (!setAside.empty())
+            context_.dialogs.inform(setAside, kKeptChangesTitle, MessageIcon::Information);
     });
     if (goOn && options.quietUpdateCheck)
         IgnoringErrors([&] { updates_->StartQuietCheck(); });
@@ -134,32 +158,30 @@ bool MainWindow::Load(const StartOptions& options)
 }
 
 // The system ended the last session while the simulation held changes its
-// own file did not (auto-save off): the default simulation file holds them,
-// and the settings store names the file (rememberEndedSession). When the
-// start has that file current, the changes take its place, counted as
-// changed: Save writes them, Load, New and the exit ask about them.
+// own file did not (EndedSessions). When the start-up opens that file, the
+// kept changes take its place, counted as changed: Save writes them, Load,
+// New and the exit ask about them. The newest kept for the file is taken;
+// a copy that cannot be read is kept aside and told of.
 bool MainWindow::resumeEndedSession()
 {
-    const QSettings& store = context_.store;
     const Simulation& sim = context_.sim;
-    const std::string folder =
-        store.value(QString::fromLatin1(kEndedSessionFolderSetting)).toByteArray().toStdString();
-    const std::string file =
-        store.value(QString::fromLatin1(kEndedSessionFileSetting)).toByteArray().toStdString();
-    if (file.empty() || file == kDefaultSimulationFileName || file != sim.SimulationFileName ||
-        folder != sim.SimulationFolder)
-        return false;
-    return files_->ResumeKeptSimulation(DefaultSimulationFilePath(sim.AppDataFolder));
-}
-
-void MainWindow::rememberEndedSession()
-{
-    const Simulation& sim = context_.sim;
-    context_.store.setValue(QString::fromLatin1(kEndedSessionFolderSetting),
-                            QByteArray::fromStdString(sim.SimulationFolder));
-    context_.store.setValue(QString::fromLatin1(kEndedSessionFileSetting),
-                            QByteArray::fromStdString(sim.SimulationFileName));
-    context_.store.sync();
+    for (const KeptSession& kept : ended_->Recorded()) {
+        if (kept.file.empty() || kept.file == kDefaultSimulationFileName ||
+            kept.file != sim.SimulationFileName || kept.folder != sim.SimulationFolder)
+            continue;
+        if (files_->ResumeKeptSimulation(kept.copy)) {
+            resumed_ = kept;
+            // Its own from here on, until the user decides on it: a file
+            // named on the command line and loaded after it, or a save,
+            // gives it up.
+            ended_->Adopt(kept);
+            return true;
+        }
+        context_.dialogs.inform(WithKeptFileLine(kKeptCopyUnreadableText, KeepUnreadableFile(kept.copy)),
+                                kKeptChangesTitle, MessageIcon::Exclamation);
+        ended_->Forget(kept);
+    }
+    return false;
 }
 
 // The window starts over the whole screen, its frame's corner at the
@@ -236,10 +258,13 @@ void MainWindow::closeEvent(QCloseEvent* event)
         return;
     }
     bool mayEnd = true;
+    bool answered = false;
     RunHandler(context_.errorTrap, "frmZORV", "MDIForm_QueryUnload", [&] {
         // The system's end has run the exit already.
-        if (!context_.sim.ClosingProgram && !ending_)
+        if (!context_.sim.ClosingProgram && !ending_) {
             mayEnd = ExitProgram();
+            answered = mayEnd;
+        }
     });
     if (!mayEnd) {
         event->ignore();
@@ -247,6 +272,9 @@ void MainWindow::closeEvent(QCloseEvent* event)
     }
     event->accept();
     exiting_ = true;
+    // The user has decided on what a session save kept for the next start.
+    if (answered)
+        ended_->ForgetOwn();
     emit programEnding();
 }
 
@@ -254,7 +282,8 @@ bool MainWindow::ExitProgram()
 {
     return Trapped("General", "ExitProgram", [&] {
         Simulation& sim = context_.sim;
-        if (!ConfirmTypedWork(CommandKind::Close))
+        const CommandScope command(*this, CommandKind::Close);
+        if (!command)
             return false;
         // Written whatever the user answers below.
         writeExitFiles();
@@ -286,8 +315,18 @@ bool MainWindow::ExitProgram()
 // the default simulation file was written.
 bool MainWindow::writeExitFiles()
 {
-    Simulation& sim = context_.sim;
     dispatcher_->StoreInputsBeforeExit();
+    return writeSettingsAndDefaultSimulation();
+}
+
+// The two are written by one instance at a time, so that two ended together
+// never leave the settings of one beside the default simulation of the
+// other.
+bool MainWindow::writeSettingsAndDefaultSimulation()
+{
+    Simulation& sim = context_.sim;
+    QLockFile oneAtATime(QString::fromStdString(ProgramDataFolder(sim.AppDataFolder) + "/end.lock"));
+    oneAtATime.tryLock(kEndLockMs);
     SaveDefaultDataFile(sim, context_.dialogs, *this);
     return SaveDefaultSimulation(sim, context_.dialogs, *this).written();
 }
@@ -298,76 +337,101 @@ void MainWindow::EndWithoutQuestions()
         endNow();
 }
 
-bool MainWindow::SessionEnds(bool mayAsk)
+bool MainWindow::QuitComes()
 {
-    if (!mayAsk || !started_ || ending_ || exiting_ || commandWaits()) {
-        // The writes now, while the manager waits for them (or, during long
-        // work, as soon as it is over); the end once it has its answer.
-        if (writeWithoutQuestions())
-            QTimer::singleShot(0, this, [this] { endNow(); });
-        return true;
-    }
-    bool mayEnd = false;
-    RunHandler(context_.errorTrap, "frmZORV", "MDIForm_QueryUnload", [&] { mayEnd = ExitProgram(); });
-    if (mayEnd) {
-        ending_ = true;
-        QTimer::singleShot(0, this, [this] { endNow(); });
-    }
-    return mayEnd;
+    if (exiting_)
+        return false;
+    EndWithoutQuestions();
+    return true;
 }
 
-// A command stands half done: a dialog or message of its own waits for the
-// user (any modal window), long work runs, or the current file is changing.
-// The exit's questions cannot be asked then, on top of it.
-bool MainWindow::commandWaits() const
+void MainWindow::SaveSession()
 {
-    return QApplication::activeModalWidget() != nullptr || workDepth_ > 0 || files_->ChangingFile();
+    if (!started_ || exiting_ || ending_)
+        return;
+    // Memory, the screens, the window's edits and any open dialog are left as
+    // they are; nothing is asked meanwhile.
+    struct PutBack {
+        MainWindow& window;
+        SimulationSnapshot memory;
+        ~PutBack()
+        {
+            memory.PutBack(window.context_.sim);
+            window.context_.dialogs.askAgain();
+        }
+    } putBack{*this, SimulationSnapshot(context_.sim)};
+    context_.dialogs.stopAsking();
+    RunHandler(context_.errorTrap, "frmZORV", "SaveSession",
+               [&] { sessionSaved_ = keepForTheNextStart(KeptBy::SessionSave); });
 }
 
 // No one can answer: the exit's questions are skipped and every message or
 // dialog that would show answers itself as its closing would (the program's
-// dialogs stop asking), so that nothing waits. An entry a grid refuses, the
-// Edit Inputs window's included, is left out instead of stopping the writes;
-// the Mix Feeds screen's mix that does not add up is kept, not deleted (its
-// Delete Mix question is not asked). Then the settings file, the default
-// simulation file and, with auto-save on, the user's simulation file are
-// written. Changes the user's file does not get (auto-save off, or its save
-// failed) are kept in the default simulation file, and the settings store
-// says so, for the next start to resume them. While a command changes the
-// current file (FileCommands::ChangingFile) the user's files are left as
-// they are, and nothing is kept for them: the current file's name may
-// already be the file being opened, or still be the one Save As saves away
-// from. False while the end must wait: long work runs (it is asked to stop,
-// and the end follows it, EndWork), or an end is already under way.
+// dialogs stop asking), so that nothing waits; the program then ends
+// without waiting for any work either. False when an end is already under
+// way.
 bool MainWindow::writeWithoutQuestions()
 {
     if (ending_)
         return false;
-    if (!started_ || exiting_) {
-        // Nothing the user did can be lost yet, or the exit has written
-        // what it writes (the user's answers included): nothing is written.
-        ending_ = true;
-        return true;
-    }
-    if (workDepth_ > 0) {
-        endAfterWork_ = true;
-        if (workCancel_)
-            workCancel_();
-        return false;
-    }
     ending_ = true;
+    // Before the start-up is over nothing the user did can be lost yet; after
+    // the exit, what it writes (the user's answers included) is written.
+    if (!started_ || exiting_)
+        return true;
     context_.dialogs.stopAsking();
-    Trapped("General", "ExitProgram", [&] {
-        takeTypedWork(true, RefusedEdit::Dropped);
-        const bool kept = writeExitFiles();
-        const Simulation& sim = context_.sim;
-        if (sim.SimulationFileName == kDefaultSimulationFileName || files_->ChangingFile())
-            return;
-        const bool saved = sim.AutoSaveOnExit && saveOnExit();
-        if (!saved && kept && files_->ChangedSinceSaved())
-            rememberEndedSession();
-    });
+    Trapped("General", "ExitProgram", [&] { keepForTheNextStart(KeptBy::End); });
     return true;
+}
+
+// What an end keeps, written without a question. The simulation is the one
+// the open commands let the end write (CommandScopes::strictest): memory as
+// it is, or as it was when a command began to change it. What is being
+// typed is taken into it: by the end, as Enter takes it (an entry a grid
+// refuses, the Edit Inputs window's included, left out; the Mix Feeds
+// screen's mix that does not add up kept, its Delete Mix question not
+// asked); by a session save, the entries and the window's edits staying as
+// they are. Nothing is written when the simulation is as the last session
+// save wrote it. Otherwise the settings file and the default simulation
+// file; then, unless a command changes the current file (the current file's
+// name may already be the file being opened, or still the one Save As saved
+// away from) or the simulation has no file of its own, the user's file with
+// auto-save on (the end only), and for changes the user's file does not get
+// a record for the next start to resume them. The simulation's bytes as
+// written.
+std::optional<std::string> MainWindow::keepForTheNextStart(KeptBy by)
+{
+    Simulation& sim = context_.sim;
+    const EndMayWrite may = commands_->strictest();
+    if (by == KeptBy::End) {
+        takeTypedWork(true, RefusedEdit::Dropped);
+        dispatcher_->StoreInputsBeforeExit();
+    } else {
+        // The screens' entries first, then the window's edits over them, as
+        // the window's own write-back stores them.
+        dispatcher_->StoreOpenCells();
+        dispatcher_->StoreInputsBeforeExit();
+        if (auto* window = dynamic_cast<PendingEdits*>(editInputs_.data()))
+            window->writePendingEdits();
+    }
+    // Last, so that nothing a screen shows of a command's change half done
+    // (a trial ration of the grid search) is stored over it.
+    if (const SimulationSnapshot* atStart = commands_->simulationAtStart())
+        atStart->PutBack(sim);
+    std::optional<std::string> written = SimulationFileBytes(sim);
+    if (sessionSaved_ && written == sessionSaved_)
+        return written;
+    const bool ownFile =
+        sim.SimulationFileName != kDefaultSimulationFileName && may != EndMayWrite::NotTheUsersFiles;
+    const bool saved =
+        ownFile && by == KeptBy::End && sim.AutoSaveOnExit &&
+        SaveAsItStands(sim, currentFilePath(), context_.dialogs, *this, sim.SimulationName).written();
+    if (ownFile && !saved && files_->DiffersFromSaved(written))
+        ended_->Keep(sim);
+    else
+        ended_->ForgetOwn();
+    writeSettingsAndDefaultSimulation();
+    return written;
 }
 
 void MainWindow::endNow()
@@ -377,14 +441,17 @@ void MainWindow::endNow()
     emit mustEndNow();
 }
 
+std::filesystem::path MainWindow::currentFilePath() const
+{
+    const Simulation& sim = context_.sim;
+    return std::filesystem::path(sim.SimulationFolder) / WithSimulationExtension(sim.SimulationFileName);
+}
+
 // Saves the user's simulation on the way out; a save the user gave up or
 // that failed keeps the program open, so nothing is lost.
 bool MainWindow::saveOnExit()
 {
-    const Simulation& sim = context_.sim;
-    const std::filesystem::path path =
-        std::filesystem::path(sim.SimulationFolder) / WithSimulationExtension(sim.SimulationFileName);
-    return SaveSimulationDataFile(context_.sim, path, context_.dialogs, *this).written();
+    return SaveSimulationDataFile(context_.sim, currentFilePath(), context_.dialogs, *this).written();
 }
 
 } // namespace zorv

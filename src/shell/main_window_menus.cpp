@@ -46,8 +46,12 @@ QAction* MainWindow::addMenuItem(QMenu* menu, const char* objectName, const QStr
     connect(item, &QAction::triggered, this, [this, menu, procedure, handler = std::move(handler)] {
         // A menu switched off (the Mix Feeds screen, the work lock) takes no
         // command, from its shortcut keys either.
-        if (menu->isEnabled())
-            RunHandler(context_.errorTrap, kModule, procedure, handler);
+        if (menu->isEnabled()) {
+            RunHandler(context_.errorTrap, kModule, procedure, [&] {
+                const CommandScope command(*this);
+                handler();
+            });
+        }
     });
     return item;
 }
@@ -96,13 +100,15 @@ void MainWindow::createMenus()
     recentMenu->setObjectName(QStringLiteral("mnuRecentFiles"));
     recent_ = new RecentFilesMenu(context_.store, recentMenu);
     connect(recent_, &RecentFilesMenu::chosen, this, [this](int index) {
-        RunHandler(context_.errorTrap, kModule, "mnuRecentFileName_Click",
-                   [&] { files_->RecentFileChosen(index); });
+        RunHandler(context_.errorTrap, kModule, "mnuRecentFileName_Click", [&] {
+            const CommandScope command(*this);
+            files_->RecentFileChosen(index);
+        });
     });
     file->addSeparator();
     addMenuItem(file, "mnuExit", tr("E&xit"), "mnuExit_Click", [this] { close(); });
 
-    files_ = std::make_unique<FileCommands>(context_, *this, *recent_,
+    files_ = std::make_unique<FileCommands>(context_, *this, *recent_, *ended_,
                                             [this](const std::string& key) { ToolbarButtonClick(key); });
 
     QMenu* view = viewMenu_ = menuBar()->addMenu(tr("&View"));
@@ -201,8 +207,10 @@ void MainWindow::createToolbar()
         buttons_[button.key] = item;
         const std::string keyText = button.key;
         connect(item, &QAction::triggered, this, [this, keyText] {
-            RunHandler(context_.errorTrap, kModule, "Toolbar_ButtonClick",
-                       [&] { ToolbarButtonClick(keyText); });
+            RunHandler(context_.errorTrap, kModule, "Toolbar_ButtonClick", [&] {
+                const CommandScope command(*this);
+                ToolbarButtonClick(keyText);
+            });
         });
     }
 }

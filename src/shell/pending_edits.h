@@ -7,6 +7,8 @@
 
 #include "platform/grid/refused_edit.h"
 
+#include <string>
+
 namespace zorv {
 
 class PendingEdits {
@@ -21,6 +23,14 @@ class PendingEdits {
     // With RefusedEdit::Dropped a refused entry is left out and the rest is
     // stored, asking nothing.
     virtual bool storePendingEdits(RefusedEdit refused) = 0;
+    // Writes what the window holds into the simulation, asking nothing, and
+    // keeps it as the window's edits: an entry still open is taken as Enter
+    // takes it and stays open, a refused one is left out (a session
+    // manager's save, which puts the simulation back afterwards).
+    virtual void writePendingEdits() = 0;
+    // A command replaced the group's ration whole: the window's quantity
+    // edits for the group give way at its next fill.
+    virtual void rationReplaced(const std::string& groupName) = 0;
     // The data behind the window was replaced (Load, New, a feeds
     // collection): the window shows it as it now is.
     virtual void showReplacedData() = 0;

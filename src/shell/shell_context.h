@@ -52,9 +52,10 @@ inline constexpr const char* kUpdateServerSetting = "Update/ServerAddress";
 inline constexpr const char* kStandardUpdateServer = "https://updates.zorvan.invalid";
 inline constexpr const char* kBuiltInPasswordSetting = "FeedLibraries/BuiltInPassword";
 // The system ended the program while the simulation held changes its own file
-// did not: the file's folder and name, kept as the bytes the system names
-// them by. The default simulation file holds the changes; the next start
-// resumes them, and removes the record.
+// did not: a record per instance (EndedSessions), under this group. Earlier
+// versions kept one record in the group itself, the file's folder and name
+// (as the bytes the system names them by), the default simulation file
+// holding the changes; the start still reads it.
 inline constexpr const char* kEndedSessionSettings = "EndedSession";
 inline constexpr const char* kEndedSessionFolderSetting = "EndedSession/SimulationFolder";
 inline constexpr const char* kEndedSessionFileSetting = "EndedSession/SimulationFileName";

@@ -7,6 +7,7 @@
 
 #include "core/main_window_services.h"
 #include "shell/command_kind.h"
+#include "shell/command_scope.h"
 #include "shell/feed_import_target.h"
 #include "shell/screen.h"
 
@@ -46,10 +47,17 @@ class ShellServices : public MainWindowServices {
     // it (the Edit Inputs window comes to the front for its own), the
     // status bar says why the command stopped (StoppedText) until it is
     // next reset, and the command goes no further.
+    // A command opens its CommandScope, which calls this.
     virtual bool ConfirmTypedWork(CommandKind command) = 0;
+    // The commands open now (CommandScope).
+    virtual CommandScopes& Commands() = 0;
     // After Load, New or Load Collection: the Edit Inputs window, while it is
     // open, shows the simulation now in memory.
     virtual void ShowReplacedData() = 0;
+    // A command replaced the group's ration whole (an optimizer's run, the
+    // least-cost tab's Reset): the Edit Inputs window's quantity edits for
+    // the group give way to it, also where an amount stayed as it was.
+    virtual void RationReplaced(const std::string& groupName) = 0;
 
     // The Feeds screen opens (true) or closes (false) its Mix Feeds screen.
     // While it is up the toolbar, the tree and the File, View and Options
@@ -80,15 +88,16 @@ class ShellServices : public MainWindowServices {
     // program's windows but liveControl (the work's own Cancel, may be null)
     // and progress (the work's progress bar, may be null) are disabled, and
     // closing the main window is refused; a close request calls cancel when
-    // one is given. Locks nest; the outermost one counts.
+    // one is given. Locks nest; the outermost one counts. The work is a
+    // command's change of the simulation: while it runs, the system's end
+    // writes the simulation as it was when the work began (CommandScope).
     virtual void BeginWork(QWidget* liveControl, QWidget* progress, std::function<void()> cancel) = 0;
     virtual void EndWork() = 0;
     virtual bool IsWorking() const = 0;
-    // The lock covers computing only: nothing waits for the user while it
-    // is held, or the system's end, which waits for the work, would wait
-    // for ever. What something else has to tell meanwhile (a reply that
-    // arrives while the events run) runs step once the work is over; step
-    // runs at once when no work runs.
+    // What something else has to tell while a command is open (a reply that
+    // arrives while the events run) runs step once the last open command has
+    // ended, its last message answered; step runs at once when no command is
+    // open (CommandScopes::afterCommands).
     virtual void AfterWork(std::function<void()> step) = 0;
 };
 

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QLockFile>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -50,6 +51,20 @@ bool SingleInstance::anotherIsRunning() const
     const bool running = socket.waitForConnected(kWaitMs);
     socket.abort();
     return running;
+}
+
+bool SingleInstance::anotherOrListen()
+{
+    if (name_.isEmpty())
+        return false;
+    QLockFile oneAtATime(name_ + QStringLiteral(".lock"));
+    // A start that has not listened within this is taken as gone.
+    oneAtATime.setStaleLockTime(kWaitMs * 10);
+    oneAtATime.tryLock(kWaitMs * 10);
+    if (anotherIsRunning())
+        return true;
+    listen();
+    return false;
 }
 
 bool SingleInstance::activateOther() const

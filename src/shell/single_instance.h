@@ -32,6 +32,11 @@ class SingleInstance : public QObject {
 
     // True when another instance answers on the socket.
     bool anotherIsRunning() const;
+    // The start's look for another instance: true when one answers;
+    // otherwise this one listens. The look and the listening are one step
+    // for every instance of the user's (a lock file beside the socket), so
+    // that of two started at the same moment the later finds the first.
+    bool anotherOrListen();
     // Asks the running instance to bring its main window to the front.
     bool activateOther() const;
     // Starts listening, so later instances find this one.

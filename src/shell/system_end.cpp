@@ -2,6 +2,7 @@
 
 #include "shell/main_window.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QSessionManager>
 #include <QSocketNotifier>
@@ -102,16 +103,19 @@ void SystemEnd::endThrough(MainWindow& window)
     connect(&window, &QObject::destroyed, this, &SystemEnd::programEnding);
     connect(qApp, &QCoreApplication::aboutToQuit, this, &SystemEnd::programEnding);
 #if QT_CONFIG(sessionmanager)
-    connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
-        const bool mayAsk = manager.allowsInteraction();
-        const bool ends = window_ == nullptr || window_->SessionEnds(mayAsk);
-        if (!mayAsk)
-            return;
-        if (!ends)
-            manager.cancel();
-        manager.release();
+    connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) {
+        if (window_ != nullptr)
+            window_->SaveSession();
     });
 #endif
+    qApp->installEventFilter(this);
+}
+
+bool SystemEnd::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Quit && watched == qApp && window_ != nullptr)
+        return window_->QuitComes();
+    return QObject::eventFilter(watched, event);
 }
 
 void SystemEnd::signalled()
@@ -125,6 +129,8 @@ void SystemEnd::signalled()
 
 void SystemEnd::programEnding()
 {
+    if (qApp != nullptr)
+        qApp->removeEventFilter(this);
     endBy = kTheProgramsOwnExit;
     window_ = nullptr;
     delete notifier_;

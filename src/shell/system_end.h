@@ -1,8 +1,11 @@
-// The system ending the program. A session manager's request to keep the
-// session's data (QGuiApplication::commitDataRequest) runs the exit, its
-// questions asked only where the manager allows them; SIGTERM and SIGHUP (a
-// logout or shutdown without a session manager, a closed terminal) end the
-// program without questions, as no one is there to answer them.
+// The system ending the program. SIGTERM and SIGHUP (a logout or shutdown
+// without a session manager, a closed terminal) end the program without
+// questions, as no one is there to answer them. A session manager's request
+// to save the session (QGuiApplication::commitDataRequest, at a checkpoint
+// and at a logout alike: Qt tells them apart for no one) asks nothing and
+// ends nothing (MainWindow::SaveSession); at a logout the manager's die
+// message follows as the application's Quit, which is taken here, before
+// QApplication closes any window, and ends the program as a signal does.
 //
 // The signals are handled from the first moment of main() to its last:
 // - until the main window has started (its start-up is over), the handler
@@ -39,9 +42,13 @@ class SystemEnd : public QObject {
     SystemEnd& operator=(const SystemEnd&) = delete;
 
     // The window takes the end once it has started (at once when it has),
-    // and the session manager's request; until the event loop is over or the
-    // window is gone. Once, with the application made.
+    // the session manager's request and the application's Quit; until the
+    // event loop is over or the window is gone. Once, with the application
+    // made.
     void endThrough(MainWindow& window);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void signalled();

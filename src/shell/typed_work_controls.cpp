@@ -32,7 +32,8 @@ void ConnectChoiceSignal(const ControlSite& site, Control& control, Signal signa
                      [site, &control, select, procedure, chosen, showShown](int index) {
                          site.handle(procedure, [&] {
                              ShowShownEntry(control, showShown);
-                             if (!site.shell.ConfirmTypedWork(CommandKind::Move)) {
+                             const CommandScope command(site.shell, CommandKind::Move);
+                             if (!command) {
                                  QMetaObject::invokeMethod(
                                      &control, [&control, showShown] { ShowShownEntry(control, showShown); },
                                      Qt::QueuedConnection);
@@ -54,7 +55,7 @@ void ConnectCommand(const ControlSite& site, QAbstractButton& button, const char
 {
     QObject::connect(&button, &QAbstractButton::clicked, site.receiver, [site, procedure, command, run] {
         site.handle(procedure, [&] {
-            if (site.shell.ConfirmTypedWork(command))
+            if (const CommandScope scope(site.shell, command); scope)
                 run();
         });
     });
@@ -91,8 +92,12 @@ void ConnectChoice(const ControlSite& site, QTabWidget& tabs, const char* proced
 void ConnectUnconfirmed(const ControlSite& site, QAbstractButton& button, const char* procedure,
                         std::function<void()> run)
 {
-    QObject::connect(&button, &QAbstractButton::clicked, site.receiver,
-                     [site, procedure, run] { site.handle(procedure, run); });
+    QObject::connect(&button, &QAbstractButton::clicked, site.receiver, [site, procedure, run] {
+        site.handle(procedure, [&] {
+            const CommandScope command(site.shell);
+            run();
+        });
+    });
 }
 
 } // namespace zorv

@@ -3,10 +3,14 @@
 // value wins. Ctrl+S first stores the window's edits (its grids filled again
 // around them); an edit made on a value stored anew since gives way, the
 // file holds the later value and the window shows it when it comes back to
-// the front. A quantity edit was made on the group's whole ration: an
-// optimizer's ration wins over it whole, also where it leaves that feed's
-// amount as it was. A switch of units or basis, or a store that gives a value
-// back as it was, changes nothing: the edit is saved.
+// the front. A command that replaces the group's ration (an optimizer's run,
+// the least-cost tab's Reset, a feeds collection loaded, which empties every
+// ration) wins over the group's quantity edits whole, also where it leaves
+// that feed's amount as it was; any other store wins over an edit only where
+// it stored that cell's own value anew (another feed's amount typed on the
+// Ration tab or a mix's amounts leave it). A switch of units or basis, or a
+// store that gives a value back as it was, changes nothing: the edit is
+// saved, and the group's total intake with it.
 //
 // The herd is the dairy sample: the lactating cows, 120 of them, are fed
 // 10 kg of dry matter of "Corn silage, typical" (35.361 % dry matter), no
@@ -58,9 +62,8 @@ struct StoreCase {
     const char* saved;
     std::function<std::string(StoresTest&)> shown;
     const char* shownAfter;
-    // The store was a ration's: the file's total intake is the sum of its
-    // amounts. (The window's own quantity edit, saved without a model run,
-    // leaves the total as the last run made it.)
+    // A ration was stored, by the store or by the window's quantity edit:
+    // the file's total intake is the sum of its amounts.
     bool rationStored = false;
 };
 
@@ -88,6 +91,7 @@ std::function<std::string(const Simulation&)> Fed(const char* feed)
 
 class StoresTest : public InputsWindowTest, public ::testing::WithParamInterface<StoreCase> {
   public:
+    using ShellTest::dialogs;
     using ShellTest::sim;
 
     void typeFed(const char* feed, const QString& text) const
@@ -176,6 +180,32 @@ class StoresTest : public InputsWindowTest, public ::testing::WithParamInterface
         clickIn(mixes, "cmdReturn");
         ASSERT_TRUE(sim.OnFeedsScreen);
     }
+    // Reset on the least-cost tab of the lactating cows.
+    void resetTheLeastCostRation()
+    {
+        toTheOptimizer(kLeastCostPage);
+        clickIn(optimizer().leastCost(), "cmdLPReset");
+    }
+    // Load Collection on the Feeds screen: the test's collection, whose
+    // feeds are others; emptying the rations answered Yes.
+    void loadTheFeedsCollection()
+    {
+        window->MoveTo("Feeds");
+        dialogs.answerOpen(ZORV_SOURCE_DIR "/tests/data/feeds.zfed");
+        dialogs.answerMessage(Answer::Yes);
+        clickIn(window->ScreenOf(ScreenKind::Feeds), "cmdLoadFeedsCollection");
+        ASSERT_FALSE(sim.FeedsCollection.contains(kSilage));
+    }
+    bool hasSilageColumn() const
+    {
+        const Grid& grid = edit->groupGrid();
+        const QString header = QString::fromStdString(inputs::QuantityHeader(kSilage, sim.Metric));
+        for (int col = 0; col < grid.cols(); ++col) {
+            if (grid.text(0, col) == header)
+                return true;
+        }
+        return false;
+    }
     void typeOnTheParametersScreen(const char* box, const QString& text)
     {
         window->MoveTo("Parameters");
@@ -211,7 +241,8 @@ const StoreCase kCases[] = {
     {"Optimizer", [](StoresTest& t) { t.typeFed(kSilage, QStringLiteral("12.00")); },
      [](StoresTest& t) { t.runOptimization(); }, Fed(kSilage), "16.35",
      [](StoresTest& t) { return t.shownFed(kSilage); }, "16.35", true},
-    {"OptimizerLeavesTheEditedFeedAsItWas", [](StoresTest& t) { t.typeFed(kGrassHay, QStringLiteral("2.00")); },
+    {"OptimizerLeavesTheEditedFeedAsItWas",
+     [](StoresTest& t) { t.typeFed(kGrassHay, QStringLiteral("2.00")); },
      [](StoresTest& t) { t.runOptimization(); }, Fed(kGrassHay), "0.00",
      [](StoresTest& t) { return t.shownFed(kGrassHay); }, "0.00", true},
     {"GridSearch", [](StoresTest& t) { t.typeFed(kSilage, QStringLiteral("12.00")); },
@@ -220,9 +251,23 @@ const StoreCase kCases[] = {
     {"GroupsScreensRationTab", [](StoresTest& t) { t.typeFed(kSilage, QStringLiteral("12.00")); },
      [](StoresTest& t) { t.typeOnTheRationTab(kSilage, QStringLiteral("11")); }, Fed(kSilage), "11.00",
      [](StoresTest& t) { return t.shownFed(kSilage); }, "11.00", true},
-    {"MixFeedsScreensAmounts", [](StoresTest& t) { t.typeFed(kSilage, QStringLiteral("12.00")); },
-     [](StoresTest& t) { t.typeTheMixsSalt(QStringLiteral("50")); }, Fed(kSilage), "10.00",
-     [](StoresTest& t) { return t.shownFed(kSilage); }, "10.00", true},
+    // The least-cost tab's Reset puts the ration of its set-up back: the
+    // grass hay it leaves at nothing gives way too.
+    {"LeastCostReset", [](StoresTest& t) { t.typeFed(kGrassHay, QStringLiteral("2.00")); },
+     [](StoresTest& t) { t.resetTheLeastCostRation(); }, Fed(kGrassHay), "0.00",
+     [](StoresTest& t) { return t.shownFed(kGrassHay); }, "0.00", true},
+    // A feeds collection of other feeds: every ration is emptied.
+    {"LoadCollection", [](StoresTest& t) { t.typeFed(kSilage, QStringLiteral("12.00")); },
+     [](StoresTest& t) { t.loadTheFeedsCollection(); },
+     [](const Simulation& sim) {
+         double sum = 0;
+         for (const auto& entry : Lactating(sim).QtyFed.entries())
+             sum += entry.value;
+         return TwoDecimals(sum);
+     },
+     "0.00", [](StoresTest& t) { return std::string(t.hasSilageColumn() ? "silage" : "no silage"); },
+     "no silage"},
+
     {"ParametersScreensCount",
      [](StoresTest& t) { t.typeForGroup(kLactating, inputs::kNumberInGroup, QStringLiteral("133")); },
      [](StoresTest& t) { t.typeOnTheParametersScreen("txtNumberInGroup", QStringLiteral("140")); },
@@ -246,6 +291,15 @@ const StoreCase kCases[] = {
      "555.00"},
 
     // Nothing stored anew over the edit: it is saved.
+    // The mix's salt stores the lactating cows' minerals anew, not their
+    // silage.
+    {"MixFeedsScreensAmounts", [](StoresTest& t) { t.typeFed(kSilage, QStringLiteral("12.00")); },
+     [](StoresTest& t) { t.typeTheMixsSalt(QStringLiteral("50")); }, Fed(kSilage), "12.00",
+     [](StoresTest& t) { return t.shownFed(kSilage); }, "12.00", true},
+    // Another feed's amount typed on the Ration tab.
+    {"GrassHayOnTheRationTab", [](StoresTest& t) { t.typeFed(kSilage, QStringLiteral("12.00")); },
+     [](StoresTest& t) { t.typeOnTheRationTab(kGrassHay, QStringLiteral("2")); }, Fed(kSilage), "12.00",
+     [](StoresTest& t) { return t.shownFed(kSilage); }, "12.00", true},
     {"UnitsSwitched", [](StoresTest& t) { t.typeFed(kSilage, QStringLiteral("12.00")); },
      [](StoresTest& t) { t.chooseOnTheParametersScreen("optEnglish"); }, Fed(kSilage), "12.00",
      [](StoresTest& t) { return t.shownFed(kSilage); }, "26.46"}, // 12 x 2.20462

@@ -28,6 +28,9 @@
 #include "screens/groups/quick_reports.h"
 #include "screens/groups/ration_sheet_view.h"
 #include "screens/groups/ration_tab.h"
+#include "screens/inputs/edit_inputs_view.h"
+#include "screens/inputs/edit_inputs_window.h"
+#include "screens/inputs/group_columns_view.h"
 #include "screens/optimizer/iterative_grids_view.h"
 #include "screens/optimizer/iterative_tab.h"
 #include "screens/optimizer/least_cost_constraints_view.h"
@@ -54,7 +57,7 @@
 #include <string>
 #include <vector>
 
-namespace zorv::testing {
+namespace zorv::testing::screen_controls {
 namespace {
 
 // What a control's command does with a value being typed.
@@ -714,5 +717,53 @@ INSTANTIATE_TEST_SUITE_P(Menus, TabItemsTest,
                                            TabItem{"mnuMiscellaneousOptions", ScreenKind::Options, 3, 0}),
                          [](const ::testing::TestParamInfo<TabItem>& info) { return info.param.action; });
 
+// The Edit Inputs window's font-size list with a count out of range (9000)
+// typed in the window's own grid: the grid's refusal comes first, as for
+// every other control, and the list's "Update Data" question is not asked;
+// the list shows the size in force. Put right, the same choice asks its
+// question and takes the size.
+TEST_F(ScreenControls, TheFontSizeListRefusesBeforeItAsks)
+{
+    startOnDairyHerd();
+    window->action(QStringLiteral("mnuEditSimulation"))->trigger();
+    auto* edit = qobject_cast<EditInputsWindow*>(window->editInputsWindow());
+    ASSERT_NE(edit, nullptr);
+    ASSERT_TRUE(ShowActive(*edit));
+    auto* sizes = edit->findChild<QComboBox*>(QStringLiteral("cboFontSize"));
+    ASSERT_NE(sizes, nullptr);
+    const QString sizeBefore = sizes->currentText();
+    Grid& grid = edit->groupGrid();
+    grid.setCurrentCell(1, inputs::kNumberInGroup);
+    grid.setFocus();
+    Type(QStringLiteral("9000"));
+    ASSERT_TRUE(grid.isEditing());
+    clearAsked();
+    const int other = (sizes->currentIndex() + 1) % sizes->count();
+
+    emit sizes->activated(other);
+    QTest::qWait(10);
+    std::vector<std::string> titles;
+    for (const MessageRequest& m : dialogs.messages())
+        titles.push_back(m.title);
+    // The window's grid refuses without a message.
+    EXPECT_TRUE(titles.empty()) << "asked \"" << titles.front() << "\" before the refusal";
+    EXPECT_TRUE(grid.isEditing());
+    EXPECT_EQ(grid.editText(), QStringLiteral("9000"));
+    EXPECT_EQ(sizes->currentText(), sizeBefore);
+
+    ASSERT_TRUE(keyboardIn(grid));
+    Press(Qt::Key_A, Qt::ControlModifier);
+    Type(QStringLiteral("133"));
+    clearAsked();
+    sizes->setCurrentIndex(other);
+    emit sizes->activated(other);
+    QTest::qWait(10);
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_EQ(dialogs.messages().front().title, inputs::kFontSizeTitle);
+    EXPECT_FALSE(grid.isEditing());
+    EXPECT_EQ(sizes->currentIndex(), other);
+    EXPECT_EQ(sim.AnimalGroupsCollection.at("Lactating Cows")->NumberInGroup, 133);
+}
+
 } // namespace
-} // namespace zorv::testing
+} // namespace zorv::testing::screen_controls

@@ -1,32 +1,41 @@
 // The system ends the program in the middle of a command: before it, while
 // one of its dialogs or messages stands open, or during its work. The end
 // comes as the system sends it: SIGTERM or SIGHUP raised while the dialog is
-// open, or a session manager's request that would let the program ask. A
-// dialog stands open as a real one does: a modal window is up and the event
-// loop turns until the program ends (or three seconds have passed).
+// open, or a session manager's logout (its request to save the session, then
+// the Quit its die message brings). A session manager's checkpoint (the
+// request alone) ends nothing: the program goes on, and the open dialog
+// answers as it would have. A dialog stands open as a real one does: a
+// modal window is up and the event loop turns until the program ends, or the
+// request has been handled, or three seconds have passed.
 //
-// Whatever the moment, the program ends while the dialog is open, asks
-// nothing from the moment the end comes, and has written the settings file,
-// the default simulation file (the simulation in memory) and, auto-save being
-// on, the user's file, except while a command changes the current file: from
-// the moment the user has chosen the new file, or has given up the simulation
-// in memory, until the command has taken the new file as current, the user's
-// files are left as they are (the file Save As saves away from and the file
-// New saves the simulation into, the file being opened). Long work the end
-// comes during is asked to stop and the end follows it at once: the messages
-// of an optimizer run or of a report come after its work, so none of them
-// holds the end.
+// Whatever the moment, the program ends while the dialog is open and asks
+// nothing from the moment the end comes. What the files then hold is named
+// for each moment, never read from memory at the end:
+// - "before": the simulation as it was right before the command, where the
+//   command has not finished its change (a question before it, a failed
+//   save, a file that cannot be read, a run that found nothing, a search
+//   cancelled, long work);
+// - "result": what the command made of it, where it has finished its change
+//   (the ration found, while its messages are open);
+// - a count of lactating cows: the herd's file as it was on disk (120), or
+//   another simulation (the file being loaded, the new simulation).
+// The herd's file gets the simulation only with auto-save on (it is) and
+// never while a command changes the current file (the file Save As has
+// saved away from, the file New saved the simulation into, the file being
+// opened). A session manager's request writes the settings, the default
+// simulation and, for changes the herd's file lacks, the resume record; the
+// herd's file is not written, and the logout's end writes nothing more.
 //
 // The herd is the dairy sample, auto-save on, with the Lactating Cows' count
 // typed 133 in the Edit Inputs window and stored with its Return (120 on
-// disk). Twins is the sample with
-// its dry cows named "Lactating Cows" too: loading it tells "Duplicate Animal
-// Group Name".
+// disk). Twins is the sample with its dry cows named "Lactating Cows" too:
+// loading it tells "Duplicate Animal Group Name". Bad.zsim is no simulation.
 #include "app/dairy_herd_fixture.h"
 #include "common/widget_test_support.h"
 #include "core/animal_group_file.h"
 #include "core/data_file_names.h"
 #include "core/error_routine.h"
+#include "core/program_info.h"
 #include "core/simulation_file.h"
 #include "platform/grid/grid.h"
 #include "platform/lp/lp_solver.h"
@@ -35,6 +44,7 @@
 #include "screens/inputs/edit_inputs_window.h"
 #include "screens/inputs/group_columns_view.h"
 #include "screens/optimizer/iterative_tab.h"
+#include "screens/optimizer/least_cost_ration_view.h"
 #include "screens/optimizer/least_cost_run_texts_view.h"
 #include "screens/optimizer/least_cost_tab.h"
 #include "screens/optimizer/optimizer_screen.h"
@@ -42,10 +52,12 @@
 #include "shell/file_commands.h"
 #include "shell/main_window.h"
 #include "shell/recent_files.h"
+#include "shell/shell_context.h"
 #include "shell/simulation_files.h"
 #include "shell/system_end.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QListWidget>
 #include <QMessageBox>
@@ -69,7 +81,7 @@ constexpr int kLactatingRow = 1;
 // How long a dialog stands open waiting for the end.
 constexpr int kOpenMs = 3000;
 
-enum class End { Term, HangUp, SessionManager };
+enum class End { Term, HangUp, Logout, Checkpoint };
 
 class CommandEndTest;
 using Step = std::function<void(CommandEndTest&)>;
@@ -84,13 +96,17 @@ struct Moment {
     // The end comes during the command's work: at its first turn of events
     // after `at` has opened (and been answered at once), or after it began.
     bool during = false;
-    // The herd's file at the end: a count of lactating cows, or "memory":
-    // what Save would have written of the simulation in memory.
-    const char* herd = "memory";
+    // What the herd's file and the default simulation file hold after the
+    // end: "before", "result" or a count of lactating cows (see above).
+    const char* herd = "before";
+    const char* defaultSimulation = "before";
     // The command's other file and what it holds at the end: "absent", a
-    // count, "unchanged".
+    // count, "unchanged", "(unreadable)".
     const char* otherFile = nullptr;
     const char* other = nullptr;
+    // With during: the turn of events of the work the end comes at (at a
+    // later turn the grid search has tried rations of its own).
+    int turn = 1;
 };
 
 struct Case {
@@ -106,7 +122,9 @@ void PrintTo(const Case& c, std::ostream* out)
 class CommandEndTest : public DairyHerdTest, public ::testing::WithParamInterface<Case> {
   public:
     using ShellTest::dialogs;
+    using ShellTest::folder;
     using ShellTest::sim;
+    using ShellTest::store;
     using ShellTest::window;
 
     QString file(const char* name) const { return folder.filePath(QString::fromLatin1(name)); }
@@ -143,7 +161,14 @@ class CommandEndTest : public DairyHerdTest, public ::testing::WithParamInterfac
         ASSERT_EQ(sim.AnimalGroupsCollection.at(kLactating)->NumberInGroup, 133);
         ASSERT_TRUE(ShowActive(*window));
     }
-    void trigger(const char* menuItem) { window->action(QString::fromLatin1(menuItem))->trigger(); }
+    // The command is about to begin: the simulation as it stands is what
+    // "before" names.
+    void begins() { before = ThroughAFile(sim, filePath("before.zsim")); }
+    void trigger(const char* menuItem)
+    {
+        begins();
+        window->action(QString::fromLatin1(menuItem))->trigger();
+    }
 
     OptimizerScreen& optimizer() const
     {
@@ -160,6 +185,11 @@ class CommandEndTest : public DairyHerdTest, public ::testing::WithParamInterfac
         auto* button = screen.findChild<QPushButton*>(QString::fromLatin1(name));
         ASSERT_NE(button, nullptr) << name;
         button->click();
+    }
+    void run(QWidget& tab, const char* name)
+    {
+        begins();
+        click(tab, name);
     }
     // The grid search on the lactating cows under their milk yield, corn
     // silage (10 kg) stepped from min to max kg by step.
@@ -182,7 +212,7 @@ class CommandEndTest : public DairyHerdTest, public ::testing::WithParamInterfac
             Press(Qt::Key_Return);
         }
         ASSERT_EQ(ranges.text(1, 4).toStdString(), step);
-        click(tab, "cmdOptimize");
+        run(tab, "cmdOptimize");
     }
     // The model cannot run on the lactating cows (out of its tables).
     void lactatingCowsFail()
@@ -238,6 +268,22 @@ class CommandEndTest : public DairyHerdTest, public ::testing::WithParamInterfac
             titles += "\"" + TitleOf(asked) + "\" ";
         return titles;
     }
+    bool endsTheProgram() const { return GetParam().end != End::Checkpoint; }
+    // The session manager's request to save the session: asks nothing and
+    // ends nothing, whether the manager lets the program interact or not
+    // (the program does not ask it; a real manager's requests of both kinds
+    // are sent in system_end_session_test.cpp).
+    void sessionRequest() { window->SaveSession(); }
+    // A logout's die message: the application's Quit.
+    static void quitComes()
+    {
+        QEvent quit(QEvent::Quit);
+        QCoreApplication::sendEvent(QCoreApplication::instance(), &quit);
+    }
+    // The program takes a signal at the next turn of events: here, at this
+    // moment of the command, not at whichever later turn the work lets
+    // events run (a search may be over by then, its ration found).
+    static void signalHandled() { QCoreApplication::processEvents(); }
     void endComes()
     {
         triggered = true;
@@ -246,22 +292,34 @@ class CommandEndTest : public DairyHerdTest, public ::testing::WithParamInterfac
         switch (GetParam().end) {
         case End::Term:
             std::raise(SIGTERM);
+            signalHandled();
             break;
         case End::HangUp:
             std::raise(SIGHUP);
+            signalHandled();
             break;
-        case End::SessionManager:
-            sessionEnds = window->SessionEnds(true);
+        case End::Logout:
+            sessionRequest();
+            afterTheRequest();
+            quitComes();
+            break;
+        case End::Checkpoint: {
+            const std::string memory = Held(sim);
+            sessionRequest();
+            afterTheRequest();
+            memoryKept = Held(sim) == memory;
             break;
         }
+        }
+        handled = true;
     }
-    // The end comes at the first turn of events while long work runs.
+    // The end comes at the moment's turn of events while long work runs.
     void endDuringTheWork()
     {
         workWatch = new QTimer;
         workWatch->setInterval(0);
-        QObject::connect(workWatch, &QTimer::timeout, [this] {
-            if (!window->IsWorking())
+        QObject::connect(workWatch, &QTimer::timeout, [this, turns = 0]() mutable {
+            if (!window->IsWorking() || ++turns < GetParam().moment.turn)
                 return;
             workWatch->stop();
             endComes();
@@ -269,7 +327,7 @@ class CommandEndTest : public DairyHerdTest, public ::testing::WithParamInterfac
         workWatch->start();
     }
     // A dialog stands open: a modal window is up and the events turn until
-    // the program ends.
+    // the program ends, or the request that ends nothing has been handled.
     bool standsOpen(const std::string& title, const Step& meanwhile)
     {
         QMessageBox box(QMessageBox::Information, QString::fromStdString(title), QStringLiteral("Open"),
@@ -278,7 +336,9 @@ class CommandEndTest : public DairyHerdTest, public ::testing::WithParamInterfac
         box.show();
         if (meanwhile)
             meanwhile(*this);
-        const bool endedNow = ended->count() > 0 || ended->wait(kOpenMs);
+        const bool endedNow = ended->count() > 0 || (endsTheProgram() && ended->wait(kOpenMs));
+        if (!endsTheProgram())
+            QTest::qWait(20);
         box.hide();
         return endedNow;
     }
@@ -289,7 +349,7 @@ class CommandEndTest : public DairyHerdTest, public ::testing::WithParamInterfac
         const Moment& m = GetParam().moment;
         if (triggered) {
             // A dialog asked after the end came: it stays open as a real one would.
-            if (!firstOpenAfterTheEnd) {
+            if (!firstOpenAfterTheEnd && endsTheProgram()) {
                 firstOpenAfterTheEnd = title;
                 endedWhileOpen = standsOpen(title, {});
             }
@@ -305,7 +365,8 @@ class CommandEndTest : public DairyHerdTest, public ::testing::WithParamInterfac
         endedWhileOpen = standsOpen(title, [](CommandEndTest& t) { t.endComes(); });
     }
 
-    // The lactating cows' count and ration in a simulation, or what it lacks.
+    // The lactating cows' count, ration and total dry matter fed in a
+    // simulation, or what it lacks.
     static std::string Held(const Simulation& s)
     {
         const AnimalGroupPtr* cows = s.AnimalGroupsCollection.find(kLactating);
@@ -314,7 +375,7 @@ class CommandEndTest : public DairyHerdTest, public ::testing::WithParamInterfac
         std::string text = std::to_string((*cows)->NumberInGroup);
         for (const FeedPtr& feed : s.FeedsCollection)
             text += " " + std::to_string((*cows)->QtyFed.at(feed->FeedName));
-        return text;
+        return text + " total " + std::to_string((*cows)->TotalDMFed);
     }
     static std::string HeldIn(const std::string& path)
     {
@@ -328,20 +389,62 @@ class CommandEndTest : public DairyHerdTest, public ::testing::WithParamInterfac
         const std::string held = HeldIn(path);
         return held.substr(0, held.find(' '));
     }
+    // What a file of the simulation holds: its numbers are written to
+    // seven figures.
+    static std::string ThroughAFile(const Simulation& s, const std::string& path)
+    {
+        return SaveSimulationFile(s, path).written() ? HeldIn(path) : "(not saved)";
+    }
+    bool recordKept() const
+    {
+        return store.childGroups().contains(QString::fromLatin1(kEndedSessionSettings));
+    }
+    void afterTheRequest()
+    {
+        const std::string defaultFile = DefaultSimulationFilePath(sim.AppDataFolder).string();
+        defaultSimulationAtTheRequest = HeldIn(defaultFile);
+        defaultCountAtTheRequest = CountIn(defaultFile);
+        herdAtTheRequest = FileContents(herdFile.toStdString());
+        recordAtTheRequest = recordKept();
+        askedAtTheRequest = dialogs.asked.size() - askedBefore;
+        endedAtTheRequest = ended->count() > 0;
+        settingsWritten = QFile::exists(QString::fromStdString(SettingsFilePath(sim.AppDataFolder).string()));
+    }
     void atTheEnd()
     {
-        // As a file holds it: its numbers are written to seven figures.
-        const std::string saved = filePath("memory.zsim");
-        memory = SaveSimulationFile(sim, saved).written() ? HeldIn(saved) : "(not saved)";
         herd = HeldIn(herdFile.toStdString());
         herdCount = CountIn(herdFile.toStdString());
+        herdUnchanged = FileContents(herdFile.toStdString()) == herdBefore;
         defaultSimulation = HeldIn(DefaultSimulationFilePath(sim.AppDataFolder).string());
+        defaultCount = CountIn(DefaultSimulationFilePath(sim.AppDataFolder).string());
         settingsWritten = QFile::exists(QString::fromStdString(SettingsFilePath(sim.AppDataFolder).string()));
+        recordAtTheEnd = recordKept();
         if (const char* name = GetParam().moment.otherFile) {
             other = std::string(name) == "Twins.zsim"
                         ? (FileContents(filePath(name)) == twinsBefore ? "unchanged" : "written")
                         : CountIn(filePath(name));
         }
+    }
+    // What a file named "before", "result" or a count holds.
+    std::string expected(const char* named) const
+    {
+        const std::string name = named;
+        if (name == "before")
+            return before;
+        if (name == "result")
+            return result;
+        return name;
+    }
+    // Whether a file is named whole ("before", "result", what it lacks),
+    // or by its count alone.
+    static bool named(const char* what)
+    {
+        const std::string name = what;
+        return name == "before" || name == "result" || name.starts_with('(');
+    }
+    static std::string actual(const char* what, const std::string& whole, const std::string& count)
+    {
+        return named(what) ? whole : count;
     }
 
     QByteArray herdBefore;
@@ -351,15 +454,24 @@ class CommandEndTest : public DairyHerdTest, public ::testing::WithParamInterfac
     QMetaObject::Connection connect;
     QTimer* workWatch = nullptr;
     bool triggered = false;
+    bool handled = false;
     std::size_t askedBefore = 0;
     bool workingAtTheEnd = false;
-    bool sessionEnds = false;
     int seen = 0;
     std::optional<std::string> firstOpenAfterTheEnd;
     bool endedWhileOpen = false;
+    bool memoryKept = false;
 
-    std::string memory, herd, herdCount, defaultSimulation, other;
+    std::string before, result;
+    std::string herd, herdCount, defaultSimulation, defaultCount, other;
+    bool herdUnchanged = false;
     bool settingsWritten = false;
+    bool recordAtTheEnd = false;
+    std::string defaultSimulationAtTheRequest, defaultCountAtTheRequest;
+    QByteArray herdAtTheRequest;
+    bool recordAtTheRequest = false;
+    std::size_t askedAtTheRequest = 0;
+    bool endedAtTheRequest = false;
 };
 
 // --- The commands ---
@@ -367,6 +479,25 @@ class CommandEndTest : public DairyHerdTest, public ::testing::WithParamInterfac
 void SaveAsVariant(CommandEndTest& t)
 {
     t.dialogs.answerSave(t.filePath("Variant"));
+    t.trigger("mnuSaveAs");
+}
+
+// Save As onto a folder named Variant.zsim (replacing it answered Yes): the
+// save fails, "Cannot Save File".
+void SaveAsOntoAFolder(CommandEndTest& t)
+{
+    ASSERT_TRUE(QDir(t.folder.path()).mkdir(QStringLiteral("Variant.zsim")));
+    t.dialogs.answerSave(t.filePath("Variant"));
+    t.dialogs.answerMessage(Answer::Yes);
+    t.trigger("mnuSaveAs");
+}
+
+// Save As into a folder that does not exist: "Path Not Found", whose
+// Cancel gives up the save.
+void SaveAsIntoAMissingFolder(CommandEndTest& t)
+{
+    t.dialogs.answerSave(t.filePath("missing/Variant"));
+    t.dialogs.answerMessage(Answer::Cancel);
     t.trigger("mnuSaveAs");
 }
 
@@ -379,11 +510,35 @@ void NewSavingFirst(CommandEndTest& t)
     t.trigger("mnuNewSimulation");
 }
 
+// New, answered Yes, the simulation saved onto a folder named Kept.zsim:
+// "Cannot Save File", and New goes no further.
+void NewFailingToSave(CommandEndTest& t)
+{
+    ASSERT_TRUE(QDir(t.folder.path()).mkdir(QStringLiteral("Kept.zsim")));
+    t.dialogs.answerMessage(Answer::Yes);
+    t.dialogs.answerSave(t.filePath("Kept"));
+    t.dialogs.answerMessage(Answer::Yes);
+    t.trigger("mnuNewSimulation");
+}
+
 // Load of Twins, the changed simulation not saved first.
 void LoadTwins(CommandEndTest& t)
 {
     t.dialogs.answerMessage(Answer::No);
     t.dialogs.answerOpen(t.filePath("Twins.zsim"));
+    t.trigger("mnuLoadSimulation");
+}
+
+// Load of a file that is no simulation: "Simulation Load Error", and the
+// simulation in memory is kept.
+void LoadBad(CommandEndTest& t)
+{
+    QFile bad(t.file("Bad.zsim"));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("not a simulation\r\n");
+    bad.close();
+    t.dialogs.answerMessage(Answer::No);
+    t.dialogs.answerOpen(t.filePath("Bad.zsim"));
     t.trigger("mnuLoadSimulation");
 }
 
@@ -394,13 +549,14 @@ void RecentTwins(CommandEndTest& t)
     const int index = 0;
     ASSERT_EQ(t.window->recentFiles().caption(index), t.filePath("Twins.zsim"));
     t.dialogs.answerMessage(Answer::No);
+    t.begins();
     t.window->recentFiles().item(index)->trigger();
 }
 
 void RunLeastCost(CommandEndTest& t)
 {
     t.toOptimizer(kLactating);
-    CommandEndTest::click(t.optimizer().leastCost(), "cmdLPOptimize");
+    t.run(t.optimizer().leastCost(), "cmdLPOptimize");
 }
 
 // The solver's rations hold 10 kg more corn grain (the fifth feed): the
@@ -414,7 +570,7 @@ void RunLeastCostHighInNFC(CommandEndTest& t)
         lp::Solve(m, c, r, k, u, first, second, x, objective, success);
         x.at(4) += 10;
     });
-    CommandEndTest::click(t.optimizer().leastCost(), "cmdLPOptimize");
+    t.run(t.optimizer().leastCost(), "cmdLPOptimize");
 }
 
 // The solver finds no ration.
@@ -427,7 +583,21 @@ void RunLeastCostInfeasible(CommandEndTest& t)
         first = lp::kNoFeasibleSolution;
         success = false;
     });
-    CommandEndTest::click(t.optimizer().leastCost(), "cmdLPOptimize");
+    t.run(t.optimizer().leastCost(), "cmdLPOptimize");
+}
+
+// Corn silage at 45 kg at least: the engine tries rations until it finds
+// none, the last of them its trial.
+void RunLeastCostWithCornSilageAtLeast45(CommandEndTest& t)
+{
+    t.toOptimizer(kLactating);
+    Grid& ration = t.optimizer().leastCost().rationGrid();
+    ration.setFocus();
+    ration.setCurrentCell(1, kMinColumn);
+    Type(QStringLiteral("45"));
+    Press(Qt::Key_Return);
+    ASSERT_EQ(ration.text(1, kMinColumn).toStdString(), "45.00");
+    t.run(t.optimizer().leastCost(), "cmdLPOptimize");
 }
 
 // The solver fails as a program error does: the error routine tells of it.
@@ -437,7 +607,7 @@ void RunLeastCostFailing(CommandEndTest& t)
     t.optimizer().leastCost().setSolver([](const auto&, const auto&, const auto&, const auto&, auto,
                                            std::string&, std::string&, std::vector<double>&, double&,
                                            bool&) { throw ProgramError(ErrorNumber::Overflow); });
-    CommandEndTest::click(t.optimizer().leastCost(), "cmdLPOptimize");
+    t.run(t.optimizer().leastCost(), "cmdLPOptimize");
 }
 
 // Heifers from 1300 kg have no calcium absorption: the engine refuses them.
@@ -447,7 +617,7 @@ void RunLeastCostRefusedByTheEngine(CommandEndTest& t)
     heifers.SBW = 1300;
     heifers.FBW = 1350;
     t.toOptimizer("Heifers");
-    CommandEndTest::click(t.optimizer().leastCost(), "cmdLPOptimize");
+    t.run(t.optimizer().leastCost(), "cmdLPOptimize");
 }
 
 // Refused before the engine starts: the cows have no ration.
@@ -456,7 +626,7 @@ void RunLeastCostWithoutARation(CommandEndTest& t)
     for (float& q : t.sim.AnimalGroupsCollection.at(kLactating)->QtyFed)
         q = 0;
     t.toOptimizer(kLactating);
-    CommandEndTest::click(t.optimizer().leastCost(), "cmdLPOptimize");
+    t.run(t.optimizer().leastCost(), "cmdLPOptimize");
 }
 
 // A few rations: asked, then found at once.
@@ -471,12 +641,28 @@ void LongSearch(CommandEndTest& t)
     t.searchCornSilage("1", "100", "0.01");
 }
 
+// The long search, cancelled with its Cancel as soon as it runs.
+void CancelledSearch(CommandEndTest& t)
+{
+    auto* watch = new QTimer(t.window.get());
+    watch->setInterval(0);
+    QObject::connect(watch, &QTimer::timeout, [&t, watch] {
+        if (!t.window->IsWorking())
+            return;
+        watch->stop();
+        CommandEndTest::click(t.optimizer().iterative(), "cmdCancel");
+    });
+    watch->start();
+    LongSearch(t);
+}
+
 void QuickReport(CommandEndTest& t)
 {
     t.sim.GroupInputTab = kGroupsRationTab;
     t.sim.CurrentGroupName = kLactating;
     ASSERT_EQ(t.window->MoveTo("Groups"), "OK");
     auto& groups = static_cast<GroupsScreen&>(t.window->ScreenOf(ScreenKind::Groups));
+    t.begins();
     groups.ration().quickViewButton().click();
 }
 
@@ -487,6 +673,7 @@ void QuickReportOfAFailingGroup(CommandEndTest& t)
     ASSERT_EQ(t.window->MoveTo("Groups"), "OK");
     t.lactatingCowsFail();
     auto& groups = static_cast<GroupsScreen&>(t.window->ScreenOf(ScreenKind::Groups));
+    t.begins();
     groups.ration().quickViewButton().click();
 }
 
@@ -502,41 +689,64 @@ void ViewReport(CommandEndTest& t, bool failing)
     }
     if (failing)
         t.lactatingCowsFail();
+    t.begins();
     reports.button("cmdPrintPreview")->click();
 }
 
+const char* const kNewSimulation = "(no lactating cows)";
+
 const Moment kMoments[] = {
-    // Save As "Variant": its dialog, then "Simulation Data File Saved".
-    {"SaveAsBefore", SaveAsVariant, nullptr, 1, false, "133", "Variant.zsim", "absent"},
-    {"SaveAsInItsDialog", SaveAsVariant, "Save Simulation", 1, false, "133", "Variant.zsim", "absent"},
-    {"SaveAsInSaved", SaveAsVariant, kSimulationSavedTitle, 1, false, "120", "Variant.zsim", "133"},
+    // Save As "Variant": its dialog, then "Simulation Data File Saved"; or
+    // its failure.
+    {"SaveAsBefore", SaveAsVariant, nullptr, 1, false, "before", "before", "Variant.zsim", "absent"},
+    {"SaveAsInItsDialog", SaveAsVariant, "Save Simulation", 1, false, "before", "before", "Variant.zsim",
+     "absent"},
+    {"SaveAsInSaved", SaveAsVariant, kSimulationSavedTitle, 1, false, "120", "before", "Variant.zsim", "133"},
+    {"SaveAsInCannotSaveFile", SaveAsOntoAFolder, kCannotSaveTitle, 1, false, "before", "before",
+     "Variant.zsim", "(unreadable)"},
+    {"SaveAsInPathNotFound", SaveAsIntoAMissingFolder, kSavePathNotFoundTitle, 1, false, "before", "before"},
     // New, Yes: the question, the dialog for the simulation, "Simulation
-    // Saved", the dialog for the new one.
-    {"NewInTheQuestion", NewSavingFirst, kNewSimulationTitle, 1, false, "133", "Kept.zsim", "absent"},
-    {"NewInTheFirstDialog", NewSavingFirst, "Save Simulation", 1, false, "133", "Kept.zsim", "absent"},
-    {"NewInSimulationSaved", NewSavingFirst, kCurrentSavedTitle, 1, false, "120", "Kept.zsim", "133"},
-    {"NewInTheSecondDialog", NewSavingFirst, "Save Simulation", 2, false, "120", "Kept.zsim", "133"},
+    // Saved", the dialog for the new one; or the save's failure.
+    {"NewInTheQuestion", NewSavingFirst, kNewSimulationTitle, 1, false, "before", "before", "Kept.zsim",
+     "absent"},
+    {"NewInTheFirstDialog", NewSavingFirst, "Save Simulation", 1, false, "before", "before", "Kept.zsim",
+     "absent"},
+    {"NewInSimulationSaved", NewSavingFirst, kCurrentSavedTitle, 1, false, "120", "before", "Kept.zsim",
+     "133"},
+    {"NewInTheSecondDialog", NewSavingFirst, "Save Simulation", 2, false, "120", kNewSimulation, "Kept.zsim",
+     "133"},
+    {"NewInCannotSaveFile", NewFailingToSave, kCannotSaveTitle, 1, false, "before", "before", "Kept.zsim",
+     "(unreadable)"},
     // Load, not saving first: the question, the Open dialog, the reading,
-    // "Duplicate Animal Group Name".
-    {"LoadInTheQuestion", LoadTwins, kSaveBeforeLoadingTitle, 1, false, "133", "Twins.zsim", "unchanged"},
-    {"LoadInItsDialog", LoadTwins, "Load Simulation", 1, false, "120", "Twins.zsim", "unchanged"},
-    {"LoadDuringItsWork", LoadTwins, "Load Simulation", 1, true, "120", "Twins.zsim", "unchanged"},
-    {"LoadInDuplicateName", LoadTwins, kDuplicateGroupNameTitle, 1, false, "120", "Twins.zsim", "unchanged"},
-    {"RecentInTheQuestion", RecentTwins, kSaveBeforeLoadingTitle, 1, false, "133", "Twins.zsim", "unchanged"},
-    {"RecentInDuplicateName", RecentTwins, kDuplicateGroupNameTitle, 1, false, "120", "Twins.zsim",
+    // "Duplicate Animal Group Name"; or a file that cannot be read.
+    {"LoadInTheQuestion", LoadTwins, kSaveBeforeLoadingTitle, 1, false, "before", "before", "Twins.zsim",
+     "unchanged"},
+    {"LoadInItsDialog", LoadTwins, "Load Simulation", 1, false, "120", "before", "Twins.zsim", "unchanged"},
+    {"LoadDuringItsWork", LoadTwins, "Load Simulation", 1, true, "120", "before", "Twins.zsim", "unchanged"},
+    {"LoadInDuplicateName", LoadTwins, kDuplicateGroupNameTitle, 1, false, "120", "before", "Twins.zsim",
+     "unchanged"},
+    {"LoadInSimulationLoadError", LoadBad, kSimulationLoadErrorTitle, 1, false, "before", "before"},
+    {"RecentInTheQuestion", RecentTwins, kSaveBeforeLoadingTitle, 1, false, "before", "before", "Twins.zsim",
+     "unchanged"},
+    {"RecentInDuplicateName", RecentTwins, kDuplicateGroupNameTitle, 1, false, "120", "before", "Twins.zsim",
      "unchanged"},
     // The least-cost optimizer on the lactating cows.
     {"LeastCostBefore", RunLeastCost},
     {"LeastCostDuringItsWork", RunLeastCost, nullptr, 1, true},
-    {"LeastCostInOptimizerSuccessful", RunLeastCost, kOptimizerSuccessfulTitle},
-    {"LeastCostInTheNFCWarning", RunLeastCostHighInNFC, "Warning - Total NFC Too High"},
+    {"LeastCostInOptimizerSuccessful", RunLeastCost, kOptimizerSuccessfulTitle, 1, false, "result", "result"},
+    {"LeastCostInTheNFCWarning", RunLeastCostHighInNFC, "Warning - Total NFC Too High", 1, false, "result",
+     "result"},
     {"LeastCostInNoFeasibleSolution", RunLeastCostInfeasible, "No Feasible Solution"},
+    {"LeastCostInNoFeasibleSolutionAfterTrials", RunLeastCostWithCornSilageAtLeast45, "No Feasible Solution"},
     {"LeastCostInTheErrorRoutine", RunLeastCostFailing, kUnrecoverableErrorTitle},
     {"LeastCostInTheEnginesRefusal", RunLeastCostRefusedByTheEngine, kCannotRunOptimizerTitle},
     {"LeastCostInTheRefusalBefore", RunLeastCostWithoutARation, kCannotRunOptimizerTitle},
     // The grid search.
     {"GridSearchInBeginOptimizer", ShortSearch, "Begin Optimizer?"},
     {"GridSearchDuringItsWork", LongSearch, "Begin Optimizer?", 1, true},
+    {"GridSearchWellIntoItsWork", LongSearch, "Begin Optimizer?", 1, true, "before", "before", nullptr,
+     nullptr, 3},
+    {"GridSearchInOptimizerCancelled", CancelledSearch, kProgramTitle},
     // Reports.
     {"QuickReportDuringItsWork", QuickReport, nullptr, 1, true},
     {"QuickReportInTheModelsMessage", QuickReportOfAFailingGroup, kUnrecoverableErrorTitle},
@@ -550,10 +760,12 @@ std::vector<Case> Cases()
     for (const Moment& m : kMoments) {
         cases.push_back({m, End::Term});
         cases.push_back({m, End::HangUp});
-        // The session manager's request before a command is the exit as the
-        // close box runs it, with its questions.
-        if (m.at != nullptr || m.during)
-            cases.push_back({m, End::SessionManager});
+        // The session manager's request before a command is tested with
+        // the program's other ends (system_end_test.cpp).
+        if (m.at != nullptr || m.during) {
+            cases.push_back({m, End::Logout});
+            cases.push_back({m, End::Checkpoint});
+        }
     }
     return cases;
 }
@@ -561,36 +773,60 @@ std::vector<Case> Cases()
 TEST_P(CommandEndTest, TheProgramEndsAtOnceWithoutAQuestion)
 {
     const Moment& m = GetParam().moment;
+    const End end = GetParam().end;
+    bool commandDone = false;
     if (m.at == nullptr && !m.during) {
+        begins();
         endComes();
     } else {
         if (m.at == nullptr)
             endDuringTheWork();
         m.command(*this);
+        commandDone = true;
     }
     ASSERT_TRUE(triggered) << "the command never reached the moment; asked: " << AskedTitles();
-    if (ended->count() == 0)
+    if (endsTheProgram() && ended->count() == 0)
         ended->wait(kOpenMs);
-    ASSERT_GE(ended->count(), 1) << "the program did not end";
+    // What the command left once it has run to its end.
+    result = ThroughAFile(sim, filePath("result.zsim"));
 
+    if (!endsTheProgram()) {
+        // A checkpoint: the program runs on, the dialog answered as before.
+        EXPECT_TRUE(handled);
+        EXPECT_FALSE(endedAtTheRequest) << "the program ended at the request";
+        EXPECT_EQ(ended->count(), 0) << "the program ended";
+        EXPECT_TRUE(memoryKept) << "the request changed the simulation in memory";
+        EXPECT_EQ(askedAtTheRequest, 0u) << "asked at the request";
+        EXPECT_TRUE(dialogs.unanswered.empty()) << "the program stopped asking";
+        EXPECT_TRUE(commandDone || (m.at == nullptr && !m.during));
+        EXPECT_TRUE(settingsWritten);
+        EXPECT_EQ(actual(m.defaultSimulation, defaultSimulationAtTheRequest, defaultCountAtTheRequest),
+                  expected(m.defaultSimulation));
+        EXPECT_TRUE(herdAtTheRequest == herdBefore) << "the request wrote the herd's file";
+        EXPECT_EQ(recordAtTheRequest, std::string(m.herd) != "120") << "the resume record";
+        return;
+    }
+    ASSERT_GE(ended->count(), 1) << "the program did not end";
     if (firstOpenAfterTheEnd) {
         EXPECT_TRUE(endedWhileOpen) << "the program did not end while \"" << *firstOpenAfterTheEnd
                                     << "\" was open";
     }
     EXPECT_EQ(dialogs.asked.size(), askedBefore)
         << "asked after the end came: " << TitleOf(dialogs.asked.back());
-    if (GetParam().end == End::SessionManager) {
-        EXPECT_TRUE(sessionEnds) << "the logout was cancelled";
-    }
     if (m.during && m.at == nullptr) {
         EXPECT_TRUE(workingAtTheEnd);
     }
     EXPECT_TRUE(settingsWritten);
-    EXPECT_EQ(defaultSimulation, memory);
-    if (std::string(m.herd) == "memory") {
-        EXPECT_EQ(herd, memory);
+    EXPECT_EQ(actual(m.defaultSimulation, defaultSimulation, defaultCount), expected(m.defaultSimulation));
+    if (end == End::Logout) {
+        // The request wrote what is kept; the end after it writes nothing.
+        EXPECT_EQ(actual(m.defaultSimulation, defaultSimulationAtTheRequest, defaultCountAtTheRequest),
+                  expected(m.defaultSimulation));
+        EXPECT_TRUE(herdUnchanged) << "the logout wrote the herd's file";
+        EXPECT_EQ(recordAtTheEnd, std::string(m.herd) != "120") << "the resume record";
     } else {
-        EXPECT_EQ(herdCount, m.herd);
+        EXPECT_EQ(actual(m.herd, herd, herdCount), expected(m.herd));
+        EXPECT_FALSE(recordAtTheEnd) << "auto-save is on";
     }
     if (m.otherFile != nullptr) {
         EXPECT_EQ(other, m.other) << m.otherFile;
@@ -599,15 +835,18 @@ TEST_P(CommandEndTest, TheProgramEndsAtOnceWithoutAQuestion)
 
 std::string CaseName(const ::testing::TestParamInfo<Case>& info)
 {
+    const std::string name = info.param.moment.name;
     switch (info.param.end) {
     case End::Term:
-        return std::string(info.param.moment.name) + "Term";
+        return name + "Term";
     case End::HangUp:
-        return std::string(info.param.moment.name) + "HangUp";
-    case End::SessionManager:
+        return name + "HangUp";
+    case End::Logout:
+        return name + "Logout";
+    case End::Checkpoint:
         break;
     }
-    return std::string(info.param.moment.name) + "SessionManager";
+    return name + "Checkpoint";
 }
 
 INSTANTIATE_TEST_SUITE_P(Moments, CommandEndTest, ::testing::ValuesIn(Cases()), CaseName);

@@ -32,6 +32,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <spawn.h>
@@ -188,9 +189,17 @@ TEST_F(ProgramEndedBySignalTest, TheNextStartResumesWhatTheEndKept)
         store.setValue(kEndedSessionFolderSetting, QByteArray::fromStdString(sim.SimulationFolder));
         store.setValue(kEndedSessionFileSetting, QByteArray("Dairy Herd.zsim"));
     }
+    // A record for the herd: of an earlier version, or one of an instance.
     const auto recordKept = [this] {
-        const QSettings store(root.filePath(QStringLiteral("config/PEXO/ZORV.conf")), QSettings::IniFormat);
-        return store.value(kEndedSessionFileSetting).toByteArray() == "Dairy Herd.zsim";
+        QSettings store(root.filePath(QStringLiteral("config/PEXO/ZORV.conf")), QSettings::IniFormat);
+        if (store.value(kEndedSessionFileSetting).toByteArray() == "Dairy Herd.zsim")
+            return true;
+        store.beginGroup(QString::fromLatin1(kEndedSessionSettings));
+        const QStringList instances = store.childGroups();
+        return std::ranges::any_of(instances, [&store](const QString& instance) {
+            return store.value(instance + QStringLiteral("/SimulationFileName")).toByteArray() ==
+                   "Dairy Herd.zsim";
+        });
     };
     const QByteArray keptBytes = FileContents(DefaultSimulationFilePath(dataFolder).string());
 

@@ -5,8 +5,12 @@
 // simulation in memory, and the user's file when auto-save is on), leaving
 // out an entry a grid refuses, also while a dialog is open, and then ends
 // (mustEndNow, on which the program's main() ends the process). A session
-// manager's request runs the exit with its questions where the manager lets
-// the program ask.
+// manager's request to save the session (a checkpoint, or the first step of
+// a logout) asks nothing and ends nothing: it writes the settings file, the
+// default simulation file and, for changes the user's file lacks, the resume
+// record, the simulation in memory and what the screens show left as they
+// are. A logout's die message then comes as the application's Quit, which
+// ends the program as a signal does, writing nothing more.
 //
 // The herd is the dairy sample: Lactating Cows are 120, the first feed
 // "Corn silage, typical" costs 55, and the minerals mix "Minerals" adds up.
@@ -30,6 +34,7 @@
 #include "shell/system_end.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFileInfo>
 #include <QPointer>
 #include <QPushButton>
@@ -73,7 +78,9 @@ void PrintTo(const Situation& s, std::ostream* out)
 class SystemEndTest : public DairyHerdTest {
   public:
     using ShellTest::dialogs;
+    using ShellTest::folder;
     using ShellTest::sim;
+    using ShellTest::store;
     using ShellTest::window;
 
     void start(bool autoSave)
@@ -119,6 +126,18 @@ class SystemEndTest : public DairyHerdTest {
     }
     FeedsScreen& feeds() const { return static_cast<FeedsScreen&>(window->ScreenOf(ScreenKind::Feeds)); }
 
+    // A session manager's request to save the session: it asks nothing and
+    // ends nothing.
+    void sessionRequest() { window->SaveSession(); }
+    // A logout: the request, then the die message's Quit.
+    void logout()
+    {
+        dialogs.asked.clear();
+        sessionRequest();
+        QEvent quit(QEvent::Quit);
+        QCoreApplication::sendEvent(QCoreApplication::instance(), &quit);
+        EXPECT_EQ(ended->count(), 1) << "the program did not end at the Quit";
+    }
     // The signal, as the system sends it; the program ends once it has run
     // from the event loop.
     void signal(int number)
@@ -243,24 +262,25 @@ TEST_F(SystemEndTest, TheSignalIsTakenWhileAModalWindowWaits)
     EXPECT_EQ(held(herdFile.toStdString()), "133 55 Minerals");
 }
 
-// Long work holds the program: the signal asks it to stop and the end
-// follows as soon as it is over, with the writes.
-TEST_F(SystemEndTest, LongWorkIsStoppedFirst)
+// Long work holds the program: the end does not wait for it. It writes the
+// simulation as it was when the work began (133 typed before it), not what
+// the work has made of it meanwhile (150), and ends at once.
+TEST_F(SystemEndTest, LongWorkIsNotWaitedFor)
 {
     start(true);
     const SystemEnd systemEnd(*window);
     countTyped(QStringLiteral("133"), true);
-    bool cancelled = false;
-    window->BeginWork(nullptr, nullptr, [&] { cancelled = true; });
-    std::raise(SIGTERM);
-    QTest::qWait(50);
-    EXPECT_TRUE(cancelled);
-    EXPECT_EQ(ended->count(), 0);
-    EXPECT_FALSE(settingsWritten());
-
-    window->EndWork();
-    EXPECT_TRUE(ended->wait(5000));
+    backToTheMainWindow();
+    ASSERT_TRUE(window->ConfirmTypedWork(CommandKind::Save));
+    ASSERT_EQ(sim.AnimalGroupsCollection.at(kLactating)->NumberInGroup, 133);
+    window->BeginWork(nullptr, nullptr, [] {});
+    sim.AnimalGroupsCollection.at(kLactating)->NumberInGroup = 150;
+    signal(SIGTERM);
+    EXPECT_EQ(ended->count(), 1);
+    EXPECT_TRUE(window->IsWorking());
+    EXPECT_EQ(held(defaultFile()), "133 55 Minerals");
     EXPECT_EQ(held(herdFile.toStdString()), "133 55 Minerals");
+    window->EndWork();
 }
 
 // Before the start-up has read the user's simulation there is nothing of
@@ -275,38 +295,99 @@ TEST_F(SystemEndTest, DuringTheStartUpNothingIsWritten)
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(defaultFile())));
 }
 
-// A session manager that lets the program ask: the exit's question, which
-// the user may cancel (the manager is told, and the program stays), or
-// answer, after which the program ends. One that does not: no question.
-TEST_F(SystemEndTest, ASessionManagerAsksWhereItMay)
-{
-    start(true);
-    countTyped(QStringLiteral("133"), true);
-    window->activateWindow();
-    dialogs.answerMessage(Answer::Cancel);
-    EXPECT_FALSE(window->SessionEnds(true));
-    QTest::qWait(10);
-    EXPECT_EQ(ended->count(), 0);
-    EXPECT_EQ(messageTitles(), std::vector<std::string>{kConfirmExitTitle});
-    EXPECT_TRUE(FileContents(herdFile.toStdString()) == herdBefore);
+// A session manager's checkpoint: nothing is asked, the program goes on, the count typed with Enter stays in
+// memory and the one typed in the open cell stays open there. The settings and the default simulation are
+// written with what is typed (a value a grid refuses left out), the herd's file is not (auto-save is for the
+// exit), and the record says the default simulation holds changes the herd's file lacks.
+struct CheckpointCase {
+    const char* name;
+    const char* typed;   // in the Edit Inputs window's open cell
+    const char* written; // what the default simulation file holds
+    bool recordWritten;
+};
 
-    dialogs.answerMessage(Answer::OK);
-    EXPECT_TRUE(window->SessionEnds(true));
-    EXPECT_TRUE(ended->wait(5000));
-    EXPECT_EQ(held(herdFile.toStdString()), "133 55 Minerals");
-    EXPECT_TRUE(dialogs.allAnswersUsed());
+void PrintTo(const CheckpointCase& c, std::ostream* out)
+{
+    *out << c.name;
 }
 
-TEST_F(SystemEndTest, ASessionManagerThatAllowsNoQuestion)
+class CheckpointTest : public SystemEndTest, public ::testing::WithParamInterface<CheckpointCase> {};
+
+TEST_P(CheckpointTest, ASessionSaveAsksNothingAndEndsNothing)
+{
+    const CheckpointCase& c = GetParam();
+    start(true);
+    const SystemEnd systemEnd(*window);
+    countTyped(QString::fromLatin1(c.typed), false);
+    EditInputsWindow& edit = *qobject_cast<EditInputsWindow*>(window->editInputsWindow());
+    window->activateWindow();
+    dialogs.asked.clear();
+
+    sessionRequest();
+    QTest::qWait(20);
+
+    EXPECT_EQ(ended->count(), 0) << "the program ended";
+    EXPECT_TRUE(dialogs.asked.empty()) << dialogs.asked.front().message.title;
+    EXPECT_TRUE(dialogs.unanswered.empty()) << "a question was passed over";
+    EXPECT_FALSE(dialogs.stoppedAsking());
+    EXPECT_EQ(sim.AnimalGroupsCollection.at(kLactating)->NumberInGroup, 120) << "memory changed";
+    ASSERT_NE(window->editInputsWindow(), nullptr) << "the window closed";
+    EXPECT_TRUE(edit.groupGrid().isEditing()) << "the typed entry was closed";
+    EXPECT_EQ(edit.groupGrid().editText(), QString::fromLatin1(c.typed));
+    EXPECT_TRUE(settingsWritten());
+    EXPECT_EQ(held(defaultFile()), c.written);
+    EXPECT_TRUE(FileContents(herdFile.toStdString()) == herdBefore) << "the herd's file was written";
+    EXPECT_EQ(store.childGroups().contains(QString::fromLatin1(kEndedSessionSettings)), c.recordWritten);
+
+    // The user goes on: the entry taken with Enter, the program's exit
+    // saves it.
+    ASSERT_TRUE(ShowActive(edit));
+    edit.groupGrid().setFocus();
+    Press(Qt::Key_Escape);
+    EXPECT_FALSE(edit.groupGrid().isEditing());
+}
+
+INSTANTIATE_TEST_SUITE_P(Requests, CheckpointTest,
+                         ::testing::Values(CheckpointCase{"AnEntryOpen", "133", "133 55 Minerals", true},
+                                           CheckpointCase{"ARefusedEntry", "9000", "120 55 Minerals", false}),
+                         [](const ::testing::TestParamInfo<CheckpointCase>& info) {
+                             return info.param.name;
+                         });
+
+// A logout: the request, then the Quit the manager's die message brings.
+// The program ends without a question and before any window is closed (the
+// Edit Inputs window, holding an edit, would ask "Exit without saving
+// changes?", and the main window's close the exit's question), and the
+// end writes nothing after the request: the herd's file keeps 120 though
+// auto-save is on, and the next start resumes the 133.
+TEST_F(SystemEndTest, ALogoutEndsWithoutAQuestionAfterTheRequest)
 {
     start(true);
-    countTyped(QStringLiteral("9000"), false);
-    dialogs.asked.clear();
-    EXPECT_TRUE(window->SessionEnds(false));
-    EXPECT_TRUE(ended->wait(5000));
-    EXPECT_TRUE(dialogs.asked.empty());
-    EXPECT_EQ(held(defaultFile()), "120 55 Minerals");
-    EXPECT_EQ(held(herdFile.toStdString()), "120 55 Minerals");
+    const SystemEnd systemEnd(*window);
+    countTyped(QStringLiteral("133"), true);
+    logout();
+    EXPECT_TRUE(dialogs.asked.empty()) << dialogs.asked.front().message.title;
+    EXPECT_TRUE(dialogs.unanswered.empty())
+        << "a window was closed first: " << dialogs.unanswered.front().message.title;
+    EXPECT_EQ(held(defaultFile()), "133 55 Minerals");
+    EXPECT_TRUE(FileContents(herdFile.toStdString()) == herdBefore) << "written after the request";
+    EXPECT_TRUE(store.childGroups().contains(QString::fromLatin1(kEndedSessionSettings)));
+}
+
+// After a checkpoint the user goes on: an end then writes what the
+// simulation has become (140 typed since), the herd's file included.
+TEST_F(SystemEndTest, AnEndAfterACheckpointWritesWhatChangedSince)
+{
+    start(true);
+    const SystemEnd systemEnd(*window);
+    countTyped(QStringLiteral("133"), true);
+    sessionRequest();
+    ASSERT_EQ(held(defaultFile()), "133 55 Minerals");
+    countTyped(QStringLiteral("140"), true);
+    signal(SIGTERM);
+    EXPECT_EQ(held(defaultFile()), "140 55 Minerals");
+    EXPECT_EQ(held(herdFile.toStdString()), "140 55 Minerals");
+    EXPECT_FALSE(store.childGroups().contains(QString::fromLatin1(kEndedSessionSettings)));
 }
 
 // --- Auto-save off: the next start resumes the session the system ended ---
@@ -393,12 +474,21 @@ const EndingCase kEndings[] = {
      },
      {"Dairy Herd.zsim", "133", true},
      "120"},
-    {"ASessionManagerThatAllowsNoQuestion",
+    {"ALogout",
      false,
      [](SystemEndTest& t) {
          t.countTyped(QStringLiteral("133"), true);
-         EXPECT_TRUE(t.window->SessionEnds(false));
-         EXPECT_TRUE(t.ended->wait(5000));
+         t.logout();
+     },
+     {"Dairy Herd.zsim", "133", true},
+     "120"},
+    // Auto-save on: the request keeps the changes as auto-save off does,
+    // and the end after it writes nothing more.
+    {"ALogoutWithAutoSaveOn",
+     true,
+     [](SystemEndTest& t) {
+         t.countTyped(QStringLiteral("133"), true);
+         t.logout();
      },
      {"Dairy Herd.zsim", "133", true},
      "120"},
@@ -465,7 +555,8 @@ TEST_P(EndedSessionTest, TheNextStartResumesWhatTheSystemEnded)
     EXPECT_EQ(holds.count, c.next.count);
     EXPECT_TRUE(next->window->windowTitle().endsWith(QString::fromStdString(" " + c.next.file)))
         << next->window->windowTitle().toStdString();
-    EXPECT_FALSE(recordKept()) << "kept after a start used it";
+    // What the start resumed stays kept until the user decides on it.
+    EXPECT_EQ(recordKept(), c.next.changed);
     EXPECT_EQ(loadAsksToSave(), c.next.changed);
 }
 
@@ -488,6 +579,107 @@ TEST_F(EndedSessionFixture, SaveWritesTheResumedChanges)
     const NextStartHolds third = startAgain();
     EXPECT_EQ(third.count, "133");
     EXPECT_FALSE(loadAsksToSave());
+}
+
+// A checkpoint wrote a resume record for the 133 typed (auto-save off);
+// the user then decides: the program's own exit answered No, Save, Save As,
+// Load or New. The record goes, so the next start does not bring back
+// changes the user declined, or saved, or left.
+struct DecisionCase {
+    const char* name;
+    std::function<void(EndedSessionFixture&)> decide;
+};
+
+void PrintTo(const DecisionCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class DecisionAfterACheckpointTest : public EndedSessionFixture,
+                                     public ::testing::WithParamInterface<DecisionCase> {};
+
+TEST_P(DecisionAfterACheckpointTest, RemovesTheRecordTheRequestWrote)
+{
+    start(false);
+    const SystemEnd systemEnd(*window);
+    countTyped(QStringLiteral("133"), true);
+    backToTheMainWindow();
+    sessionRequest();
+    ASSERT_TRUE(recordKept());
+    GetParam().decide(*this);
+    EXPECT_FALSE(recordKept());
+}
+
+const DecisionCase kDecisions[] = {
+    {"ExitAnsweredNo",
+     [](EndedSessionFixture& t) {
+         t.dialogs.answerMessage(Answer::No);
+         EXPECT_TRUE(t.window->close());
+     }},
+    {"Save", [](EndedSessionFixture& t) { EXPECT_TRUE(t.window->files().Save()); }},
+    {"SaveAs",
+     [](EndedSessionFixture& t) {
+         t.dialogs.answerSave(t.folder.filePath(QStringLiteral("Variant")).toStdString());
+         t.window->files().SaveAs();
+     }},
+    {"LoadAnsweredNo",
+     [](EndedSessionFixture& t) {
+         t.dialogs.answerMessage(Answer::No);
+         t.dialogs.answerOpen(ZORV_SOURCE_DIR "/docs/samples/Feedlot.zsim");
+         t.window->files().LoadSimulation();
+     }},
+    {"NewAnsweredNo",
+     [](EndedSessionFixture& t) {
+         t.dialogs.answerMessage(Answer::No);
+         t.dialogs.answerSave(std::nullopt);
+         t.window->files().NewSimulation();
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Decisions, DecisionAfterACheckpointTest, ::testing::ValuesIn(kDecisions),
+                         [](const ::testing::TestParamInfo<DecisionCase>& info) { return info.param.name; });
+
+// The file named on the command line is the one the record resumes (a file
+// manager or a launcher starts the program on it): it is resumed, counted
+// as changed, without a question.
+TEST_F(EndedSessionFixture, TheResumedFileNamedOnTheCommandLineIsResumedWithoutAQuestion)
+{
+    start(false);
+    const SystemEnd systemEnd(*window);
+    CountTypedThenSignal(*this);
+    dialogs.asked.clear();
+    StartOptions options;
+    options.commandLineFile = herdFile.toStdString();
+    const NextStartHolds holds = startAgain(options);
+    EXPECT_TRUE(dialogs.asked.empty()) << dialogs.asked.front().message.title;
+    EXPECT_EQ(holds.file, "Dairy Herd.zsim");
+    EXPECT_EQ(holds.count, "133");
+    EXPECT_EQ(held(herdFile.toStdString()).substr(0, 3), "120");
+    EXPECT_TRUE(recordKept());
+    EXPECT_TRUE(loadAsksToSave());
+}
+
+// The herd's file cannot be read at the next start (a folder stands in its
+// place): the kept changes open all the same under its name, counted as
+// changed, the message naming the file; nothing is written over them
+// before the user has decided.
+TEST_F(EndedSessionFixture, AnUnreadableFileOpensWithItsKeptChanges)
+{
+    start(false);
+    const SystemEnd systemEnd(*window);
+    CountTypedThenSignal(*this);
+    ASSERT_TRUE(QFile::remove(herdFile));
+    ASSERT_TRUE(QDir().mkdir(herdFile));
+    dialogs.asked.clear();
+    const NextStartHolds holds = startAgain();
+    EXPECT_EQ(holds.file, "Dairy Herd.zsim");
+    EXPECT_EQ(holds.count, "133");
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_EQ(dialogs.messages().front().title, kSimulationLoadErrorTitle);
+    EXPECT_NE(dialogs.messages().front().text.find(herdFile.toStdString()), std::string::npos)
+        << dialogs.messages().front().text;
+    EXPECT_TRUE(recordKept());
+    EXPECT_TRUE(loadAsksToSave());
 }
 
 // Without the default simulation file written (a disk full past 4 KB) the
@@ -545,7 +737,7 @@ TEST_P(ResumedStartTest, AFileOnTheCommandLineAsksFirst)
     EXPECT_EQ(holds.file, c.next.file);
     EXPECT_EQ(holds.count, c.next.count);
     EXPECT_EQ(held(herdFile.toStdString()).substr(0, 3), c.herd);
-    EXPECT_FALSE(recordKept());
+    EXPECT_EQ(recordKept(), c.next.changed);
     EXPECT_EQ(loadAsksToSave(), c.next.changed);
 }
 

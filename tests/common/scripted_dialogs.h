@@ -88,8 +88,9 @@ public:
     // unanswered and answered as the program's own dialogs answer then.
     void stopAsking() override { asking_ = false; }
     bool stoppedAsking() const { return !asking_; }
-    // The program's next start, with these dialogs: they ask again.
-    void askAgain() { asking_ = true; }
+    // The program's next start, with these dialogs, or the end of a
+    // session manager's save: they ask again.
+    void askAgain() override { asking_ = true; }
 
     std::vector<Asked> asked;
     std::vector<Asked> unanswered;

@@ -86,6 +86,8 @@ public:
 
     std::vector<std::vector<float>> evaluated;
     std::vector<double> estimates; // milliseconds, one per search that asked
+    // The ration of the searched group while each estimate was asked about.
+    std::vector<std::vector<float>> rationsAsked;
     std::vector<std::pair<std::int32_t, std::int32_t>> progress; // value, maximum
     int eventCalls = 0;
     bool cancel = false;
@@ -113,6 +115,8 @@ public:
     bool ConfirmSearch(double estimatedMilliseconds) override
     {
         estimates.push_back(estimatedMilliseconds);
+        for (const AnimalGroupPtr& group : sim_.AnimalGroupsCollection)
+            rationsAsked.push_back(RationOf(*group));
         return confirm;
     }
     void ShowProgress(std::int32_t value, std::int32_t maximum) override { progress.emplace_back(value, maximum); }

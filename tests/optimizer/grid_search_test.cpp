@@ -413,6 +413,28 @@ TEST(GridSearch, TheHostIsToldTheEstimateAndARefusalRunsNothing)
     EXPECT_EQ(r.evaluations, 0);
 }
 
+// While the host is asked whether to begin, the group is fed as it was:
+// the ranges' minimums (1, 0 and 1 kg) go into it only once the search
+// begins, so that nothing else (the system's end while the question is
+// open) sees a ration no one chose. Answered either way.
+TEST(GridSearch, TheGroupKeepsItsRationWhileTheHostIsAsked)
+{
+    for (const bool confirm : {false, true}) {
+        SCOPED_TRACE(confirm ? "begun" : "declined");
+        Simulation sim;
+        StartingGroup(sim);
+        FakeSearchHost host(sim);
+        host.confirm = confirm;
+        Search(sim, host, {Range(1, 2, 1), Range(0, 2, 1), Range(1, 1, 0)}, {Bound("ADG", 0, 9)});
+        ASSERT_EQ(host.rationsAsked.size(), 1u);
+        EXPECT_EQ(host.rationsAsked[0], (std::vector<float>{4, 4, 4}));
+        if (confirm) {
+            ASSERT_FALSE(host.evaluated.empty());
+            EXPECT_EQ(host.evaluated[0], (std::vector<float>{1, 0, 1}));
+        }
+    }
+}
+
 TEST(GridSearch, TheEstimateAddsUpTheParts)
 {
     struct EstimateCase {

@@ -104,6 +104,8 @@ TEST_F(UpdateCheckTest, AListWithoutAChecksumDownloadsNothing)
     WebUpdateWindow* updateWindow = window->updates().window();
     ASSERT_NE(updateWindow, nullptr);
     EXPECT_FALSE(server.requests().contains(QStringLiteral("GET /download/zorv_setup.zip")));
+    // The window's message waits until the menu's command is over.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !dialogs.messages().empty(); }, 5000));
     ASSERT_EQ(dialogs.messages().size(), 1u);
     EXPECT_EQ(
         dialogs.messages().front().text.rfind("ERROR: " + std::to_string(Downloader::kChecksumMissing), 0),

@@ -20,8 +20,9 @@ public:
     std::optional<std::string> openFile(const FileRequest& request) override;
     std::optional<std::string> saveFile(const FileRequest& request) override;
     void stopAsking() override { asking_ = false; }
+    void askAgain() override { asking_ = true; }
 
-private:
+  private:
     QWidget* parent() const;
     std::optional<std::string> chooseFile(const FileRequest& request, bool save);
 

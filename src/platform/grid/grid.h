@@ -112,6 +112,11 @@ public:
     // for code that is about to read the cells. False when the edit was
     // refused and stays open.
     bool commitEdit();
+    // Takes an open edit as the user's Enter does (validateEdit, afterEdit)
+    // while the edit stays open with its text, for code that reads the cells
+    // and leaves the user typing. False when the edit was refused (nothing
+    // taken) or none is open.
+    bool storeEdit();
     void cancelEdit(); // closes an open edit without events; the cell keeps its text
 
     // Check boxes: every cell of a Boolean column below the fixed rows shows one.
@@ -248,6 +253,9 @@ private:
     void startEdit(EditStart how, const QString& typed = QString());
     void toggleCheck(int row, int col);
     bool finishEdit();
+    // The open edit's check: false when refused, or when its handler
+    // abandoned the edit.
+    bool editAccepted();
     void closeEditor();
     void placeEditor();
     bool editorKey(QKeyEvent* key);
@@ -285,5 +293,8 @@ private:
 // keeps the text it had), the other grids' entries still count, and the
 // answer is true.
 bool CommitOpenEdits(QWidget& area, RefusedEdit refused = RefusedEdit::Stays);
+// Takes the open edit of every grid inside area as Enter would (storeEdit),
+// each staying open; a refused one is left out.
+void StoreOpenEdits(QWidget& area);
 
 } // namespace zorv

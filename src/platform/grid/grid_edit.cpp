@@ -181,29 +181,47 @@ bool Grid::commitEdit()
     return finishEdit();
 }
 
+bool Grid::editAccepted()
+{
+    if (!isEditing() || editor_.validating)
+        return false;
+    GridValidateEdit validate{editor_.row, editor_.col, false};
+    editor_.validating = true;
+    emit validateEdit(validate);
+    editor_.validating = false;
+    // The handler may have abandoned the edit.
+    return isEditing() && !validate.cancel;
+}
+
 bool Grid::finishEdit()
 {
     if (!isEditing() || editor_.validating)
         return false;
     const int row = editor_.row;
     const int col = editor_.col;
-    GridValidateEdit validate{row, col, false};
-    editor_.validating = true;
-    emit validateEdit(validate);
-    editor_.validating = false;
-    if (!isEditing())
-        return false; // the handler abandoned the edit
-    if (validate.cancel) {
+    if (!editAccepted()) {
         // The keyboard comes back to the open cell, at once or, while a
         // message or another window is in front, as soon as the grid's
         // window is active again (also after a click elsewhere took it).
-        editor_.widget->setFocus(Qt::OtherFocusReason);
+        if (isEditing())
+            editor_.widget->setFocus(Qt::OtherFocusReason);
         return false;
     }
     const QString text = editText();
     closeEditor();
     data_.cell(row, col).text = text;
     refresh();
+    emit afterEdit(row, col);
+    return true;
+}
+
+bool Grid::storeEdit()
+{
+    if (!editAccepted())
+        return false;
+    const int row = editor_.row;
+    const int col = editor_.col;
+    data_.cell(row, col).text = editText();
     emit afterEdit(row, col);
     return true;
 }
@@ -219,6 +237,12 @@ bool CommitOpenEdits(QWidget& area, RefusedEdit refused)
         grid->cancelEdit();
     }
     return true;
+}
+
+void StoreOpenEdits(QWidget& area)
+{
+    for (Grid* grid : area.findChildren<Grid*>())
+        grid->storeEdit();
 }
 
 void Grid::cancelEdit()

@@ -533,9 +533,9 @@ void MixFeedsScreen::paintCurrentCell(bool lit)
 
 void MixFeedsScreen::StoreBeforeExit()
 {
-    // An amount still being typed counts as entered, as Enter would.
-    if (quantities_->isEditing())
-        quantities_->commitEdit();
+    // An amount still being typed counts as entered, as Enter would; the
+    // entry stays open (a session save goes on with the program).
+    quantities_->storeEdit();
     view_.StoreBeforeExit();
 }
 

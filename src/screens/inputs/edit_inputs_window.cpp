@@ -358,6 +358,11 @@ void EditInputsWindow::showRefusal()
 void EditInputsWindow::writeBack()
 {
     followTheData(false);
+    storeEditedCells();
+}
+
+void EditInputsWindow::storeEditedCells()
+{
     Trapped(kWindowName, "RetrieveGroupData", [&] { groups_.writeBack(context_.sim); });
     Trapped(kWindowName, "RetrieveFeedData", [&] { feeds_.writeBack(context_.sim); });
 }
@@ -367,18 +372,19 @@ void EditInputsWindow::showFontSize()
     fontSizes_->setCurrentText(QString::number(fontSize_));
 }
 
-// An entry of the grids refused leaves the list on the size in force.
+// An entry of the grids refused leaves the list on the size in force; it is
+// checked before the question, as every other control checks it first.
 void EditInputsWindow::fontSizeChosen(int index)
 {
     if (!isVisible() || index < 0)
-        return;
-    if (context_.dialogs.message(FontSizeQuestion()) != Answer::OK)
         return;
     if (!commitEdits()) {
         const QSignalBlocker block(fontSizes_);
         showFontSize();
         return;
     }
+    if (context_.dialogs.message(FontSizeQuestion()) != Answer::OK)
+        return;
     fontSize_ = kFontSizes.at(static_cast<std::size_t>(index));
     storeAndFillAgain();
 }
@@ -403,6 +409,20 @@ bool EditInputsWindow::storePendingEdits(RefusedEdit refused)
     }
     storeAndFillAgain();
     return true;
+}
+
+void EditInputsWindow::writePendingEdits()
+{
+    if (!isVisible() || !holdsEdits())
+        return;
+    StoreOpenEdits(*this);
+    storeEditedCells();
+}
+
+void EditInputsWindow::rationReplaced(const std::string& groupName)
+{
+    if (const AnimalGroupPtr* group = context_.sim.AnimalGroupsCollection.find(groupName))
+        groups_.rationReplaced(**group);
 }
 
 void EditInputsWindow::showReplacedData()

@@ -52,6 +52,8 @@ public:
 
     // --- PendingEdits ---
     bool storePendingEdits(RefusedEdit refused) override;
+    void writePendingEdits() override;
+    void rationReplaced(const std::string& groupName) override;
     void showReplacedData() override;
 
 protected:
@@ -72,6 +74,8 @@ private:
     bool commitEdits();
     void showRefusal();
     void writeBack();
+    // The edited cells into the data, as the grids hold them.
+    void storeEditedCells();
     void showStoredDataOnMainScreen();
     void storeAndFillAgain();
     void showFontSize();

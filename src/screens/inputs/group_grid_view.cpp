@@ -10,7 +10,9 @@
 #include "screens/inputs/group_columns_view.h"
 #include "screens/inputs/group_rules_view.h"
 
+#include <algorithm>
 #include <unordered_set>
+#include <variant>
 
 namespace zorv::inputs {
 namespace {
@@ -55,6 +57,7 @@ void GroupGrid::fill(Simulation& sim, bool keepEdits)
         fillRow(++row, *group);
     }
     restore(kept, before);
+    replaced_.clear();
 }
 
 void GroupGrid::fillRow(int row, AnimalGroupClass& group)
@@ -173,16 +176,24 @@ void GroupGrid::writeBack(Simulation& sim) const
         if (group.SBW != shrunkBefore)
             group.FBW = FullBodyWeight(group.SBW);
         QuantityCollection ration;
+        bool rationEdited = false;
+        float total = 0;
         for (const FeedPtr& feed : sim.FeedsCollection) {
             const float* stored = group.QtyFed.find(feed->FeedName);
             float quantity = stored != nullptr ? *stored : 0.0f;
             if (const int* col = columnOfFeed.find(feed->FeedName); col != nullptr && cells_.edited(row, *col)) {
-                if (const auto typed = QuantityFromText(cells_.text(row, *col), feedOf(*col).dm, shown_))
+                if (const auto typed = QuantityFromText(cells_.text(row, *col), feedOf(*col).dm, shown_)) {
                     quantity = *typed;
+                    rationEdited = true;
+                }
             }
             ration.add(feed->FeedName, quantity);
+            total += quantity;
         }
         group.QtyFed = std::move(ration);
+        // The group's total intake is its ration's, as the Ration tab keeps it.
+        if (rationEdited)
+            group.TotalDMFed = total;
     }
 }
 
@@ -190,19 +201,20 @@ std::vector<GroupGrid::KeptEdit> GroupGrid::keptEdits() const
 {
     std::vector<KeptEdit> kept;
     for (int row = 1; row < rows(); ++row) {
-        std::shared_ptr<const Ration> ration;
         for (int col = 1; col < cols(); ++col) {
             if (!cells_.edited(row, col))
                 continue;
-            KeptEdit edit{groups_[static_cast<std::size_t>(row - 1)], col, {}, 0, cells_.text(row, kAnimalType),
-                          cells_.text(row, col), cells_.stored(row, col), nullptr};
+            KeptEdit edit{groups_[static_cast<std::size_t>(row - 1)],
+                          col,
+                          {},
+                          0,
+                          cells_.text(row, kAnimalType),
+                          cells_.text(row, col),
+                          cells_.stored(row, col)};
             if (isQuantity(col)) {
                 edit.col = -1;
                 edit.feed = feedOf(col).feed;
                 edit.feedDM = feedOf(col).dm;
-                if (ration == nullptr)
-                    ration = std::make_shared<const Ration>(rationMadeOn(row));
-                edit.ration = ration;
             }
             kept.push_back(std::move(edit));
         }
@@ -210,40 +222,24 @@ std::vector<GroupGrid::KeptEdit> GroupGrid::keptEdits() const
     return kept;
 }
 
-// The ration the quantity edits of a row were made on: each feed's amount as
-// the row was filled with it, an edited amount's as it was when edited.
-GroupGrid::Ration GroupGrid::rationMadeOn(int row) const
+void GroupGrid::rationReplaced(const AnimalGroupClass& group)
 {
-    Ration ration;
-    for (std::size_t k = 0; k < feeds_.size(); ++k) {
-        const auto* amount = std::get_if<double>(&cells_.stored(row, kFirstQuantityColumn + static_cast<int>(k)));
-        ration.push_back({feeds_[k].feed, amount != nullptr ? static_cast<float>(*amount) : 0.0f});
-    }
-    return ration;
+    replaced_.push_back(&group);
 }
 
 // Whether the group of row now holds another value than the one the edit
-// was made on (the grid just filled at row and col): for an input, its own
-// field; for a quantity, any amount of the ration, a feed new since counting
-// as fed nothing then and a feed gone no longer counting.
+// was made on (the grid just filled at row and col), in its own cell; a
+// quantity's also gives way to a ration replaced whole.
 bool GroupGrid::storedAnew(const KeptEdit& edit, int row, int col) const
 {
     if (edit.col >= 0)
         return GroupCellChanged(col, edit.madeOn, cells_.stored(row, col), groupOf(row)->AnimalType, shown_);
-    std::unordered_map<const FeedClass*, float> then;
-    for (const FedAmount& amount : *edit.ration) {
-        if (const auto feed = amount.feed.lock())
-            then[feed.get()] = amount.kgDryMatter;
-    }
-    for (std::size_t k = 0; k < feeds_.size(); ++k) {
-        const auto feed = feeds_[k].feed.lock();
-        const auto found = feed ? then.find(feed.get()) : then.end();
-        const float before = found != then.end() ? found->second : 0.0f;
-        const auto* now = std::get_if<double>(&cells_.stored(row, kFirstQuantityColumn + static_cast<int>(k)));
-        if (now != nullptr && QuantityChanged(before, static_cast<float>(*now), feeds_[k].dm, shown_))
-            return true;
-    }
-    return false;
+    if (std::ranges::find(replaced_, groupOf(row).get()) != replaced_.end())
+        return true;
+    const auto* then = std::get_if<double>(&edit.madeOn);
+    const auto* now = std::get_if<double>(&cells_.stored(row, col));
+    return then != nullptr && now != nullptr &&
+           QuantityChanged(static_cast<float>(*then), static_cast<float>(*now), feedOf(col).dm, shown_);
 }
 
 void GroupGrid::restore(const std::vector<KeptEdit>& edits, const GridConvention& before)

@@ -18,35 +18,37 @@ namespace zorv::inputs {
 
 class GroupGrid {
 public:
-    // Builds the grid from the simulation in the units, basis and number
-    // style in force. A relative milk production outside 1 to 9 becomes 5
-    // in the group. With keepEdits the cells edited since the last fill keep
-    // their texts (the same group and column, shown in the convention now
-    // in force) where the group still holds the value they were edited on;
-    // every other cell shows the stored data. A quantity edit was made on
-    // the group's whole ration: any amount of it stored anew since (by an
-    // optimizer, the grid search, a mix's amounts, the ration tab) drops the
-    // group's quantity edits.
-    void fill(Simulation& sim, bool keepEdits);
+  // Builds the grid from the simulation in the units, basis and number
+  // style in force. A relative milk production outside 1 to 9 becomes 5
+  // in the group. With keepEdits the cells edited since the last fill keep
+  // their texts (the same group and column, shown in the convention now
+  // in force) where the group still holds the value they were edited on;
+  // every other cell shows the stored data. The group's quantity edits
+  // also give way where a command replaced its ration whole since the
+  // last fill (rationReplaced), whatever amounts it left.
+  void fill(Simulation& sim, bool keepEdits);
+  // A command replaced the group's ration whole (an optimizer's run, a
+  // Reset): its quantity edits give way at the next fill.
+  void rationReplaced(const AnimalGroupClass& group);
 
-    const EditedCells& cells() const { return cells_; }
-    int rows() const { return cells_.rows(); }
-    int cols() const { return cells_.cols(); }
-    const std::string& text(int row, int col) const { return cells_.text(row, col); }
-    const GridConvention& convention() const { return shown_; }
+  const EditedCells& cells() const { return cells_; }
+  int rows() const { return cells_.rows(); }
+  int cols() const { return cells_.cols(); }
+  const std::string& text(int row, int col) const { return cells_.text(row, col); }
+  const GridConvention& convention() const { return shown_; }
 
-    BeforeEditAnswer beforeEdit(int row, int col) const;
-    // Whether the typed text may replace the cell's: a cell holding a number
-    // takes only a number of its column's range.
-    bool accepts(int row, int col, const std::string& typed) const;
-    // The cell now holds text: it and the dependent cells of its row are
-    // written; the cells written are returned, the edited one first.
-    std::vector<CellRef> afterEdit(int row, int col, const std::string& text);
+  BeforeEditAnswer beforeEdit(int row, int col) const;
+  // Whether the typed text may replace the cell's: a cell holding a number
+  // takes only a number of its column's range.
+  bool accepts(int row, int col, const std::string& typed) const;
+  // The cell now holds text: it and the dependent cells of its row are
+  // written; the cells written are returned, the edited one first.
+  std::vector<CellRef> afterEdit(int row, int col, const std::string& text);
 
-    // Stores every edited cell into its group (found by name) and leaves each
-    // group's ration with one quantity per feed, in the order of the feeds
-    // collection.
-    void writeBack(Simulation& sim) const;
+  // Stores every edited cell into its group (found by name) and leaves each
+  // group's ration with one quantity per feed, in the order of the feeds
+  // collection.
+  void writeBack(Simulation& sim) const;
 
 private:
     struct FeedColumn {
@@ -54,12 +56,6 @@ private:
         std::string name;
         float dm = 0; // the feed's dry matter when the grid was filled
     };
-    // An amount of a group's ration as the grid was filled with it.
-    struct FedAmount {
-        std::weak_ptr<FeedClass> feed;
-        float kgDryMatter = 0;
-    };
-    using Ration = std::vector<FedAmount>;
     struct KeptEdit {
         std::weak_ptr<AnimalGroupClass> group;
         int col;                       // an input column, or -1 for a quantity
@@ -67,8 +63,7 @@ private:
         float feedDM = 0;              // its dry matter then
         std::string animalType;        // the row's animal type then
         std::string text;
-        RecordValue madeOn;                  // the stored value the edit was made on
-        std::shared_ptr<const Ration> ration; // a quantity's: the ration it was made on
+        RecordValue madeOn; // the stored value the edit was made on
     };
 
     RowTexts rowTexts(int row) const;
@@ -77,7 +72,6 @@ private:
     const FeedColumn& feedOf(int col) const { return feeds_.at(static_cast<std::size_t>(col - kEmptyColumn - 1)); }
     void fillRow(int row, AnimalGroupClass& group);
     std::vector<KeptEdit> keptEdits() const;
-    Ration rationMadeOn(int row) const;
     bool storedAnew(const KeptEdit& edit, int row, int col) const;
     void restore(const std::vector<KeptEdit>& edits, const GridConvention& before);
     std::string converted(const KeptEdit& edit, const GridConvention& before, int col) const;
@@ -88,6 +82,8 @@ private:
     GridConvention shown_;
     std::vector<std::weak_ptr<AnimalGroupClass>> groups_; // row r is groups_[r - 1]
     std::vector<FeedColumn> feeds_;                      // column 49 + k is feeds_[k]
+    // The groups whose ration a command replaced since the last fill.
+    std::vector<const AnimalGroupClass*> replaced_;
 };
 
 } // namespace zorv::inputs

@@ -527,14 +527,22 @@ void IterativeTab::RunOptimization()
                 tab.setSearching(false);
         }
     } endOfSearch{*this};
+    // Until the search has fed the group the ration found, or left it as it
+    // was, the system's end writes the group as it was.
+    CommandScope search(shell_);
+    search.keepSimulationAsItIs();
+    const std::string group = context_.sim.CurrentGroupName;
     SearchHost host(*this);
     const GridSearchRunResult result =
         RunGridSearch(context_.sim, context_.model, gridTexts(), benchMark_, context_.dialogs, host);
+    search.writeMemory();
     if (result.end != GridSearchRunEnd::Searched)
         return;
     chosen_ = result.chosen;
-    if (result.search.outcome == GridSearchOutcome::Found)
+    if (result.search.outcome == GridSearchOutcome::Found) {
+        shell_.RationReplaced(group);
         showRationFound(result.search.ration);
+    }
 }
 
 // The amounts found in the Value column, the constraints' final values.
@@ -559,6 +567,8 @@ void IterativeTab::Reset()
         if (group)
             group->QtyFed.at(i) = amount;
     }
+    if (group)
+        shell_.RationReplaced(context_.sim.CurrentGroupName);
 }
 
 void IterativeTab::ChooseGroup(const std::string& name)

@@ -95,18 +95,16 @@ class LeastCostRun {
     // After a failed run the engine has put the last ration back into the
     // group (a refused one left the ration alone); before any run has
     // succeeded the set-up's comes back. The run's last model call was on a
-    // trial ration: the group's results are brought back to its ration.
+    // trial ration: the group's results are brought back to its ration
+    // before the failure is told, so that while the message waits the group
+    // holds no results of a ration it is not fed.
     void putRationBack(const LeastCostOutcome& outcome, const LeastCostRations& rations)
     {
-        const bool refused = outcome.status == LeastCostStatus::Refused;
-        if (!refused)
-            showRationPutBack(rations.last);
-        tellFailure(outcome);
-        if (!refused) {
-            if (rations.noRunYet)
-                showRationPutBack(rations.setUp);
+        if (outcome.status != LeastCostStatus::Refused) {
+            showRationPutBack(rations.noRunYet ? rations.setUp : rations.last);
             runModel();
         }
+        tellFailure(outcome);
         host_.ShowStatus("");
     }
 

@@ -470,8 +470,10 @@ void LeastCostTab::showAmounts()
 // set-up values.
 void LeastCostTab::Reset()
 {
-    if (AnimalGroupClass* group = currentGroup())
+    if (AnimalGroupClass* group = currentGroup()) {
         showRationRows(ResetRation(context_.sim, *group, rations_));
+        shell_.RationReplaced(context_.sim.CurrentGroupName);
+    }
     // A successful run's total and balances belong to its ration, not to this one.
     ration_->setRows(context_.sim.FeedsCollection.size() + 1);
     fitRationGrid();
@@ -489,9 +491,12 @@ void LeastCostTab::RunOptimization()
         return;
     WaitCursor wait;
     RunHost host(*this);
+    const std::string group = context_.sim.CurrentGroupName;
     const LeastCostRunResult result =
         RunLeastCost(context_.sim, context_.model, tabTexts(), rations_, context_.dialogs, host);
     rations_ = result.rations;
+    if (result.end == LeastCostRunEnd::Ran)
+        shell_.RationReplaced(group);
 }
 
 void LeastCostTab::startRun()

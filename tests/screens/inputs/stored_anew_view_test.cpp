@@ -1,11 +1,14 @@
 // An edit held in the Edit Inputs window and a value stored elsewhere since:
 // at the next fill (the window back at the front, or the fill every
 // write-back runs first) the later stored value wins, the cell shows it and
-// the write-back leaves it. A quantity edit was made on the group's whole
-// ration, so an amount of another feed stored since (an optimizer's ration)
-// wins as well. What only looks different does not count: the same value in
-// other units or on the other basis, a value stored again that differs in
-// its last bits, the dry matter of the feed, a feed added or removed.
+// the write-back leaves it. Each edit gives way to its own cell's value
+// only: an amount of another feed stored since (another feed typed on the
+// Ration tab, a mix's amounts) leaves a quantity edit standing; a command
+// that replaces the group's ration whole (an optimizer's run, a Reset) says
+// so, and then every quantity edit of the group gives way. What only looks
+// different does not count: the same value in other units or on the other
+// basis, a value stored again that differs in its last bits, the dry matter
+// of the feed, a feed added or removed.
 //
 // The herd: cows of 507.7 kg mature weight fed hay (40 % dry matter) 10 kg
 // and corn (88 %) 3 kg of dry matter, and heifers fed nothing; metric units
@@ -36,6 +39,7 @@ constexpr int kCornColumn = 50;
 constexpr int kHayRow = 1;
 constexpr int kCP = 11;
 constexpr int kCows = 1;
+constexpr int kHeifers = 2;
 
 enum class Grid { Groups, Feeds };
 
@@ -132,32 +136,33 @@ const StoreCase kCases[] = {
     // Stored anew: the edit gives way.
     {"TheAmountStoredAnew", Grid::Groups, kHayColumn, "12.00",
      [](Simulation& sim) { Cows(sim).QtyFed.at("Hay") = 16.3548f; }, false, "16.35", HayFed, 16.3548},
-    // An optimizer's ration that leaves the hay as it was: the edit was made
-    // on the ration of 10 + 3, which is no longer fed.
-    {"AnotherAmountOfTheRation", Grid::Groups, kHayColumn, "12.00",
-     [](Simulation& sim) { Cows(sim).QtyFed.at("Corn") = 5.35f; }, false, "10.00", HayFed, 10},
     {"ADifferenceBeyondTheShownDecimals", Grid::Groups, kHayColumn, "12.00",
      [](Simulation& sim) { Cows(sim).QtyFed.at("Hay") = 10.004f; }, false, "10.00", HayFed, 10.004},
     {"AGroupInput", Grid::Groups, kSBW, "550", [](Simulation& sim) { Cows(sim).SBW = 520; }, false, "520",
      [](const Simulation& sim) { return Cows(sim).SBW; }, 520},
-    {"AGroupCount", Grid::Groups, kNumberInGroup, "125", [](Simulation& sim) { Cows(sim).NumberInGroup = 130; },
-     false, "130", [](const Simulation& sim) { return Cows(sim).NumberInGroup; }, 130},
-    {"AGroupText", Grid::Groups, kBreed, "Jersey", [](Simulation& sim) { Cows(sim).Breed = "Brown Swiss"; }, false,
-     "Brown Swiss", [](const Simulation& sim) { return Cows(sim).Breed == "Brown Swiss" ? 1.0 : 0.0; }, 1},
+    {"AGroupCount", Grid::Groups, kNumberInGroup, "125",
+     [](Simulation& sim) { Cows(sim).NumberInGroup = 130; }, false, "130",
+     [](const Simulation& sim) { return Cows(sim).NumberInGroup; }, 130},
+    {"AGroupText", Grid::Groups, kBreed, "Jersey", [](Simulation& sim) { Cows(sim).Breed = "Brown Swiss"; },
+     false, "Brown Swiss", [](const Simulation& sim) { return Cows(sim).Breed == "Brown Swiss" ? 1.0 : 0.0; },
+     1},
     {"AFeedNumber", Grid::Feeds, kCP, "20", [](Simulation& sim) { Hay(sim).CP = 19; }, false, "19.00",
      [](const Simulation& sim) { return Hay(sim).CP; }, 19},
-    {"AFeedCost", Grid::Feeds, kCost, "150", [](Simulation& sim) { Hay(sim).Cost = 100.001f; }, false, "100.00",
-     [](const Simulation& sim) { return Hay(sim).Cost; }, 100.001},
+    {"AFeedCost", Grid::Feeds, kCost, "150", [](Simulation& sim) { Hay(sim).Cost = 100.001f; }, false,
+     "100.00", [](const Simulation& sim) { return Hay(sim).Cost; }, 100.001},
     {"AFeedText", Grid::Feeds, kCategory, "Legume Forage",
      [](Simulation& sim) { Hay(sim).Category = "Byproduct Feed"; }, false, "Byproduct Feed",
      [](const Simulation& sim) { return Hay(sim).Category == "Byproduct Feed" ? 1.0 : 0.0; }, 1},
 
     // Nothing stored anew: the edit stays and is stored.
+    // Another feed's amount stored anew, the hay left as it was.
+    {"AnotherAmountOfTheRation", Grid::Groups, kHayColumn, "12.00",
+     [](Simulation& sim) { Cows(sim).QtyFed.at("Corn") = 5.35f; }, true, "12.00", HayFed, 12},
     // 12 x 2.20462 = 26.46 lb, read back as 26.46 / 2.20462.
     {"UnitsSwitched", Grid::Groups, kHayColumn, "12.00", [](Simulation& sim) { sim.Metric = false; }, true,
      "26.46", HayFed, 12.0021},
-    {"BasisSwitched", Grid::Groups, kHayColumn, "12.00", [](Simulation& sim) { sim.DryMatterBasis = false; }, true,
-     "30.00", HayFed, 12}, // 12 / 0.40
+    {"BasisSwitched", Grid::Groups, kHayColumn, "12.00", [](Simulation& sim) { sim.DryMatterBasis = false; },
+     true, "30.00", HayFed, 12}, // 12 / 0.40
     {"TheRationStoredAgainInItsLastBits", Grid::Groups, kHayColumn, "12.00",
      [](Simulation& sim) {
          Cows(sim).QtyFed.at("Hay") = Next(10, 3);
@@ -179,8 +184,8 @@ const StoreCase kCases[] = {
          Hay(sim).DM = 50;
      },
      true, "24.00", HayFed, 12},
-    {"AFeedAdded", Grid::Groups, kHayColumn, "12.00", [](Simulation& sim) { AddFeed(sim, MakeFeed("Straw", 90)); },
-     true, "12.00", HayFed, 12},
+    {"AFeedAdded", Grid::Groups, kHayColumn, "12.00",
+     [](Simulation& sim) { AddFeed(sim, MakeFeed("Straw", 90)); }, true, "12.00", HayFed, 12},
     {"AFeedRemoved", Grid::Groups, kHayColumn, "12.00",
      [](Simulation& sim) {
          sim.FeedsCollection.remove("Corn");
@@ -207,15 +212,40 @@ TEST_F(StoredAnew, EditsKeptOverFillsStayTiedToTheValueTheyWereMadeOn)
         groups.fill(sim, true);
     }
     EXPECT_EQ(groups.text(kCows, kHayColumn), "12.00");
-    // A second edit of the ration, then an optimizer's corn.
+    // A second edit of the ration, then an optimizer's ration: its corn,
+    // its hay as it was.
     groups.afterEdit(kCows, kCornColumn, "2.00");
     groups.fill(sim, true);
     EXPECT_TRUE(groups.cells().edited(kCows, kCornColumn));
     Cows(sim).QtyFed.at("Corn") = 5.35f;
+    groups.rationReplaced(Cows(sim));
     groups.fill(sim, true);
     EXPECT_EQ(groups.text(kCows, kHayColumn), "10.00");
     EXPECT_EQ(groups.text(kCows, kCornColumn), "5.35");
     EXPECT_FALSE(groups.cells().anyEdited());
+}
+
+// A ration replaced whole makes that group's quantity edits give way at the
+// next fill, and only then: the heifers' edit stays, and an edit made after
+// that fill is kept at the fill after it.
+TEST_F(StoredAnew, ARationReplacedWholeTakesTheGroupsQuantityEdits)
+{
+    groups.afterEdit(kCows, kHayColumn, "12.00");
+    groups.afterEdit(kHeifers, kHayColumn, "4.00");
+    groups.afterEdit(kCows, kNumberInGroup, "125");
+    groups.rationReplaced(Cows(sim));
+    groups.fill(sim, true);
+    EXPECT_EQ(groups.text(kCows, kHayColumn), "10.00");
+    EXPECT_FALSE(groups.cells().edited(kCows, kHayColumn));
+    EXPECT_TRUE(groups.cells().edited(kHeifers, kHayColumn));
+    EXPECT_TRUE(groups.cells().edited(kCows, kNumberInGroup)) << "an input is no amount of the ration";
+    groups.afterEdit(kCows, kHayColumn, "11.00");
+    groups.fill(sim, true);
+    EXPECT_EQ(groups.text(kCows, kHayColumn), "11.00");
+    groups.writeBack(sim);
+    EXPECT_FLOAT_EQ(Cows(sim).QtyFed.at("Hay"), 11);
+    // The total the cows are fed follows their ration: 11 + 3.
+    EXPECT_FLOAT_EQ(Cows(sim).TotalDMFed, 14);
 }
 
 // The window's units and basis decide what is shown, not what has changed:

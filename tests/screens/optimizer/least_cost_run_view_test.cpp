@@ -254,10 +254,11 @@ TEST_F(LeastCostRunView, RefusalsBeforeTheEngine)
     }
 }
 
-// After a failure the engine's last ration comes back, and before any run
-// has succeeded the set-up's (6 kg of corn silage here) after it; the
-// results are the ration's again. A failed solve has its title; an error the
-// engine's run ended with goes to the error routine.
+// After a failure a ration comes back: the engine's last, or before any run
+// has succeeded the set-up's (6 kg of corn silage here). The results are the
+// ration's again before the failure is told, so that no message waits while
+// the group holds the results of a ration it is not fed. A failed solve has
+// its title; an error the engine's run ended with goes to the error routine.
 TEST_F(LeastCostRunView, FailuresPutARationBack)
 {
     struct FailureCase {
@@ -272,7 +273,7 @@ TEST_F(LeastCostRunView, FailuresPutARationBack)
          true,
          [this] { failWith(lp::kNoFeasibleSolution); },
          {"No Feasible Solution"},
-         {"status Running Optimizer...", "starts", "ends", "ration", "asked No Feasible Solution", "ration",
+         {"status Running Optimizer...", "starts", "ends", "ration", "asked No Feasible Solution",
           "status "}},
         {"no solution after a success",
          false,
@@ -287,8 +288,7 @@ TEST_F(LeastCostRunView, FailuresPutARationBack)
                                 bool&) { throw ProgramError(ErrorNumber::Overflow); };
          },
          {},
-         {"status Running Optimizer...", "starts", "ends", "ration", "run error 6 Overflow", "ration",
-          "status "}},
+         {"status Running Optimizer...", "starts", "ends", "ration", "run error 6 Overflow", "status "}},
     };
     for (const FailureCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -341,7 +341,7 @@ TEST_F(LeastCostRunView, TheEnginesRefusalIsShownAndTheRationStays)
 // condition score of 0, out of the model's tables, before its first ration
 // is evaluated) is told once the engine's work is over, not during it; the
 // run error is not told again. The model run on the ration put back fails
-// the same way and is told at once.
+// the same way and is told at once, before the run's own failure.
 TEST_F(LeastCostRunView, AModelFailureDuringTheEngineIsToldAfterIt)
 {
     host.solver = [this](const auto& m, const auto& c, const auto& r, const auto& k, auto u,
@@ -354,7 +354,7 @@ TEST_F(LeastCostRunView, AModelFailureDuringTheEngineIsToldAfterIt)
     EXPECT_EQ(r.outcome.status, LeastCostStatus::Failed);
     EXPECT_TRUE(r.outcome.errorReported);
     EXPECT_EQ(host.log, (std::vector<std::string>{"status Running Optimizer...", "starts", "ends",
-                                                  "model error 9 Holstein Cows", "ration", "ration",
+                                                  "model error 9 Holstein Cows", "ration",
                                                   "model error 9 Holstein Cows", "status "}));
 }
 

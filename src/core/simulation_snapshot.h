@@ -1,0 +1,43 @@
+// The simulation as a save writes it, kept at one moment to be written or
+// put back later: every group, feed and mix with its values, in its
+// collection's order under its key, and the simulation's name, comments and
+// switches. Putting it back gives each record its values again in place, so
+// that the records stay the ones the screens and a running computation hold,
+// and gives each collection its records, keys and order as they were.
+#pragma once
+
+#include "core/simulation.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace zorv {
+
+class SimulationSnapshot {
+  public:
+    explicit SimulationSnapshot(const Simulation& sim);
+
+    void PutBack(Simulation& sim) const;
+
+  private:
+    template <class Record> struct KeptCollection {
+        explicit KeptCollection(const KeyedCollection<std::shared_ptr<Record>>& records);
+        void putBack(KeyedCollection<std::shared_ptr<Record>>& records) const;
+
+        KeyedCollection<std::shared_ptr<Record>> records;
+        std::vector<Record> values; // each record's, in order
+    };
+
+    KeptCollection<AnimalGroupClass> groups_;
+    KeptCollection<FeedClass> feeds_;
+    KeptCollection<MixClass> mixes_;
+    std::string name_;
+    std::string comments_;
+    bool metric_;
+    bool dryMatterBasis_;
+    bool calorieUnits_;
+    bool levelOne_;
+};
+
+} // namespace zorv

@@ -1,0 +1,183 @@
+// The program itself (build/src/app/zorv) ended by the system with changes
+// its user's file lacks, auto-save off: what the end keeps survives to the
+// next start, however the end was cut and however many instances it ended.
+//
+// Each user of these tests has home, data and settings folders of their own
+// and an update server of their own: a start is over when its quiet version
+// check reaches that server. The settings, made by the program's own writer,
+// have auto-save off and name the herd, the dairy sample with its 120
+// lactating cows. The changes a program holds are those an earlier end kept
+// for the herd (a count of lactating cows in the default simulation file,
+// with the record of earlier versions): the start resumes them, counted as
+// changed, so that they are nowhere else but in the program and in what it
+// kept. Every start shows its splash screen for 20 seconds, so each test
+// starts its programs side by side.
+#include "app/program_user.h"
+
+#include <QTest>
+
+#include <csignal>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace zorv::testing::kept_work_process {
+namespace {
+
+using namespace program_user;
+using User = ProgramUser;
+
+bool Ended(QProcess& program)
+{
+    return QTest::qWaitFor([&] { return program.state() == QProcess::NotRunning; }, 30000);
+}
+
+// Two instances of one user on the herd (the second started as if "ZORV
+// Instance" had been answered Yes: it finds no other, each having a runtime
+// folder of its own), the first holding 133 cows and the second 140, ended
+// by SIGTERM a few milliseconds apart as a logout ends them: each one's kept
+// count is on disk under a record of its own, and the herd's file is as it
+// was. The next start resumes the later instance's 140 and moves the 133
+// into the simulations folder, where Load finds it. Three users side by
+// side, 0, 10 and 20 ms apart.
+TEST(KeptWorkProcessTest, TwoInstancesEndedTogetherEachKeepTheirWork)
+{
+    const int gaps[] = {0, 10, 20};
+    std::vector<std::unique_ptr<User>> users;
+    std::vector<std::unique_ptr<QProcess>> programs;
+    for (std::size_t u = 0; u < std::size(gaps); ++u) {
+        users.push_back(std::make_unique<User>());
+        User& user = *users.back();
+        WriteHerd(user.herd(), 120);
+        user.settingsNaming(user.herd());
+        user.keptFor(user.herd(), 133);
+        programs.push_back(user.start({}));
+    }
+    // The first instances have resumed the 133: the second ones resume 140.
+    for (const auto& user : users) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return user->startsOver() >= 1; }, kStartMs)) << "not started";
+        user->keptFor(user->herd(), 140);
+    }
+    for (std::size_t u = 0; u < users.size(); ++u)
+        programs.insert(programs.begin() + static_cast<std::ptrdiff_t>(2 * u + 1), users[u]->start({}));
+    for (const auto& user : users)
+        ASSERT_TRUE(QTest::qWaitFor([&] { return user->startsOver() >= 2; }, kStartMs)) << "not started";
+    for (std::size_t u = 0; u < users.size(); ++u) {
+        ::kill(static_cast<pid_t>(programs[2 * u]->processId()), SIGTERM);
+        QTest::qWait(gaps[u]);
+        ::kill(static_cast<pid_t>(programs[2 * u + 1]->processId()), SIGTERM);
+    }
+    for (std::size_t u = 0; u < users.size(); ++u) {
+        SCOPED_TRACE(std::to_string(gaps[u]) + " ms apart");
+        User& user = *users[u];
+        for (QProcess* program : {programs[2 * u].get(), programs[2 * u + 1].get()}) {
+            ASSERT_TRUE(Ended(*program));
+            EXPECT_EQ(program->exitStatus(), QProcess::NormalExit);
+            EXPECT_EQ(program->exitCode(), 0);
+        }
+        EXPECT_EQ(user.recordedCounts(), (std::vector<std::string>{"133", "140"}));
+        EXPECT_EQ(CountIn(user.herd().toStdString()), "120");
+        EXPECT_EQ(user.settingsName(), "Dairy Herd.zsim");
+        const std::string written = user.defaultSimulationCount();
+        EXPECT_TRUE(written == "133" || written == "140") << written;
+    }
+
+    // The next start of the first user. Its end keeps the resumed count
+    // again.
+    User& user = *users.front();
+    auto next = user.start({});
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return User::CountsUnder(user.simulationsFolder()).size() == 1; }, kStartMs))
+        << "nothing set aside";
+    EXPECT_EQ(User::CountsUnder(user.simulationsFolder()), std::vector<std::string>{"133"});
+    ::kill(static_cast<pid_t>(next->processId()), SIGTERM);
+    ASSERT_TRUE(Ended(*next));
+    EXPECT_EQ(next->exitCode(), 0);
+    EXPECT_EQ(user.recordedCounts(), std::vector<std::string>{"140"});
+    EXPECT_EQ(User::CountsUnder(user.keptFolder()), std::vector<std::string>{"140"});
+}
+
+// An end cut short by SIGKILL at one moment after another of its writes
+// (the kept copy, the record, the settings, the default simulation), the
+// program holding the 133 cows it resumed: the next start finds them, resumed
+// (its own end keeps them again), or set aside in the simulations folder,
+// where the start says it is. Sixteen users side by side, each killed 0 to
+// 30 ms after its SIGTERM.
+TEST(KeptWorkProcessTest, AnEndCutShortLosesNothing)
+{
+    constexpr int kUsers = 16;
+    std::vector<std::unique_ptr<User>> users;
+    std::vector<std::unique_ptr<QProcess>> programs;
+    for (int u = 0; u < kUsers; ++u) {
+        users.push_back(std::make_unique<User>());
+        User& user = *users.back();
+        WriteHerd(user.herd(), 120);
+        user.settingsNaming(user.herd());
+        user.keptFor(user.herd(), 133);
+        programs.push_back(user.start({}));
+    }
+    for (const auto& user : users)
+        ASSERT_TRUE(QTest::qWaitFor([&] { return user->startsOver() >= 1; }, kStartMs)) << "not started";
+    for (int u = 0; u < kUsers; ++u) {
+        const pid_t pid = static_cast<pid_t>(programs[static_cast<std::size_t>(u)]->processId());
+        ::kill(pid, SIGTERM);
+        QTest::qWait(2 * u);
+        ::kill(pid, SIGKILL);
+    }
+    std::vector<std::unique_ptr<QProcess>> nextStarts;
+    for (int u = 0; u < kUsers; ++u) {
+        ASSERT_TRUE(Ended(*programs[static_cast<std::size_t>(u)]));
+        nextStarts.push_back(users[static_cast<std::size_t>(u)]->start({}));
+    }
+    for (int u = 0; u < kUsers; ++u) {
+        SCOPED_TRACE("killed " + std::to_string(2 * u) + " ms after its SIGTERM");
+        User& user = *users[static_cast<std::size_t>(u)];
+        QProcess& next = *nextStarts[static_cast<std::size_t>(u)];
+        // Over, or waiting at its message about what it set aside.
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return user.startsOver() >= 2 || !User::CountsUnder(user.simulationsFolder()).empty(); },
+            kStartMs));
+        const std::vector<std::string> setAside = User::CountsUnder(user.simulationsFolder());
+        ::kill(static_cast<pid_t>(next.processId()), SIGTERM);
+        ASSERT_TRUE(Ended(next));
+        EXPECT_EQ(next.exitCode(), 0);
+        const bool resumed = user.recordedCounts() == std::vector<std::string>{"133"};
+        EXPECT_TRUE(resumed || std::ranges::count(setAside, "133") > 0) << "the next start lost the 133";
+        EXPECT_EQ(CountIn(user.herd().toStdString()), "120");
+    }
+}
+
+// Two programs of one user started at the same moment: one of them finds
+// the other and asks "ZORV Instance" (it waits there, its start never over);
+// the other starts. Five pairs side by side.
+TEST(KeptWorkProcessTest, TwoStartedAtOnceFindEachOther)
+{
+    constexpr int kPairs = 5;
+    std::vector<std::unique_ptr<User>> users;
+    std::vector<std::unique_ptr<QProcess>> programs;
+    for (int u = 0; u < kPairs; ++u) {
+        users.push_back(std::make_unique<User>());
+        users.back()->settingsNaming(users.back()->herd());
+        WriteHerd(users.back()->herd(), 120);
+    }
+    for (const auto& user : users) {
+        const QString runtime = QDir(user->root.path()).filePath(QStringLiteral("runtime"));
+        programs.push_back(user->start({}, runtime));
+        programs.push_back(user->start({}, runtime));
+    }
+    for (int u = 0; u < kPairs; ++u) {
+        SCOPED_TRACE("pair " + std::to_string(u));
+        User& user = *users[static_cast<std::size_t>(u)];
+        ASSERT_TRUE(QTest::qWaitFor([&] { return user.startsOver() >= 1; }, kStartMs)) << "neither started";
+        // The one asking never gets there.
+        QTest::qWait(u == 0 ? 3000 : 0);
+        EXPECT_EQ(user.startsOver(), 1) << "both started without the question";
+    }
+    for (const auto& program : programs) {
+        ::kill(static_cast<pid_t>(program->processId()), SIGTERM);
+        ASSERT_TRUE(Ended(*program));
+    }
+}
+
+} // namespace
+} // namespace zorv::testing::kept_work_process
