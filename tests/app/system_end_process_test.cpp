@@ -12,6 +12,7 @@
 // check's message box open (a newer version is listed) when the signal
 // comes; the default simulation file has been removed before it, so what
 // it writes on the way out is what it loaded.
+#include "app/program_user.h"
 #include "common/loopback_http_server.h"
 #include "common/recording_main_window.h"
 #include "common/scripted_dialogs.h"
@@ -44,10 +45,11 @@
 namespace zorv::testing::system_end_process {
 namespace {
 
-const char* const kLactating = "Lactating Cows";
+using program_user::CountIn;
+using program_user::kLactating;
 // The first start copies the feed libraries and samples and shows its
 // splash screen for 20 seconds before it loads the file.
-constexpr int kStartMs = 120000;
+using program_user::kStartMs;
 
 class ProgramEndedBySignalTest : public ::testing::Test {
   protected:
@@ -93,15 +95,6 @@ class ProgramEndedBySignalTest : public ::testing::Test {
         EXPECT_EQ(program.exitCode(), 0);
     }
 
-    // The lactating cows' count in a simulation file.
-    static std::string count(const std::string& file)
-    {
-        Simulation read;
-        if (!LoadSimulationFile(read, file).loaded)
-            return "(no file)";
-        const AnimalGroupPtr* cows = read.AnimalGroupsCollection.find(kLactating);
-        return cows != nullptr ? std::to_string((*cows)->NumberInGroup) : "(no lactating cows)";
-    }
 
     QTemporaryDir root;
     QProcessEnvironment environment;
@@ -126,12 +119,12 @@ TEST_F(ProgramEndedBySignalTest, TheNextStartFindsWhatTheProgramHeld)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(sample);
     file.close();
-    ASSERT_EQ(count(herd.toStdString()), "120");
+    ASSERT_EQ(CountIn(herd.toStdString()), "120");
     terminate(first);
 
     EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(SettingsFilePath(dataFolder).string())));
-    EXPECT_EQ(count(DefaultSimulationFilePath(dataFolder).string()), "133");
-    EXPECT_EQ(count(herd.toStdString()), "133") << "auto-save";
+    EXPECT_EQ(CountIn(DefaultSimulationFilePath(dataFolder).string()), "133");
+    EXPECT_EQ(CountIn(herd.toStdString()), "133") << "auto-save";
 
     // The next start, with the version check's message open when the
     // signal comes.
@@ -141,7 +134,7 @@ TEST_F(ProgramEndedBySignalTest, TheNextStartFindsWhatTheProgramHeld)
     start(second, {});
     QTest::qWait(1000);
     terminate(second);
-    EXPECT_EQ(count(DefaultSimulationFilePath(dataFolder).string()), "133") << "the second start loaded "
+    EXPECT_EQ(CountIn(DefaultSimulationFilePath(dataFolder).string()), "133") << "the second start loaded "
                                                                               "something else";
 }
 
@@ -213,14 +206,14 @@ TEST_F(ProgramEndedBySignalTest, TheNextStartResumesWhatTheEndKept)
         << "the start-up did not wait for its question";
     terminate(first);
     EXPECT_EQ(FileContents(DefaultSimulationFilePath(dataFolder).string()), keptBytes);
-    EXPECT_EQ(count(herd.toStdString()), "120");
+    EXPECT_EQ(CountIn(herd.toStdString()), "120");
     EXPECT_TRUE(recordKept());
 
     QProcess second;
     start(second, {});
     terminate(second);
-    EXPECT_EQ(count(DefaultSimulationFilePath(dataFolder).string()), "133") << "not resumed";
-    EXPECT_EQ(count(herd.toStdString()), "120");
+    EXPECT_EQ(CountIn(DefaultSimulationFilePath(dataFolder).string()), "133") << "not resumed";
+    EXPECT_EQ(CountIn(herd.toStdString()), "120");
     EXPECT_TRUE(recordKept());
 }
 
