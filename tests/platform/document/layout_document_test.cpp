@@ -455,15 +455,15 @@ TEST(LayoutDocument, EmptyRowsOfATableWithoutRulesLeaveTheirPageBlank)
 TEST(LayoutDocument, EndingDropsTrailingPagesOfEmptyLines)
 {
     // 59 lines of text, then four line breaks (five empty lines): one closes
-    // page 1 and the other four run onto page 2, which would print empty; a
-    // page break after them starts page 3.
+    // page 1 and the other four would run onto page 2, which would print
+    // empty; a page break after them leaves them out and starts page 2.
     FixedPitchDocument doc;
     doc.startDoc();
     for (int i = 0; i < 59; ++i)
         doc.paragraph("line");
     doc.paragraph("\r\n\r\n\r\n\r\n");
     doc.newPage();
-    EXPECT_EQ(doc.pageCount(), 3);
+    EXPECT_EQ(doc.pageCount(), 2);
     doc.endDoc();
     EXPECT_EQ(doc.pageCount(), 1);
     // A page with text stays, and so does the only page of an empty report.

@@ -216,11 +216,10 @@ TEST(RtfWriter, NothingEmptyStandsBeforeABreak)
 // freshPageForBlock) or a table with rules kept whole that needs a page of
 // its own (47 rows of 300 twips, 14100 of the 14400 a page holds) takes the
 // place of page 2, and the end of the document leaves it out: the layout
-// places 59 rows, and so does the RTF. After a new page (newPage) page 2
-// stays, the three rows at its foot before a break: the RTF leaves them out
-// there, and with them rows 58 and 59 at the foot of page 1 where they have
-// no text either (page 2 follows page 1 without a break in the RTF). After a
-// line of text they stay where they are, above it. A table with no text at
+// places 59 rows, and so does the RTF. So does a new page (newPage): no
+// page is left behind that prints nothing; the RTF leaves out rows 58 and
+// 59 at the foot of page 1 too where they have no text. After a line of text
+// they stay where they are, above it. A table with no text at
 // all before a break is left out whole. No row without text ends a page
 // before a break.
 TEST(RtfWriter, RowsWithoutTextGoWhereTheLayoutPutsThem)
@@ -249,8 +248,8 @@ TEST(RtfWriter, RowsWithoutTextGoWhereTheLayoutPutsThem)
          59, 59},
         {"a table with rules", ruledTable, 59, 59, 59},
         {"the end", [](FixedPitchDocument&) {}, 59, 59, 59},
-        {"newPage", newPage, 59, 62, 59},
-        {"newPage, two rows without text on page 1", newPage, 57, 62, 57},
+        {"newPage", newPage, 59, 59, 59},
+        {"newPage, two rows without text on page 1", newPage, 57, 59, 57},
         {"a line", [](FixedPitchDocument& doc) { doc.paragraph("Next"); }, 59, 62, 62},
         {"freshPage after a table without text", freshPage, 0, 59, 0},
     };
