@@ -82,6 +82,14 @@ inline bool IsHeadingLine(const PlacedLine& line)
     return !IsBlankText(line.text) && (line.font.bold || line.font.underline);
 }
 
+// A line of a paragraph the report keeps with what follows it (a label over
+// its table): it never ends a page without it, as a heading does not.
+inline bool KeptWithNext(const LaidOutDocument& doc, const FlowUnit& unit)
+{
+    return unit.paragraph >= 0 && unit.lines > 0 &&
+           doc.paragraphs.at(static_cast<std::size_t>(unit.paragraph)).keptWithNext;
+}
+
 namespace printed_flow {
 
 inline std::string FirstText(const LaidOutTable& table, int first, int last)
