@@ -175,8 +175,8 @@ public:
     virtual void setUnderline(bool on) = 0;
     // A paragraph written while this is on keeps with what follows it, as a
     // heading does: a label over its table or its value never ends a page
-    // without it (the page rules keep it with kLinesAfterHeading lines or
-    // rows of what follows).
+    // without it (the page rules keep it with the first line or row of what
+    // follows, a table's heading rows with the first row below them).
     virtual bool keepWithNext() const = 0;
     virtual void setKeepWithNext(bool on) = 0;
 

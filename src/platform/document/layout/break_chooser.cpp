@@ -136,20 +136,16 @@ private:
     // Whether piece `k` is the first that prints on this page.
     bool beginsPage(std::size_t k) const { return !printsAbove_ && k >= top_ && printedBefore(k) == kNone; }
 
-    // Whether pieces [first, last] (with `printedOnly` those that print),
-    // with the headings stacked right above them, are more than a page
-    // holds: kept whole on no page, they may split.
-    bool moreThanAPage(std::size_t first, std::size_t last, bool printedOnly) const
+    // Whether the pieces that print of [first, last], with the headings
+    // stacked right above them where `headings`, are more than a page
+    // holds: kept whole on no page, they split.
+    bool moreThanAPage(std::size_t first, std::size_t last, bool headings) const
     {
-        while (first <= last && !printing(first))
-            ++first;
-        while (last > first && !printing(last))
-            --last;
         std::int64_t height = 0;
         for (std::size_t k = first; k <= last; ++k)
-            if (!dropped_[k] && (!printedOnly || at(k).prints()))
+            if (printing(k))
                 height += at(k).height;
-        for (std::size_t k = first; k-- > 0;) {
+        for (std::size_t k = first; headings && k-- > 0;) {
             if (!printing(k))
                 continue;
             if (!at(k).heading)
@@ -178,6 +174,30 @@ private:
         return height <= frame_.bottom - frame_.top;
     }
 
+    // The height of the headings stacked from piece `heading` down with
+    // what they keep on their page: the first line under them, all of its
+    // paragraph where it is kept whole, or a table's heading rows with the
+    // first block of rows below them.
+    std::int64_t keptUnder(std::size_t heading) const
+    {
+        std::int64_t height = 0;
+        std::size_t k = heading;
+        for (; k < pieces_.size() && (!printing(k) || at(k).heading); ++k)
+            if (printing(k))
+                height += at(k).height;
+        if (k == pieces_.size())
+            return height;
+        std::size_t last = k;
+        if (at(k).paragraph >= 0 && at(k).paragraphLines <= kLongestKeptBlock)
+            last = lastOfParagraph_[k];
+        while (at(last).headsRows && last + 1 < pieces_.size())
+            ++last;
+        for (; k <= last; ++k)
+            if (printing(k))
+                height += at(k).height;
+        return height;
+    }
+
     // What the last heading (or paragraph kept with what follows) above a
     // break before `gap` on this page costs, with the lines after it.
     BreakCost headingCost(std::size_t gap) const
@@ -187,21 +207,26 @@ private:
             if (!printing(k))
                 continue;
             const FlowPiece& piece = at(k);
-            if (piece.heading || piece.keptWithNext) {
+            // A label kept with what follows it keeps its first line or row.
+            if (!piece.heading && piece.keptWithNext)
+                return after > 0 ? 0 : CostOf(PageRule::ParagraphWhole);
+            if (piece.heading) {
                 // A heading's section of one line ends on the page where the
                 // next page begins with a heading of its own.
                 const std::size_t next = printedFrom(gap);
-                if (after > 0 && piece.heading && next != kNone && at(next).heading)
+                if (after > 0 && next != kNone && at(next).heading)
                     return 0;
                 if (after > 0)
                     return CostOf(PageRule::HeadingCompany);
-                if (!piece.heading)
-                    return CostOf(PageRule::ParagraphWhole);
+                // A title over a heading gives way first, where the heading
+                // then keeps what follows it on the next page.
                 const std::size_t under = printedFrom(k + 1);
-                const bool title = under != kNone && at(under).heading;
-                return CostOf(title ? PageRule::TitleAlone : PageRule::HeadingAlone);
+                if (under == kNone || !at(under).heading)
+                    return CostOf(PageRule::HeadingAlone);
+                return CostOf(PageRule::TitleAlone) |
+                       (keptUnder(under) > frame_.bottom - frame_.top ? CostOf(PageRule::HeadingAlone) : 0);
             }
-            after += piece.lines;
+            after += piece.headsRows ? 0 : piece.lines;
         }
         return 0;
     }
@@ -216,16 +241,15 @@ private:
         BreakCost cost = headingCost(gap);
         const std::size_t next = printedFrom(gap);
         if (next == kNone)
-            return frame_.flowEnds ? 0 : cost;
+            return frame_.closed ? 0 : cost;
         const FlowPiece& a = at(prev);
         const FlowPiece& b = at(next);
         // A paragraph split.
         if (b.paragraph >= 0 && a.paragraph == b.paragraph) {
             const int after = b.paragraphLines - b.paragraphBefore;
             if (b.paragraphLines <= kLongestKeptBlock)
-                cost |= CostOf(beginsPage(firstOfParagraph_[next]) ||
-                                       moreThanAPage(firstOfParagraph_[next], lastOfParagraph_[next], true)
-                                   ? PageRule::SplitWhereItBegins
+                cost |= CostOf(moreThanAPage(firstOfParagraph_[next], lastOfParagraph_[next], false)
+                                   ? PageRule::SplitOverAPage
                                    : PageRule::ParagraphWhole);
             else if (b.paragraphBefore < kLeastLinesBeforeBreak || after < kLeastLinesAfterBreak)
                 cost |= CostOf(PageRule::LongParagraphLines);
@@ -233,9 +257,9 @@ private:
         // A block split, between two of its lines.
         if (b.block >= 0 && a.block == b.block && !b.heading && b.blockBefore > 0) {
             const int after = b.blockLines - b.blockBefore;
-            // Where the block's first line on this page begins the page, it
-            // cannot go on whole; before a break the report asked for, it
-            // keeps however many lines it has there.
+            // Where the block's first line on this page begins the page
+            // before a break the report asked for, it keeps however many
+            // lines it has there.
             std::size_t first = prev;
             for (std::size_t k = prev; k-- > top_;)
                 if (printing(k) && at(k).block == b.block)
@@ -244,9 +268,8 @@ private:
                     break;
             const bool begins = beginsPage(first);
             if (b.blockLines <= kLongestKeptBlock)
-                cost |= CostOf((begins && at(first).blockBefore == 0) ||
-                                       moreThanAPage(firstOfBlock_[next], lastOfBlock_[next], false)
-                                   ? PageRule::SplitWhereItBegins
+                cost |= CostOf((forced && begins) || moreThanAPage(firstOfBlock_[next], lastOfBlock_[next], true)
+                                   ? PageRule::SplitOverAPage
                                    : PageRule::ShortBlock);
             else if ((b.blockBefore < kLeastLinesBeforeBreak || after < kLeastLinesAfterBreak) && !(forced && begins))
                 cost |= CostOf(PageRule::LongBlockLines);
@@ -300,7 +323,7 @@ private:
         if (choice.cost != 0 && !printsAbove_)
             choice = emptyLinesGiveWay(top, y, choice);
         else if (choice.cost == 0)
-            choice = emptyParagraphsGiveWay(top, y, choice);
+            choice = emptyLinesGiveWayToATable(top, y, choice);
         // A break between two paragraphs of a block where the page is full
         // falls right after the first: the empty lines between go on with
         // the second. (Where lines go on though they fit, to carry as many
@@ -332,46 +355,38 @@ private:
         return any;
     }
 
-    // On a page where nothing prints above the run: under headings that
-    // begin it, its empty lines give way from the last up as far as that
-    // makes the break cheaper (where they are not enough, with its rows
-    // without text); above anything else, the empty lines and rows that
-    // begin it give way all together where that does.
+    // On a page where nothing prints above the run, its empty lines give way
+    // from the last up as far as that makes the break cheaper (where they
+    // are not enough, with its rows without text); those that begin the
+    // page, above all that prints, give way all together.
     Choice emptyLinesGiveWay(std::size_t top, int y, Choice choice)
     {
         const std::size_t first = printedFrom(top);
-        const bool underHeadings = first != kNone && at(first).heading;
         const std::vector<char> before = dropped_;
         std::vector<char> kept = dropped_;
         for (const bool rows : {false, true}) {
-            const auto gives = [&](std::size_t k) {
-                if (dropped_[k] || at(k).prints() || at(k).kind == FlowPiece::Kind::Break)
-                    return false;
-                if (!underHeadings)
-                    return k < first;
-                return at(k).kind == FlowPiece::Kind::Line || rows;
-            };
-            // Those on the page where all of them give way.
-            std::vector<std::size_t> empty;
-            for (std::size_t k = top; k < pieces_.size(); ++k)
-                if (gives(k))
-                    empty.push_back(k);
-            for (const std::size_t k : empty)
-                dropped_[k] = 1;
-            const std::size_t end = fill(top, y);
-            if (!underHeadings) {
-                const Choice tried = cheapest(top, end);
-                if (tried.cost < choice.cost) {
-                    choice = tried;
-                    kept = dropped_;
-                }
-                break;
+            // Those on the page where all of them give way, each giving way
+            // with those before it that begin the page.
+            std::vector<std::vector<std::size_t>> empty;
+            for (std::size_t k = top; k < pieces_.size(); ++k) {
+                if (dropped_[k] || at(k).prints() || at(k).kind == FlowPiece::Kind::Break ||
+                    (!rows && at(k).kind != FlowPiece::Kind::Line && k > first))
+                    continue;
+                if (k < first && !empty.empty())
+                    empty.back().push_back(k);
+                else
+                    empty.push_back({k});
             }
+            for (const std::vector<std::size_t>& group : empty)
+                for (const std::size_t k : group)
+                    dropped_[k] = 1;
+            const std::size_t end = fill(top, y);
             dropped_ = before;
-            while (!empty.empty() && empty.back() >= end)
+            while (!empty.empty() && empty.back().front() >= end)
                 empty.pop_back();
             for (std::size_t d = 1; d <= empty.size() && choice.cost != 0; ++d) {
-                dropped_[empty[empty.size() - d]] = 1;
+                for (const std::size_t k : empty[empty.size() - d])
+                    dropped_[k] = 1;
                 const Choice tried = cheapest(top, fill(top, y));
                 if (tried.cost < choice.cost) {
                     choice = tried;
@@ -387,22 +402,24 @@ private:
     }
 
     // A table with rules kept whole going on to the next page with no
-    // heading going with it: paragraphs of nothing but empty lines right
-    // above it, begun on this page, give way from the last where it then
-    // fits below them.
-    Choice emptyParagraphsGiveWay(std::size_t top, int y, Choice choice)
+    // heading going with it: the empty lines right above it give way, from
+    // the last (a paragraph of nothing but empty lines begun on this page
+    // whole), where the table then fits below them.
+    Choice emptyLinesGiveWayToATable(std::size_t top, int y, Choice choice)
     {
         const std::size_t table = printedFrom(choice.gap);
         if (table == kNone || at(table).ruled < 0 || at(table).firstRow != 1 ||
             !keptWhole(at(table).ruled) || headingCost(table) != 0)
             return choice;
-        std::size_t last = table; // the table's last piece
-        while (last + 1 < pieces_.size() && at(last + 1).ruled == at(table).ruled)
-            ++last;
+        const std::size_t last = lastOfTable(table);
         const std::vector<char> before = dropped_;
-        for (std::size_t k = table; k > top && at(k - 1).blankParagraph;) {
-            const std::size_t first = firstOfParagraph_[k - 1];
-            if (first < top || (first == top && !printsAbove_))
+        for (std::size_t k = table; k > top && at(k - 1).kind == FlowPiece::Kind::Line && !at(k - 1).prints();) {
+            std::size_t first = k - 1;
+            const bool wholeParagraph = at(firstOfParagraph_[first]).lines == 0 &&
+                                        at(lastOfParagraph_[first]).lines == 0 && at(first).paragraphLines == 0;
+            while (wholeParagraph && first > top && at(first - 1).paragraph == at(k - 1).paragraph)
+                --first;
+            if ((wholeParagraph && firstOfParagraph_[first] < first) || (first == top && !printsAbove_))
                 break;
             for (std::size_t m = first; m < k; ++m)
                 dropped_[m] = 1;

@@ -23,7 +23,6 @@ struct FlowPiece {
     int lines = 0; // lines that print: a line with text, rows with text, each row of a table with rules
     bool heading = false;
     bool keptWithNext = false; // the last line of a paragraph the report keeps with what follows
-    bool blankParagraph = false; // a line of a paragraph of nothing but empty lines
     int paragraph = -1;
     int block = -1; // the block of the flow (FlowBlock); none for a table with rules
     int table = -1; // the table the rows are of
@@ -35,6 +34,7 @@ struct FlowPiece {
     int paragraphLines = 0;  // the printed lines of its paragraph
     int paragraphBefore = 0; // ... before this piece
     int ruled = -1;          // rows of a table with rules: the table in RunRules::tables
+    bool headsRows = false;  // ... its heading rows, with rows below them
     int bodyBefore = 0;      // ... its blocks of rows below the heading rows before this piece
 
     bool prints() const { return lines > 0 || heading; }
@@ -73,9 +73,11 @@ struct RunFrame {
     // Something that prints stands above `y` on the page being written: the
     // run may go on whole to the next page.
     bool printsAbove = false;
-    // The flow ends with the run (a page the report starts follows it): a
-    // heading at its end has all its lines.
-    bool flowEnds = false;
+    // The run is closed: nothing follows it in its block (a new block, a
+    // page the report starts or the end follows), so a heading at its end
+    // has all its lines. An open run (shown where it would stand while it
+    // is held) may go on.
+    bool closed = false;
 };
 
 // Where each piece of the run goes, and the pages it begins.
@@ -97,10 +99,10 @@ struct RunPlacement {
 
 // The breaks of a run: on each page the last break that breaks no page
 // rule, or where none does the cheapest (page_rules.h); the empty lines of
-// a page whose only lines above are headings give way where that makes a
-// break cheaper, and paragraphs of empty lines right above a table with
-// rules kept whole, with no heading going with it, give way where the table
-// then stays on its page.
+// a page where nothing prints above the run give way where that makes a
+// break cheaper, and the empty lines right above a table with rules kept
+// whole, with no heading going with it, give way where the table then
+// stays on its page.
 RunPlacement ChooseBreaks(const std::vector<FlowPiece>& pieces, const std::vector<RunTable>& tables,
                           const RunFrame& frame);
 

@@ -224,7 +224,6 @@ void LayoutDocument::paragraph(std::string_view text)
         piece.heading = heading && piece.lines > 0;
         piece.paragraph = paragraph;
         piece.block = block;
-        piece.blankParagraph = IsBlankText(doc_.paragraphs.back().text);
         printed += piece.lines;
         pieces.push_back(piece);
         PlacedLine line;

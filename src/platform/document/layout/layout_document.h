@@ -211,14 +211,14 @@ private:
     void closeHeld(bool keepEmptyLines = false);
     // The run placed in the document where it would stand (a cache of the
     // document's state: the answers of the const queries), and taken out
-    // again before it changes; `flowEnds`: as it stands where the flow ends
-    // with it.
-    void show(bool flowEnds = false) const;
+    // again before it changes; `closed`: as it stands where nothing more
+    // of its block follows it (RunFrame::closed).
+    void show(bool closed = false) const;
     void hide();
     // The held pieces that stand on the page being written where it prints
-    // nothing (it is given up for a fresh one) taken out of the run, placed
-    // as where the flow ends with it or not.
-    void dropHeldOnBlankPage(bool flowEnds);
+    // nothing (it is given up for a fresh one) taken out of the run, shown
+    // closed or not.
+    void dropHeldOnBlankPage(bool closed);
     // Of the held run, the first of the headings at its end that go on with
     // what follows them to a fresh page for a block; held_.size() where none
     // do, and kAlone where they are all their page prints (with the lines
@@ -294,7 +294,7 @@ private:
     // The document cut back to where a run begins.
     void cutBackTo(const RunStart& end);
     mutable bool shown_ = false;
-    mutable bool shownEnding_ = false;
+    mutable bool shownClosed_ = false;
     // Where shown: the page of each held piece (0: heldFrom_'s), and where
     // the run would begin after it.
     mutable std::vector<int> heldPages_;

@@ -367,6 +367,7 @@ void LayoutDocument::placeTable(LaidOutTable table)
         piece.height = static_cast<int>(std::min<std::int64_t>(table.rowsHeight(row, piece.lastRow), kLargestMeasure));
         for (int r = row; r <= piece.lastRow; ++r)
             piece.lines += ruled ? 1 : rows.withText[static_cast<std::size_t>(r)];
+        piece.headsRows = ruled && piece.lastRow <= table.headingRows && table.headingRows < table.rows;
         pieces.push_back(piece);
     }
     doc_.tables.push_back(std::move(table));

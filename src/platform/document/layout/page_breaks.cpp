@@ -113,12 +113,15 @@ bool LayoutDocument::heldKeepsWithNext(bool heading) const
 {
     int after = 0;
     for (std::size_t k = held_.size(); k-- > 0 && after < kLinesAfterHeading;) {
-        // A heading's section of one line may end a page before a heading.
-        if (held_[k].keptWithNext || (held_[k].heading && !(heading && after > 0)))
+        // A heading's section of one line may end a page before a heading;
+        // a label kept with what follows keeps its first line or row.
+        if ((held_[k].keptWithNext && after == 0) || (held_[k].heading && !(heading && after > 0)))
             return true;
+        if (held_[k].keptWithNext)
+            return false;
         if (held_[k].heading)
             return false;
-        after += held_[k].lines;
+        after += held_[k].headsRows ? 0 : held_[k].lines;
     }
     return false;
 }
@@ -211,17 +214,17 @@ std::vector<RunTable> LayoutDocument::runTables()
     return tables;
 }
 
-void LayoutDocument::show(bool flowEnds) const
+void LayoutDocument::show(bool closed) const
 {
-    if (shown_ && shownEnding_ != flowEnds)
+    if (shown_ && shownClosed_ != closed)
         const_cast<LayoutDocument&>(*this).hide();
     if (shown_ || held_.empty())
         return;
-    shownEnding_ = flowEnds;
+    shownClosed_ = closed;
     auto& self = const_cast<LayoutDocument&>(*this); // the run's counts are worked out where it is shown
     const std::vector<RunTable> tables = self.runTables();
     const RunPlacement placement = ChooseBreaks(
-        held_, tables, RunFrame{heldFrom_.y, marginTop_, pageBottom(), heldFrom_.printsAbove, flowEnds});
+        held_, tables, RunFrame{heldFrom_.y, marginTop_, pageBottom(), heldFrom_.printsAbove, closed});
     std::vector<int> firstOfRun(tables.size(), -1); // each run table's index in the document
     std::size_t page = 0;
     auto nextPage = [&] {
@@ -301,7 +304,7 @@ void LayoutDocument::closeHeld(bool keepEmptyLines)
         return;
     // The run placed as it stands, for good up to the empty lines and rows
     // kept held.
-    show(!keepEmptyLines);
+    show(true);
     const RunStart end = heldSpots_[placed - 1];
     const bool samePage = heldFrom_.pages == end.pages;
     cutBackTo(end);
@@ -311,9 +314,9 @@ void LayoutDocument::closeHeld(bool keepEmptyLines)
     shown_ = false;
 }
 
-void LayoutDocument::dropHeldOnBlankPage(bool flowEnds)
+void LayoutDocument::dropHeldOnBlankPage(bool closed)
 {
-    show(flowEnds);
+    show(closed);
     if (held_.empty() || pagePrints(page()))
         return;
     // The held pieces on the page being written print nothing: they go, and

@@ -16,7 +16,8 @@
 namespace zorv {
 
 // A heading keeps this many lines after it on its page (rows of a table
-// count, those of a table with rules each one).
+// count, those of a table with rules each one; its heading rows none, where
+// rows follow them: they head those).
 inline constexpr int kLinesAfterHeading = 2;
 // A block, or a paragraph, of up to this many printed lines is kept whole.
 inline constexpr int kLongestKeptBlock = 8;
@@ -32,10 +33,10 @@ inline constexpr int kLeastLinesAfterBreak = 3;
 // none; where every break breaks one, the one whose most important broken
 // rule comes earliest in this list, the last of those.
 enum class PageRule : std::uint8_t {
-    // Not a rule: a block or paragraph that begins its page (it cannot go on
-    // whole) split over the break. The empty lines on its page give way to
-    // it first.
-    SplitWhereItBegins,
+    // Not a rule: a block or paragraph more than a page holds split over
+    // the break (or a block that begins its page, by a page the report
+    // starts). The empty lines on its page give way to it first.
+    SplitOverAPage,
     // A paragraph of more than kLongestKeptBlock lines keeps
     // kLeastLinesBeforeBreak of its lines before a break and
     // kLeastLinesAfterBreak after it.
