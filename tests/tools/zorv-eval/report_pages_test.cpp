@@ -275,6 +275,8 @@ std::vector<std::string> Faults(const LaidOutDocument& doc, const TextMeasurer& 
     if (judged == Judged::Margins)
         return testing::MarginFaults(doc, measurer);
     std::vector<std::string> faults = testing::ReportFaults(doc, measurer);
+    for (std::string& fault : testing::LostOrDoubledFaults(doc))
+        faults.push_back(std::move(fault));
     const testing::PageRules rules =
         judged == Judged::EveryRule ? testing::PageRules{} : testing::LargeTypeRules();
     for (std::string& fault : testing::PageBreakFaults(doc, measurer, rules))
