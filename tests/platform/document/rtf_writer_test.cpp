@@ -130,15 +130,16 @@ TEST(RtfWriter, TwoOrientationDocumentIsStructurallySound)
     EXPECT_NE(rtf.find("50%d"), std::string::npos);
     EXPECT_NE(rtf.find("Comment with \\\\par and \\{braces\\} and caf\\u233?"), std::string::npos);
     EXPECT_NE(rtf.find("\\u8364?"), std::string::npos);
-    // A paragraph's closing line breaks make a paragraph of their own: the
-    // title's two, one of two empty lines.
-    EXPECT_TRUE(std::regex_search(rtf, std::regex(R"(Summary Report\\par\n\\pard[^ ]* \\line \\par)")))
+    // A paragraph's closing line breaks are room above what follows them:
+    // the title's two empty lines of 240 twips, 480 twips above the comment.
+    EXPECT_TRUE(std::regex_search(rtf, std::regex(R"(Summary Report\\par\n\\pard[^ ]*\\sb480\\[^ ]* Comment)")))
         << rtf;
 }
 
 // The structure check finds what made a word processor print pages of
-// their own: sizes set only inside a cell's group, and empty paragraphs and
-// rows before breaks.
+// their own: sizes set only inside a cell's group, empty paragraphs and rows
+// before breaks, and empty paragraphs before a heading kept with what
+// follows.
 TEST(RtfWriter, TheBreakCheckFindsPaddingAndCellsWithoutASize)
 {
     struct Case {
@@ -154,6 +155,10 @@ TEST(RtfWriter, TheBreakCheckFindsPaddingAndCellsWithoutASize)
         {"{\\rtf1 \\pard\\fs20 caf\\u233?\\par\\pard\\pagebb\\fs20 next\\par}", 0},
         {"{\\rtf1 \\trowd\\cellx100\\pard\\intbl\\fs20 \\cell\\row\\pard\\pagebb\\fs20 x\\par}", 1},
         {"{\\rtf1 \\trowd\\cellx100\\pard\\intbl\\fs20 a\\cell\\row\\sect}", 0},
+        // Empty lines written as a paragraph before a heading kept with what
+        // follows; as room above it they are not.
+        {"{\\rtf1 \\pard\\fs20 label\\par\\pard\\fs20 \\line \\par\\pard\\keep\\keepn\\fs20 Heading\\par}", 1},
+        {"{\\rtf1 \\pard\\fs20 label\\par\\pard\\keep\\keepn\\sb480\\fs20 Heading\\par}", 0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(testing::RtfBreakFaults(c.rtf).size(), c.faults) << c.rtf;
