@@ -331,10 +331,16 @@ inline bool FitsWithItsCompany(const LaidOutDocument& doc, const PrintedFlow& fl
     const LaidOutTable& laidOut = doc.tables.at(static_cast<std::size_t>(table));
     std::int64_t height =
         std::accumulate(laidOut.rowHeights.begin(), laidOut.rowHeights.end(), std::int64_t{0}) + placed.headings;
-    // The closing lines with the empty lines and rows around them.
-    if (placed.closing != nullptr)
-        for (std::size_t u = placed.last + 1; u <= placed.closing->units.back(); ++u)
+    // The closing lines with the empty lines among them, down to their last
+    // line and the rows without text right after it.
+    if (placed.closing != nullptr) {
+        std::size_t end = LastPrinted(flow, *placed.closing);
+        while (end + 1 < flow.units.size() && flow.units[end + 1].block == flow.units[end].block &&
+               flow.units[end + 1].kind == UnitKind::Rows)
+            ++end;
+        for (std::size_t u = placed.last + 1; u <= end; ++u)
             height += flow.units[u].bottom - flow.units[u].top;
+    }
     const LaidOutPage& page = doc.pages[flow.units[placed.first].page];
     return height <= page.height - page.marginTop - page.marginBottom;
 }

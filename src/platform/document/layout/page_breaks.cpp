@@ -196,10 +196,17 @@ std::vector<RunTable> LayoutDocument::runTables()
         if (closing < held_.size() && held_[closing].block >= 0 &&
             doc_.blocks[static_cast<std::size_t>(held_[closing].block)].closes == piece.table &&
             doc_.blocks[static_cast<std::size_t>(held_[closing].block)].lines <= kLongestKeptBlock) {
+            // Down to their last line and the rows without text after it,
+            // with the empty lines among them (not those after them: they
+            // may give way).
             t.closing = held_[closing].block;
-            for (std::size_t m = k + 1; m < held_.size() && held_[m].kind != FlowPiece::Kind::Break &&
+            std::size_t end = closing;
+            for (std::size_t m = closing; m < held_.size() && held_[m].kind != FlowPiece::Kind::Break &&
                                         (held_[m].block == t.closing || !held_[m].prints());
                  ++m)
+                if (held_[m].prints() || (held_[m].kind == FlowPiece::Kind::Rows && end + 1 == m))
+                    end = m;
+            for (std::size_t m = k + 1; m <= end; ++m)
                 t.closingHeight += held_[m].height;
         }
         t.tooShortToSplit = t.bodyBlocks < kLeastLinesBeforeBreak + kLeastLinesAfterBreak;
