@@ -344,29 +344,33 @@ inline int LinesAfterAHeading(const LaidOutDocument& doc, const FlowUnit& unit)
 // The last unit that must go with unit `u` when it begins a page: the whole
 // of a block of up to eight lines, a longer block's headings and lines up to
 // the first place a break may fall after them (BreakAllowedAfter), a table
-// with rules that fits on a page with its company (FitsWithItsCompany) or
-// another one's heading rows and two more; headings
-// with fewer than two lines of their own go with what follows them up to two
-// lines after the last of them (rows of tables with rules count).
+// with rules that fits on a page with its company (FitsWithItsCompany) with
+// its closing lines, one too short to split whole, another one's heading rows
+// and two more; headings with fewer than two lines of their own go with what
+// follows them up to two lines after the last of them (rows of tables with
+// rules count).
 inline std::size_t LastUnitKeptWith(const LaidOutDocument& doc, const PrintedFlow& flow, std::size_t u)
 {
     const FlowUnit& unit = flow.units[u];
     if (unit.kind == UnitKind::RuledRow) {
         // Laid out whole where it fits with its company, though it may split
         // later for closing lines the report puts on a page of their own.
-        const bool whole = FitsWithItsCompany(doc, flow, RuledTableOf(flow, unit.table), unit.table);
+        // A table too short to split goes whole in any case.
+        const RuledTableInFlow placed = RuledTableOf(flow, unit.table);
+        const bool whole = FitsWithItsCompany(doc, flow, placed, unit.table);
+        const bool splits = !whole && placed.bodyRows >= kLeastLinesBeforeABreak + kLeastLinesAfterABreak;
         std::size_t last = u;
         int body = 0;
         for (std::size_t k = u; k < flow.units.size(); ++k) {
             if (flow.units[k].kind != UnitKind::RuledRow || flow.units[k].table != unit.table)
                 break;
             last = k;
-            if (!flow.units[k].headingRows && ++body == kLeastLinesBeforeABreak && !whole)
+            if (!flow.units[k].headingRows && ++body == kLeastLinesBeforeABreak && splits)
                 return last;
         }
         // A whole table keeps its closing lines.
-        if (const FlowBlock* closing = RuledTableOf(flow, unit.table).closing)
-            for (const std::size_t c : closing->units)
+        if (whole && placed.closing != nullptr)
+            for (const std::size_t c : placed.closing->units)
                 if (Prints(flow.units[c]))
                     last = c;
         return last;
@@ -426,8 +430,7 @@ inline bool LastRowsFitWithClosingLines(const LaidOutDocument& doc, const Printe
         }
     }
     if (closing != nullptr)
-        for (const std::size_t u : closing->units)
-            height += flow.units[u].bottom - flow.units[u].top;
+        height += ClosingHeight(flow, placed);
     return height <= room;
 }
 
@@ -760,6 +763,15 @@ inline std::vector<std::string> HeadingAtFootFaults(const LaidOutDocument& doc, 
         // From the first line of its paragraph.
         while (heading > flow.pageStart[p] && flow.units[heading - 1].paragraph == flow.units[heading].paragraph)
             --heading;
+        // Headings that begin their page keep one line where the report
+        // starts the next page for a block (a page-fit check): going on with
+        // it, they would leave their page blank.
+        std::size_t stack = heading;
+        while (stack > flow.pageStart[p] &&
+               (!Prints(flow.units[stack - 1]) || flow.units[stack - 1].kind == UnitKind::Heading))
+            --stack;
+        if (after > 0 && doc.pages[p + 1].start == PageStart::Block && FirstPrintedOnPage(flow, stack))
+            continue;
         int height = 0;
         for (std::size_t u = heading; u < flow.pageStart[p + 1]; ++u)
             if (Prints(flow.units[u]))
@@ -784,8 +796,8 @@ inline std::vector<std::string> HeadingAtFootFaults(const LaidOutDocument& doc, 
 
 // Tables with rules kept on one page (KeptWhole) that begin a page the
 // layout started for them, with no heading going with them, though they
-// fit on the page before below what prints there: the empty lines between
-// give way to them.
+// fit on the page before below what prints there with their closing lines:
+// the empty lines between give way to them.
 inline std::vector<std::string> TableMovedFaults(const LaidOutDocument& doc, const PrintedFlow& flow)
 {
     using namespace page_breaks;
@@ -820,7 +832,7 @@ inline std::vector<std::string> TableMovedFaults(const LaidOutDocument& doc, con
         for (std::size_t k = flow.pageStart[page - 1]; k < end; ++k)
             bottom = std::max(bottom, flow.units[k].bottom);
         const LaidOutTable& table = doc.tables[static_cast<std::size_t>(unit.table)];
-        const std::int64_t height = table.rowsHeight(1, table.rows);
+        const std::int64_t height = table.rowsHeight(1, table.rows) + ClosingHeight(flow, RuledTableOf(flow, unit.table));
         if (bottom + height <= PageBottom(doc.pages[page - 1]))
             faults.push_back(OnPage(page - 1, TableName(doc, unit.table) +
                                                   " goes on on the next page though it fits here"));

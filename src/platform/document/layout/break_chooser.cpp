@@ -55,12 +55,13 @@ public:
         printsAbove_ = frame_.printsAbove;
         for (int page = 0;; ++page) {
             top_ = top;
-            const std::size_t end = fill(top, y);
+            std::size_t end = fill(top, y);
             Choice choice{end, 0};
             if (end < pieces_.size()) {
                 choice = best(top, y, end);
                 if (choice.cost == kNoBreak)
                     choice.gap = std::max(end, top + 1);
+                end = fill(top, y); // the empty lines that gave way make room
             }
             // The pieces of this page, and whether the tables with rules that
             // begin on it are kept whole there.
@@ -177,25 +178,32 @@ private:
     // The height of the headings stacked from piece `heading` down with
     // what they keep on their page: the first line under them, all of its
     // paragraph where it is kept whole, or a table's heading rows with the
-    // first block of rows below them.
+    // first block of rows below them. Where the last of several headings
+    // keeps that on no page, it ends a page alone, and those above it keep
+    // only it.
     std::int64_t keptUnder(std::size_t heading) const
     {
-        std::int64_t height = 0;
+        std::int64_t headings = 0;
+        std::int64_t lastHeading = 0;
         std::size_t k = heading;
         for (; k < pieces_.size() && (!printing(k) || at(k).heading); ++k)
-            if (printing(k))
-                height += at(k).height;
+            if (printing(k)) {
+                headings += at(k).height;
+                lastHeading = at(k).height;
+            }
         if (k == pieces_.size())
-            return height;
+            return headings;
         std::size_t last = k;
         if (at(k).paragraph >= 0 && at(k).paragraphLines <= kLongestKeptBlock)
             last = lastOfParagraph_[k];
         while (at(last).headsRows && last + 1 < pieces_.size())
             ++last;
+        std::int64_t kept = 0;
         for (; k <= last; ++k)
             if (printing(k))
-                height += at(k).height;
-        return height;
+                kept += at(k).height;
+        const bool alone = headings > lastHeading && lastHeading + kept > frame_.bottom - frame_.top;
+        return alone ? headings : headings + kept;
     }
 
     // What the last heading (or paragraph kept with what follows) above a
@@ -218,13 +226,12 @@ private:
                     return 0;
                 if (after > 0)
                     return CostOf(PageRule::HeadingCompany);
-                // A title over a heading gives way first, where the heading
-                // then keeps what follows it on the next page.
+                // Alone where it keeps what follows it on no page; a title
+                // over a heading gives way before a heading.
+                if (keptUnder(k) > frame_.bottom - frame_.top)
+                    return CostOf(PageRule::SplitOverAPage);
                 const std::size_t under = printedFrom(k + 1);
-                if (under == kNone || !at(under).heading)
-                    return CostOf(PageRule::HeadingAlone);
-                return CostOf(PageRule::TitleAlone) |
-                       (keptUnder(under) > frame_.bottom - frame_.top ? CostOf(PageRule::HeadingAlone) : 0);
+                return CostOf(under != kNone && at(under).heading ? PageRule::TitleAlone : PageRule::HeadingAlone);
             }
             after += piece.headsRows ? 0 : piece.lines;
         }
@@ -292,7 +299,7 @@ private:
         if (a.ruled >= 0) {
             const RunTable& table = tables_[static_cast<std::size_t>(a.ruled)];
             if (a.lastRow == table.rows && b.block >= 0 && b.block == table.closing &&
-                !(table.tooShortToSplit && !keptWhole(a.ruled)) && table.lastRowsFit)
+                !(table.tooShortToSplit && !keptWhole(a.ruled)) && table.lastRowsFitWithClosing)
                 cost |= CostOf(PageRule::ClosingLines);
         }
         return cost;

@@ -57,8 +57,9 @@ struct RunTable {
     std::int64_t height = 0;        // of its rows
     std::int64_t closingHeight = 0; // of its closing lines, with the empty lines among and after them
     // Its last kLeastLinesAfterBreak blocks of rows under the heading rows
-    // shown again fit on a page with its closing lines.
+    // shown again fit on a page, and with its closing lines.
     bool lastRowsFit = true;
+    bool lastRowsFitWithClosing = true;
     // Too short to split: fewer than kLeastLinesBeforeBreak +
     // kLeastLinesAfterBreak blocks of rows below the heading rows.
     bool tooShortToSplit = false;

@@ -347,7 +347,7 @@ void LayoutDocument::placeTable(LaidOutTable table)
     if (ruled) {
         hide();
         if (!heldKeepsWithNext(false))
-            closeHeld(true);
+            closeHeld(RunEnd::Closed, true);
         closeBlock();
     } else {
         table.block = blockFor(false);

@@ -49,16 +49,22 @@ void PlaceRows(std::vector<PageItem>& items, const LaidOutTable& table, const Fl
 
 // Of pieces [from, to), the first of the headings at their end that must go
 // on with what follows `to`: the last heading with fewer than `least` lines
-// after it, with the headings stacked above it, from the first line of its
-// paragraph; `to` where none must.
+// after it (a table's heading rows with rows under them not counted), with
+// the headings stacked above it (not one whose lines end before the next
+// heading: its section ends there), from the first line of its paragraph;
+// `to` where none must.
 std::size_t HeadingsAtEnd(const std::vector<FlowPiece>& pieces, std::size_t from, std::size_t to, int least)
 {
     std::size_t cut = to;
     int after = 0;
     for (std::size_t k = to; k-- > from && after < least;) {
+        // A heading with its line ending before another heading has its
+        // section with it.
+        if (pieces[k].heading && after > 0 && cut < to)
+            break;
         if (pieces[k].heading)
             cut = k;
-        after = pieces[k].heading ? 0 : after + pieces[k].lines;
+        after = pieces[k].heading ? 0 : after + (pieces[k].headsRows ? 0 : pieces[k].lines);
     }
     while (cut > from && cut < to && pieces[cut].paragraph >= 0 && pieces[cut - 1].paragraph == pieces[cut].paragraph)
         --cut;
@@ -133,7 +139,7 @@ void LayoutDocument::hold(std::vector<FlowPiece> pieces, std::vector<PlacedLine>
     heldLines_.insert(heldLines_.end(), std::make_move_iterator(lines.begin()), std::make_move_iterator(lines.end()));
 }
 
-std::vector<RunTable> LayoutDocument::runTables()
+std::vector<RunTable> LayoutDocument::runTables(RunEnd end)
 {
     // The counts of each piece's block and paragraph, and each table with
     // rules as the rules see it.
@@ -198,40 +204,47 @@ std::vector<RunTable> LayoutDocument::runTables()
             doc_.blocks[static_cast<std::size_t>(held_[closing].block)].lines <= kLongestKeptBlock) {
             // Down to their last line and the rows without text after it,
             // with the empty lines among them (not those after them: they
-            // may give way).
+            // may give way; nor those rows where the run ends with them
+            // before a page the report starts: they go where they fit).
             t.closing = held_[closing].block;
-            std::size_t end = closing;
+            std::size_t last = closing;
+            std::size_t lastRow = closing;
             for (std::size_t m = closing; m < held_.size() && held_[m].kind != FlowPiece::Kind::Break &&
                                         (held_[m].block == t.closing || !held_[m].prints());
                  ++m)
-                if (held_[m].prints() || (held_[m].kind == FlowPiece::Kind::Rows && end + 1 == m))
-                    end = m;
-            for (std::size_t m = k + 1; m <= end; ++m)
+                if (held_[m].prints())
+                    last = lastRow = m;
+                else if (held_[m].kind == FlowPiece::Kind::Rows && lastRow + 1 == m)
+                    lastRow = m;
+            if (end != RunEnd::Ending || AnyPrints(held_, lastRow + 1, held_.size()))
+                last = lastRow;
+            for (std::size_t m = k + 1; m <= last; ++m)
                 t.closingHeight += held_[m].height;
         }
         t.tooShortToSplit = t.bodyBlocks < kLeastLinesBeforeBreak + kLeastLinesAfterBreak;
-        std::int64_t last = t.repeatedHeight + t.closingHeight;
+        std::int64_t lastRows = t.repeatedHeight;
         for (std::size_t m = k + 1, rows = 0; m-- > t.first && rows < kLeastLinesAfterBreak;)
             if (held_[m].firstRow > table.headingRows) {
-                last += held_[m].height;
+                lastRows += held_[m].height;
                 ++rows;
             }
-        t.lastRowsFit = last <= room;
+        t.lastRowsFit = lastRows <= room;
+        t.lastRowsFitWithClosing = lastRows + t.closingHeight <= room;
     }
     return tables;
 }
 
-void LayoutDocument::show(bool closed) const
+void LayoutDocument::show(RunEnd end) const
 {
-    if (shown_ && shownClosed_ != closed)
+    if (shown_ && shownEnd_ != end)
         const_cast<LayoutDocument&>(*this).hide();
     if (shown_ || held_.empty())
         return;
-    shownClosed_ = closed;
+    shownEnd_ = end;
     auto& self = const_cast<LayoutDocument&>(*this); // the run's counts are worked out where it is shown
-    const std::vector<RunTable> tables = self.runTables();
+    const std::vector<RunTable> tables = self.runTables(end);
     const RunPlacement placement = ChooseBreaks(
-        held_, tables, RunFrame{heldFrom_.y, marginTop_, pageBottom(), heldFrom_.printsAbove, closed});
+        held_, tables, RunFrame{heldFrom_.y, marginTop_, pageBottom(), heldFrom_.printsAbove, end != RunEnd::Open});
     std::vector<int> firstOfRun(tables.size(), -1); // each run table's index in the document
     std::size_t page = 0;
     auto nextPage = [&] {
@@ -301,7 +314,7 @@ void LayoutDocument::cutBackTo(const RunStart& end)
     y_ = end.y;
 }
 
-void LayoutDocument::closeHeld(bool keepEmptyLines)
+void LayoutDocument::closeHeld(RunEnd end, bool keepEmptyLines)
 {
     std::size_t placed = held_.size();
     while (keepEmptyLines && placed > 0 && held_[placed - 1].kind != FlowPiece::Kind::Break &&
@@ -311,19 +324,19 @@ void LayoutDocument::closeHeld(bool keepEmptyLines)
         return;
     // The run placed as it stands, for good up to the empty lines and rows
     // kept held.
-    show(true);
-    const RunStart end = heldSpots_[placed - 1];
-    const bool samePage = heldFrom_.pages == end.pages;
-    cutBackTo(end);
+    show(end);
+    const RunStart spot = heldSpots_[placed - 1];
+    const bool samePage = heldFrom_.pages == spot.pages;
+    cutBackTo(spot);
     held_.erase(held_.begin(), held_.begin() + static_cast<std::ptrdiff_t>(placed));
     heldLines_.erase(heldLines_.begin(), heldLines_.begin() + static_cast<std::ptrdiff_t>(placed));
-    heldFrom_ = RunStart{end.pages, end.items, end.y, (samePage && heldFrom_.printsAbove) || pagePrints(page())};
+    heldFrom_ = RunStart{spot.pages, spot.items, spot.y, (samePage && heldFrom_.printsAbove) || pagePrints(page())};
     shown_ = false;
 }
 
-void LayoutDocument::dropHeldOnBlankPage(bool closed)
+void LayoutDocument::dropHeldOnBlankPage(RunEnd end)
 {
-    show(closed);
+    show(end);
     if (held_.empty() || pagePrints(page()))
         return;
     // The held pieces on the page being written print nothing: they go, and
@@ -357,7 +370,7 @@ std::size_t LayoutDocument::headingsGoingOn() const
 
 void LayoutDocument::startPage(PageStart start)
 {
-    closeHeld();
+    closeHeld(start == PageStart::Command ? RunEnd::Ending : RunEnd::Closed);
     pushPage(start);
     heldFrom_ = RunStart{doc_.pages.size(), 0, y_, false};
     // A page the report starts ends the flow and its block.
