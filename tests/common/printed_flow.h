@@ -332,15 +332,16 @@ inline RuledTableInFlow RuledTableOf(const PrintedFlow& flow, int table)
 }
 
 // The height of a table's closing lines with the empty lines among them,
-// down to their last line and the rows without text right after it (those
-// after them may give way); 0 without closing lines.
+// down to their last line and the rows without text right after it on its
+// page (those after them give way at a break, and go where they fit); 0
+// without closing lines.
 inline int ClosingHeight(const PrintedFlow& flow, const RuledTableInFlow& placed)
 {
     if (placed.closing == nullptr)
         return 0;
     std::size_t end = LastPrinted(flow, *placed.closing);
     while (end + 1 < flow.units.size() && flow.units[end + 1].block == flow.units[end].block &&
-           flow.units[end + 1].kind == UnitKind::Rows)
+           flow.units[end + 1].kind == UnitKind::Rows && flow.units[end + 1].page == flow.units[end].page)
         ++end;
     int height = 0;
     for (std::size_t u = placed.last + 1; u <= end; ++u)

@@ -1058,6 +1058,17 @@ const std::vector<FoundSizedCase>& FoundSizedCases()
         {"ParagraphOfEightLinesUnderATitleOnItsOwnPage",
          {66, false,
           {{SizedKind::WideTable, 1, 6, 20}, {SizedKind::Title, 1, 2, 0}, {SizedKind::Comments, 1, 2, 111}}}},
+        // A table that fits on its page with its title and the label lines
+        // that close it, but not with the two rows without text under them
+        // (the second of which gives way at the top of the next page), was
+        // laid out as one that does not fit: the RTF repeated its heading
+        // row instead of keeping its rows together.
+        {"TableKeptWholeThoughTheRowsWithoutTextUnderItsClosingLinesDoNotFit",
+         {18, true,
+          {{SizedKind::Title, 1, 2, 0},
+           {SizedKind::WideTable, 10, 5, 1},
+           {SizedKind::LabelRows, 6, 2, 0},
+           {SizedKind::WideTable, 9, 6, 35}}}},
     };
     return cases;
 }

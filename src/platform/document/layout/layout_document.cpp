@@ -35,7 +35,7 @@ void LayoutDocument::endDoc()
     if (!open_)
         return;
     table_.reset();
-    closeHeld(RunEnd::Ending);
+    closeHeld();
     closeBlock();
     // Line breaks that closed the last section can run onto a page of their
     // own: such a page would print empty.
@@ -116,9 +116,9 @@ void LayoutDocument::newPage()
     requireOpen();
     // Empty lines of the held run that would run onto a page of their own
     // before it are left out: no page prints nothing.
-    show(RunEnd::Ending);
+    show(true);
     if (!held_.empty() && heldPages_.back() > 0)
-        dropHeldOnBlankPage(RunEnd::Ending);
+        dropHeldOnBlankPage(true);
     startPage(PageStart::Command);
 }
 
@@ -146,7 +146,7 @@ void LayoutDocument::freshPageForBlock()
     if (headings >= held_.size() &&
         (lastRuledTable_ >= 0 || (block_ >= 0 && doc_.blocks[static_cast<std::size_t>(block_)].closes >= 0)))
         closeBlock();
-    dropHeldOnBlankPage(RunEnd::Open);
+    dropHeldOnBlankPage(false);
     if (!pageIsBlank()) {
         hide();
         FlowPiece fresh;
@@ -166,8 +166,8 @@ void LayoutDocument::freshPageForBlock()
 void LayoutDocument::goToFreshPage(PageStart start)
 {
     requireOpen();
-    dropHeldOnBlankPage(RunEnd::Ending);
-    closeHeld(RunEnd::Ending);
+    dropHeldOnBlankPage(true);
+    closeHeld();
     if (pagePrints(page())) {
         startPage(start);
         return;
@@ -210,7 +210,7 @@ void LayoutDocument::paragraph(std::string_view text)
     const bool startsApart = heading && (block_ < 0 || doc_.blocks[static_cast<std::size_t>(block_)].lines > 0);
     hide();
     if (startsApart && !heldKeepsWithNext(true))
-        closeHeld(RunEnd::Closed, true);
+        closeHeld(true);
     const int block = blockFor(heading);
     doc_.paragraphs.push_back(WrittenParagraph{std::string(text), font_, block, keepWithNext_});
     const double room = std::max(1, pageWidth() - marginLeft_ - marginRight_);

@@ -205,34 +205,28 @@ private:
     // fewer than kLinesAfterHeading lines after it (a heading with a line
     // may end a page before another heading).
     bool heldKeepsWithNext(bool heading) const;
-    // How the held run stands where it is placed: more of its block may
-    // follow it; nothing more of its block follows it (RunFrame::closed); or
-    // a page the report starts, or the document's end, follows it: the rows
-    // without text at its end go only where they fit (no page prints
-    // nothing), and a table's closing lines do not count them.
-    enum class RunEnd { Open, Closed, Ending };
     // The run placed for good from where it began: all of it where the flow
     // ends with it, or all but the empty lines and rows without text at its
     // end, which stay held with what comes next.
-    void closeHeld(RunEnd end = RunEnd::Closed, bool keepEmptyLines = false);
+    void closeHeld(bool keepEmptyLines = false);
     // The run placed in the document where it would stand (a cache of the
     // document's state: the answers of the const queries), and taken out
-    // again before it changes.
-    void show(RunEnd end = RunEnd::Open) const;
+    // again before it changes; `closed`: as it stands where nothing more
+    // of its block follows it (RunFrame::closed).
+    void show(bool closed = false) const;
     void hide();
     // The held pieces that stand on the page being written where it prints
     // nothing (it is given up for a fresh one) taken out of the run, shown
-    // as it stands.
-    void dropHeldOnBlankPage(RunEnd end);
+    // closed or not.
+    void dropHeldOnBlankPage(bool closed);
     // Of the held run, the first of the headings at its end that go on with
     // what follows them to a fresh page for a block; held_.size() where none
     // do, and kAlone where they are all their page prints (with the lines
     // under them, fewer than kLinesAfterHeading).
     static constexpr std::size_t kAlone = static_cast<std::size_t>(-1);
     std::size_t headingsGoingOn() const;
-    // The rules' view of the run's pieces and tables with rules, the run
-    // standing as `end` says.
-    std::vector<RunTable> runTables(RunEnd end);
+    // The rules' view of the run's pieces and tables with rules.
+    std::vector<RunTable> runTables();
     // Room below the position before the bottom margin.
     int pageBottom() const { return pageHeight() - marginBottom_; }
     LaidOutTable layOutTable(const TableDraft& draft, const FontSpec& font) const;
@@ -300,7 +294,7 @@ private:
     // The document cut back to where a run begins.
     void cutBackTo(const RunStart& end);
     mutable bool shown_ = false;
-    mutable RunEnd shownEnd_ = RunEnd::Open;
+    mutable bool shownClosed_ = false;
     // Where shown: the page of each held piece (0: heldFrom_'s), and where
     // the run would begin after it.
     mutable std::vector<int> heldPages_;

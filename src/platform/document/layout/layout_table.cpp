@@ -347,7 +347,7 @@ void LayoutDocument::placeTable(LaidOutTable table)
     if (ruled) {
         hide();
         if (!heldKeepsWithNext(false))
-            closeHeld(RunEnd::Closed, true);
+            closeHeld(true);
         closeBlock();
     } else {
         table.block = blockFor(false);

@@ -139,7 +139,7 @@ void LayoutDocument::hold(std::vector<FlowPiece> pieces, std::vector<PlacedLine>
     heldLines_.insert(heldLines_.end(), std::make_move_iterator(lines.begin()), std::make_move_iterator(lines.end()));
 }
 
-std::vector<RunTable> LayoutDocument::runTables(RunEnd end)
+std::vector<RunTable> LayoutDocument::runTables()
 {
     // The counts of each piece's block and paragraph, and each table with
     // rules as the rules see it.
@@ -202,22 +202,16 @@ std::vector<RunTable> LayoutDocument::runTables(RunEnd end)
         if (closing < held_.size() && held_[closing].block >= 0 &&
             doc_.blocks[static_cast<std::size_t>(held_[closing].block)].closes == piece.table &&
             doc_.blocks[static_cast<std::size_t>(held_[closing].block)].lines <= kLongestKeptBlock) {
-            // Down to their last line and the rows without text after it,
-            // with the empty lines among them (not those after them: they
-            // may give way; nor those rows where the run ends with them
-            // before a page the report starts: they go where they fit).
+            // Down to their last line, with the empty lines among them (not
+            // the empty lines and rows without text after them: they give
+            // way at a break, and go where they fit).
             t.closing = held_[closing].block;
             std::size_t last = closing;
-            std::size_t lastRow = closing;
             for (std::size_t m = closing; m < held_.size() && held_[m].kind != FlowPiece::Kind::Break &&
                                         (held_[m].block == t.closing || !held_[m].prints());
                  ++m)
                 if (held_[m].prints())
-                    last = lastRow = m;
-                else if (held_[m].kind == FlowPiece::Kind::Rows && lastRow + 1 == m)
-                    lastRow = m;
-            if (end != RunEnd::Ending || AnyPrints(held_, lastRow + 1, held_.size()))
-                last = lastRow;
+                    last = m;
             for (std::size_t m = k + 1; m <= last; ++m)
                 t.closingHeight += held_[m].height;
         }
@@ -234,17 +228,17 @@ std::vector<RunTable> LayoutDocument::runTables(RunEnd end)
     return tables;
 }
 
-void LayoutDocument::show(RunEnd end) const
+void LayoutDocument::show(bool closed) const
 {
-    if (shown_ && shownEnd_ != end)
+    if (shown_ && shownClosed_ != closed)
         const_cast<LayoutDocument&>(*this).hide();
     if (shown_ || held_.empty())
         return;
-    shownEnd_ = end;
+    shownClosed_ = closed;
     auto& self = const_cast<LayoutDocument&>(*this); // the run's counts are worked out where it is shown
-    const std::vector<RunTable> tables = self.runTables(end);
+    const std::vector<RunTable> tables = self.runTables();
     const RunPlacement placement = ChooseBreaks(
-        held_, tables, RunFrame{heldFrom_.y, marginTop_, pageBottom(), heldFrom_.printsAbove, end != RunEnd::Open});
+        held_, tables, RunFrame{heldFrom_.y, marginTop_, pageBottom(), heldFrom_.printsAbove, closed});
     std::vector<int> firstOfRun(tables.size(), -1); // each run table's index in the document
     std::size_t page = 0;
     auto nextPage = [&] {
@@ -314,7 +308,7 @@ void LayoutDocument::cutBackTo(const RunStart& end)
     y_ = end.y;
 }
 
-void LayoutDocument::closeHeld(RunEnd end, bool keepEmptyLines)
+void LayoutDocument::closeHeld(bool keepEmptyLines)
 {
     std::size_t placed = held_.size();
     while (keepEmptyLines && placed > 0 && held_[placed - 1].kind != FlowPiece::Kind::Break &&
@@ -324,19 +318,19 @@ void LayoutDocument::closeHeld(RunEnd end, bool keepEmptyLines)
         return;
     // The run placed as it stands, for good up to the empty lines and rows
     // kept held.
-    show(end);
-    const RunStart spot = heldSpots_[placed - 1];
-    const bool samePage = heldFrom_.pages == spot.pages;
-    cutBackTo(spot);
+    show(true);
+    const RunStart end = heldSpots_[placed - 1];
+    const bool samePage = heldFrom_.pages == end.pages;
+    cutBackTo(end);
     held_.erase(held_.begin(), held_.begin() + static_cast<std::ptrdiff_t>(placed));
     heldLines_.erase(heldLines_.begin(), heldLines_.begin() + static_cast<std::ptrdiff_t>(placed));
-    heldFrom_ = RunStart{spot.pages, spot.items, spot.y, (samePage && heldFrom_.printsAbove) || pagePrints(page())};
+    heldFrom_ = RunStart{end.pages, end.items, end.y, (samePage && heldFrom_.printsAbove) || pagePrints(page())};
     shown_ = false;
 }
 
-void LayoutDocument::dropHeldOnBlankPage(RunEnd end)
+void LayoutDocument::dropHeldOnBlankPage(bool closed)
 {
-    show(end);
+    show(closed);
     if (held_.empty() || pagePrints(page()))
         return;
     // The held pieces on the page being written print nothing: they go, and
@@ -370,7 +364,7 @@ std::size_t LayoutDocument::headingsGoingOn() const
 
 void LayoutDocument::startPage(PageStart start)
 {
-    closeHeld(start == PageStart::Command ? RunEnd::Ending : RunEnd::Closed);
+    closeHeld();
     pushPage(start);
     heldFrom_ = RunStart{doc_.pages.size(), 0, y_, false};
     // A page the report starts ends the flow and its block.
