@@ -49,10 +49,9 @@ void PlaceRows(std::vector<PageItem>& items, const LaidOutTable& table, const Fl
 
 // Of pieces [from, to), the first of the headings at their end that must go
 // on with what follows `to`: the last heading with fewer than `least` lines
-// after it (a table's heading rows with rows under them not counted), with
-// the headings stacked above it (not one whose lines end before the next
-// heading: its section ends there), from the first line of its paragraph;
-// `to` where none must.
+// after it, with the headings stacked above it (not one whose lines end
+// before the next heading: its section ends there), from the first line of
+// its paragraph; `to` where none must.
 std::size_t HeadingsAtEnd(const std::vector<FlowPiece>& pieces, std::size_t from, std::size_t to, int least)
 {
     std::size_t cut = to;
@@ -64,7 +63,7 @@ std::size_t HeadingsAtEnd(const std::vector<FlowPiece>& pieces, std::size_t from
             break;
         if (pieces[k].heading)
             cut = k;
-        after = pieces[k].heading ? 0 : after + (pieces[k].headsRows ? 0 : pieces[k].lines);
+        after = pieces[k].heading ? 0 : after + pieces[k].lines;
     }
     while (cut > from && cut < to && pieces[cut].paragraph >= 0 && pieces[cut - 1].paragraph == pieces[cut].paragraph)
         --cut;
