@@ -744,7 +744,10 @@ inline std::vector<std::string> HeadingAtFootFaults(const LaidOutDocument& doc, 
         if (!doc.pages[p + 1].continuesFlow())
             continue;
         // The last heading or kept label of the page, and the lines after it
-        // (a kept label needs one).
+        // (a kept label needs one). Before a page the report starts for a
+        // block, a table's heading rows count: over a whole table, the
+        // heading ends its section there.
+        const bool forBlock = doc.pages[p + 1].start == PageStart::Block;
         std::size_t heading = flow.pageStart[p + 1];
         int after = 0;
         for (std::size_t u = flow.pageStart[p + 1]; u-- > flow.pageStart[p] && after < least;) {
@@ -753,7 +756,8 @@ inline std::vector<std::string> HeadingAtFootFaults(const LaidOutDocument& doc, 
                 heading = u;
                 break;
             }
-            after += LinesAfterAHeading(doc, unit);
+            after += forBlock && unit.kind == UnitKind::RuledRow ? unit.lastRow - unit.firstRow + 1
+                                                                  : LinesAfterAHeading(doc, unit);
         }
         if (heading == flow.pageStart[p + 1])
             continue;

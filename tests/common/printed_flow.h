@@ -249,8 +249,9 @@ inline bool FirstPrintedOnPage(const PrintedFlow& flow, std::size_t u)
 }
 
 // The first of the units right above unit `u` that go on with it to a new
-// page: a heading with fewer than two lines after it (counted down to `u`),
-// with the headings stacked above it and what stands between (not one whose
+// page: a heading with fewer than two lines after it (counted down to `u`;
+// a table's heading rows with rows under them count none), with the
+// headings stacked above it and what stands between (not one whose
 // line ends before the next heading: its section ends there); `u` when
 // none. None stands above a page the report started itself.
 inline std::size_t HeadingsGoingWith(const PrintedFlow& flow, std::size_t u)
@@ -270,7 +271,10 @@ inline std::size_t HeadingsGoingWith(const PrintedFlow& flow, std::size_t u)
             after = 0;
             continue;
         }
-        after += unit.kind == UnitKind::RuledRow ? 1 : unit.lines;
+        // A table's heading rows with rows under them head those.
+        const bool headsRows = unit.headingRows && flow.units[k + 1].kind == UnitKind::RuledRow &&
+                               flow.units[k + 1].table == unit.table;
+        after += unit.kind == UnitKind::RuledRow ? (headsRows ? 0 : 1) : unit.lines;
         if (after >= kLinesAfterAHeading)
             break;
     }

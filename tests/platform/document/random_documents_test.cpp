@@ -1193,6 +1193,12 @@ const std::vector<FoundCase>& FoundCases()
         {"TitleOverATableOfOneRowKeepsItsLines",
          {{Kind::Lines, 7}, {Kind::Ruled, 20}, {Kind::Ruled, 15}, {Kind::Title, 1}, {Kind::Ruled, 1},
           {Kind::Paragraph, 4}, {Kind::Lines, 5}}},
+        // A heading over a table with rules of a heading row and one row,
+        // the whole table, before a page the report starts for a block:
+        // the heading ends its section at the page's foot, as its RTF keeps
+        // it (the table's heading row counted no line under the heading).
+        {"HeadingOverAWholeTableBeforeAPageForABlock",
+         {{Kind::Unruled, 20}, {Kind::Heading, 1}, {Kind::Ruled, 2}, {Kind::CheckSpace, 30}, {Kind::Lines, 1}}},
     };
     return cases;
 }
@@ -1214,6 +1220,28 @@ TEST_P(FoundDocuments, KeepThePageRules)
 
 INSTANTIATE_TEST_SUITE_P(Plans, FoundDocuments, ::testing::ValuesIn(FoundCases()),
                          [](const ::testing::TestParamInfo<FoundCase>& info) { return std::string(info.param.name); });
+
+// The same heading and table stay on page 1, whether the block on the page
+// the report starts begins with lines or a heading of its own: the heading's
+// section ends there (at 16 points the Dairy Herd's "Dietary Concentration"
+// and its table of one row went on to the next section's page).
+TEST(FoundDocuments, AHeadingOverAWholeTableStaysBeforeAPageForABlock)
+{
+    for (const bool headingNext : {false, true}) {
+        FixedPitchDocument doc;
+        Plan plan{{Kind::Unruled, 20}, {Kind::Heading, 1}, {Kind::Ruled, 2}, {Kind::CheckSpace, 30}, {Kind::Lines, 1}};
+        if (headingNext)
+            plan.insert(plan.end() - 1, {Kind::Heading, 1});
+        WritePlan(doc, plan);
+        int page = -1;
+        const LaidOutDocument& laidOut = doc.laidOut();
+        for (std::size_t p = 0; p < laidOut.pages.size(); ++p)
+            for (const PageItem& item : laidOut.pages[p].items)
+                if (const auto* line = std::get_if<PlacedLine>(&item); line != nullptr && line->text == "Heading 2")
+                    page = static_cast<int>(p);
+        EXPECT_EQ(page, 0) << PlanText(plan);
+    }
+}
 
 } // namespace
 } // namespace zorv

@@ -210,6 +210,10 @@ private:
     // break before `gap` on this page costs, with the lines after it.
     BreakCost headingCost(std::size_t gap) const
     {
+        // Before a page the report starts for a block, a table's heading
+        // rows count as lines under the heading: over a whole table, it ends
+        // its section there.
+        const bool forBlock = blockBreakFrom(gap);
         int after = 0;
         for (std::size_t k = gap; k-- > top_ && after < kLinesAfterHeading;) {
             if (!printing(k))
@@ -233,9 +237,19 @@ private:
                 const std::size_t under = printedFrom(k + 1);
                 return CostOf(under != kNone && at(under).heading ? PageRule::TitleAlone : PageRule::HeadingAlone);
             }
-            after += piece.headsRows ? 0 : piece.lines;
+            after += piece.headsRows && !forBlock ? 0 : piece.lines;
         }
         return 0;
+    }
+
+    // Whether the report asked for a page for a block between `gap` and the
+    // next piece that prints.
+    bool blockBreakFrom(std::size_t gap) const
+    {
+        for (std::size_t k = gap; k < pieces_.size() && !printing(k); ++k)
+            if (at(k).kind == FlowPiece::Kind::Break)
+                return true;
+        return false;
     }
 
     // What a break before `gap` breaks (page_rules.h); `forced`: the report

@@ -222,7 +222,9 @@ private:
     // Of the held run, the first of the headings at its end that go on with
     // what follows them to a fresh page for a block; held_.size() where none
     // do, and kAlone where they are all their page prints (with the lines
-    // under them, fewer than kLinesAfterHeading).
+    // under them, fewer than kLinesAfterHeading). A table's heading rows
+    // count as lines here: a heading over a whole table ends its section
+    // with it.
     static constexpr std::size_t kAlone = static_cast<std::size_t>(-1);
     std::size_t headingsGoingOn() const;
     // The rules' view of the run's pieces and tables with rules.

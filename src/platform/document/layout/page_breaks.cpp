@@ -51,8 +51,11 @@ void PlaceRows(std::vector<PageItem>& items, const LaidOutTable& table, const Fl
 // on with what follows `to`: the last heading with fewer than `least` lines
 // after it, with the headings stacked above it (not one whose lines end
 // before the next heading: its section ends there), from the first line of
-// its paragraph; `to` where none must.
-std::size_t HeadingsAtEnd(const std::vector<FlowPiece>& pieces, std::size_t from, std::size_t to, int least)
+// its paragraph; `to` where none must. A table's heading rows with rows
+// under them are lines where `headingRowsCount`; else they head those rows
+// and count none.
+std::size_t HeadingsAtEnd(const std::vector<FlowPiece>& pieces, std::size_t from, std::size_t to, int least,
+                          bool headingRowsCount)
 {
     std::size_t cut = to;
     int after = 0;
@@ -63,7 +66,7 @@ std::size_t HeadingsAtEnd(const std::vector<FlowPiece>& pieces, std::size_t from
             break;
         if (pieces[k].heading)
             cut = k;
-        after = pieces[k].heading ? 0 : after + pieces[k].lines;
+        after = pieces[k].heading ? 0 : after + (pieces[k].headsRows && !headingRowsCount ? 0 : pieces[k].lines);
     }
     while (cut > from && cut < to && pieces[cut].paragraph >= 0 && pieces[cut - 1].paragraph == pieces[cut].paragraph)
         --cut;
@@ -193,7 +196,7 @@ std::vector<RunTable> LayoutDocument::runTables()
         t.first = k;
         while (t.first > 0 && held_[t.first - 1].ruled == piece.ruled)
             --t.first;
-        t.headings = HeadingsAtEnd(held_, 0, t.first, kLinesAfterHeading);
+        t.headings = HeadingsAtEnd(held_, 0, t.first, kLinesAfterHeading, false);
         t.height = table.rowsHeight(1, table.rows);
         std::size_t closing = k + 1;
         while (closing < held_.size() && !held_[closing].prints() && held_[closing].kind != FlowPiece::Kind::Break)
@@ -354,7 +357,7 @@ std::size_t LayoutDocument::headingsGoingOn() const
         --from;
     const bool above = heldPages_.back() == 0 && heldFrom_.printsAbove;
     for (const int least : {kLinesAfterHeading, 1}) {
-        const std::size_t cut = HeadingsAtEnd(held_, from, held_.size(), least);
+        const std::size_t cut = HeadingsAtEnd(held_, from, held_.size(), least, true);
         if (cut == held_.size() || above || AnyPrints(held_, from, cut))
             return cut;
     }
