@@ -190,10 +190,9 @@ std::vector<PageCase> Cases()
         {"Feedlot.zsim", ReportPaper::A4, kFonts[0], 54},
         {"Feedlot.zsim", ReportPaper::A4, kFonts[0], 56},
         {"Feedlot.zsim", ReportPaper::A4, kFonts[0], 58},
-        // The One Page Summary's "Diet Summary" and "Diet Parameters" ended
-        // page 1 over nothing but a table's heading row (52) or nothing
-        // (54), "Diet Nutrient Balances" over a table's two heading rows
-        // whose rows went on without them (70).
+        // The One Page Summary with "Diet Nutrient Balances" at page 1's
+        // foot (its tables' headings, rows of tables without rules the page
+        // checks read as lines, are judged in one_page_summary_pages_test).
         {"Dairy Herd.zsim", ReportPaper::A4, kFonts[0], 70},
         // Pages too small for every rule: a table split inside or right
         // after its heading rows (the Feedlot's "Ration Summary", the
