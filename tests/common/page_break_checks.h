@@ -6,14 +6,16 @@
 //   other shows its heading rows again at the top of each page it goes on
 //   on, leaves at least two rows besides them before a break and carries at
 //   least three after the last (where three fit on a page under them);
-// - a block of up to eight lines is never split over pages (unless it begins
-//   at the top of a page, or is more than a page holds with the headings
-//   right above it, as it stands: the empty lines between its lines count);
-//   a longer block leaves at least two lines before a break and carries at
-//   least three after it;
+// - a table with rules is never split inside or right after its heading
+//   rows, and shows them again on each page it goes on on where they take
+//   at most half a page;
+// - a block of up to eight lines is never split over pages (unless it is
+//   more than a page holds with the headings right above it, the empty
+//   lines between its lines given way, or the report starts the next page
+//   itself where it begins its page); a longer block leaves at least two
+//   lines before a break and carries at least three after it;
 // - a paragraph of up to eight lines is never split over pages (unless it
-//   begins at the top of a page, or is more than a page holds with the
-//   headings right above it): a label is not wrapped away from its value
+//   is more than a page holds): a label is not wrapped away from its value
 //   or unit; a longer one keeps at least two of its lines before a break and
 //   three after it;
 // - the closing lines of a table with rules (a block of up to eight lines
@@ -25,10 +27,13 @@
 //   before and no rule above moves it (text running over a page; a page the
 //   report or the space check starts is the report's own break); nor does a
 //   table with rules kept on one page, without a heading going with it,
-//   where it fits below what prints there (paragraphs of empty lines
-//   between give way to it);
-// - a heading is followed on its page by at least two lines when the
-//   section goes on on the next page;
+//   where it fits below what prints there (the empty lines between give way
+//   to it);
+// - a heading is followed on its page by at least two lines (a table's
+//   heading rows not counted where rows follow them) when the section goes
+//   on on the next page; a label the report keeps with what follows it (a
+//   label over its table) by at least one, and every label over a table
+//   with rules is kept so;
 // - in a table with rules whose texts fit between the margins, each on one
 //   line (as below), no text of one line in a row of figures is wrapped: a
 //   feed name is on one line when the page has room for it;
@@ -37,10 +42,15 @@
 //   heading, with the room a cell keeps beside its text).
 // A page holds every rule while it has room for it (PageRules): at the
 // largest sizes LargeTypeRules keeps those that hold at any size, each where
-// a page has room for it with the headings right above it: no heading at the
-// foot of a page without a line after it, no paragraph (a label with its
-// value) or block of up to eight lines split; the table type holds at every
-// size.
+// a page has room for it: a table's rows with its heading rows, a label
+// with its value (a paragraph of up to eight lines whole) and a label over a
+// table with its first row, no heading at the foot of a page without a line
+// after it (a title over a heading may stand alone at a page's foot where
+// the heading with what it keeps does not fit under it there: a title gives
+// way before a heading), no block of up to eight lines split; the table type
+// holds at every size. Where a page has room for no arrangement that keeps
+// them all, they give way in that order from the last: the layout's order
+// (PageRule in src/platform/document/layout/page_rules.h).
 // Each fault is one line naming the page.
 #pragma once
 
@@ -50,6 +60,7 @@
 #include "platform/document/layout/text_lines.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <map>
 #include <regex>
@@ -276,12 +287,13 @@ inline int HeadingsHeightAbove(const PrintedFlow& flow, std::size_t end, std::si
     return height;
 }
 
-// Whether the printed units `units` (in order) with the headings right
-// above the first of them are more than a page holds.
+// Whether the printed units `units` (in order), with the headings right
+// above the first of them where `headings`, are more than a page holds.
 inline bool MoreThanAPage(const LaidOutDocument& doc, const PrintedFlow& flow,
-                          const std::vector<std::size_t>& units)
+                          const std::vector<std::size_t>& units, bool headings = true)
 {
-    int height = HeadingsHeightAbove(flow, units.front(), flow.pageStart[flow.units[units.front()].page]);
+    int height =
+        headings ? HeadingsHeightAbove(flow, units.front(), flow.pageStart[flow.units[units.front()].page]) : 0;
     for (const std::size_t u : units)
         height += Height(flow.units[u]);
     return height > PageRoom(doc.pages[flow.units[units.front()].page]);
@@ -318,32 +330,47 @@ inline std::vector<std::pair<std::size_t, int>> BodyRowsPerPage(const PrintedFlo
     return pages;
 }
 
+// The printed lines a unit counts for after a heading: its lines, each row
+// of a table with rules; a heading none, nor the heading rows of a table
+// where rows follow them (they head those).
+inline int LinesAfterAHeading(const LaidOutDocument& doc, const FlowUnit& unit)
+{
+    if (unit.kind == UnitKind::Heading ||
+        (unit.headingRows && doc.tables.at(static_cast<std::size_t>(unit.table)).rows > unit.lastRow))
+        return 0;
+    return unit.kind == UnitKind::RuledRow ? unit.lastRow - unit.firstRow + 1 : unit.lines;
+}
+
 // The last unit that must go with unit `u` when it begins a page: the whole
 // of a block of up to eight lines, a longer block's headings and lines up to
 // the first place a break may fall after them (BreakAllowedAfter), a table
-// with rules that fits on a page with its company (FitsWithItsCompany) or
-// another one's heading rows and two more; headings
-// with fewer than two lines of their own go with what follows them up to two
-// lines after the last of them (rows of tables with rules count).
+// with rules that fits on a page with its company (FitsWithItsCompany) with
+// its closing lines, one too short to split whole, another one's heading rows
+// and two more; headings with fewer than two lines of their own go with what
+// follows them up to two lines after the last of them (rows of tables with
+// rules count).
 inline std::size_t LastUnitKeptWith(const LaidOutDocument& doc, const PrintedFlow& flow, std::size_t u)
 {
     const FlowUnit& unit = flow.units[u];
     if (unit.kind == UnitKind::RuledRow) {
         // Laid out whole where it fits with its company, though it may split
         // later for closing lines the report puts on a page of their own.
-        const bool whole = FitsWithItsCompany(doc, flow, RuledTableOf(flow, unit.table), unit.table);
+        // A table too short to split goes whole in any case.
+        const RuledTableInFlow placed = RuledTableOf(flow, unit.table);
+        const bool whole = FitsWithItsCompany(doc, flow, placed, unit.table);
+        const bool splits = !whole && placed.bodyRows >= kLeastLinesBeforeABreak + kLeastLinesAfterABreak;
         std::size_t last = u;
         int body = 0;
         for (std::size_t k = u; k < flow.units.size(); ++k) {
             if (flow.units[k].kind != UnitKind::RuledRow || flow.units[k].table != unit.table)
                 break;
             last = k;
-            if (!flow.units[k].headingRows && ++body == kLeastLinesBeforeABreak && !whole)
+            if (!flow.units[k].headingRows && ++body == kLeastLinesBeforeABreak && splits)
                 return last;
         }
         // A whole table keeps its closing lines.
-        if (const FlowBlock* closing = RuledTableOf(flow, unit.table).closing)
-            for (const std::size_t c : closing->units)
+        if (whole && placed.closing != nullptr)
+            for (const std::size_t c : placed.closing->units)
                 if (Prints(flow.units[c]))
                     last = c;
         return last;
@@ -358,11 +385,14 @@ inline std::size_t LastUnitKeptWith(const LaidOutDocument& doc, const PrintedFlo
             break;
     }
     // Headings go on with what follows them up to two lines after the last
-    // of them (rows of tables with rules count), with what those keep.
+    // of them (rows of tables with rules count), with what those keep; so
+    // does a paragraph the report keeps with what follows it (a label over
+    // its table) that ends the block.
     const bool headed = flow.units[FirstPrinted(flow, block)].kind == UnitKind::Heading;
-    if (!headed || block.lines >= kLinesAfterAHeading)
+    const bool label = KeptWithNext(doc, flow.units[LastPrinted(flow, block)]);
+    if ((!headed || block.lines >= kLinesAfterAHeading) && !label)
         return last;
-    int after = block.lines;
+    int after = label ? 0 : block.lines;
     for (std::size_t k = FirstPrintedFrom(flow, last + 1); k < flow.units.size() && after < kLinesAfterAHeading;
          k = FirstPrintedFrom(flow, k + 1)) {
         const FlowUnit& next = flow.units[k];
@@ -373,7 +403,7 @@ inline std::size_t LastUnitKeptWith(const LaidOutDocument& doc, const PrintedFlo
                                 : FirstPrinted(flow, flow.blocks.at(static_cast<std::size_t>(next.block))) == k;
         if (starts)
             last = std::max(last, LastUnitKeptWith(doc, flow, k));
-        after = next.kind == UnitKind::Heading ? 0 : after + (next.kind == UnitKind::RuledRow ? 1 : next.lines);
+        after = next.kind == UnitKind::Heading ? 0 : after + LinesAfterAHeading(doc, next);
     }
     return last;
 }
@@ -400,8 +430,7 @@ inline bool LastRowsFitWithClosingLines(const LaidOutDocument& doc, const Printe
         }
     }
     if (closing != nullptr)
-        for (const std::size_t u : closing->units)
-            height += flow.units[u].bottom - flow.units[u].top;
+        height += ClosingHeight(flow, placed);
     return height <= room;
 }
 
@@ -481,14 +510,21 @@ inline std::vector<std::string> BlockBreakFaults(const LaidOutDocument& doc, con
         if (pages.size() < 2)
             continue;
         const std::string name = Quote(block.name);
+        // Headings parted from the lines they head are the heading rule's.
+        if (BlockLinesOnPage(flow, block, pages.front()) == 0)
+            continue;
         if (block.lines <= kLongestKeptBlock) {
-            // Where it fits a page as it stands, empty lines between its
-            // lines and all, with the headings right above it.
-            std::vector<std::size_t> span;
+            // Where it fits a page with the headings right above it, the
+            // empty lines among its lines given way; unless it begins its
+            // page and the report starts the next one itself (a page-fit
+            // check).
+            std::vector<std::size_t> printed;
             for (const std::size_t u : block.units)
-                if (u >= FirstPrinted(flow, block) && u <= LastPrinted(flow, block))
-                    span.push_back(u);
-            if (!FirstPrintedOnPage(flow, FirstPrinted(flow, block)) && !MoreThanAPage(doc, flow, span))
+                if (Prints(flow.units[u]))
+                    printed.push_back(u);
+            const bool brokenByTheReport = FirstPrintedOnPage(flow, printed.front()) &&
+                                           doc.pages[pages[1]].start == PageStart::Block;
+            if (!brokenByTheReport && !MoreThanAPage(doc, flow, printed))
                 faults.push_back(OnPage(
                     pages[0],
                     "the block " + name + " of " + std::to_string(block.lines) + " lines is split: " +
@@ -543,7 +579,9 @@ inline std::vector<std::string> ParagraphBreakFaults(const LaidOutDocument& doc,
         const auto& [firstPage, before] = placed.pages.front();
         const auto& [lastPage, after] = placed.pages.back();
         if (lines <= kLongestKeptBlock) {
-            if (!FirstPrintedOnPage(flow, placed.first) && !MoreThanAPage(doc, flow, placed.units))
+            // A label is never parted from its value: only a paragraph
+            // that is more than a page holds splits.
+            if (!MoreThanAPage(doc, flow, placed.units, false))
                 faults.push_back(OnPage(firstPage, "the paragraph " + name + " of " + std::to_string(lines) +
                                                        " lines is split: " + std::to_string(before) +
                                                        " lines here, " + std::to_string(placed.pages[1].second) +
@@ -688,11 +726,15 @@ inline std::vector<std::string> TableTypeFaults(const LaidOutDocument& doc, cons
 }
 
 // Headings at the foot of a page whose section goes on on the next one with
-// fewer than `least` lines after them (rows of tables count), unless the
-// headings stacked there with what follows them on the next page (a
-// table's heading rows with one more row) are more than a page holds. A
-// section that ends on the page, the next page beginning with a heading of
-// its own, does not go on: its heading has all its lines with it.
+// fewer than `least` lines after them (LinesAfterAHeading), and paragraphs
+// the report keeps with what follows them (a label over its table) with
+// none. The last heading there goes on with what follows
+// it unless it, the lines after it on its page and the first lines on the
+// next page, `least` of them, are more than a page holds; a title over it
+// (a heading the next page's headings stand under) may stay alone at the
+// foot where it goes on, unless the title with them fits on a page: a title
+// gives way before a heading. A section that ends on the page, the next
+// page beginning with a heading of its own, does not go on.
 inline std::vector<std::string> HeadingAtFootFaults(const LaidOutDocument& doc, const PrintedFlow& flow,
                                                     int least)
 {
@@ -701,40 +743,65 @@ inline std::vector<std::string> HeadingAtFootFaults(const LaidOutDocument& doc, 
     for (std::size_t p = 0; p + 1 < doc.pages.size(); ++p) {
         if (!doc.pages[p + 1].continuesFlow())
             continue;
-        const std::vector<PrintedLine> lines = PrintedLines(doc, doc.pages[p]);
+        // The last heading or kept label of the page, and the lines after it
+        // (a kept label needs one). Before a page the report starts for a
+        // block, a table's heading rows count: over a whole table, the
+        // heading ends its section there.
+        const bool forBlock = doc.pages[p + 1].start == PageStart::Block;
+        std::size_t heading = flow.pageStart[p + 1];
         int after = 0;
-        for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
-            if (!line->heading) {
-                ++after;
-                continue;
-            }
-            if (after >= least)
+        for (std::size_t u = flow.pageStart[p + 1]; u-- > flow.pageStart[p] && after < least;) {
+            const FlowUnit& unit = flow.units[u];
+            if (unit.kind == UnitKind::Heading || (KeptWithNext(doc, unit) && after == 0)) {
+                heading = u;
                 break;
-            // What follows the headings: the first units that print on the next page.
-            std::size_t next = FirstPrintedFrom(flow, flow.pageStart[p + 1]);
-            if (after > 0 && next < flow.pageStart[p + 2] && flow.units[next].kind == UnitKind::Heading)
-                break;
-            int height = HeadingsHeightAbove(flow, flow.pageStart[p + 1], flow.pageStart[p]);
-            for (int taken = after; next < flow.pageStart[p + 2] && taken < least;
-                 next = FirstPrintedFrom(flow, next + 1)) {
-                height += Height(flow.units[next]);
-                if (!flow.units[next].headingRows && flow.units[next].kind != UnitKind::Heading)
-                    ++taken;
             }
-            if (height <= PageRoom(doc.pages[p]))
-                faults.push_back(OnPage(p, "the heading " + Quote(line->text) + " has " +
-                                               std::to_string(after) +
-                                               " lines after it at the foot of the page"));
-            break;
+            after += forBlock && unit.kind == UnitKind::RuledRow ? unit.lastRow - unit.firstRow + 1
+                                                                  : LinesAfterAHeading(doc, unit);
         }
+        if (heading == flow.pageStart[p + 1])
+            continue;
+        std::size_t next = FirstPrintedFrom(flow, flow.pageStart[p + 1]);
+        if (after > 0 && next < flow.pageStart[p + 2] && flow.units[next].kind == UnitKind::Heading)
+            continue;
+        // From the first line of its paragraph.
+        while (heading > flow.pageStart[p] && flow.units[heading - 1].paragraph == flow.units[heading].paragraph)
+            --heading;
+        // Headings that begin their page keep one line where the report
+        // starts the next page for a block (a page-fit check): going on with
+        // it, they would leave their page blank.
+        std::size_t stack = heading;
+        while (stack > flow.pageStart[p] &&
+               (!Prints(flow.units[stack - 1]) || flow.units[stack - 1].kind == UnitKind::Heading))
+            --stack;
+        if (after > 0 && doc.pages[p + 1].start == PageStart::Block && FirstPrintedOnPage(flow, stack))
+            continue;
+        int height = 0;
+        for (std::size_t u = heading; u < flow.pageStart[p + 1]; ++u)
+            if (Prints(flow.units[u]))
+                height += Height(flow.units[u]);
+        // A paragraph of up to eight lines goes whole (a label keeps its value).
+        for (int taken = after; next < flow.pageStart[p + 2] && taken < least; next = FirstPrintedFrom(flow, next + 1)) {
+            const FlowUnit& unit = flow.units[next];
+            const bool whole = unit.paragraph >= 0 &&
+                               flow.paragraphLines[static_cast<std::size_t>(unit.paragraph)] <= kLongestKeptBlock;
+            for (; whole && next + 1 < flow.units.size() && flow.units[next + 1].paragraph == unit.paragraph; ++next)
+                height += Height(flow.units[next]);
+            height += Height(flow.units[next]);
+            taken += LinesAfterAHeading(doc, unit);
+        }
+        if (height <= PageRoom(doc.pages[p]))
+            faults.push_back(OnPage(p, std::string(KeptWithNext(doc, flow.units[heading]) ? "the label " : "the heading ") +
+                                           Quote(flow.units[heading].text) + " has " + std::to_string(after) +
+                                           " lines after it at the foot of the page"));
     }
     return faults;
 }
 
 // Tables with rules kept on one page (KeptWhole) that begin a page the
 // layout started for them, with no heading going with them, though they
-// fit on the page before below what prints there: paragraphs of nothing but
-// empty lines between give way to them.
+// fit on the page before below what prints there with their closing lines:
+// the empty lines between give way to them.
 inline std::vector<std::string> TableMovedFaults(const LaidOutDocument& doc, const PrintedFlow& flow)
 {
     using namespace page_breaks;
@@ -749,15 +816,17 @@ inline std::vector<std::string> TableMovedFaults(const LaidOutDocument& doc, con
         if (page == 0 || doc.pages[page].start != PageStart::Table || !FirstPrintedOnPage(flow, u) ||
             HeadingsGoingWith(flow, u) != u || !KeptWhole(doc, flow, unit.table))
             continue;
-        // The bottom of the page before without the paragraphs of nothing
-        // but empty lines that end it and began on it.
+        // The bottom of the page before without the empty lines that end it
+        // (those that close a paragraph, and paragraphs of nothing but empty
+        // lines begun on it), above something that prints.
         std::size_t end = flow.pageStart[page];
         while (end > flow.pageStart[page - 1]) {
             const int paragraph = flow.units[end - 1].paragraph;
-            if (paragraph < 0 || flow.paragraphLines[static_cast<std::size_t>(paragraph)] > 0)
+            if (paragraph < 0 || Prints(flow.units[end - 1]))
                 break;
             std::size_t first = end - 1;
-            while (first > flow.pageStart[page - 1] && flow.units[first - 1].paragraph == paragraph)
+            while (first > flow.pageStart[page - 1] && flow.units[first - 1].paragraph == paragraph &&
+                   !Prints(flow.units[first - 1]))
                 --first;
             if (first == flow.pageStart[page - 1])
                 break;
@@ -767,10 +836,85 @@ inline std::vector<std::string> TableMovedFaults(const LaidOutDocument& doc, con
         for (std::size_t k = flow.pageStart[page - 1]; k < end; ++k)
             bottom = std::max(bottom, flow.units[k].bottom);
         const LaidOutTable& table = doc.tables[static_cast<std::size_t>(unit.table)];
-        const std::int64_t height = table.rowsHeight(1, table.rows);
+        const std::int64_t height = table.rowsHeight(1, table.rows) + ClosingHeight(flow, RuledTableOf(flow, unit.table));
         if (bottom + height <= PageBottom(doc.pages[page - 1]))
             faults.push_back(OnPage(page - 1, TableName(doc, unit.table) +
                                                   " goes on on the next page though it fits here"));
+    }
+    return faults;
+}
+
+// Labels over tables with rules the report does not keep with them: a
+// paragraph whose text ends in ":" right above a table with rules introduces
+// it, and the report marks it kept with what follows
+// (WrittenParagraph::keptWithNext), so the page rules keep it with the
+// table's first rows as they keep a heading.
+inline std::vector<std::string> LabelOverTableFaults(const LaidOutDocument& doc, const PrintedFlow& flow)
+{
+    using namespace page_breaks;
+    std::vector<std::string> faults;
+    for (std::size_t u = 0; u + 1 < flow.units.size(); ++u) {
+        const FlowUnit& unit = flow.units[u];
+        if (unit.kind != UnitKind::Line || unit.lines == 0)
+            continue;
+        const std::size_t next = FirstPrintedFrom(flow, u + 1);
+        if (next == flow.units.size() || flow.units[next].kind != UnitKind::RuledRow ||
+            flow.units[next].firstRow != 1)
+            continue;
+        const WrittenParagraph& paragraph = doc.paragraphs.at(static_cast<std::size_t>(unit.paragraph));
+        std::string text = paragraph.text;
+        while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
+            text.pop_back();
+        if (text.ends_with(':') && !paragraph.keptWithNext)
+            faults.push_back(OnPage(unit.page, "the label " + Quote(text) + " over " +
+                                                   TableName(doc, flow.units[next].table) +
+                                                   " is not kept with it"));
+    }
+    return faults;
+}
+
+// A table with rules split inside or right after its heading rows (no row
+// below them on the page it begins on, where they fit on a page with the
+// first), and a page it goes on on that does not begin with its heading
+// rows shown again (at every size where they take at most half a page, as
+// the layout shows them; by every rule, `always`, wherever it goes on).
+inline std::vector<std::string> HeadingRowFaults(const LaidOutDocument& doc, int index, std::size_t firstPage,
+                                                 bool always)
+{
+    using namespace page_breaks;
+    const LaidOutTable& table = doc.tables.at(static_cast<std::size_t>(index));
+    const std::vector<int> ends = table.blockEnds();
+    std::vector<std::string> faults;
+    for (std::size_t p = firstPage; p < doc.pages.size(); ++p) {
+        const PlacedTableSlice* first = nullptr;
+        bool body = false;
+        for (const PageItem& item : doc.pages[p].items) {
+            const auto* slice = std::get_if<PlacedTableSlice>(&item);
+            if (slice == nullptr || slice->table != index)
+                continue;
+            if (first == nullptr)
+                first = slice;
+            body = body || slice->lastRow > table.headingRows;
+        }
+        if (first == nullptr)
+            break;
+        const int room = PageRoom(doc.pages[p]);
+        const bool goesOn = p + 1 < doc.pages.size() && std::any_of(doc.pages[p + 1].items.begin(), doc.pages[p + 1].items.end(), [index](const PageItem& item) {
+            const auto* slice = std::get_if<PlacedTableSlice>(&item);
+            return slice != nullptr && slice->table == index;
+        });
+        if (p == firstPage) {
+            // Its heading rows with the first block of rows below them.
+            const int opening = table.headingRows < table.rows
+                                    ? ends[static_cast<std::size_t>(table.headingRows + 1)]
+                                    : table.rows;
+            if (goesOn && !body && table.headingRows > 0 && table.rowsHeight(1, opening) <= room)
+                faults.push_back(
+                    OnPage(p, TableName(doc, index) + " is split inside or right after its heading rows"));
+        } else if ((always || table.repeatedRows(room) > 0) &&
+                   (table.headingRows == 0 || first->firstRow != 1 || first->lastRow != table.headingRows)) {
+            faults.push_back(OnPage(p, TableName(doc, index) + " goes on without its heading rows"));
+        }
     }
     return faults;
 }
@@ -800,20 +944,16 @@ inline std::vector<std::string> PageBreakFaults(const LaidOutDocument& doc, cons
 
     for (const auto& [index, placed] : slices) {
         const LaidOutTable& table = doc.tables.at(static_cast<std::size_t>(index));
-        if (table.border == TableBorder::None || !rules.tables)
+        if (table.border == TableBorder::None)
+            continue;
+        for (std::string& fault : HeadingRowFaults(doc, index, placed.front().page, rules.tables))
+            faults.push_back(std::move(fault));
+        if (!rules.tables)
             continue;
         if (KeptWhole(doc, flow, index) && placed.front().page != placed.back().page) {
             fault(placed.front().page, TableName(doc, index) + " fits on a page but goes on on page " +
                                            std::to_string(placed.back().page + 1));
             continue;
-        }
-        for (std::size_t k = 1; k < placed.size(); ++k) {
-            if (placed[k].page == placed[k - 1].page)
-                continue;
-            // The first slice on a page the table goes on on: its heading rows.
-            const PlacedTableSlice& slice = *placed[k].slice;
-            if (table.headingRows == 0 || slice.firstRow != 1 || slice.lastRow != table.headingRows)
-                fault(placed[k].page, TableName(doc, index) + " goes on without its heading rows");
         }
     }
 
@@ -822,6 +962,7 @@ inline std::vector<std::string> PageBreakFaults(const LaidOutDocument& doc, cons
             faults.push_back(std::move(f));
     };
     add(HeadingAtFootFaults(doc, flow, rules.headingCompany ? kLinesAfterAHeading : 1));
+    add(LabelOverTableFaults(doc, flow));
     add(BlockBreakFaults(doc, flow, rules));
     add(ParagraphBreakFaults(doc, flow, rules));
     if (rules.tables) {

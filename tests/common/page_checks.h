@@ -14,8 +14,10 @@
 #include "platform/document/layout/text_lines.h"
 
 #include <algorithm>
+#include <cctype>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zorv::testing {
@@ -232,6 +234,72 @@ std::vector<std::string> EveryPageFaults(const LaidOutDocument& doc, const TextM
 inline std::vector<std::string> PlacementFaults(const LaidOutDocument& doc, const TextMeasurer& measurer)
 {
     return EveryPageFaults(doc, measurer, PagePlacementFaults);
+}
+
+// Text lost or doubled by the page breaks: each paragraph's lines as placed
+// must hold its written text (the characters besides blanks and breaks, in
+// order: empty lines may give way), its lines one after another and the
+// paragraphs in the order they were written; each row of a table with text
+// must be placed once, the rows in order (heading rows shown again at the
+// top of a page a table goes on on do not count; rows without text may give
+// way).
+inline std::vector<std::string> LostOrDoubledFaults(const LaidOutDocument& doc)
+{
+    using namespace page_checks;
+    const auto squeezed = [](std::string_view text) {
+        std::string out;
+        for (const char c : text)
+            if (!std::isspace(static_cast<unsigned char>(c)))
+                out += c;
+        return out;
+    };
+    std::vector<std::string> faults;
+    std::vector<std::string> placed(doc.paragraphs.size());
+    std::vector<char> ended(doc.paragraphs.size(), 0); // another paragraph came after its lines
+    std::vector<int> nextRow(doc.tables.size(), 1);    // the first row of each table not yet placed
+    int last = -1;
+    for (std::size_t p = 0; p < doc.pages.size(); ++p) {
+        const std::string where = "page " + std::to_string(p + 1) + ": ";
+        for (const PageItem& item : doc.pages[p].items) {
+            if (const auto* line = std::get_if<PlacedLine>(&item)) {
+                const auto k = static_cast<std::size_t>(line->paragraph);
+                if (line->paragraph < last || ended[k])
+                    faults.push_back(where + "the line " + Quote(line->text) + " stands out of its paragraph's order");
+                if (last >= 0 && line->paragraph != last)
+                    ended[static_cast<std::size_t>(last)] = 1;
+                last = line->paragraph;
+                placed[k] += squeezed(line->text);
+                continue;
+            }
+            const auto& slice = std::get<PlacedTableSlice>(item);
+            const LaidOutTable& table = doc.tables.at(static_cast<std::size_t>(slice.table));
+            int& next = nextRow[static_cast<std::size_t>(slice.table)];
+            if (slice.firstRow == 1 && next > 1 && slice.lastRow <= table.headingRows)
+                continue; // heading rows shown again
+            const std::vector<char> withText = table.rowsWithText();
+            for (int r = next; r < slice.firstRow; ++r)
+                if (withText[static_cast<std::size_t>(r)])
+                    faults.push_back(where + "row " + std::to_string(r) + " of " + TableName(doc, slice.table) +
+                                     " is lost");
+            if (slice.firstRow < next)
+                faults.push_back(where + "rows " + std::to_string(slice.firstRow) + " to " +
+                                 std::to_string(std::min(slice.lastRow, next - 1)) + " of " +
+                                 TableName(doc, slice.table) + " are placed twice");
+            next = std::max(next, slice.lastRow + 1);
+        }
+    }
+    for (std::size_t k = 0; k < doc.paragraphs.size(); ++k)
+        if (placed[k] != squeezed(doc.paragraphs[k].text))
+            faults.push_back("the paragraph " + Quote(doc.paragraphs[k].text.substr(0, 60)) + " is placed as " +
+                             Quote(placed[k].substr(0, 60)));
+    for (std::size_t t = 0; t < doc.tables.size(); ++t) {
+        const std::vector<char> withText = doc.tables[t].rowsWithText();
+        for (int r = nextRow[t]; r <= doc.tables[t].rows; ++r)
+            if (withText[static_cast<std::size_t>(r)])
+                faults.push_back("row " + std::to_string(r) + " of " + TableName(doc, static_cast<int>(t)) +
+                                 " is lost");
+    }
+    return faults;
 }
 
 // The faults of every page.

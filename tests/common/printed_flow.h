@@ -82,6 +82,14 @@ inline bool IsHeadingLine(const PlacedLine& line)
     return !IsBlankText(line.text) && (line.font.bold || line.font.underline);
 }
 
+// A line of a paragraph the report keeps with what follows it (a label over
+// its table): it never ends a page without it, as a heading does not.
+inline bool KeptWithNext(const LaidOutDocument& doc, const FlowUnit& unit)
+{
+    return unit.paragraph >= 0 && unit.lines > 0 &&
+           doc.paragraphs.at(static_cast<std::size_t>(unit.paragraph)).keptWithNext;
+}
+
 namespace printed_flow {
 
 inline std::string FirstText(const LaidOutTable& table, int first, int last)
@@ -241,9 +249,11 @@ inline bool FirstPrintedOnPage(const PrintedFlow& flow, std::size_t u)
 }
 
 // The first of the units right above unit `u` that go on with it to a new
-// page: a heading with fewer than two lines after it (counted down to `u`),
-// with the headings stacked above it and what stands between; `u` when none.
-// None stands above a page the report started itself.
+// page: a heading with fewer than two lines after it (counted down to `u`;
+// a table's heading rows with rows under them count none), with the
+// headings stacked above it and what stands between (not one whose
+// line ends before the next heading: its section ends there); `u` when
+// none. None stands above a page the report started itself.
 inline std::size_t HeadingsGoingWith(const PrintedFlow& flow, std::size_t u)
 {
     std::size_t cut = u;
@@ -253,11 +263,18 @@ inline std::size_t HeadingsGoingWith(const PrintedFlow& flow, std::size_t u)
         if (unit.page != flow.units[k + 1].page && !flow.goesOn[flow.units[k + 1].page])
             break;
         if (unit.kind == UnitKind::Heading) {
+            // A heading with its line ending before another heading has its
+            // section with it.
+            if (after > 0 && cut < u)
+                break;
             cut = k;
             after = 0;
             continue;
         }
-        after += unit.kind == UnitKind::RuledRow ? 1 : unit.lines;
+        // A table's heading rows with rows under them head those.
+        const bool headsRows = unit.headingRows && flow.units[k + 1].kind == UnitKind::RuledRow &&
+                               flow.units[k + 1].table == unit.table;
+        after += unit.kind == UnitKind::RuledRow ? (headsRows ? 0 : 1) : unit.lines;
         if (after >= kLinesAfterAHeading)
             break;
     }
@@ -314,6 +331,24 @@ inline RuledTableInFlow RuledTableOf(const PrintedFlow& flow, int table)
     return placed;
 }
 
+// The height of a table's closing lines with the empty lines among them,
+// down to their last line and the rows without text right after it on its
+// page (those after them give way at a break, and go where they fit); 0
+// without closing lines.
+inline int ClosingHeight(const PrintedFlow& flow, const RuledTableInFlow& placed)
+{
+    if (placed.closing == nullptr)
+        return 0;
+    std::size_t end = LastPrinted(flow, *placed.closing);
+    while (end + 1 < flow.units.size() && flow.units[end + 1].block == flow.units[end].block &&
+           flow.units[end + 1].kind == UnitKind::Rows && flow.units[end + 1].page == flow.units[end].page)
+        ++end;
+    int height = 0;
+    for (std::size_t u = placed.last + 1; u <= end; ++u)
+        height += flow.units[u].bottom - flow.units[u].top;
+    return height;
+}
+
 // Whether a table with rules fits between the margins of the page it
 // starts on together with the headings right above it and its closing
 // lines, which never part from it (a heading never ends a page).
@@ -323,10 +358,7 @@ inline bool FitsWithItsCompany(const LaidOutDocument& doc, const PrintedFlow& fl
     const LaidOutTable& laidOut = doc.tables.at(static_cast<std::size_t>(table));
     std::int64_t height =
         std::accumulate(laidOut.rowHeights.begin(), laidOut.rowHeights.end(), std::int64_t{0}) + placed.headings;
-    // The closing lines with the empty lines and rows around them.
-    if (placed.closing != nullptr)
-        for (std::size_t u = placed.last + 1; u <= placed.closing->units.back(); ++u)
-            height += flow.units[u].bottom - flow.units[u].top;
+    height += ClosingHeight(flow, placed);
     const LaidOutPage& page = doc.pages[flow.units[placed.first].page];
     return height <= page.height - page.marginTop - page.marginBottom;
 }

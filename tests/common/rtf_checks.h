@@ -5,7 +5,10 @@
 //   height;
 // - a paragraph without text, or a table row without text, right before a
 //   page break (\pagebb, \page) or a section break (\sect): it runs onto a
-//   page of its own.
+//   page of its own;
+// - a paragraph without text right before a paragraph kept with the next
+//   (\keepn, a heading): where the word processor breaks the page there, it
+//   may push the heading over and leave the empty lines to fill a page.
 // And whether the RTF carries what the layout keeps together (RtfKeepFaults,
 // with the blocks of tests/common/printed_flow.h): a heading keeps with what
 // follows it (\keepn), through the empty lines below it; a paragraph of two
@@ -97,6 +100,7 @@ inline std::vector<std::string> RtfBreakFaults(std::string_view rtf)
     bool paragraphText = false;
     bool paragraphSize = false;
     bool rowText = false;
+    bool inTable = false;
     std::string lastEnd = "start";
     bool lastHadText = true;
     RtfGroups groups;
@@ -132,6 +136,12 @@ inline std::vector<std::string> RtfBreakFaults(std::string_view rtf)
             paragraphOpen = true;
             paragraphText = false;
             paragraphSize = false;
+            inTable = false;
+        } else if (word == "intbl") {
+            inTable = true;
+        } else if (word == "keepn" && paragraphOpen && !inTable && lastEnd == "par" && !lastHadText) {
+            faults.push_back("a paragraph without text before a paragraph kept with the next at " +
+                             std::to_string(at));
         } else if (word == "fs" && groups.depth == 1) {
             paragraphSize = true;
         } else if (word == "pagebb" || word == "page") {

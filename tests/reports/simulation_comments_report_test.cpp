@@ -120,22 +120,26 @@ TEST(SimulationCommentsReport, EachCommentLineIsAParagraphForThePageRules)
 }
 
 // The RTF writes a paragraph mark where the comments had a line break, an
-// empty line as an empty paragraph, each with the layout's line height of
-// 240 twips and no line break inside.
+// empty line as room above the paragraph after it, each with the layout's
+// line height of 240 twips and no line break inside.
 TEST(SimulationCommentsReport, RtfWritesEachCommentLineAsAParagraph)
 {
     CommentsFixture f("Pen 4 moved to the new barn.\r\n\r\nHay analysis: 12 March.");
     f.doc.endDoc();
     using testing::rtf_keeps::RtfPart;
     const std::vector<RtfPart> parts = testing::rtf_keeps::ReadParts(RtfWriter::toRtf(f.doc.laidOut()));
-    // The title with its two breaks comes first: its closing breaks make an
-    // empty paragraph of their own.
+    // The title with its two breaks comes first; empty lines are room above
+    // the paragraph after them: the title's two of 336 twips (14 points)
+    // above the first comment, the empty comment line's 240 above the next.
     std::vector<std::string> texts;
     for (const RtfPart& part : parts)
         texts.push_back(part.paragraph.text);
-    EXPECT_EQ(texts, (std::vector<std::string>{"Simulation Comments", "\n", "Pen 4 moved to the new barn.", "",
+    EXPECT_EQ(texts, (std::vector<std::string>{"Simulation Comments", "Pen 4 moved to the new barn.",
                                                "Hay analysis: 12 March."}));
-    for (std::size_t k = 2; k < parts.size(); ++k)
+    ASSERT_EQ(parts.size(), 3u);
+    EXPECT_TRUE(parts[1].paragraph.words.contains("sb672"));
+    EXPECT_TRUE(parts[2].paragraph.words.contains("sb240"));
+    for (std::size_t k = 1; k < parts.size(); ++k)
         EXPECT_TRUE(parts[k].paragraph.words.contains("sl-240")) << k;
 }
 

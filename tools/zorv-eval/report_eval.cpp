@@ -2,7 +2,9 @@
 
 #include "eval_output.h"
 #include "model/group_output_computations.h"
+#include "core/atomic_file.h"
 #include "platform/document/layout/rtf_writer.h"
+#include "platform/document/layout/text_dump.h"
 #include "platform/document/qt/print_dialogs.h"
 #include "platform/document/qt/qt_report_document.h"
 #include "platform/document/qt/report_printer.h"
@@ -113,12 +115,22 @@ bool EvaluateReport(Simulation& sim, ModelState& state, const ReportFiles& files
         errors << "zorv-eval: no group could be run, so there is no report\n";
         return false;
     }
-    PdfPrinter pdf(files.paper, files.pdf);
-    if (!pdf.printer().print(*doc)) {
-        errors << files.pdf << ": " << pdf.printer().errorString().toStdString() << '\n';
-        return false;
+    if (files.pdf) {
+        PdfPrinter pdf(files.paper, *files.pdf);
+        if (!pdf.printer().print(*doc)) {
+            errors << *files.pdf << ": " << pdf.printer().errorString().toStdString() << '\n';
+            return false;
+        }
     }
     out << "#pages\t" << doc->pages.size() << '\n';
+    if (files.pageText) {
+        TextDumpOptions lines;
+        lines.headers = false;
+        if (const std::optional<FileWriteError> failed = WriteFileAtomically(*files.pageText, TextDump(*doc, lines))) {
+            errors << *files.pageText << ": " << failed->description << '\n';
+            return false;
+        }
+    }
     if (files.rtf) {
         RtfWriter writer;
         if (!writer.write(*doc, *files.rtf)) {

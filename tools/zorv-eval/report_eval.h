@@ -1,4 +1,5 @@
-// zorv-eval --report OUT.pdf [--rtf OUT.rtf] [--paper a4|letter] FILE.zsim:
+// zorv-eval --report OUT.pdf [--rtf OUT.rtf] [--page-text OUT.txt]
+// [--paper a4|letter] FILE.zsim:
 // the whole report of the simulation, made as the Reports screen makes it
 // after "Select All" beside every list and printed with the print dialog's
 // PDF printer: every group whose model run succeeds with every group section
@@ -6,6 +7,8 @@
 // chosen paper (A4 unless told), starting in portrait. Prints
 //   #pages\t<n>        the pages of the report
 //   #rtf\t<path>       when the report was also written as RTF
+// --page-text writes each page's lines as text (TextDump without the header
+// and footer), with the PDF or instead of it.
 // Runs without a display: the offscreen platform is used unless
 // QT_QPA_PLATFORM names another.
 #pragma once
@@ -35,8 +38,9 @@ std::optional<ReportPaper> ParseReportPaper(std::string_view text);
 std::optional<LaidOutDocument> LayOutWholeReport(const Simulation& sim, const GroupModelRun& run, ReportPaper paper);
 
 struct ReportFiles {
-    std::string pdf;
+    std::optional<std::string> pdf;
     std::optional<std::string> rtf;
+    std::optional<std::string> pageText;
     ReportPaper paper = ReportPaper::A4;
 };
 

@@ -24,7 +24,8 @@ constexpr const char* kUsage =
     "usage: zorv-eval [--settings FILE.def] [--save OUT.zsim] [--least-cost GROUP [--lp-record FILE]] FILE.zsim\n"
     "       zorv-eval [--settings FILE.def] --grid-search GROUP [--range FEED MIN MAX STEP]...\n"
     "                 [--constraint NAME MIN MAX]... [--max-seconds N] FILE.zsim\n"
-    "       zorv-eval [--settings FILE.def] --report OUT.pdf [--rtf OUT.rtf] [--paper a4|letter] FILE.zsim\n";
+    "       zorv-eval [--settings FILE.def] --report OUT.pdf [--rtf OUT.rtf] [--paper a4|letter] FILE.zsim\n"
+    "       zorv-eval [--settings FILE.def] --page-text OUT.txt [--paper a4|letter] FILE.zsim\n";
 constexpr const char* kHelp =
     "Loads a ZORV simulation file, runs the nutrition model for every animal group in\n"
     "order and prints every result, tab-separated: for each group a line\n"
@@ -69,10 +70,15 @@ constexpr const char* kHelp =
     "                       it with the PDF printer to OUT.pdf and print \"#pages <n>\"\n"
     "  --rtf OUT.rtf        with --report: write the report as RTF too and print\n"
     "                       \"#rtf <path>\"\n"
-    "  --paper a4|letter    with --report: the paper (A4 unless told)\n"
+    "  --page-text OUT.txt  make the whole report as --report does (with it or\n"
+    "                       instead of it) and write each page's lines to OUT.txt:\n"
+    "                       every line and table row with its position and style,\n"
+    "                       without the header and footer, so that two layouts of\n"
+    "                       a report can be compared line for line\n"
+    "  --paper a4|letter    with --report or --page-text: the paper (A4 unless told)\n"
     "  --help               print this text\n"
     "\n"
-    "An output (--save, --report, --rtf, --lp-record) that is the same file as the\n"
+    "An output (--save, --report, --rtf, --page-text, --lp-record) that is the same file as the\n"
     "simulation, the settings file or another output is refused before anything is\n"
     "written; --save may name the simulation file, to save it back in place.\n"
     "\n"
@@ -90,6 +96,7 @@ struct Arguments {
     GridSearchArguments gridSearch;
     std::optional<std::string> report;
     std::optional<std::string> rtf;
+    std::optional<std::string> pageText;
     std::optional<std::string> paper;
     std::string simulation;
 };
@@ -111,8 +118,11 @@ std::optional<Arguments> ParseArguments(const std::vector<std::string>& args, st
                    taken != OptionTaken::No) {
             if (taken == OptionTaken::LacksValues)
                 return std::nullopt;
-        } else if ((a == "--report" || a == "--rtf" || a == "--paper") && i + 1 < args.size()) {
-            (a == "--report" ? parsed.report : a == "--rtf" ? parsed.rtf : parsed.paper) = args[++i];
+        } else if ((a == "--report" || a == "--rtf" || a == "--page-text" || a == "--paper") && i + 1 < args.size()) {
+            (a == "--report"      ? parsed.report
+             : a == "--rtf"       ? parsed.rtf
+             : a == "--page-text" ? parsed.pageText
+                                  : parsed.paper) = args[++i];
         } else if (!a.starts_with("--") && !haveSimulation) {
             parsed.simulation = a;
             haveSimulation = true;
@@ -127,9 +137,10 @@ std::optional<Arguments> ParseArguments(const std::vector<std::string>& args, st
     if (!haveSimulation || (parsed.lpRecord && !parsed.leastCostGroup) ||
         (parsed.gridSearch.group && parsed.leastCostGroup))
         return std::nullopt;
-    if ((parsed.rtf || parsed.paper) && !parsed.report)
+    const bool report = parsed.report || parsed.pageText;
+    if ((parsed.rtf && !parsed.report) || (parsed.paper && !report))
         return std::nullopt;
-    if (parsed.report && (parsed.leastCostGroup || parsed.gridSearch.group || (parsed.paper && !ParseReportPaper(*parsed.paper))))
+    if (report && (parsed.leastCostGroup || parsed.gridSearch.group || (parsed.paper && !ParseReportPaper(*parsed.paper))))
         return std::nullopt;
     return parsed;
 }
@@ -141,7 +152,7 @@ CommandLineFiles FilesOf(const Arguments& parsed)
         files.read.push_back({"--settings", *parsed.settings});
     const std::pair<const char*, const std::optional<std::string>*> outputs[] = {
         {"--save", &parsed.save}, {"--lp-record", &parsed.lpRecord}, {"--report", &parsed.report},
-        {"--rtf", &parsed.rtf}};
+        {"--rtf", &parsed.rtf}, {"--page-text", &parsed.pageText}};
     for (const auto& [option, path] : outputs) {
         if (*path)
             files.written.push_back({option, **path});
@@ -207,8 +218,8 @@ int ZorvEvalMain(const std::vector<std::string>& args, std::ostream& out, std::o
     ModelState state;
     if (parsed->gridSearch.group)
         return EvaluateGridSearch(sim, state, parsed->gridSearch, out, err) ? status : kEvalExitUsage;
-    if (parsed->report) {
-        const ReportFiles files{*parsed->report, parsed->rtf,
+    if (parsed->report || parsed->pageText) {
+        const ReportFiles files{parsed->report, parsed->rtf, parsed->pageText,
                                 parsed->paper ? *ParseReportPaper(*parsed->paper) : ReportPaper::A4};
         return EvaluateReport(sim, state, files, out, err) ? status : kEvalExitUsage;
     }

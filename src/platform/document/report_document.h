@@ -100,7 +100,9 @@ public:
     // otherwise).
     virtual void setPaperSize(int width, int height) = 0;
 
-    // Starts a new page in the orientation in force.
+    // Starts a new page in the orientation in force. Empty lines and rows
+    // without text that ran onto a page of their own before it are left
+    // out: no page is left behind that prints nothing.
     virtual void newPage() = 0;
     // Number of the page being written (1 on the first) and number of pages.
     virtual int pageNumber() const = 0;
@@ -171,6 +173,12 @@ public:
     virtual void setItalic(bool on) = 0;
     virtual bool underline() const = 0;
     virtual void setUnderline(bool on) = 0;
+    // A paragraph written while this is on keeps with what follows it, as a
+    // heading does: a label over its table or its value never ends a page
+    // without it (the page rules keep it with the first line or row of what
+    // follows, a table's heading rows with the first row below them).
+    virtual bool keepWithNext() const = 0;
+    virtual void setKeepWithNext(bool on) = 0;
 
     // Writes a paragraph at the current position in the current font between
     // the margins: each CR LF ends a line (a leading or trailing pair gives an

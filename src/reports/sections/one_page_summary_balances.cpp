@@ -75,6 +75,9 @@ void WriteBalances(ReportContext& report, const AnimalGroupClass& group, OnePage
         samples.push_back(Blanks(25));
     samples.push_back("");
 
+    // The heading and its empty line with the rows above the first row of
+    // values and the first rows under them begin a page rather than end one.
+    CheckSpace(doc, 2 + kFirstValueRow - 1 + kRowsUnderHeadings, false);
     WriteBlockHeading(report, "Diet Nutrient Balances");
     FitSamples(doc, samples);
 

@@ -15,6 +15,9 @@ namespace zorv::sections::one_page_summary {
 
 inline constexpr float kHeadingSize = 10;
 inline constexpr float kTextSize = 8;
+// A block's table begins its page with at least this many rows under its
+// headings (the heading rows and those above its first row of values).
+inline constexpr int kRowsUnderHeadings = 3;
 
 // What one block hands on to the later ones.
 struct OnePageValues {

@@ -3,6 +3,7 @@
 // cost) and the ration's minerals and vitamins on the right.
 #include "core/animal_group_texts.h"
 #include "reports/as_fed_total.h"
+#include "reports/page_fit.h"
 #include "reports/report_texts.h"
 #include "reports/section_frame.h"
 #include "reports/sections/diet_sheet_rations.h"
@@ -102,6 +103,10 @@ void WriteDietTable(ReportContext& report, const AnimalGroupClass& group, const 
 
     const std::vector<RationRow> ration = diet_sheets::RationRows(sim, group);
     const int rows = std::max(kLeastRows, static_cast<int>(ration.size()) + 4);
+    // Its headings ("Diet Summary", "Diet Parameters" and the column
+    // headings above the first ration row) begin a page with the first
+    // three rows under them rather than end one alone.
+    CheckSpace(doc, kFirstRationRow - 1 + kRowsUnderHeadings, false);
     doc.startTable();
     doc.setTableBorder(TableBorder::None);
     doc.setColumns(7);

@@ -109,7 +109,11 @@ void WriteBacterialEscape(DegradationSection& s)
     const AnimalGroupClass& g = s.group;
     CheckSpace(report.doc, s.fedCount() + 13, false);
     WriteSubHeading(report, "Ruminal Escape of Bacterial Fractions");
+    // The label introduces the composition table: the page rules keep it
+    // with the table's first rows, as they keep a heading.
+    report.doc.setKeepWithNext(true);
     report.doc.paragraph("Fraction of Microbial Composition Composed of Fraction X :" + LineBreaks(2));
+    report.doc.setKeepWithNext(false);
     WriteMicrobialComposition(report.doc);
 
     ResultTable table;

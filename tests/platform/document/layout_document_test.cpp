@@ -2,6 +2,7 @@
 // margins, so a portrait page holds 108 characters of 100 twips across and
 // 60 lines of 240 twips from y 720 down to 15120.
 #include "common/fixed_pitch_document.h"
+#include "common/page_checks.h"
 #include "core/program_error.h"
 #include "platform/document/layout/text_dump.h"
 
@@ -455,15 +456,15 @@ TEST(LayoutDocument, EmptyRowsOfATableWithoutRulesLeaveTheirPageBlank)
 TEST(LayoutDocument, EndingDropsTrailingPagesOfEmptyLines)
 {
     // 59 lines of text, then four line breaks (five empty lines): one closes
-    // page 1 and the other four run onto page 2, which would print empty; a
-    // page break after them starts page 3.
+    // page 1 and the other four would run onto page 2, which would print
+    // empty; a page break after them leaves them out and starts page 2.
     FixedPitchDocument doc;
     doc.startDoc();
     for (int i = 0; i < 59; ++i)
         doc.paragraph("line");
     doc.paragraph("\r\n\r\n\r\n\r\n");
     doc.newPage();
-    EXPECT_EQ(doc.pageCount(), 3);
+    EXPECT_EQ(doc.pageCount(), 2);
     doc.endDoc();
     EXPECT_EQ(doc.pageCount(), 1);
     // A page with text stays, and so does the only page of an empty report.
@@ -507,6 +508,42 @@ TEST(LayoutDocument, CellsWrapAtBlanksButNeverSplitANumber)
     const auto& pieces = doc.laidOut().pages[0].items;
     EXPECT_EQ(std::get<PlacedLine>(pieces[1]).text, std::string(108, 'x'));
     EXPECT_EQ(std::get<PlacedLine>(pieces[2]).text, std::string(12, 'x'));
+}
+
+// The check that the page breaks lose and double nothing sees a line
+// placed twice, a row lost, a row placed twice and paragraphs out of order;
+// a table's heading rows shown again on the page it goes on on do not
+// count. A paragraph of 20 lines (4800 twips) over a table of 70 rows of
+// 300 with a heading row: page 1 holds the paragraph and rows 1 to 32 (9600
+// of the 9600 left), page 2 row 1 again and rows 33 to 70.
+TEST(LayoutDocument, TheChecksSeeTextLostOrDoubled)
+{
+    FixedPitchDocument doc;
+    doc.startDoc();
+    std::string text;
+    for (int i = 1; i <= 20; ++i)
+        text += (i > 1 ? " " : "") + std::string(100, static_cast<char>('a' + i % 26));
+    doc.paragraph(text);
+    doc.startTable();
+    doc.setTableBorder(TableBorder::Grid);
+    doc.setColumns(1);
+    doc.setRows(70);
+    for (int r = 1; r <= 70; ++r)
+        doc.setCellText(r, 1, r == 1 ? "Feed Name" : std::to_string(r));
+    doc.endTable();
+    doc.endDoc();
+    const LaidOutDocument& laidOut = doc.laidOut();
+    ASSERT_EQ(laidOut.pages.size(), 2u);
+    EXPECT_EQ(testing::LostOrDoubledFaults(laidOut), std::vector<std::string>{});
+
+    LaidOutDocument doubled = laidOut;
+    doubled.pages[1].items.push_back(doubled.pages[0].items.front());
+    LaidOutDocument lost = laidOut;
+    std::get<PlacedTableSlice>(lost.pages[1].items.back()).firstRow += 1;
+    LaidOutDocument twice = laidOut;
+    std::get<PlacedTableSlice>(twice.pages[1].items.back()).firstRow -= 1;
+    for (const LaidOutDocument* faulty : {&doubled, &lost, &twice})
+        EXPECT_FALSE(testing::LostOrDoubledFaults(*faulty).empty());
 }
 
 } // namespace

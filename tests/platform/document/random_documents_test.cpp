@@ -41,6 +41,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <ostream>
 #include <random>
 #include <string>
@@ -255,6 +256,8 @@ std::vector<std::string> Faults(const Plan& plan)
     WritePlan(doc, plan);
     const FixedPitchMeasurer measurer;
     std::vector<std::string> faults = testing::PageBreakFaults(doc.laidOut(), measurer);
+    for (std::string& fault : testing::LostOrDoubledFaults(doc.laidOut()))
+        faults.push_back(std::move(fault));
     for (std::string& fault : testing::RtfKeepFaults(doc.laidOut(), RtfWriter::toRtf(doc.laidOut())))
         faults.push_back("RTF: " + std::move(fault));
     return faults;
@@ -402,6 +405,25 @@ Plan Shrunk(const Plan& plan)
         });
 }
 
+// The seed and the number of documents of run `run`: the suite's (`seed`
+// and run, `documents`), or where the environment gives them other ones,
+// so that other seeds can be drawn outside the suite: ZORV_RANDOM_SEED the
+// seed of the first run (each run after it one more), ZORV_RANDOM_COUNT the
+// documents of each run.
+struct RandomRun {
+    std::uint32_t seed;
+    int documents;
+};
+
+RandomRun RunOf(int run, std::uint32_t seed, int documents)
+{
+    if (const char* given = std::getenv("ZORV_RANDOM_SEED"))
+        seed = static_cast<std::uint32_t>(std::stoul(given));
+    if (const char* given = std::getenv("ZORV_RANDOM_COUNT"))
+        documents = std::stoi(given);
+    return {seed + static_cast<std::uint32_t>(run), documents};
+}
+
 // 6000 documents in six runs of 1000 from seeds of their own, so the runs
 // go side by side (each a test of its own).
 constexpr int kRuns = 6;
@@ -411,8 +433,8 @@ class RandomDocuments : public ::testing::TestWithParam<int> {};
 
 TEST_P(RandomDocuments, KeepThePageRules)
 {
-    JudgeRandomPlans(20260614u + static_cast<std::uint32_t>(GetParam()), kDocumentsPerRun, RandomPlan, Faults,
-                     Shrunk, PlanText);
+    const RandomRun run = RunOf(GetParam(), 20260614u, kDocumentsPerRun);
+    JudgeRandomPlans(run.seed, run.documents, RandomPlan, Faults, Shrunk, PlanText);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomDocuments, ::testing::Range(0, kRuns));
@@ -624,6 +646,8 @@ std::vector<std::string> SizedFaults(const SizedPlan& plan)
         testing::PageBreakFaults(laidOut, measurer, everyRule ? testing::PageRules{} : testing::LargeTypeRules());
     for (std::string& fault : testing::PlacementFaults(laidOut, measurer))
         faults.push_back(std::move(fault));
+    for (std::string& fault : testing::LostOrDoubledFaults(laidOut))
+        faults.push_back(std::move(fault));
     for (std::string& fault : testing::CellRuleFaults(laidOut, measurer))
         faults.push_back(std::move(fault));
     for (std::string& fault : testing::RtfBreakFaults(rtf))
@@ -703,8 +727,8 @@ class RandomSizedDocuments : public ::testing::TestWithParam<int> {};
 
 TEST_P(RandomSizedDocuments, KeepThePageRulesAtEverySize)
 {
-    JudgeRandomPlans(20260730u + static_cast<std::uint32_t>(GetParam()), kSizedDocumentsPerRun, RandomSizedPlan,
-                     SizedFaults, ShrunkSized, SizedPlanText);
+    const RandomRun run = RunOf(GetParam(), 20260730u, kSizedDocumentsPerRun);
+    JudgeRandomPlans(run.seed, run.documents, RandomSizedPlan, SizedFaults, ShrunkSized, SizedPlanText);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomSizedDocuments, ::testing::Range(0, kSizedRuns));
@@ -996,6 +1020,55 @@ const std::vector<FoundSizedCase>& FoundSizedCases()
            {SizedKind::LabelRows, 9, 2, 0},
            {SizedKind::LabelRows, 2, 2, 0},
            {SizedKind::Title, 1, 2, 0}}}},
+        // A title with nine label rows under it went on to page 2 though it
+        // fitted on page 1 under the first line: its block broke there with
+        // two lines before the break.
+        {"TitleGoesOnThoughItsBlockBreaksUnderIt",
+         {26, true,
+          {{SizedKind::Lines, 1, 2, 0},
+           {SizedKind::Title, 1, 2, 0},
+           {SizedKind::LabelRows, 9, 2, 0},
+           {SizedKind::Note, 1, 2, 1},
+           {SizedKind::LabelRows, 2, 2, 0}}}},
+        // A heading, a title and a heading over label rows and a note went
+        // on to page 2 though they fitted under the comments (the block of
+        // eight lines under them broke there as it grew).
+        {"HeadingsGoOnThoughTheyFitUnderComments",
+         {28, true,
+          {{SizedKind::Comments, 9, 2, 151},
+           {SizedKind::Heading, 1, 2, 0},
+           {SizedKind::Title, 1, 2, 0},
+           {SizedKind::Heading, 1, 2, 0},
+           {SizedKind::LabelRows, 3, 2, 0},
+           {SizedKind::Note, 2, 2, 98},
+           {SizedKind::Lines, 3, 2, 0}}}},
+        {"TitleGoesOnThoughItFitsOverLabelRowsAndComments",
+         {26, true,
+          {{SizedKind::LabelRows, 3, 2, 0},
+           {SizedKind::Lines, 13, 2, 0},
+           {SizedKind::Title, 1, 2, 0},
+           {SizedKind::Heading, 1, 2, 0},
+           {SizedKind::LabelRows, 1, 2, 0},
+           {SizedKind::Note, 2, 2, 54},
+           {SizedKind::Comments, 2, 2, 235}}}},
+        // A comment paragraph of eight lines under a title on a page begun
+        // by a table split five and three: the title's empty lines gave way
+        // only where the paragraph was written, not on the page a break had
+        // brought it to.
+        {"ParagraphOfEightLinesUnderATitleOnItsOwnPage",
+         {66, false,
+          {{SizedKind::WideTable, 1, 6, 20}, {SizedKind::Title, 1, 2, 0}, {SizedKind::Comments, 1, 2, 111}}}},
+        // A table that fits on its page with its title and the label lines
+        // that close it, but not with the two rows without text under them
+        // (the second of which gives way at the top of the next page), was
+        // laid out as one that does not fit: the RTF repeated its heading
+        // row instead of keeping its rows together.
+        {"TableKeptWholeThoughTheRowsWithoutTextUnderItsClosingLinesDoNotFit",
+         {18, true,
+          {{SizedKind::Title, 1, 2, 0},
+           {SizedKind::WideTable, 10, 5, 1},
+           {SizedKind::LabelRows, 6, 2, 0},
+           {SizedKind::WideTable, 9, 6, 35}}}},
     };
     return cases;
 }
@@ -1109,6 +1182,23 @@ const std::vector<FoundCase>& FoundCases()
         // A title before a page the report starts goes with nothing after it.
         {"TitleBeforeANewPageOverATable",
          {{Kind::Title, 1}, {Kind::NewPage, 1}, {Kind::Ruled, 1}, {Kind::Ruled, 45}, {Kind::Lines, 3}}},
+        // A heading over a table with rules of one row ended page 1 with
+        // that row alone after it: the table, brought back to the page
+        // above, came without the heading that heads it (landscape).
+        {"HeadingOverATableOfOneRowKeepsItsLines",
+         {{Kind::Orientation, 1}, {Kind::Heading, 1}, {Kind::Lines, 16}, {Kind::Title, 1}, {Kind::Heading, 1},
+          {Kind::Paragraph, 8}, {Kind::Empty, 1}, {Kind::Paragraph, 9}, {Kind::Heading, 1}, {Kind::Ruled, 1},
+          {Kind::Lines, 9}}},
+        // The same under a title in portrait.
+        {"TitleOverATableOfOneRowKeepsItsLines",
+         {{Kind::Lines, 7}, {Kind::Ruled, 20}, {Kind::Ruled, 15}, {Kind::Title, 1}, {Kind::Ruled, 1},
+          {Kind::Paragraph, 4}, {Kind::Lines, 5}}},
+        // A heading over a table with rules of a heading row and one row,
+        // the whole table, before a page the report starts for a block:
+        // the heading ends its section at the page's foot, as its RTF keeps
+        // it (the table's heading row counted no line under the heading).
+        {"HeadingOverAWholeTableBeforeAPageForABlock",
+         {{Kind::Unruled, 20}, {Kind::Heading, 1}, {Kind::Ruled, 2}, {Kind::CheckSpace, 30}, {Kind::Lines, 1}}},
     };
     return cases;
 }
@@ -1130,6 +1220,28 @@ TEST_P(FoundDocuments, KeepThePageRules)
 
 INSTANTIATE_TEST_SUITE_P(Plans, FoundDocuments, ::testing::ValuesIn(FoundCases()),
                          [](const ::testing::TestParamInfo<FoundCase>& info) { return std::string(info.param.name); });
+
+// The same heading and table stay on page 1, whether the block on the page
+// the report starts begins with lines or a heading of its own: the heading's
+// section ends there (at 16 points the Dairy Herd's "Dietary Concentration"
+// and its table of one row went on to the next section's page).
+TEST(FoundDocuments, AHeadingOverAWholeTableStaysBeforeAPageForABlock)
+{
+    for (const bool headingNext : {false, true}) {
+        FixedPitchDocument doc;
+        Plan plan{{Kind::Unruled, 20}, {Kind::Heading, 1}, {Kind::Ruled, 2}, {Kind::CheckSpace, 30}, {Kind::Lines, 1}};
+        if (headingNext)
+            plan.insert(plan.end() - 1, {Kind::Heading, 1});
+        WritePlan(doc, plan);
+        int page = -1;
+        const LaidOutDocument& laidOut = doc.laidOut();
+        for (std::size_t p = 0; p < laidOut.pages.size(); ++p)
+            for (const PageItem& item : laidOut.pages[p].items)
+                if (const auto* line = std::get_if<PlacedLine>(&item); line != nullptr && line->text == "Heading 2")
+                    page = static_cast<int>(p);
+        EXPECT_EQ(page, 0) << PlanText(plan);
+    }
+}
 
 } // namespace
 } // namespace zorv

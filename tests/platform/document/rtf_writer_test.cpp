@@ -130,15 +130,16 @@ TEST(RtfWriter, TwoOrientationDocumentIsStructurallySound)
     EXPECT_NE(rtf.find("50%d"), std::string::npos);
     EXPECT_NE(rtf.find("Comment with \\\\par and \\{braces\\} and caf\\u233?"), std::string::npos);
     EXPECT_NE(rtf.find("\\u8364?"), std::string::npos);
-    // A paragraph's closing line breaks make a paragraph of their own: the
-    // title's two, one of two empty lines.
-    EXPECT_TRUE(std::regex_search(rtf, std::regex(R"(Summary Report\\par\n\\pard[^ ]* \\line \\par)")))
+    // A paragraph's closing line breaks are room above what follows them:
+    // the title's two empty lines of 240 twips, 480 twips above the comment.
+    EXPECT_TRUE(std::regex_search(rtf, std::regex(R"(Summary Report\\par\n\\pard[^ ]*\\sb480\\[^ ]* Comment)")))
         << rtf;
 }
 
 // The structure check finds what made a word processor print pages of
-// their own: sizes set only inside a cell's group, and empty paragraphs and
-// rows before breaks.
+// their own: sizes set only inside a cell's group, empty paragraphs and rows
+// before breaks, and empty paragraphs before a heading kept with what
+// follows.
 TEST(RtfWriter, TheBreakCheckFindsPaddingAndCellsWithoutASize)
 {
     struct Case {
@@ -154,6 +155,10 @@ TEST(RtfWriter, TheBreakCheckFindsPaddingAndCellsWithoutASize)
         {"{\\rtf1 \\pard\\fs20 caf\\u233?\\par\\pard\\pagebb\\fs20 next\\par}", 0},
         {"{\\rtf1 \\trowd\\cellx100\\pard\\intbl\\fs20 \\cell\\row\\pard\\pagebb\\fs20 x\\par}", 1},
         {"{\\rtf1 \\trowd\\cellx100\\pard\\intbl\\fs20 a\\cell\\row\\sect}", 0},
+        // Empty lines written as a paragraph before a heading kept with what
+        // follows; as room above it they are not.
+        {"{\\rtf1 \\pard\\fs20 label\\par\\pard\\fs20 \\line \\par\\pard\\keep\\keepn\\fs20 Heading\\par}", 1},
+        {"{\\rtf1 \\pard\\fs20 label\\par\\pard\\keep\\keepn\\sb480\\fs20 Heading\\par}", 0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(testing::RtfBreakFaults(c.rtf).size(), c.faults) << c.rtf;
@@ -216,11 +221,10 @@ TEST(RtfWriter, NothingEmptyStandsBeforeABreak)
 // freshPageForBlock) or a table with rules kept whole that needs a page of
 // its own (47 rows of 300 twips, 14100 of the 14400 a page holds) takes the
 // place of page 2, and the end of the document leaves it out: the layout
-// places 59 rows, and so does the RTF. After a new page (newPage) page 2
-// stays, the three rows at its foot before a break: the RTF leaves them out
-// there, and with them rows 58 and 59 at the foot of page 1 where they have
-// no text either (page 2 follows page 1 without a break in the RTF). After a
-// line of text they stay where they are, above it. A table with no text at
+// places 59 rows, and so does the RTF. So does a new page (newPage): no
+// page is left behind that prints nothing; the RTF leaves out rows 58 and
+// 59 at the foot of page 1 too where they have no text. After a line of text
+// they stay where they are, above it. A table with no text at
 // all before a break is left out whole. No row without text ends a page
 // before a break.
 TEST(RtfWriter, RowsWithoutTextGoWhereTheLayoutPutsThem)
@@ -249,8 +253,8 @@ TEST(RtfWriter, RowsWithoutTextGoWhereTheLayoutPutsThem)
          59, 59},
         {"a table with rules", ruledTable, 59, 59, 59},
         {"the end", [](FixedPitchDocument&) {}, 59, 59, 59},
-        {"newPage", newPage, 59, 62, 59},
-        {"newPage, two rows without text on page 1", newPage, 57, 62, 57},
+        {"newPage", newPage, 59, 59, 59},
+        {"newPage, two rows without text on page 1", newPage, 57, 59, 57},
         {"a line", [](FixedPitchDocument& doc) { doc.paragraph("Next"); }, 59, 62, 62},
         {"freshPage after a table without text", freshPage, 0, 59, 0},
     };

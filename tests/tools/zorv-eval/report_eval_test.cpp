@@ -102,6 +102,31 @@ TEST_F(ZorvEval, ReportOnA4UnlessToldOtherwise)
     }
 }
 
+// --page-text alone: the report laid out, no PDF, each page's lines as text
+// without the header and footer; Letter is 12240 twips wide. The same
+// report with --report too writes the same lines.
+TEST_F(ZorvEval, PageTextWritesEachPagesLines)
+{
+    const std::string herd = (kData / "herd_with_mix.zsim").string();
+    const fs::path text = folder_ / "herd.txt";
+    ASSERT_EQ(Eval({"--page-text", text.string(), "--paper", "letter", herd}), kEvalExitOK) << err_.str();
+    const std::string lines = ReadFile(text);
+    EXPECT_TRUE(lines.starts_with("Page 1 portrait 12240x15840\n")) << lines.substr(0, 200);
+    EXPECT_EQ(lines.find("header:"), std::string::npos);
+    const auto values = testing::Values(out_.str());
+    ASSERT_EQ(values.count("#pages"), 1u) << out_.str();
+    EXPECT_NE(lines.find("Page " + values.at("#pages") + " "), std::string::npos);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1);
+
+    const fs::path pdf = folder_ / "herd.pdf";
+    const fs::path again = folder_ / "again.txt";
+    ASSERT_EQ(Eval({"--report", pdf.string(), "--page-text", again.string(), "--paper", "letter", herd}),
+              kEvalExitOK)
+        << err_.str();
+    EXPECT_EQ(ReadFile(again), lines);
+    EXPECT_TRUE(fs::exists(pdf));
+}
+
 // No group whose model runs: no report, status 1, no file.
 TEST_F(ZorvEval, ReportWithoutAGroupThatRunsIsRefused)
 {
@@ -173,6 +198,7 @@ TEST_F(ZorvEval, ReportCommandLinesThatAreRefused)
     const std::string pdf = (folder_ / "herd.pdf").string();
     EXPECT_EQ(Eval({"--rtf", "x.rtf", herd}), kEvalExitUsage);             // without --report
     EXPECT_EQ(Eval({"--paper", "a4", herd}), kEvalExitUsage);              // without --report
+    EXPECT_EQ(Eval({"--page-text", "x.txt", "--rtf", "x.rtf", herd}), kEvalExitUsage); // the RTF needs --report
     EXPECT_EQ(Eval({"--report", pdf, "--paper", "a5", herd}), kEvalExitUsage); // no such paper
     EXPECT_EQ(Eval({"--report", pdf, "--least-cost", "Cows", herd}), kEvalExitUsage);
     EXPECT_EQ(Eval({"--report", herd}), kEvalExitUsage); // no simulation file
@@ -186,7 +212,8 @@ TEST_F(ZorvEval, HelpDescribesTheReport)
 {
     ASSERT_EQ(Eval({"--help"}), kEvalExitOK);
     EXPECT_NE(out_.str().find("--report OUT.pdf [--rtf OUT.rtf] [--paper a4|letter] FILE.zsim"), std::string::npos);
-    for (const char* option : {"  --report OUT.pdf", "  --rtf OUT.rtf", "  --paper a4|letter"})
+    EXPECT_NE(out_.str().find("--page-text OUT.txt [--paper a4|letter] FILE.zsim"), std::string::npos);
+    for (const char* option : {"  --report OUT.pdf", "  --rtf OUT.rtf", "  --page-text OUT.txt", "  --paper a4|letter"})
         EXPECT_NE(out_.str().find(option), std::string::npos) << option;
 }
 

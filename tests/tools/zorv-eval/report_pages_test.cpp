@@ -1,6 +1,7 @@
 // The page check: the whole report of the herds of tests/data (among them
 // one whose groups and feeds have names of 40 characters, one whose
-// lactating group is fed 45 feeds and one with five long comments) and of
+// lactating group is fed 45 feeds, one fed 25 and one with five long
+// comments) and of
 // the sample files of docs/, laid out as zorv-eval --report prints it, which
 // is what the Reports screen prints after "Select All" beside every list
 // through the print dialog's PDF printer. One case per herd, paper and body
@@ -38,7 +39,11 @@
 // besides every page and cell-rule check. Each other herd is judged so at
 // three of the larger sizes, 14 points apart, the paper and font pairs
 // taken in turn, so that together they meet every larger size; so are the
-// reports of the other herds found at fault at the larger sizes. At 72 points the herd
+// reports of the other herds found at fault, each at the size and on the
+// paper and font it was found at (a label over its table parted from it, a
+// short block split where empty lines could give way, headings ending a
+// page over a table's heading rows, a table split right after them, a
+// label parted from its value, a table moved on though it fitted). At 72 points the herd
 // of long names is made whole in both fonts on both papers and checked for
 // text past a margin.
 #include "report_eval.h"
@@ -64,6 +69,7 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -160,7 +166,7 @@ std::vector<PageCase> Cases()
     // Text ran past the bottom margin where a table's last rows went on with
     // the closing note under it (the note's last line), and a heading over a
     // table ended a page its section's title filled.
-    const std::vector<std::tuple<std::string, ReportPaper, const char*, int>> found{
+    std::vector<std::tuple<std::string, ReportPaper, const char*, int>> found{
         {"Feedlot.zsim", ReportPaper::A4, kFonts[1], 60},
         {"Feedlot.zsim", ReportPaper::Letter, kFonts[1], 60},
         {"long_comments.zsim", ReportPaper::A4, kFonts[1], 60},
@@ -169,11 +175,46 @@ std::vector<PageCase> Cases()
         {"golden_herd.zsim", ReportPaper::Letter, kFonts[1], 66},
         {"long_names.zsim", ReportPaper::A4, kFonts[0], 64},
         {"long_names.zsim", ReportPaper::Letter, kFonts[0], 60},
+        // The label "Fraction of Microbial Composition Composed of Fraction
+        // X :" ended a page, its table opening the next, though the section
+        // had asked for more room than a page holds (it began where it
+        // stood); a group fed 25 feeds shows it where every rule holds.
+        {"twenty_five_feeds.zsim", ReportPaper::A4, kFonts[1], 24},
+        {"twenty_five_feeds.zsim", ReportPaper::A4, kFonts[1], 26},
+        {"twenty_five_feeds.zsim", ReportPaper::A4, kFonts[1], 28},
+        // Body Reserves' title and sub-heading began a page over a block of
+        // two label lines, which split where the empty lines under the
+        // sub-heading could have given way to it (52 to 58 points); at 60
+        // the Growth Requirements block left its last label line alone.
+        {"Feedlot.zsim", ReportPaper::A4, kFonts[0], 52},
+        {"Feedlot.zsim", ReportPaper::A4, kFonts[0], 54},
+        {"Feedlot.zsim", ReportPaper::A4, kFonts[0], 56},
+        {"Feedlot.zsim", ReportPaper::A4, kFonts[0], 58},
+        // The One Page Summary with "Diet Nutrient Balances" at page 1's
+        // foot (its tables' headings, rows of tables without rules the page
+        // checks read as lines, are judged in one_page_summary_pages_test).
+        {"Dairy Herd.zsim", ReportPaper::A4, kFonts[0], 70},
+        // Pages too small for every rule: a table split inside or right
+        // after its heading rows (the Feedlot's "Ration Summary", the
+        // Summary Report's requirements table at 68), a label parted from
+        // its value ("Milk Production :", "Days Pregnant :", "Rumen pH :").
+        {"Feedlot.zsim", ReportPaper::Letter, kFonts[1], 72},
+        {"Feedlot.zsim", ReportPaper::A4, kFonts[1], 72},
+        {"Dairy Herd.zsim", ReportPaper::A4, kFonts[1], 72},
+        // The Passage Rates table went on to the next page though it fitted
+        // below its lines.
+        {"herd_with_mix.zsim", ReportPaper::A4, kFonts[1], 20},
     };
+    // The label over its table at these sizes too.
+    for (const int size : {32, 34, 36, 52, 54, 56, 58, 60, 62, 64, 66, 68, 70, 72})
+        found.push_back({"Dairy Herd.zsim", ReportPaper::A4, kFonts[0], size});
+    for (const int size : {32, 50, 52, 56, 58, 60, 62, 64, 66, 68})
+        found.push_back({"Feedlot.zsim", ReportPaper::Letter, kFonts[1], size});
     for (const std::string& herd : herds)
         for (const auto& [name, paper, font, size] : found)
             if (fs::path(herd).filename() == name)
-                cases.push_back({herd, paper, BodyFont{font, static_cast<float>(size)}, Judged::LargeType});
+                cases.push_back({herd, paper, BodyFont{font, static_cast<float>(size)},
+                                 size <= kEveryRuleUpTo ? Judged::EveryRule : Judged::LargeType});
     for (const std::string& herd : herds) {
         if (IsDairyHerdSample(herd)) {
             for (int size = 18; size <= 72; size += 2) {
@@ -199,7 +240,15 @@ std::vector<PageCase> Cases()
                 for (const char* font : kFonts)
                     cases.push_back({herd, paper, BodyFont{font, 72}, Judged::Margins});
     }
-    return cases;
+    // Each report once, judged as it was first listed.
+    std::vector<PageCase> once;
+    for (const PageCase& c : cases)
+        if (std::none_of(once.begin(), once.end(), [&c](const PageCase& o) {
+                return o.herd == c.herd && o.paper == c.paper && o.font.size == c.font.size &&
+                       std::string_view(o.font.name) == c.font.name;
+            }))
+            once.push_back(c);
+    return once;
 }
 
 void PrintTo(const PageCase& c, std::ostream* os)
@@ -225,6 +274,8 @@ std::vector<std::string> Faults(const LaidOutDocument& doc, const TextMeasurer& 
     if (judged == Judged::Margins)
         return testing::MarginFaults(doc, measurer);
     std::vector<std::string> faults = testing::ReportFaults(doc, measurer);
+    for (std::string& fault : testing::LostOrDoubledFaults(doc))
+        faults.push_back(std::move(fault));
     const testing::PageRules rules =
         judged == Judged::EveryRule ? testing::PageRules{} : testing::LargeTypeRules();
     for (std::string& fault : testing::PageBreakFaults(doc, measurer, rules))

@@ -6,7 +6,10 @@
 // intake and performance predictions before "Group Ration Summary"), the
 // herd of long names at 18 points on Letter in Arial, and one case of each
 // other herd of tests/data and docs/ found among the offered sizes from 8 to
-// 72 points, both fonts and both papers.
+// 72 points, both fonts and both papers; and no paragraph without text
+// before a heading kept with what follows, where a word processor's break
+// may leave empty lines a page of their own (the Dairy Herd at 36, 54 and
+// 72 points on A4 in Times New Roman, where LibreOffice printed such pages).
 #include "herd_report_layout.h"
 
 #include "common/rtf_checks.h"
@@ -70,7 +73,13 @@ INSTANTIATE_TEST_SUITE_P(
                       RtfBreakCase{"tests/data/five_types_level1.zsim", ReportPaper::Letter, "Arial", 18},
                       RtfBreakCase{"tests/data/five_types_level2.zsim", ReportPaper::Letter, "Times New Roman", 46},
                       RtfBreakCase{"tests/data/golden_herd.zsim", ReportPaper::A4, "Times New Roman", 22},
-                      RtfBreakCase{"tests/data/herd_with_mix.zsim", ReportPaper::Letter, "Arial", 22}),
+                      RtfBreakCase{"tests/data/herd_with_mix.zsim", ReportPaper::Letter, "Arial", 22},
+                      // Empty paragraphs before headings kept with what
+                      // follows: LibreOffice printed pages with nothing but
+                      // them.
+                      RtfBreakCase{"docs/samples/Dairy Herd.zsim", ReportPaper::A4, "Times New Roman", 36},
+                      RtfBreakCase{"docs/samples/Dairy Herd.zsim", ReportPaper::A4, "Times New Roman", 54},
+                      RtfBreakCase{"docs/samples/Dairy Herd.zsim", ReportPaper::A4, "Times New Roman", 72}),
     RtfBreakCaseName);
 
 } // namespace

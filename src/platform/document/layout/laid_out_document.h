@@ -129,7 +129,8 @@ struct LaidOutPage {
 struct WrittenParagraph {
     std::string text;
     FontSpec font;
-    int block = -1; // the block of the flow it belongs to (FlowBlock)
+    int block = -1;            // the block of the flow it belongs to (FlowBlock)
+    bool keptWithNext = false; // kept with what follows it, as a heading is
 };
 
 // A paragraph in bold or underlined is a heading: its lines with text head

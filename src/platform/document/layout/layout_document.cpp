@@ -27,7 +27,7 @@ void LayoutDocument::startDoc()
     discardDoc();
     widths_.clear();
     open_ = true;
-    addPage(PageStart::Command);
+    startPage(PageStart::Command);
 }
 
 void LayoutDocument::endDoc()
@@ -35,11 +35,13 @@ void LayoutDocument::endDoc()
     if (!open_)
         return;
     table_.reset();
+    closeHeld();
     closeBlock();
     // Line breaks that closed the last section can run onto a page of their
     // own: such a page would print empty.
-    while (doc_.pages.size() > 1 && pageIsBlank())
+    while (doc_.pages.size() > 1 && !pagePrints(page()))
         doc_.pages.pop_back();
+    heldFrom_ = RunStart{doc_.pages.size(), page().items.size(), y_, true};
     open_ = false;
 }
 
@@ -50,6 +52,11 @@ void LayoutDocument::discardDoc()
     doc_.paragraphs.clear();
     doc_.blocks.clear();
     tableRows_.clear();
+    paragraphLines_.clear();
+    held_.clear();
+    heldLines_.clear();
+    heldFrom_ = {};
+    shown_ = false;
     table_.reset();
     closeBlock();
     open_ = false;
@@ -82,62 +89,43 @@ Orientation LayoutDocument::pageOrientation() const
     return doc_.pages.empty() ? orientation_ : page().orientation;
 }
 
-void LayoutDocument::addPage(PageStart start)
+void LayoutDocument::setOrientation(Orientation orientation)
 {
-    std::vector<PageItem> carried;
-    if (!doc_.pages.empty() && start != PageStart::Command)
-        carried = takeHeadingsAtFoot();
-    if (!carried.empty())
-        start = PageStart::Block;
-    pushPage(start, std::move(carried));
+    if (open_ && orientation != orientation_)
+        closeHeld();
+    orientation_ = orientation;
 }
 
-void LayoutDocument::pushPage(PageStart start, std::vector<PageItem> carried)
+void LayoutDocument::setFrame(int& setting, int value)
 {
-    LaidOutPage p;
-    p.orientation = orientation_;
-    p.width = orientation_ == Orientation::Portrait ? paperWidth_ : paperHeight_;
-    p.height = orientation_ == Orientation::Portrait ? paperHeight_ : paperWidth_;
-    p.marginLeft = marginLeft_;
-    p.marginTop = marginTop_;
-    p.marginRight = marginRight_;
-    p.marginBottom = marginBottom_;
-    p.headerDistance = headerDistance_;
-    p.footerDistance = footerDistance_;
-    p.header = header_;
-    p.footer = footer_;
-    p.headerFont = headerFont_;
-    p.start = start;
-    doc_.pages.push_back(std::move(p));
-    y_ = marginTop_ + putOnTop(page(), std::move(carried));
-    // A page the report starts ends the flow and its block.
-    if (start == PageStart::Command)
-        closeBlock();
-    else
-        noteBlockBreak();
+    if (open_)
+        closeHeld();
+    setting = value;
+}
+
+void LayoutDocument::setCurrentY(int y)
+{
+    if (open_)
+        closeHeld();
+    y_ = y;
+    heldFrom_.y = y;
 }
 
 void LayoutDocument::newPage()
 {
     requireOpen();
-    addPage(PageStart::Command);
+    // Empty lines of the held run that would run onto a page of their own
+    // before it are left out: no page prints nothing.
+    show(true);
+    if (!held_.empty() && heldPages_.back() > 0)
+        dropHeldOnBlankPage(true);
+    startPage(PageStart::Command);
 }
 
 bool LayoutDocument::pageIsBlank() const
 {
-    if (doc_.pages.empty())
-        return true;
-    return std::all_of(page().items.begin(), page().items.end(), [this](const PageItem& item) {
-        if (const auto* line = std::get_if<PlacedLine>(&item))
-            return IsBlankText(line->text);
-        const auto& slice = std::get<PlacedTableSlice>(item);
-        const LaidOutTable& table = doc_.tables.at(static_cast<std::size_t>(slice.table));
-        if (table.border != TableBorder::None)
-            return false;
-        const std::vector<char>& withText = tableRows_[static_cast<std::size_t>(slice.table)].withText;
-        return std::none_of(withText.begin() + slice.firstRow, withText.begin() + slice.lastRow + 1,
-                            [](char row) { return row != 0; });
-    });
+    show();
+    return doc_.pages.empty() || !pagePrints(page());
 }
 
 void LayoutDocument::freshPage()
@@ -148,38 +136,49 @@ void LayoutDocument::freshPage()
 void LayoutDocument::freshPageForBlock()
 {
     requireOpen();
-    // The headings that would go on with the block are all this page holds:
-    // the block begins under them.
-    if (footHeadings() == FootHeadings::Alone)
+    // The headings right above the position go on with the block; where
+    // they are all the page holds, the block begins under them.
+    const std::size_t headings = headingsGoingOn();
+    if (headings == kAlone)
         return;
-    goToFreshPage(PageStart::Block);
+    // The report starts a block of its own: a table's closing lines end
+    // here, unless the table goes on with the headings above it.
+    if (headings >= held_.size() &&
+        (lastRuledTable_ >= 0 || (block_ >= 0 && doc_.blocks[static_cast<std::size_t>(block_)].closes >= 0)))
+        closeBlock();
+    dropHeldOnBlankPage(false);
+    if (!pageIsBlank()) {
+        hide();
+        FlowPiece fresh;
+        fresh.kind = FlowPiece::Kind::Break;
+        const auto at = static_cast<std::ptrdiff_t>(std::min(headings, held_.size()));
+        held_.insert(held_.begin() + at, fresh);
+        heldLines_.insert(heldLines_.begin() + at, PlacedLine{});
+        return;
+    }
+    // A blank page starts over as a fresh one; one the report started
+    // itself stays so.
+    closeHeld();
+    if (page().start != PageStart::Command)
+        page().start = PageStart::Block;
 }
 
 void LayoutDocument::goToFreshPage(PageStart start)
 {
     requireOpen();
-    // The table with rules whose closing lines the flow is writing.
-    const int closes = lastRuledTable_ >= 0 ? lastRuledTable_
-                       : block_ >= 0        ? doc_.blocks[static_cast<std::size_t>(block_)].closes
-                                            : -1;
-    if (pageIsBlank()) {
-        // The blank page starts over as if it had just been started; one the
-        // report started itself stays so.
-        if (page().start == PageStart::Command)
-            start = PageStart::Command;
-        doc_.pages.pop_back();
-        pushPage(start, {});
-    } else {
-        addPage(start);
+    dropHeldOnBlankPage(true);
+    closeHeld();
+    if (pagePrints(page())) {
+        startPage(start);
+        return;
     }
-    // The report starts a block of its own: a table's closing lines end
-    // here, unless the table went on to this page with the headings above it.
-    const auto onThisPage = [this, closes](const PageItem& item) {
-        const auto* slice = std::get_if<PlacedTableSlice>(&item);
-        return slice != nullptr && slice->table == closes;
-    };
-    if (closes >= 0 && start == PageStart::Block && std::none_of(page().items.begin(), page().items.end(), onThisPage))
-        closeBlock();
+    // A blank page starts over as if it had just been started (its empty
+    // lines gone, the orientation in force); one the report started itself
+    // stays so.
+    if (page().start == PageStart::Command)
+        start = PageStart::Command;
+    doc_.pages.pop_back();
+    startPage(start);
 }
 
 // --- Text ---
@@ -206,74 +205,57 @@ void LayoutDocument::paragraph(std::string_view text)
     requireOpen();
     const int paragraph = static_cast<int>(doc_.paragraphs.size());
     const bool heading = IsHeadingFont(font_) && !IsBlankText(text);
+    // A heading that begins a block may begin where the run held before it
+    // ends.
+    const bool startsApart = heading && (block_ < 0 || doc_.blocks[static_cast<std::size_t>(block_)].lines > 0);
+    hide();
+    if (startsApart && !heldKeepsWithNext(true))
+        closeHeld(true);
     const int block = blockFor(heading);
-    doc_.paragraphs.push_back(WrittenParagraph{std::string(text), font_, block});
+    doc_.paragraphs.push_back(WrittenParagraph{std::string(text), font_, block, keepWithNext_});
     const double room = std::max(1, pageWidth() - marginLeft_ - marginRight_);
     const int height = static_cast<int>(std::lround(widths_.lineHeight(font_)));
-    std::vector<std::string> lines = WrapText(widths_, font_, text, room);
-    // The block counts the paragraph's lines as it is written; those not yet
-    // placed are still to come where a page breaks inside it.
-    const auto printing = [](const std::string& line) { return !IsBlankText(line); };
-    const auto printed = static_cast<int>(std::count_if(lines.begin(), lines.end(), printing));
-    int pending = heading ? 0 : printed;
-    doc_.blocks[static_cast<std::size_t>(block)].lines += pending;
-    // A paragraph kept whole: its lines that print, up to the last.
-    const bool keptWhole = printed <= kLongestKeptBlock;
-    const auto end =
-        static_cast<std::size_t>(lines.rend() - std::find_if(lines.rbegin(), lines.rend(), printing));
-    // The lines from line `n` on still to be placed.
-    const auto toCome = [&](std::size_t n) {
-        return LinesToCome{pending, paragraph, static_cast<int>(lines.size() - n) * height,
-                           static_cast<int>(std::max(end, n) - n) * height};
-    };
-    // The block's last break looked at again with all of them to come.
-    keepBlockTogether(toCome(0));
-    // Whether a line of it that prints stands on the page being written.
-    const auto begunHere = [this, paragraph] {
-        return std::any_of(page().items.begin(), page().items.end(), [paragraph](const PageItem& item) {
-            const auto* placed = std::get_if<PlacedLine>(&item);
-            return placed != nullptr && placed->paragraph == paragraph && !IsBlankText(placed->text);
-        });
-    };
-    for (std::size_t n = 0; n < lines.size(); ++n) {
-        std::string& line = lines[n];
-        if (y_ + height > pageBottom() && !atTopOfPage()) {
-            // Empty lines that would begin a page under headings that stand
-            // alone at the foot of this one are left out: what follows may
-            // still find room under the headings.
-            if (!printing(line) && footHeadings() == FootHeadings::Alone)
-                continue;
-            // A paragraph kept whole that has begun on this page under
-            // nothing but headings (and fewer than kLinesAfterHeading lines
-            // under them), so that it cannot go on whole: the empty lines on
-            // the page give way to the rest of it.
-            const bool whole = printing(line) && keptWhole && begunHere() && onlyHeadingsAbove(paragraph) &&
-                               emptyLinesGiveWay(static_cast<int>(end - n) * height);
-            // An empty line the headings taken along to the new page leave
-            // no room for is left out there too.
-            if (!whole && !breakFlowPage(height, toCome(n), printing(line) ? height : 0))
-                continue;
-        }
-        if (!heading && printing(line))
-            --pending;
-        PlacedLine placed;
-        placed.x = marginLeft_;
-        placed.y = y_;
-        placed.width = static_cast<int>(std::lround(widths_.width(font_, line)));
-        placed.height = height;
-        placed.text = std::move(line);
-        placed.font = font_;
-        placed.paragraph = paragraph;
-        page().items.emplace_back(std::move(placed));
-        y_ += height;
+    std::vector<FlowPiece> pieces;
+    std::vector<PlacedLine> lines;
+    int printed = 0;
+    for (std::string& text : WrapText(widths_, font_, text, room)) {
+        FlowPiece piece;
+        piece.height = height;
+        piece.lines = IsBlankText(text) ? 0 : 1;
+        piece.heading = heading && piece.lines > 0;
+        piece.paragraph = paragraph;
+        piece.block = block;
+        printed += piece.lines;
+        pieces.push_back(piece);
+        PlacedLine line;
+        line.x = marginLeft_;
+        line.width = static_cast<int>(std::lround(widths_.width(font_, text)));
+        line.height = height;
+        line.text = std::move(text);
+        line.font = font_;
+        line.paragraph = paragraph;
+        lines.push_back(std::move(line));
     }
-    keepBlockTogether();
+    // The last line that prints of a paragraph kept with what follows it.
+    for (auto piece = pieces.rbegin(); keepWithNext_ && piece != pieces.rend(); ++piece)
+        if (piece->lines > 0) {
+            piece->keptWithNext = true;
+            break;
+        }
+    paragraphLines_.push_back(printed);
+    if (!heading)
+        doc_.blocks[static_cast<std::size_t>(block)].lines += printed;
+    hold(std::move(pieces), std::move(lines));
 }
 
-// --- Header and footer ---
+// --- Header and footer: a change applies to the pages begun from now on,
+// and to the page being written where it prints nothing yet; the held run is
+// placed first. ---
 
 void LayoutDocument::setHeader(HeaderLine header)
 {
+    if (open_)
+        closeHeld();
     header_ = std::move(header);
     if (open_ && pageIsBlank())
         page().header = header_;
@@ -281,6 +263,8 @@ void LayoutDocument::setHeader(HeaderLine header)
 
 void LayoutDocument::setFooter(HeaderLine footer)
 {
+    if (open_)
+        closeHeld();
     footer_ = std::move(footer);
     if (open_ && pageIsBlank())
         page().footer = footer_;
@@ -288,6 +272,8 @@ void LayoutDocument::setFooter(HeaderLine footer)
 
 void LayoutDocument::setHeaderFont(std::string name, float points)
 {
+    if (open_)
+        closeHeld();
     headerFont_.name = std::move(name);
     if (points >= kMinimumFontSize && std::isfinite(points))
         headerFont_.size = points;

@@ -335,32 +335,19 @@ LaidOutTable LayoutDocument::layOutTable(const TableDraft& draft, const FontSpec
     return table;
 }
 
-void LayoutDocument::startTableOnFreshPage()
-{
-    if (pageIsBlank()) {
-        // Nothing but empty lines above the table: they give way to it.
-        page().items.clear();
-        y_ = marginTop_;
-        return;
-    }
-    // Headings that would go on with it are all the page holds: the table
-    // starts under them.
-    if (footHeadings() == FootHeadings::Alone)
-        return;
-    addPage(PageStart::Table);
-}
-
 void LayoutDocument::placeTable(LaidOutTable table)
 {
     if (table.rows == 0 || table.columns == 0)
         return;
     const bool ruled = table.border != TableBorder::None;
-    const std::int64_t room = pageBottom() - marginTop_;
-    // A table with rules stands apart from the blocks of the flow; one
-    // without rules joins the open block with its rows.
+    // A table with rules stands apart from the blocks of the flow, and may
+    // begin where the run held before it ends; one without rules joins the
+    // open block with its rows.
     TableRowBlocks rows{table.blockEnds(), table.rowsWithText()};
     if (ruled) {
-        table.keptWhole = table.rowsHeight(1, table.rows) + headingsAbove() <= room;
+        hide();
+        if (!heldKeepsWithNext(false))
+            closeHeld(true);
         closeBlock();
     } else {
         table.block = blockFor(false);
@@ -368,181 +355,27 @@ void LayoutDocument::placeTable(LaidOutTable table)
             static_cast<int>(std::count(rows.withText.begin(), rows.withText.end(), 1));
     }
     const int index = static_cast<int>(doc_.tables.size());
+    // Each block of rows a piece that moves as a whole.
+    std::vector<FlowPiece> pieces;
+    for (int row = 1; row <= table.rows; row = rows.blockEnds[static_cast<std::size_t>(row)] + 1) {
+        FlowPiece piece;
+        piece.kind = FlowPiece::Kind::Rows;
+        piece.table = index;
+        piece.block = table.block;
+        piece.firstRow = row;
+        piece.lastRow = rows.blockEnds[static_cast<std::size_t>(row)];
+        piece.height = static_cast<int>(std::min<std::int64_t>(table.rowsHeight(row, piece.lastRow), kLargestMeasure));
+        for (int r = row; r <= piece.lastRow; ++r)
+            piece.lines += ruled ? 1 : rows.withText[static_cast<std::size_t>(r)];
+        piece.headsRows = ruled && piece.lastRow <= table.headingRows && table.headingRows < table.rows;
+        pieces.push_back(piece);
+    }
     doc_.tables.push_back(std::move(table));
     tableRows_.push_back(std::move(rows));
-    const LaidOutTable& t = doc_.tables.back();
-    const std::vector<int>& blockEnd = tableRows_.back().blockEnds;
-    const std::vector<char>& withText = tableRows_.back().withText;
-    auto blockAfter = [&](int row) { return blockEnd[static_cast<std::size_t>(row)]; };
-
-    // A table with rules kept whole is never split; a longer one starts
-    // where its heading rows and two more rows fit. Where a new page would
-    // part one kept whole from what stands above it (no heading goes on
-    // with it), the empty paragraphs between give way to it if it then
-    // fits; where it would leave the headings above it alone, the empty
-    // lines on their page do, for its opening rows or, where the page has
-    // no room for them, for its heading rows and one more row (a heading
-    // keeps a line after it).
-    if (ruled && !atTopOfPage()) {
-        auto openingHeight = [&t](int rows) {
-            return static_cast<int>(std::min<std::int64_t>(t.rowsHeight(1, rows), kLargestMeasure));
-        };
-        const int height = openingHeight(t.keptWhole ? t.rows : t.openingRows(kLeastLinesBeforeBreak));
-        auto underHeadingsAlone = [&] {
-            return emptyLinesGiveWay(height) || emptyLinesGiveWay(openingHeight(t.openingRows(1)));
-        };
-        if (y_ + height > pageBottom()) {
-            const FootHeadings headings = footHeadings();
-            const bool fits = headings == FootHeadings::Alone
-                                  ? underHeadingsAlone()
-                                  : headings == FootHeadings::None && t.keptWhole && emptyParagraphsGiveWay(height);
-            if (!fits) {
-                startTableOnFreshPage();
-                // The headings the new page took along may leave it no room
-                // under them either.
-                if (y_ + height > pageBottom() && footHeadings() == FootHeadings::Alone)
-                    underHeadingsAlone();
-            }
-        }
-    }
-    const int repeated = ruled ? t.repeatedRows(room) : 0;
-    const std::int64_t repeatedHeight = t.rowsHeight(1, repeated);
-
-    PlacedTableSlice slice;
-    std::vector<int> sliceBlocks; // the first row of each block of rows in the slice, below the heading rows
-    auto startSlice = [&](int row) {
-        slice = PlacedTableSlice{};
-        slice.table = index;
-        slice.x = marginLeft_;
-        slice.firstRow = row;
-        sliceBlocks.clear();
-    };
-    auto closeSlice = [&] {
-        if (slice.rowTops.empty())
-            return;
-        slice.lastRow = slice.firstRow + static_cast<int>(slice.rowTops.size()) - 1;
-        page().items.emplace_back(slice);
-    };
-    // The rows from `row` on go on in the slice that ends the page, when it
-    // ends right above them; otherwise in a slice of their own.
-    auto goOnFrom = [&](int row) {
-        auto* last = page().items.empty() ? nullptr : std::get_if<PlacedTableSlice>(&page().items.back());
-        if (!ruled && last != nullptr && last->table == index && last->lastRow + 1 == row) {
-            slice = std::move(*last);
-            page().items.pop_back();
-            return;
-        }
-        startSlice(row);
-    };
-    auto placeRows = [&](int first, int last) {
-        if (first > t.headingRows)
-            sliceBlocks.push_back(first);
-        for (int r = first; r <= last; ++r) {
-            slice.rowTops.push_back(y_);
-            y_ += t.rowHeights[static_cast<std::size_t>(r - 1)];
-        }
-    };
-    // The rows from `row` on, in blocks: how many.
-    auto blocksFrom = [&](int row) {
-        int blocks = 0;
-        for (; row <= t.rows; row = blockAfter(row) + 1)
-            ++blocks;
-        return blocks;
-    };
-    // The rows with text from `row` on: the lines of the block still to come.
-    auto linesFrom = [&](int row) {
-        return static_cast<int>(std::count(withText.begin() + row, withText.end(), 1));
-    };
-
-    // A table with rules going on on a new page before `row`: its last page
-    // carries kLeastLinesAfterBreak blocks of rows, taken from this one
-    // while it keeps kLeastLinesBeforeBreak where the table begins here, and
-    // one where it went on to this page; the heading rows shown again.
-    // Answers the row the new page goes on from.
-    auto carryOntoLastPage = [&](int row) {
-        const int kept = slice.firstRow == 1 ? kLeastLinesBeforeBreak : 1;
-        // As many of them as fit on the last page with the rows to come.
-        int from = row;
-        for (int wanted = std::min(kLeastLinesAfterBreak - blocksFrom(row),
-                                   static_cast<int>(sliceBlocks.size()) - kept);
-             wanted > 0 && from == row; --wanted)
-            if (const int first = sliceBlocks[sliceBlocks.size() - static_cast<std::size_t>(wanted)];
-                repeatedHeight + t.rowsHeight(first, t.rows) <= room)
-                from = first;
-        if (from < row) {
-            auto& placed = std::get<PlacedTableSlice>(page().items.back());
-            row = from;
-            y_ = placed.rowTops[static_cast<std::size_t>(row - placed.firstRow)];
-            placed.rowTops.resize(static_cast<std::size_t>(row - placed.firstRow));
-            placed.lastRow = row - 1;
-        }
-        addPage(PageStart::Overflow);
-        if (repeated > 0 && row > repeated) {
-            startSlice(1);
-            placeRows(1, repeated);
-            closeSlice();
-        }
-        startSlice(row);
-        return row;
-    };
-
-    // The height of rows `from` to `to` as the flow measures heights.
-    auto flowHeight = [&](int from, int to) {
-        return static_cast<int>(std::min<std::int64_t>(t.rowsHeight(from, to), kLargestMeasure));
-    };
-    // The rows from `row` on still to be placed.
-    const auto lastWithText =
-        static_cast<int>(withText.rend() - std::find(withText.rbegin(), withText.rend(), 1)) - 1;
-    auto toCome = [&](int row) {
-        return LinesToCome{linesFrom(row), -1, flowHeight(row, t.rows), flowHeight(row, lastWithText)};
-    };
-
-    // The open block's last break looked at again with all the rows to come.
-    if (!ruled)
-        keepBlockTogether(toCome(1));
-    startSlice(1);
-    int row = 1;
-    while (row <= t.rows) {
-        if (y_ + t.rowsHeight(row, blockAfter(row)) > pageBottom() && !atTopOfPage()) {
-            closeSlice();
-            if (ruled) {
-                row = carryOntoLastPage(row);
-            } else {
-                // The rows go on over the break in the flow of their block.
-                // Down to the first block of rows with text from this one on.
-                int printed = row;
-                while (printed <= t.rows && linesFrom(printed) == linesFrom(blockAfter(printed) + 1))
-                    printed = blockAfter(printed) + 1;
-                // Rows without text that would begin a page under headings
-                // that stand alone at the foot of this one are left out, as
-                // empty lines are: the rows with text may still find room.
-                if (printed > row && printed <= t.rows && footHeadings() == FootHeadings::Alone) {
-                    startSlice(printed);
-                    row = printed;
-                    continue;
-                }
-                const int untilPrinted = printed <= t.rows ? flowHeight(row, blockAfter(printed)) : 0;
-                // Rows without text that end the table and would begin a
-                // page under headings that stand alone at the foot of this
-                // one are left out: what follows may still find room under
-                // the headings.
-                if ((untilPrinted == 0 && footHeadings() == FootHeadings::Alone) ||
-                    !breakFlowPage(flowHeight(row, blockAfter(row)), toCome(row), untilPrinted)) {
-                    startSlice(row); // nothing more of the table is placed
-                    break;
-                }
-                goOnFrom(row);
-            }
-        }
-        const int last = blockAfter(row);
-        placeRows(row, last);
-        row = last + 1;
-    }
-    closeSlice();
+    std::vector<PlacedLine> lines(pieces.size());
+    hold(std::move(pieces), std::move(lines));
     if (ruled)
         closeBlock(index);
-    else
-        keepBlockTogether();
 }
 
 } // namespace zorv

@@ -1,6 +1,6 @@
 #include "platform/document/layout/rtf_keeps.h"
 
-#include "platform/document/layout/layout_document.h"
+#include "platform/document/layout/page_rules.h"
 #include "platform/document/layout/text_lines.h"
 
 #include <algorithm>
@@ -113,7 +113,7 @@ RtfKeeps KeepsOf(const LaidOutDocument& doc)
     for (const Part& part : parts) {
         if (part.paragraph < 0)
             continue;
-        if (part.paragraphLines > LayoutDocument::kLongestKeptBlock)
+        if (part.paragraphLines > kLongestKeptBlock)
             keep(part).twoLinesAtABreak = true;
         else if (part.paragraphLines > 1)
             keep(part).together = true;
@@ -130,7 +130,7 @@ RtfKeeps KeepsOf(const LaidOutDocument& doc)
         for (const std::size_t k : members)
             for (int n = 0; n < parts[k].lines; ++n)
                 holding.push_back(k);
-        if (lines <= LayoutDocument::kLongestKeptBlock) {
+        if (lines <= kLongestKeptBlock) {
             // From its first part that prints (the empty lines above it
             // stay where they fall) to its last.
             std::size_t first = parts.size();
@@ -153,8 +153,8 @@ RtfKeeps KeepsOf(const LaidOutDocument& doc)
         const auto n = holding.size();
         if (n >= 2)
             withNext(holding[0], holding[1]);
-        if (n >= static_cast<std::size_t>(LayoutDocument::kLeastLinesAfterBreak))
-            withNext(holding[n - static_cast<std::size_t>(LayoutDocument::kLeastLinesAfterBreak)],
+        if (n >= static_cast<std::size_t>(kLeastLinesAfterBreak))
+            withNext(holding[n - static_cast<std::size_t>(kLeastLinesAfterBreak)],
                      holding[n - 1]);
     }
 
@@ -178,16 +178,16 @@ RtfKeeps KeepsOf(const LaidOutDocument& doc)
                 withNext(first, last);
             } else {
                 withNext(first,
-                         first + static_cast<std::size_t>(table.openingRows(LayoutDocument::kLeastLinesBeforeBreak)) -
+                         first + static_cast<std::size_t>(table.openingRows(kLeastLinesBeforeBreak)) -
                              1);
-                if (table.rows > LayoutDocument::kLeastLinesAfterBreak)
-                    withNext(last + 1 - LayoutDocument::kLeastLinesAfterBreak, last);
+                if (table.rows > kLeastLinesAfterBreak)
+                    withNext(last + 1 - kLeastLinesAfterBreak, last);
             }
             // Its closing lines.
             const std::size_t next = nextPrinting(last);
             if (next < parts.size() && parts[next].block >= 0) {
                 const FlowBlock& closing = doc.blocks[static_cast<std::size_t>(parts[next].block)];
-                if (closing.closes == t && closing.lines <= LayoutDocument::kLongestKeptBlock)
+                if (closing.closes == t && closing.lines <= kLongestKeptBlock)
                     withNext(last, next);
             }
         }

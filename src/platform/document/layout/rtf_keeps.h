@@ -1,10 +1,10 @@
 // What the RTF of a report marks so that a word processor keeps together
 // what the layout keeps together, as its page rules say (LayoutDocument):
 // - a heading keeps with what follows it, through the empty lines below it;
-// - a paragraph of up to LayoutDocument::kLongestKeptBlock lines keeps its
+// - a paragraph of up to kLongestKeptBlock lines keeps its
 //   lines together, a longer one two of them on either side of a break
 //   (the most a word processor keeps of a paragraph it splits);
-// - a block of the flow of up to LayoutDocument::kLongestKeptBlock lines
+// - a block of the flow of up to kLongestKeptBlock lines
 //   keeps each of its parts with the next, from its first line to its last,
 //   and the lines of each of its paragraphs together (the empty lines after
 //   a last paragraph of one line may go on); a longer block keeps its first

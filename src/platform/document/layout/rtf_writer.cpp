@@ -295,16 +295,11 @@ void WriteTable(std::string& out, const LaidOutTable& table, int left, int lastR
     }
 }
 
-// What is left out before a page or section break: paragraphs of nothing
-// but empty lines, the empty lines that end a paragraph, and the empty rows
-// that end a table without rules. In a word processor they would run onto a
-// page of their own. The rows of a table the layout leaves out (rows without
-// text on a page it gave up for a fresh one, or at the end) are left out
-// too.
+// The rows of each table written: those the layout places, but the rows
+// without text that end a table without rules before a page or section
+// break (in a word processor they would run onto a page of their own).
 struct BreakPadding {
-    std::set<int> emptyParagraphs;
-    std::set<int> trimmedParagraphs; // written without their closing line breaks
-    std::vector<int> lastRows;       // by table: the last row written
+    std::vector<int> lastRows; // by table: the last row written
 };
 
 // The last row of each table the layout places on a page.
@@ -325,12 +320,8 @@ bool AddPaddingAtFoot(const LaidOutDocument& doc, const LaidOutPage& page, Break
 {
     for (auto item = page.items.rbegin(); item != page.items.rend(); ++item) {
         if (const auto* line = std::get_if<PlacedLine>(&*item)) {
-            const WrittenParagraph& paragraph = doc.paragraphs.at(static_cast<std::size_t>(line->paragraph));
-            if (IsBlankText(paragraph.text)) {
-                padding.emptyParagraphs.insert(line->paragraph);
+            if (IsBlankText(line->text))
                 continue;
-            }
-            padding.trimmedParagraphs.insert(line->paragraph);
             return false;
         }
         const auto& slice = std::get<PlacedTableSlice>(*item);
@@ -423,14 +414,29 @@ std::string RtfWriter::toRtf(const LaidOutDocument& doc)
 
     // A paragraph ends with \par, or with \sect where a section ends after
     // it; a section that ends after a table ends right after its last row.
+    // The empty lines the layout places (each paragraph's own above its text
+    // aside) are written as room above what follows them, not as paragraphs
+    // of their own: above the next paragraph (\sbN), and before a table as a
+    // paragraph of one point with the room above it. At a break a word
+    // processor makes there, the room gives way as the layout's empty lines
+    // do at its own; it never fills a page of its own. Those before a page
+    // or section break, and those the layout leaves out, are not written.
     std::set<int> writtenParagraphs;
     std::set<int> writtenTables;
     bool paragraphOpen = false;
     bool breakBefore = false;
+    int room = 0;           // the empty lines since the last part written
+    bool roomKeeps = false; // ... of a paragraph that keeps with what follows
     auto endParagraph = [&] {
         if (paragraphOpen)
             out += "\\par\n";
         paragraphOpen = false;
+    };
+    auto roomAbove = [&room, &roomKeeps] {
+        const std::string words = room > 0 ? "\\sb" + std::to_string(room) : std::string();
+        room = 0;
+        roomKeeps = false;
+        return words;
     };
     for (std::size_t p = 0; p < doc.pages.size(); ++p) {
         const LaidOutPage& page = doc.pages[p];
@@ -441,40 +447,35 @@ std::string RtfWriter::toRtf(const LaidOutDocument& doc)
             paragraphOpen = false;
             out += SectionFormat(page, tables);
             breakBefore = false;
+            roomAbove();
         } else if (page.startedByCommand()) {
             breakBefore = true;
+            roomAbove();
         }
         for (const PageItem& item : page.items) {
             if (const auto* line = std::get_if<PlacedLine>(&item)) {
-                if (padding.emptyParagraphs.contains(line->paragraph) ||
-                    !writtenParagraphs.insert(line->paragraph).second)
-                    continue;
-                const WrittenParagraph& para = doc.paragraphs[static_cast<std::size_t>(line->paragraph)];
-                const PartKeep& keep = keeps.paragraphs[static_cast<std::size_t>(line->paragraph)];
-                auto startParagraph = [&](const PartKeep& marks) {
-                    endParagraph();
-                    out += std::string("\\pard\\plain") + WidowWord(marks) + "\\ql";
-                    if (breakBefore)
-                        out += "\\pagebb";
-                    breakBefore = false;
-                    out += KeepWords(marks) + LineSpacing(line->height) + CharacterFormat(tables, para.font);
-                    paragraphOpen = true;
-                };
-                const bool trimmed = padding.trimmedParagraphs.contains(line->paragraph);
-                const std::string text = trimmed ? WithoutClosingBreaks(para.text) : para.text;
-                const std::string lines = WithoutClosingBreaks(text);
-                startParagraph(keep);
-                if (lines.size() == text.size() || IsBlankText(lines)) {
-                    out += RtfEscape(text);
+                const auto k = static_cast<std::size_t>(line->paragraph);
+                const WrittenParagraph& para = doc.paragraphs[k];
+                const PartKeep& keep = keeps.paragraphs[k];
+                const bool written = writtenParagraphs.contains(line->paragraph);
+                if (IsBlankText(line->text)) {
+                    if (written || IsBlankText(para.text)) {
+                        room += line->height;
+                        roomKeeps = roomKeeps || keep.withNext;
+                    }
                     continue;
                 }
-                // The empty lines that close a paragraph make one of their
-                // own, which keeps with what follows as the paragraph does:
-                // where the paragraph ends a block they may go on without it.
-                out += RtfEscape(lines);
-                startParagraph(PartKeep{keep.together && keep.withNext, keep.withNext});
-                const std::string closing = text.substr(lines.size());
-                out += RtfEscape(closing.substr(closing.starts_with("\r\n") ? 2 : 1));
+                if (written)
+                    continue;
+                writtenParagraphs.insert(line->paragraph);
+                endParagraph();
+                out += std::string("\\pard\\plain") + WidowWord(keep) + "\\ql";
+                if (breakBefore)
+                    out += "\\pagebb";
+                breakBefore = false;
+                out += roomAbove() + KeepWords(keep) + LineSpacing(line->height) + CharacterFormat(tables, para.font);
+                out += RtfEscape(WithoutClosingBreaks(para.text));
+                paragraphOpen = true;
             } else {
                 const auto& slice = std::get<PlacedTableSlice>(item);
                 if (!writtenTables.insert(slice.table).second)
@@ -485,10 +486,13 @@ std::string RtfWriter::toRtf(const LaidOutDocument& doc)
                 if (lastRow == 0)
                     continue; // no row with text before a break
                 // A word processor takes rows that follow each other as one
-                // table and keeps no break before a row: the break stands
-                // before a paragraph of its own, one point high.
+                // table and keeps no break before a row: the break, and the
+                // room above the table, stand before a paragraph of their
+                // own, one point high.
                 if (breakBefore)
                     out += "\\pard\\plain\\pagebb\\fs2\\par\n";
+                else if (room > 0)
+                    out += std::string("\\pard\\plain") + (roomKeeps ? "\\keepn" : "") + roomAbove() + "\\fs2\\par\n";
                 WriteTable(out, table, slice.x - page.marginLeft, lastRow, tables,
                            keeps.rows[static_cast<std::size_t>(slice.table)]);
                 breakBefore = false;
