@@ -73,6 +73,11 @@ std::string WithSimulationExtension(const std::string& pathOrTitle)
     return WithSaveExtension(pathOrTitle, BareExtension());
 }
 
+std::filesystem::path CurrentSimulationFilePath(const Simulation& sim)
+{
+    return std::filesystem::path(sim.SimulationFolder) / WithSimulationExtension(sim.SimulationFileName);
+}
+
 std::string WithoutSimulationExtension(const std::string& title)
 {
     return EndsWithExtension(title) ? title.substr(0, title.size() - std::string(kSimulationExtension).size())
@@ -180,7 +185,7 @@ bool FileCommands::ResumeKeptSimulation(const std::filesystem::path& kept)
     if (!read.ok())
         return false;
     // The file on disk is what Save, Load, New and the exit compare with.
-    const std::filesystem::path own = std::filesystem::path(sim.SimulationFolder) / sim.SimulationFileName;
+    const std::filesystem::path own = CurrentSimulationFilePath(sim);
     SimulationFileRead onDisk = ReadSimulationFile(own, sim.Regional);
     savedBytes_.reset();
     if (onDisk.ok()) {
@@ -317,10 +322,7 @@ bool FileCommands::Save()
         forgetEndedSession();
         return true;
     }
-    const std::string title = EndsWithExtension(sim.SimulationFileName)
-                                  ? sim.SimulationFileName
-                                  : WithSimulationExtension(sim.SimulationFileName);
-    const std::string path = (std::filesystem::path(sim.SimulationFolder) / title).string();
+    const std::string path = CurrentSimulationFilePath(sim).string();
     if (!saveTo(path, sim.SimulationName).written())
         return false;
     RememberAsSaved();

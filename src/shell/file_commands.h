@@ -136,5 +136,7 @@ std::string RecentFileNotFoundText(const std::string& path);
 std::string WithSimulationExtension(const std::string& pathOrTitle);
 // The title without its ".zsim" ending, in any letter case.
 std::string WithoutSimulationExtension(const std::string& title);
+// The simulation's own file: its folder and its title, with ".zsim".
+std::filesystem::path CurrentSimulationFilePath(const Simulation& sim);
 
 } // namespace zorv

@@ -186,8 +186,6 @@ class MainWindow : public QMainWindow, public ShellServices, private ScreenHost 
     void showAbout();
     void selectTabAfterMove(const char* destination, ScreenKind kind, int tab, bool passEvents);
     bool saveOnExit();
-    // The current file's path, with its extension.
-    std::filesystem::path currentFilePath() const;
     bool writeExitFiles();
     bool writeSettingsAndDefaultSimulation();
     bool resumeEndedSession();

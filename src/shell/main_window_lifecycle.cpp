@@ -59,8 +59,7 @@ const char* const kDocumentSubfolders[] = {"", "Simulations", "Feed Libraries", 
 // Whether path names the simulation's current file.
 bool IsCurrentFile(const Simulation& sim, const std::filesystem::path& path)
 {
-    const std::filesystem::path current =
-        std::filesystem::path(sim.SimulationFolder) / sim.SimulationFileName;
+    const std::filesystem::path current = CurrentSimulationFilePath(sim);
     std::error_code unknown;
     return current.lexically_normal() == path.lexically_normal() ||
            std::filesystem::equivalent(current, path, unknown);
@@ -425,7 +424,7 @@ std::optional<std::string> MainWindow::keepForTheNextStart(KeptBy by)
         sim.SimulationFileName != kDefaultSimulationFileName && may != EndMayWrite::NotTheUsersFiles;
     const bool saved =
         ownFile && by == KeptBy::End && sim.AutoSaveOnExit &&
-        SaveAsItStands(sim, currentFilePath(), context_.dialogs, *this, sim.SimulationName).written();
+        SaveAsItStands(sim, CurrentSimulationFilePath(sim), context_.dialogs, *this, sim.SimulationName).written();
     if (ownFile && !saved && files_->DiffersFromSaved(written))
         ended_->Keep(sim);
     else
@@ -441,17 +440,11 @@ void MainWindow::endNow()
     emit mustEndNow();
 }
 
-std::filesystem::path MainWindow::currentFilePath() const
-{
-    const Simulation& sim = context_.sim;
-    return std::filesystem::path(sim.SimulationFolder) / WithSimulationExtension(sim.SimulationFileName);
-}
-
 // Saves the user's simulation on the way out; a save the user gave up or
 // that failed keeps the program open, so nothing is lost.
 bool MainWindow::saveOnExit()
 {
-    return SaveSimulationDataFile(context_.sim, currentFilePath(), context_.dialogs, *this).written();
+    return SaveSimulationDataFile(context_.sim, CurrentSimulationFilePath(context_.sim), context_.dialogs, *this).written();
 }
 
 } // namespace zorv
