@@ -27,6 +27,19 @@ namespace {
 using namespace program_user;
 using User = ProgramUser;
 
+// Users side by side, each with the herd of 120 cows that the settings
+// name.
+std::vector<std::unique_ptr<User>> UsersOfTheHerd(std::size_t count)
+{
+    std::vector<std::unique_ptr<User>> users;
+    for (std::size_t u = 0; u < count; ++u) {
+        users.push_back(std::make_unique<User>());
+        WriteHerd(users.back()->herd(), 120);
+        users.back()->settingsNaming(users.back()->herd());
+    }
+    return users;
+}
+
 bool Ended(QProcess& program)
 {
     return QTest::qWaitFor([&] { return program.state() == QProcess::NotRunning; }, 30000);
@@ -43,15 +56,11 @@ bool Ended(QProcess& program)
 TEST(KeptWorkProcessTest, TwoInstancesEndedTogetherEachKeepTheirWork)
 {
     const int gaps[] = {0, 10, 20};
-    std::vector<std::unique_ptr<User>> users;
+    const std::vector<std::unique_ptr<User>> users = UsersOfTheHerd(std::size(gaps));
     std::vector<std::unique_ptr<QProcess>> programs;
-    for (std::size_t u = 0; u < std::size(gaps); ++u) {
-        users.push_back(std::make_unique<User>());
-        User& user = *users.back();
-        WriteHerd(user.herd(), 120);
-        user.settingsNaming(user.herd());
-        user.keptFor(user.herd(), 133);
-        programs.push_back(user.start({}));
+    for (const auto& user : users) {
+        user->keptFor(user->herd(), 133);
+        programs.push_back(user->start({}));
     }
     // The first instances have resumed the 133: the second ones resume 140.
     for (const auto& user : users) {
@@ -106,15 +115,11 @@ TEST(KeptWorkProcessTest, TwoInstancesEndedTogetherEachKeepTheirWork)
 TEST(KeptWorkProcessTest, AnEndCutShortLosesNothing)
 {
     constexpr int kUsers = 16;
-    std::vector<std::unique_ptr<User>> users;
+    const std::vector<std::unique_ptr<User>> users = UsersOfTheHerd(kUsers);
     std::vector<std::unique_ptr<QProcess>> programs;
-    for (int u = 0; u < kUsers; ++u) {
-        users.push_back(std::make_unique<User>());
-        User& user = *users.back();
-        WriteHerd(user.herd(), 120);
-        user.settingsNaming(user.herd());
-        user.keptFor(user.herd(), 133);
-        programs.push_back(user.start({}));
+    for (const auto& user : users) {
+        user->keptFor(user->herd(), 133);
+        programs.push_back(user->start({}));
     }
     for (const auto& user : users)
         ASSERT_TRUE(QTest::qWaitFor([&] { return user->startsOver() >= 1; }, kStartMs)) << "not started";
@@ -153,13 +158,8 @@ TEST(KeptWorkProcessTest, AnEndCutShortLosesNothing)
 TEST(KeptWorkProcessTest, TwoStartedAtOnceFindEachOther)
 {
     constexpr int kPairs = 5;
-    std::vector<std::unique_ptr<User>> users;
+    const std::vector<std::unique_ptr<User>> users = UsersOfTheHerd(kPairs);
     std::vector<std::unique_ptr<QProcess>> programs;
-    for (int u = 0; u < kPairs; ++u) {
-        users.push_back(std::make_unique<User>());
-        users.back()->settingsNaming(users.back()->herd());
-        WriteHerd(users.back()->herd(), 120);
-    }
     for (const auto& user : users) {
         const QString runtime = QDir(user->root.path()).filePath(QStringLiteral("runtime"));
         programs.push_back(user->start({}, runtime));
