@@ -344,7 +344,7 @@ private:
         if (choice.cost != 0 && !printsAbove_)
             choice = emptyLinesGiveWay(top, y, choice);
         else if (choice.cost == 0)
-            choice = emptyLinesGiveWayToATable(top, y, choice);
+            choice = emptyLinesGiveWayToClosingLines(top, y, emptyLinesGiveWayToATable(top, y, choice));
         // A break between two paragraphs of a block where the page is full
         // falls right after the first: the empty lines between go on with
         // the second. (Where lines go on though they fit, to carry as many
@@ -448,6 +448,32 @@ private:
             if (fill(top, y) > last)
                 return cheapest(top, fill(top, y));
         }
+        dropped_ = before;
+        return choice;
+    }
+
+    // A table with rules ending on this page, its closing lines going on to
+    // the next: the empty lines between them give way where the closing
+    // lines then fit below the table.
+    Choice emptyLinesGiveWayToClosingLines(std::size_t top, int y, Choice choice)
+    {
+        const std::size_t rows = printedBefore(choice.gap);
+        const std::size_t closing = printedFrom(choice.gap);
+        if (rows == kNone || closing == kNone || at(rows).ruled < 0)
+            return choice;
+        const RunTable& table = tables_[static_cast<std::size_t>(at(rows).ruled)];
+        if (at(rows).lastRow != table.rows || at(closing).block < 0 || at(closing).block != table.closing)
+            return choice;
+        std::size_t last = closing;
+        for (std::size_t k = closing; k < pieces_.size() && at(k).block == table.closing; ++k)
+            if (printing(k))
+                last = k;
+        const std::vector<char> before = dropped_;
+        for (std::size_t k = rows + 1; k < closing; ++k)
+            if (at(k).kind == FlowPiece::Kind::Line && !at(k).prints())
+                dropped_[k] = 1;
+        if (fill(top, y) > last)
+            return cheapest(top, fill(top, y));
         dropped_ = before;
         return choice;
     }

@@ -103,7 +103,8 @@ struct RunPlacement {
 // a page where nothing prints above the run give way where that makes a
 // break cheaper, and the empty lines right above a table with rules kept
 // whole, with no heading going with it, give way where the table then
-// stays on its page.
+// stays on its page, and those between a table and its closing lines
+// where the closing lines then stay on the page of its last rows.
 RunPlacement ChooseBreaks(const std::vector<FlowPiece>& pieces, const std::vector<RunTable>& tables,
                           const RunFrame& frame);
 
