@@ -23,20 +23,25 @@
 // never while a command changes the current file (the file Save As has
 // saved away from, the file New saved the simulation into, the file being
 // opened). A session manager's request writes the settings, the default
-// simulation and, for changes the herd's file lacks, the resume record; the
-// herd's file is not written, and the logout's end writes nothing more.
+// simulation and, for changes the herd's file lacks, the kept copy with its
+// record, never the herd's file; at a logout the die then writes what any
+// end writes, the herd's file included. What a file holds is the whole
+// simulation (every group, feed and mix), and the settings written say that
+// auto-save is on.
 //
 // The herd is the dairy sample, auto-save on, with the Lactating Cows' count
 // typed 133 in the Edit Inputs window and stored with its Return (120 on
 // disk). Twins is the sample with its dry cows named "Lactating Cows" too:
 // loading it tells "Duplicate Animal Group Name". Bad.zsim is no simulation.
 #include "app/dairy_herd_fixture.h"
+#include "common/recording_main_window.h"
 #include "common/shown_state.h"
 #include "common/widget_test_support.h"
 #include "core/animal_group_file.h"
 #include "core/data_file_names.h"
 #include "core/error_routine.h"
 #include "core/program_info.h"
+#include "core/settings_file.h"
 #include "core/simulation_file.h"
 #include "platform/grid/grid.h"
 #include "platform/lp/lp_solver.h"
@@ -374,17 +379,21 @@ class CommandEndTest : public DairyHerdTest, public ::testing::WithParamInterfac
         endedWhileOpen = standsOpen(title, [](CommandEndTest& t) { t.endComes(); });
     }
 
-    // The lactating cows' count, ration and total dry matter fed in a
-    // simulation, or what it lacks.
+    // Everything a simulation holds (every group, feed and mix, its
+    // comments and switches: what a save writes of it, under no name), or
+    // what it lacks.
     static std::string Held(const Simulation& s)
     {
-        const AnimalGroupPtr* cows = s.AnimalGroupsCollection.find(kLactating);
-        if (cows == nullptr)
+        if (s.AnimalGroupsCollection.find(kLactating) == nullptr)
             return "(no lactating cows)";
-        std::string text = std::to_string((*cows)->NumberInGroup);
-        for (const FeedPtr& feed : s.FeedsCollection)
-            text += " " + std::to_string((*cows)->QtyFed.at(feed->FeedName));
-        return text + " total " + std::to_string((*cows)->TotalDMFed);
+        std::string bytes = SimulationFileBytes(s).value_or("(no save can write it)");
+        // The third line is the name the file was saved under.
+        const std::size_t first = bytes.find("\r\n");
+        const std::size_t second = first == std::string::npos ? first : bytes.find("\r\n", first + 2);
+        const std::size_t third = second == std::string::npos ? second : bytes.find("\r\n", second + 2);
+        if (third != std::string::npos)
+            bytes.erase(second + 2, third - second - 2);
+        return bytes;
     }
     static std::string HeldIn(const std::string& path)
     {
@@ -393,16 +402,36 @@ class CommandEndTest : public DairyHerdTest, public ::testing::WithParamInterfac
         Simulation read;
         return LoadSimulationFile(read, path).loaded ? Held(read) : "(unreadable)";
     }
+    // The lactating cows' count in a file, or what the file lacks.
     static std::string CountIn(const std::string& path)
     {
-        const std::string held = HeldIn(path);
-        return held.substr(0, held.find(' '));
+        if (!QFile::exists(QString::fromStdString(path)))
+            return "absent";
+        Simulation read;
+        if (!LoadSimulationFile(read, path).loaded)
+            return "(unreadable)";
+        const AnimalGroupPtr* cows = read.AnimalGroupsCollection.find(kLactating);
+        return cows != nullptr ? std::to_string((*cows)->NumberInGroup) : "(no lactating cows)";
     }
     // What a file of the simulation holds: its numbers are written to
     // seven figures.
     static std::string ThroughAFile(const Simulation& s, const std::string& path)
     {
         return SaveSimulationFile(s, path).written() ? HeldIn(path) : "(not saved)";
+    }
+    // Whether a settings file has auto-save on: "True", "False", or what it
+    // lacks.
+    static std::string AutoSaveIn(const std::string& appDataFolder)
+    {
+        Simulation read;
+        read.AppDataFolder = appDataFolder;
+        ScriptedDialogs quiet;
+        RecordingMainWindow window;
+        if (!std::filesystem::exists(SettingsFilePath(appDataFolder)))
+            return "absent";
+        if (!LoadDefaultDataFile(read, quiet, window))
+            return "(unreadable)";
+        return read.AutoSaveOnExit ? "True" : "False";
     }
     bool recordKept() const
     {
@@ -428,6 +457,7 @@ class CommandEndTest : public DairyHerdTest, public ::testing::WithParamInterfac
         defaultCount = CountIn(DefaultSimulationFilePath(sim.AppDataFolder).string());
         settingsWritten = QFile::exists(QString::fromStdString(SettingsFilePath(sim.AppDataFolder).string()));
         recordAtTheEnd = recordKept();
+        autoSaveInTheSettings = AutoSaveIn(sim.AppDataFolder);
         if (const char* name = GetParam().moment.otherFile) {
             other = std::string(name) == "Twins.zsim"
                         ? (FileContents(filePath(name)) == twinsBefore ? "unchanged" : "written")
@@ -476,6 +506,7 @@ class CommandEndTest : public DairyHerdTest, public ::testing::WithParamInterfac
     bool herdUnchanged = false;
     bool settingsWritten = false;
     bool recordAtTheEnd = false;
+    std::string autoSaveInTheSettings;
     std::string defaultSimulationAtTheRequest, defaultCountAtTheRequest;
     QByteArray herdAtTheRequest;
     bool recordAtTheRequest = false;
@@ -828,15 +859,16 @@ TEST_P(CommandEndTest, TheProgramEndsAtOnceWithoutAQuestion)
     EXPECT_TRUE(settingsWritten);
     EXPECT_EQ(actual(m.defaultSimulation, defaultSimulation, defaultCount), expected(m.defaultSimulation));
     if (end == End::Logout) {
-        // The request wrote what is kept; the end after it writes nothing.
+        // The request kept the work as a checkpoint does; the die then
+        // writes what any end writes.
         EXPECT_EQ(actual(m.defaultSimulation, defaultSimulationAtTheRequest, defaultCountAtTheRequest),
                   expected(m.defaultSimulation));
-        EXPECT_TRUE(herdUnchanged) << "the logout wrote the herd's file";
-        EXPECT_EQ(recordAtTheEnd, std::string(m.herd) != "120") << "the resume record";
-    } else {
-        EXPECT_EQ(actual(m.herd, herd, herdCount), expected(m.herd));
-        EXPECT_FALSE(recordAtTheEnd) << "auto-save is on";
+        EXPECT_TRUE(herdAtTheRequest == herdBefore) << "the request wrote the herd's file";
+        EXPECT_EQ(recordAtTheRequest, std::string(m.herd) != "120") << "the kept copy's record";
     }
+    EXPECT_EQ(actual(m.herd, herd, herdCount), expected(m.herd));
+    EXPECT_FALSE(recordAtTheEnd) << "auto-save is on";
+    EXPECT_EQ(autoSaveInTheSettings, "True") << "the settings written";
     if (m.otherFile != nullptr) {
         EXPECT_EQ(other, m.other) << m.otherFile;
     }
