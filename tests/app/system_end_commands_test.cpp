@@ -74,6 +74,7 @@
 #include <QFile>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTimer>
@@ -1129,5 +1130,172 @@ INSTANTIATE_TEST_SUITE_P(Places, TypedAtACheckpoint, ::testing::ValuesIn(TypedCa
                          });
 
 } // namespace typed_at_a_checkpoint
+
+// --- Ends after a session save ---
+//
+// Whatever a session save wrote before, every end writes what an end
+// writes: the settings, the default simulation, the herd's file with
+// auto-save on (it is, as a first start sets it), the kept copy where the
+// herd's file lacks the changes. The ends are SIGTERM and a logout (the
+// request, then the die's Quit).
+namespace ends_after_a_session_save {
+
+class EndAfterASave : public DairyHerdTest {
+  public:
+    using ShellTest::dialogs;
+    using ShellTest::sim;
+    using ShellTest::store;
+    using ShellTest::window;
+
+    void SetUp() override
+    {
+        startOnDairyHerd();
+        ASSERT_TRUE(sim.AutoSaveOnExit);
+        systemEnd = std::make_unique<SystemEnd>(*window);
+        ended = std::make_unique<QSignalSpy>(window.get(), &MainWindow::mustEndNow);
+    }
+    EditInputsWindow& editInputs()
+    {
+        if (window->editInputsWindow() == nullptr)
+            window->action(QStringLiteral("mnuEditSimulation"))->trigger();
+        auto* edit = qobject_cast<EditInputsWindow*>(window->editInputsWindow());
+        EXPECT_NE(edit, nullptr);
+        EXPECT_TRUE(ShowActive(*edit));
+        return *edit;
+    }
+    // The lactating cows' count typed in the Edit Inputs window, with Enter
+    // or left open.
+    void countTyped(const char* count, bool enter)
+    {
+        Grid& grid = editInputs().groupGrid();
+        grid.setCurrentCell(kLactatingRow, inputs::kNumberInGroup);
+        grid.setFocus();
+        Type(QString::fromLatin1(count));
+        if (enter)
+            Press(Qt::Key_Return);
+    }
+    void checkpoint() { window->SaveSession(); }
+    bool save()
+    {
+        ShowActive(*window);
+        return window->files().Save();
+    }
+    void terminate()
+    {
+        std::raise(SIGTERM);
+        ASSERT_TRUE(ended->wait(5000)) << "the program did not end";
+    }
+    void logout()
+    {
+        checkpoint();
+        QEvent quit(QEvent::Quit);
+        QCoreApplication::sendEvent(QCoreApplication::instance(), &quit);
+        ASSERT_EQ(ended->count(), 1) << "the program did not end";
+    }
+    std::string herd() const { return CommandEndTest::CountIn(herdFile.toStdString()); }
+    bool keeps() const { return store.childGroups().contains(QString::fromLatin1(kEndedSessionSettings)); }
+    // The program started again on the same folders and settings.
+    NextStart& startAgain()
+    {
+        next = std::make_unique<NextStart>(*this);
+        dialogs.askAgain();
+        EXPECT_TRUE(next->window->Load(Quiet()));
+        return *next;
+    }
+
+    std::unique_ptr<SystemEnd> systemEnd;
+    std::unique_ptr<QSignalSpy> ended;
+    std::unique_ptr<NextStart> next;
+};
+
+// 133 typed, a checkpoint, Save; 140 with Enter, Save; 133 with Enter, and
+// SIGTERM: the herd's file gets the 133, as the simulation's bytes equal
+// what the checkpoint wrote.
+TEST_F(EndAfterASave, AnEndWritesTheSimulationTheCheckpointWroteBefore)
+{
+    countTyped("133", false);
+    checkpoint();
+    ASSERT_TRUE(save());
+    countTyped("140", true);
+    ASSERT_TRUE(save());
+    ASSERT_EQ(herd(), "140");
+    countTyped("133", true);
+    ASSERT_NO_FATAL_FAILURE(terminate());
+    EXPECT_EQ(herd(), "133");
+    EXPECT_FALSE(keeps());
+}
+
+// A comment typed; Load answered No to its question; a checkpoint while the
+// Load dialog is open; the dialog cancelled (Esc), and a logout: the
+// comment is the simulation's still, and the logout saves it.
+TEST_F(EndAfterASave, ALogoutAfterACheckpointInAGivenUpLoadKeepsTheSimulation)
+{
+    auto* comments = window->ScreenOf(ScreenKind::Parameters).findChild<QPlainTextEdit*>(QStringLiteral("txtComments"));
+    ASSERT_NE(comments, nullptr);
+    comments->setFocus();
+    Type(QStringLiteral("Checked in spring"));
+    dialogs.answerMessage(Answer::No);
+    dialogs.answerOpen(std::nullopt);
+    dialogs.whileOpen = [this](const ScriptedDialogs::Asked& asked) {
+        if (asked.kind == ScriptedDialogs::Asked::Kind::OpenFile)
+            checkpoint();
+    };
+    window->action(QStringLiteral("mnuLoadSimulation"))->trigger();
+    dialogs.whileOpen = nullptr;
+    ASSERT_NO_FATAL_FAILURE(logout());
+    Simulation saved;
+    ASSERT_TRUE(LoadSimulationFile(saved, herdFile.toStdString()).loaded);
+    EXPECT_NE(saved.SimulationComments.find("Checked in spring"), std::string::npos) << saved.SimulationComments;
+}
+
+// A change, a checkpoint, Save, a checkpoint, auto-save unticked, SIGTERM:
+// the settings the end writes have it unticked.
+TEST_F(EndAfterASave, AnEndAfterACheckpointWritesTheSettings)
+{
+    countTyped("133", true);
+    checkpoint();
+    ASSERT_TRUE(save());
+    checkpoint();
+    ShowActive(*window);
+    window->action(QStringLiteral("mnuAutoSave"))->trigger();
+    ASSERT_FALSE(sim.AutoSaveOnExit);
+    ASSERT_NO_FATAL_FAILURE(terminate());
+    EXPECT_EQ(CommandEndTest::AutoSaveIn(sim.AppDataFolder), "False");
+    EXPECT_FALSE(startAgain().sim.AutoSaveOnExit);
+}
+
+// A checkpoint, Save As into another folder under the same name, SIGTERM:
+// the next start opens the file in the other folder.
+TEST_F(EndAfterASave, AnEndAfterACheckpointNamesTheFileSavedAs)
+{
+    countTyped("133", true);
+    checkpoint();
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("other")));
+    const std::string other = folder.filePath(QStringLiteral("other/Dairy Herd.zsim")).toStdString();
+    dialogs.answerSave(other);
+    ShowActive(*window);
+    window->files().SaveAs();
+    ASSERT_EQ(CommandEndTest::CountIn(other), "133");
+    ASSERT_NO_FATAL_FAILURE(terminate());
+    const NextStart& again = startAgain();
+    EXPECT_EQ(again.sim.SimulationFolder, folder.filePath(QStringLiteral("other")).toStdString() + "/");
+    EXPECT_EQ(again.sim.SimulationFileName, "Dairy Herd.zsim");
+}
+
+// A logout whose auto-save fails (a folder stands where the herd's file
+// was): the changes are kept in a copy, and the next start resumes them.
+TEST_F(EndAfterASave, ALogoutWhoseAutoSaveFailsKeepsTheCopy)
+{
+    countTyped("133", true);
+    ASSERT_TRUE(QFile::remove(herdFile));
+    ASSERT_TRUE(QDir().mkdir(herdFile));
+    ASSERT_NO_FATAL_FAILURE(logout());
+    EXPECT_TRUE(keeps());
+    ASSERT_TRUE(QDir().rmdir(herdFile));
+    const NextStart& again = startAgain();
+    EXPECT_EQ(again.sim.AnimalGroupsCollection.at(kLactating)->NumberInGroup, 133);
+}
+
+} // namespace ends_after_a_session_save
 } // namespace
 } // namespace zorv::testing::system_end_commands
