@@ -1,5 +1,6 @@
 #include "shell/ended_sessions.h"
 
+#include "core/atomic_file.h"
 #include "core/data_file_names.h"
 #include "core/simulation_file.h"
 #include "core/utf8.h"
@@ -83,7 +84,9 @@ struct EndedSessions::Record {
 std::string KeptCopyName(const std::string& title, const std::string& key)
 {
     const std::string tail = kCopyMark + key + ")" + kSimulationExtension;
-    const std::size_t room = tail.size() < kLongestFileName ? kLongestFileName - tail.size() : 0;
+    // Its save writes a temporary file of a longer name first.
+    const std::size_t longest = kLongestFileName - kTemporaryNameExtra;
+    const std::size_t room = tail.size() < longest ? longest - tail.size() : 0;
     return Utf8Prefix(title, room) + tail;
 }
 

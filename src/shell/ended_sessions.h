@@ -133,8 +133,9 @@ class EndedSessions {
     StepWatch watch_;
 };
 
-// "<title> (ended <key>).zsim", the title shortened where the whole would
-// not fit a file name of the system's (255 bytes), on a character boundary.
+// "<title> (ended <key>).zsim", the title shortened where the whole, with
+// the temporary name its save writes first, would not fit a file name of the
+// system's (255 bytes), on a character boundary.
 std::string KeptCopyName(const std::string& title, const std::string& key);
 
 inline constexpr const char* kKeptChangesTitle = "Kept Changes";
