@@ -11,7 +11,7 @@
 #include "shell/event_handler.h"
 #include "shell/frames_side_by_side.h"
 #include "shell/shell_services.h"
-#include "shell/typed_work_controls.h"
+#include "shell/command_binder.h"
 #include "shell/widget_twips.h"
 
 #include <QAbstractButton>

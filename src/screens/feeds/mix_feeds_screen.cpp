@@ -8,7 +8,7 @@
 #include "screens/feeds/screen_controls.h"
 #include "shell/event_handler.h"
 #include "shell/shell_services.h"
-#include "shell/typed_work_controls.h"
+#include "shell/command_binder.h"
 #include "shell/widget_twips.h"
 
 #include <QAbstractButton>

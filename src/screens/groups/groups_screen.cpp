@@ -11,7 +11,7 @@
 #include "shell/model_call.h"
 #include "shell/report_output.h"
 #include "shell/shell_services.h"
-#include "shell/typed_work_controls.h"
+#include "shell/command_binder.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -11,7 +11,7 @@
 #include "screens/reports/stored_printer_view.h"
 #include "shell/event_handler.h"
 #include "shell/model_call.h"
-#include "shell/typed_work_controls.h"
+#include "shell/command_binder.h"
 
 #include <QComboBox>
 #include <QEvent>

@@ -8,7 +8,7 @@
 #include "shell/main_window.h"
 #include "shell/model_call.h"
 #include "shell/shell_services.h"
-#include "shell/typed_work_controls.h"
+#include "shell/command_binder.h"
 #include "shell/widget_twips.h"
 #include "shell/window_geometry.h"
 
