@@ -72,6 +72,11 @@ void RunUnconfirmed(const ControlSite& site, const char* procedure, const std::f
 
 } // namespace binder
 
+ControlSite PlainSite(QObject& receiver, ShellServices& shell)
+{
+    return {&receiver, shell, [](const char*, const std::function<void()>& body) { body(); }};
+}
+
 bool IsBound(const QObject& control)
 {
     return control.property(kBoundProperty).toBool();

@@ -52,6 +52,9 @@ struct ControlSite {
     ControlHandler handle;
 };
 
+// A window whose handlers trap their own errors: they run as they are.
+ControlSite PlainSite(QObject& receiver, ShellServices& shell);
+
 // Whether the binder bound the control to its command.
 bool IsBound(const QObject& control);
 

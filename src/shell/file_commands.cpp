@@ -280,9 +280,12 @@ void FileCommands::NewSimulation()
         // The current simulation is replaced only once it is safe on disk.
         if (!saveTo(WithSimulationExtension(chosen), sim.SimulationName).written())
             return;
+        // The file written holds the simulation from here on, before the
+        // message: the settings an end writes meanwhile name it, and the end
+        // leaves it, and the file the simulation came from, as they are.
+        takeFileOf(chosen);
         command.leaveUsersFiles();
         context_.dialogs.inform(kCurrentSavedText, kCurrentSavedTitle, MessageIcon::Information);
-        takeFileOf(chosen);
     }
     command.leaveUsersFiles();
     CreateDefaultSimulation(sim, shell_);
@@ -356,14 +359,15 @@ void FileCommands::SaveAs()
     }
     if (!written)
         return;
-    command.leaveUsersFiles();
-    context_.dialogs.inform(kSimulationSavedText, kSimulationSavedTitle, MessageIcon::Information);
+    // The file written is the user's from here on, before its message: the
+    // settings an end writes meanwhile name it, and the recent files list it.
     takeFileOf(chosen);
     showCaption();
     recent_.UpdateFileMenu(path);
-    shell_.SetUpTree();
     RememberAsSaved();
     forgetEndedSession();
+    context_.dialogs.inform(kSimulationSavedText, kSimulationSavedTitle, MessageIcon::Information);
+    shell_.SetUpTree();
 }
 
 void FileCommands::SetAutoSave(bool on)

@@ -33,6 +33,7 @@ namespace zorv {
 
 class FileCommands;
 class ParametersScreen;
+struct ControlSite;
 class ProgramStatusBar;
 class RecentFilesMenu;
 class UpdateCheck;
@@ -179,6 +180,8 @@ class MainWindow : public QMainWindow, public ShellServices, private ScreenHost 
     void createToolbar();
     QAction* addMenuItem(QMenu* menu, const char* objectName, const QString& caption, const char* procedure,
                          std::function<void()> handler, const QKeySequence& shortcut = {});
+    // Where the menus' and the toolbar's items are bound to their commands.
+    ControlSite controls();
     void coverScreen();
     void restorePlacement();
     void createDataFolders();

@@ -64,10 +64,18 @@ const Exemption kExemptions[] = {
     {"frmAddFeed", "cmdCancel", "closes the browser inside the Add Feed(s) command"},
     {"frmReportText", "cmdContinue", "closes the dialog inside the report's command"},
     {"frmAbout", "cmdOK", "closes the box inside the About command"},
-    // The bare page of the summary results takes a drag of its own list
-    // back without a drop, so that a drag let go beside the targets does
-    // nothing.
+    // The Options screen and its summary results' bare page take a drag of
+    // the page's own list back without a drop, so that a drag let go beside
+    // the targets does nothing.
     {"frmZORV", "tabSummaryResults", "nothing is dropped on the bare page"},
+    {"frmZORV", "frmOptions", "nothing is dropped on the bare screen"},
+    // The report preview's page and zoom controls move and scale the pages
+    // shown.
+    {"frmZORV", "cmdFirstPage", "shows the preview's first page"},
+    {"frmZORV", "cmdPreviousPage", "shows the preview's page before"},
+    {"frmZORV", "cmdNextPage", "shows the preview's next page"},
+    {"frmZORV", "cmdLastPage", "shows the preview's last page"},
+    {"frmZORV", "cboPreviewZoom", "scales the preview's pages"},
 };
 
 bool Exempt(const QWidget& window, const QObject& control)
@@ -165,8 +173,9 @@ const QObject* WindowOf(const QObject* object)
     return nullptr;
 }
 
-// The controls of a window that start a command without the binder.
-std::vector<std::string> Unbound(QWidget& window)
+// The controls of a window that start a command without the binder;
+// walked counts those that start one.
+std::vector<std::string> Unbound(QWidget& window, int& walked)
 {
     std::vector<std::string> unbound;
     const std::string where = window.objectName().toStdString() + ": ";
@@ -176,12 +185,14 @@ std::vector<std::string> Unbound(QWidget& window)
         if (WindowOf(action) != &window || action->isSeparator() || action->menu() != nullptr ||
             action->associatedObjects().isEmpty())
             continue;
+        ++walked;
         if (!IsBound(*action) && !Exempt(window, *action))
             unbound.push_back(where + NameOf(*action));
     }
     for (QWidget* widget : window.findChildren<QWidget*>()) {
         if (WindowOf(widget) != &window || PartOfAControl(*widget, window) || !StartsACommand(*widget))
             continue;
+        ++walked;
         if (!IsBound(*widget) && !Exempt(window, *widget))
             unbound.push_back(where + NameOf(*widget));
     }
@@ -210,8 +221,8 @@ TEST_F(CommandControls, EveryControlThatStartsACommandGoesThroughTheBinder)
     dialogs.push_back(std::make_unique<CreateFeedDialog>(context, *window, window.get()));
     dialogs.push_back(
         std::make_unique<FeedLibraryBrowser>(context, *window, FeedImportTarget::FeedsCollection(), window.get()));
-    dialogs.push_back(std::make_unique<ReportTextDialog>(context, window.get()));
-    dialogs.push_back(std::make_unique<AboutBox>(context, [](QWidget*) {}, window.get()));
+    dialogs.push_back(std::make_unique<ReportTextDialog>(context, *window, window.get()));
+    dialogs.push_back(std::make_unique<AboutBox>(context, *window, [](QWidget*) {}, window.get()));
     dialogs.push_back(std::make_unique<WebUpdateWindow>(
         context, *window,
         WebUpdateParameters{QUrl(QStringLiteral("https://localhost:9")), QStringLiteral("/download/zorv_setup.zip"),
@@ -219,14 +230,18 @@ TEST_F(CommandControls, EveryControlThatStartsACommandGoesThroughTheBinder)
         false, window.get()));
     SplashScreen splash(QStringLiteral("About"));
 
-    std::vector<std::string> unbound = Unbound(*window);
+    int walked = 0;
+    std::vector<std::string> unbound = Unbound(*window, walked);
     std::vector<QWidget*> others{window->editInputsWindow(), &splash};
     for (const auto& dialog : dialogs)
         others.push_back(dialog.get());
     for (QWidget* other : others) {
-        for (std::string& name : Unbound(*other))
+        for (std::string& name : Unbound(*other, walked))
             unbound.push_back(std::move(name));
     }
+    // Every menu item and toolbar button, every screen's and window's
+    // controls (245): the 191 this walk first found unbound among them.
+    EXPECT_GT(walked, 200);
     std::string list;
     for (const std::string& name : unbound)
         list += "\n  " + name;

@@ -16,7 +16,8 @@
 //   save, a file that cannot be read, a run that found nothing, a search
 //   cancelled, long work);
 // - "result": what the command made of it, where it has finished its change
-//   (the ration found, while its messages are open);
+//   (the ration found, while its messages are open), as memory held it when
+//   the end came;
 // - a count of lactating cows: the herd's file as it was on disk (120), or
 //   another simulation (the file being loaded, the new simulation).
 // A simulation is named by every group: its name, count, ration, total
@@ -228,7 +229,9 @@ class CommandEndTest : public DairyHerdTest, public ::testing::WithParamInterfac
     void toOptimizer(const std::string& group)
     {
         sim.CurrentGroupName = group;
-        ASSERT_EQ(window->MoveTo("Optimizer"), "OK");
+        // Nothing to move for where the Optimizer is shown already.
+        const std::string moved = window->MoveTo("Optimizer");
+        ASSERT_TRUE(moved == "OK" || (moved.empty() && sim.OnOptimizerScreen)) << moved;
         QTest::qWait(10);
     }
     static void click(QWidget& screen, const char* name)
@@ -337,6 +340,8 @@ class CommandEndTest : public DairyHerdTest, public ::testing::WithParamInterfac
     static void signalHandled() { QCoreApplication::processEvents(); }
     void endComes()
     {
+        // What the command has made of the simulation by now.
+        result = ThroughAFile(sim, filePath("result.zsim"), GetParam().moment.typed);
         triggered = true;
         askedBefore = dialogs.asked.size();
         workingAtTheEnd = window->IsWorking();
@@ -837,6 +842,10 @@ void ShortSearchFailingOnTheHay(CommandEndTest& t)
         Press(Qt::Key_Return);
     }
     ShortSearch(t);
+    // The ration found, without the hay.
+    const AnimalGroupClass& cows = *t.sim.AnimalGroupsCollection.at(kLactating);
+    EXPECT_GE(cows.QtyFed.at("Corn silage, typical"), 15);
+    EXPECT_EQ(cows.QtyFed.at("Cool season grass hay, mid-mtr"), 0);
 }
 
 // The short search finds its ration; Reset puts the ration of the tab's
@@ -1038,8 +1047,6 @@ TEST_P(CommandEndTest, TheProgramEndsAtOnceWithoutAQuestion)
     ASSERT_TRUE(triggered) << "the command never reached the moment; asked: " << AskedTitles();
     if (endsTheProgram() && ended->count() == 0)
         ended->wait(kOpenMs);
-    // What the command left once it has run to its end.
-    result = ThroughAFile(sim, filePath("result.zsim"), m.typed);
 
     if (!endsTheProgram()) {
         // A checkpoint: the program runs on, the dialog answered as before.

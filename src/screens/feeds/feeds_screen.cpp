@@ -141,6 +141,7 @@ void FeedsScreen::connectHandlers()
                        [this] { RemoveFeedFromLibrary(); });
     ConnectCommand(controls, *moveUp_, "cmdMoveUp_Click", CommandKind::Move, [this] { MoveFeed(true); });
     ConnectCommand(controls, *moveDown_, "cmdMoveDown_Click", CommandKind::Move, [this] { MoveFeed(false); });
+    ConnectGrid(controls, *grid_);
     const HandlerSite site{this, context_.errorTrap, kModule};
     ConnectGridEdits(site, *grid_, "grdFeedData",
                      {

@@ -61,6 +61,7 @@ RationTab::RationTab(ShellContext& context, ShellServices& shell, NumberBoxes& b
                                    RunHandler(context_.errorTrap, kModule, procedure, body);
                                }};
     ConnectCommand(controls, *compute_, "cmdCompute_Click", CommandKind::Move, [this] { runComputations(); });
+    ConnectGrid(controls, *grid_);
 }
 
 RationTab::~RationTab() = default;
