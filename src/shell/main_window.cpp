@@ -111,6 +111,9 @@ Screen& MainWindow::createScreen(ScreenKind kind)
 
 void MainWindow::SetStatusBar(const std::string& location, const std::string& status)
 {
+    // What is kept without the user's asking shows nowhere.
+    if (keepingQuietly_ > 0)
+        return;
     const std::string shownLocation =
         location.empty() ? CurrentLocation(context_.sim, groupsTab())
                          : location;

@@ -190,12 +190,14 @@ class MainWindow : public QMainWindow, public ShellServices, private ScreenHost 
     void selectTabAfterMove(const char* destination, ScreenKind kind, int tab, bool passEvents);
     bool saveOnExit();
     bool writeExitFiles();
-    bool writeSettingsAndDefaultSimulation();
+    bool writeSettingsAndDefaultSimulation(Simulation& sim);
     bool resumeEndedSession();
     bool writeWithoutQuestions();
     // Who keeps the simulation for the next start (keepForTheNextStart).
     enum class KeptBy { End, SessionSave };
     std::optional<std::string> keepForTheNextStart(KeptBy by);
+    std::unique_ptr<Simulation> simulationToKeep();
+    void writeTypedWork(Simulation& sim);
     void endNow();
     // Ends what is being typed on the screen shown and, with editInputsToo,
     // stores the Edit Inputs window's edits (ConfirmTypedWork).
@@ -248,6 +250,9 @@ class MainWindow : public QMainWindow, public ShellServices, private ScreenHost 
     // What the last session save wrote of the simulation: an end writes
     // nothing while the simulation is still that.
     std::optional<std::string> sessionSaved_;
+    // The depth of the writes a session save (and the copy kept as the work
+    // changes) makes: they show nothing, not even in the status bar.
+    int keepingQuietly_ = 0;
     // The commands open now.
     std::unique_ptr<CommandScopes> commands_;
     // The work lock: its depth, the work's Cancel, the controls it disabled

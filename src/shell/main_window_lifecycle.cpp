@@ -3,6 +3,7 @@
 #include "core/program_version.h"
 #include "core/sample_simulations.h"
 #include "core/settings_file.h"
+#include "core/simulation_copy.h"
 #include "core/simulation_file.h"
 #include "core/simulation_snapshot.h"
 #include "core/startup.h"
@@ -315,15 +316,14 @@ bool MainWindow::ExitProgram()
 bool MainWindow::writeExitFiles()
 {
     dispatcher_->StoreInputsBeforeExit();
-    return writeSettingsAndDefaultSimulation();
+    return writeSettingsAndDefaultSimulation(context_.sim);
 }
 
 // The two are written by one instance at a time, so that two ended together
 // never leave the settings of one beside the default simulation of the
 // other.
-bool MainWindow::writeSettingsAndDefaultSimulation()
+bool MainWindow::writeSettingsAndDefaultSimulation(Simulation& sim)
 {
-    Simulation& sim = context_.sim;
     QLockFile oneAtATime(QString::fromStdString(ProgramDataFolder(sim.AppDataFolder) + "/end.lock"));
     oneAtATime.tryLock(kEndLockMs);
     SaveDefaultDataFile(sim, context_.dialogs, *this);
@@ -350,15 +350,15 @@ void MainWindow::SaveSession()
         return;
     // Memory, the screens, the window's edits and any open dialog are left as
     // they are; nothing is asked meanwhile.
-    struct PutBack {
+    struct Quietly {
         MainWindow& window;
-        SimulationSnapshot memory;
-        ~PutBack()
+        ~Quietly()
         {
-            memory.PutBack(window.context_.sim);
+            --window.keepingQuietly_;
             window.context_.dialogs.askAgain();
         }
-    } putBack{*this, SimulationSnapshot(context_.sim)};
+    } quietly{*this};
+    ++keepingQuietly_;
     context_.dialogs.stopAsking();
     RunHandler(context_.errorTrap, "frmZORV", "SaveSession",
                [&] { sessionSaved_ = keepForTheNextStart(KeptBy::SessionSave); });
@@ -383,40 +383,45 @@ bool MainWindow::writeWithoutQuestions()
     return true;
 }
 
-// What an end keeps, written without a question. The simulation is the one
-// the open commands let the end write (CommandScopes::strictest): memory as
-// it is, or as it was when a command began to change it. What is being
-// typed is taken into it: by the end, as Enter takes it (an entry a grid
-// refuses, the Edit Inputs window's included, left out; the Mix Feeds
-// screen's mix that does not add up kept, its Delete Mix question not
-// asked); by a session save, the entries and the window's edits staying as
-// they are. Nothing is written when the simulation is as the last session
-// save wrote it. Otherwise the settings file and the default simulation
-// file; then, unless a command changes the current file (the current file's
-// name may already be the file being opened, or still the one Save As saved
-// away from) or the simulation has no file of its own, the user's file with
-// auto-save on (the end only), and for changes the user's file does not get
-// a record for the next start to resume them. The simulation's bytes as
-// written.
+// What is being typed, into sim: the screens' entries, then the Edit Inputs
+// window's edits over them, as the window's own write-back stores them;
+// nothing of the screens or the window changes.
+void MainWindow::writeTypedWork(Simulation& sim)
+{
+    dispatcher_->WriteTypedWork(sim);
+    if (const auto* window = dynamic_cast<const PendingEdits*>(editInputs_.data()))
+        window->writePendingEdits(sim);
+}
+
+// The simulation an end or a session save keeps, in a copy of its own: the
+// one in memory with what is being typed written into it (writeTypedWork),
+// or, while a command changes it, the one the command began with
+// (CommandScopes::simulationAtStart), put back last so that nothing a screen
+// shows of a change half done (a trial ration of the grid search) is kept.
+// The simulation in memory, the screens and the windows stay as they are.
+std::unique_ptr<Simulation> MainWindow::simulationToKeep()
+{
+    std::unique_ptr<Simulation> kept = CopyOfSimulation(context_.sim);
+    writeTypedWork(*kept);
+    if (const SimulationSnapshot* atStart = commands_->simulationAtStart())
+        atStart->PutBackInto(*kept);
+    return kept;
+}
+
+// What an end keeps, written without a question, of the simulation to keep
+// (simulationToKeep). Nothing is written when the simulation is as the last
+// session save wrote it. Otherwise the settings file and the default
+// simulation file; then, unless a command changes the current file (the
+// current file's name may already be the file being opened, or still the
+// one Save As saved away from) or the simulation has no file of its own,
+// the user's file with auto-save on (the end only), and for changes the
+// user's file does not get a record for the next start to resume them. The
+// simulation's bytes as written.
 std::optional<std::string> MainWindow::keepForTheNextStart(KeptBy by)
 {
-    Simulation& sim = context_.sim;
     const EndMayWrite may = commands_->strictest();
-    if (by == KeptBy::End) {
-        takeTypedWork(true, RefusedEdit::Dropped);
-        dispatcher_->StoreInputsBeforeExit();
-    } else {
-        // The screens' entries first, then the window's edits over them, as
-        // the window's own write-back stores them.
-        dispatcher_->StoreOpenCells();
-        dispatcher_->StoreInputsBeforeExit();
-        if (auto* window = dynamic_cast<PendingEdits*>(editInputs_.data()))
-            window->writePendingEdits();
-    }
-    // Last, so that nothing a screen shows of a command's change half done
-    // (a trial ration of the grid search) is stored over it.
-    if (const SimulationSnapshot* atStart = commands_->simulationAtStart())
-        atStart->PutBack(sim);
+    const std::unique_ptr<Simulation> kept = simulationToKeep();
+    Simulation& sim = *kept;
     std::optional<std::string> written = SimulationFileBytes(sim);
     if (sessionSaved_ && written == sessionSaved_)
         return written;
@@ -429,7 +434,7 @@ std::optional<std::string> MainWindow::keepForTheNextStart(KeptBy by)
         ended_->Keep(sim);
     else
         ended_->ForgetOwn();
-    writeSettingsAndDefaultSimulation();
+    writeSettingsAndDefaultSimulation(sim);
     return written;
 }
 

@@ -60,16 +60,15 @@ std::string CommentsFromBox(const QString& text)
 }
 
 // A count box's value when its text is a number within its range, rounded
-// to the nearest whole number (a half to the even one). A typed entry the
-// box has not checked yet is checked first, with the box's own message.
-std::optional<std::int16_t> ReadCount(NumberBox* box)
+// to the nearest whole number (a half to the even one), a typed entry taken
+// as the box's check takes it.
+std::optional<std::int16_t> ReadCount(const NumberBox& box)
 {
-    box->check();
-    const auto value = box->number();
+    const auto value = box.checkedNumber();
     if (!value)
         return std::nullopt;
     const double whole = RoundHalfEven(*value);
-    if (whole < box->minValue() || whole > box->maxValue())
+    if (whole < box.minValue() || whole > box.maxValue())
         return std::nullopt;
     return static_cast<std::int16_t>(whole);
 }
@@ -333,23 +332,31 @@ void ParametersScreen::showCounts()
     daysToFeed_->setText(QString::number((*group)->DaysToFeed));
 }
 
+// A typed entry the boxes have not checked yet is checked first, with the
+// box's own message.
 void ParametersScreen::RetrieveData()
 {
     Trapped(kModule, "RetrieveData", [&] {
-        Simulation& sim = context_.sim;
-        sim.Metric = metric_->isChecked();
-        sim.DryMatterBasis = dryMatter_->isChecked();
-        sim.LevelOne = levelOne_->isChecked();
-        sim.CalorieUnits = mcal_->isChecked();
-        sim.SimulationComments = CommentsFromBox(comments_->toPlainText());
-        AnimalGroupPtr* group = sim.AnimalGroupsCollection.find(sim.CurrentGroupName);
-        if (!group)
-            return;
-        if (const auto count = ReadCount(numberInGroup_))
-            (*group)->NumberInGroup = *count;
-        if (const auto days = ReadCount(daysToFeed_))
-            (*group)->DaysToFeed = *days;
+        numberInGroup_->check();
+        daysToFeed_->check();
+        writeTypedWork(context_.sim);
     });
+}
+
+void ParametersScreen::writeTypedWork(Simulation& sim) const
+{
+    sim.Metric = metric_->isChecked();
+    sim.DryMatterBasis = dryMatter_->isChecked();
+    sim.LevelOne = levelOne_->isChecked();
+    sim.CalorieUnits = mcal_->isChecked();
+    sim.SimulationComments = CommentsFromBox(comments_->toPlainText());
+    AnimalGroupPtr* group = sim.AnimalGroupsCollection.find(sim.CurrentGroupName);
+    if (!group)
+        return;
+    if (const auto count = ReadCount(*numberInGroup_))
+        (*group)->NumberInGroup = *count;
+    if (const auto days = ReadCount(*daysToFeed_))
+        (*group)->DaysToFeed = *days;
 }
 
 void ParametersScreen::groupChosen(int row)

@@ -42,6 +42,7 @@
 // window with Enter, the window left open. Twins is the sample with its dry cows named "Lactating Cows" too:
 // loading it tells "Duplicate Animal Group Name". Bad.zsim is no simulation.
 #include "app/dairy_herd_fixture.h"
+#include "common/shown_state.h"
 #include "common/widget_test_support.h"
 #include "core/animal_group_file.h"
 #include "core/data_file_names.h"
@@ -54,7 +55,13 @@
 #include "core/simulation_file.h"
 #include "platform/grid/grid.h"
 #include "platform/lp/lp_solver.h"
+#include "platform/numberbox/number_box.h"
+#include "screens/feeds/feed_components_view.h"
+#include "screens/feeds/feeds_screen.h"
+#include "screens/feeds/mix_feeds_screen.h"
+#include "screens/feeds/mix_quantities_view.h"
 #include "screens/groups/groups_screen.h"
+#include "screens/groups/ration_sheet_view.h"
 #include "screens/groups/ration_tab.h"
 #include "screens/inputs/edit_inputs_window.h"
 #include "screens/inputs/group_columns_view.h"
@@ -90,6 +97,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace zorv::testing::system_end_commands {
@@ -1117,5 +1125,242 @@ std::string CaseName(const ::testing::TestParamInfo<Case>& info)
 
 INSTANTIATE_TEST_SUITE_P(Moments, CommandEndTest, ::testing::ValuesIn(Cases()), CaseName);
 
+
+// --- A session save while a value is being typed ---
+//
+// The user types into a cell or a box and has not ended the entry (no Enter,
+// the keyboard still there) when the session manager saves the session. The
+// save keeps the value as Enter would take it, and changes nothing the user
+// sees: every screen and window shows what it showed (the entry open with
+// its text, the figures computed from what was stored, every mark), and
+// memory is as it was. Then Esc gives back the value stored and Save writes
+// that; or Save, with the entry still open, writes what the save kept.
+namespace typed_at_a_checkpoint {
+
+class TypedAtACheckpoint;
+
+struct TypedCase {
+    const char* name;
+    // Brings the place forward and types there without ending the entry.
+    std::function<void(TypedAtACheckpoint&)> type;
+    // The grid typed into; null for a box, which Esc does not give back.
+    std::function<Grid*(TypedAtACheckpoint&)> grid;
+};
+
+void PrintTo(const TypedCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+enum class Then { Escape, Save };
+
+class TypedAtACheckpoint : public DairyHerdTest,
+                           public ::testing::WithParamInterface<std::tuple<TypedCase, Then>> {
+  public:
+    using ShellTest::sim;
+    using ShellTest::window;
+
+    void moveTo(const char* screen)
+    {
+        const std::string moved = window->MoveTo(screen);
+        ASSERT_TRUE(moved == "OK" || (moved.empty() && window->locationText().contains(QString::fromLatin1(screen))))
+            << moved;
+        QTest::qWait(10);
+    }
+    static void typeInto(Grid& grid, int row, int col, const char* text)
+    {
+        grid.setCurrentCell(row, col);
+        grid.setFocus();
+        Type(QString::fromLatin1(text));
+        ASSERT_TRUE(grid.isEditing());
+    }
+    static void typeInto(NumberBox& box, const char* text)
+    {
+        box.setFocus();
+        box.selectAll();
+        Type(QString::fromLatin1(text));
+        ASSERT_TRUE(box.isModified());
+    }
+    GroupsScreen& groups() const { return static_cast<GroupsScreen&>(window->ScreenOf(ScreenKind::Groups)); }
+    void toTheRationTab()
+    {
+        sim.CurrentGroupName = kLactating;
+        sim.GroupInputTab = kGroupsRationTab;
+        moveTo("Groups");
+    }
+    FeedsScreen& feeds() const { return static_cast<FeedsScreen&>(window->ScreenOf(ScreenKind::Feeds)); }
+    MixFeedsScreen& mixes() const { return static_cast<MixFeedsScreen&>(window->MixFeedsScreen()); }
+    OptimizerScreen& optimizer() const
+    {
+        return static_cast<OptimizerScreen&>(window->ScreenOf(ScreenKind::Optimizer));
+    }
+    EditInputsWindow* editInputs() const { return qobject_cast<EditInputsWindow*>(window->editInputsWindow()); }
+
+    // What every window of the program shows.
+    std::string shown() const
+    {
+        std::string state = ShownState(*window) + window->statusText().toStdString() + "\n";
+        if (const EditInputsWindow* edit = editInputs())
+            state += ShownState(*edit);
+        return state;
+    }
+    // A simulation file's bytes without its name line.
+    static QByteArray Contents(const QByteArray& bytes)
+    {
+        QList<QByteArray> lines = bytes.split('\n');
+        if (lines.size() > 2)
+            lines[2].clear();
+        return lines.join('\n');
+    }
+    static QByteArray Contents(const std::string& path) { return Contents(FileContents(path)); }
+    QByteArray memory() const { return Contents(QByteArray::fromStdString(*SimulationFileBytes(sim))); }
+    // The lines where two files differ, for a failure's message.
+    static std::string Differences(const QByteArray& a, const QByteArray& b)
+    {
+        const QList<QByteArray> x = a.split('\n');
+        const QList<QByteArray> y = b.split('\n');
+        std::string text;
+        for (qsizetype i = 0; i < std::max(x.size(), y.size()); ++i) {
+            const QByteArray l = i < x.size() ? x[i].trimmed() : QByteArray("(none)");
+            const QByteArray r = i < y.size() ? y[i].trimmed() : QByteArray("(none)");
+            if (l != r)
+                text += "line " + std::to_string(i + 1) + ": " + l.toStdString() + " / " + r.toStdString() + "\n";
+        }
+        return text;
+    }
+    std::string defaultFile() const { return DefaultSimulationFilePath(sim.AppDataFolder).string(); }
+};
+
+const TypedCase kTypedCases[] = {
+    // Corn silage's kg/d, 10 in the sample, typed 12.
+    {"RationQuantity",
+     [](TypedAtACheckpoint& t) {
+         t.toTheRationTab();
+         TypedAtACheckpoint::typeInto(t.groups().ration().grid(), 1, kRationQuantityColumn, "12");
+     },
+     [](TypedAtACheckpoint& t) { return &t.groups().ration().grid(); }},
+    // The Edit Inputs window opened from the View menu: Number In Group
+    // typed 133.
+    {"EditInputsCount",
+     [](TypedAtACheckpoint& t) {
+         t.window->action(QStringLiteral("mnuEditSimulation"))->trigger();
+         ASSERT_NE(t.editInputs(), nullptr);
+         ASSERT_TRUE(ShowActive(*t.editInputs()));
+         TypedAtACheckpoint::typeInto(t.editInputs()->groupGrid(), kLactatingRow, inputs::kNumberInGroup, "133");
+     },
+     [](TypedAtACheckpoint& t) { return &t.editInputs()->groupGrid(); }},
+    // The Feeds screen: the first feed's cost typed 99.
+    {"FeedCost",
+     [](TypedAtACheckpoint& t) {
+         t.moveTo("Feeds");
+         TypedAtACheckpoint::typeInto(t.feeds().componentsGrid(), kCostRow, 1, "99");
+     },
+     [](TypedAtACheckpoint& t) { return &t.feeds().componentsGrid(); }},
+    // The Mix Feeds screen: the minerals mix's first feed typed 1.
+    {"MixAmount",
+     [](TypedAtACheckpoint& t) {
+         t.moveTo("Feeds");
+         t.feeds().findChild<QPushButton*>(QStringLiteral("cmdGoToMixes"))->click();
+         QTest::qWait(10);
+         TypedAtACheckpoint::typeInto(t.mixes().quantitiesGrid(), 2, kMixDryMatterColumn, "1");
+     },
+     [](TypedAtACheckpoint& t) { return &t.mixes().quantitiesGrid(); }},
+    // The least-cost constraints: the lactating cows' MP upper factor typed
+    // 140.
+    {"LeastCostFactor",
+     [](TypedAtACheckpoint& t) {
+         t.sim.CurrentGroupName = kLactating;
+         t.moveTo("Optimizer");
+         auto* pages = t.optimizer().leastCost().findChild<QTabWidget*>(QStringLiteral("LPTabs"));
+         ASSERT_NE(pages, nullptr);
+         pages->setCurrentIndex(1);
+         QTest::qWait(10);
+         TypedAtACheckpoint::typeInto(t.optimizer().leastCost().constraintsGrid(), 3, kUpperColumn, "140");
+     },
+     [](TypedAtACheckpoint& t) { return &t.optimizer().leastCost().constraintsGrid(); }},
+    // The Ration tab's Total Intake typed 25.
+    {"TotalIntake",
+     [](TypedAtACheckpoint& t) {
+         t.toTheRationTab();
+         TypedAtACheckpoint::typeInto(t.groups().ration().predIntake(), "25");
+     },
+     {}},
+    // The Description tab's current weight typed 640.
+    {"BodyWeight",
+     [](TypedAtACheckpoint& t) {
+         t.sim.CurrentGroupName = kLactating;
+         t.sim.GroupInputTab = 0;
+         t.moveTo("Groups");
+         auto* box = t.groups().findChild<NumberBox*>(QStringLiteral("txtBodyWeight"));
+         ASSERT_NE(box, nullptr);
+         TypedAtACheckpoint::typeInto(*box, "640");
+     },
+     {}},
+    // The Parameters screen's Number In Group of the lactating cows typed
+    // 133.
+    {"ParametersCount",
+     [](TypedAtACheckpoint& t) {
+         t.sim.CurrentGroupName = kLactating;
+         t.moveTo("Parameters");
+         auto* box = t.window->ScreenOf(ScreenKind::Parameters).findChild<NumberBox*>(
+             QStringLiteral("txtNumberInGroup"));
+         ASSERT_NE(box, nullptr);
+         TypedAtACheckpoint::typeInto(*box, "133");
+     },
+     {}},
+};
+
+TEST_P(TypedAtACheckpoint, TheSaveKeepsTheValueAndChangesNothingShown)
+{
+    const auto& [c, then] = GetParam();
+    startOnDairyHerd();
+    ASSERT_NO_FATAL_FAILURE(c.type(*this));
+    const QByteArray stored = memory();
+    QWidget* typing = QApplication::focusWidget();
+    const std::string shownBefore = shown();
+
+    window->SaveSession();
+
+    EXPECT_EQ(shown(), shownBefore) << "the save changed what the program shows";
+    EXPECT_TRUE(memory() == stored) << "the save changed the simulation in memory: "
+                                    << Differences(memory(), stored);
+    EXPECT_EQ(QApplication::focusWidget(), typing) << "the keyboard moved";
+    EXPECT_TRUE(dialogs.asked.empty()) << dialogs.asked.front().message.title;
+    const QByteArray kept = Contents(defaultFile());
+    EXPECT_FALSE(kept == stored) << "the typed value was not kept";
+
+    if (then == Then::Escape) {
+        Grid& grid = *c.grid(*this);
+        Press(Qt::Key_Escape);
+        EXPECT_FALSE(grid.isEditing());
+        ASSERT_TRUE(window->files().Save());
+        EXPECT_TRUE(Contents(herdFile.toStdString()) == stored)
+            << "Save wrote the value given back: " << Differences(Contents(herdFile.toStdString()), stored);
+    } else {
+        ASSERT_TRUE(window->files().Save());
+        EXPECT_TRUE(Contents(herdFile.toStdString()) == kept)
+            << "Save wrote other than the session save kept: " << Differences(Contents(herdFile.toStdString()), kept);
+    }
+}
+
+// Every place then Save; the grids also then Esc.
+std::vector<std::tuple<TypedCase, Then>> TypedCases()
+{
+    std::vector<std::tuple<TypedCase, Then>> cases;
+    for (const TypedCase& c : kTypedCases) {
+        if (c.grid)
+            cases.emplace_back(c, Then::Escape);
+        cases.emplace_back(c, Then::Save);
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, TypedAtACheckpoint, ::testing::ValuesIn(TypedCases()),
+                         [](const ::testing::TestParamInfo<TypedAtACheckpoint::ParamType>& info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    (std::get<1>(info.param) == Then::Escape ? "ThenEscape" : "ThenSave");
+                         });
+
+} // namespace typed_at_a_checkpoint
 } // namespace
 } // namespace zorv::testing::system_end_commands

@@ -65,9 +65,6 @@ struct Situation {
     std::function<void(SystemEndTest&)> hold;
     // What the default simulation file holds: "count cost mixes".
     const char* written;
-    // The questions the exit asks there (the Mix Feeds screen's Delete
-    // Mix), which no one sees now: each takes the answer closing it gives.
-    std::size_t unseen = 0;
 };
 
 void PrintTo(const Situation& s, std::ostream* out)
@@ -189,7 +186,7 @@ const Situation kSituations[] = {
      "133 55 Minerals"},
     // On the Mix Feeds screen every amount of the mix typed 0: its shares
     // no longer make a whole mix, and the exit would ask whether to delete
-    // it. Nothing is asked, and the mix is kept.
+    // it. The end asks nothing, not even of no one, and the mix is kept.
     {"AMixThatDoesNotAddUp", true,
      [](SystemEndTest& t) {
          t.countTyped(QStringLiteral("133"), true);
@@ -201,7 +198,7 @@ const Situation kSituations[] = {
          for (int row = 2; row < 2 + feedsOfTheMix; ++row)
              SystemEndTest::typeInto(mixes.quantitiesGrid(), row, kMixDryMatterColumn, QStringLiteral("0"), true);
      },
-     "133 55 Minerals", 1},
+     "133 55 Minerals"},
 };
 
 class SignalTest : public SystemEndTest, public ::testing::WithParamInterface<std::tuple<Situation, int>> {};
@@ -220,7 +217,7 @@ TEST_P(SignalTest, TheExitsWritesAreMadeWithoutAQuestion)
                                        << dialogs.asked.front().message.title;
     EXPECT_TRUE(settingsWritten());
     EXPECT_EQ(held(defaultFile()), s.written);
-    EXPECT_EQ(dialogs.unanswered.size(), s.unseen);
+    EXPECT_TRUE(dialogs.unanswered.empty()) << "a question was passed over";
     if (s.autoSave) {
         EXPECT_EQ(held(herdFile.toStdString()), s.written);
     } else {

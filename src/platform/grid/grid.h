@@ -110,6 +110,9 @@ public:
     void setEditMode(GridEditMode mode) { editMode_ = mode; }
     bool isEditing() const;
     QString editText() const; // the editor's text while an edit is open
+    // The cell an open edit is typed into; -1 while none is open.
+    int editRow() const { return editor_.row; }
+    int editCol() const { return editor_.col; }
     // Ends an open edit as the user's Enter does (validateEdit, afterEdit):
     // for code that is about to read the cells. False when the edit was
     // refused and stays open.
@@ -305,8 +308,5 @@ private:
 // keeps the text it had), the other grids' entries still count, and the
 // answer is true.
 bool CommitOpenEdits(QWidget& area, RefusedEdit refused = RefusedEdit::Stays);
-// Takes the open edit of every grid inside area as Enter would (storeEdit),
-// each staying open; a refused one is left out.
-void StoreOpenEdits(QWidget& area);
 
 } // namespace zorv

@@ -252,12 +252,6 @@ bool CommitOpenEdits(QWidget& area, RefusedEdit refused)
     return true;
 }
 
-void StoreOpenEdits(QWidget& area)
-{
-    for (Grid* grid : area.findChildren<Grid*>())
-        grid->storeEdit();
-}
-
 void Grid::cancelEdit()
 {
     closeEditor();

@@ -417,7 +417,7 @@ void FeedsScreen::SetDefaultBioavailabilities()
         SetUpFeeds();
 }
 
-MixFeedsScreen* FeedsScreen::mixFeedsScreen()
+MixFeedsScreen* FeedsScreen::mixFeedsScreen() const
 {
     return qobject_cast<MixFeedsScreen*>(&shell_.MixFeedsScreen());
 }
@@ -437,6 +437,18 @@ void FeedsScreen::storeBeforeExit()
         mixes->StoreBeforeExit();
     else
         RetrieveFeedData();
+}
+
+void FeedsScreen::writeTypedWork(Simulation& sim) const
+{
+    if (const MixFeedsScreen* mixes = mixFeedsScreen(); context_.sim.OnMixFeedsScreen && mixes != nullptr) {
+        mixes->writeTypedWork(sim);
+        return;
+    }
+    std::optional<FeedsView::OpenEntry> open;
+    if (grid_->isEditing() && grid_->editCol() == 1)
+        open = FeedsView::OpenEntry{grid_->editRow(), grid_->editText().toStdString()};
+    view_.writeEdits(sim, valueText(), open);
 }
 
 Screen* MakeFeedsScreen(ShellContext& context, ShellServices& shell, QWidget* parent)

@@ -536,9 +536,16 @@ void MixFeedsScreen::paintCurrentCell(bool lit)
 void MixFeedsScreen::StoreBeforeExit()
 {
     // An amount still being typed counts as entered, as Enter would; the
-    // entry stays open (a session save goes on with the program).
+    // entry stays open (the exit may yet be cancelled).
     quantities_->storeEdit();
     view_.StoreBeforeExit();
+}
+
+void MixFeedsScreen::writeTypedWork(Simulation& sim) const
+{
+    if (quantities_->isEditing())
+        view_.writeTypedAmount(sim, quantities_->editRow(), quantities_->editCol(),
+                               quantities_->editText().toStdString());
 }
 
 void MixFeedsScreen::PrintMixQtys()

@@ -98,23 +98,28 @@ void DescriptionTab::store(AnimalGroupClass& group)
 {
     Trapped(kModule, "RetrieveDescription", [&] {
         CheckFocusedBox(pageBoxes());
-        DescriptionEntries entries;
-        entries.sex = ChosenEntry(*sex_);
-        entries.breedType = ChosenEntry(*breedType_);
-        entries.age = shown_.entry(box("txtAge"));
-        entries.bodyWeight = shown_.entry(box("txtBodyWeight"));
-        entries.matureWeight = shown_.entry(box("txtMW"));
-        entries.daysPregnant = shown_.entry(box("txtDaysPregnant"));
-        entries.daysSinceCalving = shown_.entry(box("txtDaysSinceCalving"));
-        entries.lactationNumber = shown_.entry(box("txtLactationNumber"));
-        entries.calvingInterval = shown_.entry(box("txtCalvingInterval"));
-        entries.expectedCBW = shown_.entry(box("txtExpectedCBW"));
-        entries.ageAtFirstCalving = shown_.entry(box("txtAgeAtFirstCalving"));
-        StoreDescription(group, entries, context_.sim.Metric, basis_);
+        writeTypedWork(context_.sim, group);
         shown_.stored(pageBoxes());
         shownSbw_ = group.SBW;
         shownMw_ = group.MW;
     });
+}
+
+void DescriptionTab::writeTypedWork(Simulation& sim, AnimalGroupClass& group) const
+{
+    DescriptionEntries entries;
+    entries.sex = ChosenEntry(*sex_);
+    entries.breedType = ChosenEntry(*breedType_);
+    entries.age = shown_.entry(box("txtAge"));
+    entries.bodyWeight = shown_.entry(box("txtBodyWeight"));
+    entries.matureWeight = shown_.entry(box("txtMW"));
+    entries.daysPregnant = shown_.entry(box("txtDaysPregnant"));
+    entries.daysSinceCalving = shown_.entry(box("txtDaysSinceCalving"));
+    entries.lactationNumber = shown_.entry(box("txtLactationNumber"));
+    entries.calvingInterval = shown_.entry(box("txtCalvingInterval"));
+    entries.expectedCBW = shown_.entry(box("txtExpectedCBW"));
+    entries.ageAtFirstCalving = shown_.entry(box("txtAgeAtFirstCalving"));
+    StoreDescription(group, entries, sim.Metric, basis_);
 }
 
 // Another animal type replaces the group's inputs with that type's

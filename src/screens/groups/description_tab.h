@@ -24,6 +24,7 @@ class DescriptionTab : public BoxesPage {
     // FillDescriptionInput and RetrieveDescription.
     void fill(AnimalGroupClass& group) override;
     void store(AnimalGroupClass& group) override;
+    void writeTypedWork(Simulation& sim, AnimalGroupClass& group) const override;
 
     WeightBasis weightBasis() const { return basis_; }
 

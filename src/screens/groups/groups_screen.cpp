@@ -182,6 +182,18 @@ void GroupsScreen::storeBeforeExit()
         storeInputs();
 }
 
+// What storeBeforeExit stores: the tab whose values the controls hold, into
+// sim's current group, while the screen is shown.
+void GroupsScreen::writeTypedWork(Simulation& sim) const
+{
+    if (sim.ClosingProgram || !isVisible())
+        return;
+    const int tab = sim.GroupInputTab;
+    AnimalGroupPtr* group = sim.AnimalGroupsCollection.find(sim.CurrentGroupName);
+    if (group != nullptr && IsGroupTab(tab))
+        pages_[static_cast<std::size_t>(tab)]->writeTypedWork(sim, **group);
+}
+
 void GroupsScreen::refresh()
 {
     handle("SetUpInputs", [&] {

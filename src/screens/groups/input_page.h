@@ -44,6 +44,10 @@ class GroupInputPage : public QWidget {
     virtual void fill(AnimalGroupClass& group) = 0;
     // Writes the page's values into the group, in the stored units.
     virtual void store(AnimalGroupClass& group) = 0;
+    // Writes what store() would into group, a group of sim, a value still
+    // being typed taken as its check or Enter takes it, changing nothing of
+    // the page (Screen::writeTypedWork).
+    virtual void writeTypedWork(Simulation& sim, AnimalGroupClass& group) const = 0;
     // The page has been entered from another tab: it places the focus.
     virtual void entered() {}
 

@@ -86,30 +86,35 @@ void ManagementTab::store(AnimalGroupClass& group)
 {
     Trapped(kModule, "RetrieveManagement", [&] {
         CheckFocusedBox(pageBoxes());
-        ManagementEntries entries;
-        entries.additive = ChosenEntry(*additive_);
-        entries.addedFat = addedFat_->isChecked();
-        entries.windSpeed = shown_.entry(box("txtWindSpeed"));
-        entries.prevTemp = shown_.entry(box("txtPrevTemp"));
-        entries.temp = shown_.entry(box("txtTemp"));
-        entries.minNightTemp = shown_.entry(box("txtMinNightTemp"));
-        entries.prevRH = shown_.entry(box("txtPrevRH"));
-        entries.rh = shown_.entry(box("txtRH"));
-        entries.hoursOfSunlight = shown_.entry(box("txtHoursOfSunlight"));
-        entries.stormExposure = stormExposure_->isChecked();
-        entries.hairDepth = shown_.entry(box("txtHairDepth"));
-        entries.hide = ChosenEntry(*hide_);
-        entries.hairCoat = ChosenEntry(*hairCoat_);
-        entries.mudDepth = shown_.entry(box("txtMudDepth"));
-        entries.cattlePanting = ChosenEntry(*cattlePanting_);
-        entries.activity = ChosenEntry(*activity_);
-        entries.timeStanding = shown_.entry(box("txtTimeStanding"));
-        entries.bodyPositionChanges = shown_.entry(box("txtBodyPositionChanges"));
-        entries.flatDistance = shown_.entry(box("txtFlatDistance"));
-        entries.slopedDistance = shown_.entry(box("txtSlopedDistance"));
-        StoreManagement(group, entries, context_.sim.Metric);
+        writeTypedWork(context_.sim, group);
         shown_.stored(pageBoxes());
     });
+}
+
+void ManagementTab::writeTypedWork(Simulation& sim, AnimalGroupClass& group) const
+{
+    ManagementEntries entries;
+    entries.additive = ChosenEntry(*additive_);
+    entries.addedFat = addedFat_->isChecked();
+    entries.windSpeed = shown_.entry(box("txtWindSpeed"));
+    entries.prevTemp = shown_.entry(box("txtPrevTemp"));
+    entries.temp = shown_.entry(box("txtTemp"));
+    entries.minNightTemp = shown_.entry(box("txtMinNightTemp"));
+    entries.prevRH = shown_.entry(box("txtPrevRH"));
+    entries.rh = shown_.entry(box("txtRH"));
+    entries.hoursOfSunlight = shown_.entry(box("txtHoursOfSunlight"));
+    entries.stormExposure = stormExposure_->isChecked();
+    entries.hairDepth = shown_.entry(box("txtHairDepth"));
+    entries.hide = ChosenEntry(*hide_);
+    entries.hairCoat = ChosenEntry(*hairCoat_);
+    entries.mudDepth = shown_.entry(box("txtMudDepth"));
+    entries.cattlePanting = ChosenEntry(*cattlePanting_);
+    entries.activity = ChosenEntry(*activity_);
+    entries.timeStanding = shown_.entry(box("txtTimeStanding"));
+    entries.bodyPositionChanges = shown_.entry(box("txtBodyPositionChanges"));
+    entries.flatDistance = shown_.entry(box("txtFlatDistance"));
+    entries.slopedDistance = shown_.entry(box("txtSlopedDistance"));
+    StoreManagement(group, entries, sim.Metric);
 }
 
 // An activity picked by the user brings its typical values into the four

@@ -18,6 +18,7 @@ class ManagementTab : public BoxesPage {
     // FillManagementInput and RetrieveManagement.
     void fill(AnimalGroupClass& group) override;
     void store(AnimalGroupClass& group) override;
+    void writeTypedWork(Simulation& sim, AnimalGroupClass& group) const override;
 
   private:
     void activityChosen(int index);

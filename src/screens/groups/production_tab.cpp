@@ -167,30 +167,36 @@ void ProductionTab::store(AnimalGroupClass& group)
 {
     Trapped(kModule, "RetrieveProduction", [&] {
         CheckFocusedBox(pageBoxes());
-        ProductionEntries entries;
-        entries.milkProduction = shown_.entry(box("txtMilkProduction"));
-        entries.relativeMilkProduction = shown_.entry(box("txtRelativeMilkProduction"));
-        entries.milkFat = shown_.entry(box("txtMilkFat"));
-        entries.milkProtein = shown_.entry(box("txtMilkProtein"));
-        entries.milkPrice = shown_.entry(box("txtMilkPrice"));
-        entries.rollingHerdAverage = shown_.entry(box("txtRollingHerdAverage"));
-        entries.score = shown_.entry(box("txtCS"));
-        entries.breedingSystem = ChosenEntry(*breedingSystem_);
-        for (std::size_t i = 0; i < breedLists_.size(); ++i) {
-            if (!breedLists_[i]->isHidden())
-                entries.breeds[i] = ChosenEntry(*breedLists_[i]);
-        }
-        entries.gradeShown = !grade_->isHidden();
-        if (grade_->currentIndex() >= 0)
-            entries.grade = grade_->currentIndex();
-        StoreProduction(group, entries, context_.sim.Metric, scale_, protein_);
+        const bool scored = shown_.entry(box("txtCS")).has_value();
+        writeTypedWork(context_.sim, group);
         shown_.stored(pageBoxes());
-        if (entries.score) {
+        if (scored) {
             shownScale_ = scale_;
             shownScore_ = ScoreOn(group, scale_);
         }
         shownProtein_ = group.MilkProtein;
     });
+}
+
+void ProductionTab::writeTypedWork(Simulation& sim, AnimalGroupClass& group) const
+{
+    ProductionEntries entries;
+    entries.milkProduction = shown_.entry(box("txtMilkProduction"));
+    entries.relativeMilkProduction = shown_.entry(box("txtRelativeMilkProduction"));
+    entries.milkFat = shown_.entry(box("txtMilkFat"));
+    entries.milkProtein = shown_.entry(box("txtMilkProtein"));
+    entries.milkPrice = shown_.entry(box("txtMilkPrice"));
+    entries.rollingHerdAverage = shown_.entry(box("txtRollingHerdAverage"));
+    entries.score = shown_.entry(box("txtCS"));
+    entries.breedingSystem = ChosenEntry(*breedingSystem_);
+    for (std::size_t i = 0; i < breedLists_.size(); ++i) {
+        if (!breedLists_[i]->isHidden())
+            entries.breeds[i] = ChosenEntry(*breedLists_[i]);
+    }
+    entries.gradeShown = !grade_->isHidden();
+    if (grade_->currentIndex() >= 0)
+        entries.grade = grade_->currentIndex();
+    StoreProduction(group, entries, sim.Metric, scale_, protein_);
 }
 
 // The breed lists of the system chosen; an empty cross breed of the group

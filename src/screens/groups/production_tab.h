@@ -23,6 +23,7 @@ class ProductionTab : public BoxesPage {
     // FillProductionInput and RetrieveProduction.
     void fill(AnimalGroupClass& group) override;
     void store(AnimalGroupClass& group) override;
+    void writeTypedWork(Simulation& sim, AnimalGroupClass& group) const override;
 
     ScoreScale scoreScale() const { return scale_; }
     ProteinBasis proteinBasis() const { return protein_; }

@@ -300,6 +300,26 @@ void RationTab::store(AnimalGroupClass& group)
     });
 }
 
+// A copy of the sheet takes what store() would take: an entry still open in
+// the grid, as its check and Enter take it, and a Total Intake being typed.
+// The model does not run: it works in the program's one model state.
+void RationTab::writeTypedWork(Simulation& sim, AnimalGroupClass& group) const
+{
+    RationSheet sheet = sheet_;
+    intake_->writeTypedIntake(sheet, sim, group);
+    const int row = grid_->editRow();
+    const int col = grid_->editCol();
+    if (grid_->isEditing() && col > kRationNameColumn) {
+        const std::string typed = grid_->editText().toStdString();
+        if (!sheet.validateEdit(col, typed)) {
+            sheet.setText(row, col, typed);
+            sheet.afterEdit(row, col, totalIntake());
+        }
+    }
+    sheet.retrieveRation(sim, group);
+    sim.PrinterDeviceName = printer_->printerName().toStdString();
+}
+
 void RationTab::runComputations()
 {
     AnimalGroupClass* group = currentGroup();

@@ -413,12 +413,30 @@ bool EditInputsWindow::storePendingEdits(RefusedEdit refused)
     return true;
 }
 
-void EditInputsWindow::writePendingEdits()
+// The grids' halves are copied, an open entry taken into the copies as its
+// own check and Enter would take it, and the copies written back.
+void EditInputsWindow::writePendingEdits(Simulation& sim) const
 {
     if (!isVisible() || !holdsEdits())
         return;
-    StoreOpenEdits(*this);
-    storeEditedCells();
+    inputs::GroupGrid groups = groups_;
+    inputs::FeedGrid feeds = feeds_;
+    if (groupGrid_->isEditing()) {
+        const int row = groupGrid_->editRow();
+        const int col = groupGrid_->editCol();
+        const std::string typed = groupGrid_->editText().toStdString();
+        if (groups.accepts(row, col, typed))
+            groups.afterEdit(row, col, typed);
+    }
+    if (feedGrid_->isEditing()) {
+        const int row = feedGrid_->editRow();
+        const int col = feedGrid_->editCol();
+        const std::string typed = feedGrid_->editText().toStdString();
+        if (feeds.validate(row, col, typed).accept)
+            feeds.afterEdit(row, col, typed);
+    }
+    Trapped(kWindowName, "RetrieveGroupData", [&] { groups.writeBack(sim); });
+    Trapped(kWindowName, "RetrieveFeedData", [&] { feeds.writeBack(sim); });
 }
 
 void EditInputsWindow::rationReplaced(const std::string& groupName)

@@ -545,6 +545,23 @@ void LeastCostTab::StoreFactors()
         zorv::StoreFactors(constraintTexts(), *group, switches_.ndfHeld, style());
 }
 
+void LeastCostTab::writeTypedFactors(Simulation& sim) const
+{
+    AnimalGroupPtr* group = sim.AnimalGroupsCollection.find(sim.CurrentGroupName);
+    if (group == nullptr)
+        return;
+    ConstraintTexts texts = constraintTexts();
+    const int row = constraints_->editRow();
+    const int col = constraints_->editCol();
+    if (constraints_->isEditing() && row >= 1 && (col == kLowerColumn || col == kUpperColumn)) {
+        const std::string typed = constraints_->editText().toStdString();
+        if (CheckFactorEdit(texts, row, col, typed, style()).accepted)
+            (col == kLowerColumn ? RowTexts(texts, row).lower : RowTexts(texts, row).upper) =
+                FactorCellAfterEdit(typed, style());
+    }
+    zorv::StoreFactors(texts, **group, switches_.ndfHeld, style());
+}
+
 // --- Grid events ---
 
 void LeastCostTab::constraintBeforeEdit(GridBeforeEdit& edit)

@@ -72,6 +72,12 @@ void OptimizerScreen::storeInputs()
         leastCost_->StoreFactors();
 }
 
+void OptimizerScreen::writeTypedWork(Simulation& sim) const
+{
+    if (shownTab_ == kLeastCostPage)
+        leastCost_->writeTypedFactors(sim);
+}
+
 int OptimizerScreen::currentTab() const
 {
     return tabs_->currentIndex();

@@ -142,11 +142,17 @@ void MiscellaneousTab::setNumbers(const MiscellaneousNumbers& numbers, const Num
     mpUtil_->setText(QString::fromStdString(numbers.mpUtilMilkFactor));
 }
 
-MiscellaneousNumbers MiscellaneousTab::numbers() const
+MiscellaneousNumbers MiscellaneousTab::checkedNumbers()
 {
     for (NumberBox* box : {yieldFC_, yieldNFC_, mpUtil_})
         box->check();
-    return {yieldFC_->text().toStdString(), yieldNFC_->text().toStdString(), mpUtil_->text().toStdString()};
+    return numbers();
+}
+
+MiscellaneousNumbers MiscellaneousTab::numbers() const
+{
+    return {yieldFC_->checkedText().toStdString(), yieldNFC_->checkedText().toStdString(),
+            mpUtil_->checkedText().toStdString()};
 }
 
 void MiscellaneousTab::showAdvancedOptions(bool shown)

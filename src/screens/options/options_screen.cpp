@@ -57,7 +57,7 @@ void OptionsScreen::boxToggled(int box, bool checked)
     } else if (which == OptionBox::EuropeSettings) {
         RunHandler(context_.errorTrap, kOptionsModule, "chkEuropeSettings_Click", [&] {
             if (!settingUp_)
-                StoreMiscellaneousNumbers(miscellaneous_->numbers(), context_.sim); // read in the old notation
+                StoreMiscellaneousNumbers(miscellaneous_->checkedNumbers(), context_.sim); // read in the old notation
             context_.sim.EuropeSettings = checked ? 1 : 0;
             if (!settingUp_)
                 miscellaneous_->setNumbers(ShownMiscellaneousNumbers(context_.sim), context_.sim.numberStyle());
@@ -96,7 +96,12 @@ void OptionsScreen::SetUpOptions()
 
 void OptionsScreen::RetrieveOptions()
 {
-    Simulation& sim = context_.sim;
+    (void)miscellaneous_->checkedNumbers();
+    writeTypedWork(context_.sim);
+}
+
+void OptionsScreen::writeTypedWork(Simulation& sim) const
+{
     StoreOptionTicks(miscellaneous_->ticks(), sim);
     StoreMiscellaneousNumbers(miscellaneous_->numbers(), sim);
     summary_->store(sim);
