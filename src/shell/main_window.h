@@ -197,7 +197,6 @@ class MainWindow : public QMainWindow, public ShellServices, private ScreenHost 
     enum class KeptBy { End, SessionSave };
     std::optional<std::string> keepForTheNextStart(KeptBy by);
     std::unique_ptr<Simulation> simulationToKeep();
-    void writeTypedWork(Simulation& sim);
     void endNow();
     // Ends what is being typed on the screen shown and, with editInputsToo,
     // stores the Edit Inputs window's edits (ConfirmTypedWork).

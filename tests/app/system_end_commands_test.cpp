@@ -219,7 +219,9 @@ class CommandEndTest : public DairyHerdTest, public ::testing::WithParamInterfac
         Press(Qt::Key_Return);
         ASSERT_EQ(groups.text(heifers, inputs::kNumberInGroup), QStringLiteral("150"));
         ASSERT_NE(sim.AnimalGroupsCollection.at(kHeifers)->NumberInGroup, 150);
-        ASSERT_TRUE(ShowActive(*window));
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        QTest::qWait(5);
     }
     // The command is about to begin: the simulation as it stands, with what
     // the user typed that it has not stored, is what "before" names.
