@@ -281,9 +281,11 @@ void FileCommands::NewSimulation()
         if (!saveTo(WithSimulationExtension(chosen), sim.SimulationName).written())
             return;
         // The file written holds the simulation from here on, before the
-        // message: the settings an end writes meanwhile name it, and the end
-        // leaves it, and the file the simulation came from, as they are.
+        // message: the caption and the settings an end writes meanwhile name
+        // it, and the end leaves it, and the file the simulation came from,
+        // as they are.
         takeFileOf(chosen);
+        showCaption();
         command.leaveUsersFiles();
         context_.dialogs.inform(kCurrentSavedText, kCurrentSavedTitle, MessageIcon::Information);
     }
@@ -360,14 +362,15 @@ void FileCommands::SaveAs()
     if (!written)
         return;
     // The file written is the user's from here on, before its message: the
-    // settings an end writes meanwhile name it, and the recent files list it.
+    // caption and the tree name it, the recent files list it, and the
+    // settings an end writes meanwhile name it.
     takeFileOf(chosen);
     showCaption();
     recent_.UpdateFileMenu(path);
+    shell_.SetUpTree();
     RememberAsSaved();
     forgetEndedSession();
     context_.dialogs.inform(kSimulationSavedText, kSimulationSavedTitle, MessageIcon::Information);
-    shell_.SetUpTree();
 }
 
 void FileCommands::SetAutoSave(bool on)

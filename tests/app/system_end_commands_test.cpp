@@ -213,10 +213,7 @@ class CommandEndTest : public DairyHerdTest, public ::testing::WithParamInterfac
                 heifers = row;
         }
         ASSERT_GT(heifers, 0);
-        groups.setCurrentCell(heifers, inputs::kNumberInGroup);
-        groups.setFocus();
-        Type(QStringLiteral("150"));
-        Press(Qt::Key_Return);
+        enter(groups, heifers, inputs::kNumberInGroup, "150");
         ASSERT_EQ(groups.text(heifers, inputs::kNumberInGroup), QStringLiteral("150"));
         ASSERT_NE(sim.AnimalGroupsCollection.at(kHeifers)->NumberInGroup, 150);
         window->activateWindow();
@@ -244,6 +241,14 @@ class CommandEndTest : public DairyHerdTest, public ::testing::WithParamInterfac
         ASSERT_TRUE(moved == "OK" || (moved.empty() && sim.OnOptimizerScreen)) << moved;
         QTest::qWait(10);
     }
+    // Typed into a cell of a grid with Enter.
+    static void enter(Grid& grid, int row, int col, const char* text)
+    {
+        grid.setFocus();
+        grid.setCurrentCell(row, col);
+        Type(QString::fromLatin1(text));
+        Press(Qt::Key_Return);
+    }
     static void click(QWidget& screen, const char* name)
     {
         auto* button = screen.findChild<QPushButton*>(QString::fromLatin1(name));
@@ -269,12 +274,8 @@ class CommandEndTest : public DairyHerdTest, public ::testing::WithParamInterfac
         tab.DropOnConstraintsGrid(
             DragLabel{QStringLiteral("Constraints List"), QStringLiteral("Milk Yield")});
         Grid& ranges = tab.feedsGrid();
-        for (const auto& [col, text] : {std::pair{3, max}, std::pair{2, min}, std::pair{4, step}}) {
-            ranges.setFocus();
-            ranges.setCurrentCell(1, col);
-            Type(QString::fromLatin1(text));
-            Press(Qt::Key_Return);
-        }
+        for (const auto& [col, text] : {std::pair{3, max}, std::pair{2, min}, std::pair{4, step}})
+            enter(ranges, 1, col, text);
         ASSERT_EQ(ranges.text(1, 4).toStdString(), step);
         run(tab, "cmdOptimize");
     }
@@ -719,10 +720,7 @@ void RunLeastCostWithCornSilageAtLeast45(CommandEndTest& t)
 {
     t.toOptimizer(kLactating);
     Grid& ration = t.optimizer().leastCost().rationGrid();
-    ration.setFocus();
-    ration.setCurrentCell(1, kMinColumn);
-    Type(QStringLiteral("45"));
-    Press(Qt::Key_Return);
+    CommandEndTest::enter(ration, 1, kMinColumn, "45");
     ASSERT_EQ(ration.text(1, kMinColumn).toStdString(), "45.00");
     t.run(t.optimizer().leastCost(), "cmdLPOptimize");
 }
@@ -803,10 +801,7 @@ void RunLeastCostWithAFactorTyped(CommandEndTest& t)
 {
     t.toOptimizer(kLactating);
     Grid& factors = t.optimizer().leastCost().constraintsGrid();
-    factors.setFocus();
-    factors.setCurrentCell(2, kLowerColumn);
-    Type(QStringLiteral("95"));
-    Press(Qt::Key_Return);
+    CommandEndTest::enter(factors, 2, kLowerColumn, "95");
     ASSERT_EQ(factors.text(2, kLowerColumn).toStdString(), "95%");
     t.run(t.optimizer().leastCost(), "cmdLPOptimize");
 }
@@ -845,12 +840,8 @@ void ShortSearchFailingOnTheHay(CommandEndTest& t)
             hay = row;
     }
     ASSERT_GT(hay, 0);
-    for (const auto& [col, text] : {std::pair{3, "1"}, std::pair{2, "0"}, std::pair{4, "1"}}) {
-        ranges.setFocus();
-        ranges.setCurrentCell(hay, col);
-        Type(QString::fromLatin1(text));
-        Press(Qt::Key_Return);
-    }
+    for (const auto& [col, text] : {std::pair{3, "1"}, std::pair{2, "0"}, std::pair{4, "1"}})
+        CommandEndTest::enter(ranges, hay, col, text);
     ShortSearch(t);
     // The ration found, without the hay.
     const AnimalGroupClass& cows = *t.sim.AnimalGroupsCollection.at(kLactating);
