@@ -4,6 +4,7 @@
 #include "shell/command_binder.h"
 #include "shell/event_handler.h"
 #include "shell/file_commands.h"
+#include "shell/work_keeper.h"
 #include "shell/parameters_screen.h"
 #include "shell/pending_edits.h"
 #include "shell/program_icons.h"
@@ -35,6 +36,9 @@ MainWindow::MainWindow(ShellContext& context, const ScreenFactories& screens, QW
     setWindowIcon(ProgramEmblem());
 
     ended_ = std::make_unique<EndedSessions>(context_.store, context_.sim);
+    keeper_ = new WorkKeeper([this] { keepCurrentWork(); }, this);
+    connect(this, &MainWindow::started, keeper_, &WorkKeeper::start);
+    connect(this, &MainWindow::programEnding, keeper_, &WorkKeeper::stop);
     commands_ = std::make_unique<CommandScopes>(
         context_.sim, [this](std::function<void()> step) { QTimer::singleShot(0, this, std::move(step)); });
     workArea_ = new WorkArea(this);

@@ -20,35 +20,37 @@
 //   the end came;
 // - a count of lactating cows: the herd's file as it was on disk (120), or
 //   another simulation (the file being loaded, the new simulation).
-// A simulation is named by every group: its name, count, ration, total
-// intake and every other input it is saved with. What the user typed
-// before the command and the command has not stored yet (the Edit Inputs
-// window's edit left open beside the main window, a factor typed on the
-// least-cost tab) is in "before" and "result" too: the end keeps it. In
-// every simulation file written, each group's total intake is the sum of
-// its ration. The settings name the file the user works on, and the recent
-// files list the last one written, also where the end comes in a command's
-// closing message.
+// What the user typed before the command and the command has not stored
+// yet (the Edit Inputs window's edit left open beside the main window, a
+// factor typed on the least-cost tab) is in "before" and "result" too: the
+// end keeps it. In every simulation file written, each group's total intake
+// is the sum of its ration. The settings name the file the user works on,
+// and the recent files list the last one written, also where the end comes
+// in a command's closing message.
 // The herd's file gets the simulation only with auto-save on (it is) and
 // never while a command changes the current file (the file Save As has
 // saved away from, the file New saved the simulation into, the file being
 // opened). A session manager's request writes the settings, the default
-// simulation and, for changes the herd's file lacks, the resume record; the
-// herd's file is not written, and the logout's end writes nothing more.
+// simulation and, for changes the herd's file lacks, the kept copy with its
+// record, never the herd's file; at a logout the die then writes what any
+// end writes, the herd's file included. What a file holds is the whole
+// simulation (every group, feed and mix), and the settings written say that
+// auto-save is on.
 //
 // The herd is the dairy sample, auto-save on, with the Lactating Cows' count
 // typed 133 in the Edit Inputs window and stored with its Return (120 on
 // disk); where a row says so, the Heifers' count is then typed 150 in the
-// window with Enter, the window left open. Twins is the sample with its dry cows named "Lactating Cows" too:
-// loading it tells "Duplicate Animal Group Name". Bad.zsim is no simulation.
+// window with Enter, the window left open. Twins is the sample with its dry
+// cows named "Lactating Cows" too: loading it tells "Duplicate Animal Group
+// Name". Bad.zsim is no simulation.
 #include "app/dairy_herd_fixture.h"
+#include "common/recording_main_window.h"
 #include "common/shown_state.h"
 #include "common/widget_test_support.h"
 #include "core/animal_group_file.h"
 #include "core/data_file_names.h"
 #include "core/error_routine.h"
 #include "core/line_reader.h"
-#include "core/line_writer.h"
 #include "core/program_error.h"
 #include "core/program_info.h"
 #include "core/settings_file.h"
@@ -84,6 +86,7 @@
 #include <QFile>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTimer>
@@ -432,24 +435,21 @@ class CommandEndTest : public DairyHerdTest, public ::testing::WithParamInterfac
         endedWhileOpen = standsOpen(title, [](CommandEndTest& t) { t.endComes(); });
     }
 
-    // Every group of a simulation: its name, count, ration and total dry
-    // matter fed, and a digest of all the inputs its section is saved with;
-    // or what the simulation lacks.
+    // Everything a simulation holds (every group, feed and mix, its
+    // comments and switches: what a save writes of it, under no name), or
+    // what it lacks.
     static std::string Held(const Simulation& s)
     {
-        if (!s.AnimalGroupsCollection.contains(kLactating))
+        if (s.AnimalGroupsCollection.find(kLactating) == nullptr)
             return "(no lactating cows)";
-        std::string text;
-        for (const AnimalGroupPtr& group : s.AnimalGroupsCollection) {
-            text += group->Name + ": " + std::to_string(group->NumberInGroup) + ",";
-            for (const FeedPtr& feed : s.FeedsCollection)
-                text += " " + std::to_string(group->QtyFed.at(feed->FeedName));
-            LineWriter section{RegionalSettings{}};
-            WriteAnimalGroupSection(section, *group);
-            text += ", total " + std::to_string(group->TotalDMFed) + ", inputs " +
-                    std::to_string(std::hash<std::string>{}(section.bytes())) + "; ";
-        }
-        return text;
+        std::string bytes = SimulationFileBytes(s).value_or("(no save can write it)");
+        // The third line is the name the file was saved under.
+        const std::size_t first = bytes.find("\r\n");
+        const std::size_t second = first == std::string::npos ? first : bytes.find("\r\n", first + 2);
+        const std::size_t third = second == std::string::npos ? second : bytes.find("\r\n", second + 2);
+        if (third != std::string::npos)
+            bytes.erase(second + 2, third - second - 2);
+        return bytes;
     }
     // Reads a simulation file: what it is instead of a simulation
     // ("absent", "(unreadable)"), or nothing.
@@ -465,6 +465,7 @@ class CommandEndTest : public DairyHerdTest, public ::testing::WithParamInterfac
         const std::string fault = Read(read, path);
         return fault.empty() ? Held(read) : fault;
     }
+    // The lactating cows' count in a file, or what the file lacks.
     static std::string CountIn(const std::string& path)
     {
         Simulation read;
@@ -516,6 +517,20 @@ class CommandEndTest : public DairyHerdTest, public ::testing::WithParamInterfac
         }
         return CurrentSimulationFilePath(read).filename().string();
     }
+    // Whether a settings file has auto-save on: "True", "False", or what it
+    // lacks.
+    static std::string AutoSaveIn(const std::string& appDataFolder)
+    {
+        Simulation read;
+        read.AppDataFolder = appDataFolder;
+        ScriptedDialogs quiet;
+        RecordingMainWindow window;
+        if (!std::filesystem::exists(SettingsFilePath(appDataFolder)))
+            return "absent";
+        if (!LoadDefaultDataFile(read, quiet, window))
+            return "(unreadable)";
+        return read.AutoSaveOnExit ? "True" : "False";
+    }
     bool recordKept() const
     {
         return store.childGroups().contains(QString::fromLatin1(kEndedSessionSettings));
@@ -546,6 +561,7 @@ class CommandEndTest : public DairyHerdTest, public ::testing::WithParamInterfac
         defaultCount = CountIn(DefaultSimulationFilePath(sim.AppDataFolder).string());
         settingsWritten = QFile::exists(QString::fromStdString(SettingsFilePath(sim.AppDataFolder).string()));
         recordAtTheEnd = recordKept();
+        autoSaveInTheSettings = AutoSaveIn(sim.AppDataFolder);
         if (const char* name = GetParam().moment.otherFile) {
             other = std::string(name) == "Twins.zsim"
                         ? (FileContents(filePath(name)) == twinsBefore ? "unchanged" : "written")
@@ -595,6 +611,7 @@ class CommandEndTest : public DairyHerdTest, public ::testing::WithParamInterfac
     bool herdUnchanged = false;
     bool settingsWritten = false;
     bool recordAtTheEnd = false;
+    std::string autoSaveInTheSettings;
     std::string defaultSimulationAtTheRequest, defaultCountAtTheRequest;
     QByteArray herdAtTheRequest;
     bool recordAtTheRequest = false;
@@ -1078,15 +1095,16 @@ TEST_P(CommandEndTest, TheProgramEndsAtOnceWithoutAQuestion)
     EXPECT_TRUE(settingsWritten);
     EXPECT_EQ(actual(m.defaultSimulation, defaultSimulation, defaultCount), expected(m.defaultSimulation));
     if (end == End::Logout) {
-        // The request wrote what is kept; the end after it writes nothing.
+        // The request kept the work as a checkpoint does; the die then
+        // writes what any end writes.
         EXPECT_EQ(actual(m.defaultSimulation, defaultSimulationAtTheRequest, defaultCountAtTheRequest),
                   expected(m.defaultSimulation));
-        EXPECT_TRUE(herdUnchanged) << "the logout wrote the herd's file";
-        EXPECT_EQ(recordAtTheEnd, std::string(m.herd) != "120") << "the resume record";
-    } else {
-        EXPECT_EQ(actual(m.herd, herd, herdCount), expected(m.herd));
-        EXPECT_FALSE(recordAtTheEnd) << "auto-save is on";
+        EXPECT_TRUE(herdAtTheRequest == herdBefore) << "the request wrote the herd's file";
+        EXPECT_EQ(recordAtTheRequest, std::string(m.herd) != "120") << "the kept copy's record";
     }
+    EXPECT_EQ(actual(m.herd, herd, herdCount), expected(m.herd));
+    EXPECT_FALSE(recordAtTheEnd) << "auto-save is on";
+    EXPECT_EQ(autoSaveInTheSettings, "True") << "the settings written";
     if (m.otherFile != nullptr) {
         EXPECT_EQ(other, m.other) << m.otherFile;
     }
@@ -1355,5 +1373,172 @@ INSTANTIATE_TEST_SUITE_P(Places, TypedAtACheckpoint, ::testing::ValuesIn(TypedCa
                          });
 
 } // namespace typed_at_a_checkpoint
+
+// --- Ends after a session save ---
+//
+// Whatever a session save wrote before, every end writes what an end
+// writes: the settings, the default simulation, the herd's file with
+// auto-save on (it is, as a first start sets it), the kept copy where the
+// herd's file lacks the changes. The ends are SIGTERM and a logout (the
+// request, then the die's Quit).
+namespace ends_after_a_session_save {
+
+class EndAfterASave : public DairyHerdTest {
+  public:
+    using ShellTest::dialogs;
+    using ShellTest::sim;
+    using ShellTest::store;
+    using ShellTest::window;
+
+    void SetUp() override
+    {
+        startOnDairyHerd();
+        ASSERT_TRUE(sim.AutoSaveOnExit);
+        systemEnd = std::make_unique<SystemEnd>(*window);
+        ended = std::make_unique<QSignalSpy>(window.get(), &MainWindow::mustEndNow);
+    }
+    EditInputsWindow& editInputs()
+    {
+        if (window->editInputsWindow() == nullptr)
+            window->action(QStringLiteral("mnuEditSimulation"))->trigger();
+        auto* edit = qobject_cast<EditInputsWindow*>(window->editInputsWindow());
+        EXPECT_NE(edit, nullptr);
+        EXPECT_TRUE(ShowActive(*edit));
+        return *edit;
+    }
+    // The lactating cows' count typed in the Edit Inputs window, with Enter
+    // or left open.
+    void countTyped(const char* count, bool enter)
+    {
+        Grid& grid = editInputs().groupGrid();
+        grid.setCurrentCell(kLactatingRow, inputs::kNumberInGroup);
+        grid.setFocus();
+        Type(QString::fromLatin1(count));
+        if (enter)
+            Press(Qt::Key_Return);
+    }
+    void checkpoint() { window->SaveSession(); }
+    bool save()
+    {
+        ShowActive(*window);
+        return window->files().Save();
+    }
+    void terminate()
+    {
+        std::raise(SIGTERM);
+        ASSERT_TRUE(ended->wait(5000)) << "the program did not end";
+    }
+    void logout()
+    {
+        checkpoint();
+        QEvent quit(QEvent::Quit);
+        QCoreApplication::sendEvent(QCoreApplication::instance(), &quit);
+        ASSERT_EQ(ended->count(), 1) << "the program did not end";
+    }
+    std::string herd() const { return CommandEndTest::CountIn(herdFile.toStdString()); }
+    bool keeps() const { return store.childGroups().contains(QString::fromLatin1(kEndedSessionSettings)); }
+    // The program started again on the same folders and settings.
+    NextStart& startAgain()
+    {
+        next = std::make_unique<NextStart>(*this);
+        dialogs.askAgain();
+        EXPECT_TRUE(next->window->Load(Quiet()));
+        return *next;
+    }
+
+    std::unique_ptr<SystemEnd> systemEnd;
+    std::unique_ptr<QSignalSpy> ended;
+    std::unique_ptr<NextStart> next;
+};
+
+// 133 typed, a checkpoint, Save; 140 with Enter, Save; 133 with Enter, and
+// SIGTERM: the herd's file gets the 133, as the simulation's bytes equal
+// what the checkpoint wrote.
+TEST_F(EndAfterASave, AnEndWritesTheSimulationTheCheckpointWroteBefore)
+{
+    countTyped("133", false);
+    checkpoint();
+    ASSERT_TRUE(save());
+    countTyped("140", true);
+    ASSERT_TRUE(save());
+    ASSERT_EQ(herd(), "140");
+    countTyped("133", true);
+    ASSERT_NO_FATAL_FAILURE(terminate());
+    EXPECT_EQ(herd(), "133");
+    EXPECT_FALSE(keeps());
+}
+
+// A comment typed; Load answered No to its question; a checkpoint while the
+// Load dialog is open; the dialog cancelled (Esc), and a logout: the
+// comment is the simulation's still, and the logout saves it.
+TEST_F(EndAfterASave, ALogoutAfterACheckpointInAGivenUpLoadKeepsTheSimulation)
+{
+    auto* comments = window->ScreenOf(ScreenKind::Parameters).findChild<QPlainTextEdit*>(QStringLiteral("txtComments"));
+    ASSERT_NE(comments, nullptr);
+    comments->setFocus();
+    Type(QStringLiteral("Checked in spring"));
+    dialogs.answerMessage(Answer::No);
+    dialogs.answerOpen(std::nullopt);
+    dialogs.whileOpen = [this](const ScriptedDialogs::Asked& asked) {
+        if (asked.kind == ScriptedDialogs::Asked::Kind::OpenFile)
+            checkpoint();
+    };
+    window->action(QStringLiteral("mnuLoadSimulation"))->trigger();
+    dialogs.whileOpen = nullptr;
+    ASSERT_NO_FATAL_FAILURE(logout());
+    Simulation saved;
+    ASSERT_TRUE(LoadSimulationFile(saved, herdFile.toStdString()).loaded);
+    EXPECT_NE(saved.SimulationComments.find("Checked in spring"), std::string::npos) << saved.SimulationComments;
+}
+
+// A change, a checkpoint, Save, a checkpoint, auto-save unticked, SIGTERM:
+// the settings the end writes have it unticked.
+TEST_F(EndAfterASave, AnEndAfterACheckpointWritesTheSettings)
+{
+    countTyped("133", true);
+    checkpoint();
+    ASSERT_TRUE(save());
+    checkpoint();
+    ShowActive(*window);
+    window->action(QStringLiteral("mnuAutoSave"))->trigger();
+    ASSERT_FALSE(sim.AutoSaveOnExit);
+    ASSERT_NO_FATAL_FAILURE(terminate());
+    EXPECT_EQ(CommandEndTest::AutoSaveIn(sim.AppDataFolder), "False");
+    EXPECT_FALSE(startAgain().sim.AutoSaveOnExit);
+}
+
+// A checkpoint, Save As into another folder under the same name, SIGTERM:
+// the next start opens the file in the other folder.
+TEST_F(EndAfterASave, AnEndAfterACheckpointNamesTheFileSavedAs)
+{
+    countTyped("133", true);
+    checkpoint();
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("other")));
+    const std::string other = folder.filePath(QStringLiteral("other/Dairy Herd.zsim")).toStdString();
+    dialogs.answerSave(other);
+    ShowActive(*window);
+    window->files().SaveAs();
+    ASSERT_EQ(CommandEndTest::CountIn(other), "133");
+    ASSERT_NO_FATAL_FAILURE(terminate());
+    const NextStart& again = startAgain();
+    EXPECT_EQ(again.sim.SimulationFolder, folder.filePath(QStringLiteral("other")).toStdString() + "/");
+    EXPECT_EQ(again.sim.SimulationFileName, "Dairy Herd.zsim");
+}
+
+// A logout whose auto-save fails (a folder stands where the herd's file
+// was): the changes are kept in a copy, and the next start resumes them.
+TEST_F(EndAfterASave, ALogoutWhoseAutoSaveFailsKeepsTheCopy)
+{
+    countTyped("133", true);
+    ASSERT_TRUE(QFile::remove(herdFile));
+    ASSERT_TRUE(QDir().mkdir(herdFile));
+    ASSERT_NO_FATAL_FAILURE(logout());
+    EXPECT_TRUE(keeps());
+    ASSERT_TRUE(QDir().rmdir(herdFile));
+    const NextStart& again = startAgain();
+    EXPECT_EQ(again.sim.AnimalGroupsCollection.at(kLactating)->NumberInGroup, 133);
+}
+
+} // namespace ends_after_a_session_save
 } // namespace
 } // namespace zorv::testing::system_end_commands
