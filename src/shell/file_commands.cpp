@@ -312,9 +312,14 @@ void FileCommands::NewSimulation()
         // The current simulation is replaced only once it is safe on disk.
         if (!saveTo(WithSimulationExtension(chosen), sim.SimulationName).written())
             return;
+        // The file written holds the simulation from here on, before the
+        // message: the caption and the settings an end writes meanwhile name
+        // it, and the end leaves it, and the file the simulation came from,
+        // as they are.
+        takeFileOf(chosen);
+        showCaption();
         command.leaveUsersFiles();
         context_.dialogs.inform(kCurrentSavedText, kCurrentSavedTitle, MessageIcon::Information);
-        takeFileOf(chosen);
     }
     command.leaveUsersFiles();
     CreateDefaultSimulation(sim, shell_);
@@ -388,14 +393,16 @@ void FileCommands::SaveAs()
     }
     if (!written)
         return;
-    command.leaveUsersFiles();
-    context_.dialogs.inform(kSimulationSavedText, kSimulationSavedTitle, MessageIcon::Information);
+    // The file written is the user's from here on, before its message: the
+    // caption and the tree name it, the recent files list it, and the
+    // settings an end writes meanwhile name it.
     takeFileOf(chosen);
     showCaption();
     recent_.UpdateFileMenu(path);
     shell_.SetUpTree();
     RememberAsSaved();
     forgetEndedSession();
+    context_.dialogs.inform(kSimulationSavedText, kSimulationSavedTitle, MessageIcon::Information);
 }
 
 void FileCommands::SetAutoSave(bool on)

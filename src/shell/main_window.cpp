@@ -1,6 +1,7 @@
 #include "shell/main_window.h"
 
 #include "platform/grid/grid.h"
+#include "shell/command_binder.h"
 #include "shell/event_handler.h"
 #include "shell/file_commands.h"
 #include "shell/work_keeper.h"
@@ -56,12 +57,11 @@ MainWindow::MainWindow(ShellContext& context, const ScreenFactories& screens, QW
     createToolbar();
     updates_ = new UpdateCheck(context_, *this, this);
 
-    connect(tree_, &ProgramTree::nodeClicked, this, [this](const TreeNode& node) {
-        RunHandler(context_.errorTrap, "frmTree", "Tree_NodeClick", [&] {
-            const CommandScope command(*this);
-            dispatcher_->TreeNodeClicked(node);
-        });
-    });
+    const ControlSite treeControls{this, *this, [this](const char* procedure, const std::function<void()>& body) {
+                                       RunHandler(context_.errorTrap, "frmTree", procedure, body);
+                                   }};
+    ConnectSignal(treeControls, *tree_, &ProgramTree::nodeClicked, "Tree_NodeClick",
+                  [this](const TreeNode& node) { dispatcher_->TreeNodeClicked(node); });
 }
 
 // A control that loses the keyboard as a shown window goes may still run

@@ -33,6 +33,7 @@ namespace zorv {
 
 class FileCommands;
 class ParametersScreen;
+struct ControlSite;
 class ProgramStatusBar;
 class RecentFilesMenu;
 class UpdateCheck;
@@ -191,6 +192,8 @@ class MainWindow : public QMainWindow, public ShellServices, private ScreenHost 
     void createToolbar();
     QAction* addMenuItem(QMenu* menu, const char* objectName, const QString& caption, const char* procedure,
                          std::function<void()> handler, const QKeySequence& shortcut = {});
+    // Where the menus' and the toolbar's items are bound to their commands.
+    ControlSite controls();
     void coverScreen();
     void restorePlacement();
     void createDataFolders();
@@ -208,7 +211,6 @@ class MainWindow : public QMainWindow, public ShellServices, private ScreenHost 
     enum class KeptBy { End, SessionSave };
     void keepForTheNextStart(KeptBy by);
     std::unique_ptr<Simulation> simulationToKeep();
-    void writeTypedWork(Simulation& sim);
     // The copy kept as the work changes (WorkKeeper).
     void keepCurrentWork();
     // A copy that could not be kept where it belongs is told of once, until

@@ -458,28 +458,24 @@ bool MainWindow::writeWithoutQuestions()
     return true;
 }
 
-// What is being typed, into sim: the screens' entries, then the Edit Inputs
-// window's edits over them, as the window's own write-back stores them;
-// nothing of the screens or the window changes.
-void MainWindow::writeTypedWork(Simulation& sim)
-{
-    dispatcher_->WriteTypedWork(sim);
-    if (const auto* window = dynamic_cast<const PendingEdits*>(editInputs_.data()))
-        window->writePendingEdits(sim);
-}
-
 // The simulation an end or a session save keeps, in a copy of its own: the
-// one in memory with what is being typed written into it (writeTypedWork),
-// or, while a command changes it, the one the command began with
-// (CommandScopes::simulationAtStart), put back last so that nothing a screen
-// shows of a change half done (a trial ration of the grid search) is kept.
-// The simulation in memory, the screens and the windows stay as they are.
+// one in memory with what the screens hold being typed written into it;
+// while a command changes it, the one the command began with
+// (CommandScopes::simulationAtStart) over that, so that nothing a screen
+// shows of a change half done (a trial ration of the grid search) is kept;
+// then the Edit Inputs window's edits over it, as the window's own
+// write-back stores them, a quantity edit of a group whose ration a command
+// replaced giving way: they belong to no command, and the command began
+// without them. The simulation in memory, the screens and the windows stay
+// as they are.
 std::unique_ptr<Simulation> MainWindow::simulationToKeep()
 {
     std::unique_ptr<Simulation> kept = CopyOfSimulation(context_.sim);
-    writeTypedWork(*kept);
+    dispatcher_->WriteTypedWork(*kept);
     if (const SimulationSnapshot* atStart = commands_->simulationAtStart())
         atStart->PutBackInto(*kept);
+    if (const auto* window = dynamic_cast<const PendingEdits*>(editInputs_.data()))
+        window->writePendingEdits(*kept);
     return kept;
 }
 

@@ -11,6 +11,7 @@
 #include "core/text_encoding.h"
 #include "core/unique_names.h"
 #include "platform/numberbox/number_box.h"
+#include "shell/command_binder.h"
 #include "shell/create_group_dialog.h"
 #include "shell/event_handler.h"
 #include "shell/frames_side_by_side.h"
@@ -249,24 +250,21 @@ template <class Body> void ParametersScreen::handle(const char* procedure, Body&
 
 void ParametersScreen::connectHandlers()
 {
-    connect(groups_, &QListWidget::currentRowChanged, this,
-            [this](int row) { handle("lstAnimalGroup_Click", [&] { groupChosen(row); }); });
-    connect(create_, &QPushButton::clicked, this, [this] {
-        handle("cmdCreateAnimalGroup_Click",
-               [&] { createGroup_ ? createGroup_() : showCreateGroupDialog(); });
-    });
-    connect(copy_, &QPushButton::clicked, this,
-            [this] { handle("cmdCopyAnimalGroup_Click", [&] { CopySelectedGroup(); }); });
-    connect(delete_, &QPushButton::clicked, this,
-            [this] { handle("cmdDeleteAnimalGroup_Click", [&] { DeleteSelectedGroup(); }); });
-    connect(rename_, &QPushButton::clicked, this,
-            [this] { handle("cmdRenameAnimalGroup_Click", [&] { RenameSelectedGroup(); }); });
-    connect(moveUp_, &QToolButton::clicked, this,
-            [this] { handle("cmdMoveUp_Click", [&] { MoveSelectedGroup(true); }); });
-    connect(moveDown_, &QToolButton::clicked, this,
-            [this] { handle("cmdMoveDown_Click", [&] { MoveSelectedGroup(false); }); });
-    connect(editor_, &QToolButton::clicked, this,
-            [this] { IgnoringErrors([&] { EditCommentsInEditor(); }); });
+    const ControlSite controls{this, shell_, [this](const char* procedure, const std::function<void()>& body) {
+                                   handle(procedure, body);
+                               }};
+    ConnectSignal(controls, *groups_, &QListWidget::currentRowChanged, "lstAnimalGroup_Click",
+                  [this](int row) { groupChosen(row); });
+    ConnectUnconfirmed(controls, *create_, "cmdCreateAnimalGroup_Click",
+                       [this] { createGroup_ ? createGroup_() : showCreateGroupDialog(); });
+    ConnectUnconfirmed(controls, *copy_, "cmdCopyAnimalGroup_Click", [this] { CopySelectedGroup(); });
+    ConnectUnconfirmed(controls, *delete_, "cmdDeleteAnimalGroup_Click", [this] { DeleteSelectedGroup(); });
+    ConnectUnconfirmed(controls, *rename_, "cmdRenameAnimalGroup_Click", [this] { RenameSelectedGroup(); });
+    ConnectUnconfirmed(controls, *moveUp_, "cmdMoveUp_Click", [this] { MoveSelectedGroup(true); });
+    ConnectUnconfirmed(controls, *moveDown_, "cmdMoveDown_Click", [this] { MoveSelectedGroup(false); });
+    // The comments' editor ignores every error.
+    const ControlSite quiet{this, shell_, [](const char*, const std::function<void()>& body) { IgnoringErrors(body); }};
+    ConnectUnconfirmed(quiet, *editor_, "Command20_Click", [this] { EditCommentsInEditor(); });
 
     Simulation& sim = context_.sim;
     const struct {
@@ -283,10 +281,9 @@ void ParametersScreen::connectHandlers()
         {levelOne_, "optLevelOne_Click", &sim.LevelOne, true, true},
         {levelTwo_, "optLevelTwo_Click", &sim.LevelOne, false, true},
     };
-    for (const auto& s : switches) {
-        connect(s.option, &QRadioButton::clicked, this,
-                [this, s] { handle(s.procedure, [&] { switchClicked(*s.setting, s.value, s.level); }); });
-    }
+    for (const auto& s : switches)
+        ConnectUnconfirmed(controls, *s.option, s.procedure,
+                           [this, s] { switchClicked(*s.setting, s.value, s.level); });
 }
 
 void ParametersScreen::activate()

@@ -16,9 +16,17 @@
 //   save, a file that cannot be read, a run that found nothing, a search
 //   cancelled, long work);
 // - "result": what the command made of it, where it has finished its change
-//   (the ration found, while its messages are open);
+//   (the ration found, while its messages are open), as memory held it when
+//   the end came;
 // - a count of lactating cows: the herd's file as it was on disk (120), or
 //   another simulation (the file being loaded, the new simulation).
+// What the user typed before the command and the command has not stored
+// yet (the Edit Inputs window's edit left open beside the main window, a
+// factor typed on the least-cost tab) is in "before" and "result" too: the
+// end keeps it. In every simulation file written, each group's total intake
+// is the sum of its ration. The settings name the file the user works on,
+// and the recent files list the last one written, also where the end comes
+// in a command's closing message.
 // The herd's file gets the simulation only with auto-save on (it is) and
 // never while a command changes the current file (the file Save As has
 // saved away from, the file New saved the simulation into, the file being
@@ -31,8 +39,10 @@
 //
 // The herd is the dairy sample, auto-save on, with the Lactating Cows' count
 // typed 133 in the Edit Inputs window and stored with its Return (120 on
-// disk). Twins is the sample with its dry cows named "Lactating Cows" too:
-// loading it tells "Duplicate Animal Group Name". Bad.zsim is no simulation.
+// disk); where a row says so, the Heifers' count is then typed 150 in the
+// window with Enter, the window left open. Twins is the sample with its dry
+// cows named "Lactating Cows" too: loading it tells "Duplicate Animal Group
+// Name". Bad.zsim is no simulation.
 #include "app/dairy_herd_fixture.h"
 #include "common/recording_main_window.h"
 #include "common/shown_state.h"
@@ -40,6 +50,8 @@
 #include "core/animal_group_file.h"
 #include "core/data_file_names.h"
 #include "core/error_routine.h"
+#include "core/line_reader.h"
+#include "core/program_error.h"
 #include "core/program_info.h"
 #include "core/settings_file.h"
 #include "core/simulation_file.h"
@@ -79,7 +91,10 @@
 #include <QSignalSpy>
 #include <QTimer>
 
+#include <cmath>
+#include <algorithm>
 #include <csignal>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
@@ -92,6 +107,7 @@ namespace zorv::testing::system_end_commands {
 namespace {
 
 const char* const kLactating = "Lactating Cows";
+const char* const kHeifers = "Heifers";
 constexpr int kLactatingRow = 1;
 // How long a dialog stands open waiting for the end.
 constexpr int kOpenMs = 3000;
@@ -122,6 +138,15 @@ struct Moment {
     // With during: the turn of events of the work the end comes at (at a
     // later turn the grid search has tried rations of its own).
     int turn = 1;
+    // What the user typed that the command has not stored when it begins,
+    // as the files must hold it (in "before" and "result").
+    std::function<void(Simulation&)> typed = {};
+    // The end comes once the command is over.
+    bool after = false;
+    // The file the settings name at the end, and the newest of the recent
+    // files (file names), where the row checks them.
+    const char* settings = nullptr;
+    const char* recent = nullptr;
 };
 
 struct Case {
@@ -176,9 +201,31 @@ class CommandEndTest : public DairyHerdTest, public ::testing::WithParamInterfac
         ASSERT_EQ(sim.AnimalGroupsCollection.at(kLactating)->NumberInGroup, 133);
         ASSERT_TRUE(ShowActive(*window));
     }
-    // The command is about to begin: the simulation as it stands is what
-    // "before" names.
-    void begins() { before = ThroughAFile(sim, filePath("before.zsim")); }
+    // The Heifers' count typed 150 in the Edit Inputs window with Enter,
+    // the window left open beside the main window, which has the front.
+    void heifersTypedInTheWindow()
+    {
+        window->action(QStringLiteral("mnuEditSimulation"))->trigger();
+        auto* edit = qobject_cast<EditInputsWindow*>(window->editInputsWindow());
+        ASSERT_NE(edit, nullptr);
+        ASSERT_TRUE(ShowActive(*edit));
+        Grid& groups = edit->groupGrid();
+        int heifers = -1;
+        for (int row = 1; row < groups.rows(); ++row) {
+            if (groups.text(row, inputs::kName) == QLatin1String(kHeifers))
+                heifers = row;
+        }
+        ASSERT_GT(heifers, 0);
+        enter(groups, heifers, inputs::kNumberInGroup, "150");
+        ASSERT_EQ(groups.text(heifers, inputs::kNumberInGroup), QStringLiteral("150"));
+        ASSERT_NE(sim.AnimalGroupsCollection.at(kHeifers)->NumberInGroup, 150);
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        QTest::qWait(5);
+    }
+    // The command is about to begin: the simulation as it stands, with what
+    // the user typed that it has not stored, is what "before" names.
+    void begins() { before = ThroughAFile(sim, filePath("before.zsim"), GetParam().moment.typed); }
     void trigger(const char* menuItem)
     {
         begins();
@@ -192,8 +239,18 @@ class CommandEndTest : public DairyHerdTest, public ::testing::WithParamInterfac
     void toOptimizer(const std::string& group)
     {
         sim.CurrentGroupName = group;
-        ASSERT_EQ(window->MoveTo("Optimizer"), "OK");
+        // Nothing to move for where the Optimizer is shown already.
+        const std::string moved = window->MoveTo("Optimizer");
+        ASSERT_TRUE(moved == "OK" || (moved.empty() && sim.OnOptimizerScreen)) << moved;
         QTest::qWait(10);
+    }
+    // Typed into a cell of a grid with Enter.
+    static void enter(Grid& grid, int row, int col, const char* text)
+    {
+        grid.setFocus();
+        grid.setCurrentCell(row, col);
+        Type(QString::fromLatin1(text));
+        Press(Qt::Key_Return);
     }
     static void click(QWidget& screen, const char* name)
     {
@@ -220,12 +277,8 @@ class CommandEndTest : public DairyHerdTest, public ::testing::WithParamInterfac
         tab.DropOnConstraintsGrid(
             DragLabel{QStringLiteral("Constraints List"), QStringLiteral("Milk Yield")});
         Grid& ranges = tab.feedsGrid();
-        for (const auto& [col, text] : {std::pair{3, max}, std::pair{2, min}, std::pair{4, step}}) {
-            ranges.setFocus();
-            ranges.setCurrentCell(1, col);
-            Type(QString::fromLatin1(text));
-            Press(Qt::Key_Return);
-        }
+        for (const auto& [col, text] : {std::pair{3, max}, std::pair{2, min}, std::pair{4, step}})
+            enter(ranges, 1, col, text);
         ASSERT_EQ(ranges.text(1, 4).toStdString(), step);
         run(tab, "cmdOptimize");
     }
@@ -301,6 +354,8 @@ class CommandEndTest : public DairyHerdTest, public ::testing::WithParamInterfac
     static void signalHandled() { QCoreApplication::processEvents(); }
     void endComes()
     {
+        // What the command has made of the simulation by now.
+        result = ThroughAFile(sim, filePath("result.zsim"), GetParam().moment.typed);
         triggered = true;
         askedBefore = dialogs.asked.size();
         workingAtTheEnd = window->IsWorking();
@@ -396,29 +451,71 @@ class CommandEndTest : public DairyHerdTest, public ::testing::WithParamInterfac
             bytes.erase(second + 2, third - second - 2);
         return bytes;
     }
-    static std::string HeldIn(const std::string& path)
+    // Reads a simulation file: what it is instead of a simulation
+    // ("absent", "(unreadable)"), or nothing.
+    static std::string Read(Simulation& read, const std::string& path)
     {
         if (!QFile::exists(QString::fromStdString(path)))
             return "absent";
+        return LoadSimulationFile(read, path).loaded ? std::string() : "(unreadable)";
+    }
+    static std::string HeldIn(const std::string& path)
+    {
         Simulation read;
-        return LoadSimulationFile(read, path).loaded ? Held(read) : "(unreadable)";
+        const std::string fault = Read(read, path);
+        return fault.empty() ? Held(read) : fault;
     }
     // The lactating cows' count in a file, or what the file lacks.
     static std::string CountIn(const std::string& path)
     {
-        if (!QFile::exists(QString::fromStdString(path)))
-            return "absent";
         Simulation read;
-        if (!LoadSimulationFile(read, path).loaded)
-            return "(unreadable)";
+        if (const std::string fault = Read(read, path); !fault.empty())
+            return fault;
         const AnimalGroupPtr* cows = read.AnimalGroupsCollection.find(kLactating);
         return cows != nullptr ? std::to_string((*cows)->NumberInGroup) : "(no lactating cows)";
     }
-    // What a file of the simulation holds: its numbers are written to
-    // seven figures.
-    static std::string ThroughAFile(const Simulation& s, const std::string& path)
+    // The groups of a simulation file whose total intake is not the sum of
+    // their ration.
+    static std::string TotalsApartFromTheirRations(const std::string& path)
     {
-        return SaveSimulationFile(s, path).written() ? HeldIn(path) : "(not saved)";
+        Simulation read;
+        Read(read, path);
+        std::string apart;
+        for (const AnimalGroupPtr& group : read.AnimalGroupsCollection) {
+            double sum = 0;
+            for (const auto& entry : group->QtyFed.entries())
+                sum += entry.value;
+            if (std::abs(sum - group->TotalDMFed) > 0.001)
+                apart += group->Name + ": total " + std::to_string(group->TotalDMFed) + ", ration " +
+                         std::to_string(sum) + "; ";
+        }
+        return apart;
+    }
+    // What a file of the simulation holds, with what the user typed that
+    // is not stored: its numbers are written to seven figures.
+    static std::string ThroughAFile(const Simulation& s, const std::string& path,
+                                    const std::function<void(Simulation&)>& typed = {})
+    {
+        if (!SaveSimulationFile(s, path).written())
+            return "(not saved)";
+        Simulation read;
+        if (const std::string fault = Read(read, path); !fault.empty())
+            return fault;
+        if (typed)
+            typed(read);
+        return Held(read);
+    }
+    // The file the settings name, by its file name.
+    std::string settingsFileName() const
+    {
+        Simulation read;
+        try {
+            LineReader in = LineReader::open(SettingsFilePath(sim.AppDataFolder), RegionalSettings{});
+            ReadSettings(in, read);
+        } catch (const ProgramError&) {
+            return "(unreadable)";
+        }
+        return CurrentSimulationFilePath(read).filename().string();
     }
     // Whether a settings file has auto-save on: "True", "False", or what it
     // lacks.
@@ -451,6 +548,12 @@ class CommandEndTest : public DairyHerdTest, public ::testing::WithParamInterfac
     }
     void atTheEnd()
     {
+        herdTotals = TotalsApartFromTheirRations(herdFile.toStdString());
+        defaultTotals = TotalsApartFromTheirRations(DefaultSimulationFilePath(sim.AppDataFolder).string());
+        settingsName = settingsFileName();
+        const std::vector<std::string> recentFiles = StoredRecentFiles(store);
+        newestRecent =
+            recentFiles.empty() ? std::string("(none)") : std::filesystem::path(recentFiles.front()).filename().string();
         herd = HeldIn(herdFile.toStdString());
         herdCount = CountIn(herdFile.toStdString());
         herdUnchanged = FileContents(herdFile.toStdString()) == herdBefore;
@@ -504,6 +607,7 @@ class CommandEndTest : public DairyHerdTest, public ::testing::WithParamInterfac
 
     std::string before, result;
     std::string herd, herdCount, defaultSimulation, defaultCount, other;
+    std::string herdTotals, defaultTotals, settingsName, newestRecent;
     bool herdUnchanged = false;
     bool settingsWritten = false;
     bool recordAtTheEnd = false;
@@ -633,10 +737,7 @@ void RunLeastCostWithCornSilageAtLeast45(CommandEndTest& t)
 {
     t.toOptimizer(kLactating);
     Grid& ration = t.optimizer().leastCost().rationGrid();
-    ration.setFocus();
-    ration.setCurrentCell(1, kMinColumn);
-    Type(QStringLiteral("45"));
-    Press(Qt::Key_Return);
+    CommandEndTest::enter(ration, 1, kMinColumn, "45");
     ASSERT_EQ(ration.text(1, kMinColumn).toStdString(), "45.00");
     t.run(t.optimizer().leastCost(), "cmdLPOptimize");
 }
@@ -697,6 +798,85 @@ void CancelledSearch(CommandEndTest& t)
     LongSearch(t);
 }
 
+// The Heifers' count typed 150 in the Edit Inputs window, left open, then
+// the command.
+Step WithTheWindowsEdit(Step command)
+{
+    return [command](CommandEndTest& t) {
+        t.heifersTypedInTheWindow();
+        command(t);
+    };
+}
+void HeifersTyped(Simulation& s)
+{
+    s.AnimalGroupsCollection.at(kHeifers)->NumberInGroup = 150;
+}
+
+// The lactating cows' lower factor of ME typed 95 % on the least-cost tab
+// with Enter: the run stores it into the group before the engine starts.
+void RunLeastCostWithAFactorTyped(CommandEndTest& t)
+{
+    t.toOptimizer(kLactating);
+    Grid& factors = t.optimizer().leastCost().constraintsGrid();
+    CommandEndTest::enter(factors, 2, kLowerColumn, "95");
+    ASSERT_EQ(factors.text(2, kLowerColumn).toStdString(), "95%");
+    t.run(t.optimizer().leastCost(), "cmdLPOptimize");
+}
+void MELowerFactorTyped(Simulation& s)
+{
+    s.AnimalGroupsCollection.at(kLactating)->Low_ME = 0.95f;
+}
+
+// A ration found ("Optimizer Successful"), Reset, then corn silage at 45 kg
+// at least: the engine finds none.
+void RunLeastCostAfterReset(CommandEndTest& t)
+{
+    t.toOptimizer(kLactating);
+    LeastCostTab& tab = t.optimizer().leastCost();
+    CommandEndTest::click(tab, "cmdLPOptimize");
+    ASSERT_TRUE(std::ranges::any_of(t.dialogs.asked, [](const ScriptedDialogs::Asked& asked) {
+        return asked.message.title == kOptimizerSuccessfulTitle;
+    }));
+    CommandEndTest::click(tab, "cmdLPReset");
+    RunLeastCostWithCornSilageAtLeast45(t);
+}
+
+// The short search with cool-season grass hay (not fed) stepped from 0 to
+// 1 kg and without dry matter: every ration holding it fails in the model,
+// which is told once the search has found its ration without it.
+void ShortSearchFailingOnTheHay(CommandEndTest& t)
+{
+    t.sim.FeedsCollection.at("Cool season grass hay, mid-mtr")->DM = 0;
+    t.toOptimizer(kLactating);
+    t.optimizer().selectTab(1);
+    QTest::qWait(10);
+    Grid& ranges = t.optimizer().iterative().feedsGrid();
+    int hay = -1;
+    for (int row = 1; row < ranges.rows(); ++row) {
+        if (ranges.text(row, 0) == QLatin1String("Cool season grass hay, mid-mtr"))
+            hay = row;
+    }
+    ASSERT_GT(hay, 0);
+    for (const auto& [col, text] : {std::pair{3, "1"}, std::pair{2, "0"}, std::pair{4, "1"}})
+        CommandEndTest::enter(ranges, hay, col, text);
+    ShortSearch(t);
+    // The ration found, without the hay.
+    const AnimalGroupClass& cows = *t.sim.AnimalGroupsCollection.at(kLactating);
+    EXPECT_GE(cows.QtyFed.at("Corn silage, typical"), 15);
+    EXPECT_EQ(cows.QtyFed.at("Cool season grass hay, mid-mtr"), 0);
+}
+
+// The short search finds its ration; Reset puts the ration of the tab's
+// set-up back, and Save (Ctrl+S) writes it.
+void ShortSearchResetAndSaved(CommandEndTest& t)
+{
+    ShortSearch(t);
+    IterativeTab& tab = t.optimizer().iterative();
+    ASSERT_EQ(t.dialogs.asked.back().message.title, "Begin Optimizer?");
+    CommandEndTest::click(tab, "cmdReset");
+    QTest::keyClick(t.window.get(), Qt::Key_S, Qt::ControlModifier);
+}
+
 void QuickReport(CommandEndTest& t)
 {
     t.sim.GroupInputTab = kGroupsRationTab;
@@ -739,10 +919,22 @@ const char* const kNewSimulation = "(no lactating cows)";
 const Moment kMoments[] = {
     // Save As "Variant": its dialog, then "Simulation Data File Saved"; or
     // its failure.
-    {"SaveAsBefore", SaveAsVariant, nullptr, 1, false, "before", "before", "Variant.zsim", "absent"},
+    {.name = "SaveAsBefore",
+     .command = SaveAsVariant,
+     .otherFile = "Variant.zsim",
+     .other = "absent",
+     .settings = "Dairy Herd.zsim",
+     .recent = "Dairy Herd.zsim"},
     {"SaveAsInItsDialog", SaveAsVariant, "Save Simulation", 1, false, "before", "before", "Variant.zsim",
      "absent"},
-    {"SaveAsInSaved", SaveAsVariant, kSimulationSavedTitle, 1, false, "120", "before", "Variant.zsim", "133"},
+    {.name = "SaveAsInSaved",
+     .command = SaveAsVariant,
+     .at = kSimulationSavedTitle,
+     .herd = "120",
+     .otherFile = "Variant.zsim",
+     .other = "133",
+     .settings = "Variant.zsim",
+     .recent = "Variant.zsim"},
     {"SaveAsInCannotSaveFile", SaveAsOntoAFolder, kCannotSaveTitle, 1, false, "before", "before",
      "Variant.zsim", "(unreadable)"},
     {"SaveAsInPathNotFound", SaveAsIntoAMissingFolder, kSavePathNotFoundTitle, 1, false, "before", "before"},
@@ -752,8 +944,13 @@ const Moment kMoments[] = {
      "absent"},
     {"NewInTheFirstDialog", NewSavingFirst, "Save Simulation", 1, false, "before", "before", "Kept.zsim",
      "absent"},
-    {"NewInSimulationSaved", NewSavingFirst, kCurrentSavedTitle, 1, false, "120", "before", "Kept.zsim",
-     "133"},
+    {.name = "NewInSimulationSaved",
+     .command = NewSavingFirst,
+     .at = kCurrentSavedTitle,
+     .herd = "120",
+     .otherFile = "Kept.zsim",
+     .other = "133",
+     .settings = "Kept.zsim"},
     {"NewInTheSecondDialog", NewSavingFirst, "Save Simulation", 2, false, "120", kNewSimulation, "Kept.zsim",
      "133"},
     {"NewInCannotSaveFile", NewFailingToSave, kCannotSaveTitle, 1, false, "before", "before", "Kept.zsim",
@@ -782,17 +979,52 @@ const Moment kMoments[] = {
     {"LeastCostInTheErrorRoutine", RunLeastCostFailing, kUnrecoverableErrorTitle},
     {"LeastCostInTheEnginesRefusal", RunLeastCostRefusedByTheEngine, kCannotRunOptimizerTitle},
     {"LeastCostInTheRefusalBefore", RunLeastCostWithoutARation, kCannotRunOptimizerTitle},
+    {.name = "LeastCostDuringItsWorkWithTheWindowsEdit",
+     .command = WithTheWindowsEdit(RunLeastCost),
+     .during = true,
+     .typed = HeifersTyped},
+    {.name = "LeastCostDuringItsWorkWithAFactorTyped",
+     .command = RunLeastCostWithAFactorTyped,
+     .during = true,
+     .typed = MELowerFactorTyped},
+    // The ration the group had when the run began comes back, not the one
+    // the run before Reset found.
+    {"LeastCostInNoFeasibleSolutionAfterReset", RunLeastCostAfterReset, "No Feasible Solution"},
     // The grid search.
     {"GridSearchInBeginOptimizer", ShortSearch, "Begin Optimizer?"},
     {"GridSearchDuringItsWork", LongSearch, "Begin Optimizer?", 1, true},
     {"GridSearchWellIntoItsWork", LongSearch, "Begin Optimizer?", 1, true, "before", "before", nullptr,
      nullptr, 3},
     {"GridSearchInOptimizerCancelled", CancelledSearch, kProgramTitle},
+    {.name = "GridSearchInBeginOptimizerWithTheWindowsEdit",
+     .command = WithTheWindowsEdit(ShortSearch),
+     .at = "Begin Optimizer?",
+     .typed = HeifersTyped},
+    {.name = "GridSearchDuringItsWorkWithTheWindowsEdit",
+     .command = WithTheWindowsEdit(LongSearch),
+     .at = "Begin Optimizer?",
+     .during = true,
+     .typed = HeifersTyped},
+    // The ration found is the group's from the moment the search is over.
+    {.name = "GridSearchInTheModelsMessageAfterItFound",
+     .command = ShortSearchFailingOnTheHay,
+     .at = kUnrecoverableErrorTitle,
+     .herd = "result",
+     .defaultSimulation = "result"},
+    {.name = "GridSearchResetThenSaved",
+     .command = ShortSearchResetAndSaved,
+     .herd = "result",
+     .defaultSimulation = "result",
+     .after = true},
     // Reports.
     {"QuickReportDuringItsWork", QuickReport, nullptr, 1, true},
     {"QuickReportInTheModelsMessage", QuickReportOfAFailingGroup, kUnrecoverableErrorTitle},
     {"ReportDuringItsWork", [](CommandEndTest& t) { ViewReport(t, false); }, nullptr, 1, true},
     {"ReportInTheModelsMessage", [](CommandEndTest& t) { ViewReport(t, true); }, kUnrecoverableErrorTitle},
+    {.name = "ReportDuringItsWorkWithTheWindowsEdit",
+     .command = WithTheWindowsEdit([](CommandEndTest& t) { ViewReport(t, false); }),
+     .during = true,
+     .typed = HeifersTyped},
 };
 
 std::vector<Case> Cases()
@@ -802,7 +1034,8 @@ std::vector<Case> Cases()
         cases.push_back({m, End::Term});
         cases.push_back({m, End::HangUp});
         // The session manager's request before a command is tested with
-        // the program's other ends (system_end_test.cpp).
+        // the program's other ends (system_end_test.cpp), and after one
+        // there.
         if (m.at != nullptr || m.during) {
             cases.push_back({m, End::Logout});
             cases.push_back({m, End::Checkpoint});
@@ -816,7 +1049,11 @@ TEST_P(CommandEndTest, TheProgramEndsAtOnceWithoutAQuestion)
     const Moment& m = GetParam().moment;
     const End end = GetParam().end;
     bool commandDone = false;
-    if (m.at == nullptr && !m.during) {
+    if (m.after) {
+        m.command(*this);
+        commandDone = true;
+        endComes();
+    } else if (m.at == nullptr && !m.during) {
         begins();
         endComes();
     } else {
@@ -828,8 +1065,6 @@ TEST_P(CommandEndTest, TheProgramEndsAtOnceWithoutAQuestion)
     ASSERT_TRUE(triggered) << "the command never reached the moment; asked: " << AskedTitles();
     if (endsTheProgram() && ended->count() == 0)
         ended->wait(kOpenMs);
-    // What the command left once it has run to its end.
-    result = ThroughAFile(sim, filePath("result.zsim"));
 
     if (!endsTheProgram()) {
         // A checkpoint: the program runs on, the dialog answered as before.
@@ -872,6 +1107,14 @@ TEST_P(CommandEndTest, TheProgramEndsAtOnceWithoutAQuestion)
     EXPECT_EQ(autoSaveInTheSettings, "True") << "the settings written";
     if (m.otherFile != nullptr) {
         EXPECT_EQ(other, m.other) << m.otherFile;
+    }
+    EXPECT_EQ(herdTotals, "") << "the herd's file";
+    EXPECT_EQ(defaultTotals, "") << "the default simulation";
+    if (m.settings != nullptr) {
+        EXPECT_EQ(settingsName, m.settings) << "the file the settings name";
+    }
+    if (m.recent != nullptr) {
+        EXPECT_EQ(newestRecent, m.recent) << "the newest recent file";
     }
 }
 

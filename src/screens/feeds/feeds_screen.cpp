@@ -11,7 +11,7 @@
 #include "shell/event_handler.h"
 #include "shell/frames_side_by_side.h"
 #include "shell/shell_services.h"
-#include "shell/typed_work_controls.h"
+#include "shell/command_binder.h"
 #include "shell/widget_twips.h"
 
 #include <QAbstractButton>
@@ -141,6 +141,7 @@ void FeedsScreen::connectHandlers()
                        [this] { RemoveFeedFromLibrary(); });
     ConnectCommand(controls, *moveUp_, "cmdMoveUp_Click", CommandKind::Move, [this] { MoveFeed(true); });
     ConnectCommand(controls, *moveDown_, "cmdMoveDown_Click", CommandKind::Move, [this] { MoveFeed(false); });
+    ConnectGrid(controls, *grid_);
     const HandlerSite site{this, context_.errorTrap, kModule};
     ConnectGridEdits(site, *grid_, "grdFeedData",
                      {

@@ -8,7 +8,7 @@
 #include "screens/feeds/screen_controls.h"
 #include "shell/event_handler.h"
 #include "shell/shell_services.h"
-#include "shell/typed_work_controls.h"
+#include "shell/command_binder.h"
 #include "shell/widget_twips.h"
 
 #include <QAbstractButton>
@@ -197,6 +197,8 @@ void MixFeedsScreen::connectHandlers()
     command(moveUp_, "cmdMoveUp_Click", [this] { moveFeed(true); });
     command(moveDown_, "cmdMoveDown_Click", [this] { moveFeed(false); });
     command(return_, "cmdReturn_Click", [this] { view_.ReturnToFeeds(); });
+    ConnectGrid(controls, *quantities_);
+    ConnectGrid(controls, *averages_);
     const HandlerSite site{this, context_.errorTrap, kModule};
     ConnectGridEdits(site, *quantities_, "grdMixQtys",
                      {

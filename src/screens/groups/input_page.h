@@ -30,6 +30,8 @@ namespace zorv {
 
 class NumberBox;
 class NumberBoxes;
+class ShellServices;
+struct ControlSite;
 
 class GroupInputPage : public QWidget {
     Q_OBJECT
@@ -59,7 +61,7 @@ class BoxesPage : public GroupInputPage {
     Q_OBJECT
 
   public:
-    BoxesPage(GroupTab tab, ShellContext& context, NumberBoxes& boxes, QWidget* parent);
+    BoxesPage(GroupTab tab, ShellContext& context, ShellServices& shell, NumberBoxes& boxes, QWidget* parent);
 
     void entered() override;
 
@@ -85,6 +87,10 @@ class BoxesPage : public GroupInputPage {
     // Shows or hides a row: the field and its caption.
     static void setRowShown(QWidget* field, bool shown);
 
+    // Where the page's lists and options are bound to their commands, their
+    // errors told under the page's module name.
+    ControlSite controls(const char* module);
+
     // The screen's current group; null when the simulation has none.
     AnimalGroupClass* currentGroup() const;
     InputDisplay display() const;
@@ -95,6 +101,7 @@ class BoxesPage : public GroupInputPage {
     void showBox(NumberBox& box, const BoxView& view);
 
     ShellContext& context_;
+    ShellServices& shell_;
     NumberBoxes& boxes_;
     ShownInputs shown_;
     Columns columns_{nullptr, nullptr};

@@ -1,6 +1,7 @@
 #include "screens/groups/management_tab.h"
 
 #include "platform/numberbox/number_box.h"
+#include "shell/command_binder.h"
 #include "shell/event_handler.h"
 
 #include <QCheckBox>
@@ -14,8 +15,8 @@ constexpr const char* kModule = "frmGroups";
 
 } // namespace
 
-ManagementTab::ManagementTab(ShellContext& context, NumberBoxes& boxes, QWidget* parent)
-    : BoxesPage(GroupTab::Management, context, boxes, parent)
+ManagementTab::ManagementTab(ShellContext& context, ShellServices& shell, NumberBoxes& boxes, QWidget* parent)
+    : BoxesPage(GroupTab::Management, context, shell, boxes, parent)
 {
     setObjectName(QStringLiteral("pageManagement"));
     const auto [left, right] = addColumns();
@@ -50,9 +51,8 @@ ManagementTab::ManagementTab(ShellContext& context, NumberBoxes& boxes, QWidget*
     addBox(activity, "lblFlatDistance", tr("Flat Distance Walked"), "txtFlatDistance");
     addBox(activity, "lblSlopedDistance", tr("Sloped Distance Walked"), "txtSlopedDistance");
 
-    connect(activity_, &QComboBox::activated, this, [this](int index) {
-        RunHandler(context_.errorTrap, kModule, "cboActivity_Click", [&] { activityChosen(index); });
-    });
+    ConnectSignal(controls(kModule), *activity_, &QComboBox::activated, "cboActivity_Click",
+                  [this](int index) { activityChosen(index); });
 }
 
 void ManagementTab::fill(AnimalGroupClass& group)

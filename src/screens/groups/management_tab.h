@@ -13,7 +13,7 @@ class ManagementTab : public BoxesPage {
     Q_OBJECT
 
   public:
-    ManagementTab(ShellContext& context, NumberBoxes& boxes, QWidget* parent);
+    ManagementTab(ShellContext& context, ShellServices& shell, NumberBoxes& boxes, QWidget* parent);
 
     // FillManagementInput and RetrieveManagement.
     void fill(AnimalGroupClass& group) override;

@@ -3,6 +3,7 @@
 #include "core/animal_group_lists.h"
 #include "platform/numberbox/number_box.h"
 #include "screens/groups/number_boxes.h"
+#include "shell/command_binder.h"
 #include "shell/event_handler.h"
 
 #include <QComboBox>
@@ -21,8 +22,8 @@ constexpr const char* kModule = "frmGroups";
 
 } // namespace
 
-ProductionTab::ProductionTab(ShellContext& context, NumberBoxes& boxes, QWidget* parent)
-    : BoxesPage(GroupTab::Production, context, boxes, parent)
+ProductionTab::ProductionTab(ShellContext& context, ShellServices& shell, NumberBoxes& boxes, QWidget* parent)
+    : BoxesPage(GroupTab::Production, context, shell, boxes, parent)
 {
     setObjectName(QStringLiteral("pageProduction"));
     const auto [left, right] = addColumns();
@@ -96,26 +97,16 @@ ProductionTab::ProductionTab(ShellContext& context, NumberBoxes& boxes, QWidget*
             breedLists_[i]->addItem(QString::fromLatin1(breed));
     }
 
-    connect(breedingSystem_, &QComboBox::activated, this, [this] {
-        RunHandler(context_.errorTrap, kModule, "cboBreedingSystem_Click", [&] { breedingSystemChosen(); });
-    });
-    connect(dairyScale_, &QRadioButton::clicked, this, [this] {
-        RunHandler(context_.errorTrap, kModule, "optCS5_Click", [&] { scaleChosen(ScoreScale::Dairy); });
-    });
-    connect(beefScale_, &QRadioButton::clicked, this, [this] {
-        RunHandler(context_.errorTrap, kModule, "optCS9_Click", [&] { scaleChosen(ScoreScale::Beef); });
-    });
-    connect(crudeProtein_, &QRadioButton::clicked, this, [this] {
-        RunHandler(context_.errorTrap, kModule, "optMilkCrudeProtein_Click",
-                   [&] { proteinBasisChosen(ProteinBasis::Crude); });
-    });
-    connect(trueProtein_, &QRadioButton::clicked, this, [this] {
-        RunHandler(context_.errorTrap, kModule, "optMilkTrueProtein_Click",
-                   [&] { proteinBasisChosen(ProteinBasis::True); });
-    });
-    connect(estimate_, &QPushButton::clicked, this, [this] {
-        RunHandler(context_.errorTrap, kModule, "cmdEstMilkProd_Click", [&] { estimateMilk(); });
-    });
+    const ControlSite site = controls(kModule);
+    ConnectSignal(site, *breedingSystem_, &QComboBox::activated, "cboBreedingSystem_Click",
+                  [this] { breedingSystemChosen(); });
+    ConnectUnconfirmed(site, *dairyScale_, "optCS5_Click", [this] { scaleChosen(ScoreScale::Dairy); });
+    ConnectUnconfirmed(site, *beefScale_, "optCS9_Click", [this] { scaleChosen(ScoreScale::Beef); });
+    ConnectUnconfirmed(site, *crudeProtein_, "optMilkCrudeProtein_Click",
+                       [this] { proteinBasisChosen(ProteinBasis::Crude); });
+    ConnectUnconfirmed(site, *trueProtein_, "optMilkTrueProtein_Click",
+                       [this] { proteinBasisChosen(ProteinBasis::True); });
+    ConnectUnconfirmed(site, *estimate_, "cmdEstMilkProd_Click", [this] { estimateMilk(); });
 }
 
 void ProductionTab::fill(AnimalGroupClass& group)

@@ -18,7 +18,7 @@ class ProductionTab : public BoxesPage {
     Q_OBJECT
 
   public:
-    ProductionTab(ShellContext& context, NumberBoxes& boxes, QWidget* parent);
+    ProductionTab(ShellContext& context, ShellServices& shell, NumberBoxes& boxes, QWidget* parent);
 
     // FillProductionInput and RetrieveProduction.
     void fill(AnimalGroupClass& group) override;

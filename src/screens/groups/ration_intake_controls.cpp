@@ -5,7 +5,7 @@
 #include "screens/groups/ration_tab.h"
 #include "shell/event_handler.h"
 #include "shell/model_call.h"
-#include "shell/typed_work_controls.h"
+#include "shell/command_binder.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -11,7 +11,7 @@
 #include "screens/reports/stored_printer_view.h"
 #include "shell/event_handler.h"
 #include "shell/model_call.h"
-#include "shell/typed_work_controls.h"
+#include "shell/command_binder.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -61,6 +61,7 @@ RationTab::RationTab(ShellContext& context, ShellServices& shell, NumberBoxes& b
                                    RunHandler(context_.errorTrap, kModule, procedure, body);
                                }};
     ConnectCommand(controls, *compute_, "cmdCompute_Click", CommandKind::Move, [this] { runComputations(); });
+    ConnectGrid(controls, *grid_);
 }
 
 RationTab::~RationTab() = default;

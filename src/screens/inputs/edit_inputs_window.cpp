@@ -8,7 +8,7 @@
 #include "shell/main_window.h"
 #include "shell/model_call.h"
 #include "shell/shell_services.h"
-#include "shell/typed_work_controls.h"
+#include "shell/command_binder.h"
 #include "shell/widget_twips.h"
 #include "shell/window_geometry.h"
 
@@ -177,6 +177,8 @@ void EditInputsWindow::buildLayout()
         [this](int index) { fontSizeChosen(index); }, [this] { showFontSize(); });
     ConnectCommand(controls, *return_, "cmdReturn_Click", CommandKind::Move, [this] { returnClicked(); });
     ConnectUnconfirmed(controls, *cancel_, "cmdCancel_Click", [this] { cancelClicked(); });
+    ConnectGrid(controls, *groupGrid_);
+    ConnectGrid(controls, *feedGrid_);
 }
 
 void EditInputsWindow::connectGrids()
@@ -490,8 +492,11 @@ void EditInputsWindow::closeEvent(QCloseEvent* event)
 {
     bool close = okToUnload_;
     RunHandler(context_.errorTrap, kWindowName, "Form_QueryUnload", [&] {
-        if (!close)
+        // The title bar's close and Esc ask as Cancel does, as a command.
+        if (!close) {
+            const CommandScope command(shell_);
             close = context_.dialogs.message(CancelQuestion()) == Answer::OK;
+        }
     });
     if (!close) {
         event->ignore();

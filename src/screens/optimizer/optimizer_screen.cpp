@@ -3,7 +3,7 @@
 #include "screens/optimizer/iterative_tab.h"
 #include "screens/optimizer/least_cost_tab.h"
 #include "shell/event_handler.h"
-#include "shell/typed_work_controls.h"
+#include "shell/command_binder.h"
 
 #include <QTabWidget>
 #include <QVBoxLayout>

@@ -19,12 +19,13 @@ namespace zorv {
 
 class Dialogs;
 class NumberBox;
+class ShellServices;
 
 class MiscellaneousTab : public QWidget {
     Q_OBJECT
 
   public:
-    MiscellaneousTab(Dialogs& dialogs, QWidget* parent = nullptr);
+    MiscellaneousTab(Dialogs& dialogs, ShellServices& shell, QWidget* parent = nullptr);
 
     // Sets every box; a box whose state changes runs its click handling, as
     // a click does.

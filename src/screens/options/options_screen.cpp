@@ -24,10 +24,10 @@ OptionsScreen::OptionsScreen(ShellContext& context, ShellServices& shell, QWidge
         auto* layout = new QVBoxLayout(this);
         tabs_ = new QTabWidget(this);
         tabs_->setObjectName(QStringLiteral("OptionTabs"));
-        summary_ = new SummaryResultsTab(context_.errorTrap, tabs_);
-        reports_ = new ReportDefaultsTab(tabs_);
-        libraries_ = new FeedLibrariesTab(context_, tabs_);
-        miscellaneous_ = new MiscellaneousTab(context_.dialogs, tabs_);
+        summary_ = new SummaryResultsTab(context_.errorTrap, shell_, tabs_);
+        reports_ = new ReportDefaultsTab(shell_, tabs_);
+        libraries_ = new FeedLibrariesTab(context_, shell_, tabs_);
+        miscellaneous_ = new MiscellaneousTab(context_.dialogs, shell_, tabs_);
         tabs_->addTab(summary_, tr("Summary Results"));
         tabs_->addTab(reports_, tr("Reports"));
         tabs_->addTab(libraries_, tr("Feed Libraries"));
