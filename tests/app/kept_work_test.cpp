@@ -28,6 +28,7 @@
 #include "screens/inputs/edit_inputs_window.h"
 #include "screens/inputs/group_columns_view.h"
 #include "shell/ended_sessions.h"
+#include "shell/file_commands.h"
 #include "shell/file_state.h"
 #include "shell/instance_lock.h"
 #include "shell/main_window.h"
