@@ -279,6 +279,27 @@ TEST_F(KeptWorkTest, NothingIsKeptWhileTheUserDoesNothing)
     EXPECT_EQ(CountsIn(keptFolder()), std::vector<std::string>{});
 }
 
+// The session manager's first save after the program registered, the user
+// having done nothing: nothing is written. After a change, the same save
+// writes the settings, the default simulation and the kept copy.
+TEST_F(KeptWorkTest, ASessionSaveBeforeAnythingChangedWritesNothing)
+{
+    start(false);
+    const std::filesystem::path settings = SettingsFilePath(sim.AppDataFolder);
+    const std::filesystem::path defaultFile = DefaultSimulationFilePath(sim.AppDataFolder);
+    std::filesystem::remove(settings);
+    std::filesystem::remove(defaultFile);
+    window->SaveSession();
+    EXPECT_FALSE(std::filesystem::exists(settings));
+    EXPECT_FALSE(std::filesystem::exists(defaultFile));
+    EXPECT_FALSE(keeps());
+    countTyped("133");
+    window->SaveSession();
+    EXPECT_TRUE(std::filesystem::exists(settings));
+    EXPECT_EQ(CountIn(defaultFile.string()), "133");
+    EXPECT_TRUE(keeps());
+}
+
 // --- An end cut short ---
 //
 // The simulation holds 140, typed after a checkpoint that kept 133; the
