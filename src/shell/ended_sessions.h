@@ -118,6 +118,7 @@ class EndedSessions {
     std::filesystem::path lockFile(const QString& key) const;
     bool stillRunning(const QString& key) const;
     bool inFolder(const std::filesystem::path& copy, const QString& key) const;
+    bool inSimulationsFolder(const std::filesystem::path& copy, const QString& key) const;
     void record(const KeptSession& kept);
     void note(const QString& name, const QByteArray& value);
     // A record, of this version (key) or of earlier ones (no key).

@@ -481,6 +481,7 @@ TEST_P(ForeignRecordTest, IsDroppedAndItsFileLeftAsItIs)
     settingsNamingTheHerd();
     const std::filesystem::path named = GetParam().named(*this);
     const QByteArray before = FileContents(named.string());
+    const std::vector<std::string> simulationsBefore = CountsIn(simulations());
     const QString key = QStringLiteral("20260101000000000-1");
     recordFor(key, named, 0, FileStateOf(herdFile.toStdString()));
     dialogs.asked.clear();
@@ -491,7 +492,7 @@ TEST_P(ForeignRecordTest, IsDroppedAndItsFileLeftAsItIs)
     next->window->EndWithoutQuestions();
     EXPECT_TRUE(std::filesystem::exists(named));
     EXPECT_TRUE(FileContents(named.string()) == before) << "the file was changed";
-    EXPECT_EQ(CountsIn(simulations()), std::vector<std::string>{});
+    EXPECT_EQ(CountsIn(simulations()), simulationsBefore);
 }
 
 const ForeignCase kForeignCases[] = {
@@ -508,6 +509,18 @@ const ForeignCase kForeignCases[] = {
          QFile file(QString::fromStdString(other.string()));
          EXPECT_TRUE(file.open(QIODevice::WriteOnly));
          file.write("not a simulation\r\n");
+         return other;
+     }},
+    // A record saying its copy was written into the Simulations folder
+    // instead, naming the user's other simulation there.
+    {"AnAsideRecordNamingAnotherFile",
+     [](KeptWorkTest& t) {
+         const std::filesystem::path other = std::filesystem::path(t.simulations()) / "Other.zsim";
+         std::filesystem::create_directories(other.parent_path());
+         EXPECT_TRUE(QFile::copy(QStringLiteral(ZORV_SOURCE_DIR "/docs/samples/Feedlot.zsim"),
+                                 QString::fromStdString(other.string())));
+         t.store.setValue(QString::fromLatin1(kEndedSessionSettings) + QStringLiteral("/20260101000000000-1/KeptAside"),
+                          true);
          return other;
      }},
     // The copy of an instance that still runs (it holds its lock).

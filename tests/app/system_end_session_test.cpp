@@ -278,6 +278,19 @@ class TypedUnderASessionManagerTest : public ::testing::Test {
         }
         return images;
     }
+    // The next start, on no display and without a session manager (its
+    // splash takes its 20 s), then its end by SIGTERM, auto-save on.
+    void startAgainAndEnd()
+    {
+        user.environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        user.environment.remove(QStringLiteral("SESSION_MANAGER"));
+        manager->vanish();
+        manager.reset();
+        startsBefore = user.startsOver();
+        program = user.start({});
+        ASSERT_TRUE(waitFor([&] { return user.startsOver() > startsBefore; }, kStartMs));
+        terminate();
+    }
     std::string herd() const { return CountIn(user.herd().toStdString()); }
     std::string defaultSimulation() const { return user.defaultSimulationCount(); }
 
@@ -438,16 +451,23 @@ TEST_F(TypedUnderASessionManagerTest, TheWorkTypedIsFoundAfterTheDisplayWentAway
     ASSERT_TRUE(waitFor([&] { return program->state() == QProcess::NotRunning; }));
     EXPECT_NE(program->exitCode(), 0) << "the program ended as if by its own end";
     EXPECT_EQ(herd(), "120");
+    ASSERT_NO_FATAL_FAILURE(startAgainAndEnd());
+    EXPECT_EQ(herd(), "133") << "the next start did not find the work";
+}
 
-    // The next start, on no display (its splash takes its 20 s).
-    user.environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    user.environment.remove(QStringLiteral("SESSION_MANAGER"));
-    manager->vanish();
-    manager.reset();
-    startsBefore = user.startsOver();
-    program = user.start({});
-    ASSERT_TRUE(waitFor([&] { return user.startsOver() > startsBefore; }, kStartMs));
-    terminate();
+// 133 typed with Enter, the user pauses, and the program is killed (SIGKILL):
+// no end runs. The next start opens the 133.
+TEST_F(TypedUnderASessionManagerTest, TheWorkTypedIsFoundAfterAKill)
+{
+    ASSERT_NO_FATAL_FAILURE(start());
+    ASSERT_NO_FATAL_FAILURE(openEditInputs());
+    ASSERT_NO_FATAL_FAILURE(typeCount("133", true));
+    ASSERT_TRUE(waitFor([&] { return user.recordedCounts() == std::vector<std::string>{"133"}; }, 15000))
+        << "no copy kept";
+    ::kill(static_cast<pid_t>(program->processId()), SIGKILL);
+    ASSERT_TRUE(waitFor([&] { return program->state() == QProcess::NotRunning; }));
+    EXPECT_EQ(herd(), "120");
+    ASSERT_NO_FATAL_FAILURE(startAgainAndEnd());
     EXPECT_EQ(herd(), "133") << "the next start did not find the work";
 }
 
