@@ -487,7 +487,7 @@ TEST_P(ForeignRecordTest, IsDroppedAndItsFileLeftAsItIs)
     dialogs.asked.clear();
     const Holds holds = startAgain();
     EXPECT_EQ(holds.count, "120");
-    EXPECT_TRUE(told(named.string())) << "the start did not say so";
+    EXPECT_TRUE(told(ForeignRecordsText({named}))) << "the start did not say so";
     EXPECT_FALSE(keeps());
     next->window->EndWithoutQuestions();
     EXPECT_TRUE(std::filesystem::exists(named));

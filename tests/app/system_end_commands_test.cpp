@@ -1330,6 +1330,7 @@ TEST_P(TypedAtACheckpoint, TheSaveKeepsTheValueAndChangesNothingShown)
     const QByteArray stored = memory();
     QWidget* typing = QApplication::focusWidget();
     const std::string shownBefore = shown();
+    const QString typedText = c.grid ? c.grid(*this)->editText() : QString();
 
     window->SaveSession();
 
@@ -1346,9 +1347,13 @@ TEST_P(TypedAtACheckpoint, TheSaveKeepsTheValueAndChangesNothingShown)
         Press(Qt::Key_Escape);
         EXPECT_FALSE(grid.isEditing());
         // The cell gives back the value stored, and every figure stays as it
-        // was: all is shown as before, but the entry.
-        const std::string untyped =
-            QString::fromStdString(shownBefore).remove(QRegularExpression(QStringLiteral("editing \\d+,\\d+: [^\\n]*"))).toStdString();
+        // was: all is shown as before, but the entry (its line in the grid
+        // and its box).
+        const std::string untyped = QString::fromStdString(shownBefore)
+                                        .remove(QRegularExpression(QStringLiteral("editing \\d+,\\d+: [^\\n]*")))
+                                        .replace(QStringLiteral("\nQLineEdit : ") + typedText + QStringLiteral("\n"),
+                                                 QStringLiteral("\n"))
+                                        .toStdString();
         EXPECT_EQ(shown(), untyped) << "Esc after the save did not give back what was shown";
         ASSERT_TRUE(window->files().Save());
         EXPECT_TRUE(Contents(herdFile.toStdString()) == stored)
