@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(
   qt6-base-dev libsqlite3-dev libssl-dev libglpk-dev libgtest-dev libbenchmark-dev
   fonts-liberation fontconfig ccache ninja-build cmake g++ pkg-config
-  libsm-dev libice-dev xvfb xauth poppler-utils
+  libsm-dev libice-dev libx11-dev libxtst-dev xvfb xauth poppler-utils
   cups printer-driver-cups-pdf
 )
 

@@ -3,6 +3,7 @@
 // error routine, makes sure only one instance runs unless the user wants
 // another, and opens the main window.
 #include "app/program_screens.h"
+#include "app/session_connection.h"
 #include "core/error_routine.h"
 #include "core/feed_library_entry.h"
 #include "core/program_info.h"
@@ -58,6 +59,8 @@ int main(int argc, char** argv)
     // (SIGTERM, SIGHUP): until the main window has started, at once and
     // writing nothing; then through the window's end without questions.
     zorv::SystemEnd systemEnd;
+    // A session manager that goes away ends nothing.
+    zorv::InstallSessionConnectionHandlers();
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("PEXO"));
     QApplication::setApplicationName(QString::fromLatin1(zorv::kProgramTitle));

@@ -24,6 +24,11 @@
 
 namespace zorv {
 
+// The most a save's temporary file adds to the target's name (".saving-",
+// up to nine digits, ".tmp"): a target whose name leaves less room than this
+// below the system's longest name cannot be saved.
+inline constexpr std::size_t kTemporaryNameExtra = 21;
+
 // How the bytes are forced to disk: the system's flushes, unless a test puts
 // failing ones in their place.
 struct DiskFlushes {

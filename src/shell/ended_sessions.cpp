@@ -1,5 +1,6 @@
 #include "shell/ended_sessions.h"
 
+#include "core/atomic_file.h"
 #include "core/data_file_names.h"
 #include "core/simulation_file.h"
 #include "core/utf8.h"
@@ -66,6 +67,14 @@ bool SameFolder(const std::filesystem::path& a, const std::filesystem::path& b)
     return !unknown && x == y;
 }
 
+// A copy the instance of key wrote into the folder in.
+bool CopyOfIn(const std::filesystem::path& copy, const QString& key, const std::filesystem::path& in)
+{
+    const std::string name = copy.filename().string();
+    return copy.extension() == kSimulationExtension &&
+           name.find(kCopyMark + key.toStdString() + ")") != std::string::npos && SameFolder(copy.parent_path(), in);
+}
+
 } // namespace
 
 struct EndedSessions::Record {
@@ -83,7 +92,9 @@ struct EndedSessions::Record {
 std::string KeptCopyName(const std::string& title, const std::string& key)
 {
     const std::string tail = kCopyMark + key + ")" + kSimulationExtension;
-    const std::size_t room = tail.size() < kLongestFileName ? kLongestFileName - tail.size() : 0;
+    // Its save writes a temporary file of a longer name first.
+    const std::size_t longest = kLongestFileName - kTemporaryNameExtra;
+    const std::size_t room = tail.size() < longest ? longest - tail.size() : 0;
     return Utf8Prefix(title, room) + tail;
 }
 
@@ -125,10 +136,13 @@ bool EndedSessions::stillRunning(const QString& key) const
 // A copy of the instance of key in "Ended Sessions" itself.
 bool EndedSessions::inFolder(const std::filesystem::path& copy, const QString& key) const
 {
-    const std::string name = copy.filename().string();
-    return copy.extension() == kSimulationExtension &&
-           name.find(kCopyMark + key.toStdString() + ")") != std::string::npos &&
-           SameFolder(copy.parent_path(), folder());
+    return CopyOfIn(copy, key, folder());
+}
+
+// A copy of the instance of key written into the Simulations folder instead.
+bool EndedSessions::inSimulationsFolder(const std::filesystem::path& copy, const QString& key) const
+{
+    return CopyOfIn(copy, key, SimulationsFolder(sim_.DocumentsFolder));
 }
 
 std::filesystem::path EndedSessions::ownCopy(const Simulation& sim, const std::filesystem::path& in) const
@@ -277,7 +291,7 @@ std::vector<EndedSessions::Record> EndedSessions::records() const
             r.kind = Record::Kind::NotKept;
             r.notKept = store_.value(kNotKeptKey).toByteArray().toStdString();
         } else if (store_.value(kAsideKey).toBool()) {
-            r.kind = Record::Kind::Aside;
+            r.kind = inSimulationsFolder(r.kept.copy, key) ? Record::Kind::Aside : Record::Kind::Foreign;
         } else if (!inFolder(r.kept.copy, key)) {
             r.kind = Record::Kind::Foreign;
         }
@@ -426,7 +440,7 @@ std::string NotKeptText(const std::vector<std::pair<std::string, std::string>>& 
 std::string KeptElsewhereText(const std::filesystem::path& copy, const std::string& reason)
 {
     return "ZORV cannot keep your unsaved changes in its data folder" + (reason.empty() ? "" : ": " + reason) +
-           "\r\n\r\nThey are kept as " + copy.string() + " until you save them.";
+           "\r\n\r\nThey are kept as " + copy.string() + ", which stays there when you save them.";
 }
 
 std::string CannotKeepText(const std::string& reason)

@@ -118,6 +118,7 @@ class EndedSessions {
     std::filesystem::path lockFile(const QString& key) const;
     bool stillRunning(const QString& key) const;
     bool inFolder(const std::filesystem::path& copy, const QString& key) const;
+    bool inSimulationsFolder(const std::filesystem::path& copy, const QString& key) const;
     void record(const KeptSession& kept);
     void note(const QString& name, const QByteArray& value);
     // A record, of this version (key) or of earlier ones (no key).
@@ -133,8 +134,9 @@ class EndedSessions {
     StepWatch watch_;
 };
 
-// "<title> (ended <key>).zsim", the title shortened where the whole would
-// not fit a file name of the system's (255 bytes), on a character boundary.
+// "<title> (ended <key>).zsim", the title shortened where the whole, with
+// the temporary name its save writes first, would not fit a file name of the
+// system's (255 bytes), on a character boundary.
 std::string KeptCopyName(const std::string& title, const std::string& key);
 
 inline constexpr const char* kKeptChangesTitle = "Kept Changes";

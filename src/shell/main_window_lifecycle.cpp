@@ -179,7 +179,8 @@ bool MainWindow::resumeEndedSession(const std::filesystem::path& file, bool name
                                                   : std::filesystem::path(kept.folder) / WithSimulationExtension(kept.file);
         if (kept.file.empty() || !SameFile(keptFor, file))
             continue;
-        const std::string now = FileStateOf(file);
+        // A file that cannot be read as a simulation counts as none.
+        const std::string now = ReadSimulationFile(file, sim.Regional).ok() ? FileStateOf(file) : std::string();
         const bool changedSince = kept.fileState && !now.empty() && now != *kept.fileState;
         std::error_code unknown;
         if (!std::filesystem::exists(kept.copy, unknown)) {

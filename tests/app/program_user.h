@@ -81,8 +81,9 @@ class ProgramUser {
     }
     std::string documents() const { return root.filePath(QStringLiteral("home/Documents")).toStdString(); }
 
-    // The settings of an earlier run, auto-save off, naming the herd.
-    void settingsNaming(const QString& herdFile)
+    // The settings of an earlier run, auto-save off unless said, naming the
+    // herd.
+    void settingsNaming(const QString& herdFile, bool autoSave = false)
     {
         Simulation sim;
         sim.AppDataFolder = dataFolder;
@@ -94,7 +95,7 @@ class ProgramUser {
         ASSERT_TRUE(QDir().mkpath(QString::fromStdString(SimulationsFolder(sim.DocumentsFolder))));
         sim.SimulationFolder = QFileInfo(herdFile).absolutePath().toStdString() + "/";
         sim.SimulationFileName = QFileInfo(herdFile).fileName().toStdString();
-        sim.AutoSaveOnExit = false;
+        sim.AutoSaveOnExit = autoSave;
         ASSERT_TRUE(SaveDefaultDataFile(sim, dialogs, window).written());
     }
 
@@ -164,14 +165,25 @@ class ProgramUser {
     {
         return CountIn(DefaultSimulationFilePath(dataFolder).string());
     }
-    // The file the settings name as the current one.
-    std::string settingsName() const
+    // The file the settings name as the current one, and its folder; and
+    // whether they have auto-save on.
+    std::string settingsName() const { return settings().SimulationFileName; }
+    std::string settingsFolder() const { return settings().SimulationFolder; }
+    bool settingsAutoSave() const { return settings().AutoSaveOnExit; }
+    struct Settings {
+        std::string SimulationFolder;
+        std::string SimulationFileName = "(unreadable)";
+        bool AutoSaveOnExit = false;
+    };
+    Settings settings() const
     {
         Simulation sim;
         sim.AppDataFolder = dataFolder;
         ScriptedDialogs dialogs;
         RecordingMainWindow window;
-        return LoadDefaultDataFile(sim, dialogs, window) ? sim.SimulationFileName : "(unreadable)";
+        if (!LoadDefaultDataFile(sim, dialogs, window))
+            return {};
+        return {sim.SimulationFolder, sim.SimulationFileName, sim.AutoSaveOnExit};
     }
 
     QTemporaryDir root;

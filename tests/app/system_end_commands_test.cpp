@@ -88,6 +88,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTimer>
 
@@ -1329,6 +1330,7 @@ TEST_P(TypedAtACheckpoint, TheSaveKeepsTheValueAndChangesNothingShown)
     const QByteArray stored = memory();
     QWidget* typing = QApplication::focusWidget();
     const std::string shownBefore = shown();
+    const QString typedText = c.grid ? c.grid(*this)->editText() : QString();
 
     window->SaveSession();
 
@@ -1344,6 +1346,15 @@ TEST_P(TypedAtACheckpoint, TheSaveKeepsTheValueAndChangesNothingShown)
         Grid& grid = *c.grid(*this);
         Press(Qt::Key_Escape);
         EXPECT_FALSE(grid.isEditing());
+        // The cell gives back the value stored, and every figure stays as it
+        // was: all is shown as before, but the entry (its line in the grid
+        // and its box).
+        const std::string untyped = QString::fromStdString(shownBefore)
+                                        .remove(QRegularExpression(QStringLiteral("editing \\d+,\\d+: [^\\n]*")))
+                                        .replace(QStringLiteral("\nQLineEdit : ") + typedText + QStringLiteral("\n"),
+                                                 QStringLiteral("\n"))
+                                        .toStdString();
+        EXPECT_EQ(shown(), untyped) << "Esc after the save did not give back what was shown";
         ASSERT_TRUE(window->files().Save());
         EXPECT_TRUE(Contents(herdFile.toStdString()) == stored)
             << "Save wrote the value given back: " << Differences(Contents(herdFile.toStdString()), stored);
@@ -1523,6 +1534,23 @@ TEST_F(EndAfterASave, AnEndAfterACheckpointNamesTheFileSavedAs)
     const NextStart& again = startAgain();
     EXPECT_EQ(again.sim.SimulationFolder, folder.filePath(QStringLiteral("other")).toStdString() + "/");
     EXPECT_EQ(again.sim.SimulationFileName, "Dairy Herd.zsim");
+}
+
+// A logout with auto-save on: the request keeps a copy, and the die saves
+// the herd's file, so the copy and its record go.
+TEST_F(EndAfterASave, ALogoutWithAutoSaveOnSavesTheFileAndDropsTheCopy)
+{
+    countTyped("133", true);
+    checkpoint();
+    ASSERT_TRUE(keeps()) << "the request kept no copy";
+    ASSERT_NO_FATAL_FAILURE(logout());
+    EXPECT_EQ(herd(), "133");
+    EXPECT_FALSE(keeps());
+    std::error_code unknown;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(ProgramDataFolder(sim.AppDataFolder) + "/Ended Sessions", unknown))
+        EXPECT_NE(entry.path().extension(), ".zsim") << entry.path();
+    EXPECT_EQ(startAgain().sim.AnimalGroupsCollection.at(kLactating)->NumberInGroup, 133);
 }
 
 // A logout whose auto-save fails (a folder stands where the herd's file

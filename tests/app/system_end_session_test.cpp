@@ -14,12 +14,22 @@
 // on disk for the next start.
 #include "app/program_user.h"
 #include "common/private_x_server.h"
+#include "common/x_keyboard.h"
 #include "common/xsmp_manager.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QTest>
 
+#include <array>
+#include <csignal>
+#include <functional>
+#include <memory>
+#include <set>
 #include <string>
+#include <sys/inotify.h>
+#include <unistd.h>
 #include <vector>
 
 namespace zorv::testing::system_end_session {
@@ -119,6 +129,390 @@ TEST_F(ProgramUnderSessionManagerTest, ACheckpointLeavesItRunningAndAShutdownEnd
     EXPECT_EQ(user.recordedCounts(), std::vector<std::string>{"133"});
     EXPECT_EQ(defaultSimulation(), "133");
     EXPECT_EQ(herd(), "120");
+}
+
+
+// --- What the user types, under the session manager ---
+//
+// The program on a copy of the dairy sample (120 lactating cows), auto-save
+// on as a first start sets it, its keys typed on the X server as a user
+// types them (common/x_keyboard.h): the Edit Inputs window comes with View >
+// All Inputs, its cell the lactating cows' Number In Group.
+class TypedUnderASessionManagerTest : public ::testing::Test {
+  protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(display.start()) << display.error();
+        manager = std::make_unique<XsmpManager>();
+        ASSERT_TRUE(manager->start()) << manager->error();
+        manager->setWhileWaiting([] { QCoreApplication::processEvents(); });
+        ASSERT_NO_FATAL_FAILURE(WriteHerd(user.herd(), 120));
+        ASSERT_NO_FATAL_FAILURE(user.settingsNaming(user.herd(), true));
+        for (const auto& variables : {display.clientEnvironment(), manager->clientEnvironment()})
+            for (const auto& [name, value] : variables)
+                user.environment.insert(QString::fromStdString(name), QString::fromStdString(value));
+        user.environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        keyboard = std::make_unique<XKeyboard>(display.clientEnvironment());
+        ASSERT_TRUE(keyboard->connected());
+    }
+    void TearDown() override
+    {
+        if (program && program->state() != QProcess::NotRunning) {
+            program->kill();
+            program->waitForFinished(kWaitMs);
+        }
+    }
+    void pump(int ms)
+    {
+        if (manager)
+            manager->pump(ms);
+        else
+            QTest::qWait(ms);
+    }
+    bool waitFor(const std::function<bool()>& done, int ms = kWaitMs)
+    {
+        return QTest::qWaitFor(
+            [&] {
+                pump(0);
+                return done();
+            },
+            ms);
+    }
+
+    // Starts the program as the manager's client; a key closes its splash.
+    void start()
+    {
+        ASSERT_NO_FATAL_FAILURE(launch());
+        ASSERT_NO_FATAL_FAILURE(startUp());
+    }
+    // The program started and registered, its start-up under way.
+    void launch()
+    {
+        startsBefore = user.startsOver();
+        program = user.start({});
+        ASSERT_TRUE(program->waitForStarted(kWaitMs));
+        if (manager) {
+            ASSERT_TRUE(manager->waitForClient(kWaitMs)) << manager->eventText();
+        }
+    }
+    // The start-up over, its splash closed by a key.
+    void startUp()
+    {
+        ASSERT_TRUE(waitFor(
+            [&] {
+                if (keyboard->focus("ZORV"))
+                    keyboard->key("Escape");
+                QTest::qWait(100);
+                return user.startsOver() > startsBefore;
+            },
+            kStartMs))
+            << "the start-up did not end: " << program->readAll().toStdString();
+        ASSERT_TRUE(waitFor([&] { return keyboard->focus("Zorvan - "); }));
+    }
+    // View > All Inputs: the window opens on the lactating cows' count.
+    void openEditInputs()
+    {
+        ASSERT_TRUE(keyboard->focus("Zorvan - "));
+        keyboard->key("v", {"alt"});
+        keyboard->key("a");
+        ASSERT_TRUE(waitFor([&] { return keyboard->window("Edit Inputs").has_value(); }));
+        pump(300);
+    }
+    // The count typed, ended with Enter (the cell below becomes current:
+    // Up brings the count's back) or left open.
+    void typeCount(const char* count, bool enter)
+    {
+        ASSERT_TRUE(keyboard->focus("Edit Inputs"));
+        keyboard->type(count);
+        if (enter) {
+            keyboard->key("Return");
+            keyboard->key("Up");
+        }
+        pump(200);
+    }
+    // Ctrl+S on the main window: the window's edits are stored first.
+    void save(const char* count)
+    {
+        ASSERT_TRUE(keyboard->focus("Zorvan - "));
+        keyboard->key("s", {"ctrl"});
+        ASSERT_TRUE(waitFor([&] { return herd() == count; })) << herd();
+    }
+    SaveOutcome sessionSave(SaveType type, bool shutdown = false)
+    {
+        EXPECT_TRUE(manager->saveYourself(type, shutdown, InteractStyle::None, false));
+        const SaveOutcome outcome = manager->waitForSaveDone(kWaitMs);
+        EXPECT_TRUE(outcome.done) << manager->eventText();
+        EXPECT_FALSE(outcome.interactRequested) << "asked";
+        if (!shutdown) {
+            EXPECT_TRUE(manager->saveComplete());
+        }
+        pump(200);
+        return outcome;
+    }
+    void checkpoint(SaveType type = SaveType::Both) { sessionSave(type); }
+    void logout()
+    {
+        sessionSave(SaveType::Both, true);
+        ASSERT_TRUE(manager->die());
+        ended();
+    }
+    void terminate()
+    {
+        ::kill(static_cast<pid_t>(program->processId()), SIGTERM);
+        ended();
+    }
+    void ended()
+    {
+        ASSERT_TRUE(waitFor([&] { return program->state() == QProcess::NotRunning; }))
+            << "the program did not end: " << program->readAll().toStdString();
+        EXPECT_EQ(program->exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program->exitCode(), 0) << program->readAll().toStdString();
+    }
+    // What a window shows over a second and more: the caret blinks.
+    std::set<std::string> shown(const char* window)
+    {
+        std::set<std::string> images;
+        for (int i = 0; i < 14; ++i) {
+            images.insert(keyboard->pixels(window));
+            pump(100);
+        }
+        return images;
+    }
+    // The next start, on no display and without a session manager (its
+    // splash takes its 20 s), then its end by SIGTERM, auto-save on.
+    void startAgainAndEnd()
+    {
+        user.environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        user.environment.remove(QStringLiteral("SESSION_MANAGER"));
+        manager->vanish();
+        manager.reset();
+        startsBefore = user.startsOver();
+        program = user.start({});
+        ASSERT_TRUE(waitFor([&] { return user.startsOver() > startsBefore; }, kStartMs));
+        terminate();
+    }
+    std::string herd() const { return CountIn(user.herd().toStdString()); }
+    std::string defaultSimulation() const { return user.defaultSimulationCount(); }
+
+    PrivateXServer display;
+    std::unique_ptr<XsmpManager> manager;
+    ProgramUser user;
+    std::unique_ptr<XKeyboard> keyboard;
+    std::unique_ptr<QProcess> program;
+    qsizetype startsBefore = 0;
+};
+
+// 133 typed without Enter, a checkpoint: the window shows what it showed,
+// the entry open with its text, and the 133 is kept. Esc then gives back
+// the 120, and the end (auto-save on) writes them.
+TEST_F(TypedUnderASessionManagerTest, ACheckpointWithAnEntryOpenChangesNothingShown)
+{
+    ASSERT_NO_FATAL_FAILURE(start());
+    ASSERT_NO_FATAL_FAILURE(openEditInputs());
+    ASSERT_NO_FATAL_FAILURE(typeCount("133", false));
+    const std::set<std::string> before = shown("Edit Inputs");
+    checkpoint();
+    for (const std::string& after : shown("Edit Inputs"))
+        EXPECT_TRUE(before.contains(after)) << "the checkpoint changed what the window shows";
+    EXPECT_EQ(defaultSimulation(), "133");
+    EXPECT_EQ(user.recordedCounts(), std::vector<std::string>{"133"});
+    EXPECT_EQ(herd(), "120");
+    keyboard->key("Escape");
+    pump(300);
+    terminate();
+    EXPECT_EQ(herd(), "120");
+    EXPECT_EQ(user.recordedCounts(), std::vector<std::string>{});
+}
+
+// 133 typed, a checkpoint, Save; 140 with Enter, Save; 133 with Enter, and
+// SIGTERM: the herd's file gets the 133.
+TEST_F(TypedUnderASessionManagerTest, AnEndAfterACheckpointWritesWhatChangedSince)
+{
+    ASSERT_NO_FATAL_FAILURE(start());
+    ASSERT_NO_FATAL_FAILURE(openEditInputs());
+    ASSERT_NO_FATAL_FAILURE(typeCount("133", false));
+    checkpoint();
+    ASSERT_NO_FATAL_FAILURE(save("133"));
+    ASSERT_NO_FATAL_FAILURE(typeCount("140", true));
+    ASSERT_NO_FATAL_FAILURE(save("140"));
+    ASSERT_NO_FATAL_FAILURE(typeCount("133", true));
+    terminate();
+    EXPECT_EQ(herd(), "133");
+}
+
+// 133 typed with Enter; Load answered No; a checkpoint while its dialog is
+// open; the dialog closed with Esc; a logout: the 133 are saved.
+TEST_F(TypedUnderASessionManagerTest, ALogoutAfterACheckpointInAGivenUpLoadSavesTheWork)
+{
+    ASSERT_NO_FATAL_FAILURE(start());
+    ASSERT_NO_FATAL_FAILURE(openEditInputs());
+    ASSERT_NO_FATAL_FAILURE(typeCount("133", true));
+    ASSERT_TRUE(keyboard->focus("Zorvan - "));
+    keyboard->key("l", {"ctrl"});
+    ASSERT_TRUE(waitFor([&] { return keyboard->window("Save Current Simulation?").has_value(); }));
+    keyboard->key("n", {"alt"});
+    ASSERT_TRUE(waitFor([&] { return keyboard->window("Load Simulation").has_value(); }));
+    checkpoint();
+    keyboard->key("Escape");
+    ASSERT_TRUE(waitFor([&] { return !keyboard->window("Load Simulation").has_value(); }));
+    logout();
+    EXPECT_EQ(herd(), "133");
+}
+
+// A change, a checkpoint, Save, a checkpoint, auto-save unticked (File
+// menu), SIGTERM: the settings have it unticked.
+TEST_F(TypedUnderASessionManagerTest, AnEndAfterACheckpointWritesTheSettings)
+{
+    ASSERT_NO_FATAL_FAILURE(start());
+    ASSERT_NO_FATAL_FAILURE(openEditInputs());
+    ASSERT_NO_FATAL_FAILURE(typeCount("133", true));
+    checkpoint();
+    ASSERT_NO_FATAL_FAILURE(save("133"));
+    checkpoint();
+    ASSERT_TRUE(keyboard->focus("Zorvan - "));
+    keyboard->key("f", {"alt"});
+    for (int i = 0; i < 4; ++i)
+        keyboard->key("Down");
+    keyboard->key("Return");
+    pump(300);
+    terminate();
+    EXPECT_FALSE(user.settingsAutoSave());
+}
+
+// A checkpoint, Save As into another folder under the same name, SIGTERM:
+// the settings name the file in the other folder.
+TEST_F(TypedUnderASessionManagerTest, AnEndAfterACheckpointNamesTheFileSavedAs)
+{
+    const QString other = QDir(user.root.path()).filePath(QStringLiteral("other"));
+    ASSERT_TRUE(QDir().mkpath(other));
+    ASSERT_NO_FATAL_FAILURE(start());
+    ASSERT_NO_FATAL_FAILURE(openEditInputs());
+    ASSERT_NO_FATAL_FAILURE(typeCount("133", true));
+    checkpoint();
+    ASSERT_TRUE(keyboard->focus("Zorvan - "));
+    keyboard->key("a", {"ctrl"});
+    ASSERT_TRUE(waitFor([&] { return keyboard->window("Save Simulation").has_value(); }));
+    pump(300);
+    keyboard->key("a", {"ctrl"});
+    keyboard->type((other + QStringLiteral("/Dairy Herd.zsim")).toStdString());
+    keyboard->key("Return");
+    ASSERT_TRUE(waitFor([&] { return keyboard->window("Save File").has_value(); }));
+    keyboard->key("Return");
+    pump(300);
+    terminate();
+    EXPECT_EQ(CountIn((other + QStringLiteral("/Dairy Herd.zsim")).toStdString()), "133");
+    EXPECT_EQ(user.settingsFolder(), other.toStdString() + "/");
+    EXPECT_EQ(user.settingsName(), "Dairy Herd.zsim");
+}
+
+// The session manager goes away as a killed one does. The program goes on,
+// idle (under 1 % of a core over 10 s) and answering: the 140 typed after it
+// are written by its later end, with status 0.
+TEST_F(TypedUnderASessionManagerTest, TheProgramOutlivesItsSessionManager)
+{
+    ASSERT_NO_FATAL_FAILURE(start());
+    ASSERT_NO_FATAL_FAILURE(openEditInputs());
+    ASSERT_NO_FATAL_FAILURE(typeCount("133", true));
+    manager->vanish();
+    pump(500);
+    manager.reset();
+    ASSERT_EQ(program->state(), QProcess::Running) << program->readAll().toStdString();
+    const auto cpuTicks = [&] {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(program->processId()));
+        if (!stat.open(QIODevice::ReadOnly))
+            return -1L;
+        const QList<QByteArray> fields = stat.readAll().split(')').last().trimmed().split(' ');
+        // utime and stime: the 14th and 15th fields, the 12th and 13th after the name.
+        return fields.value(11).toLong() + fields.value(12).toLong();
+    };
+    const long ticksBefore = cpuTicks();
+    QTest::qWait(10000);
+    const long ticks = cpuTicks() - ticksBefore;
+    EXPECT_LT(ticks, ::sysconf(_SC_CLK_TCK) * 10 / 100) << ticks << " ticks in 10 s";
+    ASSERT_EQ(program->state(), QProcess::Running);
+    ASSERT_NO_FATAL_FAILURE(typeCount("140", true));
+    terminate();
+    EXPECT_EQ(herd(), "140");
+    EXPECT_FALSE(program->readAll().contains("ICE default IO error handler"));
+}
+
+// 133 typed with Enter, the user pauses, and the X server goes away: the
+// program ends with it, no end of its own runs. The next start (on an X
+// server of its own, without a session manager) opens the 133.
+TEST_F(TypedUnderASessionManagerTest, TheWorkTypedIsFoundAfterTheDisplayWentAway)
+{
+    ASSERT_NO_FATAL_FAILURE(start());
+    ASSERT_NO_FATAL_FAILURE(openEditInputs());
+    ASSERT_NO_FATAL_FAILURE(typeCount("133", true));
+    ASSERT_TRUE(waitFor([&] { return user.recordedCounts() == std::vector<std::string>{"133"}; }, 15000))
+        << "no copy kept";
+    keyboard.reset();
+    display.stop();
+    ASSERT_TRUE(waitFor([&] { return program->state() == QProcess::NotRunning; }));
+    EXPECT_NE(program->exitCode(), 0) << "the program ended as if by its own end";
+    EXPECT_EQ(herd(), "120");
+    ASSERT_NO_FATAL_FAILURE(startAgainAndEnd());
+    EXPECT_EQ(herd(), "133") << "the next start did not find the work";
+}
+
+// 133 typed with Enter, the user pauses, and the program is killed (SIGKILL):
+// no end runs. The next start opens the 133.
+TEST_F(TypedUnderASessionManagerTest, TheWorkTypedIsFoundAfterAKill)
+{
+    ASSERT_NO_FATAL_FAILURE(start());
+    ASSERT_NO_FATAL_FAILURE(openEditInputs());
+    ASSERT_NO_FATAL_FAILURE(typeCount("133", true));
+    ASSERT_TRUE(waitFor([&] { return user.recordedCounts() == std::vector<std::string>{"133"}; }, 15000))
+        << "no copy kept";
+    ::kill(static_cast<pid_t>(program->processId()), SIGKILL);
+    ASSERT_TRUE(waitFor([&] { return program->state() == QProcess::NotRunning; }));
+    EXPECT_EQ(herd(), "120");
+    ASSERT_NO_FATAL_FAILURE(startAgainAndEnd());
+    EXPECT_EQ(herd(), "133") << "the next start did not find the work";
+}
+
+// A save of type Local keeps the work, and so does one of type Both, each
+// once (the default simulation file written once); a save the manager
+// sends while the program is starting writes nothing.
+TEST_F(TypedUnderASessionManagerTest, EachSaveOfTheSessionKeepsOnce)
+{
+    ASSERT_NO_FATAL_FAILURE(launch());
+    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(::inotify_add_watch(watch, ProgramDataFolder(user.dataFolder).c_str(), IN_MOVED_TO | IN_CLOSE_WRITE), 0);
+    const auto writes = [&] {
+        int count = 0;
+        std::array<char, 4096> buffer{};
+        ssize_t got = 0;
+        while ((got = ::read(watch, buffer.data(), buffer.size())) > 0) {
+            for (ssize_t at = 0; at < got;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer.data() + at);
+                if (event->len > 0 && (event->mask & IN_MOVED_TO) &&
+                    std::string(event->name) == kDefaultSimulationFileName)
+                    ++count;
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        }
+        return count;
+    };
+    // The manager's first save, while the splash is up.
+    sessionSave(SaveType::Local);
+    EXPECT_EQ(writes(), 0) << "written while starting";
+    ASSERT_NO_FATAL_FAILURE(startUp());
+    ASSERT_NO_FATAL_FAILURE(openEditInputs());
+    ASSERT_NO_FATAL_FAILURE(typeCount("133", true));
+    (void)writes();
+    sessionSave(SaveType::Local);
+    EXPECT_EQ(writes(), 1) << "a Local save";
+    EXPECT_EQ(defaultSimulation(), "133");
+    EXPECT_EQ(user.recordedCounts(), std::vector<std::string>{"133"});
+    ASSERT_NO_FATAL_FAILURE(typeCount("134", true));
+    (void)writes();
+    sessionSave(SaveType::Both);
+    EXPECT_EQ(writes(), 1) << "a Both save";
+    EXPECT_EQ(defaultSimulation(), "134");
+    ::close(watch);
+    terminate();
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include <poll.h>
 #include <pthread.h>
 #include <set>
+#include <sys/socket.h>
 #include <unistd.h>
 
 // Last: they define macros (Bool, Status, True, False) that nothing above
@@ -691,6 +692,15 @@ bool XsmpManager::waitForClient(int timeoutMs)
 const std::string& XsmpManager::clientId() const
 {
     return state_->clientId;
+}
+
+void XsmpManager::vanish()
+{
+    for (const auto& connection : state_->connections) {
+        if (connection->ice != nullptr)
+            ::shutdown(IceConnectionNumber(connection->ice), SHUT_RDWR);
+    }
+    state_->log("vanished");
 }
 
 bool XsmpManager::saveYourself(SaveType type, bool shutdown, InteractStyle style, bool fast)

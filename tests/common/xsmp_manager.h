@@ -110,6 +110,10 @@ class XsmpManager {
     bool waitForEvent(const std::string& text, int timeoutMs);
     // Handles whatever comes for the given time.
     void pump(int ms);
+    // Goes away as a manager that is killed or crashes does: every
+    // connection drops at once, without a word to the client, and the
+    // manager takes no more. Nothing else may be asked of it afterwards.
+    void vanish();
 
     // What came and went, in order: the client's messages by their XSMP
     // names ("RegisterClient", "InteractRequest Normal", "SaveYourselfDone

@@ -1,0 +1,636 @@
+// What the program keeps for the next start of changes the user's file
+// lacks: a copy of the simulation in its data folder ("Ended Sessions") and a
+// record in the settings store naming the user's file, the state of that
+// file's bytes the copy was made against, and the copy.
+//
+// - The copy is kept up to date a short time after each change, with no end
+//   at all: a program killed (SIGKILL) loses at most the last moments.
+// - An end cut short at any of its named writes loses nothing, and never
+//   brings older work back over newer.
+// - A copy is resumed only over the state it was made against; a file
+//   changed since opens as it is, the copy set aside where Load finds it.
+// - A copy's name always fits; one that cannot be written where it belongs
+//   is kept in the Simulations folder, and the user is told.
+// - Only files inside "Ended Sessions" are ever moved or removed: a record
+//   naming anything else is dropped, and the start says so.
+//
+// The herd is the dairy sample (120 lactating cows), auto-save off unless
+// said; the changes are the lactating cows' count typed in the Edit Inputs
+// window. A program killed is one whose window goes without its end (its
+// lock with it); one cut short stops at a named write (the test's watch of
+// the program's writes, which no one watches in the program).
+#include "app/dairy_herd_fixture.h"
+#include "common/widget_test_support.h"
+#include "core/atomic_file.h"
+#include "core/data_file_names.h"
+#include "core/simulation_file.h"
+#include "platform/grid/grid.h"
+#include "screens/inputs/edit_inputs_window.h"
+#include "screens/inputs/group_columns_view.h"
+#include "shell/ended_sessions.h"
+#include "shell/file_commands.h"
+#include "shell/file_state.h"
+#include "shell/instance_lock.h"
+#include "shell/main_window.h"
+#include "shell/simulation_files.h"
+#include "shell/work_keeper.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace zorv::testing::kept_work {
+namespace {
+
+using namespace std::chrono_literals;
+
+const char* const kLactating = "Lactating Cows";
+constexpr int kLactatingRow = 1;
+
+class KeptWorkTest : public DairyHerdTest {
+  public:
+    KeptWorkTest() { herdFile = folder.filePath(QStringLiteral("Dairy Herd.zsim")); }
+
+    using ShellTest::dialogs;
+    using ShellTest::folder;
+    using ShellTest::sim;
+    using ShellTest::store;
+    using ShellTest::window;
+
+    void start(bool autoSave)
+    {
+        startOnDairyHerd();
+        atTheStart(autoSave);
+    }
+    // The same on another file.
+    void startOn(const QString& file, bool autoSave)
+    {
+        StartOptions options;
+        options.commandLineFile = file.toStdString();
+        ShellTest::start(options);
+        window->resize(1280, 860);
+        ASSERT_TRUE(ShowActive(*window));
+        atTheStart(autoSave);
+    }
+    void atTheStart(bool autoSave)
+    {
+        dialogs.askAgain();
+        if (sim.AutoSaveOnExit != autoSave)
+            window->action(QStringLiteral("mnuAutoSave"))->trigger();
+        window->keeper().setPause(20ms);
+    }
+    // The lactating cows' count typed in the Edit Inputs window with Enter.
+    void countTyped(const char* count)
+    {
+        if (window->editInputsWindow() == nullptr)
+            window->action(QStringLiteral("mnuEditSimulation"))->trigger();
+        auto* edit = qobject_cast<EditInputsWindow*>(window->editInputsWindow());
+        ASSERT_NE(edit, nullptr);
+        ASSERT_TRUE(ShowActive(*edit));
+        Grid& grid = edit->groupGrid();
+        grid.setCurrentCell(kLactatingRow, inputs::kNumberInGroup);
+        grid.setFocus();
+        Type(QString::fromLatin1(count));
+        Press(Qt::Key_Return);
+        // Return stores the window's edits.
+        edit->returnButton().click();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return window->editInputsWindow() == nullptr; }, 1000));
+        // The offscreen platform leaves no window active once the window has
+        // closed; a desktop gives the main window back its activation.
+        window->hide();
+        ASSERT_TRUE(ShowActive(*window));
+    }
+    // The copy kept as the work changes is up to date.
+    void pauses() { QTest::qWait(200); }
+
+    // The program stops at once, as a kill stops it: no end runs, and the
+    // lock that says it runs goes with it.
+    void killed() { window.reset(); }
+
+    // The program's next start on the same folders and settings store: its
+    // file and count.
+    struct Holds {
+        std::string file;
+        std::string count;
+    };
+    Holds startAgain(StartOptions options = {})
+    {
+        store.sync();
+        next = std::make_unique<NextStart>(*this);
+        dialogs.askAgain();
+        EXPECT_TRUE(next->window->Load(Quiet(options)));
+        const AnimalGroupPtr* cows = next->sim.AnimalGroupsCollection.find(kLactating);
+        return {next->sim.SimulationFileName, cows != nullptr ? std::to_string((*cows)->NumberInGroup) : "(none)"};
+    }
+
+    // A start on the herd, as a double-click starts it (a first run killed
+    // has written no settings naming it).
+    StartOptions onTheHerd() const
+    {
+        StartOptions options;
+        options.commandLineFile = herdFile.toStdString();
+        return options;
+    }
+    static std::string CountIn(const std::string& file)
+    {
+        Simulation read;
+        if (!LoadSimulationFile(read, file).loaded)
+            return "(unreadable)";
+        const AnimalGroupPtr* cows = read.AnimalGroupsCollection.find(kLactating);
+        return cows != nullptr ? std::to_string((*cows)->NumberInGroup) : "(none)";
+    }
+    std::string herd() const { return CountIn(herdFile.toStdString()); }
+    std::string dataFolder() const { return ProgramDataFolder(sim.AppDataFolder); }
+    std::string keptFolder() const { return dataFolder() + "/Ended Sessions"; }
+    std::string simulations() const { return SimulationsFolder(sim.DocumentsFolder); }
+    // The counts of the simulation files in a folder, sorted.
+    static std::vector<std::string> CountsIn(const std::string& folder)
+    {
+        std::vector<std::string> counts;
+        std::error_code unknown;
+        for (const auto& entry : std::filesystem::directory_iterator(folder, unknown)) {
+            if (entry.path().extension() == ".zsim")
+                counts.push_back(CountIn(entry.path().string()));
+        }
+        std::sort(counts.begin(), counts.end());
+        return counts;
+    }
+    bool keeps()
+    {
+        store.sync();
+        return store.childGroups().contains(QString::fromLatin1(kEndedSessionSettings));
+    }
+    std::vector<std::string> messageTexts() const
+    {
+        std::vector<std::string> texts;
+        for (const MessageRequest& m : dialogs.messages())
+            texts.push_back(m.text);
+        return texts;
+    }
+    bool told(const std::string& part) const
+    {
+        return std::ranges::any_of(messageTexts(), [&](const std::string& t) { return t.find(part) != std::string::npos; });
+    }
+
+    // A record as an earlier run of the program may have left it, and its
+    // copy of the herd with count cows.
+    void recordFor(const QString& key, const std::filesystem::path& copy, int count,
+                   const std::optional<std::string>& state)
+    {
+        if (count > 0) {
+            Simulation kept;
+            ASSERT_TRUE(LoadSimulationFile(kept, herdFile.toStdString()).loaded);
+            kept.AnimalGroupsCollection.at(kLactating)->NumberInGroup = static_cast<std::int16_t>(count);
+            std::filesystem::create_directories(copy.parent_path());
+            ASSERT_TRUE(SaveSimulationFile(kept, copy).written());
+        }
+        const QString group = QString::fromLatin1(kEndedSessionSettings) + QLatin1Char('/') + key + QLatin1Char('/');
+        store.setValue(group + QStringLiteral("SimulationFolder"),
+                       QByteArray::fromStdString(std::filesystem::path(herdFile.toStdString()).parent_path().string() + "/"));
+        store.setValue(group + QStringLiteral("SimulationFileName"), QByteArray("Dairy Herd.zsim"));
+        store.setValue(group + QStringLiteral("KeptFile"), QByteArray::fromStdString(copy.string()));
+        if (state)
+            store.setValue(group + QStringLiteral("FileState"), QByteArray::fromStdString(*state));
+        store.sync();
+    }
+    static std::filesystem::path copyIn(const std::string& folderName, const QString& key)
+    {
+        return std::filesystem::path(folderName) / ("Dairy Herd (ended " + key.toStdString() + ").zsim");
+    }
+    // The settings of a run that ended on the herd, auto-save off.
+    void settingsNamingTheHerd()
+    {
+        start(false);
+        window->EndWithoutQuestions();
+        window.reset();
+        store.remove(QString::fromLatin1(kEndedSessionSettings));
+        store.sync();
+    }
+    void writeHerd(int count)
+    {
+        Simulation herdNow;
+        ASSERT_TRUE(LoadSimulationFile(herdNow, herdFile.toStdString()).loaded);
+        herdNow.AnimalGroupsCollection.at(kLactating)->NumberInGroup = static_cast<std::int16_t>(count);
+        herdNow.SimulationName = "Dairy Herd";
+        ASSERT_TRUE(SaveSimulationFile(herdNow, herdFile.toStdString()).written());
+    }
+
+    std::unique_ptr<NextStart> next;
+    // Another instance, which runs meanwhile.
+    std::unique_ptr<InstanceLock> running;
+};
+
+// --- Kept as the work changes ---
+
+// 133 typed with Enter, the user pauses, and the program is killed: no end
+// runs at all. The next start resumes the 133 over the herd's file, which
+// holds 120 still.
+TEST_F(KeptWorkTest, TheWorkIsKeptAShortTimeAfterEachChange)
+{
+    start(false);
+    countTyped("133");
+    pauses();
+    killed();
+    EXPECT_EQ(herd(), "120");
+    const Holds holds = startAgain(onTheHerd());
+    EXPECT_EQ(holds.file, "Dairy Herd.zsim");
+    EXPECT_EQ(holds.count, "133");
+}
+
+// With auto-save on the same: the herd's file is not written before an end.
+TEST_F(KeptWorkTest, TheWorkIsKeptWithAutoSaveOnToo)
+{
+    start(true);
+    countTyped("133");
+    pauses();
+    killed();
+    EXPECT_EQ(herd(), "120");
+    EXPECT_EQ(startAgain(onTheHerd()).count, "133");
+}
+
+// Saved, the copy goes: the next start finds nothing to resume or set aside.
+TEST_F(KeptWorkTest, ASaveRemovesTheCopy)
+{
+    start(false);
+    countTyped("133");
+    pauses();
+    ASSERT_TRUE(keeps());
+    ASSERT_TRUE(window->files().Save());
+    EXPECT_FALSE(keeps());
+    EXPECT_EQ(CountsIn(keptFolder()), std::vector<std::string>{});
+}
+
+// A program left alone keeps nothing more: the timer waits for the user.
+TEST_F(KeptWorkTest, NothingIsKeptWhileTheUserDoesNothing)
+{
+    start(false);
+    pauses();
+    EXPECT_FALSE(keeps());
+    EXPECT_EQ(CountsIn(keptFolder()), std::vector<std::string>{});
+}
+
+// The session manager's first save after the program registered, the user
+// having done nothing: nothing is written. After a change, the same save
+// writes the settings, the default simulation and the kept copy.
+TEST_F(KeptWorkTest, ASessionSaveBeforeAnythingChangedWritesNothing)
+{
+    start(false);
+    const std::filesystem::path settings = SettingsFilePath(sim.AppDataFolder);
+    const std::filesystem::path defaultFile = DefaultSimulationFilePath(sim.AppDataFolder);
+    std::filesystem::remove(settings);
+    std::filesystem::remove(defaultFile);
+    window->SaveSession();
+    EXPECT_FALSE(std::filesystem::exists(settings));
+    EXPECT_FALSE(std::filesystem::exists(defaultFile));
+    EXPECT_FALSE(keeps());
+    countTyped("133");
+    window->SaveSession();
+    EXPECT_TRUE(std::filesystem::exists(settings));
+    EXPECT_EQ(CountIn(defaultFile.string()), "133");
+    EXPECT_TRUE(keeps());
+}
+
+// --- An end cut short ---
+//
+// The simulation holds 140, typed after a checkpoint that kept 133; the
+// herd's file holds 120. The end (SIGTERM, or a logout: the request, then
+// the die) is killed at one named write after another. Whatever the write,
+// the next start holds 140: resumed, or in the herd's file (auto-save on);
+// an older copy is set aside, never resumed over newer work.
+struct CutCase {
+    const char* name;
+    bool autoSave;
+    bool logout;
+};
+
+void PrintTo(const CutCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class CutShortTest : public KeptWorkTest, public ::testing::WithParamInterface<CutCase> {
+  public:
+    // What the watch throws to stop the program at a write.
+    struct Stopped {};
+
+    // The program to the end, stopped at its step-th named write: false
+    // when the end ran whole.
+    bool stoppedAt(int step)
+    {
+        const CutCase& c = GetParam();
+        start(c.autoSave);
+        window->keeper().setPause(1h);
+        countTyped("133");
+        window->SaveSession();
+        countTyped("140");
+        int steps = 0;
+        window->watchSteps([&steps, step](std::string_view) {
+            if (++steps == step)
+                throw Stopped{};
+        });
+        bool stopped = false;
+        try {
+            if (c.logout) {
+                window->SaveSession();
+                window->QuitComes();
+            } else {
+                window->EndWithoutQuestions();
+            }
+        } catch (const Stopped&) {
+            stopped = true;
+        }
+        killed();
+        return stopped;
+    }
+};
+
+TEST_P(CutShortTest, TheNextStartFindsTheNewestWork)
+{
+    const CutCase& c = GetParam();
+    int step = 1;
+    for (; step < 20; ++step) {
+        SCOPED_TRACE("stopped at write " + std::to_string(step));
+        if (!stoppedAt(step))
+            break;
+        const Holds holds = startAgain(onTheHerd());
+        EXPECT_EQ(holds.file, "Dairy Herd.zsim");
+        EXPECT_EQ(holds.count, "140");
+        const std::string onDisk = herd();
+        EXPECT_TRUE(onDisk == "120" || (c.autoSave && onDisk == "140")) << onDisk;
+        for (const std::string& setAside : CountsIn(simulations()))
+            EXPECT_TRUE(setAside == "133" || setAside == "140") << setAside;
+        // The next round starts from the herd as it was.
+        next.reset();
+        store.clear();
+        store.sync();
+        std::filesystem::remove_all(dataFolder());
+        std::filesystem::remove_all(simulations());
+        QFile::remove(herdFile);
+    }
+    EXPECT_GT(step, 3) << "the end made fewer named writes than it should";
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, CutShortTest,
+                         ::testing::Values(CutCase{"TermAutoSaveOff", false, false},
+                                           CutCase{"TermAutoSaveOn", true, false},
+                                           CutCase{"LogoutAutoSaveOff", false, true},
+                                           CutCase{"LogoutAutoSaveOn", true, true}),
+                         [](const ::testing::TestParamInfo<CutCase>& info) { return info.param.name; });
+
+// --- The state the copy was made against ---
+
+// A record naming a process that runs but is no instance of the program (a
+// process id is taken again once its process is gone): the record is
+// resumed, since no instance holds its lock.
+TEST_F(KeptWorkTest, ARecordOfALiveProcessThatIsNoInstanceIsResumed)
+{
+    settingsNamingTheHerd();
+    QProcess sleeper;
+    sleeper.start(QStringLiteral("sleep"), {QStringLiteral("30")});
+    ASSERT_TRUE(sleeper.waitForStarted());
+    const QString key = QStringLiteral("20260101000000000-%1").arg(sleeper.processId());
+    recordFor(key, copyIn(keptFolder(), key), 133, FileStateOf(herdFile.toStdString()));
+    const Holds holds = startAgain();
+    EXPECT_EQ(holds.count, "133");
+    sleeper.kill();
+    sleeper.waitForFinished();
+}
+
+// The herd's file saved since the copy was made (140 on disk): the start
+// opens the file as it is, and sets the copy aside, saying where.
+TEST_F(KeptWorkTest, ACopyOlderThanTheFileIsSetAside)
+{
+    settingsNamingTheHerd();
+    const QString key = QStringLiteral("20260101000000000-1");
+    recordFor(key, copyIn(keptFolder(), key), 133, FileStateOf(herdFile.toStdString()));
+    writeHerd(140);
+    dialogs.asked.clear();
+    const Holds holds = startAgain();
+    EXPECT_EQ(holds.count, "140");
+    EXPECT_EQ(CountsIn(simulations()), std::vector<std::string>{"133"});
+    EXPECT_TRUE(told(simulations())) << "the start did not say where the copy is";
+    EXPECT_FALSE(keeps());
+}
+
+// A record whose copy is gone, the file saved since: dropped without a word.
+TEST_F(KeptWorkTest, ARecordWhoseCopyIsGoneIsDroppedWithoutAWord)
+{
+    settingsNamingTheHerd();
+    const QString key = QStringLiteral("20260101000000000-1");
+    recordFor(key, copyIn(keptFolder(), key), 0, FileStateOf(herdFile.toStdString()));
+    writeHerd(140);
+    dialogs.asked.clear();
+    EXPECT_EQ(startAgain().count, "140");
+    EXPECT_TRUE(dialogs.asked.empty()) << dialogs.asked.front().message.text;
+    EXPECT_FALSE(keeps());
+}
+
+// The herd's file missing, or unreadable: the copy opens in its place.
+TEST_F(KeptWorkTest, ACopyOpensInThePlaceOfAMissingFile)
+{
+    settingsNamingTheHerd();
+    const QString key = QStringLiteral("20260101000000000-1");
+    recordFor(key, copyIn(keptFolder(), key), 133, FileStateOf(herdFile.toStdString()));
+    ASSERT_TRUE(QFile::remove(herdFile));
+    EXPECT_EQ(startAgain().count, "133");
+}
+
+TEST_F(KeptWorkTest, ACopyOpensInThePlaceOfAnUnreadableFile)
+{
+    settingsNamingTheHerd();
+    const QString key = QStringLiteral("20260101000000000-1");
+    recordFor(key, copyIn(keptFolder(), key), 133, FileStateOf(herdFile.toStdString()));
+    QFile damaged(herdFile);
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    damaged.write("not a simulation\r\n");
+    damaged.close();
+    EXPECT_EQ(startAgain().count, "133");
+}
+
+// --- Only what lies in "Ended Sessions" ---
+
+// A record naming files outside "Ended Sessions", or another record's copy
+// inside it: the start opens the herd as saved, drops the record, says so,
+// and leaves the files as they are; an end after it removes none of them.
+struct ForeignCase {
+    const char* name;
+    // The file the record names, made by the test; true where it is a
+    // simulation of 133 cows.
+    std::function<std::filesystem::path(KeptWorkTest&)> named;
+};
+
+void PrintTo(const ForeignCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class ForeignRecordTest : public KeptWorkTest, public ::testing::WithParamInterface<ForeignCase> {};
+
+TEST_P(ForeignRecordTest, IsDroppedAndItsFileLeftAsItIs)
+{
+    settingsNamingTheHerd();
+    const std::filesystem::path named = GetParam().named(*this);
+    const QByteArray before = FileContents(named.string());
+    const std::vector<std::string> simulationsBefore = CountsIn(simulations());
+    const QString key = QStringLiteral("20260101000000000-1");
+    recordFor(key, named, 0, FileStateOf(herdFile.toStdString()));
+    dialogs.asked.clear();
+    const Holds holds = startAgain();
+    EXPECT_EQ(holds.count, "120");
+    EXPECT_TRUE(told(ForeignRecordsText({named}))) << "the start did not say so";
+    EXPECT_FALSE(keeps());
+    next->window->EndWithoutQuestions();
+    EXPECT_TRUE(std::filesystem::exists(named));
+    EXPECT_TRUE(FileContents(named.string()) == before) << "the file was changed";
+    EXPECT_EQ(CountsIn(simulations()), simulationsBefore);
+}
+
+const ForeignCase kForeignCases[] = {
+    {"TheUsersOtherSimulation",
+     [](KeptWorkTest& t) {
+         const std::filesystem::path other = t.folder.filePath(QStringLiteral("Other.zsim")).toStdString();
+         EXPECT_TRUE(QFile::copy(QStringLiteral(ZORV_SOURCE_DIR "/docs/samples/Feedlot.zsim"),
+                                 QString::fromStdString(other.string())));
+         return other;
+     }},
+    {"AFileNoSimulation",
+     [](KeptWorkTest& t) {
+         const std::filesystem::path other = t.folder.filePath(QStringLiteral("notes.txt")).toStdString();
+         QFile file(QString::fromStdString(other.string()));
+         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+         file.write("not a simulation\r\n");
+         return other;
+     }},
+    // A record saying its copy was written into the Simulations folder
+    // instead, naming the user's other simulation there.
+    {"AnAsideRecordNamingAnotherFile",
+     [](KeptWorkTest& t) {
+         const std::filesystem::path other = std::filesystem::path(t.simulations()) / "Other.zsim";
+         std::filesystem::create_directories(other.parent_path());
+         EXPECT_TRUE(QFile::copy(QStringLiteral(ZORV_SOURCE_DIR "/docs/samples/Feedlot.zsim"),
+                                 QString::fromStdString(other.string())));
+         t.store.setValue(QString::fromLatin1(kEndedSessionSettings) + QStringLiteral("/20260101000000000-1/KeptAside"),
+                          true);
+         return other;
+     }},
+    // The copy of an instance that still runs (it holds its lock).
+    {"AnotherInstancesCopy",
+     [](KeptWorkTest& t) {
+         const QString key = QStringLiteral("20250101000000000-2");
+         const std::filesystem::path copy = t.copyIn(t.keptFolder(), key);
+         std::filesystem::create_directories(copy.parent_path());
+         EXPECT_TRUE(QFile::copy(QStringLiteral(ZORV_SOURCE_DIR "/docs/samples/Feedlot.zsim"),
+                                 QString::fromStdString(copy.string())));
+         t.running = std::make_unique<InstanceLock>(std::filesystem::path(t.keptFolder()) / (key.toStdString() + ".lock"));
+         return copy;
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Named, ForeignRecordTest, ::testing::ValuesIn(kForeignCases),
+                         [](const ::testing::TestParamInfo<ForeignCase>& info) { return info.param.name; });
+
+// --- A copy's name, and where it cannot be written ---
+
+// A herd whose title fills the file name the system allows (75 CJK
+// characters and ".zsim": 230 bytes): its copy's name is shortened to fit,
+// and the next start resumes it.
+TEST_F(KeptWorkTest, ALongNameGetsItsCopy)
+{
+    std::string title;
+    for (int i = 0; i < 75; ++i)
+        title += "\xE7\x89\x9B"; // 牛
+    const QString longHerd = folder.filePath(QString::fromStdString(title + ".zsim"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ZORV_SOURCE_DIR "/docs/samples/Dairy Herd.zsim"), longHerd));
+    QFile::setPermissions(longHerd, QFile::ReadOwner | QFile::WriteOwner);
+    ASSERT_NO_FATAL_FAILURE(startOn(longHerd, false));
+    countTyped("133");
+    window->EndWithoutQuestions();
+    ASSERT_TRUE(keeps());
+    for (const auto& entry : std::filesystem::directory_iterator(keptFolder())) {
+        if (entry.path().extension() == ".zsim") {
+            EXPECT_LE(entry.path().filename().string().size(), 255u);
+        }
+    }
+    StartOptions options;
+    options.commandLineFile = longHerd.toStdString();
+    const Holds holds = startAgain(options);
+    EXPECT_EQ(holds.file, title + ".zsim");
+    EXPECT_EQ(holds.count, "133");
+}
+
+TEST(KeptCopyName, FitsTheSystemsLongestNameOnACharacterBoundary)
+{
+    const std::string key = "20261215140000000-4194304";
+    std::string title;
+    for (int i = 0; i < 100; ++i)
+        title += "\xE7\x89\x9B";
+    const std::string name = KeptCopyName(title, key);
+    EXPECT_LE(name.size() + kTemporaryNameExtra, 255u);
+    EXPECT_TRUE(name.ends_with(" (ended " + key + ").zsim")) << name;
+    const std::string kept = name.substr(0, name.size() - (" (ended " + key + ").zsim").size());
+    EXPECT_EQ(kept.size() % 3, 0u) << "cut inside a character";
+    EXPECT_EQ(KeptCopyName("Dairy Herd", key), "Dairy Herd (ended " + key + ").zsim");
+}
+
+// "Ended Sessions" is a file: the copy is kept in the Simulations folder,
+// the user is told while the program runs, and the next start says where
+// it is and opens the file as saved.
+TEST_F(KeptWorkTest, ACopyThatCannotBeKeptWhereItBelongsIsKeptInTheSimulationsFolder)
+{
+    start(false);
+    window->EndWithoutQuestions();
+    std::filesystem::remove_all(keptFolder());
+    {
+        QFile blocker(QString::fromStdString(keptFolder()));
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    }
+    ASSERT_NO_FATAL_FAILURE(startOn(herdFile, false));
+    countTyped("133");
+    pauses();
+    EXPECT_TRUE(told(simulations())) << "the user was not told";
+    EXPECT_EQ(CountsIn(simulations()), std::vector<std::string>{"133"});
+    const std::size_t toldBefore = dialogs.messages().size();
+    countTyped("134");
+    pauses();
+    EXPECT_EQ(dialogs.messages().size(), toldBefore) << "told again";
+    window->EndWithoutQuestions();
+    dialogs.asked.clear();
+    const Holds holds = startAgain();
+    EXPECT_EQ(holds.count, "120");
+    EXPECT_TRUE(told(simulations())) << "the next start did not say where the changes are";
+    EXPECT_EQ(CountsIn(simulations()), std::vector<std::string>{"134"});
+}
+
+// A kept copy that cannot be read is kept aside beside itself, never
+// deleted, and the start says where; the herd opens as saved.
+TEST_F(KeptWorkTest, AnUnreadableCopyIsKeptAside)
+{
+    settingsNamingTheHerd();
+    const QString key = QStringLiteral("20260101000000000-1");
+    const std::filesystem::path copy = copyIn(keptFolder(), key);
+    recordFor(key, copy, 133, FileStateOf(herdFile.toStdString()));
+    {
+        QFile damaged(QString::fromStdString(copy.string()));
+        ASSERT_TRUE(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        damaged.write("not a simulation\r\n");
+    }
+    dialogs.asked.clear();
+    EXPECT_EQ(startAgain().count, "120");
+    const std::string aside = copy.string() + ".unreadable";
+    EXPECT_TRUE(std::filesystem::exists(aside)) << "the copy was not kept aside";
+    EXPECT_TRUE(told(aside)) << "the start did not say where";
+    EXPECT_FALSE(keeps());
+}
+
+} // namespace
+} // namespace zorv::testing::kept_work
