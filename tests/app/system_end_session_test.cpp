@@ -349,10 +349,11 @@ TEST_F(TypedUnderASessionManagerTest, ALogoutAfterACheckpointInAGivenUpLoadSaves
     ASSERT_NO_FATAL_FAILURE(typeCount("133", true));
     ASSERT_TRUE(keyboard->focus("Zorvan - "));
     keyboard->key("l", {"ctrl"});
-    ASSERT_TRUE(waitFor([&] { return keyboard->window("Save Current Simulation?").has_value(); }));
+    ASSERT_TRUE(waitFor([&] { return keyboard->focus("Save Current Simulation?"); }));
     keyboard->key("n", {"alt"});
     ASSERT_TRUE(waitFor([&] { return keyboard->window("Load Simulation").has_value(); }));
     checkpoint();
+    ASSERT_TRUE(keyboard->focus("Load Simulation"));
     keyboard->key("Escape");
     ASSERT_TRUE(waitFor([&] { return !keyboard->window("Load Simulation").has_value(); }));
     logout();
@@ -391,12 +392,12 @@ TEST_F(TypedUnderASessionManagerTest, AnEndAfterACheckpointNamesTheFileSavedAs)
     checkpoint();
     ASSERT_TRUE(keyboard->focus("Zorvan - "));
     keyboard->key("a", {"ctrl"});
-    ASSERT_TRUE(waitFor([&] { return keyboard->window("Save Simulation").has_value(); }));
+    ASSERT_TRUE(waitFor([&] { return keyboard->focus("Save Simulation"); }));
     pump(300);
     keyboard->key("a", {"ctrl"});
     keyboard->type((other + QStringLiteral("/Dairy Herd.zsim")).toStdString());
     keyboard->key("Return");
-    ASSERT_TRUE(waitFor([&] { return keyboard->window("Save File").has_value(); }));
+    ASSERT_TRUE(waitFor([&] { return keyboard->focus("Save File"); }));
     keyboard->key("Return");
     pump(300);
     terminate();
