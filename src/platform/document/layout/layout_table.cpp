@@ -345,7 +345,6 @@ void LayoutDocument::placeTable(LaidOutTable table)
     // open block with its rows.
     TableRowBlocks rows{table.blockEnds(), table.rowsWithText()};
     if (ruled) {
-        hide();
         if (!heldKeepsWithNext(false))
             closeHeld(true);
         closeBlock();
@@ -355,6 +354,15 @@ void LayoutDocument::placeTable(LaidOutTable table)
             static_cast<int>(std::count(rows.withText.begin(), rows.withText.end(), 1));
     }
     const int index = static_cast<int>(doc_.tables.size());
+    RuledTableShape shape;
+    if (ruled) {
+        shape.table = index;
+        shape.rows = table.rows;
+        shape.headingRows = table.headingRows;
+        shape.repeatedRows = table.repeatedRows(pageBottom() - marginTop_);
+        shape.repeatedHeight = static_cast<int>(table.rowsHeight(1, shape.repeatedRows));
+        shape.height = table.rowsHeight(1, table.rows);
+    }
     // Each block of rows a piece that moves as a whole.
     std::vector<FlowPiece> pieces;
     for (int row = 1; row <= table.rows; row = rows.blockEnds[static_cast<std::size_t>(row)] + 1) {
@@ -373,7 +381,7 @@ void LayoutDocument::placeTable(LaidOutTable table)
     doc_.tables.push_back(std::move(table));
     tableRows_.push_back(std::move(rows));
     std::vector<PlacedLine> lines(pieces.size());
-    hold(std::move(pieces), std::move(lines));
+    hold(std::move(pieces), std::move(lines), ruled ? &shape : nullptr);
     if (ruled)
         closeBlock(index);
 }
