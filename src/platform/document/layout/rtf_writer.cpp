@@ -252,18 +252,22 @@ std::string LineSpacing(double lineHeight)
 void WriteTable(std::string& out, const LaidOutTable& table, int left, int lastRow, const Tables& tables,
                 const std::vector<PartKeep>& keeps)
 {
+    // The cells of each row: those anchored in it and those a row span from
+    // above covers, in column order; and where each column ends.
+    struct RowCell {
+        const LaidOutCell* cell;
+        bool continued;
+    };
+    std::vector<std::vector<RowCell>> rows(static_cast<std::size_t>(lastRow) + 1);
+    for (const LaidOutCell& cell : table.cells)
+        for (int r = cell.row; r < cell.row + cell.rowSpan && r <= lastRow; ++r)
+            rows[static_cast<std::size_t>(r)].push_back({&cell, cell.row != r});
+    std::vector<std::int64_t> columnEnds(static_cast<std::size_t>(table.columns) + 1, 0);
+    for (int c = 1; c <= table.columns; ++c)
+        columnEnds[static_cast<std::size_t>(c)] =
+            columnEnds[static_cast<std::size_t>(c - 1)] + table.columnWidths[static_cast<std::size_t>(c - 1)];
     for (int r = 1; r <= lastRow; ++r) {
-        // The cells of the row: those anchored in it and those a row span from
-        // above covers, in column order.
-        struct RowCell {
-            const LaidOutCell* cell;
-            bool continued;
-        };
-        std::vector<RowCell> cells;
-        for (const LaidOutCell& cell : table.cells) {
-            if (r >= cell.row && r < cell.row + cell.rowSpan)
-                cells.push_back({&cell, cell.row != r});
-        }
+        std::vector<RowCell>& cells = rows[static_cast<std::size_t>(r)];
         std::sort(cells.begin(), cells.end(),
                   [](const RowCell& a, const RowCell& b) { return a.cell->column < b.cell->column; });
 
@@ -278,7 +282,9 @@ void WriteTable(std::string& out, const LaidOutTable& table, int left, int lastR
             if (cell.rowSpan > 1)
                 out += rc.continued ? "\\clvmrg" : "\\clvmgf";
             out += "\\clvertalc" + CellBorders(table, cell, r);
-            out += "\\cellx" + std::to_string(left + table.columnOffset(cell.column + cell.columnSpan)) + '\n';
+            out += "\\cellx" +
+                   std::to_string(left + columnEnds[static_cast<std::size_t>(cell.column + cell.columnSpan - 1)]) +
+                   '\n';
         }
         for (const RowCell& rc : cells) {
             const LaidOutCell& cell = *rc.cell;
