@@ -46,8 +46,10 @@
 // with its value (a paragraph of up to eight lines whole) and a label over a
 // table with its first row, no heading at the foot of a page without a line
 // after it (a title over a heading may stand alone at a page's foot where
-// the heading with what it keeps does not fit under it there: a title gives
-// way before a heading), no block of up to eight lines split; the table type
+// the heading with what it keeps does not fit under it there, or where the
+// page prints nothing but headings, so that one of them ends it alone
+// wherever it breaks: a title gives way before a heading), no block of up to
+// eight lines split; the table type
 // holds at every size. Where a page has room for no arrangement that keeps
 // them all, they give way in that order from the last: the layout's order
 // (PageRule in src/platform/document/layout/page_rules.h).
@@ -762,7 +764,18 @@ inline std::vector<std::string> HeadingAtFootFaults(const LaidOutDocument& doc, 
         if (heading == flow.pageStart[p + 1])
             continue;
         std::size_t next = FirstPrintedFrom(flow, flow.pageStart[p + 1]);
-        if (after > 0 && next < flow.pageStart[p + 2] && flow.units[next].kind == UnitKind::Heading)
+        const bool headingNext = next < flow.pageStart[p + 2] && flow.units[next].kind == UnitKind::Heading;
+        if (after > 0 && headingNext)
+            continue;
+        // A page that prints nothing but a stack of headings from its top
+        // ends with one of them alone wherever it breaks: a title there,
+        // over the next page's headings, gives way as the title above it
+        // would in its place.
+        if (headingNext && std::all_of(flow.units.begin() + static_cast<std::ptrdiff_t>(flow.pageStart[p]),
+                                       flow.units.begin() + static_cast<std::ptrdiff_t>(heading) + 1,
+                                       [](const FlowUnit& unit) {
+                                           return !Prints(unit) || unit.kind == UnitKind::Heading;
+                                       }))
             continue;
         // From the first line of its paragraph.
         while (heading > flow.pageStart[p] && flow.units[heading - 1].paragraph == flow.units[heading].paragraph)

@@ -1058,6 +1058,33 @@ const std::vector<FoundSizedCase>& FoundSizedCases()
         {"ParagraphOfEightLinesUnderATitleOnItsOwnPage",
          {66, false,
           {{SizedKind::WideTable, 1, 6, 20}, {SizedKind::Title, 1, 2, 0}, {SizedKind::Comments, 1, 2, 111}}}},
+        // Three titles fill page 1 with nothing under them: wherever it
+        // breaks, a title ends it alone (the last, over the headings that
+        // begin page 2); Heading 4 stands alone on page 2, as Heading 5 with
+        // its paragraph of eight lines fills page 3 (seed 424245).
+        {"TitlesThatFillTheirPageEndItWithOneAlone",
+         {50, true,
+          {{SizedKind::Title, 1, 2, 0},
+           {SizedKind::Title, 1, 2, 0},
+           {SizedKind::Title, 1, 2, 0},
+           {SizedKind::Heading, 1, 2, 0},
+           {SizedKind::Heading, 1, 2, 0},
+           {SizedKind::Comments, 1, 2, 204}}}},
+        // The same with two titles at 64 points (seed 424246).
+        {"TwoTitlesThatFillTheirPageEndItWithOneAlone",
+         {64, true,
+          {{SizedKind::Title, 1, 2, 0},
+           {SizedKind::Title, 1, 2, 0},
+           {SizedKind::Heading, 1, 2, 0},
+           {SizedKind::Heading, 1, 2, 0},
+           {SizedKind::Note, 1, 2, 101}}}},
+        // A table fits on its page with the note that closes it once the
+        // three empty lines between them give way, and stays whole there:
+        // its RTF keeps each row with the next (it counted the empty lines
+        // that gave way, and kept only its first and last rows; seed
+        // 8675310).
+        {"TableKeptWholeWhereTheEmptyLinesAboveItsNoteGiveWay",
+         {26, true, {{SizedKind::WideTable, 5, 3, 21}, {SizedKind::Note, 3, 2, 103}, {SizedKind::Note, 2, 2, 1}}}},
         // A table that fits on its page with its title and the label lines
         // that close it, but not with the two rows without text under them
         // (the second of which gives way at the top of the next page), was

@@ -281,6 +281,7 @@ BreakChooser::Table::Closing BreakChooser::closingOf(const Table& t) const
             break;
         k = after;
     }
+    closing.last = end;
     closing.height = heightBefore_[end + 1] - heightBefore_[last + 1];
     closing.lastRowsFitWithThem = t.lastRows + closing.height <= frame_.bottom - frame_.top;
     return closing;
@@ -536,8 +537,11 @@ bool BreakChooser::keptWhole(int ruled) const
     std::size_t from = t.headings;
     if (from < t.first && from >= top_ && beginsPage(printedFrom(from)))
         from = top_;
-    const std::int64_t height = t.shape.height + t.closing.height + (heightBefore_[t.first] - heightBefore_[from]) -
-                                droppedHeight(from, t.first);
+    // The empty lines that gave way among its headings or above its
+    // closing lines take no room.
+    std::int64_t height = t.shape.height + (heightBefore_[t.first] - heightBefore_[from]) - droppedHeight(from, t.first);
+    if (t.closing.block >= 0)
+        height += t.closing.height - droppedHeight(lastOfTable_[t.first] + 1, t.closing.last + 1);
     return height <= frame_.bottom - frame_.top;
 }
 

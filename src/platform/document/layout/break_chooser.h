@@ -164,6 +164,7 @@ private:
         // Its closing lines, as the run stands.
         struct Closing {
             int block = -1;          // the block of its closing lines (up to kLongestKeptBlock lines), if any
+            std::size_t last = 0;    // ... their last line
             std::int64_t height = 0; // of its closing lines, with the empty lines among and after them
             bool lastRowsFitWithThem = true;
             bool operator==(const Closing&) const = default;
