@@ -267,9 +267,16 @@ std::string CaseName(const ::testing::TestParamInfo<PageCase>& info)
     return name;
 }
 
+// Below this size a heading keeps two lines after it at a page's foot in
+// any report, judged without the order in which the rules give way: a page
+// has room for the heading with them on the next page, and the rules that
+// give way after it hold there (a label with its value, a heading with a
+// line, a title with its heading, a block of eight lines whole).
+constexpr int kHeadingCompanyBelow = 60;
+
 // The faults of the pages, their breaks, their cells' rules and the RTF's
 // breaks, and (judged by every rule) the RTF's keeps.
-std::vector<std::string> Faults(const LaidOutDocument& doc, const TextMeasurer& measurer, Judged judged)
+std::vector<std::string> Faults(const LaidOutDocument& doc, const TextMeasurer& measurer, Judged judged, float size)
 {
     if (judged == Judged::Margins)
         return testing::MarginFaults(doc, measurer);
@@ -280,6 +287,10 @@ std::vector<std::string> Faults(const LaidOutDocument& doc, const TextMeasurer& 
         judged == Judged::EveryRule ? testing::PageRules{} : testing::LargeTypeRules();
     for (std::string& fault : testing::PageBreakFaults(doc, measurer, rules))
         faults.push_back(std::move(fault));
+    if (judged == Judged::LargeType && size < kHeadingCompanyBelow)
+        for (std::string& fault :
+             testing::HeadingAtFootFaults(doc, testing::ReadFlow(doc), testing::kLinesAfterAHeading))
+            faults.push_back(std::move(fault));
     for (std::string& fault : testing::CellRuleFaults(doc, measurer))
         faults.push_back(std::move(fault));
     const std::string rtf = RtfWriter::toRtf(doc);
@@ -330,7 +341,7 @@ TEST_P(ReportPages, EveryPageOfTheWholeReportPrintsCleanly)
     EXPECT_TRUE(headers.count(kWholeHerdHeader));
 
     const TextMeasurer& measurer = *QtReportDocument::sharedMeasurer();
-    const std::vector<std::string> faults = Faults(*doc, measurer, c.judged);
+    const std::vector<std::string> faults = Faults(*doc, measurer, c.judged, c.font.size);
     std::string listed;
     for (std::size_t i = 0; i < faults.size() && i < 40; ++i)
         listed += faults[i] + "\n";
