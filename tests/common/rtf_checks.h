@@ -8,7 +8,14 @@
 //   page of its own;
 // - a paragraph without text right before a paragraph kept with the next
 //   (\keepn, a heading): where the word processor breaks the page there, it
-//   may push the heading over and leave the empty lines to fill a page.
+//   may push the heading over and leave the empty lines to fill a page;
+// - a paragraph without text (the room above a table) right after a
+//   paragraph kept with the next, without \keepn itself: the chain from a
+//   heading to what it keeps with breaks there.
+// With the laid-out document (RtfPageStartFaults): each page the layout
+// began itself (one the report asked for, or the page rules began for a
+// block or a table with rules) begins in the RTF with a page or section
+// break, and no other paragraph or table does.
 // And whether the RTF carries what the layout keeps together (RtfKeepFaults,
 // with the blocks of tests/common/printed_flow.h): a heading keeps with what
 // follows it (\keepn), through the empty lines below it; a paragraph of two
@@ -99,6 +106,9 @@ inline std::vector<std::string> RtfBreakFaults(std::string_view rtf)
     bool paragraphOpen = false;
     bool paragraphText = false;
     bool paragraphSize = false;
+    bool paragraphKeeps = false;  // \keepn
+    bool paragraphBreaks = false; // \pagebb
+    bool lastKeeps = false;
     bool rowText = false;
     bool inTable = false;
     std::string lastEnd = "start";
@@ -136,19 +146,32 @@ inline std::vector<std::string> RtfBreakFaults(std::string_view rtf)
             paragraphOpen = true;
             paragraphText = false;
             paragraphSize = false;
+            paragraphKeeps = false;
+            paragraphBreaks = false;
             inTable = false;
         } else if (word == "intbl") {
             inTable = true;
-        } else if (word == "keepn" && paragraphOpen && !inTable && lastEnd == "par" && !lastHadText) {
-            faults.push_back("a paragraph without text before a paragraph kept with the next at " +
-                             std::to_string(at));
+        } else if (word == "keepn" && paragraphOpen && !inTable) {
+            paragraphKeeps = true;
+            if (lastEnd == "par" && !lastHadText)
+                faults.push_back("a paragraph without text before a paragraph kept with the next at " +
+                                 std::to_string(at));
         } else if (word == "fs" && groups.depth == 1) {
             paragraphSize = true;
         } else if (word == "pagebb" || word == "page") {
+            paragraphBreaks = paragraphBreaks || word == "pagebb";
+            lastKeeps = lastKeeps && word != "page";
             breakHere(at, "a page break");
         } else if (word == "par") {
+            // Room written as a paragraph of its own between a paragraph kept
+            // with the next and what it keeps with keeps the chain (not a
+            // break the report asked for there).
+            if (!paragraphText && !inTable && lastEnd == "par" && lastKeeps && !paragraphKeeps && !paragraphBreaks)
+                faults.push_back("a paragraph without text after a paragraph kept with the next has no \\keepn at " +
+                                 std::to_string(at));
             lastEnd = "par";
             lastHadText = paragraphText;
+            lastKeeps = paragraphKeeps;
             paragraphOpen = false;
         } else if (word == "cell") {
             if (!paragraphSize)
@@ -158,6 +181,7 @@ inline std::vector<std::string> RtfBreakFaults(std::string_view rtf)
         } else if (word == "row") {
             lastEnd = "row";
             lastHadText = rowText;
+            lastKeeps = false;
             rowText = false;
         } else if (word == "sect") {
             if (paragraphOpen) {
@@ -167,6 +191,7 @@ inline std::vector<std::string> RtfBreakFaults(std::string_view rtf)
             } else if (lastEnd == "par") {
                 lastHadText = false; // the break makes an empty paragraph of its own
             }
+            lastKeeps = false; // a section break stands between
             breakHere(at, "a section break");
         }
     }
@@ -184,6 +209,7 @@ struct RtfParagraph {
 
 struct RtfPart {
     bool row = false;
+    bool breakBefore = false;        // a page or section break comes right before it
     RtfParagraph paragraph;          // a paragraph
     std::set<std::string> rowWords;  // a row: the words of its definition
     std::vector<RtfParagraph> cells; // a row: its cells
@@ -217,9 +243,19 @@ inline std::vector<RtfPart> ReadParts(std::string_view rtf)
     row.row = true;
     bool rowDefinition = false;
     RtfGroups groups;
+    bool broke = false; // a page or section break since the last part with text
     auto endParagraph = [&] {
-        if (open)
-            parts.push_back(RtfPart{false, paragraph, {}, {}});
+        if (open) {
+            RtfPart part;
+            part.paragraph = paragraph;
+            if (!IsBlankText(paragraph.text)) {
+                part.breakBefore = broke || paragraph.words.contains("pagebb");
+                broke = false;
+            } else if (paragraph.words.contains("pagebb")) {
+                broke = true; // a paragraph of one point that breaks the page before a table
+            }
+            parts.push_back(part);
+        }
         open = false;
     };
     for (std::size_t i = 0; i < rtf.size(); ++i) {
@@ -267,12 +303,17 @@ inline std::vector<RtfPart> ReadParts(std::string_view rtf)
             paragraph = RtfParagraph{};
             open = false;
         } else if (word == "row") {
+            row.breakBefore = broke;
+            broke = false;
             parts.push_back(row);
             inCell = false;
         } else if (word == "par") {
             endParagraph();
         } else if (word == "sect") {
             endParagraph();
+            broke = true;
+        } else if (word == "page") {
+            broke = true;
         } else if (rowDefinition) {
             row.rowWords.insert(word);
         } else if (open) {
@@ -406,20 +447,30 @@ inline std::string RowTexts(const RtfPart& row)
 
 } // namespace rtf_keeps
 
-// The keep decisions of the layout that its RTF does not carry.
-inline std::vector<std::string> RtfKeepFaults(const LaidOutDocument& doc, std::string_view rtf)
-{
-    using namespace rtf_keeps;
-    const Wanted wanted = WantedMarks(doc);
-    const std::vector<RtfPart> parts = ReadParts(rtf);
-    std::vector<std::string> faults;
-    auto need = [&faults](const RtfParagraph& paragraph, const char* word, const std::string& what) {
-        if (!paragraph.words.contains(word))
-            faults.push_back(what + " has no \\" + word);
-    };
+namespace rtf_keeps {
 
-    // The paragraphs and tables in the order the RTF writes them: each at
-    // its first line or slice.
+// Where the RTF writes a paragraph or a table of the document: the part of
+// a paragraph with text, or of a table's first row, and the blank part that
+// holds a paragraph's empty lines or its closing line breaks.
+struct WrittenPart {
+    bool table = false;
+    int index = 0;                         // of the paragraph or table in the document
+    std::size_t part = 0;                  // kNotWritten: left out
+    std::size_t rows = 0;                  // a table's rows written
+    std::size_t blank = 0;                 // kNotWritten: none
+};
+inline constexpr std::size_t kNotWritten = static_cast<std::size_t>(-1);
+
+// The paragraphs and tables in the order the RTF writes them (each at its
+// first line or slice), found among the RTF's parts; where one is not where
+// the RTF should hold it, the parts found before it and the fault.
+struct WrittenParts {
+    std::vector<WrittenPart> parts;
+    std::string fault;
+};
+
+inline WrittenParts FindWrittenParts(const LaidOutDocument& doc, const std::vector<RtfPart>& parts)
+{
     std::vector<std::pair<bool, int>> order; // (table, index)
     std::set<int> seenParagraphs;
     std::set<int> seenTables;
@@ -433,63 +484,167 @@ inline std::vector<std::string> RtfKeepFaults(const LaidOutDocument& doc, std::s
             }
         }
 
+    WrittenParts written;
     std::size_t next = 0; // the next RTF part to read
     auto blank = [](const RtfPart& part) { return !part.row && IsBlankText(part.paragraph.text); };
     for (const auto& [isTable, index] : order) {
-        // A paragraph of one point that breaks the page before a table.
+        // A paragraph of one point that breaks the page before a table, or
+        // holds the room above it.
         while (next < parts.size() && blank(parts[next]) && parts[next].paragraph.words.contains("fs2"))
             ++next;
+        WrittenPart found{isTable, index, kNotWritten, 0, kNotWritten};
         if (!isTable) {
             const WrittenParagraph& paragraph = doc.paragraphs[static_cast<std::size_t>(index)];
             const std::string lines = Squeezed(paragraph.text);
             if (lines.empty()) {
                 // Empty lines: written as a paragraph of their own, or left
                 // out before a break.
-                if (next < parts.size() && blank(parts[next])) {
-                    if (wanted.keepWithNext.contains(index))
-                        need(parts[next].paragraph, "keepn", "the empty paragraph " + std::to_string(index));
-                    ++next;
-                }
+                if (next < parts.size() && blank(parts[next]))
+                    found.blank = next++;
+                written.parts.push_back(found);
                 continue;
             }
             if (next >= parts.size() || parts[next].row || Squeezed(parts[next].paragraph.text) != lines) {
-                faults.push_back("the paragraph " + Shown(paragraph.text) +
-                                 " is not where the RTF should hold it");
-                return faults;
+                written.fault = "the paragraph " + Shown(paragraph.text) + " is not where the RTF should hold it";
+                return written;
             }
-            const RtfParagraph& written = parts[next++].paragraph;
-            const std::string what = "the paragraph " + Shown(paragraph.text);
-            if (wanted.keepWithNext.contains(index))
-                need(written, "keepn", what);
-            if (wanted.keepTogether.contains(index))
-                need(written, "keep", what);
-            if (wanted.twoLinesAtABreak.contains(index))
-                need(written, "widctlpar", what);
+            found.part = next++;
             // Its closing line breaks, as a paragraph of their own.
             if (next < parts.size() && blank(parts[next]) && !parts[next].paragraph.words.contains("fs2") &&
-                paragraph.text.size() > 1 &&
-                (paragraph.text.back() == '\n' || paragraph.text.back() == '\r')) {
-                if (wanted.keepWithNext.contains(index))
-                    need(parts[next].paragraph, "keepn", "the closing lines of " + what);
-                ++next;
-            }
+                paragraph.text.size() > 1 && (paragraph.text.back() == '\n' || paragraph.text.back() == '\r'))
+                found.blank = next++;
+            written.parts.push_back(found);
             continue;
         }
         const LaidOutTable& table = doc.tables[static_cast<std::size_t>(index)];
         for (int r = 1; r <= table.rows; ++r) {
             if (next >= parts.size() || !parts[next].row || RowTexts(parts[next]) != RowTexts(table, r))
                 break; // rows without text left out before a break
-            const RtfPart& row = parts[next++];
+            if (r == 1)
+                found.part = next;
+            ++found.rows;
+            ++next;
+        }
+        written.parts.push_back(found);
+    }
+    return written;
+}
+
+} // namespace rtf_keeps
+
+// The keep decisions of the layout that its RTF does not carry.
+inline std::vector<std::string> RtfKeepFaults(const LaidOutDocument& doc, std::string_view rtf)
+{
+    using namespace rtf_keeps;
+    const Wanted wanted = WantedMarks(doc);
+    const std::vector<RtfPart> parts = ReadParts(rtf);
+    std::vector<std::string> faults;
+    auto need = [&faults](const RtfParagraph& paragraph, const char* word, const std::string& what) {
+        if (!paragraph.words.contains(word))
+            faults.push_back(what + " has no \\" + word);
+    };
+    const WrittenParts written = FindWrittenParts(doc, parts);
+    for (const WrittenPart& found : written.parts) {
+        const int index = found.index;
+        if (!found.table) {
+            const WrittenParagraph& paragraph = doc.paragraphs[static_cast<std::size_t>(index)];
+            const std::string what = "the paragraph " + Shown(paragraph.text);
+            if (found.part != kNotWritten) {
+                const RtfParagraph& text = parts[found.part].paragraph;
+                if (wanted.keepWithNext.contains(index))
+                    need(text, "keepn", what);
+                if (wanted.keepTogether.contains(index))
+                    need(text, "keep", what);
+                if (wanted.twoLinesAtABreak.contains(index))
+                    need(text, "widctlpar", what);
+            }
+            if (found.blank != kNotWritten && wanted.keepWithNext.contains(index))
+                need(parts[found.blank].paragraph, "keepn",
+                     found.part == kNotWritten ? "the empty paragraph " + std::to_string(index)
+                                               : "the closing lines of " + what);
+            continue;
+        }
+        for (std::size_t r = 1; r <= found.rows; ++r) {
+            const RtfPart& row = parts[found.part + r - 1];
+            const int at = static_cast<int>(r);
             const std::string what = "row " + std::to_string(r) + " of table " + std::to_string(index);
             if (!row.rowWords.contains("trkeep"))
                 faults.push_back(what + " has no \\trkeep");
-            if (wanted.headingRows.contains({index, r}) && !row.rowWords.contains("trhdr"))
+            if (wanted.headingRows.contains({index, at}) && !row.rowWords.contains("trhdr"))
                 faults.push_back(what + " has no \\trhdr");
-            if (wanted.rowWithNext.contains({index, r}))
+            if (wanted.rowWithNext.contains({index, at}))
                 for (const RtfParagraph& cell : row.cells)
                     need(cell, "keepn", "a cell of " + what);
         }
     }
+    if (!written.fault.empty())
+        faults.push_back(written.fault);
+    return faults;
+}
+
+// The pages the layout began itself that the RTF does not begin, and the
+// breaks the RTF makes where the layout's pages do not break: a page the
+// report asked for, or the page rules began for a block or a table with
+// rules (any page but one that text ran onto), begins in the RTF with a
+// page break (\pagebb on its first paragraph, or on a paragraph of one
+// point before its table) or a section break, where its first line or row
+// that prints begins its paragraph or table; and no other paragraph or
+// table of the RTF begins with one.
+inline std::vector<std::string> RtfPageStartFaults(const LaidOutDocument& doc, std::string_view rtf)
+{
+    using namespace rtf_keeps;
+    const std::vector<RtfPart> parts = ReadParts(rtf);
+    const WrittenParts written = FindWrittenParts(doc, parts);
+    // The paragraph or table that begins each page the layout began itself,
+    // by its first line or row that prints.
+    std::set<std::pair<bool, int>> begun;
+    std::set<int> firstLines; // paragraphs with a line with text placed before
+    std::set<int> firstRows;  // tables with rows placed before
+    for (std::size_t p = 0; p < doc.pages.size(); ++p) {
+        bool first = true;
+        for (const PageItem& item : doc.pages[p].items) {
+            std::pair<bool, int> what{false, -1};
+            bool begins = false;
+            if (const auto* line = std::get_if<PlacedLine>(&item)) {
+                if (IsBlankText(line->text))
+                    continue; // the RTF writes a paragraph at its first line with text
+                begins = firstLines.insert(line->paragraph).second;
+                what = {false, line->paragraph};
+            } else {
+                const auto& slice = std::get<PlacedTableSlice>(item);
+                begins = firstRows.insert(slice.table).second;
+                what = {true, slice.table};
+            }
+            if (first && p > 0 && doc.pages[p].startedByCommand() && begins)
+                begun.insert(what);
+            first = false;
+        }
+    }
+    std::vector<std::string> faults;
+    for (const WrittenPart& found : written.parts) {
+        if (found.part == kNotWritten)
+            continue;
+        const bool breaks = parts[found.part].breakBefore;
+        const bool wanted = begun.contains({found.table, found.index});
+        const std::string what = found.table ? "table " + std::to_string(found.index)
+                                             : "the paragraph " + Shown(doc.paragraphs[static_cast<std::size_t>(found.index)].text);
+        if (wanted && !breaks)
+            faults.push_back(what + " begins a page the layout began, without a page break in the RTF");
+        else if (breaks && !wanted)
+            faults.push_back(what + " begins a page in the RTF, though not in the layout");
+    }
+    if (!written.fault.empty())
+        faults.push_back(written.fault);
+    return faults;
+}
+
+// The breaks of an RTF report (RtfBreakFaults) and where it begins its pages
+// (RtfPageStartFaults).
+inline std::vector<std::string> RtfBreakFaults(const LaidOutDocument& doc, std::string_view rtf)
+{
+    std::vector<std::string> faults = RtfBreakFaults(rtf);
+    for (std::string& fault : RtfPageStartFaults(doc, rtf))
+        faults.push_back(std::move(fault));
     return faults;
 }
 

@@ -258,7 +258,10 @@ std::vector<std::string> Faults(const Plan& plan)
     std::vector<std::string> faults = testing::PageBreakFaults(doc.laidOut(), measurer);
     for (std::string& fault : testing::LostOrDoubledFaults(doc.laidOut()))
         faults.push_back(std::move(fault));
-    for (std::string& fault : testing::RtfKeepFaults(doc.laidOut(), RtfWriter::toRtf(doc.laidOut())))
+    const std::string rtf = RtfWriter::toRtf(doc.laidOut());
+    for (std::string& fault : testing::RtfBreakFaults(doc.laidOut(), rtf))
+        faults.push_back("RTF: " + std::move(fault));
+    for (std::string& fault : testing::RtfKeepFaults(doc.laidOut(), rtf))
         faults.push_back("RTF: " + std::move(fault));
     return faults;
 }
@@ -650,7 +653,7 @@ std::vector<std::string> SizedFaults(const SizedPlan& plan)
         faults.push_back(std::move(fault));
     for (std::string& fault : testing::CellRuleFaults(laidOut, measurer))
         faults.push_back(std::move(fault));
-    for (std::string& fault : testing::RtfBreakFaults(rtf))
+    for (std::string& fault : testing::RtfBreakFaults(laidOut, rtf))
         faults.push_back("RTF: " + std::move(fault));
     if (!everyRule)
         return faults;

@@ -159,6 +159,17 @@ TEST(RtfWriter, TheBreakCheckFindsPaddingAndCellsWithoutASize)
         // follows; as room above it they are not.
         {"{\\rtf1 \\pard\\fs20 label\\par\\pard\\fs20 \\line \\par\\pard\\keep\\keepn\\fs20 Heading\\par}", 1},
         {"{\\rtf1 \\pard\\fs20 label\\par\\pard\\keep\\keepn\\sb480\\fs20 Heading\\par}", 0},
+        // The room above a table under a heading kept with it, as a
+        // paragraph of one point: without \\keepn the chain breaks there.
+        {"{\\rtf1 \\pard\\keepn\\fs20 Heading\\par\\pard\\plain\\sb480\\fs2\\par"
+         "\\trowd\\cellx100\\pard\\plain\\intbl\\fs20 a\\cell\\row}",
+         1},
+        {"{\\rtf1 \\pard\\keepn\\fs20 Heading\\par\\pard\\plain\\keepn\\sb480\\fs2\\par"
+         "\\trowd\\cellx100\\pard\\plain\\intbl\\fs20 a\\cell\\row}",
+         0},
+        {"{\\rtf1 \\pard\\fs20 Label\\par\\pard\\plain\\sb480\\fs2\\par"
+         "\\trowd\\cellx100\\pard\\plain\\intbl\\fs20 a\\cell\\row}",
+         0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(testing::RtfBreakFaults(c.rtf).size(), c.faults) << c.rtf;

@@ -294,7 +294,7 @@ std::vector<std::string> Faults(const LaidOutDocument& doc, const TextMeasurer& 
     for (std::string& fault : testing::CellRuleFaults(doc, measurer))
         faults.push_back(std::move(fault));
     const std::string rtf = RtfWriter::toRtf(doc);
-    for (const std::string& fault : testing::RtfBreakFaults(rtf))
+    for (const std::string& fault : testing::RtfBreakFaults(doc, rtf))
         faults.push_back("RTF: " + fault);
     if (judged != Judged::EveryRule)
         return faults;

@@ -471,8 +471,13 @@ std::string RtfWriter::toRtf(const LaidOutDocument& doc)
                     }
                     continue;
                 }
-                if (written)
+                // A page that begins inside a paragraph or a table begins
+                // where the word processor's lines run over: the break has no
+                // place of its own before what follows.
+                if (written) {
+                    breakBefore = false;
                     continue;
+                }
                 writtenParagraphs.insert(line->paragraph);
                 endParagraph();
                 out += std::string("\\pard\\plain") + WidowWord(keep) + "\\ql";
@@ -484,8 +489,10 @@ std::string RtfWriter::toRtf(const LaidOutDocument& doc)
                 paragraphOpen = true;
             } else {
                 const auto& slice = std::get<PlacedTableSlice>(item);
-                if (!writtenTables.insert(slice.table).second)
+                if (!writtenTables.insert(slice.table).second) {
+                    breakBefore = false;
                     continue;
+                }
                 endParagraph();
                 const LaidOutTable& table = doc.tables[static_cast<std::size_t>(slice.table)];
                 const int lastRow = padding.lastRows[static_cast<std::size_t>(slice.table)];
@@ -495,10 +502,15 @@ std::string RtfWriter::toRtf(const LaidOutDocument& doc)
                 // table and keeps no break before a row: the break, and the
                 // room above the table, stand before a paragraph of their
                 // own, one point high.
-                if (breakBefore)
+                if (breakBefore) {
                     out += "\\pard\\plain\\pagebb\\fs2\\par\n";
-                else if (room > 0)
-                    out += std::string("\\pard\\plain") + (roomKeeps ? "\\keepn" : "") + roomAbove() + "\\fs2\\par\n";
+                } else if (room > 0) {
+                    // Between a paragraph kept with what follows and the table
+                    // it keeps with, the room keeps with the table too.
+                    const char* keeps = roomKeeps ? "\\keepn" : "";
+                    const std::string above = roomAbove();
+                    out += std::string("\\pard\\plain") + keeps + above + "\\fs2\\par\n";
+                }
                 WriteTable(out, table, slice.x - page.marginLeft, lastRow, tables,
                            keeps.rows[static_cast<std::size_t>(slice.table)]);
                 breakBefore = false;
