@@ -635,16 +635,16 @@ inline std::vector<std::string> TableBreakFaults(const LaidOutDocument& doc, con
     return faults;
 }
 
-// Lines on a page that text ran onto which would have fitted at the foot of
-// the page before, where no rule of blocks, headings or tables takes them
-// over.
+// Lines on a page that text ran onto, or that the page rules began for a
+// block, which would have fitted at the foot of the page before, where no
+// rule of blocks, headings or tables takes them over.
 inline std::vector<std::string> MovedLineFaults(const LaidOutDocument& doc, const PrintedFlow& flow)
 {
     using namespace page_breaks;
     std::vector<std::string> faults;
     for (std::size_t p = 0; p + 1 < doc.pages.size(); ++p) {
         const LaidOutPage& next = doc.pages[p + 1];
-        if (next.start != PageStart::Overflow)
+        if (next.start != PageStart::Overflow && next.start != PageStart::Carried)
             continue;
         const std::size_t from = flow.pageStart[p + 1];
         const std::size_t to = flow.pageStart[p + 2];

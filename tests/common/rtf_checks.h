@@ -615,7 +615,7 @@ inline std::vector<std::string> RtfPageStartFaults(const LaidOutDocument& doc, s
                 begins = firstRows.insert(slice.table).second;
                 what = {true, slice.table};
             }
-            if (first && p > 0 && doc.pages[p].startedByCommand() && begins)
+            if (first && p > 0 && doc.pages[p].begunOnPurpose() && begins)
                 begun.insert(what);
             first = false;
         }

@@ -1002,6 +1002,12 @@ BreakChooser::NewPage BreakChooser::newPage(std::size_t gap, std::size_t end, Pa
     if (next.start != PageStart::Block && b.ruled >= 0 && b.firstRow == 1 && end < pieces_.size() &&
         at(end).ruled == b.ruled)
         next.start = PageStart::Table;
+    // A block, or a table with rules, carried over whole though some of it
+    // fitted: the break stands between it and what is above it.
+    const bool apart =
+        prev == kNone || at(prev).block != b.block || (b.block < 0 && at(prev).table != b.table);
+    if (next.start == PageStart::Overflow && first < end && apart)
+        next.start = PageStart::Carried;
     if (prev != kNone && b.ruled >= 0 && at(prev).ruled == b.ruled) {
         const Table& t = table(b.ruled, false);
         if (b.firstRow > t.shape.headingRows && t.shape.repeatedRows > 0) {

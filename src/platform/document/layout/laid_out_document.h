@@ -99,6 +99,10 @@ enum class PageStart {
     Command,  // the start of the document, or a new or fresh page the report asked for
     Block,    // a fresh page for a block that would not fit below the position: the section goes on
     Table,    // a fresh page for a table with rules that would not fit below the position: the same
+    // The page rules carried a block (from its headings or its first line),
+    // or a table with rules, over whole from the page before, which had room
+    // for some of it: the section goes on.
+    Carried,
     Overflow, // text or a table ran over the end of the page before
 };
 
@@ -118,8 +122,9 @@ struct LaidOutPage {
     PageStart start = PageStart::Command;
     std::vector<PageItem> items; // in the order they were written
 
-    // Started by the report rather than by text running over the page before.
-    bool startedByCommand() const { return start != PageStart::Overflow; }
+    // Begun on purpose, by the report or by the page rules, rather than by
+    // text running over the page before: a word processor breaks there too.
+    bool begunOnPurpose() const { return start != PageStart::Overflow; }
     // The section of the page before goes on here: the page rules may carry
     // lines over the break to keep a block's lines in company.
     bool continuesFlow() const { return start != PageStart::Command; }

@@ -351,7 +351,7 @@ bool BreakAfter(const LaidOutDocument& doc, std::size_t page)
     if (page + 1 >= doc.pages.size())
         return true;
     const LaidOutPage& next = doc.pages[page + 1];
-    return next.startedByCommand() || NeedsNewSection(doc.pages[page], next);
+    return next.begunOnPurpose() || NeedsNewSection(doc.pages[page], next);
 }
 
 std::string WithoutClosingBreaks(std::string text)
@@ -414,7 +414,7 @@ std::string RtfWriter::toRtf(const LaidOutDocument& doc)
         // the RTF: where it holds nothing but padding, the padding at the
         // foot of the page before stands before the break too.
         for (std::size_t q = p; AddPaddingAtFoot(doc, doc.pages[q], padding) && q > 0; --q)
-            if (doc.pages[q].startedByCommand() || NeedsNewSection(doc.pages[q - 1], doc.pages[q]))
+            if (doc.pages[q].begunOnPurpose() || NeedsNewSection(doc.pages[q - 1], doc.pages[q]))
                 break;
     }
 
@@ -454,7 +454,7 @@ std::string RtfWriter::toRtf(const LaidOutDocument& doc)
             out += SectionFormat(page, tables);
             breakBefore = false;
             roomAbove();
-        } else if (page.startedByCommand()) {
+        } else if (page.begunOnPurpose()) {
             breakBefore = true;
             roomAbove();
         }
