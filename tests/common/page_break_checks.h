@@ -759,6 +759,7 @@ inline std::vector<std::string> HeadingAtFootFaults(const LaidOutDocument& doc, 
                 break;
             }
             after += forBlock && unit.kind == UnitKind::RuledRow ? unit.lastRow - unit.firstRow + 1
+                     : forBlock && unit.headingRows              ? unit.lines
                                                                   : LinesAfterAHeading(doc, unit);
         }
         if (heading == flow.pageStart[p + 1])
@@ -886,16 +887,19 @@ inline std::vector<std::string> LabelOverTableFaults(const LaidOutDocument& doc,
     return faults;
 }
 
-// A table with rules split inside or right after its heading rows (no row
-// below them on the page it begins on, where they fit on a page with the
-// first), and a page it goes on on that does not begin with its heading
-// rows shown again (at every size where they take at most half a page, as
-// the layout shows them; by every rule, `always`, wherever it goes on).
+// A table with column headings (a table with rules, or one without rules
+// whose rows of figures stand under them: ColumnHeadingRows) split inside
+// or right after them (no row below them on the page it begins on, where
+// they fit on a page with the first), and a page it goes on on that does
+// not begin with them shown again (at every size where they take at most
+// half a page, as the layout shows them; by every rule, `always`, wherever
+// it goes on).
 inline std::vector<std::string> HeadingRowFaults(const LaidOutDocument& doc, int index, std::size_t firstPage,
                                                  bool always)
 {
     using namespace page_breaks;
-    const LaidOutTable& table = doc.tables.at(static_cast<std::size_t>(index));
+    LaidOutTable table = doc.tables.at(static_cast<std::size_t>(index));
+    table.headingRows = ColumnHeadingRows(table);
     const std::vector<int> ends = table.blockEnds();
     std::vector<std::string> faults;
     for (std::size_t p = firstPage; p < doc.pages.size(); ++p) {
@@ -957,10 +961,18 @@ inline std::vector<std::string> PageBreakFaults(const LaidOutDocument& doc, cons
 
     for (const auto& [index, placed] : slices) {
         const LaidOutTable& table = doc.tables.at(static_cast<std::size_t>(index));
+        // A table without rules with column headings keeps them as a table
+        // with rules does.
+        const int headingRows = ColumnHeadingRows(table);
+        if (table.border == TableBorder::None && table.headingRows != headingRows)
+            fault(placed.front().page, TableName(doc, index) + " has " + std::to_string(headingRows) +
+                                           " rows of column headings, laid out as " +
+                                           std::to_string(table.headingRows));
+        if (headingRows > 0)
+            for (std::string& fault : HeadingRowFaults(doc, index, placed.front().page, rules.tables))
+                faults.push_back(std::move(fault));
         if (table.border == TableBorder::None)
             continue;
-        for (std::string& fault : HeadingRowFaults(doc, index, placed.front().page, rules.tables))
-            faults.push_back(std::move(fault));
         if (!rules.tables)
             continue;
         if (KeptWhole(doc, flow, index) && placed.front().page != placed.back().page) {

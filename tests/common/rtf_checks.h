@@ -403,6 +403,14 @@ inline Wanted WantedMarks(const LaidOutDocument& doc)
             withNext(lines[lines.size() - 3], lines.back());
     }
 
+    // A table without rules keeps its column headings with the first row
+    // below them, and repeats them.
+    for (std::size_t t = 0; t < doc.tables.size(); ++t)
+        if (doc.tables[t].border == TableBorder::None)
+            for (int r = 1; r <= ColumnHeadingRows(doc.tables[t]); ++r) {
+                wanted.headingRows.insert({static_cast<int>(t), r});
+                wanted.rowWithNext.insert({static_cast<int>(t), r});
+            }
     std::map<int, std::vector<std::size_t>> ruled;
     for (std::size_t u = 0; u < flow.units.size(); ++u)
         if (flow.units[u].kind == UnitKind::RuledRow)

@@ -205,6 +205,19 @@ std::vector<PageCase> Cases()
         // below its lines.
         {"herd_with_mix.zsim", ReportPaper::A4, kFonts[1], 20},
     };
+    // The Summary Report's requirements table and the One Page Summary's
+    // "Diet Nutrient Balances", tables without rules under two rows of
+    // column headings: their rows opened a page without them (the Feedlot,
+    // Letter, Times New Roman 68, page 8; Letter, Arial 72, pages 7 and 8),
+    // in the samples at 68 and 72 points, the herd of long names from 54
+    // (Letter, Arial) and the Dairy Herd from 62 (Letter, Arial).
+    for (const char* sample : {"Dairy Herd.zsim", "Feedlot.zsim"})
+        for (const ReportPaper paper : kPapers)
+            for (const char* font : kFonts)
+                for (const int size : {68, 72})
+                    found.push_back({sample, paper, font, size});
+    found.push_back({"long_names.zsim", ReportPaper::Letter, kFonts[1], 54});
+    found.push_back({"Dairy Herd.zsim", ReportPaper::Letter, kFonts[1], 62});
     // The label over its table at these sizes too.
     for (const int size : {32, 34, 36, 52, 54, 56, 58, 60, 62, 64, 66, 68, 70, 72})
         found.push_back({"Dairy Herd.zsim", ReportPaper::A4, kFonts[0], size});

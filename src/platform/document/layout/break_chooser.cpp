@@ -169,7 +169,7 @@ void BreakChooser::indexParagraphEnds(std::size_t from)
             lastOfParagraph_[k] = lastOfParagraph_[k + 1];
 }
 
-void BreakChooser::append(std::vector<FlowPiece> pieces, const RuledTableShape* ruled)
+void BreakChooser::append(std::vector<FlowPiece> pieces, const TableShape* shape)
 {
     const std::size_t from = pieces_.size();
     // The lines of each block these pieces bring, and those each brings
@@ -200,10 +200,11 @@ void BreakChooser::append(std::vector<FlowPiece> pieces, const RuledTableShape* 
             piece.paragraphBefore = paragraphBefore;
             paragraphBefore += piece.prints() ? 1 : 0;
         }
-        if (ruled != nullptr) {
-            piece.ruled = static_cast<int>(tables_.size());
+        if (shape != nullptr) {
+            piece.headed = static_cast<int>(tables_.size());
+            piece.ruled = shape->rules ? piece.headed : -1;
             piece.bodyBefore = body;
-            if (piece.firstRow > ruled->headingRows)
+            if (piece.firstRow > shape->headingRows)
                 ++body;
         }
     }
@@ -228,12 +229,12 @@ void BreakChooser::append(std::vector<FlowPiece> pieces, const RuledTableShape* 
         }
     }
     indexParagraphEnds(from);
-    if (ruled != nullptr)
-        addTable(*ruled, from);
+    if (shape != nullptr)
+        addTable(*shape, from);
     dirty_ = true;
 }
 
-void BreakChooser::addTable(const RuledTableShape& shape, std::size_t first)
+void BreakChooser::addTable(const TableShape& shape, std::size_t first)
 {
     Table t;
     t.shape = shape;
@@ -260,6 +261,8 @@ BreakChooser::Table::Closing BreakChooser::closingOf(const Table& t) const
     // The first piece after the table that prints, unless a break the
     // report asked for comes first: the block of its closing lines.
     Table::Closing closing;
+    if (!t.shape.rules)
+        return closing; // closing lines go with a table with rules
     const std::size_t last = lastOfTable_[t.first];
     const std::size_t next = last + 1 < pieces_.size() ? nextPrinting_[last + 1] : kNone;
     const std::size_t asked = last + 1 < pieces_.size() ? nextBreak_[last + 1] : kNone;
@@ -669,18 +672,20 @@ BreakCost BreakChooser::cost(std::size_t gap, bool forced) const
         else if ((b.blockBefore < kLeastLinesBeforeBreak || after < kLeastLinesAfterBreak) && !(forced && begins))
             cost |= CostOf(PageRule::LongBlockLines);
     }
-    // A table with rules split.
-    if (b.ruled >= 0 && a.ruled == b.ruled) {
-        const Table& t = table(b.ruled, false);
+    // A table split: inside or right after its heading rows, or, with
+    // rules, where it fits on a page or with too few rows on either side.
+    if (b.headed >= 0 && a.headed == b.headed) {
+        const Table& t = table(b.headed, false);
         const std::size_t first = std::max(firstOfTable_[next], top_);
         const int here = b.bodyBefore - at(first).bodyBefore; // below its heading rows on this page
         const int after = t.bodyBlocks - b.bodyBefore;
+        // (A table without rules splits otherwise as the lines of its block.)
         if (b.firstRow <= t.shape.headingRows || here == 0)
             cost |= CostOf(PageRule::HeadingRows);
-        else if (keptWhole(b.ruled))
+        else if (b.ruled >= 0 && keptWhole(b.ruled))
             cost |= CostOf(PageRule::TableWhole);
-        else if (here < (firstOfTable_[next] >= top_ ? kLeastLinesBeforeBreak : 1) ||
-                 (after < kLeastLinesAfterBreak && t.lastRowsFit))
+        else if (b.ruled >= 0 && (here < (firstOfTable_[next] >= top_ ? kLeastLinesBeforeBreak : 1) ||
+                                  (after < kLeastLinesAfterBreak && t.lastRowsFit)))
             cost |= CostOf(PageRule::TableRows);
     }
     // Closing lines parted from their table.
@@ -1008,8 +1013,8 @@ BreakChooser::NewPage BreakChooser::newPage(std::size_t gap, std::size_t end, Pa
         prev == kNone || at(prev).block != b.block || (b.block < 0 && at(prev).table != b.table);
     if (next.start == PageStart::Overflow && first < end && apart)
         next.start = PageStart::Carried;
-    if (prev != kNone && b.ruled >= 0 && at(prev).ruled == b.ruled) {
-        const Table& t = table(b.ruled, false);
+    if (prev != kNone && b.headed >= 0 && at(prev).headed == b.headed) {
+        const Table& t = table(b.headed, false);
         if (b.firstRow > t.shape.headingRows && t.shape.repeatedRows > 0) {
             next.repeatedTable = t.shape.table;
             next.repeatedRows = t.shape.repeatedRows;

@@ -40,16 +40,19 @@ struct FlowPiece {
     // Filled where the piece joins the run, for the rules.
     int blockBefore = 0;     // the printed lines of its block besides its headings before it, on pages above too
     int paragraphBefore = 0; // the printed lines of its paragraph before it
-    int ruled = -1;          // rows of a table with rules: the table among the run's (BreakChooser::Table)
+    int headed = -1;         // rows of a table with heading rows: the table among the run's (BreakChooser::Table)
+    int ruled = -1;          // ... the same where it has rules
     int bodyBefore = 0;      // ... its blocks of rows below the heading rows before this piece
 
     bool prints() const { return lines > 0 || heading; }
 };
 
-// A table with rules as the layout has laid it out, where its rows join the
-// run.
-struct RuledTableShape {
+// A table with heading rows (every table with rules, and a table without
+// rules whose column headings stand over rows of figures) as the layout has
+// laid it out, where its rows join the run.
+struct TableShape {
     int table = -1; // in the document
+    bool rules = true;
     int rows = 0;
     int headingRows = 0;
     int repeatedRows = 0;   // the heading rows shown again on each page it goes on on
@@ -109,9 +112,9 @@ public:
     void setFrame(const RunFrame& frame);
     const RunFrame& frame() const { return frame_; }
     // Pieces joining the run at its end: the lines of a paragraph, or the
-    // blocks of rows of a table (with its shape where it has rules). Their
-    // blocks' lines count them already.
-    void append(std::vector<FlowPiece> pieces, const RuledTableShape* ruled = nullptr);
+    // blocks of rows of a table (with its shape where it has heading rows).
+    // Their blocks' lines count them already.
+    void append(std::vector<FlowPiece> pieces, const TableShape* shape = nullptr);
     // A break the report asked for, before piece `at`.
     void insertBreak(std::size_t at);
     // The pieces from `count` on leave the run.
@@ -146,9 +149,9 @@ private:
         BreakCost cost = kNoBreak;
     };
 
-    // A table with rules of the run, as the rules see it.
+    // A table with heading rows of the run, as the rules see it.
     struct Table {
-        RuledTableShape shape;
+        TableShape shape;
         int bodyBlocks = 0; // its blocks of rows below the heading rows
         // Its first piece in the run, and the first of the headings that go
         // with it (a heading with fewer than kLinesAfterHeading lines after
@@ -205,7 +208,7 @@ private:
     void reindex();
     std::size_t pagesBefore(std::size_t at);
     void reindexKeeping(std::size_t page);
-    void addTable(const RuledTableShape& shape, std::size_t first);
+    void addTable(const TableShape& shape, std::size_t first);
     Table::Closing closingOf(const Table& table) const;
     // The pages from `page` on given up (their left-out pieces back).
     void undoFrom(std::size_t page);

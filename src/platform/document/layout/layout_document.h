@@ -199,7 +199,7 @@ private:
     // they place (rows: none). A heading that begins a block, or a table
     // with rules, first closes the run before it unless it must keep with
     // them (heldKeepsWithNext).
-    void hold(std::vector<FlowPiece> pieces, std::vector<PlacedLine> lines, const RuledTableShape* ruled = nullptr);
+    void hold(std::vector<FlowPiece> pieces, std::vector<PlacedLine> lines, const TableShape* shape = nullptr);
     // Whether what follows the run (a heading, or a table with rules) must
     // keep with it: a heading or a paragraph kept with what follows it has
     // fewer than kLinesAfterHeading lines after it (a heading with a line

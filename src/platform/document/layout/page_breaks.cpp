@@ -135,9 +135,9 @@ bool LayoutDocument::heldKeepsWithNext(bool heading) const
     return false;
 }
 
-void LayoutDocument::hold(std::vector<FlowPiece> pieces, std::vector<PlacedLine> lines, const RuledTableShape* ruled)
+void LayoutDocument::hold(std::vector<FlowPiece> pieces, std::vector<PlacedLine> lines, const TableShape* shape)
 {
-    run_.append(std::move(pieces), ruled);
+    run_.append(std::move(pieces), shape);
     heldLines_.insert(heldLines_.end(), std::make_move_iterator(lines.begin()), std::make_move_iterator(lines.end()));
 }
 

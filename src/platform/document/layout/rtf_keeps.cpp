@@ -190,6 +190,10 @@ RtfKeeps KeepsOf(const LaidOutDocument& doc)
                 if (closing.closes == t && closing.lines <= kLongestKeptBlock)
                     withNext(last, next);
             }
+        } else if (table.headingRows > 0) {
+            // A table without rules keeps its column headings with its first
+            // rows below them.
+            withNext(first, first + static_cast<std::size_t>(table.openingRows(1)) - 1);
         }
         first = last + 1;
     }

@@ -12,7 +12,8 @@
 // - every row of a table is kept whole; a table with rules kept whole
 //   (LaidOutTable::keptWhole) keeps each row with the next, any other its
 //   heading rows with the two rows after them and its last three rows
-//   together;
+//   together; a table without rules keeps its heading rows (its column
+//   headings) with the row after them;
 // - a table with rules keeps its last row with its closing lines, as far as
 //   they are kept together.
 #pragma once
