@@ -1,5 +1,7 @@
 #include "platform/document/layout/break_chooser.h"
 
+#include "platform/document/layout/heading_company.h"
+
 #include <algorithm>
 
 namespace zorv {
@@ -11,28 +13,6 @@ using Kind = FlowPiece::Kind;
 bool SameMember(const FlowPiece& a, const FlowPiece& b, int FlowPiece::*member)
 {
     return a.*member >= 0 && a.*member == b.*member;
-}
-
-// Of pieces [from, to), the first of the headings at their end that go on
-// with what follows `to`: the last heading with fewer than `least` lines
-// after it, with the headings stacked above it (not one whose lines end
-// before the next heading: its section ends there), from the first line of
-// its paragraph; `to` where none does. A table's heading rows with rows
-// under them head those and count none.
-std::size_t HeadingsGoingOn(const std::vector<FlowPiece>& pieces, std::size_t from, std::size_t to, int least)
-{
-    std::size_t cut = to;
-    int after = 0;
-    for (std::size_t k = to; k-- > from && after < least;) {
-        if (pieces[k].heading && after > 0 && cut < to)
-            break;
-        if (pieces[k].heading)
-            cut = k;
-        after = pieces[k].heading ? 0 : after + (pieces[k].headsRows ? 0 : pieces[k].lines);
-    }
-    while (cut > from && cut < to && pieces[cut].paragraph >= 0 && pieces[cut - 1].paragraph == pieces[cut].paragraph)
-        --cut;
-    return cut;
 }
 
 int LowBit(std::size_t i)
@@ -242,7 +222,10 @@ void BreakChooser::addTable(const TableShape& shape, std::size_t first)
     for (std::size_t k = first; k < pieces_.size(); ++k)
         if (pieces_[k].firstRow > shape.headingRows)
             ++t.bodyBlocks;
-    t.headings = HeadingsGoingOn(pieces_, 0, first, kLinesAfterHeading);
+    t.headings = HeadingsGoingOn(
+        first, [this](std::size_t k) { return prevPrinting_[k]; },
+        [this](std::size_t k) { return CompanyOf(pieces_[k]); },
+        [this](std::size_t k) { return firstOfParagraph_[k]; }, CompanyReading{});
     t.tooShortToSplit = t.bodyBlocks < kLeastLinesBeforeBreak + kLeastLinesAfterBreak;
     t.lastRows = shape.repeatedHeight;
     int rows = 0;
@@ -590,31 +573,31 @@ BreakCost BreakChooser::headingCost(std::size_t gap) const
     // a page the report starts for a block, a table's heading rows count as
     // lines under the heading: over a whole table, it ends its section
     // there.
-    const bool forBlock = blockBreakFrom(gap);
-    int after = 0;
-    for (std::size_t k = printedBefore(gap); k != kNone && after < kLinesAfterHeading; k = printedBefore(k)) {
-        const FlowPiece& piece = at(k);
-        // A label kept with what follows it keeps its first line or row.
-        if (!piece.heading && piece.keptWithNext)
-            return after > 0 ? 0 : CostOf(PageRule::ParagraphWhole);
-        if (piece.heading) {
-            // A heading's section of one line ends on the page where the
-            // next page begins with a heading of its own.
-            const std::size_t next = printedFrom(gap);
-            if (after > 0 && next != kNone && at(next).heading)
-                return 0;
-            if (after > 0)
-                return CostOf(PageRule::HeadingCompany);
-            // Alone where it keeps what follows it on no page; a title over
-            // a heading gives way before a heading.
-            if (keptUnder(k) > frame_.bottom - frame_.top)
-                return CostOf(PageRule::SplitOverAPage);
-            const std::size_t under = printedFrom(k + 1);
-            return CostOf(under != kNone && at(under).heading ? PageRule::TitleAlone : PageRule::HeadingAlone);
-        }
-        after += piece.headsRows && !forBlock ? 0 : piece.lines;
+    CompanyReading reading;
+    reading.headingRowsCount = blockBreakFrom(gap);
+    const CompanyAbove above = CompanyAboveOf(
+        gap, [this](std::size_t k) { return printedBefore(k); }, [this](std::size_t k) { return CompanyOf(at(k)); },
+        reading);
+    // A heading's section of one line ends on the page where the next page
+    // begins with a heading of its own.
+    bool headingFollows = false;
+    if (above.piece != kNoPiece && !above.label && above.after > 0) {
+        const std::size_t next = printedFrom(gap);
+        headingFollows = next != kNone && at(next).heading;
     }
-    return 0;
+    if (!KeepsWithWhatFollows(above, headingFollows))
+        return 0;
+    // A label kept with what follows it keeps its first line or row.
+    if (above.label)
+        return CostOf(PageRule::ParagraphWhole);
+    if (above.after > 0)
+        return CostOf(PageRule::HeadingCompany);
+    // Alone where it keeps what follows it on no page; a title over a
+    // heading gives way before a heading.
+    if (keptUnder(above.piece) > frame_.bottom - frame_.top)
+        return CostOf(PageRule::SplitOverAPage);
+    const std::size_t under = printedFrom(above.piece + 1);
+    return CostOf(under != kNone && at(under).heading ? PageRule::TitleAlone : PageRule::HeadingAlone);
 }
 
 bool BreakChooser::blockBreakFrom(std::size_t gap) const

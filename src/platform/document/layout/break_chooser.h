@@ -9,6 +9,7 @@
 // position asked after each, costs a page's choice once, not the run's.
 #pragma once
 
+#include "platform/document/layout/heading_company.h"
 #include "platform/document/layout/laid_out_document.h"
 #include "platform/document/layout/page_rules.h"
 
@@ -46,6 +47,12 @@ struct FlowPiece {
 
     bool prints() const { return lines > 0 || heading; }
 };
+
+// What the heading rule reads of a piece (heading_company.h).
+inline CompanyPiece CompanyOf(const FlowPiece& piece)
+{
+    return {piece.heading, piece.keptWithNext, piece.headsRows, piece.lines};
+}
 
 // A table with heading rows (every table with rules, and a table without
 // rules whose column headings stand over rows of figures) as the layout has
@@ -104,6 +111,10 @@ public:
 
     // --- The run ---
     const std::vector<FlowPiece>& pieces() const { return pieces_; }
+    // The last piece before piece `k` (or the end) that prints (kNone: none).
+    std::size_t lastPrintingBefore(std::size_t k) const { return prevPrinting_[k]; }
+    // The first piece of piece `k`'s paragraph.
+    std::size_t firstOfParagraph(std::size_t k) const { return firstOfParagraph_[k]; }
     std::size_t size() const { return pieces_.size(); }
     bool empty() const { return pieces_.empty(); }
     // A run of no pieces from `frame`.

@@ -47,32 +47,6 @@ void PlaceRows(std::vector<PageItem>& items, const LaidOutTable& table, const Fl
     last->lastRow = piece.lastRow;
 }
 
-// Of pieces [from, to), the first of the headings at their end that must go
-// on with what follows `to`: the last heading with fewer than `least` lines
-// after it, with the headings stacked above it (not one whose lines end
-// before the next heading: its section ends there), from the first line of
-// its paragraph; `to` where none must. A table's heading rows with rows
-// under them are lines where `headingRowsCount`; else they head those rows
-// and count none.
-std::size_t HeadingsAtEnd(const std::vector<FlowPiece>& pieces, std::size_t from, std::size_t to, int least,
-                          bool headingRowsCount)
-{
-    std::size_t cut = to;
-    int after = 0;
-    for (std::size_t k = to; k-- > from && after < least;) {
-        // A heading with its line ending before another heading has its
-        // section with it.
-        if (pieces[k].heading && after > 0 && cut < to)
-            break;
-        if (pieces[k].heading)
-            cut = k;
-        after = pieces[k].heading ? 0 : after + (pieces[k].headsRows && !headingRowsCount ? 0 : pieces[k].lines);
-    }
-    while (cut > from && cut < to && pieces[cut].paragraph >= 0 && pieces[cut - 1].paragraph == pieces[cut].paragraph)
-        --cut;
-    return cut;
-}
-
 } // namespace
 
 bool LayoutDocument::pagePrints(const LaidOutPage& page) const
@@ -119,20 +93,10 @@ void LayoutDocument::closeBlock(int afterTable)
 
 bool LayoutDocument::heldKeepsWithNext(bool heading) const
 {
-    const std::vector<FlowPiece>& held = run_.pieces();
-    int after = 0;
-    for (std::size_t k = held.size(); k-- > 0 && after < kLinesAfterHeading;) {
-        // A heading's section of one line may end a page before a heading;
-        // a label kept with what follows keeps its first line or row.
-        if ((held[k].keptWithNext && after == 0) || (held[k].heading && !(heading && after > 0)))
-            return true;
-        if (held[k].keptWithNext)
-            return false;
-        if (held[k].heading)
-            return false;
-        after += held[k].headsRows ? 0 : held[k].lines;
-    }
-    return false;
+    const CompanyAbove above = CompanyAboveOf(
+        run_.size(), [this](std::size_t k) { return run_.lastPrintingBefore(k); },
+        [this](std::size_t k) { return CompanyOf(run_.pieces()[k]); });
+    return KeepsWithWhatFollows(above, heading);
 }
 
 void LayoutDocument::hold(std::vector<FlowPiece> pieces, std::vector<PlacedLine> lines, const TableShape* shape)
@@ -279,8 +243,17 @@ std::size_t LayoutDocument::headingsGoingOn() const
     while (from > 0 && heldPages_[from - 1] == heldPages_[held.size() - 1])
         --from;
     const bool above = heldPages_[held.size() - 1] == 0 && heldFrom_.printsAbove;
+    // A table's heading rows count as lines here: a heading over a whole
+    // table ends its section with it.
+    const auto previous = [this, from](std::size_t k) {
+        const std::size_t p = run_.lastPrintingBefore(k);
+        return p != BreakChooser::kNone && p >= from ? p : kNoPiece;
+    };
+    const auto company = [&held](std::size_t k) { return CompanyOf(held[k]); };
+    const auto first = [this, from](std::size_t k) { return std::max(run_.firstOfParagraph(k), from); };
     for (const int least : {kLinesAfterHeading, 1}) {
-        const std::size_t cut = HeadingsAtEnd(held, from, held.size(), least, true);
+        const std::size_t cut =
+            HeadingsGoingOn(held.size(), previous, company, first, CompanyReading{least, true, false});
         if (cut == held.size() || above || AnyPrints(held, from, cut))
             return cut;
     }
