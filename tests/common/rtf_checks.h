@@ -252,7 +252,7 @@ inline std::vector<RtfPart> ReadParts(std::string_view rtf)
                 part.breakBefore = broke || paragraph.words.contains("pagebb");
                 broke = false;
             } else if (paragraph.words.contains("pagebb")) {
-                broke = true; // a paragraph of one point that breaks the page before a table
+                broke = true; // a paragraph without text that breaks the page before a table
             }
             parts.push_back(part);
         }
@@ -496,7 +496,7 @@ inline WrittenParts FindWrittenParts(const LaidOutDocument& doc, const std::vect
     std::size_t next = 0; // the next RTF part to read
     auto blank = [](const RtfPart& part) { return !part.row && IsBlankText(part.paragraph.text); };
     for (const auto& [isTable, index] : order) {
-        // A paragraph of one point that breaks the page before a table, or
+        // A paragraph without text, its size one point, that breaks the page before a table, or
         // holds the room above it.
         while (next < parts.size() && blank(parts[next]) && parts[next].paragraph.words.contains("fs2"))
             ++next;

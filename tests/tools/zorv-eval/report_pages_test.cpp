@@ -65,6 +65,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <ostream>
 #include <set>
@@ -133,9 +134,27 @@ bool IsDairyHerdSample(const std::string& herd)
 constexpr const char* kFonts[] = {"Times New Roman", "Arial"};
 constexpr ReportPaper kPapers[] = {ReportPaper::A4, ReportPaper::Letter};
 
+// Every herd at every size the Options screen offers and the odd sizes
+// between (8 to 72 points) in both fonts on both papers: 2,600 reports, too
+// many for the suite. Run by hand with ZORV_REPORT_EVERY_SIZE set (judged
+// as the suite judges its sizes).
+std::vector<PageCase> EverySize(const std::vector<std::string>& herds)
+{
+    std::vector<PageCase> cases;
+    for (const std::string& herd : herds)
+        for (int size = 8; size <= 72; ++size)
+            for (const ReportPaper paper : kPapers)
+                for (const char* font : kFonts)
+                    cases.push_back({herd, paper, BodyFont{font, static_cast<float>(size)},
+                                     size <= kEveryRuleUpTo ? Judged::EveryRule : Judged::LargeType});
+    return cases;
+}
+
 std::vector<PageCase> Cases()
 {
     const std::vector<std::string> herds = Herds();
+    if (std::getenv("ZORV_REPORT_EVERY_SIZE") != nullptr)
+        return EverySize(herds);
     std::vector<PageCase> cases;
     for (int size = 8; size <= 16; ++size)
         for (std::size_t h = 0; h < herds.size(); ++h)

@@ -225,6 +225,10 @@ std::string CellBorders(const LaidOutTable& table, const LaidOutCell& cell, int 
     return {};
 }
 
+// The line of a paragraph that holds only the room above a table (or the
+// break before it), in twips.
+constexpr int kSpacerLine = 1;
+
 // Whether a paragraph split over pages keeps two lines on either side: not
 // beyond what the layout keeps.
 const char* WidowWord(const PartKeep& keep)
@@ -423,10 +427,11 @@ std::string RtfWriter::toRtf(const LaidOutDocument& doc)
     // The empty lines the layout places (each paragraph's own above its text
     // aside) are written as room above what follows them, not as paragraphs
     // of their own: above the next paragraph (\sbN), and before a table as a
-    // paragraph of one point with the room above it. At a break a word
-    // processor makes there, the room gives way as the layout's empty lines
-    // do at its own; it never fills a page of its own. Those before a page
-    // or section break, and those the layout leaves out, are not written.
+    // paragraph one twip high with the rest of the room above it. At a break
+    // a word processor makes there, the room gives way as the layout's empty
+    // lines do at its own; it never fills a page of its own. Those before a
+    // page or section break, and those the layout leaves out, are not
+    // written.
     std::set<int> writtenParagraphs;
     std::set<int> writtenTables;
     bool paragraphOpen = false;
@@ -501,15 +506,16 @@ std::string RtfWriter::toRtf(const LaidOutDocument& doc)
                 // A word processor takes rows that follow each other as one
                 // table and keeps no break before a row: the break, and the
                 // room above the table, stand before a paragraph of their
-                // own, one point high.
-                if (breakBefore) {
-                    out += "\\pard\\plain\\pagebb\\fs2\\par\n";
-                } else if (room > 0) {
+                // own, as high as that room (its own line one twip high), so
+                // the table begins where the page shows it.
+                if (breakBefore || room > 0) {
                     // Between a paragraph kept with what follows and the table
                     // it keeps with, the room keeps with the table too.
-                    const char* keeps = roomKeeps ? "\\keepn" : "";
+                    const char* words = breakBefore ? "\\pagebb" : roomKeeps ? "\\keepn" : "";
+                    room = std::max(0, room - kSpacerLine);
                     const std::string above = roomAbove();
-                    out += std::string("\\pard\\plain") + keeps + above + "\\fs2\\par\n";
+                    out += std::string("\\pard\\plain") + words + above + "\\sl-" + std::to_string(kSpacerLine) +
+                           "\\slmult0\\fs2\\par\n";
                 }
                 WriteTable(out, table, slice.x - page.marginLeft, lastRow, tables,
                            keeps.rows[static_cast<std::size_t>(slice.table)]);
