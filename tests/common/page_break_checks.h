@@ -736,9 +736,11 @@ inline std::vector<std::string> TableTypeFaults(const LaidOutDocument& doc, cons
 // (a heading the next page's headings stand under) may stay alone at the
 // foot where it goes on, unless the title with them fits on a page: a title
 // gives way before a heading. A section that ends on the page, the next
-// page beginning with a heading of its own, does not go on.
+// page beginning with a heading of its own, does not go on. With
+// `wholeBlocks` the lines taken from the next page come with the rest of a
+// block of up to eight lines they begin, as that block goes whole.
 inline std::vector<std::string> HeadingAtFootFaults(const LaidOutDocument& doc, const PrintedFlow& flow,
-                                                    int least)
+                                                    int least, bool wholeBlocks = false)
 {
     using namespace page_breaks;
     std::vector<std::string> faults;
@@ -797,12 +799,24 @@ inline std::vector<std::string> HeadingAtFootFaults(const LaidOutDocument& doc, 
         // A paragraph of up to eight lines goes whole (a label keeps its value).
         for (int taken = after; next < flow.pageStart[p + 2] && taken < least; next = FirstPrintedFrom(flow, next + 1)) {
             const FlowUnit& unit = flow.units[next];
+            const std::size_t begins = next;
             const bool whole = unit.paragraph >= 0 &&
                                flow.paragraphLines[static_cast<std::size_t>(unit.paragraph)] <= kLongestKeptBlock;
             for (; whole && next + 1 < flow.units.size() && flow.units[next + 1].paragraph == unit.paragraph; ++next)
                 height += Height(flow.units[next]);
             height += Height(flow.units[next]);
             taken += LinesAfterAHeading(doc, unit);
+            if (!wholeBlocks || unit.block < 0)
+                continue;
+            const FlowBlock& block = flow.blocks[static_cast<std::size_t>(unit.block)];
+            if (block.lines > kLongestKeptBlock || FirstPrinted(flow, block) != begins)
+                continue;
+            for (const std::size_t u : block.units)
+                if (u > next && Prints(flow.units[u])) {
+                    height += Height(flow.units[u]);
+                    next = std::max(next, u);
+                    taken += LinesAfterAHeading(doc, flow.units[u]);
+                }
         }
         if (height <= PageRoom(doc.pages[p]))
             faults.push_back(OnPage(p, std::string(KeptWithNext(doc, flow.units[heading]) ? "the label " : "the heading ") +

@@ -237,6 +237,16 @@ std::vector<PageCase> Cases()
                     found.push_back({sample, paper, font, size});
     found.push_back({"long_names.zsim", ReportPaper::Letter, kFonts[1], 54});
     found.push_back({"Dairy Herd.zsim", ReportPaper::Letter, kFonts[1], 62});
+    // Found by every size of every herd: the last empty lines after a table
+    // ran onto a page of their own before the page the report asked for the
+    // next block (its check had found the table and its heading on that page
+    // while the section was being written; its page took them back once the
+    // break stood after them). And a heading whose table of one row ends its
+    // page before the closing lines, a block of eight lines kept whole on
+    // the next (54 points).
+    found.push_back({"golden_herd.zsim", ReportPaper::Letter, kFonts[1], 68});
+    found.push_back({"golden_herd.zsim", ReportPaper::Letter, kFonts[0], 72});
+    found.push_back({"golden_herd.zsim", ReportPaper::Letter, kFonts[0], 54});
     // The label over its table at these sizes too.
     for (const int size : {32, 34, 36, 52, 54, 56, 58, 60, 62, 64, 66, 68, 70, 72})
         found.push_back({"Dairy Herd.zsim", ReportPaper::A4, kFonts[0], size});
@@ -300,10 +310,10 @@ std::string CaseName(const ::testing::TestParamInfo<PageCase>& info)
 }
 
 // Below this size a heading keeps two lines after it at a page's foot in
-// any report, judged without the order in which the rules give way: a page
-// has room for the heading with them on the next page, and the rules that
-// give way after it hold there (a label with its value, a heading with a
-// line, a title with its heading, a block of eight lines whole).
+// any report, judged without the order in which the rules give way: where a
+// page has room for the heading with them on the next page, the block of up
+// to eight lines they begin kept whole with them (a rule that gives way after
+// it), it goes on there.
 constexpr int kHeadingCompanyBelow = 60;
 
 // The faults of the pages, their breaks, their cells' rules and the RTF's
@@ -321,7 +331,7 @@ std::vector<std::string> Faults(const LaidOutDocument& doc, const TextMeasurer& 
         faults.push_back(std::move(fault));
     if (judged == Judged::LargeType && size < kHeadingCompanyBelow)
         for (std::string& fault :
-             testing::HeadingAtFootFaults(doc, testing::ReadFlow(doc), testing::kLinesAfterAHeading))
+             testing::HeadingAtFootFaults(doc, testing::ReadFlow(doc), testing::kLinesAfterAHeading, true))
             faults.push_back(std::move(fault));
     for (std::string& fault : testing::CellRuleFaults(doc, measurer))
         faults.push_back(std::move(fault));

@@ -306,14 +306,14 @@ void BreakChooser::reindexKeeping(std::size_t page)
     for (std::size_t p = 0; p + 1 < pages_.size(); ++p) {
         for (const std::size_t k : pages_[p].drops)
             markDropped(k);
-        if (pages_[p].consumed != kNone)
-            consumed_[pages_[p].consumed] = 1;
+        for (const std::size_t k : pages_[p].consumed)
+            consumed_[k] = 1;
     }
     if (page < pages_.size()) {
         Page& again = pages_[page];
         again.chosen = false;
         again.drops.clear();
-        again.consumed = kNone;
+        again.consumed.clear();
         again.dropsToTheEnd = false;
         again.reads = Reads{};
     }
@@ -977,7 +977,7 @@ BreakChooser::NewPage BreakChooser::newPage(std::size_t gap, std::size_t end, Pa
     NewPage next;
     if (end < pieces_.size() && at(end).kind == Kind::Break) {
         consumed_[end] = 1;
-        page.consumed = end;
+        page.consumed.push_back(end);
         next.start = PageStart::Block;
     }
     const std::size_t prev = printedBefore(gap);
@@ -1020,9 +1020,9 @@ void BreakChooser::undoFrom(std::size_t page)
         for (const std::size_t k : pages_[p].drops)
             undrop(k);
         pages_[p].drops.clear();
-        if (pages_[p].consumed != kNone)
-            consumed_[pages_[p].consumed] = 0;
-        pages_[p].consumed = kNone;
+        for (const std::size_t k : pages_[p].consumed)
+            consumed_[k] = 0;
+        pages_[p].consumed.clear();
     }
 }
 
@@ -1102,6 +1102,22 @@ void BreakChooser::choosePage(std::size_t p)
     const std::size_t top = page.top;
     const int y0 = page.y;
     std::size_t end = fill(top, y0).end;
+    // A page after the first that would print nothing before a page the
+    // report asked for: its empty lines give way, and it is that page (a
+    // blank page starts over as a fresh one, as where the report asks for it
+    // on a blank page).
+    if (p > 0) {
+        newPages_[p - 1] = pages_[p - 1].next;
+        if (end < pieces_.size() && at(end).kind == Kind::Break && printingBefore_[end] == printingBefore_[top]) {
+            for (std::size_t k = top; k < end; ++k)
+                if (pieces_[k].kind != Kind::Break)
+                    drop(k, page.drops);
+            consumed_[end] = 1;
+            page.consumed.push_back(end);
+            newPages_[p - 1].start = PageStart::Block;
+            end = fill(top, y0).end;
+        }
+    }
     Choice choice{end, 0};
     NewPage next;
     if (end < pieces_.size()) {
@@ -1135,6 +1151,7 @@ void BreakChooser::choosePage(std::size_t p)
         endY_ = y;
         return;
     }
+    page.next = next;
     newPages_.push_back(next);
     Page following;
     following.top = page.gap;

@@ -208,7 +208,8 @@ private:
         bool chosen = false; // a break after it (every page but the last)
         std::size_t gap = 0;
         std::vector<std::size_t> drops; // the pieces its choice left out (on it and beyond its break)
-        std::size_t consumed = kNone;   // the break the report asked for it took
+        std::vector<std::size_t> consumed; // the breaks the report asked for it took
+        NewPage next;                      // the page after it, as its choice began it
         bool dropsToTheEnd = false;     // ... the empty lines after it up to the end of the run
         Reads reads;
     };
