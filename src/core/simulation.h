@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -27,8 +28,15 @@ std::string ProgramDataFolder(const std::string& appDataFolder);
 
 struct Simulation {
     Simulation() = default;
-    Simulation(const Simulation&) = delete;
     Simulation& operator=(const Simulation&) = delete;
+
+  private:
+    // A plain copy would share the records with the simulation copied:
+    // CopyOfSimulation gives the copy records of its own.
+    Simulation(const Simulation&) = default;
+    friend std::unique_ptr<Simulation> CopyOfSimulation(const Simulation& sim);
+
+  public:
 
     // --- The simulation ---
     AnimalGroupCollection AnimalGroupsCollection;

@@ -1,5 +1,7 @@
 #include "core/simulation_snapshot.h"
 
+#include "core/simulation_copy.h"
+
 namespace zorv {
 
 template <class Record>
@@ -20,6 +22,15 @@ void SimulationSnapshot::KeptCollection<Record>::putBack(KeyedCollection<std::sh
         *records.at(static_cast<int>(i) + 1) = values[i];
 }
 
+template <class Record>
+KeyedCollection<std::shared_ptr<Record>> SimulationSnapshot::KeptCollection<Record>::copies() const
+{
+    KeyedCollection<std::shared_ptr<Record>> copied;
+    for (std::size_t i = 0; i < values.size(); ++i)
+        copied.add(records.keyAt(static_cast<int>(i) + 1), std::make_shared<Record>(values[i]));
+    return copied;
+}
+
 SimulationSnapshot::SimulationSnapshot(const Simulation& sim)
     : groups_(sim.AnimalGroupsCollection), feeds_(sim.FeedsCollection), mixes_(sim.MixesCollection),
       name_(sim.SimulationName), comments_(sim.SimulationComments), metric_(sim.Metric),
@@ -38,6 +49,24 @@ void SimulationSnapshot::PutBack(Simulation& sim) const
     sim.DryMatterBasis = dryMatterBasis_;
     sim.CalorieUnits = calorieUnits_;
     sim.LevelOne = levelOne_;
+}
+
+void SimulationSnapshot::PutBackInto(Simulation& copy) const
+{
+    copy.AnimalGroupsCollection = groups_.copies();
+    copy.FeedsCollection = feeds_.copies();
+    CopiedFeeds copiedFeeds;
+    for (int i = 1; i <= feeds_.records.size(); ++i)
+        copiedFeeds.emplace(feeds_.records.at(i).get(), copy.FeedsCollection.at(i));
+    copy.MixesCollection = mixes_.copies();
+    for (const MixPtr& mix : copy.MixesCollection)
+        UseCopiedFeeds(*mix, copiedFeeds);
+    copy.SimulationName = name_;
+    copy.SimulationComments = comments_;
+    copy.Metric = metric_;
+    copy.DryMatterBasis = dryMatterBasis_;
+    copy.CalorieUnits = calorieUnits_;
+    copy.LevelOne = levelOne_;
 }
 
 } // namespace zorv

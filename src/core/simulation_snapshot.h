@@ -19,11 +19,17 @@ class SimulationSnapshot {
     explicit SimulationSnapshot(const Simulation& sim);
 
     void PutBack(Simulation& sim) const;
+    // The same into a copy (CopyOfSimulation): its collections get records
+    // of their own holding the kept values, the simulation the snapshot was
+    // taken of left as it is.
+    void PutBackInto(Simulation& copy) const;
 
   private:
     template <class Record> struct KeptCollection {
         explicit KeptCollection(const KeyedCollection<std::shared_ptr<Record>>& records);
         void putBack(KeyedCollection<std::shared_ptr<Record>>& records) const;
+        // Records of their own, holding the values, under the keys.
+        KeyedCollection<std::shared_ptr<Record>> copies() const;
 
         KeyedCollection<std::shared_ptr<Record>> records;
         std::vector<Record> values; // each record's, in order

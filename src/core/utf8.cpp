@@ -101,4 +101,14 @@ void DropLastCharacter(std::string& text)
     text.erase(at);
 }
 
+std::string Utf8Prefix(std::string_view text, std::size_t bytes)
+{
+    if (text.size() <= bytes)
+        return std::string(text);
+    std::size_t at = bytes;
+    while (at > 0 && (static_cast<std::uint8_t>(text[at]) & 0xC0) == 0x80)
+        --at;
+    return std::string(text.substr(0, at));
+}
+
 } // namespace zorv

@@ -24,4 +24,8 @@ std::string_view SkipCharacters(std::string_view text, std::size_t characters);
 // Removes the last character (code point, with all its bytes) of a text.
 void DropLastCharacter(std::string& text);
 
+// The text's longest beginning of at most `bytes` bytes that ends between
+// two characters.
+std::string Utf8Prefix(std::string_view text, std::size_t bytes);
+
 } // namespace zorv

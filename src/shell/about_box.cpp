@@ -1,5 +1,6 @@
 #include "shell/about_box.h"
 
+#include "shell/command_binder.h"
 #include "shell/dispatcher.h"
 #include "shell/event_handler.h"
 #include "shell/program_icons.h"
@@ -43,7 +44,8 @@ QString SystemInformationProgram()
     return {};
 }
 
-AboutBox::AboutBox(ShellContext& context, std::function<void(QWidget*)> checkForUpdate, QWidget* parent)
+AboutBox::AboutBox(ShellContext& context, ShellServices& shell, std::function<void(QWidget*)> checkForUpdate,
+                   QWidget* parent)
     : QDialog(parent), context_(context)
 {
     setObjectName(QStringLiteral("frmAbout"));
@@ -114,22 +116,21 @@ AboutBox::AboutBox(ShellContext& context, std::function<void(QWidget*)> checkFor
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
 
+    // The box's commands ignore every error.
+    const ControlSite controls{this, shell,
+                               [](const char*, const std::function<void()>& body) { IgnoringErrors(body); }};
     connect(ok, &QToolButton::clicked, this, &QDialog::accept);
-    connect(update, &QToolButton::clicked, this, [this, checkForUpdate] {
-        IgnoringErrors([&] {
-            if (checkForUpdate)
-                checkForUpdate(this);
-        });
+    ConnectUnconfirmed(controls, *update, "Command1_Click", [this, checkForUpdate] {
+        if (checkForUpdate)
+            checkForUpdate(this);
     });
-    connect(web, &QToolButton::clicked, this,
-            [this] { IgnoringErrors([&] { context_.openUrl(ProgramWebPage(context_.store)); }); });
-    connect(help, &QToolButton::clicked, this, [this] {
-        IgnoringErrors([&] {
-            context_.openUrl(QUrl::fromLocalFile(
-                QDir(context_.programFolder).filePath(QString::fromLatin1(kHelpDocument))));
-        });
+    ConnectUnconfirmed(controls, *web, "Command2_Click",
+                       [this] { context_.openUrl(ProgramWebPage(context_.store)); });
+    ConnectUnconfirmed(controls, *help, "Command3_Click", [this] {
+        context_.openUrl(
+            QUrl::fromLocalFile(QDir(context_.programFolder).filePath(QString::fromLatin1(kHelpDocument))));
     });
-    connect(sysinfo, &QToolButton::clicked, this, [this] { StartSysInfo(); });
+    ConnectUnconfirmed(controls, *sysinfo, "cmdSysInfo_Click", [this] { StartSysInfo(); });
 }
 
 void AboutBox::StartSysInfo()

@@ -11,12 +11,15 @@
 
 namespace zorv {
 
+class ShellServices;
+
 class AboutBox : public QDialog {
     Q_OBJECT
 
   public:
     // checkForUpdate runs the update check of the about box.
-    AboutBox(ShellContext& context, std::function<void(QWidget*)> checkForUpdate, QWidget* parent = nullptr);
+    AboutBox(ShellContext& context, ShellServices& shell, std::function<void(QWidget*)> checkForUpdate,
+             QWidget* parent = nullptr);
 
     // Starts the system-information tool, or says it is not available.
     void StartSysInfo();

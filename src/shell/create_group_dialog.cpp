@@ -3,6 +3,7 @@
 #include "core/animal_type_defaults.h"
 #include "core/default_simulation.h"
 #include "core/unique_names.h"
+#include "shell/command_binder.h"
 #include "shell/dialog_buttons.h"
 #include "shell/event_handler.h"
 #include "shell/parameters_screen.h"
@@ -63,9 +64,10 @@ CreateGroupDialog::CreateGroupDialog(ShellContext& context, ShellServices& shell
     const auto [create, cancel] = AddDialogButtons(*this, *layout, tr("Create &Group"), "cmdCreateGroup");
     resize(TwipsSize(6915, 4380, this));
 
-    connect(create, &QPushButton::clicked, this, [this] {
-        RunHandler(context_.errorTrap, kModule, "cmdCreateGroup_Click", [&] { CreateGroup(); });
-    });
+    const ControlSite controls{this, shell_, [this](const char* procedure, const std::function<void()>& body) {
+                                   RunHandler(context_.errorTrap, kModule, procedure, body);
+                               }};
+    ConnectUnconfirmed(controls, *create, "cmdCreateGroup_Click", [this] { CreateGroup(); });
     connect(cancel, &QPushButton::clicked, this,
             [this] { RunHandler(context_.errorTrap, kModule, "cmdCancel_Click", [&] { reject(); }); });
 }

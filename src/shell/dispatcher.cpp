@@ -398,10 +398,12 @@ bool Dispatcher::EndOpenCells(RefusedEdit refused)
                                [refused](QWidget* area) { return CommitOpenEdits(*area, refused); });
 }
 
-void Dispatcher::StoreOpenCells()
+void Dispatcher::WriteTypedWork(Simulation& sim)
 {
-    for (QWidget* area : screensTyping())
-        StoreOpenEdits(*area);
+    for (ScreenKind kind : kScreenOrder) {
+        if (ScreenFlag(context_.sim, kind))
+            screen(kind).writeTypedWork(sim);
+    }
 }
 
 // Where a value may be typed: the Mix Feeds screen while it is up, and the

@@ -71,9 +71,10 @@ class Dispatcher {
     // the keyboard in it (RefusedEdit::Stays). The commands reach it
     // through ShellServices::ConfirmTypedWork, which says why they stopped.
     bool EndOpenCells(RefusedEdit refused);
-    // The same for a session save: each entry is taken as Enter takes it and
-    // stays open, a refused one left out.
-    void StoreOpenCells();
+    // Writes into sim what StoreInputsBeforeExit would store of the screen
+    // shown (or of the Mix Feeds screen while it is up), with what is being
+    // typed there, changing nothing of the screens (Screen::writeTypedWork).
+    void WriteTypedWork(Simulation& sim);
     // The Edit Inputs window, in front of the main window (modal) or beside
     // it, over what the screen shown holds, a value being typed included;
     // nothing opens when that value is refused.

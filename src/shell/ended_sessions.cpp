@@ -2,6 +2,7 @@
 
 #include "core/data_file_names.h"
 #include "core/simulation_file.h"
+#include "core/utf8.h"
 #include "shell/file_commands.h"
 #include "shell/shell_context.h"
 
@@ -9,7 +10,6 @@
 #include <QDateTime>
 
 #include <algorithm>
-#include <csignal>
 #include <set>
 #include <system_error>
 
@@ -19,19 +19,12 @@ namespace {
 const QString kFolderKey = QStringLiteral("SimulationFolder");
 const QString kFileKey = QStringLiteral("SimulationFileName");
 const QString kCopyKey = QStringLiteral("KeptFile");
-
-// A key names its instance: when it started, then its process id.
-qint64 ProcessOf(const QString& key)
-{
-    return key.section(QLatin1Char('-'), -1).toLongLong();
-}
-
-// Whether the instance that wrote under key runs still (this one excepted).
-bool StillRunning(const QString& key)
-{
-    const qint64 pid = ProcessOf(key);
-    return pid > 0 && pid != QCoreApplication::applicationPid() && ::kill(static_cast<pid_t>(pid), 0) == 0;
-}
+const QString kStateKey = QStringLiteral("FileState");
+const QString kAsideKey = QStringLiteral("KeptAside");
+const QString kNotKeptKey = QStringLiteral("NotKept");
+const char* const kCopyMark = " (ended ";
+// The longest file name the systems the program runs on take, in bytes.
+constexpr std::size_t kLongestFileName = 255;
 
 QString Group(const QString& key)
 {
@@ -62,13 +55,55 @@ bool Move(const std::filesystem::path& from, const std::filesystem::path& to)
     return true;
 }
 
+// The same folder, its links followed.
+bool SameFolder(const std::filesystem::path& a, const std::filesystem::path& b)
+{
+    std::error_code unknown;
+    const std::filesystem::path x = std::filesystem::weakly_canonical(a, unknown);
+    if (unknown)
+        return false;
+    const std::filesystem::path y = std::filesystem::weakly_canonical(b, unknown);
+    return !unknown && x == y;
+}
+
 } // namespace
+
+struct EndedSessions::Record {
+    enum class Kind {
+        Copy,    // a copy in "Ended Sessions"
+        Aside,   // a copy written into the Simulations folder instead
+        NotKept, // nothing could be written: notKept says why
+        Foreign, // a record naming a file outside "Ended Sessions"
+    };
+    KeptSession kept;
+    Kind kind = Kind::Copy;
+    std::string notKept;
+};
+
+std::string KeptCopyName(const std::string& title, const std::string& key)
+{
+    const std::string tail = kCopyMark + key + ")" + kSimulationExtension;
+    const std::size_t room = tail.size() < kLongestFileName ? kLongestFileName - tail.size() : 0;
+    return Utf8Prefix(title, room) + tail;
+}
 
 EndedSessions::EndedSessions(QSettings& store, const Simulation& sim)
     : store_(store), sim_(sim),
       key_(QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddHHmmsszzz")) + QLatin1Char('-') +
-           QString::number(QCoreApplication::applicationPid()))
+           QString::number(QCoreApplication::applicationPid())),
+      lock_(std::make_unique<InstanceLock>(lockFile(key_)))
 {
+}
+
+void EndedSessions::Release()
+{
+    lock_.reset();
+}
+
+void EndedSessions::step(std::string_view name) const
+{
+    if (watch_)
+        watch_(name);
 }
 
 std::filesystem::path EndedSessions::folder() const
@@ -76,37 +111,88 @@ std::filesystem::path EndedSessions::folder() const
     return std::filesystem::path(ProgramDataFolder(sim_.AppDataFolder)) / "Ended Sessions";
 }
 
-// "<title> (ended <key>).zsim": the user sees it when it is set aside.
-std::filesystem::path EndedSessions::ownCopy(const Simulation& sim) const
+std::filesystem::path EndedSessions::lockFile(const QString& key) const
 {
-    return folder() / (WithoutSimulationExtension(sim.SimulationFileName) + " (ended " + key_.toStdString() +
-                       ")" + kSimulationExtension);
+    return folder() / (key.toStdString() + ".lock");
 }
 
-bool EndedSessions::Keep(const Simulation& sim)
+// Whether the instance that wrote under key runs still (this one excepted).
+bool EndedSessions::stillRunning(const QString& key) const
+{
+    return !key.isEmpty() && key != key_ && InstanceLock::HeldByAnother(lockFile(key));
+}
+
+// A copy of the instance of key in "Ended Sessions" itself.
+bool EndedSessions::inFolder(const std::filesystem::path& copy, const QString& key) const
+{
+    const std::string name = copy.filename().string();
+    return copy.extension() == kSimulationExtension &&
+           name.find(kCopyMark + key.toStdString() + ")") != std::string::npos &&
+           SameFolder(copy.parent_path(), folder());
+}
+
+std::filesystem::path EndedSessions::ownCopy(const Simulation& sim, const std::filesystem::path& in) const
+{
+    return in / KeptCopyName(WithoutSimulationExtension(sim.SimulationFileName), key_.toStdString());
+}
+
+KeptWhere EndedSessions::Keep(const Simulation& sim, const std::string& fileState)
 {
     std::error_code unknown;
     std::filesystem::create_directories(folder(), unknown);
-    const std::filesystem::path copy = ownCopy(sim);
-    if (!SaveSimulationFile(sim, copy).written())
-        return false;
-    const std::filesystem::path before =
-        store_.value(Group(key_) + QLatin1Char('/') + kCopyKey).toByteArray().toStdString();
-    record({key_, sim.SimulationFolder, sim.SimulationFileName, copy});
-    if (store_.status() != QSettings::NoError)
-        return false;
-    if (before != copy)
-        removeCopy(before);
-    return true;
+    const std::filesystem::path before = store_.value(Group(key_) + QLatin1Char('/') + kCopyKey).toByteArray().toStdString();
+    const KeptSession kept{key_, sim.SimulationFolder, sim.SimulationFileName, {}, fileState};
+    const std::filesystem::path copy = ownCopy(sim, folder());
+    const SaveResult written = SaveSimulationFile(sim, copy);
+    if (written.written()) {
+        step("kept copy");
+        KeptSession in = kept;
+        in.copy = copy;
+        record(in);
+        step("record");
+        if (!before.empty() && before != copy) {
+            removeCopy(before, key_);
+            step("older copy removed");
+        }
+        return {KeptWhere::Place::EndedSessions, copy, {}};
+    }
+    const std::string reason = written.description;
+    const std::filesystem::path aside = ownCopy(sim, SimulationsFolder(sim.DocumentsFolder));
+    if (SaveSimulationFile(sim, aside).written()) {
+        step("kept copy");
+        KeptSession in = kept;
+        in.copy = aside;
+        record(in);
+        note(kAsideKey, "true");
+        step("record");
+        return {KeptWhere::Place::SimulationsFolder, aside, reason};
+    }
+    // An older copy, where there is one, stays: the next start sets it aside.
+    record(kept);
+    note(kNotKeptKey, QByteArray::fromStdString(reason));
+    step("record");
+    return {KeptWhere::Place::Nowhere, {}, reason};
 }
 
+// The copy becomes this instance's own under its own name: copied first, so
+// that a record names a copy at every moment, then recorded, and only then
+// is the other record, and its copy, removed. A copy that cannot be made
+// leaves the record as it was.
 void EndedSessions::Adopt(const KeptSession& kept)
 {
-    record({key_, kept.folder, kept.file, kept.copy});
-    if (store_.status() != QSettings::NoError)
+    const std::filesystem::path own = folder() / KeptCopyName(WithoutSimulationExtension(kept.file), key_.toStdString());
+    std::error_code error;
+    std::filesystem::create_directories(folder(), error);
+    if (!std::filesystem::copy_file(kept.copy, own, std::filesystem::copy_options::overwrite_existing, error) || error)
         return;
+    record({key_, kept.folder, kept.file, own, kept.fileState});
+    if (store_.status() != QSettings::NoError) {
+        std::filesystem::remove(own, error);
+        return;
+    }
     removeRecord(kept.key);
     store_.sync();
+    removeCopy(kept.copy, kept.key);
 }
 
 void EndedSessions::removeRecord(const QString& key)
@@ -123,66 +209,113 @@ void EndedSessions::removeRecord(const QString& key)
 
 void EndedSessions::record(const KeptSession& kept)
 {
+    store_.remove(Group(kept.key));
     store_.beginGroup(Group(kept.key));
     store_.setValue(kFolderKey, QByteArray::fromStdString(kept.folder));
     store_.setValue(kFileKey, QByteArray::fromStdString(kept.file));
-    store_.setValue(kCopyKey, QByteArray::fromStdString(kept.copy.string()));
+    if (!kept.copy.empty())
+        store_.setValue(kCopyKey, QByteArray::fromStdString(kept.copy.string()));
+    if (kept.fileState)
+        store_.setValue(kStateKey, QByteArray::fromStdString(*kept.fileState));
     store_.endGroup();
     store_.sync();
 }
 
-void EndedSessions::removeCopy(const std::filesystem::path& copy) const
+void EndedSessions::note(const QString& name, const QByteArray& value)
+{
+    store_.setValue(Group(key_) + QLatin1Char('/') + name, value);
+    store_.sync();
+}
+
+void EndedSessions::removeCopy(const std::filesystem::path& copy, const QString& key) const
 {
     std::error_code unknown;
-    if (!copy.empty() && copy != DefaultSimulationFilePath(sim_.AppDataFolder))
+    if (!copy.empty() && inFolder(copy, key))
         std::filesystem::remove(copy, unknown);
+}
+
+bool EndedSessions::KeepsAny() const
+{
+    return store_.contains(Group(key_) + QLatin1Char('/') + kFileKey);
 }
 
 void EndedSessions::ForgetOwn()
 {
     const std::filesystem::path copy =
         store_.value(Group(key_) + QLatin1Char('/') + kCopyKey).toByteArray().toStdString();
-    Forget({key_, {}, {}, copy});
+    const bool recorded = KeepsAny();
+    removeRecord(key_);
+    store_.sync();
+    if (recorded)
+        step("record removed");
+    removeCopy(copy, key_);
     // A copy whose record could not be written.
     std::error_code unknown;
     for (const auto& entry : std::filesystem::directory_iterator(folder(), unknown)) {
-        if (entry.path().filename().string().find("(ended " + key_.toStdString() + ")") != std::string::npos)
+        if (inFolder(entry.path(), key_))
             std::filesystem::remove(entry.path(), unknown);
     }
+    if (recorded)
+        step("copy removed");
+}
+
+std::vector<EndedSessions::Record> EndedSessions::records() const
+{
+    std::vector<Record> all;
+    store_.beginGroup(QString::fromLatin1(kEndedSessionSettings));
+    QStringList keys = store_.childGroups();
+    std::sort(keys.begin(), keys.end(), std::greater<>());
+    for (const QString& key : keys) {
+        store_.beginGroup(key);
+        Record r;
+        r.kept = {key, store_.value(kFolderKey).toByteArray().toStdString(),
+                  store_.value(kFileKey).toByteArray().toStdString(),
+                  store_.value(kCopyKey).toByteArray().toStdString(), std::nullopt};
+        if (store_.contains(kStateKey))
+            r.kept.fileState = store_.value(kStateKey).toByteArray().toStdString();
+        if (store_.contains(kNotKeptKey)) {
+            r.kind = Record::Kind::NotKept;
+            r.notKept = store_.value(kNotKeptKey).toByteArray().toStdString();
+        } else if (store_.value(kAsideKey).toBool()) {
+            r.kind = Record::Kind::Aside;
+        } else if (!inFolder(r.kept.copy, key)) {
+            r.kind = Record::Kind::Foreign;
+        }
+        store_.endGroup();
+        all.push_back(std::move(r));
+    }
+    // The one record of earlier versions, the oldest: the default simulation
+    // file holds its changes.
+    if (store_.contains(kFileKey))
+        all.push_back({{QString(), store_.value(kFolderKey).toByteArray().toStdString(),
+                        store_.value(kFileKey).toByteArray().toStdString(),
+                        DefaultSimulationFilePath(sim_.AppDataFolder), std::nullopt},
+                       Record::Kind::Copy,
+                       {}});
+    store_.endGroup();
+    std::erase_if(all, [this](const Record& r) { return r.kept.key == key_ || stillRunning(r.kept.key); });
+    return all;
 }
 
 std::vector<KeptSession> EndedSessions::Recorded() const
 {
     std::vector<KeptSession> kept;
-    store_.beginGroup(QString::fromLatin1(kEndedSessionSettings));
-    // The one record of earlier versions: the default simulation file holds
-    // its changes.
-    if (store_.contains(kFileKey))
-        kept.push_back({QString(), store_.value(kFolderKey).toByteArray().toStdString(),
-                        store_.value(kFileKey).toByteArray().toStdString(),
-                        DefaultSimulationFilePath(sim_.AppDataFolder)});
-    QStringList keys = store_.childGroups();
-    std::sort(keys.begin(), keys.end(), std::greater<>());
-    for (const QString& key : keys) {
-        if (StillRunning(key))
-            continue;
-        store_.beginGroup(key);
-        kept.push_back({key, store_.value(kFolderKey).toByteArray().toStdString(),
-                        store_.value(kFileKey).toByteArray().toStdString(),
-                        store_.value(kCopyKey).toByteArray().toStdString()});
-        store_.endGroup();
+    for (const Record& r : records()) {
+        if (r.kind == Record::Kind::Copy)
+            kept.push_back(r.kept);
     }
-    store_.endGroup();
-    // The newest first; the record of earlier versions is the oldest.
-    if (!kept.empty() && kept.front().key.isEmpty())
-        std::rotate(kept.begin(), kept.begin() + 1, kept.end());
     return kept;
 }
 
 void EndedSessions::Forget(const KeptSession& kept)
 {
+    ForgetRecord(kept);
+    removeCopy(kept.copy, kept.key);
+}
+
+void EndedSessions::ForgetRecord(const KeptSession& kept)
+{
     removeRecord(kept.key);
-    removeCopy(kept.copy);
     store_.sync();
 }
 
@@ -192,27 +325,50 @@ std::string EndedSessions::SetAside(const KeptSession* resumed)
     // The copies to move, and whether each is only copied (the record of
     // earlier versions names the default simulation file).
     std::vector<std::pair<std::filesystem::path, bool>> copies;
-    for (const KeptSession& kept : Recorded()) {
-        if (resumed != nullptr && (kept.key == resumed->key || kept.copy == resumed->copy))
+    std::vector<std::filesystem::path> kept;
+    std::vector<std::filesystem::path> foreign;
+    std::vector<std::pair<std::string, std::string>> notKept;
+    for (const Record& r : records()) {
+        if (resumed != nullptr && (r.kept.key == resumed->key || r.kept.copy == resumed->copy))
             continue;
-        recorded.insert(kept.copy);
-        copies.emplace_back(kept.copy, kept.key.isEmpty());
-        removeRecord(kept.key);
+        switch (r.kind) {
+        case Record::Kind::Copy:
+            recorded.insert(r.kept.copy);
+            copies.emplace_back(r.kept.copy, r.kept.key.isEmpty());
+            break;
+        case Record::Kind::Aside:
+            kept.push_back(r.kept.copy);
+            break;
+        case Record::Kind::NotKept:
+            notKept.emplace_back((std::filesystem::path(r.kept.folder) / r.kept.file).string(), r.notKept);
+            break;
+        case Record::Kind::Foreign:
+            foreign.push_back(r.kept.copy);
+            break;
+        }
+        removeRecord(r.kept.key);
     }
+    store_.sync();
     std::error_code unknown;
     for (const auto& entry : std::filesystem::directory_iterator(folder(), unknown)) {
         const std::string name = entry.path().filename().string();
-        const auto ended = name.rfind("(ended ");
+        if (entry.path().extension() == ".lock") {
+            if (QString::fromStdString(entry.path().stem().string()) != key_)
+                InstanceLock::RemoveIfLeft(entry.path());
+            continue;
+        }
+        const auto ended = name.rfind(kCopyMark);
         const bool ours = resumed != nullptr && entry.path() == resumed->copy;
         // A save cut short leaves only its temporary file, no copy.
         if (ended == std::string::npos || entry.path().extension() != kSimulationExtension || ours ||
-            recorded.contains(entry.path()) ||
-            StillRunning(QString::fromStdString(name.substr(ended + 7, name.size() - ended - 7 - 6))))
+            recorded.contains(entry.path()))
+            continue;
+        const std::size_t keyStart = ended + std::string(kCopyMark).size();
+        const QString key = QString::fromStdString(name.substr(keyStart, name.size() - keyStart - 6));
+        if (key == key_ || stillRunning(key))
             continue;
         copies.emplace_back(entry.path(), false);
     }
-    store_.sync();
-    std::vector<std::filesystem::path> moved;
     const std::filesystem::path simulations = SimulationsFolder(sim_.DocumentsFolder);
     for (const auto& [copy, copyOnly] : copies) {
         if (!std::filesystem::is_regular_file(copy, unknown))
@@ -220,9 +376,20 @@ std::string EndedSessions::SetAside(const KeptSession* resumed)
         const std::filesystem::path to =
             FreeName(simulations, copyOnly ? "Kept changes.zsim" : copy.filename());
         const bool done = copyOnly ? std::filesystem::copy_file(copy, to, unknown) : Move(copy, to);
-        moved.push_back(done ? to : copy);
+        kept.push_back(done ? to : copy);
     }
-    return moved.empty() ? std::string() : SetAsideText(moved);
+    std::string text;
+    const auto add = [&text](const std::string& part) {
+        if (!part.empty())
+            text += (text.empty() ? "" : "\r\n\r\n") + part;
+    };
+    if (!kept.empty())
+        add(SetAsideText(kept));
+    if (!notKept.empty())
+        add(NotKeptText(notKept));
+    if (!foreign.empty())
+        add(ForeignRecordsText(foreign));
+    return text;
 }
 
 std::string SetAsideText(const std::vector<std::filesystem::path>& files)
@@ -238,6 +405,34 @@ std::string ResumedInsteadText(const std::filesystem::path& file, const std::str
     return "\"" + file.string() + "\" cannot be read: " + reason +
            "\r\n\r\nThe changes kept for it when ZORV was last ended are open in its place; Save writes them "
            "into it.";
+}
+
+std::string ForeignRecordsText(const std::vector<std::filesystem::path>& files)
+{
+    std::string text = "ZORV's record of kept changes named files that are not its kept copies:\r\n";
+    for (const std::filesystem::path& file : files)
+        text += "\r\n" + file.string();
+    return text + "\r\n\r\nThe record was dropped; the files were left as they are.";
+}
+
+std::string NotKeptText(const std::vector<std::pair<std::string, std::string>>& files)
+{
+    std::string text = "Changes that were not saved could not be kept when ZORV was last ended:\r\n";
+    for (const auto& [file, reason] : files)
+        text += "\r\n" + file + (reason.empty() ? "" : ": " + reason);
+    return text;
+}
+
+std::string KeptElsewhereText(const std::filesystem::path& copy, const std::string& reason)
+{
+    return "ZORV cannot keep your unsaved changes in its data folder" + (reason.empty() ? "" : ": " + reason) +
+           "\r\n\r\nThey are kept as " + copy.string() + " until you save them.";
+}
+
+std::string CannotKeepText(const std::string& reason)
+{
+    return "ZORV cannot keep your unsaved changes for its next start" + (reason.empty() ? "" : ": " + reason) +
+           "\r\n\r\nSave them to keep them.";
 }
 
 } // namespace zorv

@@ -1,28 +1,47 @@
-// What the system's end keeps of changes the user's file lacks (auto-save
-// off, or an auto-save that failed), for the next start to resume: a copy of
-// the simulation, written like any simulation file, in the program's data
-// folder ("Ended Sessions"), then a record in the settings store naming the
-// user's file and the copy. Each instance of the program keeps its own copy
-// and record, so that two ended together (a logout ends every instance at
-// once) both keep theirs; a session save writes them too, and the instance
-// removes its own once the user has decided (the exit, Save, Save As, Load,
-// New).
+// What the program keeps of changes the user's file lacks (auto-save off, a
+// failed save, changes not yet saved), for the next start to resume: a copy
+// of the simulation, written like any simulation file, in the program's
+// data folder ("Ended Sessions"), then a record in the settings store
+// naming the user's file, the state its bytes had when the copy was made
+// against it (FileStateOf: as this instance last read or wrote it) and the
+// copy. The instance keeps them up to date as the work changes, and an end
+// or a session save brings them up to date once more; each instance keeps
+// its own copy and record, so that two ended together (a logout ends every
+// instance at once) both keep theirs, and removes them once the user has
+// decided (the exit, Save, Save As, Load, New). An instance runs while it
+// holds its lock (InstanceLock), whatever became of its process id.
 //
-// The copy is written before the record, so an end cut short between the two
-// leaves a copy that no record names: the next start tells the user where it
-// is, as it does for the copies of files other than the one it opens, and
-// moves them into the user's simulations folder, where Load finds them. A
-// copy that cannot be read is kept aside and the start says so. Copies and
-// records of an instance still running are left to it.
+// The copy is written before the record, and a record is removed before its
+// copy, so an end cut short between the two leaves a copy that no record
+// names: the next start tells the user where it is, as it does for the
+// copies of files other than the one it opens, and moves them into the
+// user's simulations folder, where Load finds them. A copy that cannot be
+// read is kept aside and the start says so; one that can be neither read
+// nor set aside stays where it is. Copies and records of an instance still
+// running are left to it.
+//
+// Only files inside "Ended Sessions" are ever renamed, moved or removed: a
+// record naming anything else (a settings store copied from elsewhere,
+// damaged or edited) is dropped, and the start says so.
+//
+// A copy that cannot be written there (the data folder cannot be written,
+// "Ended Sessions" is a file, the disk is full) is written into the
+// Simulations folder, where a start sets copies aside anyway; failing that,
+// the record says what could not be kept. The next start tells of both.
 #pragma once
 
 #include "core/simulation.h"
+#include "shell/instance_lock.h"
 
 #include <QSettings>
 #include <QString>
 
 #include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zorv {
@@ -33,49 +52,90 @@ struct KeptSession {
     std::string folder; // the user's file's folder, with its closing separator
     std::string file;   // and name, as the bytes the system names them by
     std::filesystem::path copy;
+    // The user's file's state (FileStateOf) when the copy was made against
+    // it; none where the record does not say (one of earlier versions).
+    std::optional<std::string> fileState;
+};
+
+// Where Keep kept the simulation.
+struct KeptWhere {
+    enum class Place { EndedSessions, SimulationsFolder, Nowhere } place = Place::Nowhere;
+    std::filesystem::path copy; // its copy
+    std::string reason;         // why not in "Ended Sessions" (or nowhere)
 };
 
 class EndedSessions {
   public:
-    // The folders are the simulation's (AppDataFolder, DocumentsFolder).
+    // The folders are the simulation's (AppDataFolder, DocumentsFolder). The
+    // instance's lock is taken here and held as long as the object lives.
     EndedSessions(QSettings& store, const Simulation& sim);
 
-    // Writes this instance's copy of the simulation, then its record (in
-    // place of the one it had, whose copy then goes); false when either
-    // could not be written.
-    bool Keep(const Simulation& sim);
+    // Each named write and removal calls watch with its name ("kept copy",
+    // "record", "older copy removed", "record removed", "copy removed"), so
+    // that a test can cut the program short there. No one watches in the
+    // program.
+    using StepWatch = std::function<void(std::string_view step)>;
+    void watchSteps(StepWatch watch) { watch_ = std::move(watch); }
+    void step(std::string_view name) const;
+
+    // Writes this instance's copy of the simulation, made against the user's
+    // file in the state fileState, then its record (in place of the one it
+    // had, whose copy then goes).
+    KeptWhere Keep(const Simulation& sim, const std::string& fileState);
     // The start resumed kept: the record becomes this instance's own, so
     // that it stays until this instance keeps the changes anew or the user
     // has decided on them (an end cut short before then finds them at the
     // next start again), and no other instance takes it meanwhile.
     void Adopt(const KeptSession& kept);
-    // Removes this instance's record and copy.
+    // Removes this instance's record, then its copy.
     void ForgetOwn();
+    // Whether this instance has a record.
+    bool KeepsAny() const;
+    // The instance has written what it writes and ends: from now on it
+    // counts as ended, as once its process is gone.
+    void Release();
 
-    // The records of instances no longer running, the newest first.
+    // The records of other instances no longer running whose copies lie in
+    // "Ended Sessions", the newest first.
     std::vector<KeptSession> Recorded() const;
-    // Removes a record, with its copy unless the copy was kept aside.
+    // Removes a record, then its copy unless the copy was kept aside.
     void Forget(const KeptSession& kept);
+    // Removes a record and leaves its copy where it is (one that can be
+    // neither read nor kept aside).
+    void ForgetRecord(const KeptSession& kept);
     // Moves the copies of ended instances that are not resumed (their file
-    // is not the one this start opens, or no record names them) into the
-    // user's simulations folder and removes their records: the text telling
-    // where each is, empty when there is none.
+    // is not the one this start opens, or has changed since, or no record
+    // names them) into the user's simulations folder and removes their
+    // records; drops the records that name files outside "Ended Sessions",
+    // and those that say where changes were kept instead, or that they could
+    // not be kept: the text telling of all of it, empty when there is none.
     std::string SetAside(const KeptSession* resumed);
 
   private:
+    struct Record;
+    std::vector<Record> records() const;
     std::filesystem::path folder() const;
+    std::filesystem::path lockFile(const QString& key) const;
+    bool stillRunning(const QString& key) const;
+    bool inFolder(const std::filesystem::path& copy, const QString& key) const;
     void record(const KeptSession& kept);
+    void note(const QString& name, const QByteArray& value);
     // A record, of this version (key) or of earlier ones (no key).
     void removeRecord(const QString& key);
-    // A copy this object may remove: not the default simulation file, which
-    // a record of earlier versions names.
-    void removeCopy(const std::filesystem::path& copy) const;
-    std::filesystem::path ownCopy(const Simulation& sim) const;
+    // A copy this object may remove: one inside "Ended Sessions".
+    void removeCopy(const std::filesystem::path& copy, const QString& key) const;
+    std::filesystem::path ownCopy(const Simulation& sim, const std::filesystem::path& in) const;
 
     QSettings& store_;
     const Simulation& sim_;
     QString key_; // this instance's: when it started, and its process id
+    std::unique_ptr<InstanceLock> lock_;
+    StepWatch watch_;
 };
+
+// "<title> (ended <key>).zsim", the title shortened where the whole would
+// not fit a file name of the system's (255 bytes), on a character boundary.
+std::string KeptCopyName(const std::string& title, const std::string& key);
 
 inline constexpr const char* kKeptChangesTitle = "Kept Changes";
 inline constexpr const char* kKeptCopyUnreadableText =
@@ -85,5 +145,14 @@ inline constexpr const char* kKeptCopyUnreadableText =
 std::string SetAsideText(const std::vector<std::filesystem::path>& files);
 // The user's file cannot be read at the start that resumes its kept changes.
 std::string ResumedInsteadText(const std::filesystem::path& file, const std::string& reason);
+// Records of changes that named files outside "Ended Sessions": dropped.
+std::string ForeignRecordsText(const std::vector<std::filesystem::path>& files);
+// Changes that could not be kept anywhere when ZORV was last ended: the
+// user's file and why.
+std::string NotKeptText(const std::vector<std::pair<std::string, std::string>>& files);
+// While the program runs: the changes are kept in the Simulations folder,
+// or could not be kept at all.
+std::string KeptElsewhereText(const std::filesystem::path& copy, const std::string& reason);
+std::string CannotKeepText(const std::string& reason);
 
 } // namespace zorv

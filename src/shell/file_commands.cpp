@@ -9,6 +9,7 @@
 #include "core/simulation_file.h"
 #include "shell/command_scope.h"
 #include "shell/ended_sessions.h"
+#include "shell/file_state.h"
 #include "shell/recent_files.h"
 #include "shell/shell_services.h"
 
@@ -78,6 +79,13 @@ std::filesystem::path CurrentSimulationFilePath(const Simulation& sim)
     return std::filesystem::path(sim.SimulationFolder) / WithSimulationExtension(sim.SimulationFileName);
 }
 
+std::filesystem::path KeptAgainstPath(const Simulation& sim)
+{
+    if (sim.SimulationFileName == kDefaultSimulationFileName)
+        return DefaultSimulationFilePath(sim.AppDataFolder);
+    return CurrentSimulationFilePath(sim);
+}
+
 std::string WithoutSimulationExtension(const std::string& title)
 {
     return EndsWithExtension(title) ? title.substr(0, title.size() - std::string(kSimulationExtension).size())
@@ -133,6 +141,12 @@ void FileCommands::takeFileOf(const std::string& path)
 void FileCommands::RememberAsSaved()
 {
     savedBytes_ = SimulationFileBytes(context_.sim);
+    RememberFileState();
+}
+
+void FileCommands::RememberFileState()
+{
+    fileState_ = FileStateOf(KeptAgainstPath(context_.sim));
 }
 
 // The screens' inputs are stored first, as Save stores them. A simulation
@@ -169,13 +183,30 @@ void FileCommands::LoadSimulation()
     load(OnUnreadable::KeepCurrent, command);
 }
 
-void FileCommands::LoadCommandLineFile(bool askToSaveFirst)
+void FileCommands::LoadCommandLineFile()
 {
     CommandScope command(shell_);
-    if (askToSaveFirst && !maySetCurrentAside())
-        return;
     command.leaveUsersFiles();
     load(OnUnreadable::FallBack, command);
+}
+
+bool FileCommands::ResumeCommandLineFile(const std::filesystem::path& file, const std::filesystem::path& kept)
+{
+    Simulation& sim = context_.sim;
+    const std::string folder = sim.SimulationFolder;
+    const std::string fileName = sim.SimulationFileName;
+    const std::string name = sim.SimulationName;
+    takeFileOf(file.string());
+    if (!ResumeKeptSimulation(kept)) {
+        sim.SimulationFolder = folder;
+        sim.SimulationFileName = fileName;
+        sim.SimulationName = name;
+        return false;
+    }
+    recent_.UpdateFileMenu(file.string());
+    showCaption();
+    shell_.ShowReplacedData();
+    return true;
 }
 
 bool FileCommands::ResumeKeptSimulation(const std::filesystem::path& kept)
@@ -185,8 +216,9 @@ bool FileCommands::ResumeKeptSimulation(const std::filesystem::path& kept)
     if (!read.ok())
         return false;
     // The file on disk is what Save, Load, New and the exit compare with.
-    const std::filesystem::path own = CurrentSimulationFilePath(sim);
+    const std::filesystem::path own = KeptAgainstPath(sim);
     SimulationFileRead onDisk = ReadSimulationFile(own, sim.Regional);
+    fileState_ = onDisk.ok() ? FileStateOf(own) : std::string();
     savedBytes_.reset();
     if (onDisk.ok()) {
         Simulation saved;
@@ -280,9 +312,14 @@ void FileCommands::NewSimulation()
         // The current simulation is replaced only once it is safe on disk.
         if (!saveTo(WithSimulationExtension(chosen), sim.SimulationName).written())
             return;
+        // The file written holds the simulation from here on, before the
+        // message: the caption and the settings an end writes meanwhile name
+        // it, and the end leaves it, and the file the simulation came from,
+        // as they are.
+        takeFileOf(chosen);
+        showCaption();
         command.leaveUsersFiles();
         context_.dialogs.inform(kCurrentSavedText, kCurrentSavedTitle, MessageIcon::Information);
-        takeFileOf(chosen);
     }
     command.leaveUsersFiles();
     CreateDefaultSimulation(sim, shell_);
@@ -356,14 +393,16 @@ void FileCommands::SaveAs()
     }
     if (!written)
         return;
-    command.leaveUsersFiles();
-    context_.dialogs.inform(kSimulationSavedText, kSimulationSavedTitle, MessageIcon::Information);
+    // The file written is the user's from here on, before its message: the
+    // caption and the tree name it, the recent files list it, and the
+    // settings an end writes meanwhile name it.
     takeFileOf(chosen);
     showCaption();
     recent_.UpdateFileMenu(path);
     shell_.SetUpTree();
     RememberAsSaved();
     forgetEndedSession();
+    context_.dialogs.inform(kSimulationSavedText, kSimulationSavedTitle, MessageIcon::Information);
 }
 
 void FileCommands::SetAutoSave(bool on)

@@ -46,12 +46,12 @@ class FileCommands {
     void LoadSimulation();
     // Loads the file named on the command line at start-up; a file that
     // cannot be read falls back to the default simulation, as the loader
-    // decides. After a resumed session (ResumeKeptSimulation) it first asks,
-    // as Load does, whether to save the changed simulation: Cancel keeps it
-    // and loads nothing.
-    void LoadCommandLineFile(bool askToSaveFirst);
-    // The simulation as it is now counts as unchanged: the start-up calls
-    // this once it has loaded the simulation the program starts with.
+    // decides.
+    void LoadCommandLineFile();
+    // The simulation as it is now counts as unchanged, and its file (the
+    // default simulation file for a simulation without one) as it is on
+    // disk now: the start-up calls this once it has loaded the simulation
+    // the program starts with.
     void RememberAsSaved();
     // The start-up, with the settings read: the simulation the system's end
     // kept in `kept` is put in place under the current file's name and
@@ -60,6 +60,17 @@ class FileCommands {
     // that its kept changes are open in its place. False, nothing changed,
     // when `kept` cannot be read.
     bool ResumeKeptSimulation(const std::filesystem::path& kept);
+    // The same for the file named on the command line, once the start-up
+    // has put another in place: the simulation takes that file's name and
+    // folder first, and the window shows it.
+    bool ResumeCommandLineFile(const std::filesystem::path& file, const std::filesystem::path& kept);
+    // The state of the file the simulation's changes are kept against
+    // (KeptAgainstPath), as this instance last read or wrote it
+    // (FileStateOf).
+    const std::string& FileState() const { return fileState_; }
+    // That file has just been written by this instance (the default
+    // simulation file, by a session save or an end).
+    void RememberFileState();
     // Whether Save would write anything other than what the last Load, Save
     // or New left (the screens' inputs are stored first).
     bool ChangedSinceSaved();
@@ -97,6 +108,7 @@ class FileCommands {
     // Save or New: the simulation has changed when Save would write
     // anything else now.
     std::optional<std::string> savedBytes_;
+    std::string fileState_;
 };
 
 inline constexpr const char* kCaptionPrefix = "Zorvan - ";
@@ -138,5 +150,8 @@ std::string WithSimulationExtension(const std::string& pathOrTitle);
 std::string WithoutSimulationExtension(const std::string& title);
 // The simulation's own file: its folder and its title, with ".zsim".
 std::filesystem::path CurrentSimulationFilePath(const Simulation& sim);
+// The file whose changes the simulation holds: its own, or the default
+// simulation file for a simulation without one.
+std::filesystem::path KeptAgainstPath(const Simulation& sim);
 
 } // namespace zorv

@@ -1,6 +1,7 @@
 #include "shell/header_footer_boxes.h"
 
 #include "reports/report_setup.h"
+#include "shell/command_binder.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -51,7 +52,8 @@ QLabel* RowLabel(QWidget* parent, const char* objectName, const char* text)
 
 } // namespace
 
-HeaderFooterBoxes::HeaderFooterBoxes(Qt::Orientation arrangement, QWidget* parent) : QWidget(parent)
+HeaderFooterBoxes::HeaderFooterBoxes(Qt::Orientation arrangement, ShellServices& shell, QWidget* parent)
+    : QWidget(parent)
 {
     grid_ = new QGridLayout(this);
     grid_->setContentsMargins(0, 0, 0, 0);
@@ -74,9 +76,10 @@ HeaderFooterBoxes::HeaderFooterBoxes(Qt::Orientation arrangement, QWidget* paren
         grid_->setColumnMinimumWidth(2, 12);
     footer_[1]->setEnabled(false);
     footer_[1]->setEditText(QString::fromLatin1(kItemDisclaimer));
+    const ControlSite controls = PlainSite(*this, shell);
     for (QComboBox* box : {header_[0], header_[1], header_[2], footer_[0], footer_[2]}) {
         connect(box->lineEdit(), &QLineEdit::textEdited, this, &HeaderFooterBoxes::edited);
-        connect(box, &QComboBox::activated, this, &HeaderFooterBoxes::edited);
+        ConnectSignal(controls, *box, &QComboBox::activated, "cboHeaderFooter_Click", [this] { emit edited(); });
     }
 }
 

@@ -17,13 +17,15 @@ class QGridLayout;
 
 namespace zorv {
 
+class ShellServices;
+
 class HeaderFooterBoxes : public QWidget {
     Q_OBJECT
 
   public:
     // Qt::Horizontal: header column beside footer column; Qt::Vertical:
     // the header rows over the footer rows.
-    HeaderFooterBoxes(Qt::Orientation arrangement, QWidget* parent = nullptr);
+    HeaderFooterBoxes(Qt::Orientation arrangement, ShellServices& shell, QWidget* parent = nullptr);
 
     void setTexts(const HeaderFooterTexts& texts);
     HeaderFooterTexts texts() const;

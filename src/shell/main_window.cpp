@@ -1,8 +1,10 @@
 #include "shell/main_window.h"
 
 #include "platform/grid/grid.h"
+#include "shell/command_binder.h"
 #include "shell/event_handler.h"
 #include "shell/file_commands.h"
+#include "shell/work_keeper.h"
 #include "shell/parameters_screen.h"
 #include "shell/pending_edits.h"
 #include "shell/program_icons.h"
@@ -34,6 +36,9 @@ MainWindow::MainWindow(ShellContext& context, const ScreenFactories& screens, QW
     setWindowIcon(ProgramEmblem());
 
     ended_ = std::make_unique<EndedSessions>(context_.store, context_.sim);
+    keeper_ = new WorkKeeper([this] { keepCurrentWork(); }, this);
+    connect(this, &MainWindow::started, keeper_, &WorkKeeper::start);
+    connect(this, &MainWindow::programEnding, keeper_, &WorkKeeper::stop);
     commands_ = std::make_unique<CommandScopes>(
         context_.sim, [this](std::function<void()> step) { QTimer::singleShot(0, this, std::move(step)); });
     workArea_ = new WorkArea(this);
@@ -52,12 +57,11 @@ MainWindow::MainWindow(ShellContext& context, const ScreenFactories& screens, QW
     createToolbar();
     updates_ = new UpdateCheck(context_, *this, this);
 
-    connect(tree_, &ProgramTree::nodeClicked, this, [this](const TreeNode& node) {
-        RunHandler(context_.errorTrap, "frmTree", "Tree_NodeClick", [&] {
-            const CommandScope command(*this);
-            dispatcher_->TreeNodeClicked(node);
-        });
-    });
+    const ControlSite treeControls{this, *this, [this](const char* procedure, const std::function<void()>& body) {
+                                       RunHandler(context_.errorTrap, "frmTree", procedure, body);
+                                   }};
+    ConnectSignal(treeControls, *tree_, &ProgramTree::nodeClicked, "Tree_NodeClick",
+                  [this](const TreeNode& node) { dispatcher_->TreeNodeClicked(node); });
 }
 
 // A control that loses the keyboard as a shown window goes may still run
@@ -111,6 +115,9 @@ Screen& MainWindow::createScreen(ScreenKind kind)
 
 void MainWindow::SetStatusBar(const std::string& location, const std::string& status)
 {
+    // What is kept without the user's asking shows nowhere.
+    if (keepingQuietly_ > 0)
+        return;
     const std::string shownLocation =
         location.empty() ? CurrentLocation(context_.sim, groupsTab())
                          : location;

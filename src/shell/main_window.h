@@ -33,10 +33,12 @@ namespace zorv {
 
 class FileCommands;
 class ParametersScreen;
+struct ControlSite;
 class ProgramStatusBar;
 class RecentFilesMenu;
 class UpdateCheck;
 class WorkArea;
+class WorkKeeper;
 
 struct StartOptions {
     // The simulation file named on the command line, as given: the bytes the
@@ -70,27 +72,38 @@ class MainWindow : public QMainWindow, public ShellServices, private ScreenHost 
     // a session manager's logout): what the exit writes without an answer,
     // also while a dialog or a message is open, then mustEndNow. The
     // simulation written is the one the open commands let the end write
-    // (CommandScope): memory as it is, or as it was when a command began to
-    // change it; while a command changes the current file the user's files
-    // are left alone. During the start-up, once the exit has run and the
-    // window closes, and when the simulation is as a session save last
-    // wrote it, nothing is written.
+    // (CommandScope): memory as it is, with what is being typed, or as it
+    // was when a command began to change it; while a command changes the
+    // current file the user's files are left alone. During the start-up and
+    // once the exit has run and the window closes nothing is written;
+    // otherwise every end writes what an end writes, whatever a session
+    // save wrote before.
     void EndWithoutQuestions();
     // The application's Quit (a session manager's die message after its
     // save, at a logout): the end without questions, before any window is
     // closed. False for the Quit that follows the program's own exit, which
     // ends the event loop.
     bool QuitComes();
-    // A session manager saves the session (QGuiApplication::commitDataRequest,
-    // at a checkpoint and at a logout alike): asks nothing and ends nothing.
-    // It writes what an end would keep, from the simulation with what is
-    // being typed taken (an entry open, the Edit Inputs window's edits, the
-    // screens' values, a mix that does not add up kept) without changing
-    // memory, the screens, the window's edits or an open dialog: the
-    // settings, the default simulation and, for changes the user's file
-    // lacks, the resume record; never the user's file. During long work it
-    // writes the simulation as it was before the work, which goes on.
+    // A session manager saves the session (QGuiApplication's
+    // commitDataRequest or saveStateRequest, at a checkpoint and at a logout
+    // alike): asks nothing and ends nothing. It writes what an end would
+    // keep, from a copy of the simulation with what is being typed written
+    // into it (an entry open, the Edit Inputs window's edits, the screens'
+    // values, a mix that does not add up kept), changing nothing of memory,
+    // the screens, the window's edits, the status bar or an open dialog:
+    // the settings, the default simulation and, for changes the user's file
+    // lacks, the kept copy and its record; never the user's file. During
+    // long work it writes the simulation as it was before the work, which
+    // goes on. Nothing is written before the start-up is over, nor while
+    // nothing has changed since (the user has done nothing and the
+    // simulation is as its file).
     void SaveSession();
+    // Tests watch the named writes of the end, the session save and the
+    // copy kept as the work changes ("user's file", "settings", "default
+    // simulation", and EndedSessions' own), and shorten the pause after
+    // which the work is kept. Neither is used by the program.
+    void watchSteps(EndedSessions::StepWatch watch) { ended_->watchSteps(std::move(watch)); }
+    WorkKeeper& keeper() { return *keeper_; }
 
     // --- MainWindowServices ---
     void SetStatusBar(const std::string& location, const std::string& status) override;
@@ -179,6 +192,8 @@ class MainWindow : public QMainWindow, public ShellServices, private ScreenHost 
     void createToolbar();
     QAction* addMenuItem(QMenu* menu, const char* objectName, const QString& caption, const char* procedure,
                          std::function<void()> handler, const QKeySequence& shortcut = {});
+    // Where the menus' and the toolbar's items are bound to their commands.
+    ControlSite controls();
     void coverScreen();
     void restorePlacement();
     void createDataFolders();
@@ -187,12 +202,20 @@ class MainWindow : public QMainWindow, public ShellServices, private ScreenHost 
     void selectTabAfterMove(const char* destination, ScreenKind kind, int tab, bool passEvents);
     bool saveOnExit();
     bool writeExitFiles();
-    bool writeSettingsAndDefaultSimulation();
-    bool resumeEndedSession();
+    bool writeSettingsAndDefaultSimulation(Simulation& sim);
+    // The kept changes of file resumed in its place; named: the file named
+    // on the command line, once the start-up has loaded another.
+    bool resumeEndedSession(const std::filesystem::path& file, bool named);
     bool writeWithoutQuestions();
     // Who keeps the simulation for the next start (keepForTheNextStart).
     enum class KeptBy { End, SessionSave };
-    std::optional<std::string> keepForTheNextStart(KeptBy by);
+    void keepForTheNextStart(KeptBy by);
+    std::unique_ptr<Simulation> simulationToKeep();
+    // The copy kept as the work changes (WorkKeeper).
+    void keepCurrentWork();
+    // A copy that could not be kept where it belongs is told of once, until
+    // one is kept there again.
+    void tellWhereKept(const KeptWhere& where);
     void endNow();
     // Ends what is being typed on the screen shown and, with editInputsToo,
     // stores the Edit Inputs window's edits (ConfirmTypedWork).
@@ -242,9 +265,13 @@ class MainWindow : public QMainWindow, public ShellServices, private ScreenHost 
     // resumed.
     std::unique_ptr<EndedSessions> ended_;
     std::optional<KeptSession> resumed_;
-    // What the last session save wrote of the simulation: an end writes
-    // nothing while the simulation is still that.
-    std::optional<std::string> sessionSaved_;
+    // Keeps the work as it changes, and what it last kept.
+    WorkKeeper* keeper_ = nullptr;
+    std::optional<std::string> keptBytes_;
+    bool toldWhereKept_ = false;
+    // The depth of the writes a session save (and the copy kept as the work
+    // changes) makes: they show nothing, not even in the status bar.
+    int keepingQuietly_ = 0;
     // The commands open now.
     std::unique_ptr<CommandScopes> commands_;
     // The work lock: its depth, the work's Cancel, the controls it disabled

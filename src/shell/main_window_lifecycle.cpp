@@ -3,6 +3,7 @@
 #include "core/program_version.h"
 #include "core/sample_simulations.h"
 #include "core/settings_file.h"
+#include "core/simulation_copy.h"
 #include "core/simulation_file.h"
 #include "core/simulation_snapshot.h"
 #include "core/startup.h"
@@ -10,6 +11,7 @@
 #include "shell/ended_sessions.h"
 #include "shell/event_handler.h"
 #include "shell/file_commands.h"
+#include "shell/file_state.h"
 #include "shell/main_window.h"
 #include "shell/pending_edits.h"
 #include "shell/program_texts.h"
@@ -18,6 +20,7 @@
 #include "shell/update_check.h"
 #include "shell/widget_twips.h"
 #include "shell/window_geometry.h"
+#include "shell/work_keeper.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -56,13 +59,11 @@ constexpr int kEndLockMs = 5000;
 const char* const kDocumentSubfolders[] = {"", "Simulations", "Feed Libraries", "Feed Collections",
                                            "Feed Mixes"};
 
-// Whether path names the simulation's current file.
-bool IsCurrentFile(const Simulation& sim, const std::filesystem::path& path)
+// Whether two paths name one file.
+bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b)
 {
-    const std::filesystem::path current = CurrentSimulationFilePath(sim);
     std::error_code unknown;
-    return current.lexically_normal() == path.lexically_normal() ||
-           std::filesystem::equivalent(current, path, unknown);
+    return a.lexically_normal() == b.lexically_normal() || std::filesystem::equivalent(a, b, unknown);
 }
 
 } // namespace
@@ -115,31 +116,34 @@ bool MainWindow::Load(const StartOptions& options)
             splash.exec();
         }
         createDataFolders();
-        if (!InitializeProgram(sim, context_.dialogs, *this,
-                               [this](Simulation&) { return resumeEndedSession(); })) {
+        // A file named without a folder lies in the current folder.
+        std::filesystem::path commandLine;
+        if (!options.commandLineFile.empty()) {
+            std::error_code ignored;
+            commandLine = std::filesystem::absolute(options.commandLineFile, ignored).lexically_normal();
+        }
+        // A start that names a file opens that file, with its own kept
+        // changes; the file the settings name is then loaded as it is, and
+        // its kept changes are set aside with every other file's below.
+        if (!InitializeProgram(sim, context_.dialogs, *this, [&](Simulation& started) {
+                return commandLine.empty() && resumeEndedSession(KeptAgainstPath(started), false);
+            })) {
             goOn = false;
             return;
         }
         restorePlacement();
         recent_->GetRecentFiles();
-        const bool resumed = resumed_.has_value();
         sim.CommandLineFile.clear();
-        if (!options.commandLineFile.empty()) {
-            // A file named without a folder lies in the current folder.
-            std::error_code ignored;
-            sim.CommandLineFile =
-                std::filesystem::absolute(options.commandLineFile, ignored).lexically_normal().string();
-            // The file resumed, named again (a file manager or a launcher
-            // starts the program on it), is open already, with its changes.
-            if (!resumed || !IsCurrentFile(sim, sim.CommandLineFile))
-                files_->LoadCommandLineFile(resumed);
+        if (!commandLine.empty()) {
+            sim.CommandLineFile = commandLine.string();
+            if (!resumeEndedSession(commandLine, true))
+                files_->LoadCommandLineFile();
             sim.CommandLineFile.clear();
         }
         // The simulation the program starts with is the one Load compares
         // with until the user loads, saves or makes another; a resumed one
-        // compares with its file (a file loaded over it is remembered by its
-        // load).
-        if (!resumed)
+        // compares with its file.
+        if (!resumed_)
             files_->RememberAsSaved();
         sim.ProgramStarted = true;
         started_ = true;
@@ -157,28 +161,49 @@ bool MainWindow::Load(const StartOptions& options)
 }
 
 // The system ended the last session while the simulation held changes its
-// own file did not (EndedSessions). When the start-up opens that file, the
-// kept changes take its place, counted as changed: Save writes them, Load,
-// New and the exit ask about them. The newest kept for the file is taken;
-// a copy that cannot be read is kept aside and told of.
-bool MainWindow::resumeEndedSession()
+// file did not (EndedSessions). When the start-up opens that file (the one
+// the settings name, or the one named on the command line, which then
+// takes its place), the kept changes take its place, counted as changed:
+// Save writes them, Load, New and the exit ask about them. The newest kept
+// for the file is taken, and only over the file as the copy was made
+// against it: a file changed since opens as it is, and the start sets the
+// copy aside (SetAside). A file that cannot be read, or is missing, gives
+// way to the copy. A copy that cannot be read is kept aside and told of;
+// one that is gone is dropped, told of where the file is as it was.
+bool MainWindow::resumeEndedSession(const std::filesystem::path& file, bool named)
 {
     const Simulation& sim = context_.sim;
     for (const KeptSession& kept : ended_->Recorded()) {
-        if (kept.file.empty() || kept.file == kDefaultSimulationFileName ||
-            kept.file != sim.SimulationFileName || kept.folder != sim.SimulationFolder)
+        const std::filesystem::path keptFor = kept.file == kDefaultSimulationFileName
+                                                  ? DefaultSimulationFilePath(sim.AppDataFolder)
+                                                  : std::filesystem::path(kept.folder) / WithSimulationExtension(kept.file);
+        if (kept.file.empty() || !SameFile(keptFor, file))
             continue;
-        if (files_->ResumeKeptSimulation(kept.copy)) {
+        const std::string now = FileStateOf(file);
+        const bool changedSince = kept.fileState && !now.empty() && now != *kept.fileState;
+        std::error_code unknown;
+        if (!std::filesystem::exists(kept.copy, unknown)) {
+            ended_->ForgetRecord(kept);
+            if (!changedSince)
+                context_.dialogs.inform(kKeptCopyUnreadableText, kKeptChangesTitle, MessageIcon::Exclamation);
+            continue;
+        }
+        if (changedSince)
+            continue;
+        if (named ? files_->ResumeCommandLineFile(file, kept.copy) : files_->ResumeKeptSimulation(kept.copy)) {
             resumed_ = kept;
-            // Its own from here on, until the user decides on it: a file
-            // named on the command line and loaded after it, or a save,
-            // gives it up.
+            // Its own from here on, until the user decides on it: a save,
+            // a load or a new simulation gives it up.
             ended_->Adopt(kept);
             return true;
         }
-        context_.dialogs.inform(WithKeptFileLine(kKeptCopyUnreadableText, KeepUnreadableFile(kept.copy)),
-                                kKeptChangesTitle, MessageIcon::Exclamation);
-        ended_->Forget(kept);
+        const std::optional<std::filesystem::path> aside = KeepUnreadableFile(kept.copy);
+        context_.dialogs.inform(WithKeptFileLine(kKeptCopyUnreadableText, aside), kKeptChangesTitle,
+                                MessageIcon::Exclamation);
+        if (aside)
+            ended_->Forget(kept);
+        else
+            ended_->ForgetRecord(kept);
     }
     return false;
 }
@@ -315,19 +340,21 @@ bool MainWindow::ExitProgram()
 bool MainWindow::writeExitFiles()
 {
     dispatcher_->StoreInputsBeforeExit();
-    return writeSettingsAndDefaultSimulation();
+    return writeSettingsAndDefaultSimulation(context_.sim);
 }
 
 // The two are written by one instance at a time, so that two ended together
 // never leave the settings of one beside the default simulation of the
 // other.
-bool MainWindow::writeSettingsAndDefaultSimulation()
+bool MainWindow::writeSettingsAndDefaultSimulation(Simulation& sim)
 {
-    Simulation& sim = context_.sim;
     QLockFile oneAtATime(QString::fromStdString(ProgramDataFolder(sim.AppDataFolder) + "/end.lock"));
     oneAtATime.tryLock(kEndLockMs);
     SaveDefaultDataFile(sim, context_.dialogs, *this);
-    return SaveDefaultSimulation(sim, context_.dialogs, *this).written();
+    ended_->step("settings");
+    const bool written = SaveDefaultSimulation(sim, context_.dialogs, *this).written();
+    ended_->step("default simulation");
+    return written;
 }
 
 void MainWindow::EndWithoutQuestions()
@@ -348,20 +375,67 @@ void MainWindow::SaveSession()
 {
     if (!started_ || exiting_ || ending_)
         return;
+    // The session manager's first save after the program registered finds
+    // it as it started: nothing is written for it.
+    if (!keeper_->userActed() && !files_->DiffersFromSaved(SimulationFileBytes(context_.sim)))
+        return;
     // Memory, the screens, the window's edits and any open dialog are left as
-    // they are; nothing is asked meanwhile.
-    struct PutBack {
+    // they are; nothing is asked or shown meanwhile.
+    struct Quietly {
         MainWindow& window;
-        SimulationSnapshot memory;
-        ~PutBack()
+        ~Quietly()
         {
-            memory.PutBack(window.context_.sim);
+            --window.keepingQuietly_;
             window.context_.dialogs.askAgain();
         }
-    } putBack{*this, SimulationSnapshot(context_.sim)};
+    } quietly{*this};
+    ++keepingQuietly_;
     context_.dialogs.stopAsking();
-    RunHandler(context_.errorTrap, "frmZORV", "SaveSession",
-               [&] { sessionSaved_ = keepForTheNextStart(KeptBy::SessionSave); });
+    RunHandler(context_.errorTrap, "frmZORV", "SaveSession", [&] { keepForTheNextStart(KeptBy::SessionSave); });
+}
+
+void MainWindow::keepCurrentWork()
+{
+    if (!started_ || ending_ || exiting_ || commands_->strictest() == EndMayWrite::NotTheUsersFiles)
+        return;
+    std::optional<KeptWhere> where;
+    {
+        struct Quietly {
+            int& depth;
+            ~Quietly() { --depth; }
+        } quietly{keepingQuietly_};
+        ++keepingQuietly_;
+        Trapped("frmZORV", "KeepCurrentWork", [&] {
+            const std::unique_ptr<Simulation> kept = simulationToKeep();
+            const std::optional<std::string> bytes = SimulationFileBytes(*kept);
+            if (!files_->DiffersFromSaved(bytes)) {
+                if (ended_->KeepsAny())
+                    ended_->ForgetOwn();
+                return;
+            }
+            if (bytes && bytes == keptBytes_ && ended_->KeepsAny())
+                return;
+            where = ended_->Keep(*kept, files_->FileState());
+            keptBytes_ = bytes;
+        });
+    }
+    if (where)
+        tellWhereKept(*where);
+}
+
+void MainWindow::tellWhereKept(const KeptWhere& where)
+{
+    if (where.place == KeptWhere::Place::EndedSessions) {
+        toldWhereKept_ = false;
+        return;
+    }
+    if (toldWhereKept_)
+        return;
+    toldWhereKept_ = true;
+    context_.dialogs.inform(where.place == KeptWhere::Place::SimulationsFolder
+                                ? KeptElsewhereText(where.copy, where.reason)
+                                : CannotKeepText(where.reason),
+                            kKeptChangesTitle, MessageIcon::Exclamation);
 }
 
 // No one can answer: the exit's questions are skipped and every message or
@@ -383,60 +457,73 @@ bool MainWindow::writeWithoutQuestions()
     return true;
 }
 
-// What an end keeps, written without a question. The simulation is the one
-// the open commands let the end write (CommandScopes::strictest): memory as
-// it is, or as it was when a command began to change it. What is being
-// typed is taken into it: by the end, as Enter takes it (an entry a grid
-// refuses, the Edit Inputs window's included, left out; the Mix Feeds
-// screen's mix that does not add up kept, its Delete Mix question not
-// asked); by a session save, the entries and the window's edits staying as
-// they are. Nothing is written when the simulation is as the last session
-// save wrote it. Otherwise the settings file and the default simulation
-// file; then, unless a command changes the current file (the current file's
-// name may already be the file being opened, or still the one Save As saved
-// away from) or the simulation has no file of its own, the user's file with
-// auto-save on (the end only), and for changes the user's file does not get
-// a record for the next start to resume them. The simulation's bytes as
-// written.
-std::optional<std::string> MainWindow::keepForTheNextStart(KeptBy by)
+// The simulation an end or a session save keeps, in a copy of its own: the
+// one in memory with what the screens hold being typed written into it;
+// while a command changes it, the one the command began with
+// (CommandScopes::simulationAtStart) over that, so that nothing a screen
+// shows of a change half done (a trial ration of the grid search) is kept;
+// then the Edit Inputs window's edits over it, as the window's own
+// write-back stores them, a quantity edit of a group whose ration a command
+// replaced giving way: they belong to no command, and the command began
+// without them. The simulation in memory, the screens and the windows stay
+// as they are.
+std::unique_ptr<Simulation> MainWindow::simulationToKeep()
 {
-    Simulation& sim = context_.sim;
-    const EndMayWrite may = commands_->strictest();
-    if (by == KeptBy::End) {
-        takeTypedWork(true, RefusedEdit::Dropped);
-        dispatcher_->StoreInputsBeforeExit();
-    } else {
-        // The screens' entries first, then the window's edits over them, as
-        // the window's own write-back stores them.
-        dispatcher_->StoreOpenCells();
-        dispatcher_->StoreInputsBeforeExit();
-        if (auto* window = dynamic_cast<PendingEdits*>(editInputs_.data()))
-            window->writePendingEdits();
-    }
-    // Last, so that nothing a screen shows of a command's change half done
-    // (a trial ration of the grid search) is stored over it.
+    std::unique_ptr<Simulation> kept = CopyOfSimulation(context_.sim);
+    dispatcher_->WriteTypedWork(*kept);
     if (const SimulationSnapshot* atStart = commands_->simulationAtStart())
-        atStart->PutBack(sim);
-    std::optional<std::string> written = SimulationFileBytes(sim);
-    if (sessionSaved_ && written == sessionSaved_)
-        return written;
-    const bool ownFile =
-        sim.SimulationFileName != kDefaultSimulationFileName && may != EndMayWrite::NotTheUsersFiles;
-    const bool saved =
-        ownFile && by == KeptBy::End && sim.AutoSaveOnExit &&
-        SaveAsItStands(sim, CurrentSimulationFilePath(sim), context_.dialogs, *this, sim.SimulationName).written();
-    if (ownFile && !saved && files_->DiffersFromSaved(written))
-        ended_->Keep(sim);
-    else
+        atStart->PutBackInto(*kept);
+    if (const auto* window = dynamic_cast<const PendingEdits*>(editInputs_.data()))
+        window->writePendingEdits(*kept);
+    return kept;
+}
+
+// What an end or a session save keeps, written without a question, of the
+// simulation to keep (simulationToKeep): the user's file with auto-save on
+// (the end only); for changes that file lacks (auto-save off, a failed save,
+// a session save), the kept copy and its record, which otherwise go; then
+// the settings file and the default simulation file. A simulation without
+// a file of its own is in the default simulation file once that is written,
+// and keeps a copy only where that failed. While a command changes the
+// current file (its name may already be the file being opened, or still the
+// one Save As saved away from) the user's files are left alone and the
+// copy goes: the user has given up, or is saving, what the simulation held.
+void MainWindow::keepForTheNextStart(KeptBy by)
+{
+    const EndMayWrite may = commands_->strictest();
+    const std::unique_ptr<Simulation> kept = simulationToKeep();
+    Simulation& sim = *kept;
+    const bool ownFile = sim.SimulationFileName != kDefaultSimulationFileName;
+    if (may == EndMayWrite::NotTheUsersFiles) {
         ended_->ForgetOwn();
-    writeSettingsAndDefaultSimulation();
-    return written;
+    } else if (ownFile) {
+        const bool saved =
+            by == KeptBy::End && sim.AutoSaveOnExit &&
+            SaveAsItStands(sim, CurrentSimulationFilePath(sim), context_.dialogs, *this, sim.SimulationName)
+                .written();
+        if (saved)
+            ended_->step("user's file");
+        if (!saved && files_->DiffersFromSaved(SimulationFileBytes(sim)))
+            ended_->Keep(sim, files_->FileState());
+        else
+            ended_->ForgetOwn();
+    }
+    const bool defaultWritten = writeSettingsAndDefaultSimulation(sim);
+    if (ownFile || may == EndMayWrite::NotTheUsersFiles)
+        return;
+    if (defaultWritten) {
+        files_->RememberFileState();
+        ended_->ForgetOwn();
+    } else if (files_->DiffersFromSaved(SimulationFileBytes(sim))) {
+        ended_->Keep(sim, files_->FileState());
+    }
 }
 
 void MainWindow::endNow()
 {
     if (!exiting_)
         emit programEnding();
+    ended_->Release();
     emit mustEndNow();
 }
 

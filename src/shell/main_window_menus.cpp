@@ -1,5 +1,6 @@
 // The menus and the toolbar of the main window, and their handlers.
 #include "shell/about_box.h"
+#include "shell/command_binder.h"
 #include "shell/event_handler.h"
 #include "shell/file_commands.h"
 #include "shell/main_window.h"
@@ -43,17 +44,20 @@ QAction* MainWindow::addMenuItem(QMenu* menu, const char* objectName, const QStr
     item->setObjectName(QString::fromLatin1(objectName));
     if (!shortcut.isEmpty())
         item->setShortcut(shortcut);
-    connect(item, &QAction::triggered, this, [this, menu, procedure, handler = std::move(handler)] {
+    ConnectSignal(controls(), *item, &QAction::triggered, procedure, [menu, handler = std::move(handler)] {
         // A menu switched off (the Mix Feeds screen, the work lock) takes no
         // command, from its shortcut keys either.
-        if (menu->isEnabled()) {
-            RunHandler(context_.errorTrap, kModule, procedure, [&] {
-                const CommandScope command(*this);
-                handler();
-            });
-        }
+        if (menu->isEnabled())
+            handler();
     });
     return item;
+}
+
+ControlSite MainWindow::controls()
+{
+    return {this, *this, [this](const char* procedure, const std::function<void()>& body) {
+                RunHandler(context_.errorTrap, kModule, procedure, body);
+            }};
 }
 
 // The tab is chosen on the screen shown only: MoveTo answers the screen the
@@ -99,12 +103,10 @@ void MainWindow::createMenus()
     QMenu* recentMenu = file->addMenu(tr("Recent files"));
     recentMenu->setObjectName(QStringLiteral("mnuRecentFiles"));
     recent_ = new RecentFilesMenu(context_.store, recentMenu);
-    connect(recent_, &RecentFilesMenu::chosen, this, [this](int index) {
-        RunHandler(context_.errorTrap, kModule, "mnuRecentFileName_Click", [&] {
-            const CommandScope command(*this);
-            files_->RecentFileChosen(index);
-        });
-    });
+    for (int index = 0; index < kRecentFileCount; ++index) {
+        ConnectSignal(controls(), *recent_->item(index), &QAction::triggered, "mnuRecentFileName_Click",
+                      [this, index] { files_->RecentFileChosen(index); });
+    }
     file->addSeparator();
     addMenuItem(file, "mnuExit", tr("E&xit"), "mnuExit_Click", [this] { close(); });
 
@@ -181,7 +183,7 @@ void MainWindow::createMenus()
 void MainWindow::showAbout()
 {
     AboutBox about(
-        context_, [this](QWidget* box) { updates_->CheckFromAboutBox(box); }, this);
+        context_, *this, [this](QWidget* box) { updates_->CheckFromAboutBox(box); }, this);
     about.exec();
 }
 
@@ -206,12 +208,8 @@ void MainWindow::createToolbar()
         item->setCheckable(button.screen);
         buttons_[button.key] = item;
         const std::string keyText = button.key;
-        connect(item, &QAction::triggered, this, [this, keyText] {
-            RunHandler(context_.errorTrap, kModule, "Toolbar_ButtonClick", [&] {
-                const CommandScope command(*this);
-                ToolbarButtonClick(keyText);
-            });
-        });
+        ConnectSignal(controls(), *item, &QAction::triggered, "Toolbar_ButtonClick",
+                      [this, keyText] { ToolbarButtonClick(keyText); });
     }
 }
 

@@ -11,6 +11,7 @@
 #include "core/text_encoding.h"
 #include "core/unique_names.h"
 #include "platform/numberbox/number_box.h"
+#include "shell/command_binder.h"
 #include "shell/create_group_dialog.h"
 #include "shell/event_handler.h"
 #include "shell/frames_side_by_side.h"
@@ -59,16 +60,15 @@ std::string CommentsFromBox(const QString& text)
 }
 
 // A count box's value when its text is a number within its range, rounded
-// to the nearest whole number (a half to the even one). A typed entry the
-// box has not checked yet is checked first, with the box's own message.
-std::optional<std::int16_t> ReadCount(NumberBox* box)
+// to the nearest whole number (a half to the even one), a typed entry taken
+// as the box's check takes it.
+std::optional<std::int16_t> ReadCount(const NumberBox& box)
 {
-    box->check();
-    const auto value = box->number();
+    const auto value = box.checkedNumber();
     if (!value)
         return std::nullopt;
     const double whole = RoundHalfEven(*value);
-    if (whole < box->minValue() || whole > box->maxValue())
+    if (whole < box.minValue() || whole > box.maxValue())
         return std::nullopt;
     return static_cast<std::int16_t>(whole);
 }
@@ -250,24 +250,21 @@ template <class Body> void ParametersScreen::handle(const char* procedure, Body&
 
 void ParametersScreen::connectHandlers()
 {
-    connect(groups_, &QListWidget::currentRowChanged, this,
-            [this](int row) { handle("lstAnimalGroup_Click", [&] { groupChosen(row); }); });
-    connect(create_, &QPushButton::clicked, this, [this] {
-        handle("cmdCreateAnimalGroup_Click",
-               [&] { createGroup_ ? createGroup_() : showCreateGroupDialog(); });
-    });
-    connect(copy_, &QPushButton::clicked, this,
-            [this] { handle("cmdCopyAnimalGroup_Click", [&] { CopySelectedGroup(); }); });
-    connect(delete_, &QPushButton::clicked, this,
-            [this] { handle("cmdDeleteAnimalGroup_Click", [&] { DeleteSelectedGroup(); }); });
-    connect(rename_, &QPushButton::clicked, this,
-            [this] { handle("cmdRenameAnimalGroup_Click", [&] { RenameSelectedGroup(); }); });
-    connect(moveUp_, &QToolButton::clicked, this,
-            [this] { handle("cmdMoveUp_Click", [&] { MoveSelectedGroup(true); }); });
-    connect(moveDown_, &QToolButton::clicked, this,
-            [this] { handle("cmdMoveDown_Click", [&] { MoveSelectedGroup(false); }); });
-    connect(editor_, &QToolButton::clicked, this,
-            [this] { IgnoringErrors([&] { EditCommentsInEditor(); }); });
+    const ControlSite controls{this, shell_, [this](const char* procedure, const std::function<void()>& body) {
+                                   handle(procedure, body);
+                               }};
+    ConnectSignal(controls, *groups_, &QListWidget::currentRowChanged, "lstAnimalGroup_Click",
+                  [this](int row) { groupChosen(row); });
+    ConnectUnconfirmed(controls, *create_, "cmdCreateAnimalGroup_Click",
+                       [this] { createGroup_ ? createGroup_() : showCreateGroupDialog(); });
+    ConnectUnconfirmed(controls, *copy_, "cmdCopyAnimalGroup_Click", [this] { CopySelectedGroup(); });
+    ConnectUnconfirmed(controls, *delete_, "cmdDeleteAnimalGroup_Click", [this] { DeleteSelectedGroup(); });
+    ConnectUnconfirmed(controls, *rename_, "cmdRenameAnimalGroup_Click", [this] { RenameSelectedGroup(); });
+    ConnectUnconfirmed(controls, *moveUp_, "cmdMoveUp_Click", [this] { MoveSelectedGroup(true); });
+    ConnectUnconfirmed(controls, *moveDown_, "cmdMoveDown_Click", [this] { MoveSelectedGroup(false); });
+    // The comments' editor ignores every error.
+    const ControlSite quiet{this, shell_, [](const char*, const std::function<void()>& body) { IgnoringErrors(body); }};
+    ConnectUnconfirmed(quiet, *editor_, "Command20_Click", [this] { EditCommentsInEditor(); });
 
     Simulation& sim = context_.sim;
     const struct {
@@ -284,10 +281,9 @@ void ParametersScreen::connectHandlers()
         {levelOne_, "optLevelOne_Click", &sim.LevelOne, true, true},
         {levelTwo_, "optLevelTwo_Click", &sim.LevelOne, false, true},
     };
-    for (const auto& s : switches) {
-        connect(s.option, &QRadioButton::clicked, this,
-                [this, s] { handle(s.procedure, [&] { switchClicked(*s.setting, s.value, s.level); }); });
-    }
+    for (const auto& s : switches)
+        ConnectUnconfirmed(controls, *s.option, s.procedure,
+                           [this, s] { switchClicked(*s.setting, s.value, s.level); });
 }
 
 void ParametersScreen::activate()
@@ -336,23 +332,31 @@ void ParametersScreen::showCounts()
     daysToFeed_->setText(QString::number((*group)->DaysToFeed));
 }
 
+// A typed entry the boxes have not checked yet is checked first, with the
+// box's own message.
 void ParametersScreen::RetrieveData()
 {
     Trapped(kModule, "RetrieveData", [&] {
-        Simulation& sim = context_.sim;
-        sim.Metric = metric_->isChecked();
-        sim.DryMatterBasis = dryMatter_->isChecked();
-        sim.LevelOne = levelOne_->isChecked();
-        sim.CalorieUnits = mcal_->isChecked();
-        sim.SimulationComments = CommentsFromBox(comments_->toPlainText());
-        AnimalGroupPtr* group = sim.AnimalGroupsCollection.find(sim.CurrentGroupName);
-        if (!group)
-            return;
-        if (const auto count = ReadCount(numberInGroup_))
-            (*group)->NumberInGroup = *count;
-        if (const auto days = ReadCount(daysToFeed_))
-            (*group)->DaysToFeed = *days;
+        numberInGroup_->check();
+        daysToFeed_->check();
+        writeTypedWork(context_.sim);
     });
+}
+
+void ParametersScreen::writeTypedWork(Simulation& sim) const
+{
+    sim.Metric = metric_->isChecked();
+    sim.DryMatterBasis = dryMatter_->isChecked();
+    sim.LevelOne = levelOne_->isChecked();
+    sim.CalorieUnits = mcal_->isChecked();
+    sim.SimulationComments = CommentsFromBox(comments_->toPlainText());
+    AnimalGroupPtr* group = sim.AnimalGroupsCollection.find(sim.CurrentGroupName);
+    if (!group)
+        return;
+    if (const auto count = ReadCount(*numberInGroup_))
+        (*group)->NumberInGroup = *count;
+    if (const auto days = ReadCount(*daysToFeed_))
+        (*group)->DaysToFeed = *days;
 }
 
 void ParametersScreen::groupChosen(int row)

@@ -34,6 +34,7 @@ class ParametersScreen : public Screen {
     void activate() override;
     void leave() override { RetrieveData(); }
     void storeInputs() override { RetrieveData(); }
+    void writeTypedWork(Simulation& sim) const override;
     void refresh() override { SetUp(); }
 
     // The commands of the screen's buttons (each runs as its click does).

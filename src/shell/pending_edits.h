@@ -5,6 +5,7 @@
 // system asks for through the main window.
 #pragma once
 
+#include "core/simulation.h"
 #include "platform/grid/refused_edit.h"
 
 #include <string>
@@ -23,11 +24,12 @@ class PendingEdits {
     // With RefusedEdit::Dropped a refused entry is left out and the rest is
     // stored, asking nothing.
     virtual bool storePendingEdits(RefusedEdit refused) = 0;
-    // Writes what the window holds into the simulation, asking nothing, and
-    // keeps it as the window's edits: an entry still open is taken as Enter
-    // takes it and stays open, a refused one is left out (a session
-    // manager's save, which puts the simulation back afterwards).
-    virtual void writePendingEdits() = 0;
+    // Writes the window's edits into sim as the window's own write-back
+    // stores them, an entry still open taken as Enter takes it (a refused
+    // one left out), asking nothing and changing nothing of the window: its
+    // cells, its open entry and its edits stay as they are. sim is a copy
+    // of the simulation in use (CopyOfSimulation), or that simulation.
+    virtual void writePendingEdits(Simulation& sim) const = 0;
     // A command replaced the group's ration whole: the window's quantity
     // edits for the group give way at its next fill.
     virtual void rationReplaced(const std::string& groupName) = 0;

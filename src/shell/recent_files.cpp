@@ -69,7 +69,6 @@ RecentFilesMenu::RecentFilesMenu(QSettings& store, QMenu* submenu) : QObject(sub
         action->setObjectName(QStringLiteral("mnuRecentFileName%1").arg(index));
         action->setEnabled(false);
         items_[static_cast<std::size_t>(index)] = action;
-        connect(action, &QAction::triggered, this, [this, index] { emit chosen(index); });
     }
 }
 

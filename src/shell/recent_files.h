@@ -45,10 +45,6 @@ class RecentFilesMenu : public QObject {
     bool isItemVisible(int index) const;
     QAction* item(int index) const { return items_[static_cast<std::size_t>(index)]; }
 
-  signals:
-    // The user chose item index (0 to 9).
-    void chosen(int index);
-
   private:
     void setCaption(int index, const std::string& caption);
 

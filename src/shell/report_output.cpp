@@ -4,6 +4,7 @@
 #include "model/group_output_computations.h"
 #include "platform/document/layout/rtf_writer.h"
 #include "platform/document/qt/qt_report_document.h"
+#include "shell/command_binder.h"
 #include "shell/event_handler.h"
 #include "shell/wait_cursor.h"
 #include "shell/work_lock.h"
@@ -85,16 +86,15 @@ void ReportOutput::build()
     layout->addWidget(preview_, 1);
     layout->addLayout(buttons);
 
-    connect(print_, &QPushButton::clicked, this, [this] { handle("cmdPPPrint_Click", [this] { printReport(); }); });
-    connect(export_, &QPushButton::clicked, this,
-            [this] { handle("cmdExportReport_Click", [this] { exportReport(); }); });
-    connect(setup_, &QPushButton::clicked, this,
-            [this] { handle("cmdPPPageSetup_Click", [this] { printerSetup(); }); });
-    connect(return_, &QPushButton::clicked, this, [this] {
-        handle("cmdCancel_Click", [this] {
-            resetOrientation();
-            emit returnRequested();
-        });
+    const ControlSite controls{this, shell_, [this](const char* procedure, const std::function<void()>& body) {
+                                   handle(procedure, body);
+                               }};
+    ConnectUnconfirmed(controls, *print_, "cmdPPPrint_Click", [this] { printReport(); });
+    ConnectUnconfirmed(controls, *export_, "cmdExportReport_Click", [this] { exportReport(); });
+    ConnectUnconfirmed(controls, *setup_, "cmdPPPageSetup_Click", [this] { printerSetup(); });
+    ConnectUnconfirmed(controls, *return_, "cmdCancel_Click", [this] {
+        resetOrientation();
+        emit returnRequested();
     });
 }
 

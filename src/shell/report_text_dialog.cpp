@@ -16,7 +16,7 @@ constexpr const char* kModule = "frmReportText";
 
 } // namespace
 
-ReportTextDialog::ReportTextDialog(ShellContext& context, QWidget* parent)
+ReportTextDialog::ReportTextDialog(ShellContext& context, ShellServices& shell, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
       context_(context)
@@ -26,7 +26,7 @@ ReportTextDialog::ReportTextDialog(ShellContext& context, QWidget* parent)
     setModal(true);
 
     auto* layout = new QVBoxLayout(this);
-    boxes_ = new HeaderFooterBoxes(Qt::Horizontal, this);
+    boxes_ = new HeaderFooterBoxes(Qt::Horizontal, shell, this);
     layout->addWidget(boxes_);
     layout->addSpacing(12);
 
@@ -78,9 +78,9 @@ void ReportTextDialog::done(int result)
     QDialog::done(result);
 }
 
-void ShowReportTextDialog(ShellContext& context, ShellServices&, QWidget* parent)
+void ShowReportTextDialog(ShellContext& context, ShellServices& shell, QWidget* parent)
 {
-    ReportTextDialog dialog(context, parent);
+    ReportTextDialog dialog(context, shell, parent);
     dialog.exec();
 }
 

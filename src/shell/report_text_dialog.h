@@ -22,7 +22,7 @@ class ReportTextDialog : public QDialog {
     Q_OBJECT
 
   public:
-    explicit ReportTextDialog(ShellContext& context, QWidget* parent = nullptr);
+    ReportTextDialog(ShellContext& context, ShellServices& shell, QWidget* parent = nullptr);
 
     HeaderFooterBoxes& boxes() const { return *boxes_; }
     QCheckBox* showEveryTime() const { return showEveryTime_; }

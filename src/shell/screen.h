@@ -5,6 +5,8 @@
 // placeholders by deriving from Screen.
 #pragma once
 
+#include "core/simulation.h"
+
 #include <QWidget>
 
 #include <string>
@@ -67,6 +69,13 @@ class Screen : public QWidget {
     // Leaving the program from this screen: store everything, including
     // work on a sub-screen (the Feeds screen's mix quantities).
     virtual void storeBeforeExit() { storeInputs(); }
+    // Writes into sim what leaving the program would store of the screen
+    // (storeBeforeExit), with the text of an entry still open in one of its
+    // grids or boxes taken as Enter takes it (one its check refuses left
+    // out). Nothing of the screen changes: no control, no figure, no mark
+    // of what is edited, no message; no model runs. sim is a copy of the
+    // simulation in use (CopyOfSimulation), or that simulation itself.
+    virtual void writeTypedWork(Simulation&) const {}
     // The user turns to the program tree (a click on any node): the screen,
     // which may stay current, puts away what it shows over its inputs (the
     // Groups screen's quick report), so that the tree, the status bar and

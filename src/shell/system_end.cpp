@@ -103,10 +103,8 @@ void SystemEnd::endThrough(MainWindow& window)
     connect(&window, &QObject::destroyed, this, &SystemEnd::programEnding);
     connect(qApp, &QCoreApplication::aboutToQuit, this, &SystemEnd::programEnding);
 #if QT_CONFIG(sessionmanager)
-    connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) {
-        if (window_ != nullptr)
-            window_->SaveSession();
-    });
+    connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &SystemEnd::sessionSaved);
+    connect(qGuiApp, &QGuiApplication::saveStateRequest, this, &SystemEnd::sessionSaved);
 #endif
     qApp->installEventFilter(this);
 }
@@ -116,6 +114,21 @@ bool SystemEnd::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::Quit && watched == qApp && window_ != nullptr)
         return window_->QuitComes();
     return QObject::eventFilter(watched, event);
+}
+
+// A save of type Both comes as both signals, Global as the first alone and
+// Local as the second alone: one save is made for each request, which Qt
+// gives a session key of its own.
+void SystemEnd::sessionSaved(QSessionManager& manager)
+{
+#if QT_CONFIG(sessionmanager)
+    if (window_ == nullptr || manager.sessionKey() == savedKey_)
+        return;
+    savedKey_ = manager.sessionKey();
+    window_->SaveSession();
+#else
+    (void)manager;
+#endif
 }
 
 void SystemEnd::signalled()

@@ -1,11 +1,13 @@
 // The system ending the program. SIGTERM and SIGHUP (a logout or shutdown
 // without a session manager, a closed terminal) end the program without
 // questions, as no one is there to answer them. A session manager's request
-// to save the session (QGuiApplication::commitDataRequest, at a checkpoint
-// and at a logout alike: Qt tells them apart for no one) asks nothing and
-// ends nothing (MainWindow::SaveSession); at a logout the manager's die
-// message follows as the application's Quit, which is taken here, before
-// QApplication closes any window, and ends the program as a signal does.
+// to save the session (QGuiApplication::commitDataRequest for a save of type
+// Global, saveStateRequest for Local, both for Both; at a checkpoint and at
+// a logout alike: Qt tells them apart for no one) asks nothing and ends
+// nothing (MainWindow::SaveSession, once for each request); at a logout the
+// manager's die message follows as the application's Quit, which is taken
+// here, before QApplication closes any window, and ends the program as a
+// signal does.
 //
 // The signals are handled from the first moment of main() to its last:
 // - until the main window has started (its start-up is over), the handler
@@ -19,7 +21,9 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 
+class QSessionManager;
 class QSocketNotifier;
 
 namespace zorv {
@@ -51,11 +55,14 @@ class SystemEnd : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    void sessionSaved(QSessionManager& manager);
     void signalled();
     void programEnding();
 
     MainWindow* window_ = nullptr;
     QSocketNotifier* notifier_ = nullptr;
+    // The session key of the last save of the session.
+    QString savedKey_;
 };
 
 } // namespace zorv

@@ -2,6 +2,7 @@
 
 #include "core/number_format.h"
 #include "platform/download/downloader.h"
+#include "shell/command_binder.h"
 #include "shell/event_handler.h"
 #include "shell/program_icons.h"
 #include "shell/shell_services.h"
@@ -118,10 +119,11 @@ WebUpdateWindow::WebUpdateWindow(ShellContext& context, ShellServices& shell, We
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
 
-    connect(start_, &QToolButton::clicked, this, [this] { StartDownload(); });
-    connect(stop_, &QToolButton::clicked, this, [this] { StopDownload(); });
-    connect(info_, &QToolButton::clicked, this, [this] { RequestInformation(); });
-    connect(return_, &QToolButton::clicked, this, &QDialog::close);
+    const ControlSite controls = PlainSite(*this, shell_);
+    ConnectUnconfirmed(controls, *start_, "cmdStart_Click", [this] { StartDownload(); });
+    ConnectUnconfirmed(controls, *stop_, "cmdCancel_Click", [this] { StopDownload(); });
+    ConnectUnconfirmed(controls, *info_, "cmdGetInfo_Click", [this] { RequestInformation(); });
+    ConnectUnconfirmed(controls, *return_, "Command1_Click", [this] { close(); });
     connectEvents();
 }
 

@@ -8,7 +8,9 @@
 // ration) wins over the group's quantity edits whole, also where it leaves
 // that feed's amount as it was; any other store wins over an edit only where
 // it stored that cell's own value anew (another feed's amount typed on the
-// Ration tab or a mix's amounts leave it). A switch of units or basis, or a
+// Ration tab or a mix's amounts leave it). A run that puts no ration in
+// replaces none: the least-cost run that finds nothing or that the engine
+// refuses, and the grid search cancelled or not begun, leave the edit. A switch of units or basis, or a
 // store that gives a value back as it was, changes nothing: the edit is
 // saved, and the group's total intake with it.
 //
@@ -26,6 +28,7 @@
 #include "screens/groups/ration_sheet_view.h"
 #include "screens/groups/ration_tab.h"
 #include "screens/inputs/feed_columns_view.h"
+#include "screens/optimizer/least_cost_ration_view.h"
 #include "screens/optimizer/iterative_tab.h"
 #include "screens/optimizer/least_cost_tab.h"
 #include "screens/optimizer/optimizer_screen.h"
@@ -36,7 +39,9 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <ostream>
@@ -47,6 +52,7 @@ namespace zorv::testing::inputs_window_stores {
 namespace {
 
 const char* const kLactating = "Lactating Cows";
+const char* const kHeifers = "Heifers";
 const char* const kSilage = "Corn silage, typical";
 const char* const kGrassHay = "Cool season grass hay, mid-mtr";
 
@@ -87,6 +93,12 @@ const AnimalGroupClass& Lactating(const Simulation& sim)
 std::function<std::string(const Simulation&)> Fed(const char* feed)
 {
     return [feed](const Simulation& sim) { return TwoDecimals(Lactating(sim).QtyFed.at(feed)); };
+}
+std::function<std::string(const Simulation&)> HeifersFed(const char* feed)
+{
+    return [feed](const Simulation& sim) {
+        return TwoDecimals(sim.AnimalGroupsCollection.at(kHeifers)->QtyFed.at(feed));
+    };
 }
 
 class StoresTest : public InputsWindowTest, public ::testing::WithParamInterface<StoreCase> {
@@ -133,7 +145,7 @@ class StoresTest : public InputsWindowTest, public ::testing::WithParamInterface
     // The grid search for the lactating cows' milk yield, corn grain
     // stepped from 2 to 4 kg by 1 (3.4 fed now); "Begin Optimizer?"
     // answered OK.
-    void runGridSearch()
+    void runGridSearch(const char* min = "2", const char* max = "4", const char* step = "1")
     {
         toTheOptimizer(kIterativePage);
         IterativeTab& it = optimizer().iterative();
@@ -143,10 +155,11 @@ class StoresTest : public InputsWindowTest, public ::testing::WithParamInterface
         it.DropOnConstraintsGrid(DragLabel{QStringLiteral("Constraints List"), items.front()->text()});
         Grid& ranges = it.feedsGrid();
         const int corn = rowOf(ranges, "Corn grain dry, fine grind");
-        for (const auto& [col, text] : {std::pair{2, "2"}, std::pair{3, "4"}, std::pair{4, "1"}})
+        for (const auto& [col, text] : {std::pair{3, max}, std::pair{2, min}, std::pair{4, step}})
             enter(ranges, corn, col, QString::fromLatin1(text));
         clickIn(it, "cmdOptimize");
-        ASSERT_EQ(messageTitles().back(), "Begin Optimizer?");
+        const std::vector<std::string> titles = messageTitles();
+        ASSERT_NE(std::ranges::find(titles, "Begin Optimizer?"), titles.end());
     }
     // The Ration tab of the lactating cows: an amount typed with Enter.
     void typeOnTheRationTab(const char* feed, const QString& text)
@@ -179,6 +192,52 @@ class StoresTest : public InputsWindowTest, public ::testing::WithParamInterface
         enter(amounts, salt, kMixDryMatterColumn, amount);
         clickIn(mixes, "cmdReturn");
         ASSERT_TRUE(sim.OnFeedsScreen);
+    }
+    // Run Optimization with corn silage at 45 kg at least: "No Feasible
+    // Solution", answered OK.
+    void runOptimizationFindingNothing()
+    {
+        toTheOptimizer(kLeastCostPage);
+        Grid& ration = optimizer().leastCost().rationGrid();
+        enter(ration, rowOf(ration, kSilage), kMinColumn, QStringLiteral("45"));
+        clickIn(optimizer().leastCost(), "cmdLPOptimize");
+        ASSERT_EQ(messageTitles().back(), "No Feasible Solution");
+    }
+    // Run Optimization for heifers of 1300 kg, which have no calcium
+    // absorption: the engine refuses them ("Cannot Run Optimizer").
+    void runOptimizationRefused()
+    {
+        AnimalGroupClass& heifers = *sim.AnimalGroupsCollection.at(kHeifers);
+        heifers.SBW = 1300;
+        heifers.FBW = 1350;
+        sim.CurrentGroupName = kHeifers;
+        window->MoveTo("Optimizer");
+        optimizer().selectTab(kLeastCostPage);
+        QTest::qWait(10);
+        clickIn(optimizer().leastCost(), "cmdLPOptimize");
+        ASSERT_EQ(messageTitles().back(), "Cannot Run Optimizer");
+    }
+    // The grid search's "Begin Optimizer?" answered Cancel.
+    void declineTheGridSearch()
+    {
+        dialogs.answerMessage(Answer::Cancel);
+        runGridSearch();
+    }
+    // The grid search of corn grain from 0 to 100 kg by 0.01, cancelled as
+    // soon as it runs: "Optimizer Cancelled."
+    void cancelTheGridSearch()
+    {
+        auto* watch = new QTimer(window.get());
+        watch->setInterval(0);
+        QObject::connect(watch, &QTimer::timeout, [this, watch] {
+            if (!window->IsWorking())
+                return;
+            watch->stop();
+            clickIn(optimizer().iterative(), "cmdCancel");
+        });
+        watch->start();
+        runGridSearch("0", "100", "0.01");
+        ASSERT_EQ(dialogs.asked.back().message.text, "Optimizer Cancelled.");
     }
     // Reset on the least-cost tab of the lactating cows.
     void resetTheLeastCostRation()
@@ -251,6 +310,24 @@ const StoreCase kCases[] = {
     {"GroupsScreensRationTab", [](StoresTest& t) { t.typeFed(kSilage, QStringLiteral("12.00")); },
      [](StoresTest& t) { t.typeOnTheRationTab(kSilage, QStringLiteral("11")); }, Fed(kSilage), "11.00",
      [](StoresTest& t) { return t.shownFed(kSilage); }, "11.00", true},
+    // Runs that put no ration in.
+    {"LeastCostFindingNothing", [](StoresTest& t) { t.typeFed(kSilage, QStringLiteral("12.00")); },
+     [](StoresTest& t) { t.runOptimizationFindingNothing(); }, Fed(kSilage), "12.00",
+     [](StoresTest& t) { return t.shownFed(kSilage); }, "12.00", true},
+    {"LeastCostRefusedByTheEngine",
+     [](StoresTest& t) { t.typeForGroup(kHeifers, t.quantityColumnOf(kSilage), QStringLiteral("3.00")); },
+     [](StoresTest& t) { t.runOptimizationRefused(); }, HeifersFed(kSilage), "3.00",
+     [](StoresTest& t) {
+         const Grid& grid = t.edit->groupGrid();
+         return grid.text(StoresTest::rowOf(grid, kHeifers), t.quantityColumnOf(kSilage)).toStdString();
+     },
+     "3.00", true},
+    {"GridSearchNotBegun", [](StoresTest& t) { t.typeFed(kSilage, QStringLiteral("12.00")); },
+     [](StoresTest& t) { t.declineTheGridSearch(); }, Fed(kSilage), "12.00",
+     [](StoresTest& t) { return t.shownFed(kSilage); }, "12.00", true},
+    {"GridSearchCancelled", [](StoresTest& t) { t.typeFed(kSilage, QStringLiteral("12.00")); },
+     [](StoresTest& t) { t.cancelTheGridSearch(); }, Fed(kSilage), "12.00",
+     [](StoresTest& t) { return t.shownFed(kSilage); }, "12.00", true},
     // The least-cost tab's Reset puts the ration of its set-up back: the
     // grass hay it leaves at nothing gives way too.
     {"LeastCostReset", [](StoresTest& t) { t.typeFed(kGrassHay, QStringLiteral("2.00")); },
@@ -330,12 +407,15 @@ TEST_P(StoresTest, TheLaterStoreWinsOverTheWindowsEdit)
     ASSERT_TRUE(LoadSimulationFile(saved, herdFile.toStdString()).loaded);
     EXPECT_EQ(c.held(saved), c.saved) << "in the file";
     EXPECT_EQ(c.held(sim), c.saved) << "in memory";
-    // The file's total intake is the sum of the amounts it holds.
+    // Each group's total intake in the file is the sum of the amounts it
+    // holds.
     if (c.rationStored) {
-        double sum = 0;
-        for (const auto& entry : Lactating(saved).QtyFed.entries())
-            sum += entry.value;
-        EXPECT_NEAR(Lactating(saved).TotalDMFed, sum, 0.001);
+        for (const AnimalGroupPtr& group : saved.AnimalGroupsCollection) {
+            double sum = 0;
+            for (const auto& entry : group->QtyFed.entries())
+                sum += entry.value;
+            EXPECT_NEAR(group->TotalDMFed, sum, 0.001) << group->Name;
+        }
     }
 
     ASSERT_TRUE(ShowActive(*edit));

@@ -16,34 +16,59 @@
 //   save, a file that cannot be read, a run that found nothing, a search
 //   cancelled, long work);
 // - "result": what the command made of it, where it has finished its change
-//   (the ration found, while its messages are open);
+//   (the ration found, while its messages are open), as memory held it when
+//   the end came;
 // - a count of lactating cows: the herd's file as it was on disk (120), or
 //   another simulation (the file being loaded, the new simulation).
+// What the user typed before the command and the command has not stored
+// yet (the Edit Inputs window's edit left open beside the main window, a
+// factor typed on the least-cost tab) is in "before" and "result" too: the
+// end keeps it. In every simulation file written, each group's total intake
+// is the sum of its ration. The settings name the file the user works on,
+// and the recent files list the last one written, also where the end comes
+// in a command's closing message.
 // The herd's file gets the simulation only with auto-save on (it is) and
 // never while a command changes the current file (the file Save As has
 // saved away from, the file New saved the simulation into, the file being
 // opened). A session manager's request writes the settings, the default
-// simulation and, for changes the herd's file lacks, the resume record; the
-// herd's file is not written, and the logout's end writes nothing more.
+// simulation and, for changes the herd's file lacks, the kept copy with its
+// record, never the herd's file; at a logout the die then writes what any
+// end writes, the herd's file included. What a file holds is the whole
+// simulation (every group, feed and mix), and the settings written say that
+// auto-save is on.
 //
 // The herd is the dairy sample, auto-save on, with the Lactating Cows' count
 // typed 133 in the Edit Inputs window and stored with its Return (120 on
-// disk). Twins is the sample with its dry cows named "Lactating Cows" too:
-// loading it tells "Duplicate Animal Group Name". Bad.zsim is no simulation.
+// disk); where a row says so, the Heifers' count is then typed 150 in the
+// window with Enter, the window left open. Twins is the sample with its dry
+// cows named "Lactating Cows" too: loading it tells "Duplicate Animal Group
+// Name". Bad.zsim is no simulation.
 #include "app/dairy_herd_fixture.h"
+#include "common/recording_main_window.h"
+#include "common/shown_state.h"
 #include "common/widget_test_support.h"
 #include "core/animal_group_file.h"
 #include "core/data_file_names.h"
 #include "core/error_routine.h"
+#include "core/line_reader.h"
+#include "core/program_error.h"
 #include "core/program_info.h"
+#include "core/settings_file.h"
 #include "core/simulation_file.h"
 #include "platform/grid/grid.h"
 #include "platform/lp/lp_solver.h"
+#include "platform/numberbox/number_box.h"
+#include "screens/feeds/feed_components_view.h"
+#include "screens/feeds/feeds_screen.h"
+#include "screens/feeds/mix_feeds_screen.h"
+#include "screens/feeds/mix_quantities_view.h"
 #include "screens/groups/groups_screen.h"
+#include "screens/groups/ration_sheet_view.h"
 #include "screens/groups/ration_tab.h"
 #include "screens/inputs/edit_inputs_window.h"
 #include "screens/inputs/group_columns_view.h"
 #include "screens/optimizer/iterative_tab.h"
+#include "screens/optimizer/least_cost_constraints_view.h"
 #include "screens/optimizer/least_cost_ration_view.h"
 #include "screens/optimizer/least_cost_run_texts_view.h"
 #include "screens/optimizer/least_cost_tab.h"
@@ -61,22 +86,28 @@
 #include <QFile>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTimer>
 
+#include <cmath>
+#include <algorithm>
 #include <csignal>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace zorv::testing::system_end_commands {
 namespace {
 
 const char* const kLactating = "Lactating Cows";
+const char* const kHeifers = "Heifers";
 constexpr int kLactatingRow = 1;
 // How long a dialog stands open waiting for the end.
 constexpr int kOpenMs = 3000;
@@ -107,6 +138,15 @@ struct Moment {
     // With during: the turn of events of the work the end comes at (at a
     // later turn the grid search has tried rations of its own).
     int turn = 1;
+    // What the user typed that the command has not stored when it begins,
+    // as the files must hold it (in "before" and "result").
+    std::function<void(Simulation&)> typed = {};
+    // The end comes once the command is over.
+    bool after = false;
+    // The file the settings name at the end, and the newest of the recent
+    // files (file names), where the row checks them.
+    const char* settings = nullptr;
+    const char* recent = nullptr;
 };
 
 struct Case {
@@ -161,9 +201,31 @@ class CommandEndTest : public DairyHerdTest, public ::testing::WithParamInterfac
         ASSERT_EQ(sim.AnimalGroupsCollection.at(kLactating)->NumberInGroup, 133);
         ASSERT_TRUE(ShowActive(*window));
     }
-    // The command is about to begin: the simulation as it stands is what
-    // "before" names.
-    void begins() { before = ThroughAFile(sim, filePath("before.zsim")); }
+    // The Heifers' count typed 150 in the Edit Inputs window with Enter,
+    // the window left open beside the main window, which has the front.
+    void heifersTypedInTheWindow()
+    {
+        window->action(QStringLiteral("mnuEditSimulation"))->trigger();
+        auto* edit = qobject_cast<EditInputsWindow*>(window->editInputsWindow());
+        ASSERT_NE(edit, nullptr);
+        ASSERT_TRUE(ShowActive(*edit));
+        Grid& groups = edit->groupGrid();
+        int heifers = -1;
+        for (int row = 1; row < groups.rows(); ++row) {
+            if (groups.text(row, inputs::kName) == QLatin1String(kHeifers))
+                heifers = row;
+        }
+        ASSERT_GT(heifers, 0);
+        enter(groups, heifers, inputs::kNumberInGroup, "150");
+        ASSERT_EQ(groups.text(heifers, inputs::kNumberInGroup), QStringLiteral("150"));
+        ASSERT_NE(sim.AnimalGroupsCollection.at(kHeifers)->NumberInGroup, 150);
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        QTest::qWait(5);
+    }
+    // The command is about to begin: the simulation as it stands, with what
+    // the user typed that it has not stored, is what "before" names.
+    void begins() { before = ThroughAFile(sim, filePath("before.zsim"), GetParam().moment.typed); }
     void trigger(const char* menuItem)
     {
         begins();
@@ -177,8 +239,18 @@ class CommandEndTest : public DairyHerdTest, public ::testing::WithParamInterfac
     void toOptimizer(const std::string& group)
     {
         sim.CurrentGroupName = group;
-        ASSERT_EQ(window->MoveTo("Optimizer"), "OK");
+        // Nothing to move for where the Optimizer is shown already.
+        const std::string moved = window->MoveTo("Optimizer");
+        ASSERT_TRUE(moved == "OK" || (moved.empty() && sim.OnOptimizerScreen)) << moved;
         QTest::qWait(10);
+    }
+    // Typed into a cell of a grid with Enter.
+    static void enter(Grid& grid, int row, int col, const char* text)
+    {
+        grid.setFocus();
+        grid.setCurrentCell(row, col);
+        Type(QString::fromLatin1(text));
+        Press(Qt::Key_Return);
     }
     static void click(QWidget& screen, const char* name)
     {
@@ -205,12 +277,8 @@ class CommandEndTest : public DairyHerdTest, public ::testing::WithParamInterfac
         tab.DropOnConstraintsGrid(
             DragLabel{QStringLiteral("Constraints List"), QStringLiteral("Milk Yield")});
         Grid& ranges = tab.feedsGrid();
-        for (const auto& [col, text] : {std::pair{3, max}, std::pair{2, min}, std::pair{4, step}}) {
-            ranges.setFocus();
-            ranges.setCurrentCell(1, col);
-            Type(QString::fromLatin1(text));
-            Press(Qt::Key_Return);
-        }
+        for (const auto& [col, text] : {std::pair{3, max}, std::pair{2, min}, std::pair{4, step}})
+            enter(ranges, 1, col, text);
         ASSERT_EQ(ranges.text(1, 4).toStdString(), step);
         run(tab, "cmdOptimize");
     }
@@ -286,6 +354,8 @@ class CommandEndTest : public DairyHerdTest, public ::testing::WithParamInterfac
     static void signalHandled() { QCoreApplication::processEvents(); }
     void endComes()
     {
+        // What the command has made of the simulation by now.
+        result = ThroughAFile(sim, filePath("result.zsim"), GetParam().moment.typed);
         triggered = true;
         askedBefore = dialogs.asked.size();
         workingAtTheEnd = window->IsWorking();
@@ -365,35 +435,101 @@ class CommandEndTest : public DairyHerdTest, public ::testing::WithParamInterfac
         endedWhileOpen = standsOpen(title, [](CommandEndTest& t) { t.endComes(); });
     }
 
-    // The lactating cows' count, ration and total dry matter fed in a
-    // simulation, or what it lacks.
+    // Everything a simulation holds (every group, feed and mix, its
+    // comments and switches: what a save writes of it, under no name), or
+    // what it lacks.
     static std::string Held(const Simulation& s)
     {
-        const AnimalGroupPtr* cows = s.AnimalGroupsCollection.find(kLactating);
-        if (cows == nullptr)
+        if (s.AnimalGroupsCollection.find(kLactating) == nullptr)
             return "(no lactating cows)";
-        std::string text = std::to_string((*cows)->NumberInGroup);
-        for (const FeedPtr& feed : s.FeedsCollection)
-            text += " " + std::to_string((*cows)->QtyFed.at(feed->FeedName));
-        return text + " total " + std::to_string((*cows)->TotalDMFed);
+        std::string bytes = SimulationFileBytes(s).value_or("(no save can write it)");
+        // The third line is the name the file was saved under.
+        const std::size_t first = bytes.find("\r\n");
+        const std::size_t second = first == std::string::npos ? first : bytes.find("\r\n", first + 2);
+        const std::size_t third = second == std::string::npos ? second : bytes.find("\r\n", second + 2);
+        if (third != std::string::npos)
+            bytes.erase(second + 2, third - second - 2);
+        return bytes;
     }
-    static std::string HeldIn(const std::string& path)
+    // Reads a simulation file: what it is instead of a simulation
+    // ("absent", "(unreadable)"), or nothing.
+    static std::string Read(Simulation& read, const std::string& path)
     {
         if (!QFile::exists(QString::fromStdString(path)))
             return "absent";
-        Simulation read;
-        return LoadSimulationFile(read, path).loaded ? Held(read) : "(unreadable)";
+        return LoadSimulationFile(read, path).loaded ? std::string() : "(unreadable)";
     }
+    static std::string HeldIn(const std::string& path)
+    {
+        Simulation read;
+        const std::string fault = Read(read, path);
+        return fault.empty() ? Held(read) : fault;
+    }
+    // The lactating cows' count in a file, or what the file lacks.
     static std::string CountIn(const std::string& path)
     {
-        const std::string held = HeldIn(path);
-        return held.substr(0, held.find(' '));
+        Simulation read;
+        if (const std::string fault = Read(read, path); !fault.empty())
+            return fault;
+        const AnimalGroupPtr* cows = read.AnimalGroupsCollection.find(kLactating);
+        return cows != nullptr ? std::to_string((*cows)->NumberInGroup) : "(no lactating cows)";
     }
-    // What a file of the simulation holds: its numbers are written to
-    // seven figures.
-    static std::string ThroughAFile(const Simulation& s, const std::string& path)
+    // The groups of a simulation file whose total intake is not the sum of
+    // their ration.
+    static std::string TotalsApartFromTheirRations(const std::string& path)
     {
-        return SaveSimulationFile(s, path).written() ? HeldIn(path) : "(not saved)";
+        Simulation read;
+        Read(read, path);
+        std::string apart;
+        for (const AnimalGroupPtr& group : read.AnimalGroupsCollection) {
+            double sum = 0;
+            for (const auto& entry : group->QtyFed.entries())
+                sum += entry.value;
+            if (std::abs(sum - group->TotalDMFed) > 0.001)
+                apart += group->Name + ": total " + std::to_string(group->TotalDMFed) + ", ration " +
+                         std::to_string(sum) + "; ";
+        }
+        return apart;
+    }
+    // What a file of the simulation holds, with what the user typed that
+    // is not stored: its numbers are written to seven figures.
+    static std::string ThroughAFile(const Simulation& s, const std::string& path,
+                                    const std::function<void(Simulation&)>& typed = {})
+    {
+        if (!SaveSimulationFile(s, path).written())
+            return "(not saved)";
+        Simulation read;
+        if (const std::string fault = Read(read, path); !fault.empty())
+            return fault;
+        if (typed)
+            typed(read);
+        return Held(read);
+    }
+    // The file the settings name, by its file name.
+    std::string settingsFileName() const
+    {
+        Simulation read;
+        try {
+            LineReader in = LineReader::open(SettingsFilePath(sim.AppDataFolder), RegionalSettings{});
+            ReadSettings(in, read);
+        } catch (const ProgramError&) {
+            return "(unreadable)";
+        }
+        return CurrentSimulationFilePath(read).filename().string();
+    }
+    // Whether a settings file has auto-save on: "True", "False", or what it
+    // lacks.
+    static std::string AutoSaveIn(const std::string& appDataFolder)
+    {
+        Simulation read;
+        read.AppDataFolder = appDataFolder;
+        ScriptedDialogs quiet;
+        RecordingMainWindow window;
+        if (!std::filesystem::exists(SettingsFilePath(appDataFolder)))
+            return "absent";
+        if (!LoadDefaultDataFile(read, quiet, window))
+            return "(unreadable)";
+        return read.AutoSaveOnExit ? "True" : "False";
     }
     bool recordKept() const
     {
@@ -412,6 +548,12 @@ class CommandEndTest : public DairyHerdTest, public ::testing::WithParamInterfac
     }
     void atTheEnd()
     {
+        herdTotals = TotalsApartFromTheirRations(herdFile.toStdString());
+        defaultTotals = TotalsApartFromTheirRations(DefaultSimulationFilePath(sim.AppDataFolder).string());
+        settingsName = settingsFileName();
+        const std::vector<std::string> recentFiles = StoredRecentFiles(store);
+        newestRecent =
+            recentFiles.empty() ? std::string("(none)") : std::filesystem::path(recentFiles.front()).filename().string();
         herd = HeldIn(herdFile.toStdString());
         herdCount = CountIn(herdFile.toStdString());
         herdUnchanged = FileContents(herdFile.toStdString()) == herdBefore;
@@ -419,6 +561,7 @@ class CommandEndTest : public DairyHerdTest, public ::testing::WithParamInterfac
         defaultCount = CountIn(DefaultSimulationFilePath(sim.AppDataFolder).string());
         settingsWritten = QFile::exists(QString::fromStdString(SettingsFilePath(sim.AppDataFolder).string()));
         recordAtTheEnd = recordKept();
+        autoSaveInTheSettings = AutoSaveIn(sim.AppDataFolder);
         if (const char* name = GetParam().moment.otherFile) {
             other = std::string(name) == "Twins.zsim"
                         ? (FileContents(filePath(name)) == twinsBefore ? "unchanged" : "written")
@@ -464,9 +607,11 @@ class CommandEndTest : public DairyHerdTest, public ::testing::WithParamInterfac
 
     std::string before, result;
     std::string herd, herdCount, defaultSimulation, defaultCount, other;
+    std::string herdTotals, defaultTotals, settingsName, newestRecent;
     bool herdUnchanged = false;
     bool settingsWritten = false;
     bool recordAtTheEnd = false;
+    std::string autoSaveInTheSettings;
     std::string defaultSimulationAtTheRequest, defaultCountAtTheRequest;
     QByteArray herdAtTheRequest;
     bool recordAtTheRequest = false;
@@ -592,10 +737,7 @@ void RunLeastCostWithCornSilageAtLeast45(CommandEndTest& t)
 {
     t.toOptimizer(kLactating);
     Grid& ration = t.optimizer().leastCost().rationGrid();
-    ration.setFocus();
-    ration.setCurrentCell(1, kMinColumn);
-    Type(QStringLiteral("45"));
-    Press(Qt::Key_Return);
+    CommandEndTest::enter(ration, 1, kMinColumn, "45");
     ASSERT_EQ(ration.text(1, kMinColumn).toStdString(), "45.00");
     t.run(t.optimizer().leastCost(), "cmdLPOptimize");
 }
@@ -656,6 +798,85 @@ void CancelledSearch(CommandEndTest& t)
     LongSearch(t);
 }
 
+// The Heifers' count typed 150 in the Edit Inputs window, left open, then
+// the command.
+Step WithTheWindowsEdit(Step command)
+{
+    return [command](CommandEndTest& t) {
+        t.heifersTypedInTheWindow();
+        command(t);
+    };
+}
+void HeifersTyped(Simulation& s)
+{
+    s.AnimalGroupsCollection.at(kHeifers)->NumberInGroup = 150;
+}
+
+// The lactating cows' lower factor of ME typed 95 % on the least-cost tab
+// with Enter: the run stores it into the group before the engine starts.
+void RunLeastCostWithAFactorTyped(CommandEndTest& t)
+{
+    t.toOptimizer(kLactating);
+    Grid& factors = t.optimizer().leastCost().constraintsGrid();
+    CommandEndTest::enter(factors, 2, kLowerColumn, "95");
+    ASSERT_EQ(factors.text(2, kLowerColumn).toStdString(), "95%");
+    t.run(t.optimizer().leastCost(), "cmdLPOptimize");
+}
+void MELowerFactorTyped(Simulation& s)
+{
+    s.AnimalGroupsCollection.at(kLactating)->Low_ME = 0.95f;
+}
+
+// A ration found ("Optimizer Successful"), Reset, then corn silage at 45 kg
+// at least: the engine finds none.
+void RunLeastCostAfterReset(CommandEndTest& t)
+{
+    t.toOptimizer(kLactating);
+    LeastCostTab& tab = t.optimizer().leastCost();
+    CommandEndTest::click(tab, "cmdLPOptimize");
+    ASSERT_TRUE(std::ranges::any_of(t.dialogs.asked, [](const ScriptedDialogs::Asked& asked) {
+        return asked.message.title == kOptimizerSuccessfulTitle;
+    }));
+    CommandEndTest::click(tab, "cmdLPReset");
+    RunLeastCostWithCornSilageAtLeast45(t);
+}
+
+// The short search with cool-season grass hay (not fed) stepped from 0 to
+// 1 kg and without dry matter: every ration holding it fails in the model,
+// which is told once the search has found its ration without it.
+void ShortSearchFailingOnTheHay(CommandEndTest& t)
+{
+    t.sim.FeedsCollection.at("Cool season grass hay, mid-mtr")->DM = 0;
+    t.toOptimizer(kLactating);
+    t.optimizer().selectTab(1);
+    QTest::qWait(10);
+    Grid& ranges = t.optimizer().iterative().feedsGrid();
+    int hay = -1;
+    for (int row = 1; row < ranges.rows(); ++row) {
+        if (ranges.text(row, 0) == QLatin1String("Cool season grass hay, mid-mtr"))
+            hay = row;
+    }
+    ASSERT_GT(hay, 0);
+    for (const auto& [col, text] : {std::pair{3, "1"}, std::pair{2, "0"}, std::pair{4, "1"}})
+        CommandEndTest::enter(ranges, hay, col, text);
+    ShortSearch(t);
+    // The ration found, without the hay.
+    const AnimalGroupClass& cows = *t.sim.AnimalGroupsCollection.at(kLactating);
+    EXPECT_GE(cows.QtyFed.at("Corn silage, typical"), 15);
+    EXPECT_EQ(cows.QtyFed.at("Cool season grass hay, mid-mtr"), 0);
+}
+
+// The short search finds its ration; Reset puts the ration of the tab's
+// set-up back, and Save (Ctrl+S) writes it.
+void ShortSearchResetAndSaved(CommandEndTest& t)
+{
+    ShortSearch(t);
+    IterativeTab& tab = t.optimizer().iterative();
+    ASSERT_EQ(t.dialogs.asked.back().message.title, "Begin Optimizer?");
+    CommandEndTest::click(tab, "cmdReset");
+    QTest::keyClick(t.window.get(), Qt::Key_S, Qt::ControlModifier);
+}
+
 void QuickReport(CommandEndTest& t)
 {
     t.sim.GroupInputTab = kGroupsRationTab;
@@ -698,10 +919,22 @@ const char* const kNewSimulation = "(no lactating cows)";
 const Moment kMoments[] = {
     // Save As "Variant": its dialog, then "Simulation Data File Saved"; or
     // its failure.
-    {"SaveAsBefore", SaveAsVariant, nullptr, 1, false, "before", "before", "Variant.zsim", "absent"},
+    {.name = "SaveAsBefore",
+     .command = SaveAsVariant,
+     .otherFile = "Variant.zsim",
+     .other = "absent",
+     .settings = "Dairy Herd.zsim",
+     .recent = "Dairy Herd.zsim"},
     {"SaveAsInItsDialog", SaveAsVariant, "Save Simulation", 1, false, "before", "before", "Variant.zsim",
      "absent"},
-    {"SaveAsInSaved", SaveAsVariant, kSimulationSavedTitle, 1, false, "120", "before", "Variant.zsim", "133"},
+    {.name = "SaveAsInSaved",
+     .command = SaveAsVariant,
+     .at = kSimulationSavedTitle,
+     .herd = "120",
+     .otherFile = "Variant.zsim",
+     .other = "133",
+     .settings = "Variant.zsim",
+     .recent = "Variant.zsim"},
     {"SaveAsInCannotSaveFile", SaveAsOntoAFolder, kCannotSaveTitle, 1, false, "before", "before",
      "Variant.zsim", "(unreadable)"},
     {"SaveAsInPathNotFound", SaveAsIntoAMissingFolder, kSavePathNotFoundTitle, 1, false, "before", "before"},
@@ -711,8 +944,13 @@ const Moment kMoments[] = {
      "absent"},
     {"NewInTheFirstDialog", NewSavingFirst, "Save Simulation", 1, false, "before", "before", "Kept.zsim",
      "absent"},
-    {"NewInSimulationSaved", NewSavingFirst, kCurrentSavedTitle, 1, false, "120", "before", "Kept.zsim",
-     "133"},
+    {.name = "NewInSimulationSaved",
+     .command = NewSavingFirst,
+     .at = kCurrentSavedTitle,
+     .herd = "120",
+     .otherFile = "Kept.zsim",
+     .other = "133",
+     .settings = "Kept.zsim"},
     {"NewInTheSecondDialog", NewSavingFirst, "Save Simulation", 2, false, "120", kNewSimulation, "Kept.zsim",
      "133"},
     {"NewInCannotSaveFile", NewFailingToSave, kCannotSaveTitle, 1, false, "before", "before", "Kept.zsim",
@@ -741,17 +979,52 @@ const Moment kMoments[] = {
     {"LeastCostInTheErrorRoutine", RunLeastCostFailing, kUnrecoverableErrorTitle},
     {"LeastCostInTheEnginesRefusal", RunLeastCostRefusedByTheEngine, kCannotRunOptimizerTitle},
     {"LeastCostInTheRefusalBefore", RunLeastCostWithoutARation, kCannotRunOptimizerTitle},
+    {.name = "LeastCostDuringItsWorkWithTheWindowsEdit",
+     .command = WithTheWindowsEdit(RunLeastCost),
+     .during = true,
+     .typed = HeifersTyped},
+    {.name = "LeastCostDuringItsWorkWithAFactorTyped",
+     .command = RunLeastCostWithAFactorTyped,
+     .during = true,
+     .typed = MELowerFactorTyped},
+    // The ration the group had when the run began comes back, not the one
+    // the run before Reset found.
+    {"LeastCostInNoFeasibleSolutionAfterReset", RunLeastCostAfterReset, "No Feasible Solution"},
     // The grid search.
     {"GridSearchInBeginOptimizer", ShortSearch, "Begin Optimizer?"},
     {"GridSearchDuringItsWork", LongSearch, "Begin Optimizer?", 1, true},
     {"GridSearchWellIntoItsWork", LongSearch, "Begin Optimizer?", 1, true, "before", "before", nullptr,
      nullptr, 3},
     {"GridSearchInOptimizerCancelled", CancelledSearch, kProgramTitle},
+    {.name = "GridSearchInBeginOptimizerWithTheWindowsEdit",
+     .command = WithTheWindowsEdit(ShortSearch),
+     .at = "Begin Optimizer?",
+     .typed = HeifersTyped},
+    {.name = "GridSearchDuringItsWorkWithTheWindowsEdit",
+     .command = WithTheWindowsEdit(LongSearch),
+     .at = "Begin Optimizer?",
+     .during = true,
+     .typed = HeifersTyped},
+    // The ration found is the group's from the moment the search is over.
+    {.name = "GridSearchInTheModelsMessageAfterItFound",
+     .command = ShortSearchFailingOnTheHay,
+     .at = kUnrecoverableErrorTitle,
+     .herd = "result",
+     .defaultSimulation = "result"},
+    {.name = "GridSearchResetThenSaved",
+     .command = ShortSearchResetAndSaved,
+     .herd = "result",
+     .defaultSimulation = "result",
+     .after = true},
     // Reports.
     {"QuickReportDuringItsWork", QuickReport, nullptr, 1, true},
     {"QuickReportInTheModelsMessage", QuickReportOfAFailingGroup, kUnrecoverableErrorTitle},
     {"ReportDuringItsWork", [](CommandEndTest& t) { ViewReport(t, false); }, nullptr, 1, true},
     {"ReportInTheModelsMessage", [](CommandEndTest& t) { ViewReport(t, true); }, kUnrecoverableErrorTitle},
+    {.name = "ReportDuringItsWorkWithTheWindowsEdit",
+     .command = WithTheWindowsEdit([](CommandEndTest& t) { ViewReport(t, false); }),
+     .during = true,
+     .typed = HeifersTyped},
 };
 
 std::vector<Case> Cases()
@@ -761,7 +1034,8 @@ std::vector<Case> Cases()
         cases.push_back({m, End::Term});
         cases.push_back({m, End::HangUp});
         // The session manager's request before a command is tested with
-        // the program's other ends (system_end_test.cpp).
+        // the program's other ends (system_end_test.cpp), and after one
+        // there.
         if (m.at != nullptr || m.during) {
             cases.push_back({m, End::Logout});
             cases.push_back({m, End::Checkpoint});
@@ -775,7 +1049,11 @@ TEST_P(CommandEndTest, TheProgramEndsAtOnceWithoutAQuestion)
     const Moment& m = GetParam().moment;
     const End end = GetParam().end;
     bool commandDone = false;
-    if (m.at == nullptr && !m.during) {
+    if (m.after) {
+        m.command(*this);
+        commandDone = true;
+        endComes();
+    } else if (m.at == nullptr && !m.during) {
         begins();
         endComes();
     } else {
@@ -787,8 +1065,6 @@ TEST_P(CommandEndTest, TheProgramEndsAtOnceWithoutAQuestion)
     ASSERT_TRUE(triggered) << "the command never reached the moment; asked: " << AskedTitles();
     if (endsTheProgram() && ended->count() == 0)
         ended->wait(kOpenMs);
-    // What the command left once it has run to its end.
-    result = ThroughAFile(sim, filePath("result.zsim"));
 
     if (!endsTheProgram()) {
         // A checkpoint: the program runs on, the dialog answered as before.
@@ -819,17 +1095,26 @@ TEST_P(CommandEndTest, TheProgramEndsAtOnceWithoutAQuestion)
     EXPECT_TRUE(settingsWritten);
     EXPECT_EQ(actual(m.defaultSimulation, defaultSimulation, defaultCount), expected(m.defaultSimulation));
     if (end == End::Logout) {
-        // The request wrote what is kept; the end after it writes nothing.
+        // The request kept the work as a checkpoint does; the die then
+        // writes what any end writes.
         EXPECT_EQ(actual(m.defaultSimulation, defaultSimulationAtTheRequest, defaultCountAtTheRequest),
                   expected(m.defaultSimulation));
-        EXPECT_TRUE(herdUnchanged) << "the logout wrote the herd's file";
-        EXPECT_EQ(recordAtTheEnd, std::string(m.herd) != "120") << "the resume record";
-    } else {
-        EXPECT_EQ(actual(m.herd, herd, herdCount), expected(m.herd));
-        EXPECT_FALSE(recordAtTheEnd) << "auto-save is on";
+        EXPECT_TRUE(herdAtTheRequest == herdBefore) << "the request wrote the herd's file";
+        EXPECT_EQ(recordAtTheRequest, std::string(m.herd) != "120") << "the kept copy's record";
     }
+    EXPECT_EQ(actual(m.herd, herd, herdCount), expected(m.herd));
+    EXPECT_FALSE(recordAtTheEnd) << "auto-save is on";
+    EXPECT_EQ(autoSaveInTheSettings, "True") << "the settings written";
     if (m.otherFile != nullptr) {
         EXPECT_EQ(other, m.other) << m.otherFile;
+    }
+    EXPECT_EQ(herdTotals, "") << "the herd's file";
+    EXPECT_EQ(defaultTotals, "") << "the default simulation";
+    if (m.settings != nullptr) {
+        EXPECT_EQ(settingsName, m.settings) << "the file the settings name";
+    }
+    if (m.recent != nullptr) {
+        EXPECT_EQ(newestRecent, m.recent) << "the newest recent file";
     }
 }
 
@@ -851,5 +1136,409 @@ std::string CaseName(const ::testing::TestParamInfo<Case>& info)
 
 INSTANTIATE_TEST_SUITE_P(Moments, CommandEndTest, ::testing::ValuesIn(Cases()), CaseName);
 
+
+// --- A session save while a value is being typed ---
+//
+// The user types into a cell or a box and has not ended the entry (no Enter,
+// the keyboard still there) when the session manager saves the session. The
+// save keeps the value as Enter would take it, and changes nothing the user
+// sees: every screen and window shows what it showed (the entry open with
+// its text, the figures computed from what was stored, every mark), and
+// memory is as it was. Then Esc gives back the value stored and Save writes
+// that; or Save, with the entry still open, writes what the save kept.
+namespace typed_at_a_checkpoint {
+
+class TypedAtACheckpoint;
+
+struct TypedCase {
+    const char* name;
+    // Brings the place forward and types there without ending the entry.
+    std::function<void(TypedAtACheckpoint&)> type;
+    // The grid typed into; null for a box, which Esc does not give back.
+    std::function<Grid*(TypedAtACheckpoint&)> grid;
+};
+
+void PrintTo(const TypedCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+enum class Then { Escape, Save };
+
+class TypedAtACheckpoint : public DairyHerdTest,
+                           public ::testing::WithParamInterface<std::tuple<TypedCase, Then>> {
+  public:
+    using ShellTest::sim;
+    using ShellTest::window;
+
+    void moveTo(const char* screen)
+    {
+        const std::string moved = window->MoveTo(screen);
+        ASSERT_TRUE(moved == "OK" || (moved.empty() && window->locationText().contains(QString::fromLatin1(screen))))
+            << moved;
+        QTest::qWait(10);
+    }
+    static void typeInto(Grid& grid, int row, int col, const char* text)
+    {
+        grid.setCurrentCell(row, col);
+        grid.setFocus();
+        Type(QString::fromLatin1(text));
+        ASSERT_TRUE(grid.isEditing());
+    }
+    static void typeInto(NumberBox& box, const char* text)
+    {
+        box.setFocus();
+        box.selectAll();
+        Type(QString::fromLatin1(text));
+        ASSERT_TRUE(box.isModified());
+    }
+    GroupsScreen& groups() const { return static_cast<GroupsScreen&>(window->ScreenOf(ScreenKind::Groups)); }
+    void toTheRationTab()
+    {
+        sim.CurrentGroupName = kLactating;
+        sim.GroupInputTab = kGroupsRationTab;
+        moveTo("Groups");
+    }
+    FeedsScreen& feeds() const { return static_cast<FeedsScreen&>(window->ScreenOf(ScreenKind::Feeds)); }
+    MixFeedsScreen& mixes() const { return static_cast<MixFeedsScreen&>(window->MixFeedsScreen()); }
+    OptimizerScreen& optimizer() const
+    {
+        return static_cast<OptimizerScreen&>(window->ScreenOf(ScreenKind::Optimizer));
+    }
+    EditInputsWindow* editInputs() const { return qobject_cast<EditInputsWindow*>(window->editInputsWindow()); }
+
+    // What every window of the program shows.
+    std::string shown() const
+    {
+        std::string state = ShownState(*window) + window->statusText().toStdString() + "\n";
+        if (const EditInputsWindow* edit = editInputs())
+            state += ShownState(*edit);
+        return state;
+    }
+    // A simulation file's bytes without its name line.
+    static QByteArray Contents(const QByteArray& bytes)
+    {
+        QList<QByteArray> lines = bytes.split('\n');
+        if (lines.size() > 2)
+            lines[2].clear();
+        return lines.join('\n');
+    }
+    static QByteArray Contents(const std::string& path) { return Contents(FileContents(path)); }
+    QByteArray memory() const { return Contents(QByteArray::fromStdString(*SimulationFileBytes(sim))); }
+    // The lines where two files differ, for a failure's message.
+    static std::string Differences(const QByteArray& a, const QByteArray& b)
+    {
+        const QList<QByteArray> x = a.split('\n');
+        const QList<QByteArray> y = b.split('\n');
+        std::string text;
+        for (qsizetype i = 0; i < std::max(x.size(), y.size()); ++i) {
+            const QByteArray l = i < x.size() ? x[i].trimmed() : QByteArray("(none)");
+            const QByteArray r = i < y.size() ? y[i].trimmed() : QByteArray("(none)");
+            if (l != r)
+                text += "line " + std::to_string(i + 1) + ": " + l.toStdString() + " / " + r.toStdString() + "\n";
+        }
+        return text;
+    }
+    std::string defaultFile() const { return DefaultSimulationFilePath(sim.AppDataFolder).string(); }
+};
+
+const TypedCase kTypedCases[] = {
+    // Corn silage's kg/d, 10 in the sample, typed 12.
+    {"RationQuantity",
+     [](TypedAtACheckpoint& t) {
+         t.toTheRationTab();
+         TypedAtACheckpoint::typeInto(t.groups().ration().grid(), 1, kRationQuantityColumn, "12");
+     },
+     [](TypedAtACheckpoint& t) { return &t.groups().ration().grid(); }},
+    // The Edit Inputs window opened from the View menu: Number In Group
+    // typed 133.
+    {"EditInputsCount",
+     [](TypedAtACheckpoint& t) {
+         t.window->action(QStringLiteral("mnuEditSimulation"))->trigger();
+         ASSERT_NE(t.editInputs(), nullptr);
+         ASSERT_TRUE(ShowActive(*t.editInputs()));
+         TypedAtACheckpoint::typeInto(t.editInputs()->groupGrid(), kLactatingRow, inputs::kNumberInGroup, "133");
+     },
+     [](TypedAtACheckpoint& t) { return &t.editInputs()->groupGrid(); }},
+    // The Feeds screen: the first feed's cost typed 99.
+    {"FeedCost",
+     [](TypedAtACheckpoint& t) {
+         t.moveTo("Feeds");
+         TypedAtACheckpoint::typeInto(t.feeds().componentsGrid(), kCostRow, 1, "99");
+     },
+     [](TypedAtACheckpoint& t) { return &t.feeds().componentsGrid(); }},
+    // The Mix Feeds screen: the minerals mix's first feed typed 1.
+    {"MixAmount",
+     [](TypedAtACheckpoint& t) {
+         t.moveTo("Feeds");
+         t.feeds().findChild<QPushButton*>(QStringLiteral("cmdGoToMixes"))->click();
+         QTest::qWait(10);
+         TypedAtACheckpoint::typeInto(t.mixes().quantitiesGrid(), 2, kMixDryMatterColumn, "1");
+     },
+     [](TypedAtACheckpoint& t) { return &t.mixes().quantitiesGrid(); }},
+    // The least-cost constraints: the lactating cows' MP upper factor typed
+    // 140.
+    {"LeastCostFactor",
+     [](TypedAtACheckpoint& t) {
+         t.sim.CurrentGroupName = kLactating;
+         t.moveTo("Optimizer");
+         auto* pages = t.optimizer().leastCost().findChild<QTabWidget*>(QStringLiteral("LPTabs"));
+         ASSERT_NE(pages, nullptr);
+         pages->setCurrentIndex(1);
+         QTest::qWait(10);
+         TypedAtACheckpoint::typeInto(t.optimizer().leastCost().constraintsGrid(), 3, kUpperColumn, "140");
+     },
+     [](TypedAtACheckpoint& t) { return &t.optimizer().leastCost().constraintsGrid(); }},
+    // The Ration tab's Total Intake typed 25.
+    {"TotalIntake",
+     [](TypedAtACheckpoint& t) {
+         t.toTheRationTab();
+         TypedAtACheckpoint::typeInto(t.groups().ration().predIntake(), "25");
+     },
+     {}},
+    // The Description tab's current weight typed 640.
+    {"BodyWeight",
+     [](TypedAtACheckpoint& t) {
+         t.sim.CurrentGroupName = kLactating;
+         t.sim.GroupInputTab = 0;
+         t.moveTo("Groups");
+         auto* box = t.groups().findChild<NumberBox*>(QStringLiteral("txtBodyWeight"));
+         ASSERT_NE(box, nullptr);
+         TypedAtACheckpoint::typeInto(*box, "640");
+     },
+     {}},
+    // The Parameters screen's Number In Group of the lactating cows typed
+    // 133.
+    {"ParametersCount",
+     [](TypedAtACheckpoint& t) {
+         t.sim.CurrentGroupName = kLactating;
+         t.moveTo("Parameters");
+         auto* box = t.window->ScreenOf(ScreenKind::Parameters).findChild<NumberBox*>(
+             QStringLiteral("txtNumberInGroup"));
+         ASSERT_NE(box, nullptr);
+         TypedAtACheckpoint::typeInto(*box, "133");
+     },
+     {}},
+};
+
+TEST_P(TypedAtACheckpoint, TheSaveKeepsTheValueAndChangesNothingShown)
+{
+    const auto& [c, then] = GetParam();
+    startOnDairyHerd();
+    ASSERT_NO_FATAL_FAILURE(c.type(*this));
+    const QByteArray stored = memory();
+    QWidget* typing = QApplication::focusWidget();
+    const std::string shownBefore = shown();
+
+    window->SaveSession();
+
+    EXPECT_EQ(shown(), shownBefore) << "the save changed what the program shows";
+    EXPECT_TRUE(memory() == stored) << "the save changed the simulation in memory: "
+                                    << Differences(memory(), stored);
+    EXPECT_EQ(QApplication::focusWidget(), typing) << "the keyboard moved";
+    EXPECT_TRUE(dialogs.asked.empty()) << dialogs.asked.front().message.title;
+    const QByteArray kept = Contents(defaultFile());
+    EXPECT_FALSE(kept == stored) << "the typed value was not kept";
+
+    if (then == Then::Escape) {
+        Grid& grid = *c.grid(*this);
+        Press(Qt::Key_Escape);
+        EXPECT_FALSE(grid.isEditing());
+        ASSERT_TRUE(window->files().Save());
+        EXPECT_TRUE(Contents(herdFile.toStdString()) == stored)
+            << "Save wrote the value given back: " << Differences(Contents(herdFile.toStdString()), stored);
+    } else {
+        ASSERT_TRUE(window->files().Save());
+        EXPECT_TRUE(Contents(herdFile.toStdString()) == kept)
+            << "Save wrote other than the session save kept: " << Differences(Contents(herdFile.toStdString()), kept);
+    }
+}
+
+// Every place then Save; the grids also then Esc.
+std::vector<std::tuple<TypedCase, Then>> TypedCases()
+{
+    std::vector<std::tuple<TypedCase, Then>> cases;
+    for (const TypedCase& c : kTypedCases) {
+        if (c.grid)
+            cases.emplace_back(c, Then::Escape);
+        cases.emplace_back(c, Then::Save);
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, TypedAtACheckpoint, ::testing::ValuesIn(TypedCases()),
+                         [](const ::testing::TestParamInfo<TypedAtACheckpoint::ParamType>& info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    (std::get<1>(info.param) == Then::Escape ? "ThenEscape" : "ThenSave");
+                         });
+
+} // namespace typed_at_a_checkpoint
+
+// --- Ends after a session save ---
+//
+// Whatever a session save wrote before, every end writes what an end
+// writes: the settings, the default simulation, the herd's file with
+// auto-save on (it is, as a first start sets it), the kept copy where the
+// herd's file lacks the changes. The ends are SIGTERM and a logout (the
+// request, then the die's Quit).
+namespace ends_after_a_session_save {
+
+class EndAfterASave : public DairyHerdTest {
+  public:
+    using ShellTest::dialogs;
+    using ShellTest::sim;
+    using ShellTest::store;
+    using ShellTest::window;
+
+    void SetUp() override
+    {
+        startOnDairyHerd();
+        ASSERT_TRUE(sim.AutoSaveOnExit);
+        systemEnd = std::make_unique<SystemEnd>(*window);
+        ended = std::make_unique<QSignalSpy>(window.get(), &MainWindow::mustEndNow);
+    }
+    EditInputsWindow& editInputs()
+    {
+        if (window->editInputsWindow() == nullptr)
+            window->action(QStringLiteral("mnuEditSimulation"))->trigger();
+        auto* edit = qobject_cast<EditInputsWindow*>(window->editInputsWindow());
+        EXPECT_NE(edit, nullptr);
+        EXPECT_TRUE(ShowActive(*edit));
+        return *edit;
+    }
+    // The lactating cows' count typed in the Edit Inputs window, with Enter
+    // or left open.
+    void countTyped(const char* count, bool enter)
+    {
+        Grid& grid = editInputs().groupGrid();
+        grid.setCurrentCell(kLactatingRow, inputs::kNumberInGroup);
+        grid.setFocus();
+        Type(QString::fromLatin1(count));
+        if (enter)
+            Press(Qt::Key_Return);
+    }
+    void checkpoint() { window->SaveSession(); }
+    bool save()
+    {
+        ShowActive(*window);
+        return window->files().Save();
+    }
+    void terminate()
+    {
+        std::raise(SIGTERM);
+        ASSERT_TRUE(ended->wait(5000)) << "the program did not end";
+    }
+    void logout()
+    {
+        checkpoint();
+        QEvent quit(QEvent::Quit);
+        QCoreApplication::sendEvent(QCoreApplication::instance(), &quit);
+        ASSERT_EQ(ended->count(), 1) << "the program did not end";
+    }
+    std::string herd() const { return CommandEndTest::CountIn(herdFile.toStdString()); }
+    bool keeps() const { return store.childGroups().contains(QString::fromLatin1(kEndedSessionSettings)); }
+    // The program started again on the same folders and settings.
+    NextStart& startAgain()
+    {
+        next = std::make_unique<NextStart>(*this);
+        dialogs.askAgain();
+        EXPECT_TRUE(next->window->Load(Quiet()));
+        return *next;
+    }
+
+    std::unique_ptr<SystemEnd> systemEnd;
+    std::unique_ptr<QSignalSpy> ended;
+    std::unique_ptr<NextStart> next;
+};
+
+// 133 typed, a checkpoint, Save; 140 with Enter, Save; 133 with Enter, and
+// SIGTERM: the herd's file gets the 133, as the simulation's bytes equal
+// what the checkpoint wrote.
+TEST_F(EndAfterASave, AnEndWritesTheSimulationTheCheckpointWroteBefore)
+{
+    countTyped("133", false);
+    checkpoint();
+    ASSERT_TRUE(save());
+    countTyped("140", true);
+    ASSERT_TRUE(save());
+    ASSERT_EQ(herd(), "140");
+    countTyped("133", true);
+    ASSERT_NO_FATAL_FAILURE(terminate());
+    EXPECT_EQ(herd(), "133");
+    EXPECT_FALSE(keeps());
+}
+
+// A comment typed; Load answered No to its question; a checkpoint while the
+// Load dialog is open; the dialog cancelled (Esc), and a logout: the
+// comment is the simulation's still, and the logout saves it.
+TEST_F(EndAfterASave, ALogoutAfterACheckpointInAGivenUpLoadKeepsTheSimulation)
+{
+    auto* comments = window->ScreenOf(ScreenKind::Parameters).findChild<QPlainTextEdit*>(QStringLiteral("txtComments"));
+    ASSERT_NE(comments, nullptr);
+    comments->setFocus();
+    Type(QStringLiteral("Checked in spring"));
+    dialogs.answerMessage(Answer::No);
+    dialogs.answerOpen(std::nullopt);
+    dialogs.whileOpen = [this](const ScriptedDialogs::Asked& asked) {
+        if (asked.kind == ScriptedDialogs::Asked::Kind::OpenFile)
+            checkpoint();
+    };
+    window->action(QStringLiteral("mnuLoadSimulation"))->trigger();
+    dialogs.whileOpen = nullptr;
+    ASSERT_NO_FATAL_FAILURE(logout());
+    Simulation saved;
+    ASSERT_TRUE(LoadSimulationFile(saved, herdFile.toStdString()).loaded);
+    EXPECT_NE(saved.SimulationComments.find("Checked in spring"), std::string::npos) << saved.SimulationComments;
+}
+
+// A change, a checkpoint, Save, a checkpoint, auto-save unticked, SIGTERM:
+// the settings the end writes have it unticked.
+TEST_F(EndAfterASave, AnEndAfterACheckpointWritesTheSettings)
+{
+    countTyped("133", true);
+    checkpoint();
+    ASSERT_TRUE(save());
+    checkpoint();
+    ShowActive(*window);
+    window->action(QStringLiteral("mnuAutoSave"))->trigger();
+    ASSERT_FALSE(sim.AutoSaveOnExit);
+    ASSERT_NO_FATAL_FAILURE(terminate());
+    EXPECT_EQ(CommandEndTest::AutoSaveIn(sim.AppDataFolder), "False");
+    EXPECT_FALSE(startAgain().sim.AutoSaveOnExit);
+}
+
+// A checkpoint, Save As into another folder under the same name, SIGTERM:
+// the next start opens the file in the other folder.
+TEST_F(EndAfterASave, AnEndAfterACheckpointNamesTheFileSavedAs)
+{
+    countTyped("133", true);
+    checkpoint();
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("other")));
+    const std::string other = folder.filePath(QStringLiteral("other/Dairy Herd.zsim")).toStdString();
+    dialogs.answerSave(other);
+    ShowActive(*window);
+    window->files().SaveAs();
+    ASSERT_EQ(CommandEndTest::CountIn(other), "133");
+    ASSERT_NO_FATAL_FAILURE(terminate());
+    const NextStart& again = startAgain();
+    EXPECT_EQ(again.sim.SimulationFolder, folder.filePath(QStringLiteral("other")).toStdString() + "/");
+    EXPECT_EQ(again.sim.SimulationFileName, "Dairy Herd.zsim");
+}
+
+// A logout whose auto-save fails (a folder stands where the herd's file
+// was): the changes are kept in a copy, and the next start resumes them.
+TEST_F(EndAfterASave, ALogoutWhoseAutoSaveFailsKeepsTheCopy)
+{
+    countTyped("133", true);
+    ASSERT_TRUE(QFile::remove(herdFile));
+    ASSERT_TRUE(QDir().mkdir(herdFile));
+    ASSERT_NO_FATAL_FAILURE(logout());
+    EXPECT_TRUE(keeps());
+    ASSERT_TRUE(QDir().rmdir(herdFile));
+    const NextStart& again = startAgain();
+    EXPECT_EQ(again.sim.AnimalGroupsCollection.at(kLactating)->NumberInGroup, 133);
+}
+
+} // namespace ends_after_a_session_save
 } // namespace
 } // namespace zorv::testing::system_end_commands

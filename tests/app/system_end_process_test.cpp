@@ -25,6 +25,7 @@
 #include "shell/update_check.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -145,14 +146,15 @@ TEST_F(ProgramEndedBySignalTest, TheNextStartFindsWhatTheProgramHeld)
 // them (its settings file written by its own writer after a first start's
 // standard settings).
 //
-// Started with the feedlot sample on its command line, the program first
-// asks, with no one to answer, whether to save the herd: its start-up waits
-// there (the version check that follows it never comes), and the signal
-// then ends it with status 0 and nothing written. Started again without a
-// file it resumes the 133 cows: its end keeps them again (133 in the default
-// simulation file, the herd's file untouched, the record written anew),
-// where a start without the resume would hold the herd as saved and write
-// its 120 over them.
+// Started without a file, the program resumes the 133 cows: its end keeps
+// them again (133 in the default simulation file and in a copy of its own,
+// the herd's file untouched), where a start without the resume would hold
+// the herd as saved and write its 120 over them. Started then with the
+// feedlot sample on its command line, it opens the feedlot and asks nothing
+// about the herd: the herd's 133 go into the Simulations folder, where the
+// start's message, which waits with no one to answer it (the version check
+// after it never comes), says they are, and the signal ends it with status
+// 0, the herd's file untouched.
 TEST_F(ProgramEndedBySignalTest, TheNextStartResumesWhatTheEndKept)
 {
     const QString herd = root.filePath(QStringLiteral("herd/Dairy Herd.zsim"));
@@ -160,10 +162,11 @@ TEST_F(ProgramEndedBySignalTest, TheNextStartResumesWhatTheEndKept)
     QFile::setPermissions(herd, QFile::ReadOwner | QFile::WriteOwner);
     const QString feedlot = root.filePath(QStringLiteral("herd/Feedlot.zsim"));
     ASSERT_TRUE(QFile::copy(QStringLiteral(ZORV_SOURCE_DIR "/docs/samples/Feedlot.zsim"), feedlot));
+    const std::string documents = root.filePath(QStringLiteral("home/Documents")).toStdString();
     {
         Simulation sim;
         sim.AppDataFolder = dataFolder;
-        sim.DocumentsFolder = root.filePath(QStringLiteral("home/Documents")).toStdString();
+        sim.DocumentsFolder = documents;
         ScriptedDialogs dialogs;
         RecordingMainWindow window;
         ASSERT_TRUE(InitializeProgram(sim, dialogs, window));
@@ -194,27 +197,37 @@ TEST_F(ProgramEndedBySignalTest, TheNextStartResumesWhatTheEndKept)
                    "Dairy Herd.zsim";
         });
     };
-    const QByteArray keptBytes = FileContents(DefaultSimulationFilePath(dataFolder).string());
 
-    // The question of the first start waits; the splash before it takes 20 s.
     QProcess first;
-    first.setProcessEnvironment(environment);
-    first.setProcessChannelMode(QProcess::MergedChannels);
-    first.start(QStringLiteral(ZORV_PROGRAM), {feedlot});
-    ASSERT_TRUE(first.waitForStarted(10000));
-    EXPECT_FALSE(QTest::qWaitFor([&] { return !server.requests().isEmpty(); }, 26000))
-        << "the start-up did not wait for its question";
+    start(first, {});
     terminate(first);
-    EXPECT_EQ(FileContents(DefaultSimulationFilePath(dataFolder).string()), keptBytes);
-    EXPECT_EQ(CountIn(herd.toStdString()), "120");
-    EXPECT_TRUE(recordKept());
-
-    QProcess second;
-    start(second, {});
-    terminate(second);
     EXPECT_EQ(CountIn(DefaultSimulationFilePath(dataFolder).string()), "133") << "not resumed";
     EXPECT_EQ(CountIn(herd.toStdString()), "120");
     EXPECT_TRUE(recordKept());
+
+    // The start's message about the herd's changes waits; the splash before
+    // it takes 20 s.
+    const QString simulations = QString::fromStdString(SimulationsFolder(documents));
+    const auto setAside = [&] {
+        std::vector<std::string> counts;
+        QDirIterator files(simulations, {QStringLiteral("Dairy Herd (ended *.zsim")}, QDir::Files);
+        while (files.hasNext())
+            counts.push_back(CountIn(files.next().toStdString()));
+        return counts;
+    };
+    QProcess second;
+    second.setProcessEnvironment(environment);
+    second.setProcessChannelMode(QProcess::MergedChannels);
+    const qsizetype checksBefore = server.requests().size();
+    second.start(QStringLiteral(ZORV_PROGRAM), {feedlot});
+    ASSERT_TRUE(second.waitForStarted(10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !setAside().empty(); }, kStartMs)) << "nothing set aside";
+    EXPECT_FALSE(QTest::qWaitFor([&] { return server.requests().size() > checksBefore; }, 1000))
+        << "the start-up did not wait at its message";
+    terminate(second);
+    EXPECT_EQ(setAside(), std::vector<std::string>{"133"});
+    EXPECT_FALSE(recordKept());
+    EXPECT_EQ(CountIn(herd.toStdString()), "120");
 }
 
 // A signal in the first moments of a start, sent at one moment after another

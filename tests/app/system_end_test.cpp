@@ -41,7 +41,9 @@
 #include <QSignalSpy>
 #include <QTimer>
 
+#include <algorithm>
 #include <csignal>
+#include <filesystem>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -65,9 +67,6 @@ struct Situation {
     std::function<void(SystemEndTest&)> hold;
     // What the default simulation file holds: "count cost mixes".
     const char* written;
-    // The questions the exit asks there (the Mix Feeds screen's Delete
-    // Mix), which no one sees now: each takes the answer closing it gives.
-    std::size_t unseen = 0;
 };
 
 void PrintTo(const Situation& s, std::ostream* out)
@@ -189,7 +188,7 @@ const Situation kSituations[] = {
      "133 55 Minerals"},
     // On the Mix Feeds screen every amount of the mix typed 0: its shares
     // no longer make a whole mix, and the exit would ask whether to delete
-    // it. Nothing is asked, and the mix is kept.
+    // it. The end asks nothing, not even of no one, and the mix is kept.
     {"AMixThatDoesNotAddUp", true,
      [](SystemEndTest& t) {
          t.countTyped(QStringLiteral("133"), true);
@@ -201,7 +200,7 @@ const Situation kSituations[] = {
          for (int row = 2; row < 2 + feedsOfTheMix; ++row)
              SystemEndTest::typeInto(mixes.quantitiesGrid(), row, kMixDryMatterColumn, QStringLiteral("0"), true);
      },
-     "133 55 Minerals", 1},
+     "133 55 Minerals"},
 };
 
 class SignalTest : public SystemEndTest, public ::testing::WithParamInterface<std::tuple<Situation, int>> {};
@@ -220,7 +219,7 @@ TEST_P(SignalTest, TheExitsWritesAreMadeWithoutAQuestion)
                                        << dialogs.asked.front().message.title;
     EXPECT_TRUE(settingsWritten());
     EXPECT_EQ(held(defaultFile()), s.written);
-    EXPECT_EQ(dialogs.unanswered.size(), s.unseen);
+    EXPECT_TRUE(dialogs.unanswered.empty()) << "a question was passed over";
     if (s.autoSave) {
         EXPECT_EQ(held(herdFile.toStdString()), s.written);
     } else {
@@ -357,21 +356,32 @@ INSTANTIATE_TEST_SUITE_P(Requests, CheckpointTest,
 // A logout: the request, then the Quit the manager's die message brings.
 // The program ends without a question and before any window is closed (the
 // Edit Inputs window, holding an edit, would ask "Exit without saving
-// changes?", and the main window's close the exit's question), and the
-// end writes nothing after the request: the herd's file keeps 120 though
-// auto-save is on, and the next start resumes the 133.
+// changes?", and the main window's close the exit's question). The request
+// keeps the 133 in a copy, the herd's file left alone; the die then writes
+// what any end writes: with auto-save on the herd's file gets the 133, and
+// the copy and its record go.
 TEST_F(SystemEndTest, ALogoutEndsWithoutAQuestionAfterTheRequest)
 {
     start(true);
     const SystemEnd systemEnd(*window);
     countTyped(QStringLiteral("133"), true);
+    bool keptAtTheRequest = false;
+    bool herdAtTheRequest = false;
+    window->watchSteps([&](std::string_view step) {
+        if (step != "default simulation" || keptAtTheRequest)
+            return;
+        keptAtTheRequest = store.childGroups().contains(QString::fromLatin1(kEndedSessionSettings));
+        herdAtTheRequest = FileContents(herdFile.toStdString()) == herdBefore;
+    });
     logout();
     EXPECT_TRUE(dialogs.asked.empty()) << dialogs.asked.front().message.title;
     EXPECT_TRUE(dialogs.unanswered.empty())
         << "a window was closed first: " << dialogs.unanswered.front().message.title;
+    EXPECT_TRUE(keptAtTheRequest) << "the request kept no copy";
+    EXPECT_TRUE(herdAtTheRequest) << "the request wrote the herd's file";
     EXPECT_EQ(held(defaultFile()), "133 55 Minerals");
-    EXPECT_TRUE(FileContents(herdFile.toStdString()) == herdBefore) << "written after the request";
-    EXPECT_TRUE(store.childGroups().contains(QString::fromLatin1(kEndedSessionSettings)));
+    EXPECT_EQ(held(herdFile.toStdString()), "133 55 Minerals");
+    EXPECT_FALSE(store.childGroups().contains(QString::fromLatin1(kEndedSessionSettings)));
 }
 
 // After a checkpoint the user goes on: an end then writes what the
@@ -451,6 +461,26 @@ class EndedSessionFixture : public SystemEndTest {
         return asked;
     }
     bool recordKept() { return store.childGroups().contains(QString::fromLatin1(kEndedSessionSettings)); }
+    std::string askedTitles() const
+    {
+        std::string titles;
+        for (const auto& asked : dialogs.asked)
+            titles += "\"" + asked.message.title + "\" ";
+        return titles;
+    }
+    // The lactating cows' counts of the simulation files in a folder,
+    // sorted.
+    static std::vector<std::string> CountsIn(const std::string& folder)
+    {
+        std::vector<std::string> counts;
+        std::error_code unknown;
+        for (const auto& entry : std::filesystem::directory_iterator(folder, unknown)) {
+            if (entry.path().extension() == ".zsim")
+                counts.push_back(held(entry.path().string()).substr(0, 3));
+        }
+        std::sort(counts.begin(), counts.end());
+        return counts;
+    }
 
     std::unique_ptr<NextStart> next;
 };
@@ -483,15 +513,15 @@ const EndingCase kEndings[] = {
      {"Dairy Herd.zsim", "133", true},
      "120"},
     // Auto-save on: the request keeps the changes as auto-save off does,
-    // and the end after it writes nothing more.
+    // and the die then saves them into the herd's file as any end does.
     {"ALogoutWithAutoSaveOn",
      true,
      [](SystemEndTest& t) {
          t.countTyped(QStringLiteral("133"), true);
          t.logout();
      },
-     {"Dairy Herd.zsim", "133", true},
-     "120"},
+     {"Dairy Herd.zsim", "133", false},
+     "133"},
     // The exit's own question answered Cancel before: the program stayed,
     // and its end now keeps the changes the same way.
     {"ASignalAfterTheExitWasCancelled",
@@ -682,9 +712,11 @@ TEST_F(EndedSessionFixture, AnUnreadableFileOpensWithItsKeptChanges)
     EXPECT_TRUE(loadAsksToSave());
 }
 
-// Without the default simulation file written (a disk full past 4 KB) the
-// record is not written either: the next start opens the file as saved.
-TEST_F(EndedSessionFixture, NoRecordWithoutTheDefaultSimulation)
+// A disk full past 4 KB: no copy can be written, neither in the program's
+// data folder nor in the Simulations folder (nor the default simulation).
+// The record says so, and the next start opens the file as saved and tells
+// that the changes of the herd could not be kept.
+TEST_F(EndedSessionFixture, WhatCouldNotBeKeptIsToldAtTheNextStart)
 {
     start(false);
     const SystemEnd systemEnd(*window);
@@ -694,32 +726,25 @@ TEST_F(EndedSessionFixture, NoRecordWithoutTheDefaultSimulation)
         signal(SIGTERM);
     }
     EXPECT_EQ(held(defaultFile()), "(unreadable)");
-    EXPECT_FALSE(recordKept());
+    dialogs.asked.clear();
     const NextStartHolds holds = startAgain();
     EXPECT_EQ(holds.count, "120");
+    ASSERT_EQ(dialogs.messages().size(), 1u) << "the start told nothing";
+    EXPECT_EQ(dialogs.messages().front().title, kKeptChangesTitle);
+    EXPECT_NE(dialogs.messages().front().text.find(herdFile.toStdString()), std::string::npos)
+        << dialogs.messages().front().text;
+    EXPECT_NE(dialogs.messages().front().text.find("could not be kept"), std::string::npos)
+        << dialogs.messages().front().text;
+    EXPECT_FALSE(recordKept());
     EXPECT_FALSE(loadAsksToSave());
 }
 
-// A file named on the command line at the resumed start is loaded as Load
-// does: the question about the changed herd first. Cancel keeps the resumed
-// herd, No loads the file, Yes saves the herd and then loads the file.
-struct CommandLineCase {
-    const char* name;
-    Answer answer;
-    NextStartHolds next;
-    const char* herd; // the herd's file
-};
-
-void PrintTo(const CommandLineCase& c, std::ostream* out)
+// A start that names a file opens that file, with its own kept changes, and
+// asks nothing about a file the user did not open: the herd's kept changes
+// (133) go into the Simulations folder, where the start says they are, and
+// the herd's file stays as saved.
+TEST_F(EndedSessionFixture, AStartOnAnotherFileSetsTheKeptChangesAside)
 {
-    *out << c.name;
-}
-
-class ResumedStartTest : public EndedSessionFixture, public ::testing::WithParamInterface<CommandLineCase> {};
-
-TEST_P(ResumedStartTest, AFileOnTheCommandLineAsksFirst)
-{
-    const CommandLineCase& c = GetParam();
     const QString feedlot = folder.filePath(QStringLiteral("Feedlot.zsim"));
     ASSERT_TRUE(QFile::copy(QStringLiteral(ZORV_SOURCE_DIR "/docs/samples/Feedlot.zsim"), feedlot));
     start(false);
@@ -727,30 +752,58 @@ TEST_P(ResumedStartTest, AFileOnTheCommandLineAsksFirst)
     CountTypedThenSignal(*this);
 
     dialogs.asked.clear();
-    dialogs.answerMessage(c.answer);
     StartOptions options;
     options.commandLineFile = feedlot.toStdString();
     const NextStartHolds holds = startAgain(options);
-    ASSERT_FALSE(dialogs.asked.empty());
-    EXPECT_EQ(dialogs.asked.front().message.title, kSaveBeforeLoadingTitle);
-    EXPECT_EQ(dialogs.asked.front().message.text, SaveBeforeLoadingText("Dairy Herd.zsim"));
-    EXPECT_EQ(holds.file, c.next.file);
-    EXPECT_EQ(holds.count, c.next.count);
-    EXPECT_EQ(held(herdFile.toStdString()).substr(0, 3), c.herd);
-    EXPECT_EQ(recordKept(), c.next.changed);
-    EXPECT_EQ(loadAsksToSave(), c.next.changed);
+    EXPECT_EQ(holds.file, "Feedlot.zsim");
+    EXPECT_EQ(holds.count, "(none)");
+    ASSERT_EQ(dialogs.asked.size(), 1u) << "asked: " << askedTitles();
+    EXPECT_EQ(dialogs.asked.front().message.title, kKeptChangesTitle);
+    const std::string simulations = SimulationsFolder(sim.DocumentsFolder);
+    EXPECT_NE(dialogs.asked.front().message.text.find(simulations), std::string::npos)
+        << dialogs.asked.front().message.text;
+    EXPECT_EQ(CountsIn(simulations), std::vector<std::string>{"133"});
+    EXPECT_EQ(held(herdFile.toStdString()).substr(0, 3), "120");
+    EXPECT_FALSE(recordKept());
+    EXPECT_FALSE(loadAsksToSave());
 }
 
-const CommandLineCase kCommandLineCases[] = {
-    {"Cancel", Answer::Cancel, {"Dairy Herd.zsim", "133", true}, "120"},
-    {"No", Answer::No, {"Feedlot.zsim", "(none)", false}, "120"},
-    {"Yes", Answer::Yes, {"Feedlot.zsim", "(none)", false}, "133"},
-};
+// Two instances, on F1 (the herd) and F2, auto-save off, with 141 and 142
+// cows, ended together; then a start on F1, as a double-click starts it: F1
+// opens with its own 141, counted as changed, and F2's 142 is set aside into
+// the Simulations folder; nothing is asked about F2.
+TEST_F(EndedSessionFixture, AStartOnAFileOpensItsOwnKeptChanges)
+{
+    const QString second = folder.filePath(QStringLiteral("F2.zsim"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ZORV_SOURCE_DIR "/docs/samples/Dairy Herd.zsim"), second));
+    QFile::setPermissions(second, QFile::ReadOwner | QFile::WriteOwner);
+    start(false);
+    countTyped(QStringLiteral("141"), true);
+    backToTheMainWindow();
+    auto other = std::make_unique<NextStart>(*this);
+    StartOptions onSecond;
+    onSecond.commandLineFile = second.toStdString();
+    ASSERT_TRUE(other->window->Load(Quiet(onSecond)));
+    // Away from the Parameters screen, which shows the count it holds.
+    ASSERT_EQ(other->window->MoveTo("Feeds"), "OK");
+    other->sim.AnimalGroupsCollection.at(kLactating)->NumberInGroup = 142;
+    other->sim.AutoSaveOnExit = false;
+    window->EndWithoutQuestions();
+    other->window->EndWithoutQuestions();
 
-INSTANTIATE_TEST_SUITE_P(Answers, ResumedStartTest, ::testing::ValuesIn(kCommandLineCases),
-                         [](const ::testing::TestParamInfo<CommandLineCase>& info) {
-                             return info.param.name;
-                         });
+    dialogs.asked.clear();
+    StartOptions onFirst;
+    onFirst.commandLineFile = herdFile.toStdString();
+    const NextStartHolds holds = startAgain(onFirst);
+    EXPECT_EQ(holds.file, "Dairy Herd.zsim");
+    EXPECT_EQ(holds.count, "141");
+    ASSERT_EQ(dialogs.asked.size(), 1u) << "asked: " << askedTitles();
+    EXPECT_EQ(dialogs.asked.front().message.title, kKeptChangesTitle);
+    EXPECT_EQ(CountsIn(SimulationsFolder(sim.DocumentsFolder)), std::vector<std::string>{"142"});
+    EXPECT_EQ(held(herdFile.toStdString()).substr(0, 3), "120");
+    EXPECT_EQ(held(second.toStdString()).substr(0, 3), "120");
+    EXPECT_TRUE(loadAsksToSave());
+}
 
 // --- The program's first and last moments ---
 //

@@ -3,6 +3,7 @@
 #include "core/data_file_save.h"
 #include "shell/file_commands.h"
 #include "shell/parameters_screen.h"
+#include "shell/program_tree.h"
 #include "shell/recent_files.h"
 #include "shell/shell_fixture.h"
 #include "shell/simulation_files.h"
@@ -13,7 +14,9 @@
 #include <QPlainTextEdit>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTreeWidgetItem>
 
+#include <map>
 #include <tuple>
 
 namespace zorv::testing {
@@ -64,6 +67,48 @@ TEST_F(FileCommandsTest, SaveAsWithABareNameWritesTheZsimFile)
     window->action(QStringLiteral("mnuSave"))->trigger();
     EXPECT_TRUE(FileContents(written).contains("Winter ration"));
     EXPECT_EQ(recentCaptions(), std::vector<std::string>{written});
+}
+
+// The file Save As has written is the current one before its message says
+// so: the caption, the tree and the recent files name it, and so would the
+// settings an end writes while the message is open. New's first save names
+// its file in the caption and the settings before "Simulation Saved".
+TEST_F(FileCommandsTest, SaveAsAndNewNameTheWrittenFileBeforeTheirMessage)
+{
+    start();
+    if (!sim.ShowTree)
+        window->action(QStringLiteral("mnuTree"))->trigger();
+    struct Seen {
+        std::string file;
+        std::string caption;
+        std::string treeRoot;
+        std::vector<std::string> recent;
+    };
+    std::map<std::string, Seen> seen;
+    dialogs.whileOpen = [&](const ScriptedDialogs::Asked& asked) {
+        if (asked.kind == ScriptedDialogs::Asked::Kind::Message)
+            seen[asked.message.title] = {sim.SimulationFileName, caption().toStdString(),
+                                         window->Tree().topLevelItem(0)->text(0).toStdString(), recentCaptions()};
+    };
+    const std::string variant = path(QStringLiteral("Variant.zsim"));
+    dialogs.answerSave(path(QStringLiteral("Variant")));
+    window->action(QStringLiteral("mnuSaveAs"))->trigger();
+    ASSERT_TRUE(seen.contains(kSimulationSavedTitle));
+    const Seen& saveAs = seen.at(kSimulationSavedTitle);
+    EXPECT_EQ(saveAs.file, "Variant.zsim");
+    EXPECT_EQ(saveAs.caption, "Zorvan - Variant.zsim");
+    EXPECT_EQ(saveAs.treeRoot, "Variant.zsim");
+    EXPECT_EQ(saveAs.recent, std::vector<std::string>{variant});
+
+    dialogs.answerMessage(Answer::Yes);
+    dialogs.answerSave(path(QStringLiteral("Kept")));
+    dialogs.answerSave(path(QStringLiteral("Fresh")));
+    window->action(QStringLiteral("mnuNewSimulation"))->trigger();
+    ASSERT_TRUE(seen.contains(kCurrentSavedTitle));
+    const Seen& kept = seen.at(kCurrentSavedTitle);
+    EXPECT_EQ(kept.file, "Kept.zsim");
+    EXPECT_EQ(kept.caption, "Zorvan - Kept.zsim");
+    dialogs.whileOpen = nullptr;
 }
 
 TEST_F(FileCommandsTest, ASaveAsGivenUpChangesNothing)

@@ -39,7 +39,7 @@ class ReportTextDialogTest : public ShellTest {
 
 TEST_F(ReportTextDialogTest, StandardSettingsAreShownAndTheDisclaimerCannotChange)
 {
-    ReportTextDialog dialog(context);
+    ReportTextDialog dialog(context, *window);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Select Report Headers/Footers"));
     HeaderFooterBoxes& boxes = dialog.boxes();
     EXPECT_EQ(Text(boxes.headerBox(0)), QStringLiteral("Medium Date (01-Jan-99)"));
@@ -63,7 +63,7 @@ TEST_F(ReportTextDialogTest, StandardSettingsAreShownAndTheDisclaimerCannotChang
 TEST_F(ReportTextDialogTest, TheCentreFooterShowsAndStoresTheDisclaimerWhateverItHeld)
 {
     sim.FooterItems[2] = "Page Number";
-    ReportTextDialog dialog(context);
+    ReportTextDialog dialog(context, *window);
     EXPECT_EQ(Text(dialog.boxes().footerBox(1)), QStringLiteral("Disclaimer"));
     dialog.continueButton()->click();
     EXPECT_EQ(sim.FooterItems[2], "Disclaimer");
@@ -129,7 +129,7 @@ TEST_F(ReportTextDialogTest, EveryItemFitsItsBoxUncut)
 {
     // The longest items ("Long Date (Friday, January 1, 1999)") used to be
     // cut off in the box and shortened with an ellipsis in its list.
-    ReportTextDialog dialog(context);
+    ReportTextDialog dialog(context, *window);
     ASSERT_TRUE(ShowActive(dialog));
     HeaderFooterBoxes& boxes = dialog.boxes();
     for (QComboBox* box : {boxes.headerBox(0), boxes.headerBox(1), boxes.headerBox(2), boxes.footerBox(0),
@@ -146,7 +146,7 @@ TEST_F(ReportTextDialogTest, EveryItemFitsItsBoxUncut)
 TEST_F(ReportTextDialogTest, Picture)
 {
     sim.FooterItems[3] = "Page Number";
-    ReportTextDialog dialog(context);
+    ReportTextDialog dialog(context, *window);
     dialog.show();
     SaveScreenshot(dialog, QStringLiteral("report_text_dialog.png"));
     dialog.close();

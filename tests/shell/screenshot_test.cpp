@@ -59,7 +59,7 @@ TEST_F(ScreenshotTest, SmallWindows)
 {
     start();
     sim.DisclaimerText = kDisclaimerText;
-    AboutBox about(context, {});
+    AboutBox about(context, *window, {});
     about.show();
     SaveScreenshot(about, QStringLiteral("about_box.png"));
 

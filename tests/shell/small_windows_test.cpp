@@ -77,10 +77,11 @@ using AboutBoxTest = ShellTest;
 
 TEST_F(AboutBoxTest, ShowsTheTextsAndItsButtonsWork)
 {
+    start();
     sim.DisclaimerText = kDisclaimerText;
     store.setValue(kUpdateServerSetting, QStringLiteral("https://updates.example.org"));
     int updateChecks = 0;
-    AboutBox about(context, [&](QWidget*) { ++updateChecks; });
+    AboutBox about(context, *window, [&](QWidget*) { ++updateChecks; });
     EXPECT_EQ(about.windowTitle(), QStringLiteral("Zorvan"));
     EXPECT_EQ(about.findChild<QLabel*>(QStringLiteral("lblVersion"))->text(), VersionCaption());
     EXPECT_TRUE(about.findChild<QPlainTextEdit*>(QStringLiteral("lblDisclaimer"))

@@ -29,6 +29,8 @@
 #include <QAbstractScrollArea>
 #include <QPointer>
 
+#include <functional>
+#include <memory>
 #include <string>
 
 class QComboBox;
@@ -108,6 +110,9 @@ public:
     void setEditMode(GridEditMode mode) { editMode_ = mode; }
     bool isEditing() const;
     QString editText() const; // the editor's text while an edit is open
+    // The cell an open edit is typed into; -1 while none is open.
+    int editRow() const { return editor_.row; }
+    int editCol() const { return editor_.col; }
     // Ends an open edit as the user's Enter does (validateEdit, afterEdit):
     // for code that is about to read the cells. False when the edit was
     // refused and stays open.
@@ -118,6 +123,15 @@ public:
     // taken) or none is open.
     bool storeEdit();
     void cancelEdit(); // closes an open edit without events; the cell keeps its text
+
+    // What the user's commands of the grid itself run under: a drop-down
+    // list of a cell from the moment it opens until its choice has been
+    // taken, or it closed without one, and a label dropped on the grid.
+    // The guard is held for that long (the window's command, which holds
+    // back what else waits to be told); without one they run as they are.
+    using CommandGuard = std::function<std::shared_ptr<void>()>;
+    void setCommandGuard(CommandGuard guard) { commandGuard_ = std::move(guard); }
+    std::shared_ptr<void> openCommand() const { return commandGuard_ ? commandGuard_() : nullptr; }
 
     // Check boxes: every cell of a Boolean column below the fixed rows shows one.
     bool isBooleanColumn(int col) const;
@@ -283,6 +297,7 @@ private:
     int resizingCol_ = -1;
     int resizeStartX_ = 0;
     int resizeStartWidth_ = 0;
+    CommandGuard commandGuard_;
 };
 
 // Ends the open edit of every grid inside area as the user's Enter does
@@ -293,8 +308,5 @@ private:
 // keeps the text it had), the other grids' entries still count, and the
 // answer is true.
 bool CommitOpenEdits(QWidget& area, RefusedEdit refused = RefusedEdit::Stays);
-// Takes the open edit of every grid inside area as Enter would (storeEdit),
-// each staying open; a refused one is left out.
-void StoreOpenEdits(QWidget& area);
 
 } // namespace zorv

@@ -49,27 +49,40 @@ bool IsPartOf(const QWidget* inner, const QWidget* outer)
 }
 
 // A drop-down editor that knows whether an item was chosen from its open
-// list (which ends the edit) rather than stepped to with the arrow keys.
+// list (which ends the edit) rather than stepped to with the arrow keys. The
+// grid's command is open from the list's opening until its choice has been
+// taken.
 class ListEditor : public QComboBox {
 public:
-    using QComboBox::QComboBox;
+    ListEditor(const Grid& grid, QWidget* parent) : QComboBox(parent), grid_(grid) {}
 
     bool listOpen() const { return listOpen_; }
 
     void showPopup() override
     {
         listOpen_ = true;
+        if (!command_)
+            command_ = grid_.openCommand();
         QComboBox::showPopup();
     }
     void hidePopup() override
     {
         QComboBox::hidePopup();
-        // The list reports its choice right after it closes.
-        QMetaObject::invokeMethod(this, [this] { listOpen_ = false; }, Qt::QueuedConnection);
+        // The list reports its choice right after it closes, and the grid
+        // ends its edit with it after that.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                listOpen_ = false;
+                QMetaObject::invokeMethod(this, [this] { command_.reset(); }, Qt::QueuedConnection);
+            },
+            Qt::QueuedConnection);
     }
 
 private:
+    const Grid& grid_;
     bool listOpen_ = false;
+    std::shared_ptr<void> command_;
 };
 
 } // namespace
@@ -107,7 +120,7 @@ void Grid::startEdit(EditStart how, const QString& typed)
     QWidget* widget = nullptr;
     if (!before.list.isEmpty()) {
         const QStringList items = before.list.split(QLatin1Char('|'));
-        auto* combo = new ListEditor(viewport());
+        auto* combo = new ListEditor(*this, viewport());
         combo->addItems(items);
         int item = how == EditStart::Typing && !typed.isEmpty() ? StartingItem(items, typed, true) : -1;
         if (item < 0)
@@ -237,12 +250,6 @@ bool CommitOpenEdits(QWidget& area, RefusedEdit refused)
         grid->cancelEdit();
     }
     return true;
-}
-
-void StoreOpenEdits(QWidget& area)
-{
-    for (Grid* grid : area.findChildren<Grid*>())
-        grid->storeEdit();
 }
 
 void Grid::cancelEdit()

@@ -324,6 +324,7 @@ void Grid::dropEvent(QDropEvent* event)
     event->accept();
     const QPoint inArea = event->position().toPoint();
     const GridGeometry geo = geometry();
+    const std::shared_ptr<void> command = openCommand();
     emit labelDropped(GridLabelDrop{*label, inArea + viewport()->geometry().topLeft(), geo.rowAt(inArea.y()),
                                     geo.colAt(inArea.x())});
 }

@@ -125,22 +125,36 @@ void NumberBox::report(const Problem& problem)
         QtDialogs(window()).message(request);
 }
 
+NumberBox::Checked NumberBox::checked() const
+{
+    const BoxText typed = SplitBoxText(text());
+    const auto number = ReadShownNumber(typed.number, style_);
+    if (auto problem = problemWith(number))
+        return {acceptedText_, std::move(problem)};
+    const std::string shown =
+        decFormat_.isEmpty() ? typed.number : FormatValue(static_cast<float>(*number), decFormat_.toStdString(), style_);
+    return {withUnits(QString::fromStdString(shown)), std::nullopt};
+}
+
 bool NumberBox::check()
 {
     if (!isModified())
         return true;
-    const BoxText typed = SplitBoxText(text());
-    const auto number = ReadShownNumber(typed.number, style_);
-    if (const auto problem = problemWith(number)) {
-        const QString earlier = acceptedText_;
-        report(*problem);
-        setText(earlier);
-        return false;
-    }
-    const std::string shown =
-        decFormat_.isEmpty() ? typed.number : FormatValue(static_cast<float>(*number), decFormat_.toStdString(), style_);
-    setText(withUnits(QString::fromStdString(shown)));
-    return true;
+    const Checked result = checked();
+    if (result.problem)
+        report(*result.problem);
+    setText(result.text);
+    return !result.problem;
+}
+
+QString NumberBox::checkedText() const
+{
+    return isModified() ? checked().text : text();
+}
+
+std::optional<double> NumberBox::checkedNumber() const
+{
+    return ReadShownNumber(SplitBoxText(checkedText()).number, style_);
 }
 
 void NumberBox::focusInEvent(QFocusEvent* event)

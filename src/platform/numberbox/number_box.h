@@ -70,6 +70,12 @@ public:
     // Checks what the user has typed, as leaving the box does. False after
     // the box has shown its message and put back its earlier text.
     bool check();
+    // The text check() would leave in the box, the box left as it is: what
+    // was typed, in the box's format, when it may stand; the text from
+    // before when it may not; the text itself when nothing was typed.
+    QString checkedText() const;
+    // The number checkedText() shows, read as number() reads.
+    std::optional<double> checkedNumber() const;
 
 signals:
     void gotFocus();
@@ -89,6 +95,13 @@ private:
     QString numberText(double number) const;
     QString withUnits(const QString& number) const;
     void report(const Problem& problem);
+    // What check() decides for the text typed: the accepted text, or the
+    // problem that refuses it.
+    struct Checked {
+        QString text;
+        std::optional<Problem> problem;
+    };
+    Checked checked() const;
 
     QString units_;
     float minValue_ = 0;

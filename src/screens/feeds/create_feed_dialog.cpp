@@ -2,6 +2,7 @@
 
 #include "core/created_feed.h"
 #include "core/feeds_collection_edits.h"
+#include "shell/command_binder.h"
 #include "shell/dialog_buttons.h"
 #include "shell/event_handler.h"
 #include "shell/program_tree.h"
@@ -51,9 +52,10 @@ CreateFeedDialog::CreateFeedDialog(ShellContext& context, ShellServices& shell, 
     const auto [create, cancel] = AddDialogButtons(*this, *layout, tr("Create &Feed"), "cmdCreateFeed");
     resize(TwipsSize(6600, 2900, this));
 
-    connect(create, &QPushButton::clicked, this, [this] {
-        RunHandler(context_.errorTrap, kModule, "cmdCreateFeed_Click", [&] { CreateFeed(); });
-    });
+    const ControlSite controls{this, shell_, [this](const char* procedure, const std::function<void()>& body) {
+                                   RunHandler(context_.errorTrap, kModule, procedure, body);
+                               }};
+    ConnectUnconfirmed(controls, *create, "cmdCreateFeed_Click", [this] { CreateFeed(); });
     connect(cancel, &QPushButton::clicked, this,
             [this] { RunHandler(context_.errorTrap, kModule, "cmdCancel_Click", [&] { reject(); }); });
 }

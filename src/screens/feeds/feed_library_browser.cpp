@@ -3,6 +3,7 @@
 #include "core/twips.h"
 #include "platform/grid/grid.h"
 #include "screens/feeds/feed_library_browser_texts_view.h"
+#include "shell/command_binder.h"
 #include "shell/event_handler.h"
 #include "shell/program_tree.h"
 #include "shell/shell_services.h"
@@ -98,6 +99,11 @@ template <class Body> void FeedLibraryBrowser::handle(const char* procedure, Bod
     RunHandler(context_.errorTrap, kModule, procedure, std::forward<Body>(body));
 }
 
+ControlSite FeedLibraryBrowser::controls()
+{
+    return {this, shell_, [this](const char* procedure, const std::function<void()>& body) { handle(procedure, body); }};
+}
+
 void FeedLibraryBrowser::buildControls()
 {
     auto* layout = new QVBoxLayout(this);
@@ -116,9 +122,9 @@ void FeedLibraryBrowser::buildControls()
         list->setMinimumSize(TwipsToPixels(kListWidth) * place.columnSpan / 2, TwipsToPixels(kListHeight));
         list->viewport()->installEventFilter(this);
         caption->setBuddy(list);
-        connect(list, &QListWidget::itemSelectionChanged, this, [this, i] {
+        ConnectSignal(controls(), *list, &QListWidget::itemSelectionChanged, "lstCategory.Click", [this, i] {
             if (!filling_)
-                handle("lstCategory.Click", [&] { selectionChanged(i); });
+                selectionChanged(i);
         });
         categories->addWidget(caption, 2 * place.row, place.column, 1, place.columnSpan);
         categories->addWidget(list, 2 * place.row + 1, place.column, 1, place.columnSpan);
@@ -159,10 +165,10 @@ void FeedLibraryBrowser::buildControls()
     bottom->addWidget(combo_);
     layout->addLayout(bottom);
 
-    connect(add_, &QPushButton::clicked, this, [this] { handle("cmdAddFeed.Click", [&] { AddFeeds(); }); });
+    ConnectUnconfirmed(controls(), *add_, "cmdAddFeed.Click", [this] { AddFeeds(); });
     connect(cancel_, &QPushButton::clicked, this, &FeedLibraryBrowser::reject);
-    connect(combo_, &QComboBox::activated, this,
-            [this](int position) { handle("cboFeedLibrary.Click", [&] { libraryChosen(position); }); });
+    ConnectSignal(controls(), *combo_, &QComboBox::activated, "cboFeedLibrary.Click",
+                  [this](int position) { libraryChosen(position); });
 }
 
 // The preview: the grid of the selected feeds, or "No Feeds Selected" in its
@@ -185,6 +191,7 @@ QWidget* FeedLibraryBrowser::buildPreviewArea()
     grid_->setFixedRows(1);
     grid_->setFixedCols(1);
     grid_->hide();
+    ConnectGrid(controls(), *grid_);
     noFeeds_ = new QLabel(QString::fromLatin1(kNoFeedsSelectedCaption), area);
     noFeeds_->setObjectName(QStringLiteral("lblNoFeedsSelected"));
     noFeeds_->setFont(WindowFont(true, kNoFeedsFontSize));

@@ -34,6 +34,7 @@ namespace zorv {
 
 class Grid;
 class ShellServices;
+struct ControlSite;
 
 class FeedLibraryBrowser : public QDialog {
     Q_OBJECT
@@ -78,6 +79,8 @@ class FeedLibraryBrowser : public QDialog {
     void buildControls();
     QWidget* buildPreviewArea();
     template <class Body> void handle(const char* procedure, Body&& body);
+    // Where the window's controls are bound to their commands.
+    ControlSite controls();
 
     void selectionChanged(int list);
     void libraryChosen(int position);

@@ -11,7 +11,7 @@
 #include "shell/event_handler.h"
 #include "shell/frames_side_by_side.h"
 #include "shell/shell_services.h"
-#include "shell/typed_work_controls.h"
+#include "shell/command_binder.h"
 #include "shell/widget_twips.h"
 
 #include <QAbstractButton>
@@ -141,6 +141,7 @@ void FeedsScreen::connectHandlers()
                        [this] { RemoveFeedFromLibrary(); });
     ConnectCommand(controls, *moveUp_, "cmdMoveUp_Click", CommandKind::Move, [this] { MoveFeed(true); });
     ConnectCommand(controls, *moveDown_, "cmdMoveDown_Click", CommandKind::Move, [this] { MoveFeed(false); });
+    ConnectGrid(controls, *grid_);
     const HandlerSite site{this, context_.errorTrap, kModule};
     ConnectGridEdits(site, *grid_, "grdFeedData",
                      {
@@ -416,7 +417,7 @@ void FeedsScreen::SetDefaultBioavailabilities()
         SetUpFeeds();
 }
 
-MixFeedsScreen* FeedsScreen::mixFeedsScreen()
+MixFeedsScreen* FeedsScreen::mixFeedsScreen() const
 {
     return qobject_cast<MixFeedsScreen*>(&shell_.MixFeedsScreen());
 }
@@ -436,6 +437,18 @@ void FeedsScreen::storeBeforeExit()
         mixes->StoreBeforeExit();
     else
         RetrieveFeedData();
+}
+
+void FeedsScreen::writeTypedWork(Simulation& sim) const
+{
+    if (const MixFeedsScreen* mixes = mixFeedsScreen(); context_.sim.OnMixFeedsScreen && mixes != nullptr) {
+        mixes->writeTypedWork(sim);
+        return;
+    }
+    std::optional<FeedsView::OpenEntry> open;
+    if (grid_->isEditing() && grid_->editCol() == 1)
+        open = FeedsView::OpenEntry{grid_->editRow(), grid_->editText().toStdString()};
+    view_.writeEdits(sim, valueText(), open);
 }
 
 Screen* MakeFeedsScreen(ShellContext& context, ShellServices& shell, QWidget* parent)

@@ -50,6 +50,7 @@ class FeedsScreen : public Screen {
     // Leaving the program: with the Mix Feeds screen up, its mix is stored
     // (or, not being valid, offered for deletion); otherwise the grid.
     void storeBeforeExit() override;
+    void writeTypedWork(Simulation& sim) const override;
     // The units changed (the dispatcher stored the grid first): the grid
     // shows the feed again in the new units.
     void refill(ViewSwitch which) override;
@@ -89,7 +90,7 @@ class FeedsScreen : public Screen {
     void connectHandlers();
     // The Mix Feeds screen the program made (none while a stand-in takes its
     // place).
-    MixFeedsScreen* mixFeedsScreen();
+    MixFeedsScreen* mixFeedsScreen() const;
     template <class Body> void handle(const char* procedure, Body&& body);
 
     void fillList();

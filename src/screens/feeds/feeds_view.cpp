@@ -6,10 +6,13 @@
 #include "core/feeds_collection_file.h"
 #include "core/mix_edits.h"
 #include "core/paths.h"
+#include "core/text_case.h"
 #include "screens/feeds/fed_feeds_view.h"
 #include "screens/feeds/feed_component_edits_view.h"
 #include "screens/feeds/feed_components_view.h"
 #include "screens/feeds/feeds_texts_view.h"
+
+#include <map>
 
 namespace zorv {
 
@@ -61,6 +64,43 @@ void FeedsView::RetrieveFeedData(const ComponentCellText& cellText)
             StoreFeedComponent(*shown_, row, cellText(row), shownMetric_, style);
     }
     edited_.clear();
+}
+
+void FeedsView::writeEdits(Simulation& sim, const ComponentCellText& cellText,
+                           const std::optional<OpenEntry>& open) const
+{
+    if (!shown_)
+        return;
+    const FeedPtr* stored = sim_.FeedsCollection.find(shown_->FeedName);
+    const FeedPtr* copied = sim.FeedsCollection.find(shown_->FeedName);
+    if (!stored || *stored != shown_ || !copied)
+        return;
+    const FeedPtr feed = *copied;
+    const NumberStyle style = sim.numberStyle();
+    std::map<int, std::string> texts;
+    for (int row : edited_)
+        texts[row] = cellText(row);
+    if (open && open->row == kFeedNameRow) {
+        const NameCheck name =
+            CheckFeedName(sim.FeedsCollection, *feed, cellText(kFeedNameRow), open->typed, sim.Regional);
+        if (name.outcome == NameCheck::Outcome::Renamed) {
+            const std::string oldName = feed->FeedName;
+            if (EqualsNoCase(sim.CurrentFeedName, oldName))
+                sim.CurrentFeedName = name.newName;
+            zorv::RenameFeed(sim, oldName, name.newName);
+        }
+    } else if (open) {
+        const ComponentEdit edit = CheckComponentEdit(open->row, shownMetric_, open->typed, style);
+        if (edit.accepted) {
+            const std::string text = ComponentTextAfterEdit(open->row, open->typed, style);
+            if (text != cellText(open->row))
+                texts[open->row] = text;
+            if (edit.complementRow >= 0 && cellText(edit.complementRow) != edit.complementText)
+                texts[edit.complementRow] = edit.complementText;
+        }
+    }
+    for (const auto& [row, text] : texts)
+        StoreFeedComponent(*feed, row, text, shownMetric_, style);
 }
 
 // --- Editing the grid ------------------------------------------------------

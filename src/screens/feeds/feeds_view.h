@@ -76,6 +76,17 @@ class FeedsView {
     // shown in (none when it left the collection); no row is edited after.
     void RetrieveFeedData(const ComponentCellText& cellText);
 
+    // What RetrieveFeedData would store, with an entry still open in the
+    // grid (typed into row) taken as its check and Enter take it (a refused
+    // one left out, a name that may stand renaming the feed), written into
+    // sim's feed of that name; the view and the simulation it shows are left
+    // as they are (Screen::writeTypedWork).
+    struct OpenEntry {
+        int row;
+        std::string typed;
+    };
+    void writeEdits(Simulation& sim, const ComponentCellText& cellText, const std::optional<OpenEntry>& open) const;
+
     // --- The edit protocol of the value column ---
     ComponentEditStart beforeEdit(int row, int col, const std::string& cellText);
     // typed: the editor's text; the cells still hold their texts. A refusal

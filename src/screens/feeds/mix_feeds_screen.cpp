@@ -8,7 +8,7 @@
 #include "screens/feeds/screen_controls.h"
 #include "shell/event_handler.h"
 #include "shell/shell_services.h"
-#include "shell/typed_work_controls.h"
+#include "shell/command_binder.h"
 #include "shell/widget_twips.h"
 
 #include <QAbstractButton>
@@ -197,6 +197,8 @@ void MixFeedsScreen::connectHandlers()
     command(moveUp_, "cmdMoveUp_Click", [this] { moveFeed(true); });
     command(moveDown_, "cmdMoveDown_Click", [this] { moveFeed(false); });
     command(return_, "cmdReturn_Click", [this] { view_.ReturnToFeeds(); });
+    ConnectGrid(controls, *quantities_);
+    ConnectGrid(controls, *averages_);
     const HandlerSite site{this, context_.errorTrap, kModule};
     ConnectGridEdits(site, *quantities_, "grdMixQtys",
                      {
@@ -534,9 +536,16 @@ void MixFeedsScreen::paintCurrentCell(bool lit)
 void MixFeedsScreen::StoreBeforeExit()
 {
     // An amount still being typed counts as entered, as Enter would; the
-    // entry stays open (a session save goes on with the program).
+    // entry stays open (the exit may yet be cancelled).
     quantities_->storeEdit();
     view_.StoreBeforeExit();
+}
+
+void MixFeedsScreen::writeTypedWork(Simulation& sim) const
+{
+    if (quantities_->isEditing())
+        view_.writeTypedAmount(sim, quantities_->editRow(), quantities_->editCol(),
+                               quantities_->editText().toStdString());
 }
 
 void MixFeedsScreen::PrintMixQtys()

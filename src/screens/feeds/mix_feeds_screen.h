@@ -46,6 +46,10 @@ class MixFeedsScreen : public QWidget, private MixFeedsHost {
     // counts as entered, then a valid mix is stored and another is offered
     // for deletion.
     void StoreBeforeExit();
+    // What StoreBeforeExit stores, into sim, the screen left as it is: an
+    // amount still being typed taken as its check and Enter take it, the
+    // mix kept whether or not it adds up (Screen::writeTypedWork).
+    void writeTypedWork(Simulation& sim) const;
     // The Print Mix Qty's button: the quantities grid on paper, under the
     // simulation's and the mix's names.
     void PrintMixQtys();

@@ -138,6 +138,19 @@ void MixFeedsView::AmountEntered(int row, int col, std::string text)
     host_.showAverages();
 }
 
+void MixFeedsView::writeTypedAmount(Simulation& sim, int row, int col, const std::string& typed) const
+{
+    if (!sheet_.shown() || !sheet_.mayEdit(row, col) || sheet_.validateEdit(typed))
+        return;
+    MixPtr* mix = sim.MixesCollection.find(sheetMix_);
+    if (mix == nullptr)
+        return;
+    MixQuantitiesSheet sheet = sheet_;
+    sheet.setText(row, col, typed);
+    sheet.afterEdit(row, col);
+    StoreMixQuantities(sim, **mix, sheet.quantities());
+}
+
 void MixFeedsView::RetrieveMixQtys(const std::string& mixName)
 {
     if (!sheet_.shown() || !EqualsNoCase(mixName, sheetMix_))

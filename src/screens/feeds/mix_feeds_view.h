@@ -91,6 +91,10 @@ class MixFeedsView {
     // The cell holds the accepted text: the sheet works the rest out, the
     // grid shows it and the mix stores it.
     void AmountEntered(int row, int col, std::string text);
+    // What AmountEntered stores of an amount typed into the cell, into sim's
+    // mix of that name, the sheet and the simulation shown left as they
+    // are; nothing for an amount the check refuses.
+    void writeTypedAmount(Simulation& sim, int row, int col, const std::string& typed) const;
 
     // --- The commands of the screen's buttons ---
     void CreateMix();

@@ -2,6 +2,7 @@
 
 #include "core/animal_group_lists.h"
 #include "platform/numberbox/number_box.h"
+#include "shell/command_binder.h"
 #include "shell/event_handler.h"
 
 #include <QComboBox>
@@ -19,9 +20,9 @@ constexpr int kTallCaptionLines = 2;
 
 } // namespace
 
-DescriptionTab::DescriptionTab(ShellContext& context, NumberBoxes& boxes,
+DescriptionTab::DescriptionTab(ShellContext& context, ShellServices& shell, NumberBoxes& boxes,
                                std::function<void(AnimalGroupClass&)> fillInputs, QWidget* parent)
-    : BoxesPage(GroupTab::Description, context, boxes, parent), fillInputs_(std::move(fillInputs))
+    : BoxesPage(GroupTab::Description, context, shell, boxes, parent), fillInputs_(std::move(fillInputs))
 {
     setObjectName(QStringLiteral("pageDescription"));
     const auto [left, right] = addColumns();
@@ -54,15 +55,11 @@ DescriptionTab::DescriptionTab(ShellContext& context, NumberBoxes& boxes,
     addBox(calving, "lblExpectedCBW", tr("Exp. Calf Birth Weight"), "txtExpectedCBW");
     addBox(calving, "lblAgeAtFirstCalving", tr("Age At First Calving"), "txtAgeAtFirstCalving");
 
-    connect(animalType_, &QComboBox::activated, this, [this](int index) {
-        RunHandler(context_.errorTrap, kModule, "cboAnimalType_Click", [&] { animalTypeChosen(index); });
-    });
-    connect(fullWeight_, &QRadioButton::clicked, this, [this] {
-        RunHandler(context_.errorTrap, kModule, "optFBW_Click", [&] { weightBasisChosen(WeightBasis::Full); });
-    });
-    connect(shrunkWeight_, &QRadioButton::clicked, this, [this] {
-        RunHandler(context_.errorTrap, kModule, "optSBW_Click", [&] { weightBasisChosen(WeightBasis::Shrunk); });
-    });
+    const ControlSite site = controls(kModule);
+    ConnectSignal(site, *animalType_, &QComboBox::activated, "cboAnimalType_Click",
+                  [this](int index) { animalTypeChosen(index); });
+    ConnectUnconfirmed(site, *fullWeight_, "optFBW_Click", [this] { weightBasisChosen(WeightBasis::Full); });
+    ConnectUnconfirmed(site, *shrunkWeight_, "optSBW_Click", [this] { weightBasisChosen(WeightBasis::Shrunk); });
 }
 
 void DescriptionTab::fill(AnimalGroupClass& group)
@@ -101,23 +98,28 @@ void DescriptionTab::store(AnimalGroupClass& group)
 {
     Trapped(kModule, "RetrieveDescription", [&] {
         CheckFocusedBox(pageBoxes());
-        DescriptionEntries entries;
-        entries.sex = ChosenEntry(*sex_);
-        entries.breedType = ChosenEntry(*breedType_);
-        entries.age = shown_.entry(box("txtAge"));
-        entries.bodyWeight = shown_.entry(box("txtBodyWeight"));
-        entries.matureWeight = shown_.entry(box("txtMW"));
-        entries.daysPregnant = shown_.entry(box("txtDaysPregnant"));
-        entries.daysSinceCalving = shown_.entry(box("txtDaysSinceCalving"));
-        entries.lactationNumber = shown_.entry(box("txtLactationNumber"));
-        entries.calvingInterval = shown_.entry(box("txtCalvingInterval"));
-        entries.expectedCBW = shown_.entry(box("txtExpectedCBW"));
-        entries.ageAtFirstCalving = shown_.entry(box("txtAgeAtFirstCalving"));
-        StoreDescription(group, entries, context_.sim.Metric, basis_);
+        writeTypedWork(context_.sim, group);
         shown_.stored(pageBoxes());
         shownSbw_ = group.SBW;
         shownMw_ = group.MW;
     });
+}
+
+void DescriptionTab::writeTypedWork(Simulation& sim, AnimalGroupClass& group) const
+{
+    DescriptionEntries entries;
+    entries.sex = ChosenEntry(*sex_);
+    entries.breedType = ChosenEntry(*breedType_);
+    entries.age = shown_.entry(box("txtAge"));
+    entries.bodyWeight = shown_.entry(box("txtBodyWeight"));
+    entries.matureWeight = shown_.entry(box("txtMW"));
+    entries.daysPregnant = shown_.entry(box("txtDaysPregnant"));
+    entries.daysSinceCalving = shown_.entry(box("txtDaysSinceCalving"));
+    entries.lactationNumber = shown_.entry(box("txtLactationNumber"));
+    entries.calvingInterval = shown_.entry(box("txtCalvingInterval"));
+    entries.expectedCBW = shown_.entry(box("txtExpectedCBW"));
+    entries.ageAtFirstCalving = shown_.entry(box("txtAgeAtFirstCalving"));
+    StoreDescription(group, entries, sim.Metric, basis_);
 }
 
 // Another animal type replaces the group's inputs with that type's

@@ -17,12 +17,14 @@ class DescriptionTab : public BoxesPage {
 
   public:
     // fillInputs fills all four tabs from a group (after a change of type).
-    DescriptionTab(ShellContext& context, NumberBoxes& boxes, std::function<void(AnimalGroupClass&)> fillInputs,
+    DescriptionTab(ShellContext& context, ShellServices& shell, NumberBoxes& boxes,
+                   std::function<void(AnimalGroupClass&)> fillInputs,
                    QWidget* parent);
 
     // FillDescriptionInput and RetrieveDescription.
     void fill(AnimalGroupClass& group) override;
     void store(AnimalGroupClass& group) override;
+    void writeTypedWork(Simulation& sim, AnimalGroupClass& group) const override;
 
     WeightBasis weightBasis() const { return basis_; }
 

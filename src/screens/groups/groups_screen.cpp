@@ -11,7 +11,7 @@
 #include "shell/model_call.h"
 #include "shell/report_output.h"
 #include "shell/shell_services.h"
-#include "shell/typed_work_controls.h"
+#include "shell/command_binder.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -77,9 +77,10 @@ GroupsScreen::GroupsScreen(ShellContext& context, ShellServices& shell, QWidget*
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(QStringLiteral("InputsTabs"));
     const Simulation& sim = context_.sim;
-    pages_[0] = new DescriptionTab(context_, boxes_, [this](AnimalGroupClass& group) { FillInputs(group); }, tabs_);
-    pages_[1] = new ProductionTab(context_, boxes_, tabs_);
-    pages_[2] = new ManagementTab(context_, boxes_, tabs_);
+    pages_[0] = new DescriptionTab(
+        context_, shell_, boxes_, [this](AnimalGroupClass& group) { FillInputs(group); }, tabs_);
+    pages_[1] = new ProductionTab(context_, shell_, boxes_, tabs_);
+    pages_[2] = new ManagementTab(context_, shell_, boxes_, tabs_);
     pages_[3] = ration_ = new RationTab(context_, shell_, boxes_, [this] { return startUp_; }, tabs_);
     for (int tab = 0; tab < kGroupTabCount; ++tab)
         tabs_->addTab(pages_[static_cast<std::size_t>(tab)], QString::fromLatin1(kGroupTabCaptions[tab]));
@@ -179,6 +180,18 @@ void GroupsScreen::storeBeforeExit()
 {
     if (!context_.sim.ClosingProgram)
         storeInputs();
+}
+
+// What storeBeforeExit stores: the tab whose values the controls hold, into
+// sim's current group, while the screen is shown.
+void GroupsScreen::writeTypedWork(Simulation& sim) const
+{
+    if (sim.ClosingProgram || !isVisible())
+        return;
+    const int tab = sim.GroupInputTab;
+    AnimalGroupPtr* group = sim.AnimalGroupsCollection.find(sim.CurrentGroupName);
+    if (group != nullptr && IsGroupTab(tab))
+        pages_[static_cast<std::size_t>(tab)]->writeTypedWork(sim, **group);
 }
 
 void GroupsScreen::refresh()

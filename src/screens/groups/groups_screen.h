@@ -41,6 +41,7 @@ class GroupsScreen : public Screen {
     void leave() override;
     void storeInputs() override;
     void storeBeforeExit() override;
+    void writeTypedWork(Simulation& sim) const override;
     // Sets the screen up again from the simulation.
     void refresh() override;
     // Shows the current group again under the switch now in force.

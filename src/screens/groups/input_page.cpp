@@ -2,6 +2,8 @@
 
 #include "platform/numberbox/number_box.h"
 #include "screens/groups/number_boxes.h"
+#include "shell/command_binder.h"
+#include "shell/event_handler.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -16,9 +18,17 @@
 
 namespace zorv {
 
-BoxesPage::BoxesPage(GroupTab tab, ShellContext& context, NumberBoxes& boxes, QWidget* parent)
-    : GroupInputPage(tab, parent), context_(context), boxes_(boxes)
+BoxesPage::BoxesPage(GroupTab tab, ShellContext& context, ShellServices& shell, NumberBoxes& boxes,
+                     QWidget* parent)
+    : GroupInputPage(tab, parent), context_(context), shell_(shell), boxes_(boxes)
 {
+}
+
+ControlSite BoxesPage::controls(const char* module)
+{
+    return {this, shell_, [this, module](const char* procedure, const std::function<void()>& body) {
+                RunHandler(context_.errorTrap, module, procedure, body);
+            }};
 }
 
 void BoxesPage::entered()

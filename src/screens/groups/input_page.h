@@ -30,6 +30,8 @@ namespace zorv {
 
 class NumberBox;
 class NumberBoxes;
+class ShellServices;
+struct ControlSite;
 
 class GroupInputPage : public QWidget {
     Q_OBJECT
@@ -42,6 +44,10 @@ class GroupInputPage : public QWidget {
     virtual void fill(AnimalGroupClass& group) = 0;
     // Writes the page's values into the group, in the stored units.
     virtual void store(AnimalGroupClass& group) = 0;
+    // Writes what store() would into group, a group of sim, a value still
+    // being typed taken as its check or Enter takes it, changing nothing of
+    // the page (Screen::writeTypedWork).
+    virtual void writeTypedWork(Simulation& sim, AnimalGroupClass& group) const = 0;
     // The page has been entered from another tab: it places the focus.
     virtual void entered() {}
 
@@ -55,7 +61,7 @@ class BoxesPage : public GroupInputPage {
     Q_OBJECT
 
   public:
-    BoxesPage(GroupTab tab, ShellContext& context, NumberBoxes& boxes, QWidget* parent);
+    BoxesPage(GroupTab tab, ShellContext& context, ShellServices& shell, NumberBoxes& boxes, QWidget* parent);
 
     void entered() override;
 
@@ -81,6 +87,10 @@ class BoxesPage : public GroupInputPage {
     // Shows or hides a row: the field and its caption.
     static void setRowShown(QWidget* field, bool shown);
 
+    // Where the page's lists and options are bound to their commands, their
+    // errors told under the page's module name.
+    ControlSite controls(const char* module);
+
     // The screen's current group; null when the simulation has none.
     AnimalGroupClass* currentGroup() const;
     InputDisplay display() const;
@@ -91,6 +101,7 @@ class BoxesPage : public GroupInputPage {
     void showBox(NumberBox& box, const BoxView& view);
 
     ShellContext& context_;
+    ShellServices& shell_;
     NumberBoxes& boxes_;
     ShownInputs shown_;
     Columns columns_{nullptr, nullptr};

@@ -1,6 +1,7 @@
 #include "screens/groups/management_tab.h"
 
 #include "platform/numberbox/number_box.h"
+#include "shell/command_binder.h"
 #include "shell/event_handler.h"
 
 #include <QCheckBox>
@@ -14,8 +15,8 @@ constexpr const char* kModule = "frmGroups";
 
 } // namespace
 
-ManagementTab::ManagementTab(ShellContext& context, NumberBoxes& boxes, QWidget* parent)
-    : BoxesPage(GroupTab::Management, context, boxes, parent)
+ManagementTab::ManagementTab(ShellContext& context, ShellServices& shell, NumberBoxes& boxes, QWidget* parent)
+    : BoxesPage(GroupTab::Management, context, shell, boxes, parent)
 {
     setObjectName(QStringLiteral("pageManagement"));
     const auto [left, right] = addColumns();
@@ -50,9 +51,8 @@ ManagementTab::ManagementTab(ShellContext& context, NumberBoxes& boxes, QWidget*
     addBox(activity, "lblFlatDistance", tr("Flat Distance Walked"), "txtFlatDistance");
     addBox(activity, "lblSlopedDistance", tr("Sloped Distance Walked"), "txtSlopedDistance");
 
-    connect(activity_, &QComboBox::activated, this, [this](int index) {
-        RunHandler(context_.errorTrap, kModule, "cboActivity_Click", [&] { activityChosen(index); });
-    });
+    ConnectSignal(controls(kModule), *activity_, &QComboBox::activated, "cboActivity_Click",
+                  [this](int index) { activityChosen(index); });
 }
 
 void ManagementTab::fill(AnimalGroupClass& group)
@@ -86,30 +86,35 @@ void ManagementTab::store(AnimalGroupClass& group)
 {
     Trapped(kModule, "RetrieveManagement", [&] {
         CheckFocusedBox(pageBoxes());
-        ManagementEntries entries;
-        entries.additive = ChosenEntry(*additive_);
-        entries.addedFat = addedFat_->isChecked();
-        entries.windSpeed = shown_.entry(box("txtWindSpeed"));
-        entries.prevTemp = shown_.entry(box("txtPrevTemp"));
-        entries.temp = shown_.entry(box("txtTemp"));
-        entries.minNightTemp = shown_.entry(box("txtMinNightTemp"));
-        entries.prevRH = shown_.entry(box("txtPrevRH"));
-        entries.rh = shown_.entry(box("txtRH"));
-        entries.hoursOfSunlight = shown_.entry(box("txtHoursOfSunlight"));
-        entries.stormExposure = stormExposure_->isChecked();
-        entries.hairDepth = shown_.entry(box("txtHairDepth"));
-        entries.hide = ChosenEntry(*hide_);
-        entries.hairCoat = ChosenEntry(*hairCoat_);
-        entries.mudDepth = shown_.entry(box("txtMudDepth"));
-        entries.cattlePanting = ChosenEntry(*cattlePanting_);
-        entries.activity = ChosenEntry(*activity_);
-        entries.timeStanding = shown_.entry(box("txtTimeStanding"));
-        entries.bodyPositionChanges = shown_.entry(box("txtBodyPositionChanges"));
-        entries.flatDistance = shown_.entry(box("txtFlatDistance"));
-        entries.slopedDistance = shown_.entry(box("txtSlopedDistance"));
-        StoreManagement(group, entries, context_.sim.Metric);
+        writeTypedWork(context_.sim, group);
         shown_.stored(pageBoxes());
     });
+}
+
+void ManagementTab::writeTypedWork(Simulation& sim, AnimalGroupClass& group) const
+{
+    ManagementEntries entries;
+    entries.additive = ChosenEntry(*additive_);
+    entries.addedFat = addedFat_->isChecked();
+    entries.windSpeed = shown_.entry(box("txtWindSpeed"));
+    entries.prevTemp = shown_.entry(box("txtPrevTemp"));
+    entries.temp = shown_.entry(box("txtTemp"));
+    entries.minNightTemp = shown_.entry(box("txtMinNightTemp"));
+    entries.prevRH = shown_.entry(box("txtPrevRH"));
+    entries.rh = shown_.entry(box("txtRH"));
+    entries.hoursOfSunlight = shown_.entry(box("txtHoursOfSunlight"));
+    entries.stormExposure = stormExposure_->isChecked();
+    entries.hairDepth = shown_.entry(box("txtHairDepth"));
+    entries.hide = ChosenEntry(*hide_);
+    entries.hairCoat = ChosenEntry(*hairCoat_);
+    entries.mudDepth = shown_.entry(box("txtMudDepth"));
+    entries.cattlePanting = ChosenEntry(*cattlePanting_);
+    entries.activity = ChosenEntry(*activity_);
+    entries.timeStanding = shown_.entry(box("txtTimeStanding"));
+    entries.bodyPositionChanges = shown_.entry(box("txtBodyPositionChanges"));
+    entries.flatDistance = shown_.entry(box("txtFlatDistance"));
+    entries.slopedDistance = shown_.entry(box("txtSlopedDistance"));
+    StoreManagement(group, entries, sim.Metric);
 }
 
 // An activity picked by the user brings its typical values into the four

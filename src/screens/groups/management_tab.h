@@ -13,11 +13,12 @@ class ManagementTab : public BoxesPage {
     Q_OBJECT
 
   public:
-    ManagementTab(ShellContext& context, NumberBoxes& boxes, QWidget* parent);
+    ManagementTab(ShellContext& context, ShellServices& shell, NumberBoxes& boxes, QWidget* parent);
 
     // FillManagementInput and RetrieveManagement.
     void fill(AnimalGroupClass& group) override;
     void store(AnimalGroupClass& group) override;
+    void writeTypedWork(Simulation& sim, AnimalGroupClass& group) const override;
 
   private:
     void activityChosen(int index);

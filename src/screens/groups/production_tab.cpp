@@ -3,6 +3,7 @@
 #include "core/animal_group_lists.h"
 #include "platform/numberbox/number_box.h"
 #include "screens/groups/number_boxes.h"
+#include "shell/command_binder.h"
 #include "shell/event_handler.h"
 
 #include <QComboBox>
@@ -21,8 +22,8 @@ constexpr const char* kModule = "frmGroups";
 
 } // namespace
 
-ProductionTab::ProductionTab(ShellContext& context, NumberBoxes& boxes, QWidget* parent)
-    : BoxesPage(GroupTab::Production, context, boxes, parent)
+ProductionTab::ProductionTab(ShellContext& context, ShellServices& shell, NumberBoxes& boxes, QWidget* parent)
+    : BoxesPage(GroupTab::Production, context, shell, boxes, parent)
 {
     setObjectName(QStringLiteral("pageProduction"));
     const auto [left, right] = addColumns();
@@ -96,26 +97,16 @@ ProductionTab::ProductionTab(ShellContext& context, NumberBoxes& boxes, QWidget*
             breedLists_[i]->addItem(QString::fromLatin1(breed));
     }
 
-    connect(breedingSystem_, &QComboBox::activated, this, [this] {
-        RunHandler(context_.errorTrap, kModule, "cboBreedingSystem_Click", [&] { breedingSystemChosen(); });
-    });
-    connect(dairyScale_, &QRadioButton::clicked, this, [this] {
-        RunHandler(context_.errorTrap, kModule, "optCS5_Click", [&] { scaleChosen(ScoreScale::Dairy); });
-    });
-    connect(beefScale_, &QRadioButton::clicked, this, [this] {
-        RunHandler(context_.errorTrap, kModule, "optCS9_Click", [&] { scaleChosen(ScoreScale::Beef); });
-    });
-    connect(crudeProtein_, &QRadioButton::clicked, this, [this] {
-        RunHandler(context_.errorTrap, kModule, "optMilkCrudeProtein_Click",
-                   [&] { proteinBasisChosen(ProteinBasis::Crude); });
-    });
-    connect(trueProtein_, &QRadioButton::clicked, this, [this] {
-        RunHandler(context_.errorTrap, kModule, "optMilkTrueProtein_Click",
-                   [&] { proteinBasisChosen(ProteinBasis::True); });
-    });
-    connect(estimate_, &QPushButton::clicked, this, [this] {
-        RunHandler(context_.errorTrap, kModule, "cmdEstMilkProd_Click", [&] { estimateMilk(); });
-    });
+    const ControlSite site = controls(kModule);
+    ConnectSignal(site, *breedingSystem_, &QComboBox::activated, "cboBreedingSystem_Click",
+                  [this] { breedingSystemChosen(); });
+    ConnectUnconfirmed(site, *dairyScale_, "optCS5_Click", [this] { scaleChosen(ScoreScale::Dairy); });
+    ConnectUnconfirmed(site, *beefScale_, "optCS9_Click", [this] { scaleChosen(ScoreScale::Beef); });
+    ConnectUnconfirmed(site, *crudeProtein_, "optMilkCrudeProtein_Click",
+                       [this] { proteinBasisChosen(ProteinBasis::Crude); });
+    ConnectUnconfirmed(site, *trueProtein_, "optMilkTrueProtein_Click",
+                       [this] { proteinBasisChosen(ProteinBasis::True); });
+    ConnectUnconfirmed(site, *estimate_, "cmdEstMilkProd_Click", [this] { estimateMilk(); });
 }
 
 void ProductionTab::fill(AnimalGroupClass& group)
@@ -176,30 +167,36 @@ void ProductionTab::store(AnimalGroupClass& group)
 {
     Trapped(kModule, "RetrieveProduction", [&] {
         CheckFocusedBox(pageBoxes());
-        ProductionEntries entries;
-        entries.milkProduction = shown_.entry(box("txtMilkProduction"));
-        entries.relativeMilkProduction = shown_.entry(box("txtRelativeMilkProduction"));
-        entries.milkFat = shown_.entry(box("txtMilkFat"));
-        entries.milkProtein = shown_.entry(box("txtMilkProtein"));
-        entries.milkPrice = shown_.entry(box("txtMilkPrice"));
-        entries.rollingHerdAverage = shown_.entry(box("txtRollingHerdAverage"));
-        entries.score = shown_.entry(box("txtCS"));
-        entries.breedingSystem = ChosenEntry(*breedingSystem_);
-        for (std::size_t i = 0; i < breedLists_.size(); ++i) {
-            if (!breedLists_[i]->isHidden())
-                entries.breeds[i] = ChosenEntry(*breedLists_[i]);
-        }
-        entries.gradeShown = !grade_->isHidden();
-        if (grade_->currentIndex() >= 0)
-            entries.grade = grade_->currentIndex();
-        StoreProduction(group, entries, context_.sim.Metric, scale_, protein_);
+        const bool scored = shown_.entry(box("txtCS")).has_value();
+        writeTypedWork(context_.sim, group);
         shown_.stored(pageBoxes());
-        if (entries.score) {
+        if (scored) {
             shownScale_ = scale_;
             shownScore_ = ScoreOn(group, scale_);
         }
         shownProtein_ = group.MilkProtein;
     });
+}
+
+void ProductionTab::writeTypedWork(Simulation& sim, AnimalGroupClass& group) const
+{
+    ProductionEntries entries;
+    entries.milkProduction = shown_.entry(box("txtMilkProduction"));
+    entries.relativeMilkProduction = shown_.entry(box("txtRelativeMilkProduction"));
+    entries.milkFat = shown_.entry(box("txtMilkFat"));
+    entries.milkProtein = shown_.entry(box("txtMilkProtein"));
+    entries.milkPrice = shown_.entry(box("txtMilkPrice"));
+    entries.rollingHerdAverage = shown_.entry(box("txtRollingHerdAverage"));
+    entries.score = shown_.entry(box("txtCS"));
+    entries.breedingSystem = ChosenEntry(*breedingSystem_);
+    for (std::size_t i = 0; i < breedLists_.size(); ++i) {
+        if (!breedLists_[i]->isHidden())
+            entries.breeds[i] = ChosenEntry(*breedLists_[i]);
+    }
+    entries.gradeShown = !grade_->isHidden();
+    if (grade_->currentIndex() >= 0)
+        entries.grade = grade_->currentIndex();
+    StoreProduction(group, entries, sim.Metric, scale_, protein_);
 }
 
 // The breed lists of the system chosen; an empty cross breed of the group

@@ -18,11 +18,12 @@ class ProductionTab : public BoxesPage {
     Q_OBJECT
 
   public:
-    ProductionTab(ShellContext& context, NumberBoxes& boxes, QWidget* parent);
+    ProductionTab(ShellContext& context, ShellServices& shell, NumberBoxes& boxes, QWidget* parent);
 
     // FillProductionInput and RetrieveProduction.
     void fill(AnimalGroupClass& group) override;
     void store(AnimalGroupClass& group) override;
+    void writeTypedWork(Simulation& sim, AnimalGroupClass& group) const override;
 
     ScoreScale scoreScale() const { return scale_; }
     ProteinBasis proteinBasis() const { return protein_; }

@@ -5,7 +5,7 @@
 #include "shell/model_call.h"
 #include "shell/report_output.h"
 #include "shell/shell_services.h"
-#include "shell/typed_work_controls.h"
+#include "shell/command_binder.h"
 
 #include <QComboBox>
 #include <QPushButton>

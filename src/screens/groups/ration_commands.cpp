@@ -6,7 +6,7 @@
 #include "shell/model_call.h"
 #include "shell/program_tree.h"
 #include "shell/shell_services.h"
-#include "shell/typed_work_controls.h"
+#include "shell/command_binder.h"
 
 #include <QPushButton>
 

@@ -5,7 +5,7 @@
 #include "screens/groups/ration_tab.h"
 #include "shell/event_handler.h"
 #include "shell/model_call.h"
-#include "shell/typed_work_controls.h"
+#include "shell/command_binder.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -119,12 +119,25 @@ void RationIntakeControls::filled(AnimalGroupClass& group)
     scalar_.setEditText(QString::fromStdString(ScalarText(group.IntakeScalar, context_.sim.numberStyle())));
 }
 
+bool RationIntakeControls::typing() const
+{
+    return totalIntake_.text() != shownTotalIntake_ && QApplication::focusWidget() == &totalIntake_;
+}
+
 void RationIntakeControls::commitTyping()
 {
-    if (totalIntake_.text() == shownTotalIntake_ || QApplication::focusWidget() != &totalIntake_)
+    if (!typing())
         return;
     totalIntake_.check();
     leaveTotalIntake();
+}
+
+void RationIntakeControls::writeTypedIntake(RationSheet& sheet, Simulation& sim, AnimalGroupClass& group) const
+{
+    if (!typing() || totalIntake_.checkedText() == shownTotalIntake_)
+        return;
+    sheet.retrieveRation(sim, group);
+    (void)ApplyTotalIntake(sheet, sim, group, static_cast<float>(totalIntake_.checkedNumber().value_or(0.0)));
 }
 
 void RationIntakeControls::showTotalIntake(float totalIntake)

@@ -19,6 +19,7 @@ class QPushButton;
 namespace zorv {
 
 class NumberBox;
+class RationSheet;
 class RationTab;
 class ShellServices;
 
@@ -38,6 +39,9 @@ class RationIntakeControls : public QObject {
     // A store of the tab can come while a Total Intake is being typed (a
     // menu command, another window): the box checks it and it applies.
     void commitTyping();
+    // The same into sheet (a copy of the tab's) and group, a group of sim,
+    // the controls left as they are (Screen::writeTypedWork).
+    void writeTypedIntake(RationSheet& sheet, Simulation& sim, AnimalGroupClass& group) const;
 
     QPushButton& estimateButton() const { return *estimate_; }
     QPushButton& setTo100Button() const { return *setTo100_; }
@@ -48,6 +52,9 @@ class RationIntakeControls : public QObject {
 
   private:
     AnimalGroupClass* currentGroup() const;
+    // A Total Intake is being typed: the box has the keyboard and a text
+    // the screen did not write.
+    bool typing() const;
     void showTotalIntake(float totalIntake);
     void showScalar();
     void runModel(const char* caller);

@@ -11,7 +11,7 @@
 #include "screens/reports/stored_printer_view.h"
 #include "shell/event_handler.h"
 #include "shell/model_call.h"
-#include "shell/typed_work_controls.h"
+#include "shell/command_binder.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -61,6 +61,7 @@ RationTab::RationTab(ShellContext& context, ShellServices& shell, NumberBoxes& b
                                    RunHandler(context_.errorTrap, kModule, procedure, body);
                                }};
     ConnectCommand(controls, *compute_, "cmdCompute_Click", CommandKind::Move, [this] { runComputations(); });
+    ConnectGrid(controls, *grid_);
 }
 
 RationTab::~RationTab() = default;
@@ -297,6 +298,26 @@ void RationTab::store(AnimalGroupClass& group)
             runModel("frmGroups.RetrieveRation");
         fillSummaryResults(current->TotalDMFed);
     });
+}
+
+// A copy of the sheet takes what store() would take: an entry still open in
+// the grid, as its check and Enter take it, and a Total Intake being typed.
+// The model does not run: it works in the program's one model state.
+void RationTab::writeTypedWork(Simulation& sim, AnimalGroupClass& group) const
+{
+    RationSheet sheet = sheet_;
+    intake_->writeTypedIntake(sheet, sim, group);
+    const int row = grid_->editRow();
+    const int col = grid_->editCol();
+    if (grid_->isEditing() && col > kRationNameColumn) {
+        const std::string typed = grid_->editText().toStdString();
+        if (!sheet.validateEdit(col, typed)) {
+            sheet.setText(row, col, typed);
+            sheet.afterEdit(row, col, totalIntake());
+        }
+    }
+    sheet.retrieveRation(sim, group);
+    sim.PrinterDeviceName = printer_->printerName().toStdString();
 }
 
 void RationTab::runComputations()

@@ -47,6 +47,7 @@ class RationTab : public GroupInputPage {
     // RetrieveRation: stores the rows the user changed, then (for the current
     // group) the model run when RunCompOnChange is on and the summary.
     void store(AnimalGroupClass& group) override;
+    void writeTypedWork(Simulation& sim, AnimalGroupClass& group) const override;
 
     // "Run Computations".
     void runComputations();

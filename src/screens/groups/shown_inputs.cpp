@@ -34,7 +34,7 @@ bool ShownInputs::changed(const NumberBox& box) const
 
 BoxEntry ShownInputs::entry(const NumberBox& box) const
 {
-    return texts_.entry(NameOf(box), box.text().toStdString(), box.number());
+    return texts_.entry(NameOf(box), box.checkedText().toStdString(), box.checkedNumber());
 }
 
 void ShownInputs::stored(std::span<NumberBox* const> boxes)

@@ -23,8 +23,9 @@ class ShownInputs {
     void rebase(const NumberBox& box, const std::string& text);
     // The user changed the box since the tab wrote it.
     bool changed(const NumberBox& box) const;
-    // The number of a changed box; none for a box as the tab wrote it or
-    // one that holds no number.
+    // The number of a changed box, a text still being typed taken as the
+    // box's check would take it; none for a box as the tab wrote it or one
+    // that holds no number.
     BoxEntry entry(const NumberBox& box) const;
     // The group has taken what the boxes hold: each box with a number
     // stands for the group's value again.

@@ -8,7 +8,7 @@
 #include "shell/main_window.h"
 #include "shell/model_call.h"
 #include "shell/shell_services.h"
-#include "shell/typed_work_controls.h"
+#include "shell/command_binder.h"
 #include "shell/widget_twips.h"
 #include "shell/window_geometry.h"
 
@@ -177,6 +177,8 @@ void EditInputsWindow::buildLayout()
         [this](int index) { fontSizeChosen(index); }, [this] { showFontSize(); });
     ConnectCommand(controls, *return_, "cmdReturn_Click", CommandKind::Move, [this] { returnClicked(); });
     ConnectUnconfirmed(controls, *cancel_, "cmdCancel_Click", [this] { cancelClicked(); });
+    ConnectGrid(controls, *groupGrid_);
+    ConnectGrid(controls, *feedGrid_);
 }
 
 void EditInputsWindow::connectGrids()
@@ -411,12 +413,30 @@ bool EditInputsWindow::storePendingEdits(RefusedEdit refused)
     return true;
 }
 
-void EditInputsWindow::writePendingEdits()
+// The grids' halves are copied, an open entry taken into the copies as its
+// own check and Enter would take it, and the copies written back.
+void EditInputsWindow::writePendingEdits(Simulation& sim) const
 {
     if (!isVisible() || !holdsEdits())
         return;
-    StoreOpenEdits(*this);
-    storeEditedCells();
+    inputs::GroupGrid groups = groups_;
+    inputs::FeedGrid feeds = feeds_;
+    if (groupGrid_->isEditing()) {
+        const int row = groupGrid_->editRow();
+        const int col = groupGrid_->editCol();
+        const std::string typed = groupGrid_->editText().toStdString();
+        if (groups.accepts(row, col, typed))
+            groups.afterEdit(row, col, typed);
+    }
+    if (feedGrid_->isEditing()) {
+        const int row = feedGrid_->editRow();
+        const int col = feedGrid_->editCol();
+        const std::string typed = feedGrid_->editText().toStdString();
+        if (feeds.validate(row, col, typed).accept)
+            feeds.afterEdit(row, col, typed);
+    }
+    Trapped(kWindowName, "RetrieveGroupData", [&] { groups.writeBack(sim); });
+    Trapped(kWindowName, "RetrieveFeedData", [&] { feeds.writeBack(sim); });
 }
 
 void EditInputsWindow::rationReplaced(const std::string& groupName)
@@ -472,8 +492,11 @@ void EditInputsWindow::closeEvent(QCloseEvent* event)
 {
     bool close = okToUnload_;
     RunHandler(context_.errorTrap, kWindowName, "Form_QueryUnload", [&] {
-        if (!close)
+        // The title bar's close and Esc ask as Cancel does, as a command.
+        if (!close) {
+            const CommandScope command(shell_);
             close = context_.dialogs.message(CancelQuestion()) == Answer::OK;
+        }
     });
     if (!close) {
         event->ignore();

@@ -52,7 +52,7 @@ public:
 
     // --- PendingEdits ---
     bool storePendingEdits(RefusedEdit refused) override;
-    void writePendingEdits() override;
+    void writePendingEdits(Simulation& sim) const override;
     void rationReplaced(const std::string& groupName) override;
     void showReplacedData() override;
 

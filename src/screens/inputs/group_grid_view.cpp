@@ -177,11 +177,13 @@ void GroupGrid::writeBack(Simulation& sim) const
             group.FBW = FullBodyWeight(group.SBW);
         QuantityCollection ration;
         bool rationEdited = false;
+        const bool replaced = rationReplacedIn(row);
         float total = 0;
         for (const FeedPtr& feed : sim.FeedsCollection) {
             const float* stored = group.QtyFed.find(feed->FeedName);
             float quantity = stored != nullptr ? *stored : 0.0f;
-            if (const int* col = columnOfFeed.find(feed->FeedName); col != nullptr && cells_.edited(row, *col)) {
+            if (const int* col = columnOfFeed.find(feed->FeedName);
+                col != nullptr && cells_.edited(row, *col) && !replaced) {
                 if (const auto typed = QuantityFromText(cells_.text(row, *col), feedOf(*col).dm, shown_)) {
                     quantity = *typed;
                     rationEdited = true;
@@ -224,7 +226,18 @@ std::vector<GroupGrid::KeptEdit> GroupGrid::keptEdits() const
 
 void GroupGrid::rationReplaced(const AnimalGroupClass& group)
 {
-    replaced_.push_back(&group);
+    for (const std::weak_ptr<AnimalGroupClass>& row : groups_) {
+        if (row.lock().get() == &group)
+            replaced_.push_back(row);
+    }
+}
+
+bool GroupGrid::rationReplacedIn(int row) const
+{
+    const std::weak_ptr<AnimalGroupClass>& group = groups_.at(static_cast<std::size_t>(row - 1));
+    return std::ranges::any_of(replaced_, [&group](const std::weak_ptr<AnimalGroupClass>& replaced) {
+        return !replaced.owner_before(group) && !group.owner_before(replaced);
+    });
 }
 
 // Whether the group of row now holds another value than the one the edit
@@ -234,7 +247,7 @@ bool GroupGrid::storedAnew(const KeptEdit& edit, int row, int col) const
 {
     if (edit.col >= 0)
         return GroupCellChanged(col, edit.madeOn, cells_.stored(row, col), groupOf(row)->AnimalType, shown_);
-    if (std::ranges::find(replaced_, groupOf(row).get()) != replaced_.end())
+    if (rationReplacedIn(row))
         return true;
     const auto* then = std::get_if<double>(&edit.madeOn);
     const auto* now = std::get_if<double>(&cells_.stored(row, col));

@@ -28,7 +28,10 @@ public:
   // last fill (rationReplaced), whatever amounts it left.
   void fill(Simulation& sim, bool keepEdits);
   // A command replaced the group's ration whole (an optimizer's run, a
-  // Reset): its quantity edits give way at the next fill.
+  // Reset): its quantity edits give way, at the next fill and in the
+  // write-back before it. The group is the one of its row, known by
+  // itself, not by where it lies in memory: a group made later in the
+  // place of one removed is another.
   void rationReplaced(const AnimalGroupClass& group);
 
   const EditedCells& cells() const { return cells_; }
@@ -47,7 +50,8 @@ public:
 
   // Stores every edited cell into its group (found by name) and leaves each
   // group's ration with one quantity per feed, in the order of the feeds
-  // collection.
+  // collection; a ration replaced whole since the last fill keeps what the
+  // command put in.
   void writeBack(Simulation& sim) const;
 
 private:
@@ -68,6 +72,9 @@ private:
 
     RowTexts rowTexts(int row) const;
     std::shared_ptr<AnimalGroupClass> groupOf(int row) const;
+    // Whether a command replaced the ration of the row's group since the
+    // last fill.
+    bool rationReplacedIn(int row) const;
     bool isQuantity(int col) const { return col > kEmptyColumn && col < cols(); }
     const FeedColumn& feedOf(int col) const { return feeds_.at(static_cast<std::size_t>(col - kEmptyColumn - 1)); }
     void fillRow(int row, AnimalGroupClass& group);
@@ -83,7 +90,7 @@ private:
     std::vector<std::weak_ptr<AnimalGroupClass>> groups_; // row r is groups_[r - 1]
     std::vector<FeedColumn> feeds_;                      // column 49 + k is feeds_[k]
     // The groups whose ration a command replaced since the last fill.
-    std::vector<const AnimalGroupClass*> replaced_;
+    std::vector<std::weak_ptr<AnimalGroupClass>> replaced_;
 };
 
 } // namespace zorv::inputs

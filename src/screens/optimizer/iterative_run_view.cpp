@@ -139,6 +139,8 @@ GridSearchRunResult RunGridSearch(Simulation& sim, ModelState& state, const Grid
         const SearchEnds ends{searchHost};
         result.search = RunIterativeOptimizer(
             sim, GridSearchRequest{sim.CurrentGroupName, reading.ranges, bounds, benchMark}, searchHost);
+        if (result.search.outcome == GridSearchOutcome::Found)
+            host.RationPutIn();
     }
     searchHost.reportFailure();
     if (result.search.outcome == GridSearchOutcome::Found) {

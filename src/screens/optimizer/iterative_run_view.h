@@ -54,7 +54,13 @@ class GridSearchRunHost {
     // The benchmark's stand-in for a turn of ShowProgress and ProcessEvents
     // (GridSearchHost::RehearseEventTurn).
     virtual void RehearseEventTurn() {}
-    // After SearchStarts, on every way out, before the outcome is told.
+    // The ration found is in the group, with its results: it has replaced
+    // the group's ration whole (a search cancelled, declined or without a
+    // ration leaves the group as it was). Right after the search, before
+    // SearchEnds.
+    virtual void RationPutIn() {}
+    // After SearchStarts, on every way out, before the outcome is told: the
+    // group holds what the search leaves it.
     virtual void SearchEnds() {}
 };
 

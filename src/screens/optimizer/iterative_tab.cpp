@@ -56,6 +56,7 @@ class IterativeTab::SearchHost final : public GridSearchRunHost {
             lock_->letEventsRun();
     }
     bool CancelRequested() override { return tab_.cancelRequested_; }
+    void RationPutIn() override { tab_.shell_.RationReplaced(tab_.context_.sim.CurrentGroupName); }
     // What a turn costs is the bar's painting: with only Cancel live the
     // events take next to nothing. The rehearsal paints the bar off the
     // screen at its size.
@@ -142,6 +143,8 @@ void IterativeTab::connectHandlers()
     ConnectUnconfirmed(site, *cancel_, "cmdCancel_Click", [this] { CancelSearch(); });
     ConnectCommand(site, *reset_, "cmdReset_Click", CommandKind::Move, [this] { Reset(); });
     connectGroupList(*groups_, "cboAnimalGroup_Click", [this](const std::string& name) { ChooseGroup(name); });
+    ConnectGrid(site, *feeds_);
+    ConnectGrid(site, *constraints_);
     connect(feeds_, &Grid::beforeEdit, this,
             [this](GridBeforeEdit& e) { handle("grdFeeds_BeforeEdit", [&] { feedsBeforeEdit(e); }); });
     connect(feeds_, &Grid::validateEdit, this,
@@ -152,11 +155,14 @@ void IterativeTab::connectHandlers()
     connect(constraints_, &Grid::validateEdit, this, [this](GridValidateEdit& e) {
         handle("grdConstraints_ValidateEdit", [&] { constraintsValidateEdit(e); });
     });
-    connect(constraints_, &Grid::mouseDown, this, [this](const GridMouse& m) { startDragFromGrid(m); });
+    // A drag of a constraint, to its drop, is one command.
+    ConnectSignal(site, *constraints_, &Grid::mouseDown, "grdConstraints_MouseDown",
+                  [this](const GridMouse& m) { startDragFromGrid(m); });
     connect(constraints_, &Grid::labelDropped, this, [this](const GridLabelDrop& drop) {
         handle("grdConstraints_DragDrop", [&] { DropOnConstraintsGrid(drop.label); });
     });
-    connect(list_, &QListWidget::itemPressed, this, [this] { startDragFromList(); });
+    ConnectSignal(site, *list_, &QListWidget::itemPressed, "lstConstraints_MouseDown", [this] { startDragFromList(); });
+    listDrop_ = ConnectDrops(site, *list_, "lstConstraints_DragDrop");
 }
 
 const AnimalGroupResults* IterativeTab::evaluateCurrentGroup()
@@ -458,7 +464,7 @@ bool IterativeTab::eventFilter(QObject* watched, QEvent* event)
             return false;
         drop->setDropAction(Qt::MoveAction);
         drop->accept();
-        handle("lstConstraints_DragDrop", [&] { DropOnConstraintsList(*label); });
+        listDrop_([&] { DropOnConstraintsList(*label); });
         return true;
     }
     default:
@@ -527,22 +533,17 @@ void IterativeTab::RunOptimization()
                 tab.setSearching(false);
         }
     } endOfSearch{*this};
-    // Until the search has fed the group the ration found, or left it as it
-    // was, the system's end writes the group as it was.
-    CommandScope search(shell_);
-    search.keepSimulationAsItIs();
-    const std::string group = context_.sim.CurrentGroupName;
+    // The group is fed nothing before "Begin Optimizer?" is answered; from
+    // then until the search has fed it the ration found, or left it as it
+    // was, the work lock's scope has the system's end write it as it was.
     SearchHost host(*this);
     const GridSearchRunResult result =
         RunGridSearch(context_.sim, context_.model, gridTexts(), benchMark_, context_.dialogs, host);
-    search.writeMemory();
     if (result.end != GridSearchRunEnd::Searched)
         return;
     chosen_ = result.chosen;
-    if (result.search.outcome == GridSearchOutcome::Found) {
-        shell_.RationReplaced(group);
+    if (result.search.outcome == GridSearchOutcome::Found)
         showRationFound(result.search.ration);
-    }
 }
 
 // The amounts found in the Value column, the constraints' final values.
@@ -555,7 +556,8 @@ void IterativeTab::showRationFound(const std::vector<float>& ration)
 }
 
 // The ration of the set-up back in the group and in the grid, each feed's
-// range closed on its amount again.
+// range closed on its amount again; the group's results are that ration's
+// again, as the least-cost tab's Reset leaves them.
 void IterativeTab::Reset()
 {
     AnimalGroupClass* group = currentGroup();
@@ -567,8 +569,10 @@ void IterativeTab::Reset()
         if (group)
             group->QtyFed.at(i) = amount;
     }
-    if (group)
-        shell_.RationReplaced(context_.sim.CurrentGroupName);
+    if (!group)
+        return;
+    shell_.RationReplaced(context_.sim.CurrentGroupName);
+    modelRun(context_.sim.CurrentGroupName, "cmdReset_Click");
 }
 
 void IterativeTab::ChooseGroup(const std::string& name)

@@ -127,6 +127,8 @@ class IterativeTab : public OptimizerTab {
     QPushButton* cancel_ = nullptr;
     QLabel* listLabel_ = nullptr;
     QListWidget* list_ = nullptr;
+    // What a drop on the constraints list runs under.
+    DropCommand listDrop_;
     QPushButton* optimize_ = nullptr;
     QPushButton* reset_ = nullptr;
     QProgressBar* progress_ = nullptr;

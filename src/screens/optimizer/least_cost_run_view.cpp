@@ -35,6 +35,12 @@ class LeastCostRun {
     {
         return GroupOutputComputations(sim_, state_, sim_.CurrentGroupName, OptimizerCaller(kRunProcedure), report_);
     }
+    // A model run whose failure is kept to be told with the engine's
+    // (tellHeldFailures).
+    void runModelHoldingItsFailure()
+    {
+        GroupOutputComputations(sim_, state_, sim_.CurrentGroupName, OptimizerCaller(kRunProcedure), hold_);
+    }
 
     // Why the run cannot start, or nothing.
     std::string refusal()
@@ -47,14 +53,12 @@ class LeastCostRun {
     }
 
     // A model run of the engine that fails is kept, to be told once the
-    // engine is over (tellEngineFailures): nothing waits for the user while
-    // the engine works.
+    // engine is over and the group holds its ration (tellHeldFailures):
+    // nothing waits for the user while the engine works.
     LeastCostOutcome runEngine(const LeastCostRequest& request, float& seconds)
     {
         LeastCostServices services;
-        services.modelErrors = [this](const ProgramError& error, const std::string& name) {
-            engineFailures_.push_back({error, name});
-        };
+        services.modelErrors = hold_;
         services.progress = [this](const LeastCostProgress& progress) { host_.ShowCaption(ProgressCaption(progress)); };
         services.yield = [this] { host_.LetEventsRun(); };
         services.clearClipboard = [this] { host_.ClearClipboard(); };
@@ -67,22 +71,28 @@ class LeastCostRun {
         return outcome;
     }
 
-    void tellEngineFailures()
+    void tellHeldFailures()
     {
-        for (const EngineFailure& failure : std::exchange(engineFailures_, {}))
+        for (const HeldFailure& failure : std::exchange(heldFailures_, {}))
             host_.ReportModelError(failure.error, failure.group);
     }
 
-    // The ration found goes into the group, which is evaluated on it; the
-    // user is told, and warned about its non-fibre carbohydrate.
-    void keepRationFound(const LeastCostOutcome& outcome, float seconds, LeastCostRations& rations)
+    // The ration found goes into the group, which is evaluated on it.
+    void putRationFound(const LeastCostOutcome& outcome)
     {
         for (int i = 1; i <= sim_.FeedsCollection.size(); ++i)
             group_.QtyFed.at(sim_.FeedsCollection.at(i)->FeedName) =
                 static_cast<float>(outcome.amounts[static_cast<std::size_t>(i - 1)]);
         host_.ShowRation();
-        runModel();
+        host_.RationPutIn();
+        runModelHoldingItsFailure();
         host_.ShowTotal(TotalText(sim_, group_, amountRows()));
+    }
+
+    // The user is told of the ration found, and warned about its non-fibre
+    // carbohydrate; it is the ration a later failed run puts back.
+    void tellRationFound(float seconds, LeastCostRations& rations)
+    {
         host_.ShowStatus("");
         dialogs_.inform(SuccessText(seconds, sim_.Regional), kOptimizerSuccessfulTitle, MessageIcon::Information);
         if (const std::optional<MessageRequest> warning = NFCWarning(group_, sim_.numberStyle()))
@@ -94,16 +104,21 @@ class LeastCostRun {
 
     // After a failed run the engine has put the last ration back into the
     // group (a refused one left the ration alone); before any run has
-    // succeeded the set-up's comes back. The run's last model call was on a
-    // trial ration: the group's results are brought back to its ration
-    // before the failure is told, so that while the message waits the group
-    // holds no results of a ration it is not fed.
+    // succeeded the set-up's comes back: the ration the group had when the
+    // run began. The run's last model call was on a trial ration: the
+    // group's results are brought back to its ration before anything is
+    // told, so that while a message waits the group holds no results of a
+    // ration it is not fed.
     void putRationBack(const LeastCostOutcome& outcome, const LeastCostRations& rations)
     {
-        if (outcome.status != LeastCostStatus::Refused) {
-            showRationPutBack(rations.noRunYet ? rations.setUp : rations.last);
-            runModel();
-        }
+        if (outcome.status == LeastCostStatus::Refused)
+            return;
+        showRationPutBack(rations.noRunYet ? rations.setUp : rations.last);
+        runModelHoldingItsFailure();
+    }
+
+    void tellRunFailed(const LeastCostOutcome& outcome)
+    {
         tellFailure(outcome);
         host_.ShowStatus("");
     }
@@ -143,7 +158,7 @@ class LeastCostRun {
         return rows;
     }
 
-    struct EngineFailure {
+    struct HeldFailure {
         ProgramError error;
         std::string group;
     };
@@ -154,7 +169,10 @@ class LeastCostRun {
     Dialogs& dialogs_;
     LeastCostRunHost& host_;
     ModelErrorReport report_;
-    std::vector<EngineFailure> engineFailures_;
+    std::vector<HeldFailure> heldFailures_;
+    ModelErrorReport hold_ = [this](const ProgramError& error, const std::string& name) {
+        heldFailures_.push_back({error, name});
+    };
 };
 
 // Tells the host the run has ended, on every way out.
@@ -173,10 +191,11 @@ LeastCostRations RationsAtSetUp(const Simulation& sim, const AnimalGroupClass& g
     return rations;
 }
 
-std::vector<FeedRowTexts> ResetRation(const Simulation& sim, AnimalGroupClass& group,
-                                      const LeastCostRations& rations)
+std::vector<FeedRowTexts> ResetRation(const Simulation& sim, AnimalGroupClass& group, LeastCostRations& rations)
 {
     PutRationBack(sim, group, rations.setUp);
+    rations.last = rations.setUp;
+    rations.noRunYet = true;
     return RationRowsAtSetUp(sim, group, {}, /*feedListChanged=*/true);
 }
 
@@ -198,21 +217,30 @@ LeastCostRunResult RunLeastCost(Simulation& sim, ModelState& state, const LeastC
         return result;
     }
 
+    // The factors the tab shows are the group's before the run begins its
+    // work, whatever comes of it.
+    StoreFactors(tab.constraints, **group, tab.keepGroupNDF, sim.numberStyle());
     {
         host.RunStarts();
         const RunEnds ends{host};
         result.end = LeastCostRunEnd::Ran;
-        StoreFactors(tab.constraints, **group, tab.keepGroupNDF, sim.numberStyle());
         LeastCostRequest request = LeastCostRequestOf(sim, tab, rations.last);
         request.keepRecord = host.KeepsRecord();
         result.outcome = run.runEngine(request, result.seconds);
     }
-    // The engine's work is over: what the run tells comes after it.
-    run.tellEngineFailures();
-    if (result.outcome.status == LeastCostStatus::Solved)
-        run.keepRationFound(result.outcome, result.seconds, result.rations);
+    // The engine's work is over: the group holds the ration the run leaves
+    // it, with its results, before anything is told; then what failed in
+    // the model, then how the run ended.
+    const bool found = result.outcome.status == LeastCostStatus::Solved;
+    if (found)
+        run.putRationFound(result.outcome);
     else
         run.putRationBack(result.outcome, rations);
+    run.tellHeldFailures();
+    if (found)
+        run.tellRationFound(result.seconds, result.rations);
+    else
+        run.tellRunFailed(result.outcome);
     return result;
 }
 

@@ -34,8 +34,9 @@ LeastCostRations RationsAtSetUp(const Simulation& sim, const AnimalGroupClass& g
 class LeastCostRunHost {
   public:
     virtual ~LeastCostRunHost() = default;
-    // Told of a model run that failed; a failure during the engine's work is
-    // told once the engine is over (after RunEnds).
+    // Told of a model run that failed; a failure during the engine's work,
+    // or on the ration the run leaves the group, is told once the engine is
+    // over (after RunEnds) and the group holds that ration.
     virtual void ReportModelError(const ProgramError& error, const std::string& groupName) = 0;
     // Told of an error that ended the engine's run and that no model run has
     // told already.
@@ -50,8 +51,9 @@ class LeastCostRunHost {
 
     // What a window shows along the way.
     virtual void ShowStatus(const std::string& /*text*/) {} // "Running Optimizer...", then ""
-    // The refusals are past: the engine is about to run. From here to
-    // RunEnds nothing is told or asked, only the engine works.
+    // The refusals are past and the tab's factors stored: the engine is
+    // about to run. From here to RunEnds nothing is told or asked, only the
+    // engine works.
     virtual void RunStarts() {}
     virtual void ShowCaption(const std::string& /*caption*/) {} // how far the engine has come
     virtual void LetEventsRun() {} // once an iteration
@@ -59,6 +61,9 @@ class LeastCostRunHost {
     virtual void ClearClipboard() {}
     virtual void CopyRecord(const std::string& /*record*/) {}
     virtual void ShowRation() {} // the group's ration has changed: its amounts
+    // The ration found is in the group: it has replaced the group's ration
+    // whole (a run that finds nothing, or that is refused, puts none in).
+    virtual void RationPutIn() {}
     virtual void ShowTotal(const std::string& /*total*/) {} // a ration was found: the "Total" row
     virtual void ShowBalances() {} // a ration was found: the constraints' balances for it
     // After RunStarts, on every way out, as soon as the engine is over:
@@ -92,8 +97,9 @@ LeastCostRunResult RunLeastCost(Simulation& sim, ModelState& state, const LeastC
 // Reset: puts the set-up ration back into the group and gives the ration
 // grid's rows for it, every feed's name and amount with the limits of a
 // set-up that keeps none of the user's: 0.00 to 50.00 kg/d (100.00 lb/d), a
-// mix feed held at its amount.
-std::vector<FeedRowTexts> ResetRation(const Simulation& sim, AnimalGroupClass& group,
-                                      const LeastCostRations& rations);
+// mix feed held at its amount. The runs start over from that ration, as
+// after a set-up: one that finds nothing puts it back, not a ration an
+// earlier run found.
+std::vector<FeedRowTexts> ResetRation(const Simulation& sim, AnimalGroupClass& group, LeastCostRations& rations);
 
 } // namespace zorv

@@ -68,6 +68,7 @@ class LeastCostTab::RunHost final : public LeastCostRunHost {
     void ClearClipboard() override { QGuiApplication::clipboard()->clear(); }
     void CopyRecord(const std::string& record) override { QGuiApplication::clipboard()->setText(Text(record)); }
     void ShowRation() override { tab_.showAmounts(); }
+    void RationPutIn() override { tab_.shell_.RationReplaced(tab_.context_.sim.CurrentGroupName); }
     void ShowTotal(const std::string& total) override { tab_.showTotal(total); }
     void ShowBalances() override { tab_.FillConstraintBalances(); }
     void RunEnds() override
@@ -173,6 +174,8 @@ void LeastCostTab::connectHandlers()
     ConnectCommand(site, *reset_, "cmdLPReset_Click", CommandKind::Move, [this] { Reset(); });
     ConnectCommand(site, *editRation_, "cmdEditRation_Click", CommandKind::Move, [this] { EditRation(); });
     connectGroupList(*groups_, "cboLPAnimalGroup_Click", [this](const std::string& name) { ChooseGroup(name); });
+    ConnectGrid(site, *ration_);
+    ConnectGrid(site, *constraints_);
     // A page left with a value open in its grid would hide it.
     ConnectChoice(
         site, *innerTabs_, "LPTabs_Click",
@@ -182,9 +185,9 @@ void LeastCostTab::connectHandlers()
             fitRationGrid();
         },
         [this] { innerTabs_->setCurrentIndex(shownPage_); });
-    connect(iterative_, &QRadioButton::toggled, this,
-            [this](bool checked) { sensitivity_->setEnabled(checked); });
-    connect(standardDiet_, &QRadioButton::clicked, this, [this] {
+    ConnectSignal(site, *iterative_, &QRadioButton::toggled, "optIterative_Click",
+                  [this](bool checked) { sensitivity_->setEnabled(checked); });
+    ConnectUnconfirmed(site, *standardDiet_, "optStandardDiet_Click", [this] {
         const bool current =
             CurrentDMIAfterStandardDietClick(currentDMI_->isChecked(), standardDiet_->isChecked());
         (current ? currentDMI_ : predictedDMI_)->setChecked(true);
@@ -491,12 +494,7 @@ void LeastCostTab::RunOptimization()
         return;
     WaitCursor wait;
     RunHost host(*this);
-    const std::string group = context_.sim.CurrentGroupName;
-    const LeastCostRunResult result =
-        RunLeastCost(context_.sim, context_.model, tabTexts(), rations_, context_.dialogs, host);
-    rations_ = result.rations;
-    if (result.end == LeastCostRunEnd::Ran)
-        shell_.RationReplaced(group);
+    rations_ = RunLeastCost(context_.sim, context_.model, tabTexts(), rations_, context_.dialogs, host).rations;
 }
 
 void LeastCostTab::startRun()
@@ -545,6 +543,23 @@ void LeastCostTab::StoreFactors()
 {
     if (AnimalGroupClass* group = currentGroup())
         zorv::StoreFactors(constraintTexts(), *group, switches_.ndfHeld, style());
+}
+
+void LeastCostTab::writeTypedFactors(Simulation& sim) const
+{
+    AnimalGroupPtr* group = sim.AnimalGroupsCollection.find(sim.CurrentGroupName);
+    if (group == nullptr)
+        return;
+    ConstraintTexts texts = constraintTexts();
+    const int row = constraints_->editRow();
+    const int col = constraints_->editCol();
+    if (constraints_->isEditing() && row >= 1 && (col == kLowerColumn || col == kUpperColumn)) {
+        const std::string typed = constraints_->editText().toStdString();
+        if (CheckFactorEdit(texts, row, col, typed, style()).accepted)
+            (col == kLowerColumn ? RowTexts(texts, row).lower : RowTexts(texts, row).upper) =
+                FactorCellAfterEdit(typed, style());
+    }
+    zorv::StoreFactors(texts, **group, switches_.ndfHeld, style());
 }
 
 // --- Grid events ---

@@ -60,6 +60,10 @@ class LeastCostTab : public OptimizerTab {
     // group's NDF factors as they were when the set-up switched the NDF row
     // off beside pef and nobody touched it since.
     void StoreFactors();
+    // The same into sim's current group, an entry still open in the
+    // constraints grid taken as its check and Enter take it, the tab left as
+    // it is (Screen::writeTypedWork).
+    void writeTypedFactors(Simulation& sim) const;
 
     // The ration the engine puts back when no ration is found, and the one of
     // the set-up; whether no run has succeeded since the set-up.

@@ -3,7 +3,7 @@
 #include "screens/optimizer/iterative_tab.h"
 #include "screens/optimizer/least_cost_tab.h"
 #include "shell/event_handler.h"
-#include "shell/typed_work_controls.h"
+#include "shell/command_binder.h"
 
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -70,6 +70,12 @@ void OptimizerScreen::storeInputs()
 {
     if (shownTab_ == kLeastCostPage)
         leastCost_->StoreFactors();
+}
+
+void OptimizerScreen::writeTypedWork(Simulation& sim) const
+{
+    if (shownTab_ == kLeastCostPage)
+        leastCost_->writeTypedFactors(sim);
 }
 
 int OptimizerScreen::currentTab() const

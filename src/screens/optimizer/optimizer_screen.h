@@ -26,6 +26,7 @@ class OptimizerScreen : public Screen {
 
     void activate() override;
     void storeInputs() override;
+    void writeTypedWork(Simulation& sim) const override;
     // The units and basis cannot change here, and nothing else the screen
     // shows depends on the display switches.
     void refill(ViewSwitch) override {}

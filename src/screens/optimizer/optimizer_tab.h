@@ -10,7 +10,7 @@
 #include "screens/optimizer/tab_layout_view.h"
 #include "shell/event_handler.h"
 #include "shell/shell_context.h"
-#include "shell/typed_work_controls.h"
+#include "shell/command_binder.h"
 
 #include <QString>
 #include <QWidget>

@@ -1,6 +1,7 @@
 #include "screens/options/feed_libraries_tab.h"
 
 #include "screens/options/named_widget.h"
+#include "shell/command_binder.h"
 #include "shell/event_handler.h"
 
 #include <QDir>
@@ -31,7 +32,7 @@ QLineEdit* Field(QWidget* parent, const char* objectName)
 
 } // namespace
 
-FeedLibrariesTab::FeedLibrariesTab(ShellContext& context, QWidget* parent)
+FeedLibrariesTab::FeedLibrariesTab(ShellContext& context, ShellServices& shell, QWidget* parent)
     : QWidget(parent), context_(context), model_(context.sim, context.dialogs)
 {
     setObjectName(QStringLiteral("tabFeedLibraries"));
@@ -72,20 +73,20 @@ FeedLibrariesTab::FeedLibrariesTab(ShellContext& context, QWidget* parent)
     layout->setColumnStretch(1, 2);
 
     // A click shows the library clicked, also when it is the one selected.
-    connect(list_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-        handle("lstLibraries_Click", [&] { model_.select(list_->row(item)); });
-    });
-    connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
+    const ControlSite controls{this, shell, [this](const char* procedure, const std::function<void()>& body) {
+                                   handle(procedure, body);
+                               }};
+    ConnectSignal(controls, *list_, &QListWidget::itemClicked, "lstLibraries_Click",
+                  [this](QListWidgetItem* item) { model_.select(list_->row(item)); });
+    ConnectSignal(controls, *list_, &QListWidget::currentRowChanged, "lstLibraries_Click", [this](int row) {
         if (row >= 0)
-            handle("lstLibraries_Click", [&] { model_.select(row); });
+            model_.select(row);
     });
-    connect(add_, &QPushButton::clicked, this, [this] { handle("cmdAddLibrary_Click", [&] { model_.addLibrary(); }); });
-    connect(update_, &QPushButton::clicked, this, [this] {
-        handle("cmdUpdateLibrary_Click", [&] { model_.updateEntry(name_->text().toStdString()); });
-    });
-    connect(cancel_, &QPushButton::clicked, this, [this] { handle("cmdCancel_Click", [&] { model_.cancel(); }); });
-    connect(remove_, &QPushButton::clicked, this,
-            [this] { handle("cmdRemoveLibrary_Click", [&] { model_.removeLibrary(); }); });
+    ConnectUnconfirmed(controls, *add_, "cmdAddLibrary_Click", [this] { model_.addLibrary(); });
+    ConnectUnconfirmed(controls, *update_, "cmdUpdateLibrary_Click",
+                       [this] { model_.updateEntry(name_->text().toStdString()); });
+    ConnectUnconfirmed(controls, *cancel_, "cmdCancel_Click", [this] { model_.cancel(); });
+    ConnectUnconfirmed(controls, *remove_, "cmdRemoveLibrary_Click", [this] { model_.removeLibrary(); });
 }
 
 template <class Body> void FeedLibrariesTab::handle(const char* procedure, Body&& body)

@@ -15,11 +15,13 @@ class QPushButton;
 
 namespace zorv {
 
+class ShellServices;
+
 class FeedLibrariesTab : public QWidget {
     Q_OBJECT
 
   public:
-    FeedLibrariesTab(ShellContext& context, QWidget* parent = nullptr);
+    FeedLibrariesTab(ShellContext& context, ShellServices& shell, QWidget* parent = nullptr);
 
     void setUp();
     FeedLibraryList& model() { return model_; }

@@ -1,6 +1,7 @@
 #include "screens/options/miscellaneous_tab.h"
 
 #include "platform/numberbox/number_box.h"
+#include "shell/command_binder.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -31,8 +32,10 @@ NumberBox* OptionNumberBox(QWidget* parent, const char* objectName, const QStrin
 
 } // namespace
 
-MiscellaneousTab::MiscellaneousTab(Dialogs& dialogs, QWidget* parent) : QWidget(parent)
+MiscellaneousTab::MiscellaneousTab(Dialogs& dialogs, ShellServices& shell, QWidget* parent) : QWidget(parent)
 {
+    // The boxes and the button trap their own errors where they act.
+    const ControlSite controls = PlainSite(*this, shell);
     setObjectName(QStringLiteral("tabMiscellaneous"));
     auto* layout = new QVBoxLayout(this);
     auto* general = new QGridLayout;
@@ -61,12 +64,12 @@ MiscellaneousTab::MiscellaneousTab(Dialogs& dialogs, QWidget* parent) : QWidget(
         }
         box->setVisible(row.visible);
         const OptionBox which = row.box;
-        connect(box, &QCheckBox::toggled, this, [this, which](bool checked) {
+        ConnectSignal(controls, *box, &QCheckBox::toggled, row.name, [this, which](bool checked) {
             if (which == OptionBox::NegRumBalAdj)
                 negRumBalAdjToggled(checked);
             emit toggled(which, checked);
         });
-        connect(box, &QCheckBox::clicked, this, &MiscellaneousTab::changed);
+        ConnectSignal(controls, *box, &QCheckBox::clicked, row.name, [this] { emit changed(); });
     }
     layout->addLayout(general);
 
@@ -97,7 +100,7 @@ MiscellaneousTab::MiscellaneousTab(Dialogs& dialogs, QWidget* parent) : QWidget(
     buttonRow->addWidget(defaults_);
     buttonRow->addStretch();
     layout->addLayout(buttonRow);
-    connect(defaults_, &QPushButton::clicked, this, [this] {
+    ConnectUnconfirmed(controls, *defaults_, "cmdDefaults_Click", [this] {
         resetToDefaults();
         emit changed();
     });
@@ -139,11 +142,17 @@ void MiscellaneousTab::setNumbers(const MiscellaneousNumbers& numbers, const Num
     mpUtil_->setText(QString::fromStdString(numbers.mpUtilMilkFactor));
 }
 
-MiscellaneousNumbers MiscellaneousTab::numbers() const
+MiscellaneousNumbers MiscellaneousTab::checkedNumbers()
 {
     for (NumberBox* box : {yieldFC_, yieldNFC_, mpUtil_})
         box->check();
-    return {yieldFC_->text().toStdString(), yieldNFC_->text().toStdString(), mpUtil_->text().toStdString()};
+    return numbers();
+}
+
+MiscellaneousNumbers MiscellaneousTab::numbers() const
+{
+    return {yieldFC_->checkedText().toStdString(), yieldNFC_->checkedText().toStdString(),
+            mpUtil_->checkedText().toStdString()};
 }
 
 void MiscellaneousTab::showAdvancedOptions(bool shown)

@@ -19,12 +19,13 @@ namespace zorv {
 
 class Dialogs;
 class NumberBox;
+class ShellServices;
 
 class MiscellaneousTab : public QWidget {
     Q_OBJECT
 
   public:
-    MiscellaneousTab(Dialogs& dialogs, QWidget* parent = nullptr);
+    MiscellaneousTab(Dialogs& dialogs, ShellServices& shell, QWidget* parent = nullptr);
 
     // Sets every box; a box whose state changes runs its click handling, as
     // a click does.
@@ -33,6 +34,9 @@ class MiscellaneousTab : public QWidget {
     void setNumbers(const MiscellaneousNumbers& numbers, const NumberStyle& style);
     // The numbers as their boxes hold them, each checked first when the user
     // has typed into it (a refused entry brings its message and goes back).
+    MiscellaneousNumbers checkedNumbers();
+    // The same with the boxes left as they are: a typed entry as the check
+    // would take it.
     MiscellaneousNumbers numbers() const;
     void showAdvancedOptions(bool shown);
 

@@ -24,10 +24,10 @@ OptionsScreen::OptionsScreen(ShellContext& context, ShellServices& shell, QWidge
         auto* layout = new QVBoxLayout(this);
         tabs_ = new QTabWidget(this);
         tabs_->setObjectName(QStringLiteral("OptionTabs"));
-        summary_ = new SummaryResultsTab(context_.errorTrap, tabs_);
-        reports_ = new ReportDefaultsTab(tabs_);
-        libraries_ = new FeedLibrariesTab(context_, tabs_);
-        miscellaneous_ = new MiscellaneousTab(context_.dialogs, tabs_);
+        summary_ = new SummaryResultsTab(context_.errorTrap, shell_, tabs_);
+        reports_ = new ReportDefaultsTab(shell_, tabs_);
+        libraries_ = new FeedLibrariesTab(context_, shell_, tabs_);
+        miscellaneous_ = new MiscellaneousTab(context_.dialogs, shell_, tabs_);
         tabs_->addTab(summary_, tr("Summary Results"));
         tabs_->addTab(reports_, tr("Reports"));
         tabs_->addTab(libraries_, tr("Feed Libraries"));
@@ -57,7 +57,7 @@ void OptionsScreen::boxToggled(int box, bool checked)
     } else if (which == OptionBox::EuropeSettings) {
         RunHandler(context_.errorTrap, kOptionsModule, "chkEuropeSettings_Click", [&] {
             if (!settingUp_)
-                StoreMiscellaneousNumbers(miscellaneous_->numbers(), context_.sim); // read in the old notation
+                StoreMiscellaneousNumbers(miscellaneous_->checkedNumbers(), context_.sim); // read in the old notation
             context_.sim.EuropeSettings = checked ? 1 : 0;
             if (!settingUp_)
                 miscellaneous_->setNumbers(ShownMiscellaneousNumbers(context_.sim), context_.sim.numberStyle());
@@ -96,7 +96,12 @@ void OptionsScreen::SetUpOptions()
 
 void OptionsScreen::RetrieveOptions()
 {
-    Simulation& sim = context_.sim;
+    (void)miscellaneous_->checkedNumbers();
+    writeTypedWork(context_.sim);
+}
+
+void OptionsScreen::writeTypedWork(Simulation& sim) const
+{
     StoreOptionTicks(miscellaneous_->ticks(), sim);
     StoreMiscellaneousNumbers(miscellaneous_->numbers(), sim);
     summary_->store(sim);

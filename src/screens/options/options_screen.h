@@ -35,6 +35,7 @@ class OptionsScreen : public Screen {
     void leave() override;
     void storeInputs() override;
     void storeBeforeExit() override;
+    void writeTypedWork(Simulation& sim) const override;
     void refresh() override;
     // A new solution level or energy unit cleared the default group
     // components: the group list is filled again for the level in force.

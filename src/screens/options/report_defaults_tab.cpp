@@ -1,6 +1,7 @@
 #include "screens/options/report_defaults_tab.h"
 
 #include "screens/options/named_widget.h"
+#include "shell/command_binder.h"
 #include "shell/header_footer_boxes.h"
 
 #include <QCheckBox>
@@ -90,7 +91,7 @@ QStringList InstalledFontFamilies()
     return fonts;
 }
 
-ReportDefaultsTab::ReportDefaultsTab(QWidget* parent) : QWidget(parent)
+ReportDefaultsTab::ReportDefaultsTab(ShellServices& shell, QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("tabReports"));
     auto* layout = new QGridLayout(this);
@@ -138,7 +139,7 @@ ReportDefaultsTab::ReportDefaultsTab(QWidget* parent) : QWidget(parent)
     auto* headers = new QGroupBox(tr("Headers and Footers"), this);
     headers->setObjectName(QStringLiteral("fraHeadersAndFooters"));
     auto* headerLayout = new QVBoxLayout(headers);
-    headerFooter_ = new HeaderFooterBoxes(Qt::Vertical, headers);
+    headerFooter_ = new HeaderFooterBoxes(Qt::Vertical, shell, headers);
     headerLayout->addWidget(headerFooter_);
     showReportOptions_ = new QCheckBox(QString::fromLatin1(kShowReportOptionsCaption), headers);
     showReportOptions_->setObjectName(QStringLiteral("chkShowReportOptions"));
@@ -151,18 +152,20 @@ ReportDefaultsTab::ReportDefaultsTab(QWidget* parent) : QWidget(parent)
     layout->setColumnStretch(1, 1);
 
     // Only what the user does counts as a change.
+    const ControlSite controls = PlainSite(*this, shell);
     for (QListWidget* list : {groupList_, herdList_}) {
-        connect(list, &QListWidget::itemChanged, this, [this] {
+        ConnectSignal(controls, *list, &QListWidget::itemChanged, "lstReportComp_Click", [this] {
             if (!filling_)
                 emit changed();
         });
     }
     for (QComboBox* box : {headerFont_, headerFontSize_, bodyFont_, bodyFontSize_, zoom_, zoomMode_})
-        connect(box, &QComboBox::activated, this, &ReportDefaultsTab::changed);
+        ConnectSignal(controls, *box, &QComboBox::activated, "cboReportDefault_Click", [this] { emit changed(); });
     // A typed zoom counts once typed: half a number is no zoom to keep.
     connect(zoom_->lineEdit(), &QLineEdit::editingFinished, this, &ReportDefaultsTab::changed);
     connect(headerFooter_, &HeaderFooterBoxes::edited, this, &ReportDefaultsTab::changed);
-    connect(showReportOptions_, &QCheckBox::clicked, this, &ReportDefaultsTab::changed);
+    ConnectSignal(controls, *showReportOptions_, &QCheckBox::clicked, "chkShowReportOptions_Click",
+                  [this] { emit changed(); });
 }
 
 void ReportDefaultsTab::fillList(QListWidget* list, const ComponentList& components)

@@ -17,12 +17,13 @@ class QListWidget;
 namespace zorv {
 
 class HeaderFooterBoxes;
+class ShellServices;
 
 class ReportDefaultsTab : public QWidget {
     Q_OBJECT
 
   public:
-    explicit ReportDefaultsTab(QWidget* parent = nullptr);
+    explicit ReportDefaultsTab(ShellServices& shell, QWidget* parent = nullptr);
 
     // Fills every control; fonts are the families to offer (sorted here).
     void setUp(const ReportDefaultValues& values, const QStringList& fonts);

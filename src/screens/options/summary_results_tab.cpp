@@ -35,8 +35,10 @@ bool IsDragEvent(QEvent::Type type)
 
 } // namespace
 
-SummaryResultsTab::SummaryResultsTab(ErrorTrap& trap, QWidget* parent) : QWidget(parent), trap_(trap)
+SummaryResultsTab::SummaryResultsTab(ErrorTrap& trap, ShellServices& shell, QWidget* parent)
+    : QWidget(parent), trap_(trap)
 {
+    const ControlSite controls = PlainSite(*this, shell);
     setObjectName(QStringLiteral("tabSummaryResults"));
     auto* layout = new QGridLayout(this);
     auto* instructions = new QLabel(QString::fromLatin1(kSummaryInstructions), this);
@@ -51,6 +53,7 @@ SummaryResultsTab::SummaryResultsTab(ErrorTrap& trap, QWidget* parent) : QWidget
     list_->setAcceptDrops(true);
     list_->viewport()->setAcceptDrops(true);
     list_->viewport()->installEventFilter(this);
+    listDrop_ = ConnectDrops(controls, *list_, "lstSR_DragDrop");
     layout->addWidget(list_, 1, 0);
 
     auto* slotColumn = new QVBoxLayout;
@@ -62,6 +65,7 @@ SummaryResultsTab::SummaryResultsTab(ErrorTrap& trap, QWidget* parent) : QWidget
         slot->installEventFilter(this);
         slot->setMinimumWidth(220);
         slots_[i] = slot;
+        slotDrops_[i] = ConnectDrops(controls, *slot, "cmdSumRes_DragDrop");
         slotColumn->addWidget(slot);
     }
     slotColumn->addStretch();
@@ -73,7 +77,8 @@ SummaryResultsTab::SummaryResultsTab(ErrorTrap& trap, QWidget* parent) : QWidget
     layout->addWidget(default_, 2, 0, 1, 2, Qt::AlignLeft | Qt::AlignAbsolute);
     layout->setColumnStretch(0, 1);
     layout->setColumnStretch(1, 1);
-    connect(default_, &QCheckBox::clicked, this, &SummaryResultsTab::changed);
+    ConnectSignal(controls, *default_, &QCheckBox::clicked, "chkDefaultSummaryResults_Click",
+                  [this] { emit changed(); });
 
     treatAsForm(this);
 }
@@ -150,21 +155,25 @@ void SummaryResultsTab::startSlotDrag(std::size_t slot, const QPoint& pressedAt)
 
 void SummaryResultsTab::dropOnSlot(std::size_t slot, const SummaryDrag& drag)
 {
-    RunHandler(trap_, kModule, "cmdSumRes_DragDrop", [&] {
-        if (model_.dropOnSlot(slot, drag)) {
-            show();
-            emit changed();
-        }
+    slotDrops_[slot]([&] {
+        RunHandler(trap_, kModule, "cmdSumRes_DragDrop", [&] {
+            if (model_.dropOnSlot(slot, drag)) {
+                show();
+                emit changed();
+            }
+        });
     });
 }
 
 void SummaryResultsTab::dropOnList(const SummaryDrag& drag)
 {
-    RunHandler(trap_, kModule, "lstSR_DragDrop", [&] {
-        if (model_.dropOnList(drag)) {
-            show();
-            emit changed();
-        }
+    listDrop_([&] {
+        RunHandler(trap_, kModule, "lstSR_DragDrop", [&] {
+            if (model_.dropOnList(drag)) {
+                show();
+                emit changed();
+            }
+        });
     });
 }
 

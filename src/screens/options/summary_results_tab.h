@@ -8,6 +8,7 @@
 
 #include "core/simulation.h"
 #include "screens/options/summary_results_view.h"
+#include "shell/command_binder.h"
 
 #include <QWidget>
 
@@ -20,12 +21,13 @@ class QPushButton;
 namespace zorv {
 
 class ErrorTrap;
+class ShellServices;
 
 class SummaryResultsTab : public QWidget {
     Q_OBJECT
 
   public:
-    SummaryResultsTab(ErrorTrap& trap, QWidget* parent = nullptr);
+    SummaryResultsTab(ErrorTrap& trap, ShellServices& shell, QWidget* parent = nullptr);
 
     void setUp(const Simulation& sim);
     void store(Simulation& sim) const;
@@ -58,6 +60,9 @@ class SummaryResultsTab : public QWidget {
     SummarySlots model_;
     QListWidget* list_ = nullptr;
     std::array<QPushButton*, kSummarySlotCount> slots_{};
+    // What a drop on the list or on a slot runs under.
+    DropCommand listDrop_;
+    std::array<DropCommand, kSummarySlotCount> slotDrops_{};
     QCheckBox* default_ = nullptr;
 };
 

@@ -2,6 +2,7 @@
 
 #include "reports/report_rendering.h"
 #include "screens/reports/stored_printer_view.h"
+#include "shell/command_binder.h"
 #include "shell/event_handler.h"
 #include "shell/frames_side_by_side.h"
 #include "shell/model_call.h"
@@ -45,11 +46,12 @@ QPushButton* BoldButton(const QString& text, const char* objectName, QWidget* pa
 // a click on the box ticks it by itself, a click on the text ticks it here.
 class TickList : public QListWidget {
   public:
-    TickList(const char* objectName, QWidget* parent) : QListWidget(parent)
+    TickList(const ControlSite& controls, const char* objectName, QWidget* parent) : QListWidget(parent)
     {
         setObjectName(QString::fromLatin1(objectName));
-        connect(this, &QListWidget::itemPressed, this, [this](QListWidgetItem* item) { pressed_ = item->checkState(); });
-        connect(this, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        ConnectSignal(controls, *this, &QListWidget::itemPressed, "lstReportItem_MouseDown",
+                      [this](QListWidgetItem* item) { pressed_ = item->checkState(); });
+        ConnectSignal(controls, *this, &QListWidget::itemClicked, "lstReportItem_Click", [this](QListWidgetItem* item) {
             if (item->checkState() == pressed_)
                 item->setCheckState(pressed_ == Qt::Checked ? Qt::Unchecked : Qt::Checked);
         });
@@ -117,6 +119,11 @@ template <class Body> void ReportsScreen::handle(const char* procedure, Body&& b
     RunHandler(context_.errorTrap, kReportsScreenModule, procedure, std::forward<Body>(body));
 }
 
+ControlSite ReportsScreen::controls()
+{
+    return {this, shell_, [this](const char* procedure, const std::function<void()>& body) { handle(procedure, body); }};
+}
+
 void ReportsScreen::buildControls()
 {
     selection_ = new QWidget(this);
@@ -147,7 +154,7 @@ QWidget* ReportsScreen::buildGroupFrame()
     QFrame* frame = Frame("fraAnimalGroups", selection_);
     auto* layout = new QVBoxLayout(frame);
     layout->addWidget(ListTitle(tr("Animal Group(s)"), frame));
-    groups_ = new TickList("lstGroups", frame);
+    groups_ = new TickList(controls(), "lstGroups", frame);
     groups_->setMinimumHeight(TwipsSize(3200, 2700, frame).height());
     layout->addWidget(groups_, 1);
     layout->addLayout(selectClearRow(groups_, "cmdSelectAll", "cmdClearAll", frame));
@@ -160,9 +167,9 @@ QWidget* ReportsScreen::buildGroupFrame()
         layout->addWidget(b, 0, Qt::AlignHCenter);
     }
 
-    connect(view, &QPushButton::clicked, this, [this] { handle("cmdPrintPreview_Click", [this] { ViewReport(); }); });
-    connect(print, &QPushButton::clicked, this, [this] { handle("cmdPrint_Click", [this] { PrintReport(); }); });
-    connect(setup, &QPushButton::clicked, this, [this] { handle("cmdPageSetup_Click", [this] { PrinterSetup(); }); });
+    ConnectUnconfirmed(controls(), *view, "cmdPrintPreview_Click", [this] { ViewReport(); });
+    ConnectUnconfirmed(controls(), *print, "cmdPrint_Click", [this] { PrintReport(); });
+    ConnectUnconfirmed(controls(), *setup, "cmdPageSetup_Click", [this] { PrinterSetup(); });
     return frame;
 }
 
@@ -173,7 +180,7 @@ QWidget* ReportsScreen::buildComponentFrame()
     const auto addList = [&](const QString& title, QListWidget*& list, const char* name, int heightTwips,
                              const char* selectName, const char* clearName) {
         layout->addWidget(ListTitle(title, frame));
-        list = new TickList(name, frame);
+        list = new TickList(controls(), name, frame);
         list->setMinimumHeight(TwipsSize(4500, heightTwips, frame).height());
         layout->addWidget(list, heightTwips);
         layout->addLayout(selectClearRow(list, selectName, clearName, frame));
@@ -194,8 +201,8 @@ QHBoxLayout* ReportsScreen::selectClearRow(QListWidget* list, const char* select
     QPushButton* clearAll = BoldButton(tr("Clear All"), clearName, frame);
     row->addWidget(selectAll);
     row->addWidget(clearAll);
-    connect(selectAll, &QPushButton::clicked, this, [list] { TickAll(list, true); });
-    connect(clearAll, &QPushButton::clicked, this, [list] { TickAll(list, false); });
+    ConnectUnconfirmed(controls(), *selectAll, "cmdSelectAll_Click", [list] { TickAll(list, true); });
+    ConnectUnconfirmed(controls(), *clearAll, "cmdClearAll_Click", [list] { TickAll(list, false); });
     return row;
 }
 

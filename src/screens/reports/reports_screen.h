@@ -19,6 +19,8 @@ class QWidget;
 
 namespace zorv {
 
+struct ControlSite;
+
 class ReportOutput;
 class ShellServices;
 
@@ -64,6 +66,8 @@ class ReportsScreen : public Screen {
     void showSelectionView();
     bool runGroup(const std::string& name, const char* caller);
     template <class Body> void handle(const char* procedure, Body&& body);
+    // Where the screen's controls are bound to their commands.
+    ControlSite controls();
 
     ShellContext& context_;
     ShellServices& shell_;

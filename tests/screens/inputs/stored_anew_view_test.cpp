@@ -248,6 +248,25 @@ TEST_F(StoredAnew, ARationReplacedWholeTakesTheGroupsQuantityEdits)
     EXPECT_FLOAT_EQ(Cows(sim).TotalDMFed, 14);
 }
 
+// The write-back before the next fill (the end's, while a command's
+// messages are open) keeps the ration the command put in as it is: the
+// cows' quantity edits give way to it, their count and the heifers' edit
+// are stored. The total the cows are fed stays the command's.
+TEST_F(StoredAnew, AWriteBackKeepsARationReplacedWhole)
+{
+    groups.afterEdit(kCows, kHayColumn, "12.00");
+    groups.afterEdit(kHeifers, kHayColumn, "4.00");
+    groups.afterEdit(kCows, kNumberInGroup, "125");
+    Cows(sim).QtyFed.at("Hay") = 7;
+    Cows(sim).TotalDMFed = 10;
+    groups.rationReplaced(Cows(sim));
+    groups.writeBack(sim);
+    EXPECT_FLOAT_EQ(Cows(sim).QtyFed.at("Hay"), 7);
+    EXPECT_FLOAT_EQ(Cows(sim).TotalDMFed, 10);
+    EXPECT_EQ(Cows(sim).NumberInGroup, 125);
+    EXPECT_FLOAT_EQ(sim.AnimalGroupsCollection.at("Heifers")->QtyFed.at("Hay"), 4);
+}
+
 // The window's units and basis decide what is shown, not what has changed:
 // the edit made in pounds as fed, compared after a switch to kilograms of
 // dry matter, stays.

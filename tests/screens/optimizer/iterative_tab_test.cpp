@@ -329,16 +329,24 @@ TEST_F(IterativeTabTest, ClosingTheWindowDuringASearchCancelsIt)
     EXPECT_EQ(rationOf(), before);
 }
 
+// Reset puts the ration of the set-up back with its results: the group's
+// total intake and milk are those of that ration again, not of the ration
+// found.
 TEST_F(IterativeTabTest, ResetPutsTheSetUpRationBack)
 {
     openIterative();
     addConstraint("Milk Yield");
     stepCornAndSoybeanMeal();
     const std::vector<float> before = rationOf();
+    const float totalBefore = group().TotalDMFed;
+    const float milkBefore = group().MEAllowableMilk;
     clickOnTab("cmdOptimize");
     ASSERT_NE(rationOf(), before);
+    ASSERT_NE(group().TotalDMFed, totalBefore);
     clickOnTab("cmdReset");
     EXPECT_EQ(rationOf(), before);
+    EXPECT_FLOAT_EQ(group().TotalDMFed, totalBefore);
+    EXPECT_FLOAT_EQ(group().MEAllowableMilk, milkBefore);
     EXPECT_EQ(row(feeds(), 3), (Texts{"Ground Corn", "N/A", "6.00", "6.00", "0.0"}));
     EXPECT_EQ(row(feeds(), 4), (Texts{"Soybean Meal 48", "N/A", "3.00", "3.00", "0.0"}));
     // The constraint grid keeps the search's result.

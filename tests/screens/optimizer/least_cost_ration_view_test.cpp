@@ -246,7 +246,8 @@ TEST_F(RationGrid, ResetPutsTheSetUpRationBackWithTheDefaultLimits)
     };
     LeastCostRations rations;
     rations.setUp = {4, 0, 1.5f};
-    rations.last = {7, 2, 3};
+    rations.last = {7, 2, 3}; // a run's
+    rations.noRunYet = false;
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.metric) + std::to_string(c.dryMatterBasis));
         sim.Metric = c.metric;
@@ -267,6 +268,11 @@ TEST_F(RationGrid, ResetPutsTheSetUpRationBackWithTheDefaultLimits)
         EXPECT_EQ(group.QtyFed.at("Hay"), 4);
         EXPECT_EQ(group.QtyFed.at("Corn"), 0);
         EXPECT_EQ(group.QtyFed.at("Mix A (M)"), 1.5f);
+        // The runs start over from the set-up's ration.
+        EXPECT_EQ(rations.last, rations.setUp);
+        EXPECT_TRUE(rations.noRunYet);
+        rations.last = {7, 2, 3};
+        rations.noRunYet = false;
     }
 }
 

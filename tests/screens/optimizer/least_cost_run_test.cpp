@@ -206,7 +206,9 @@ TEST_F(LeastCostRun, NoStartingRation)
 }
 
 // Reset brings the set-up ration and the default limits back, and leaves no
-// total or balances of the run's ration.
+// total or balances of the run's ration. The runs start over from it: one
+// that finds nothing puts back the ration the group had when it began, the
+// set-up's, with its results, not the ration found before Reset.
 TEST_F(LeastCostRun, ResetAfterARun)
 {
     openFeasible([&] {
@@ -228,7 +230,16 @@ TEST_F(LeastCostRun, ResetAfterARun)
     EXPECT_EQ(cell(ration(), 1, 3), "50.00");
     for (int r = 1; r <= 11; ++r)
         EXPECT_EQ(cell(constraints(), r, 5), balances[static_cast<std::size_t>(r - 1)]) << r;
-    EXPECT_FALSE(tab().noRunYet()); // the run's bookkeeping stays
+    EXPECT_TRUE(tab().noRunYet());
+    EXPECT_EQ(tab().lastRation(), tab().setUpRation());
+    expectResultsOfTheRation();
+
+    failWith("No feasible solution");
+    click("cmdLPOptimize");
+    EXPECT_EQ(dialogs.messages().back().title, "No Feasible Solution");
+    EXPECT_EQ(rationOf(), tab().setUpRation());
+    EXPECT_EQ(values(), shown);
+    expectResultsOfTheRation();
 }
 
 TEST_F(LeastCostRun, GroupSwitch)

@@ -339,9 +339,10 @@ TEST_F(LeastCostRunView, TheEnginesRefusalIsShownAndTheRationStays)
 
 // A model run of the engine that fails (the solver leaves the cows with a
 // condition score of 0, out of the model's tables, before its first ration
-// is evaluated) is told once the engine's work is over, not during it; the
-// run error is not told again. The model run on the ration put back fails
-// the same way and is told at once, before the run's own failure.
+// is evaluated) is told once the engine's work is over and the ration it
+// leaves the group is back, not during it; the run error is not told again.
+// The model run on the ration put back fails the same way and is told after
+// the engine's, before the run's own failure.
 TEST_F(LeastCostRunView, AModelFailureDuringTheEngineIsToldAfterIt)
 {
     host.solver = [this](const auto& m, const auto& c, const auto& r, const auto& k, auto u,
@@ -353,9 +354,9 @@ TEST_F(LeastCostRunView, AModelFailureDuringTheEngineIsToldAfterIt)
     const LeastCostRunResult r = run();
     EXPECT_EQ(r.outcome.status, LeastCostStatus::Failed);
     EXPECT_TRUE(r.outcome.errorReported);
-    EXPECT_EQ(host.log, (std::vector<std::string>{"status Running Optimizer...", "starts", "ends",
-                                                  "model error 9 Holstein Cows", "ration",
-                                                  "model error 9 Holstein Cows", "status "}));
+    EXPECT_EQ(host.log, (std::vector<std::string>{"status Running Optimizer...", "starts", "ends", "ration",
+                                                  "model error 9 Holstein Cows", "model error 9 Holstein Cows",
+                                                  "status "}));
 }
 
 TEST_F(LeastCostRunView, NoCurrentGroupNothingHappens)

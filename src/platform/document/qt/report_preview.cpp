@@ -265,9 +265,10 @@ constexpr ZoomChoice kZoomChoices[] = {
     {"150%", ZoomMode::Percentage, 150},   {"200%", ZoomMode::Percentage, 200},
 };
 
-QToolButton* NavigationButton(QWidget* parent, Qt::ArrowType arrow, const QString& tip)
+QToolButton* NavigationButton(QWidget* parent, const char* name, Qt::ArrowType arrow, const QString& tip)
 {
     auto* button = new QToolButton(parent);
+    button->setObjectName(QString::fromLatin1(name));
     button->setArrowType(arrow);
     button->setToolTip(tip);
     button->setAutoRaise(true);
@@ -278,14 +279,15 @@ QToolButton* NavigationButton(QWidget* parent, Qt::ArrowType arrow, const QStrin
 
 ReportPreview::ReportPreview(QWidget* parent) : QWidget(parent), view_(new ReportPageView(this))
 {
-    first_ = NavigationButton(this, Qt::UpArrow, tr("First page"));
-    previous_ = NavigationButton(this, Qt::LeftArrow, tr("Previous page"));
-    next_ = NavigationButton(this, Qt::RightArrow, tr("Next page"));
-    last_ = NavigationButton(this, Qt::DownArrow, tr("Last page"));
+    first_ = NavigationButton(this, "cmdFirstPage", Qt::UpArrow, tr("First page"));
+    previous_ = NavigationButton(this, "cmdPreviousPage", Qt::LeftArrow, tr("Previous page"));
+    next_ = NavigationButton(this, "cmdNextPage", Qt::RightArrow, tr("Next page"));
+    last_ = NavigationButton(this, "cmdLastPage", Qt::DownArrow, tr("Last page"));
     page_ = new QSpinBox(this);
     page_->setKeyboardTracking(false);
     pageCount_ = new QLabel(this);
     zoom_ = new QComboBox(this);
+    zoom_->setObjectName(QStringLiteral("cboPreviewZoom"));
     for (const ZoomChoice& choice : kZoomChoices)
         zoom_->addItem(QString::fromLatin1(choice.text));
 

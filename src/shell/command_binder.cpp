@@ -1,5 +1,6 @@
-#include "shell/typed_work_controls.h"
+#include "shell/command_binder.h"
 
+#include "platform/grid/grid.h"
 #include "shell/shell_services.h"
 
 #include <QAbstractButton>
@@ -10,6 +11,9 @@
 
 namespace zorv {
 namespace {
+
+// The property a bound control carries.
+constexpr const char* kBoundProperty = "zorvBoundToACommand";
 
 // Shows the screen's entry again, the control's signals blocked.
 void ShowShownEntry(QWidget& control, const ShowShown& showShown)
@@ -28,6 +32,7 @@ template <class Control, class Signal, class Select>
 void ConnectChoiceSignal(const ControlSite& site, Control& control, Signal signal, Select select,
                          const char* procedure, ChoiceHandler chosen, ShowShown showShown)
 {
+    binder::Mark(control);
     QObject::connect(&control, signal, site.receiver,
                      [site, &control, select, procedure, chosen, showShown](int index) {
                          site.handle(procedure, [&] {
@@ -50,9 +55,37 @@ void ConnectChoiceSignal(const ControlSite& site, Control& control, Signal signa
 
 } // namespace
 
+namespace binder {
+
+void Mark(QObject& control)
+{
+    control.setProperty(kBoundProperty, true);
+}
+
+void RunUnconfirmed(const ControlSite& site, const char* procedure, const std::function<void()>& body)
+{
+    site.handle(procedure, [&] {
+        const CommandScope command(site.shell);
+        body();
+    });
+}
+
+} // namespace binder
+
+ControlSite PlainSite(QObject& receiver, ShellServices& shell)
+{
+    return {&receiver, shell, [](const char*, const std::function<void()>& body) { body(); }};
+}
+
+bool IsBound(const QObject& control)
+{
+    return control.property(kBoundProperty).toBool();
+}
+
 void ConnectCommand(const ControlSite& site, QAbstractButton& button, const char* procedure, CommandKind command,
                     std::function<void()> run)
 {
+    binder::Mark(button);
     QObject::connect(&button, &QAbstractButton::clicked, site.receiver, [site, procedure, command, run] {
         site.handle(procedure, [&] {
             if (const CommandScope scope(site.shell, command); scope)
@@ -92,12 +125,22 @@ void ConnectChoice(const ControlSite& site, QTabWidget& tabs, const char* proced
 void ConnectUnconfirmed(const ControlSite& site, QAbstractButton& button, const char* procedure,
                         std::function<void()> run)
 {
-    QObject::connect(&button, &QAbstractButton::clicked, site.receiver, [site, procedure, run] {
-        site.handle(procedure, [&] {
-            const CommandScope command(site.shell);
-            run();
-        });
-    });
+    ConnectSignal(site, button, &QAbstractButton::clicked, procedure, std::move(run));
+}
+
+DropCommand ConnectDrops(const ControlSite& site, QWidget& target, const char* procedure)
+{
+    binder::Mark(target);
+    return [site, procedure](const std::function<void()>& dropped) {
+        binder::RunUnconfirmed(site, procedure, dropped);
+    };
+}
+
+void ConnectGrid(const ControlSite& site, Grid& grid)
+{
+    binder::Mark(grid);
+    ShellServices& shell = site.shell;
+    grid.setCommandGuard([&shell]() -> std::shared_ptr<void> { return std::make_shared<CommandScope>(shell); });
 }
 
 } // namespace zorv

@@ -1,0 +1,14 @@
+// The state of a file's bytes as the program last read or wrote them: a
+// digest of its bytes (SHA-256, in hex), so that a later look can tell
+// whether the file is still as it was. A file that cannot be read, or is
+// not there, has the empty state.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace zorv {
+
+std::string FileStateOf(const std::filesystem::path& file);
+
+} // namespace zorv
