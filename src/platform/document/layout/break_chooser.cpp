@@ -3,6 +3,7 @@
 #include "platform/document/layout/heading_company.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace zorv {
 
@@ -839,12 +840,8 @@ BreakChooser::Choice BreakChooser::emptyLinesGiveWay(std::size_t top, int y, Cho
         std::vector<std::size_t> given; // what this pass left out
         for (std::size_t step = 1; step <= groups; ++step) {
             const auto [begin, end] = pass.group(groups - step);
-            for (std::size_t i = begin; i < end; ++i) {
-                const std::size_t k = pass.pieces[i];
-                drop(k, given);
-                if (k < f.end)
-                    f.height -= pieces_[k].height;
-            }
+            for (std::size_t i = begin; i < end; ++i)
+                giveWay(pass.pieces[i], f, given);
             const std::size_t reached = f.end;
             fillOn(f, y);
             const bool nowForced = f.end < pieces_.size() && pieces_[f.end].kind == Kind::Break;
@@ -921,17 +918,11 @@ BreakChooser::Choice BreakChooser::emptyLinesGiveWayToATable(std::size_t top, in
             --first;
         if ((wholeParagraph && firstOfParagraph_[first] < first) || (first == top && !printsAbove_))
             break;
-        for (std::size_t m = first; m < k; ++m) {
-            if (!dropped_[m] && m < f.end)
-                f.height -= pieces_[m].height;
-            drop(m, given);
-        }
+        for (std::size_t m = first; m < k; ++m)
+            giveWay(m, f, given);
         k = first;
-        fillOn(f, y);
-        if (f.end > last) {
-            page.drops.insert(page.drops.end(), given.begin(), given.end());
-            return cheapest(top, f.end);
-        }
+        if (const std::optional<Choice> again = reachingPast(last, top, y, f, given, page))
+            return *again;
     }
     for (const std::size_t k : given)
         undrop(k);
@@ -955,19 +946,30 @@ BreakChooser::Choice BreakChooser::emptyLinesGiveWayToClosingLines(std::size_t t
     Fill f = fill(top, y);
     std::vector<std::size_t> given;
     for (std::size_t k = rows + 1; k < closing; ++k)
-        if (at(k).kind == Kind::Line && !at(k).prints()) {
-            if (!dropped_[k] && k < f.end)
-                f.height -= pieces_[k].height;
-            drop(k, given);
-        }
-    fillOn(f, y);
-    if (f.end > last) {
-        page.drops.insert(page.drops.end(), given.begin(), given.end());
-        return cheapest(top, f.end);
-    }
+        if (at(k).kind == Kind::Line && !at(k).prints())
+            giveWay(k, f, given);
+    if (const std::optional<Choice> again = reachingPast(last, top, y, f, given, page))
+        return *again;
     for (const std::size_t k : given)
         undrop(k);
     return choice;
+}
+
+void BreakChooser::giveWay(std::size_t k, Fill& f, std::vector<std::size_t>& given)
+{
+    if (!dropped_[k] && k < f.end)
+        f.height -= pieces_[k].height;
+    drop(k, given);
+}
+
+std::optional<BreakChooser::Choice> BreakChooser::reachingPast(std::size_t last, std::size_t top, int y, Fill& f,
+                                                               const std::vector<std::size_t>& given, Page& page)
+{
+    fillOn(f, y);
+    if (f.end <= last)
+        return std::nullopt;
+    page.drops.insert(page.drops.end(), given.begin(), given.end());
+    return cheapest(top, f.end);
 }
 
 BreakChooser::NewPage BreakChooser::newPage(std::size_t gap, std::size_t end, Page& page)

@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -276,6 +277,13 @@ private:
     Choice emptyLinesGiveWay(std::size_t top, int y, Choice choice, Page& page);
     Choice emptyLinesGiveWayToATable(std::size_t top, int y, Choice choice, Page& page);
     Choice emptyLinesGiveWayToClosingLines(std::size_t top, int y, Choice choice, Page& page);
+    // Piece `k` left out of the page being filled (`given` records it where
+    // it was not already), the room it held given back to the fill.
+    void giveWay(std::size_t k, Fill& f, std::vector<std::size_t>& given);
+    // Where the page now reaches past piece `last`, what gave way stays left
+    // out and the break is chosen again.
+    std::optional<Choice> reachingPast(std::size_t last, std::size_t top, int y, Fill& f,
+                                       const std::vector<std::size_t>& given, Page& page);
     NewPage newPage(std::size_t gap, std::size_t end, Page& page);
 
     const std::vector<FlowBlock>* blocks_;
