@@ -59,15 +59,18 @@ void BM_EmptyLinesBetweenTwoLines(benchmark::State& state)
 }
 BENCHMARK(BM_EmptyLinesBetweenTwoLines)->Arg(kFewer)->Arg(kMore)->Unit(benchmark::kMillisecond);
 
-void BM_HeadingsEachFollowedByThePosition(benchmark::State& state)
+// `count` paragraphs of one line, headings in bold or lines of a block, each
+// followed by a reading of the position.
+void WriteEachFollowedByThePosition(benchmark::State& state, bool headings)
 {
     const auto count = static_cast<int>(state.range(0));
     int pages = 0;
     for (auto _ : state) {
         auto doc = StartedDocument();
-        doc->setBold(true);
+        doc->setBold(headings);
         for (int i = 0; i < count; ++i) {
-            doc->paragraph("Heading " + std::to_string(i + 1));
+            doc->paragraph(headings ? "Heading " + std::to_string(i + 1)
+                                    : "Line " + std::to_string(i + 1) + " :  12.5 (kg/d)");
             benchmark::DoNotOptimize(doc->currentY());
         }
         doc->endDoc();
@@ -75,22 +78,16 @@ void BM_HeadingsEachFollowedByThePosition(benchmark::State& state)
     }
     state.counters["pages"] = pages;
 }
+
+void BM_HeadingsEachFollowedByThePosition(benchmark::State& state)
+{
+    WriteEachFollowedByThePosition(state, true);
+}
 BENCHMARK(BM_HeadingsEachFollowedByThePosition)->Arg(kFewer)->Arg(kMore)->Unit(benchmark::kMillisecond);
 
 void BM_LinesEachFollowedByThePosition(benchmark::State& state)
 {
-    const auto count = static_cast<int>(state.range(0));
-    int pages = 0;
-    for (auto _ : state) {
-        auto doc = StartedDocument();
-        for (int i = 0; i < count; ++i) {
-            doc->paragraph("Line " + std::to_string(i + 1) + " :  12.5 (kg/d)");
-            benchmark::DoNotOptimize(doc->currentY());
-        }
-        doc->endDoc();
-        pages = doc->pageCount();
-    }
-    state.counters["pages"] = pages;
+    WriteEachFollowedByThePosition(state, false);
 }
 BENCHMARK(BM_LinesEachFollowedByThePosition)->Arg(kFewer)->Arg(kMore)->Unit(benchmark::kMillisecond);
 
