@@ -113,6 +113,7 @@ inline std::vector<std::string> RtfBreakFaults(std::string_view rtf)
     bool inTable = false;
     std::string lastEnd = "start";
     bool lastHadText = true;
+    bool sectionEmpty = true; // nothing written since the section began
     RtfGroups groups;
     auto breakHere = [&](std::size_t at, const char* what) {
         if (!lastHadText)
@@ -163,6 +164,7 @@ inline std::vector<std::string> RtfBreakFaults(std::string_view rtf)
             lastKeeps = lastKeeps && word != "page";
             breakHere(at, "a page break");
         } else if (word == "par") {
+            sectionEmpty = false;
             // Room written as a paragraph of its own between a paragraph kept
             // with the next and what it keeps with keeps the chain (not a
             // break the report asked for there).
@@ -179,6 +181,7 @@ inline std::vector<std::string> RtfBreakFaults(std::string_view rtf)
             rowText = rowText || paragraphText;
             paragraphOpen = false;
         } else if (word == "row") {
+            sectionEmpty = false;
             lastEnd = "row";
             lastHadText = rowText;
             lastKeeps = false;
@@ -188,11 +191,21 @@ inline std::vector<std::string> RtfBreakFaults(std::string_view rtf)
                 lastEnd = "par";
                 lastHadText = paragraphText;
                 paragraphOpen = false;
+            } else if (sectionEmpty) {
+                // A section that holds nothing is a page the report left
+                // blank in a set-up of its own (turned, then a new page asked
+                // for): the paragraph its break makes is that page's, and
+                // runs onto no page of its own.
+                lastHadText = true;
             } else if (lastEnd == "par") {
                 lastHadText = false; // the break makes an empty paragraph of its own
             }
             lastKeeps = false; // a section break stands between
             breakHere(at, "a section break");
+            // What follows begins the next section's page: nothing before it
+            // can push it over.
+            lastEnd = "sect";
+            sectionEmpty = true;
         }
     }
     return faults;
@@ -466,6 +479,7 @@ struct WrittenPart {
     std::size_t part = 0;                  // kNotWritten: left out
     std::size_t rows = 0;                  // a table's rows written
     std::size_t blank = 0;                 // kNotWritten: none
+    std::vector<int> rowNumbers;           // the table's row of each row written, in order
 };
 inline constexpr std::size_t kNotWritten = static_cast<std::size_t>(-1);
 
@@ -482,14 +496,19 @@ inline WrittenParts FindWrittenParts(const LaidOutDocument& doc, const std::vect
     std::vector<std::pair<bool, int>> order; // (table, index)
     std::set<int> seenParagraphs;
     std::set<int> seenTables;
+    std::set<std::pair<int, int>> placedRows; // (table, row): the rows the layout places
     for (const LaidOutPage& page : doc.pages)
         for (const PageItem& item : page.items) {
             if (const auto* line = std::get_if<PlacedLine>(&item)) {
                 if (seenParagraphs.insert(line->paragraph).second)
                     order.push_back({false, line->paragraph});
-            } else if (const int t = std::get<PlacedTableSlice>(item).table; seenTables.insert(t).second) {
-                order.push_back({true, t});
+                continue;
             }
+            const auto& slice = std::get<PlacedTableSlice>(item);
+            if (seenTables.insert(slice.table).second)
+                order.push_back({true, slice.table});
+            for (int r = slice.firstRow; r <= slice.lastRow; ++r)
+                placedRows.insert({slice.table, r});
         }
 
     WrittenParts written;
@@ -500,7 +519,7 @@ inline WrittenParts FindWrittenParts(const LaidOutDocument& doc, const std::vect
         // holds the room above it.
         while (next < parts.size() && blank(parts[next]) && parts[next].paragraph.words.contains("fs2"))
             ++next;
-        WrittenPart found{isTable, index, kNotWritten, 0, kNotWritten};
+        WrittenPart found{isTable, index, kNotWritten, 0, kNotWritten, {}};
         if (!isTable) {
             const WrittenParagraph& paragraph = doc.paragraphs[static_cast<std::size_t>(index)];
             const std::string lines = Squeezed(paragraph.text);
@@ -525,11 +544,16 @@ inline WrittenParts FindWrittenParts(const LaidOutDocument& doc, const std::vect
             continue;
         }
         const LaidOutTable& table = doc.tables[static_cast<std::size_t>(index)];
+        // The rows the layout places, in order (those it leaves out are
+        // not written).
         for (int r = 1; r <= table.rows; ++r) {
+            if (!placedRows.contains({index, r}))
+                continue;
             if (next >= parts.size() || !parts[next].row || RowTexts(parts[next]) != RowTexts(table, r))
                 break; // rows without text left out before a break
-            if (r == 1)
+            if (found.rows == 0)
                 found.part = next;
+            found.rowNumbers.push_back(r);
             ++found.rows;
             ++next;
         }
@@ -572,10 +596,10 @@ inline std::vector<std::string> RtfKeepFaults(const LaidOutDocument& doc, std::s
                                                : "the closing lines of " + what);
             continue;
         }
-        for (std::size_t r = 1; r <= found.rows; ++r) {
-            const RtfPart& row = parts[found.part + r - 1];
-            const int at = static_cast<int>(r);
-            const std::string what = "row " + std::to_string(r) + " of table " + std::to_string(index);
+        for (std::size_t k = 0; k < found.rows; ++k) {
+            const RtfPart& row = parts[found.part + k];
+            const int at = found.rowNumbers[k];
+            const std::string what = "row " + std::to_string(at) + " of table " + std::to_string(index);
             if (!row.rowWords.contains("trkeep"))
                 faults.push_back(what + " has no \\trkeep");
             if (wanted.headingRows.contains({index, at}) && !row.rowWords.contains("trhdr"))

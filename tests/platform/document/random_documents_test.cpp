@@ -1099,6 +1099,32 @@ const std::vector<FoundSizedCase>& FoundSizedCases()
            {SizedKind::WideTable, 10, 5, 1},
            {SizedKind::LabelRows, 6, 2, 0},
            {SizedKind::WideTable, 9, 6, 35}}}},
+        // The row without text that begins the second label rows is left
+        // out under the first, with the first's rows without text, so that
+        // its label line ends the page with them: the RTF wrote it all the
+        // same, where a word processor gives it its room (seed 424243; the
+        // same over a heading, and under a table on a page of its own).
+        {"RowWithoutTextLeftOutAtTheTopOfLabelRowsIsNotWritten",
+         {68, true,
+          {{SizedKind::FreshPage, 1, 2, 0},
+           {SizedKind::Comments, 1, 2, 1},
+           {SizedKind::LabelRows, 1, 2, 0},
+           {SizedKind::LabelRows, 2, 2, 0},
+           {SizedKind::Title, 1, 2, 0}}}},
+        {"RowWithoutTextLeftOutAtTheTopOfLabelRowsOverAHeading",
+         {64, false,
+          {{SizedKind::Comments, 1, 2, 1},
+           {SizedKind::Title, 1, 2, 0},
+           {SizedKind::LabelRows, 1, 2, 0},
+           {SizedKind::LabelRows, 2, 2, 0},
+           {SizedKind::Heading, 1, 2, 0}}}},
+        {"RowWithoutTextLeftOutAtTheTopOfLabelRowsUnderATable",
+         {58, false,
+          {{SizedKind::NewPage, 1, 2, 0},
+           {SizedKind::WideTable, 1, 6, 1},
+           {SizedKind::LabelRows, 1, 2, 0},
+           {SizedKind::LabelRows, 2, 2, 0},
+           {SizedKind::Note, 1, 2, 69}}}},
     };
     return cases;
 }
@@ -1229,6 +1255,13 @@ const std::vector<FoundCase>& FoundCases()
         // it (the table's heading row counted no line under the heading).
         {"HeadingOverAWholeTableBeforeAPageForABlock",
          {{Kind::Unruled, 20}, {Kind::Heading, 1}, {Kind::Ruled, 2}, {Kind::CheckSpace, 30}, {Kind::Lines, 1}}},
+        // A landscape page the report asks a new page after, then turns
+        // back to portrait: it is left blank, and its RTF is a section
+        // holding nothing, which prints as that page (seed 424243).
+        {"BlankLandscapePageBetweenTwoTurnsOverAParagraph",
+         {{Kind::Section, 1}, {Kind::Orientation, 1}, {Kind::NewPage, 1}, {Kind::Orientation, 0}, {Kind::Paragraph, 1}}},
+        {"BlankLandscapePageBetweenTwoTurnsOverATitle",
+         {{Kind::Lines, 1}, {Kind::Orientation, 1}, {Kind::NewPage, 1}, {Kind::Orientation, 0}, {Kind::Title, 1}}},
     };
     return cases;
 }

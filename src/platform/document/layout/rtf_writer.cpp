@@ -250,12 +250,14 @@ std::string LineSpacing(double lineHeight)
     return "\\sl-" + std::to_string(std::lround(lineHeight)) + "\\slmult0";
 }
 
-// Writes rows 1 to `lastRow` of a table, each row kept whole. Each cell's
+// Writes the rows of a table marked in `written` (from 1; element 0
+// unused), each row kept whole. Each cell's
 // paragraph carries its font, size and colour itself, so the cell's end mark
 // takes them too and never sets the row to the default size's height.
-void WriteTable(std::string& out, const LaidOutTable& table, int left, int lastRow, const Tables& tables,
-                const std::vector<PartKeep>& keeps)
+void WriteTable(std::string& out, const LaidOutTable& table, int left, const std::vector<char>& written,
+                const Tables& tables, const std::vector<PartKeep>& keeps)
 {
+    const int lastRow = static_cast<int>(written.size()) - 1;
     // The cells of each row: those anchored in it and those a row span from
     // above covers, in column order; and where each column ends.
     struct RowCell {
@@ -271,6 +273,8 @@ void WriteTable(std::string& out, const LaidOutTable& table, int left, int lastR
         columnEnds[static_cast<std::size_t>(c)] =
             columnEnds[static_cast<std::size_t>(c - 1)] + table.columnWidths[static_cast<std::size_t>(c - 1)];
     for (int r = 1; r <= lastRow; ++r) {
+        if (!written[static_cast<std::size_t>(r)])
+            continue;
         std::vector<RowCell>& cells = rows[static_cast<std::size_t>(r)];
         std::sort(cells.begin(), cells.end(),
                   [](const RowCell& a, const RowCell& b) { return a.cell->column < b.cell->column; });
@@ -305,23 +309,33 @@ void WriteTable(std::string& out, const LaidOutTable& table, int left, int lastR
     }
 }
 
-// The rows of each table written: those the layout places, but the rows
-// without text that end a table without rules before a page or section
-// break (in a word processor they would run onto a page of their own).
+// The rows of each table written: those the layout places (the rows
+// without text it leaves out, where they give way, are not written, or a
+// word processor would take their room), but the rows without text that end
+// a table without rules before a page or section break (in a word processor
+// they would run onto a page of their own).
 struct BreakPadding {
-    std::vector<int> lastRows; // by table: the last row written
+    std::vector<int> lastRows;              // by table: the last row written
+    std::vector<std::vector<char>> written; // by table, then by row from 1: written
 };
 
-// The last row of each table the layout places on a page.
-std::vector<int> LastPlacedRows(const LaidOutDocument& doc)
+// The rows of each table the layout places on a page, and the last of them.
+BreakPadding PlacedRows(const LaidOutDocument& doc)
 {
-    std::vector<int> last(doc.tables.size(), 0);
+    BreakPadding placed;
+    placed.lastRows.assign(doc.tables.size(), 0);
+    placed.written.resize(doc.tables.size());
+    for (std::size_t t = 0; t < doc.tables.size(); ++t)
+        placed.written[t].assign(static_cast<std::size_t>(doc.tables[t].rows) + 1, 0);
     for (const LaidOutPage& page : doc.pages)
         for (const PageItem& item : page.items)
-            if (const auto* slice = std::get_if<PlacedTableSlice>(&item))
-                last[static_cast<std::size_t>(slice->table)] =
-                    std::max(last[static_cast<std::size_t>(slice->table)], slice->lastRow);
-    return last;
+            if (const auto* slice = std::get_if<PlacedTableSlice>(&item)) {
+                const auto t = static_cast<std::size_t>(slice->table);
+                placed.lastRows[t] = std::max(placed.lastRows[t], slice->lastRow);
+                for (int r = slice->firstRow; r <= slice->lastRow; ++r)
+                    placed.written[t][static_cast<std::size_t>(r)] = 1;
+            }
+    return placed;
 }
 
 // Notes the padding at the foot of a page: true where the page holds
@@ -409,8 +423,7 @@ std::string RtfWriter::toRtf(const LaidOutDocument& doc)
     }
 
     const RtfKeeps keeps = KeepsOf(doc);
-    BreakPadding padding;
-    padding.lastRows = LastPlacedRows(doc);
+    BreakPadding padding = PlacedRows(doc);
     for (std::size_t p = 0; p < doc.pages.size(); ++p) {
         if (!BreakAfter(doc, p))
             continue;
@@ -500,8 +513,9 @@ std::string RtfWriter::toRtf(const LaidOutDocument& doc)
                 }
                 endParagraph();
                 const LaidOutTable& table = doc.tables[static_cast<std::size_t>(slice.table)];
-                const int lastRow = padding.lastRows[static_cast<std::size_t>(slice.table)];
-                if (lastRow == 0)
+                std::vector<char> written = padding.written[static_cast<std::size_t>(slice.table)];
+                written.resize(static_cast<std::size_t>(padding.lastRows[static_cast<std::size_t>(slice.table)]) + 1);
+                if (std::find(written.begin(), written.end(), 1) == written.end())
                     continue; // no row with text before a break
                 // A word processor takes rows that follow each other as one
                 // table and keeps no break before a row: the break, and the
@@ -517,7 +531,7 @@ std::string RtfWriter::toRtf(const LaidOutDocument& doc)
                     out += std::string("\\pard\\plain") + words + above + "\\sl-" + std::to_string(kSpacerLine) +
                            "\\slmult0\\fs2\\par\n";
                 }
-                WriteTable(out, table, slice.x - page.marginLeft, lastRow, tables,
+                WriteTable(out, table, slice.x - page.marginLeft, written, tables,
                            keeps.rows[static_cast<std::size_t>(slice.table)]);
                 breakBefore = false;
             }
