@@ -5,7 +5,8 @@
 //   height;
 // - a paragraph without text, or a table row without text, right before a
 //   page break (\pagebb, \page) or a section break (\sect): it runs onto a
-//   page of its own;
+//   page of its own (a section that holds nothing is the page the report
+//   left blank, which the paragraph its break makes only prints as);
 // - a paragraph without text right before a paragraph kept with the next
 //   (\keepn, a heading): where the word processor breaks the page there, it
 //   may push the heading over and leave the empty lines to fill a page;
