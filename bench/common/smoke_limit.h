@@ -145,10 +145,79 @@ class SmokeLimitCheck {
     std::map<std::string, Best> best_;
 };
 
-// Prints as the console reporter does and hands every run to the check.
-class SmokeLimitReporter : public benchmark::ConsoleReporter {
+// How a benchmark's cost grows with its size: each benchmark run at a
+// smaller and a larger size (its argument) holds the fastest repetition at
+// the larger size to at most `limit` times its fastest at the smaller. A
+// busy machine slows some repetitions at either size; it takes a cost that
+// grows faster than the size to make every repetition at the larger one
+// slow.
+class GrowthLimitCheck {
   public:
-    explicit SmokeLimitReporter(SmokeLimitCheck& check) : check_(check) {}
+    using Run = benchmark::BenchmarkReporter::Run;
+
+    GrowthLimitCheck(double limit, std::string smaller, std::string larger)
+        : limit_(limit), smaller_(std::move(smaller)), larger_(std::move(larger))
+    {
+    }
+
+    void take(const Run& run)
+    {
+        if (limit_ <= 0 || run.run_type != Run::RT_Iteration || run.error_occurred)
+            return;
+        const std::string& size = run.run_name.args;
+        if (size != smaller_ && size != larger_)
+            return;
+        const double time = run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+        auto [best, first] = best_.try_emplace(run.run_name.function_name, Sizes{});
+        double& at = size == smaller_ ? best->second.smaller : best->second.larger;
+        at = at > 0 ? std::min(at, time) : time;
+    }
+
+    // One line for each benchmark run at both sizes, "ERROR OCCURRED: "
+    // before those past the limit.
+    std::vector<std::string> lines() const
+    {
+        std::vector<std::string> lines;
+        for (const auto& [name, sizes] : best_) {
+            if (sizes.smaller <= 0 || sizes.larger <= 0)
+                continue;
+            std::ostringstream line;
+            if (!within(sizes))
+                line << "ERROR OCCURRED: ";
+            line << name << ": " << larger_ << " take " << sizes.larger / sizes.smaller << " times the time of "
+                 << smaller_ << " at best, at most " << limit_;
+            lines.push_back(line.str());
+        }
+        return lines;
+    }
+
+    bool withinLimit() const
+    {
+        return std::all_of(best_.begin(), best_.end(), [this](const auto& b) { return within(b.second); });
+    }
+
+  private:
+    struct Sizes {
+        double smaller = 0; // seconds
+        double larger = 0;
+    };
+
+    bool within(const Sizes& sizes) const
+    {
+        return sizes.smaller <= 0 || sizes.larger <= 0 || sizes.larger <= limit_ * sizes.smaller;
+    }
+
+    double limit_;
+    std::string smaller_;
+    std::string larger_;
+    std::map<std::string, Sizes> best_;
+};
+
+// Prints as the console reporter does and hands every run to a check.
+template <typename Check>
+class CheckingReporter : public benchmark::ConsoleReporter {
+  public:
+    explicit CheckingReporter(Check& check) : check_(check) {}
 
     void ReportRuns(const std::vector<Run>& runs) override
     {
@@ -158,8 +227,34 @@ class SmokeLimitReporter : public benchmark::ConsoleReporter {
     }
 
   private:
-    SmokeLimitCheck& check_;
+    Check& check_;
 };
+
+// Runs the benchmarks the arguments name, repeated where `repeat`, reports
+// them to the check and prints its lines: 1 for an unknown argument or a
+// check that fails, 0 otherwise.
+template <typename Check>
+int RunChecked(int argc, char** argv, bool repeat, Check& check)
+{
+    std::vector<char*> arguments(argv, argv + argc);
+    std::string repetitions = "--benchmark_repetitions=" + std::to_string(kSmokeRepetitions);
+    const bool repeated = std::any_of(arguments.begin(), arguments.end(), [](const char* a) {
+        return std::strncmp(a, "--benchmark_repetitions", std::strlen("--benchmark_repetitions")) == 0;
+    });
+    if (repeat && !repeated)
+        arguments.push_back(repetitions.data());
+    int count = static_cast<int>(arguments.size());
+    arguments.push_back(nullptr);
+    benchmark::Initialize(&count, arguments.data());
+    if (benchmark::ReportUnrecognizedArguments(count, arguments.data()))
+        return 1;
+    CheckingReporter<Check> reporter(check);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    for (const std::string& line : check.lines())
+        std::cout << line << '\n';
+    return check.withinLimit() ? 0 : 1;
+}
 
 // Runs the benchmarks the arguments name, once the limit's flag has been
 // taken from them, repeated when a limit is set, and reports them: 1 for an
@@ -167,25 +262,19 @@ class SmokeLimitReporter : public benchmark::ConsoleReporter {
 // otherwise.
 inline int RunWithinLimit(int argc, char** argv, const SmokeLimit& limit)
 {
-    std::vector<char*> arguments(argv, argv + argc);
-    std::string repetitions = "--benchmark_repetitions=" + std::to_string(kSmokeRepetitions);
-    const bool repeated = std::any_of(arguments.begin(), arguments.end(), [](const char* a) {
-        return std::strncmp(a, "--benchmark_repetitions", std::strlen("--benchmark_repetitions")) == 0;
-    });
-    if (limit.limit > 0 && !repeated)
-        arguments.push_back(repetitions.data());
-    int count = static_cast<int>(arguments.size());
-    arguments.push_back(nullptr);
-    benchmark::Initialize(&count, arguments.data());
-    if (benchmark::ReportUnrecognizedArguments(count, arguments.data()))
-        return 1;
     SmokeLimitCheck check(limit);
-    SmokeLimitReporter reporter(check);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    for (const std::string& line : check.lines())
-        std::cout << line << '\n';
-    return check.withinLimit() ? 0 : 1;
+    return RunChecked(argc, argv, limit.limit > 0, check);
+}
+
+// The same with a limit on growth: `flag` (such as
+// "--zorv_growth_limit=") gives how many times the time at `smaller` the
+// time at `larger` may take.
+inline int RunWithinGrowthLimit(int argc, char** argv, const char* flag, long smaller, long larger)
+{
+    SmokeLimit growth = SmokeLimit::Floor(flag, "");
+    growth.takeFrom(argc, argv);
+    GrowthLimitCheck check(growth.limit, std::to_string(smaller), std::to_string(larger));
+    return RunChecked(argc, argv, growth.limit > 0, check);
 }
 
 } // namespace zorv::bench

@@ -116,5 +116,38 @@ TEST(SmokeLimit, ABenchmarkSpinningPastItsLimitFails)
     EXPECT_NE(printed.find("at best of 5 repetitions, at most 500 us"), std::string::npos) << printed;
 }
 
+// A benchmark at 1000 and at 16000 pieces: a busy machine slowed some
+// repetitions at either size; at best the larger took 18 times the time of
+// the smaller (linear with some cost per piece more), and another took 250
+// times (as the square of the size). The repetitions of a third, at one
+// size only, are not judged.
+TEST(SmokeLimit, EachBenchmarksGrowthIsHeldToTheLimitAtItsBest)
+{
+    const auto run = [](const std::string& name, const std::string& size, double microseconds) {
+        BenchRun r = Repetition(name, microseconds, 0);
+        r.run_name.args = size;
+        return r;
+    };
+    GrowthLimitCheck check(40, "1000", "16000");
+    for (const double busy : {1.0, 3.0, 1.2}) {
+        check.take(run("Linear", "1000", 10 * busy));
+        check.take(run("Linear", "16000", 180 * (4 - busy)));
+        check.take(run("Square", "1000", 10 * busy));
+        check.take(run("Square", "16000", 2500 * busy));
+        check.take(run("OneSize", "1000", 10 * busy));
+    }
+    BenchRun failed = run("Linear", "16000", 1);
+    failed.error_occurred = true;
+    check.take(failed);
+    EXPECT_FALSE(check.withinLimit());
+    EXPECT_EQ(check.lines(),
+              (std::vector<std::string>{"Linear: 16000 take 18 times the time of 1000 at best, at most 40",
+                                        "ERROR OCCURRED: Square: 16000 take 250 times the time of 1000 at best, at most 40"}));
+    GrowthLimitCheck none(0, "1000", "16000");
+    none.take(run("Square", "1000", 10));
+    none.take(run("Square", "16000", 2500));
+    EXPECT_TRUE(none.withinLimit()); // no limit
+}
+
 } // namespace
 } // namespace zorv::bench

@@ -46,8 +46,10 @@
 // with its value (a paragraph of up to eight lines whole) and a label over a
 // table with its first row, no heading at the foot of a page without a line
 // after it (a title over a heading may stand alone at a page's foot where
-// the heading with what it keeps does not fit under it there: a title gives
-// way before a heading), no block of up to eight lines split; the table type
+// the heading with what it keeps does not fit under it there, or where the
+// page prints nothing but headings, so that one of them ends it alone
+// wherever it breaks: a title gives way before a heading), no block of up to
+// eight lines split; the table type
 // holds at every size. Where a page has room for no arrangement that keeps
 // them all, they give way in that order from the last: the layout's order
 // (PageRule in src/platform/document/layout/page_rules.h).
@@ -633,16 +635,16 @@ inline std::vector<std::string> TableBreakFaults(const LaidOutDocument& doc, con
     return faults;
 }
 
-// Lines on a page that text ran onto which would have fitted at the foot of
-// the page before, where no rule of blocks, headings or tables takes them
-// over.
+// Lines on a page that text ran onto, or that the page rules began for a
+// block, which would have fitted at the foot of the page before, where no
+// rule of blocks, headings or tables takes them over.
 inline std::vector<std::string> MovedLineFaults(const LaidOutDocument& doc, const PrintedFlow& flow)
 {
     using namespace page_breaks;
     std::vector<std::string> faults;
     for (std::size_t p = 0; p + 1 < doc.pages.size(); ++p) {
         const LaidOutPage& next = doc.pages[p + 1];
-        if (next.start != PageStart::Overflow)
+        if (next.start != PageStart::Overflow && next.start != PageStart::Carried)
             continue;
         const std::size_t from = flow.pageStart[p + 1];
         const std::size_t to = flow.pageStart[p + 2];
@@ -734,9 +736,11 @@ inline std::vector<std::string> TableTypeFaults(const LaidOutDocument& doc, cons
 // (a heading the next page's headings stand under) may stay alone at the
 // foot where it goes on, unless the title with them fits on a page: a title
 // gives way before a heading. A section that ends on the page, the next
-// page beginning with a heading of its own, does not go on.
+// page beginning with a heading of its own, does not go on. With
+// `wholeBlocks` the lines taken from the next page come with the rest of a
+// block of up to eight lines they begin, as that block goes whole.
 inline std::vector<std::string> HeadingAtFootFaults(const LaidOutDocument& doc, const PrintedFlow& flow,
-                                                    int least)
+                                                    int least, bool wholeBlocks = false)
 {
     using namespace page_breaks;
     std::vector<std::string> faults;
@@ -757,12 +761,24 @@ inline std::vector<std::string> HeadingAtFootFaults(const LaidOutDocument& doc, 
                 break;
             }
             after += forBlock && unit.kind == UnitKind::RuledRow ? unit.lastRow - unit.firstRow + 1
+                     : forBlock && unit.headingRows              ? unit.lines
                                                                   : LinesAfterAHeading(doc, unit);
         }
         if (heading == flow.pageStart[p + 1])
             continue;
         std::size_t next = FirstPrintedFrom(flow, flow.pageStart[p + 1]);
-        if (after > 0 && next < flow.pageStart[p + 2] && flow.units[next].kind == UnitKind::Heading)
+        const bool headingNext = next < flow.pageStart[p + 2] && flow.units[next].kind == UnitKind::Heading;
+        if (after > 0 && headingNext)
+            continue;
+        // A page that prints nothing but a stack of headings from its top
+        // ends with one of them alone wherever it breaks: a title there,
+        // over the next page's headings, gives way as the title above it
+        // would in its place.
+        if (headingNext && std::all_of(flow.units.begin() + static_cast<std::ptrdiff_t>(flow.pageStart[p]),
+                                       flow.units.begin() + static_cast<std::ptrdiff_t>(heading) + 1,
+                                       [](const FlowUnit& unit) {
+                                           return !Prints(unit) || unit.kind == UnitKind::Heading;
+                                       }))
             continue;
         // From the first line of its paragraph.
         while (heading > flow.pageStart[p] && flow.units[heading - 1].paragraph == flow.units[heading].paragraph)
@@ -783,12 +799,24 @@ inline std::vector<std::string> HeadingAtFootFaults(const LaidOutDocument& doc, 
         // A paragraph of up to eight lines goes whole (a label keeps its value).
         for (int taken = after; next < flow.pageStart[p + 2] && taken < least; next = FirstPrintedFrom(flow, next + 1)) {
             const FlowUnit& unit = flow.units[next];
+            const std::size_t begins = next;
             const bool whole = unit.paragraph >= 0 &&
                                flow.paragraphLines[static_cast<std::size_t>(unit.paragraph)] <= kLongestKeptBlock;
             for (; whole && next + 1 < flow.units.size() && flow.units[next + 1].paragraph == unit.paragraph; ++next)
                 height += Height(flow.units[next]);
             height += Height(flow.units[next]);
             taken += LinesAfterAHeading(doc, unit);
+            if (!wholeBlocks || unit.block < 0)
+                continue;
+            const FlowBlock& block = flow.blocks[static_cast<std::size_t>(unit.block)];
+            if (block.lines > kLongestKeptBlock || FirstPrinted(flow, block) != begins)
+                continue;
+            for (const std::size_t u : block.units)
+                if (u > next && Prints(flow.units[u])) {
+                    height += Height(flow.units[u]);
+                    next = std::max(next, u);
+                    taken += LinesAfterAHeading(doc, flow.units[u]);
+                }
         }
         if (height <= PageRoom(doc.pages[p]))
             faults.push_back(OnPage(p, std::string(KeptWithNext(doc, flow.units[heading]) ? "the label " : "the heading ") +
@@ -873,16 +901,19 @@ inline std::vector<std::string> LabelOverTableFaults(const LaidOutDocument& doc,
     return faults;
 }
 
-// A table with rules split inside or right after its heading rows (no row
-// below them on the page it begins on, where they fit on a page with the
-// first), and a page it goes on on that does not begin with its heading
-// rows shown again (at every size where they take at most half a page, as
-// the layout shows them; by every rule, `always`, wherever it goes on).
+// A table with column headings (a table with rules, or one without rules
+// whose rows of figures stand under them: ColumnHeadingRows) split inside
+// or right after them (no row below them on the page it begins on, where
+// they fit on a page with the first), and a page it goes on on that does
+// not begin with them shown again (at every size where they take at most
+// half a page, as the layout shows them; by every rule, `always`, wherever
+// it goes on).
 inline std::vector<std::string> HeadingRowFaults(const LaidOutDocument& doc, int index, std::size_t firstPage,
                                                  bool always)
 {
     using namespace page_breaks;
-    const LaidOutTable& table = doc.tables.at(static_cast<std::size_t>(index));
+    LaidOutTable table = doc.tables.at(static_cast<std::size_t>(index));
+    table.headingRows = ColumnHeadingRows(table);
     const std::vector<int> ends = table.blockEnds();
     std::vector<std::string> faults;
     for (std::size_t p = firstPage; p < doc.pages.size(); ++p) {
@@ -944,10 +975,18 @@ inline std::vector<std::string> PageBreakFaults(const LaidOutDocument& doc, cons
 
     for (const auto& [index, placed] : slices) {
         const LaidOutTable& table = doc.tables.at(static_cast<std::size_t>(index));
+        // A table without rules with column headings keeps them as a table
+        // with rules does.
+        const int headingRows = ColumnHeadingRows(table);
+        if (table.border == TableBorder::None && table.headingRows != headingRows)
+            fault(placed.front().page, TableName(doc, index) + " has " + std::to_string(headingRows) +
+                                           " rows of column headings, laid out as " +
+                                           std::to_string(table.headingRows));
+        if (headingRows > 0)
+            for (std::string& fault : HeadingRowFaults(doc, index, placed.front().page, rules.tables))
+                faults.push_back(std::move(fault));
         if (table.border == TableBorder::None)
             continue;
-        for (std::string& fault : HeadingRowFaults(doc, index, placed.front().page, rules.tables))
-            faults.push_back(std::move(fault));
         if (!rules.tables)
             continue;
         if (KeptWhole(doc, flow, index) && placed.front().page != placed.back().page) {

@@ -57,7 +57,7 @@ struct FlowUnit {
     int table = -1;
     int firstRow = 0;
     int lastRow = 0;
-    bool headingRows = false; // heading rows of a table with rules
+    bool headingRows = false; // rows that head the columns of their table (ColumnHeadingRows)
     int block = -1;           // none for the rows of a table with rules
 };
 
@@ -102,6 +102,39 @@ inline std::string FirstText(const LaidOutTable& table, int first, int last)
 
 } // namespace printed_flow
 
+// The rows that head a table's columns: a table with rules's heading rows,
+// as the layout found them (LaidOutTable::headingRows); in a table without
+// rules, the rows above its first row of figures (two or more figures in
+// that row) where none of them holds a figure or a label (a text with a
+// colon), as a reader sees column headings over rows of figures; none
+// otherwise. A row a span from them reaches heads too.
+inline int ColumnHeadingRows(const LaidOutTable& table)
+{
+    if (table.border != TableBorder::None)
+        return table.headingRows;
+    int first = 0; // the first row of figures
+    for (int row = 1; row <= table.rows && first == 0; ++row) {
+        int figures = 0;
+        for (const LaidOutCell& cell : table.cells)
+            if (cell.row == row && IsFigureText(cell.text))
+                ++figures;
+        if (figures >= 2)
+            first = row;
+        else if (figures > 0)
+            return 0;
+    }
+    if (first < 2)
+        return 0;
+    int heading = first - 1;
+    for (const LaidOutCell& cell : table.cells) {
+        if (cell.row < first && cell.text.find(':') != std::string::npos)
+            return 0;
+        if (cell.row <= heading)
+            heading = std::max(heading, cell.row + cell.rowSpan - 1);
+    }
+    return heading;
+}
+
 inline bool Prints(const FlowUnit& unit)
 {
     return unit.kind == UnitKind::RuledRow || unit.kind == UnitKind::Heading || unit.lines > 0;
@@ -143,6 +176,7 @@ inline PrintedFlow ReadFlow(const LaidOutDocument& doc)
             const LaidOutTable& table = doc.tables.at(static_cast<std::size_t>(slice.table));
             const std::vector<int> ends = table.blockEnds();
             const std::vector<char> withText = table.rowsWithText();
+            const int headingRows = ColumnHeadingRows(table);
             for (int row = slice.firstRow; row <= slice.lastRow;) {
                 const int last = std::min(ends[static_cast<std::size_t>(row)], slice.lastRow);
                 FlowUnit unit;
@@ -157,7 +191,7 @@ inline PrintedFlow ReadFlow(const LaidOutDocument& doc)
                 unit.table = slice.table;
                 unit.firstRow = row;
                 unit.lastRow = last;
-                unit.headingRows = table.border != TableBorder::None && last <= table.headingRows;
+                unit.headingRows = last <= headingRows;
                 flow.units.push_back(unit);
                 row = last + 1;
             }
@@ -272,8 +306,8 @@ inline std::size_t HeadingsGoingWith(const PrintedFlow& flow, std::size_t u)
             continue;
         }
         // A table's heading rows with rows under them head those.
-        const bool headsRows = unit.headingRows && flow.units[k + 1].kind == UnitKind::RuledRow &&
-                               flow.units[k + 1].table == unit.table;
+        const bool headsRows = unit.headingRows && flow.units[k + 1].table == unit.table &&
+                               (flow.units[k + 1].kind == UnitKind::RuledRow || flow.units[k + 1].kind == UnitKind::Rows);
         after += unit.kind == UnitKind::RuledRow ? (headsRows ? 0 : 1) : unit.lines;
         if (after >= kLinesAfterAHeading)
             break;
@@ -381,12 +415,16 @@ inline bool KeptWhole(const LaidOutDocument& doc, const PrintedFlow& flow, int t
 // Whether a page break may fall in a block right after its unit `u` (one
 // that holds lines): the block is longer than kLongestKeptBlock lines, at
 // least kLeastLinesBeforeABreak of its lines stand before the break and
-// kLeastLinesAfterABreak after it, and the break splits no paragraph but
-// one longer than kLongestKeptBlock lines that keeps as many of its own
-// lines on either side.
+// kLeastLinesAfterABreak after it, the break splits no paragraph but one
+// longer than kLongestKeptBlock lines that keeps as many of its own lines on
+// either side, and it parts no table's column headings from the rows under
+// them.
 inline bool BreakAllowedAfter(const PrintedFlow& flow, const FlowBlock& block, std::size_t u)
 {
     if (block.lines <= kLongestKeptBlock)
+        return false;
+    // A table's column headings keep with the first row under them.
+    if (flow.units[u].headingRows && u + 1 < flow.units.size() && flow.units[u + 1].table == flow.units[u].table)
         return false;
     const int paragraph = flow.units[u].paragraph;
     int before = 0;

@@ -5,10 +5,18 @@
 //   height;
 // - a paragraph without text, or a table row without text, right before a
 //   page break (\pagebb, \page) or a section break (\sect): it runs onto a
-//   page of its own;
+//   page of its own (a section that holds nothing is the page the report
+//   left blank, which the paragraph its break makes only prints as);
 // - a paragraph without text right before a paragraph kept with the next
 //   (\keepn, a heading): where the word processor breaks the page there, it
-//   may push the heading over and leave the empty lines to fill a page.
+//   may push the heading over and leave the empty lines to fill a page;
+// - a paragraph without text (the room above a table) right after a
+//   paragraph kept with the next, without \keepn itself: the chain from a
+//   heading to what it keeps with breaks there.
+// With the laid-out document (RtfPageStartFaults): each page the layout
+// began itself (one the report asked for, or the page rules began for a
+// block or a table with rules) begins in the RTF with a page or section
+// break, and no other paragraph or table does.
 // And whether the RTF carries what the layout keeps together (RtfKeepFaults,
 // with the blocks of tests/common/printed_flow.h): a heading keeps with what
 // follows it (\keepn), through the empty lines below it; a paragraph of two
@@ -99,10 +107,14 @@ inline std::vector<std::string> RtfBreakFaults(std::string_view rtf)
     bool paragraphOpen = false;
     bool paragraphText = false;
     bool paragraphSize = false;
+    bool paragraphKeeps = false;  // \keepn
+    bool paragraphBreaks = false; // \pagebb
+    bool lastKeeps = false;
     bool rowText = false;
     bool inTable = false;
     std::string lastEnd = "start";
     bool lastHadText = true;
+    bool sectionEmpty = true; // nothing written since the section began
     RtfGroups groups;
     auto breakHere = [&](std::size_t at, const char* what) {
         if (!lastHadText)
@@ -136,19 +148,33 @@ inline std::vector<std::string> RtfBreakFaults(std::string_view rtf)
             paragraphOpen = true;
             paragraphText = false;
             paragraphSize = false;
+            paragraphKeeps = false;
+            paragraphBreaks = false;
             inTable = false;
         } else if (word == "intbl") {
             inTable = true;
-        } else if (word == "keepn" && paragraphOpen && !inTable && lastEnd == "par" && !lastHadText) {
-            faults.push_back("a paragraph without text before a paragraph kept with the next at " +
-                             std::to_string(at));
+        } else if (word == "keepn" && paragraphOpen && !inTable) {
+            paragraphKeeps = true;
+            if (lastEnd == "par" && !lastHadText)
+                faults.push_back("a paragraph without text before a paragraph kept with the next at " +
+                                 std::to_string(at));
         } else if (word == "fs" && groups.depth == 1) {
             paragraphSize = true;
         } else if (word == "pagebb" || word == "page") {
+            paragraphBreaks = paragraphBreaks || word == "pagebb";
+            lastKeeps = lastKeeps && word != "page";
             breakHere(at, "a page break");
         } else if (word == "par") {
+            sectionEmpty = false;
+            // Room written as a paragraph of its own between a paragraph kept
+            // with the next and what it keeps with keeps the chain (not a
+            // break the report asked for there).
+            if (!paragraphText && !inTable && lastEnd == "par" && lastKeeps && !paragraphKeeps && !paragraphBreaks)
+                faults.push_back("a paragraph without text after a paragraph kept with the next has no \\keepn at " +
+                                 std::to_string(at));
             lastEnd = "par";
             lastHadText = paragraphText;
+            lastKeeps = paragraphKeeps;
             paragraphOpen = false;
         } else if (word == "cell") {
             if (!paragraphSize)
@@ -156,18 +182,31 @@ inline std::vector<std::string> RtfBreakFaults(std::string_view rtf)
             rowText = rowText || paragraphText;
             paragraphOpen = false;
         } else if (word == "row") {
+            sectionEmpty = false;
             lastEnd = "row";
             lastHadText = rowText;
+            lastKeeps = false;
             rowText = false;
         } else if (word == "sect") {
             if (paragraphOpen) {
                 lastEnd = "par";
                 lastHadText = paragraphText;
                 paragraphOpen = false;
+            } else if (sectionEmpty) {
+                // A section that holds nothing is a page the report left
+                // blank in a set-up of its own (turned, then a new page asked
+                // for): the paragraph its break makes is that page's, and
+                // runs onto no page of its own.
+                lastHadText = true;
             } else if (lastEnd == "par") {
                 lastHadText = false; // the break makes an empty paragraph of its own
             }
+            lastKeeps = false; // a section break stands between
             breakHere(at, "a section break");
+            // What follows begins the next section's page: nothing before it
+            // can push it over.
+            lastEnd = "sect";
+            sectionEmpty = true;
         }
     }
     return faults;
@@ -184,6 +223,7 @@ struct RtfParagraph {
 
 struct RtfPart {
     bool row = false;
+    bool breakBefore = false;        // a page or section break comes right before it
     RtfParagraph paragraph;          // a paragraph
     std::set<std::string> rowWords;  // a row: the words of its definition
     std::vector<RtfParagraph> cells; // a row: its cells
@@ -217,9 +257,19 @@ inline std::vector<RtfPart> ReadParts(std::string_view rtf)
     row.row = true;
     bool rowDefinition = false;
     RtfGroups groups;
+    bool broke = false; // a page or section break since the last part with text
     auto endParagraph = [&] {
-        if (open)
-            parts.push_back(RtfPart{false, paragraph, {}, {}});
+        if (open) {
+            RtfPart part;
+            part.paragraph = paragraph;
+            if (!IsBlankText(paragraph.text)) {
+                part.breakBefore = broke || paragraph.words.contains("pagebb");
+                broke = false;
+            } else if (paragraph.words.contains("pagebb")) {
+                broke = true; // a paragraph without text that breaks the page before a table
+            }
+            parts.push_back(part);
+        }
         open = false;
     };
     for (std::size_t i = 0; i < rtf.size(); ++i) {
@@ -267,12 +317,17 @@ inline std::vector<RtfPart> ReadParts(std::string_view rtf)
             paragraph = RtfParagraph{};
             open = false;
         } else if (word == "row") {
+            row.breakBefore = broke;
+            broke = false;
             parts.push_back(row);
             inCell = false;
         } else if (word == "par") {
             endParagraph();
         } else if (word == "sect") {
             endParagraph();
+            broke = true;
+        } else if (word == "page") {
+            broke = true;
         } else if (rowDefinition) {
             row.rowWords.insert(word);
         } else if (open) {
@@ -362,6 +417,14 @@ inline Wanted WantedMarks(const LaidOutDocument& doc)
             withNext(lines[lines.size() - 3], lines.back());
     }
 
+    // A table without rules keeps its column headings with the first row
+    // below them, and repeats them.
+    for (std::size_t t = 0; t < doc.tables.size(); ++t)
+        if (doc.tables[t].border == TableBorder::None)
+            for (int r = 1; r <= ColumnHeadingRows(doc.tables[t]); ++r) {
+                wanted.headingRows.insert({static_cast<int>(t), r});
+                wanted.rowWithNext.insert({static_cast<int>(t), r});
+            }
     std::map<int, std::vector<std::size_t>> ruled;
     for (std::size_t u = 0; u < flow.units.size(); ++u)
         if (flow.units[u].kind == UnitKind::RuledRow)
@@ -406,6 +469,102 @@ inline std::string RowTexts(const RtfPart& row)
 
 } // namespace rtf_keeps
 
+namespace rtf_keeps {
+
+// Where the RTF writes a paragraph or a table of the document: the part of
+// a paragraph with text, or of a table's first row, and the blank part that
+// holds a paragraph's empty lines or its closing line breaks.
+struct WrittenPart {
+    bool table = false;
+    int index = 0;                         // of the paragraph or table in the document
+    std::size_t part = 0;                  // kNotWritten: left out
+    std::size_t rows = 0;                  // a table's rows written
+    std::size_t blank = 0;                 // kNotWritten: none
+    std::vector<int> rowNumbers;           // the table's row of each row written, in order
+};
+inline constexpr std::size_t kNotWritten = static_cast<std::size_t>(-1);
+
+// The paragraphs and tables in the order the RTF writes them (each at its
+// first line or slice), found among the RTF's parts; where one is not where
+// the RTF should hold it, the parts found before it and the fault.
+struct WrittenParts {
+    std::vector<WrittenPart> parts;
+    std::string fault;
+};
+
+inline WrittenParts FindWrittenParts(const LaidOutDocument& doc, const std::vector<RtfPart>& parts)
+{
+    std::vector<std::pair<bool, int>> order; // (table, index)
+    std::set<int> seenParagraphs;
+    std::set<int> seenTables;
+    std::set<std::pair<int, int>> placedRows; // (table, row): the rows the layout places
+    for (const LaidOutPage& page : doc.pages)
+        for (const PageItem& item : page.items) {
+            if (const auto* line = std::get_if<PlacedLine>(&item)) {
+                if (seenParagraphs.insert(line->paragraph).second)
+                    order.push_back({false, line->paragraph});
+                continue;
+            }
+            const auto& slice = std::get<PlacedTableSlice>(item);
+            if (seenTables.insert(slice.table).second)
+                order.push_back({true, slice.table});
+            for (int r = slice.firstRow; r <= slice.lastRow; ++r)
+                placedRows.insert({slice.table, r});
+        }
+
+    WrittenParts written;
+    std::size_t next = 0; // the next RTF part to read
+    auto blank = [](const RtfPart& part) { return !part.row && IsBlankText(part.paragraph.text); };
+    for (const auto& [isTable, index] : order) {
+        // A paragraph without text, its size one point, that breaks the page before a table, or
+        // holds the room above it.
+        while (next < parts.size() && blank(parts[next]) && parts[next].paragraph.words.contains("fs2"))
+            ++next;
+        WrittenPart found{isTable, index, kNotWritten, 0, kNotWritten, {}};
+        if (!isTable) {
+            const WrittenParagraph& paragraph = doc.paragraphs[static_cast<std::size_t>(index)];
+            const std::string lines = Squeezed(paragraph.text);
+            if (lines.empty()) {
+                // Empty lines: written as a paragraph of their own, or left
+                // out before a break.
+                if (next < parts.size() && blank(parts[next]))
+                    found.blank = next++;
+                written.parts.push_back(found);
+                continue;
+            }
+            if (next >= parts.size() || parts[next].row || Squeezed(parts[next].paragraph.text) != lines) {
+                written.fault = "the paragraph " + Shown(paragraph.text) + " is not where the RTF should hold it";
+                return written;
+            }
+            found.part = next++;
+            // Its closing line breaks, as a paragraph of their own.
+            if (next < parts.size() && blank(parts[next]) && !parts[next].paragraph.words.contains("fs2") &&
+                paragraph.text.size() > 1 && (paragraph.text.back() == '\n' || paragraph.text.back() == '\r'))
+                found.blank = next++;
+            written.parts.push_back(found);
+            continue;
+        }
+        const LaidOutTable& table = doc.tables[static_cast<std::size_t>(index)];
+        // The rows the layout places, in order (those it leaves out are
+        // not written).
+        for (int r = 1; r <= table.rows; ++r) {
+            if (!placedRows.contains({index, r}))
+                continue;
+            if (next >= parts.size() || !parts[next].row || RowTexts(parts[next]) != RowTexts(table, r))
+                break; // rows without text left out before a break
+            if (found.rows == 0)
+                found.part = next;
+            found.rowNumbers.push_back(r);
+            ++found.rows;
+            ++next;
+        }
+        written.parts.push_back(found);
+    }
+    return written;
+}
+
+} // namespace rtf_keeps
+
 // The keep decisions of the layout that its RTF does not carry.
 inline std::vector<std::string> RtfKeepFaults(const LaidOutDocument& doc, std::string_view rtf)
 {
@@ -417,79 +576,108 @@ inline std::vector<std::string> RtfKeepFaults(const LaidOutDocument& doc, std::s
         if (!paragraph.words.contains(word))
             faults.push_back(what + " has no \\" + word);
     };
-
-    // The paragraphs and tables in the order the RTF writes them: each at
-    // its first line or slice.
-    std::vector<std::pair<bool, int>> order; // (table, index)
-    std::set<int> seenParagraphs;
-    std::set<int> seenTables;
-    for (const LaidOutPage& page : doc.pages)
-        for (const PageItem& item : page.items) {
-            if (const auto* line = std::get_if<PlacedLine>(&item)) {
-                if (seenParagraphs.insert(line->paragraph).second)
-                    order.push_back({false, line->paragraph});
-            } else if (const int t = std::get<PlacedTableSlice>(item).table; seenTables.insert(t).second) {
-                order.push_back({true, t});
-            }
-        }
-
-    std::size_t next = 0; // the next RTF part to read
-    auto blank = [](const RtfPart& part) { return !part.row && IsBlankText(part.paragraph.text); };
-    for (const auto& [isTable, index] : order) {
-        // A paragraph of one point that breaks the page before a table.
-        while (next < parts.size() && blank(parts[next]) && parts[next].paragraph.words.contains("fs2"))
-            ++next;
-        if (!isTable) {
+    const WrittenParts written = FindWrittenParts(doc, parts);
+    for (const WrittenPart& found : written.parts) {
+        const int index = found.index;
+        if (!found.table) {
             const WrittenParagraph& paragraph = doc.paragraphs[static_cast<std::size_t>(index)];
-            const std::string lines = Squeezed(paragraph.text);
-            if (lines.empty()) {
-                // Empty lines: written as a paragraph of their own, or left
-                // out before a break.
-                if (next < parts.size() && blank(parts[next])) {
-                    if (wanted.keepWithNext.contains(index))
-                        need(parts[next].paragraph, "keepn", "the empty paragraph " + std::to_string(index));
-                    ++next;
-                }
-                continue;
-            }
-            if (next >= parts.size() || parts[next].row || Squeezed(parts[next].paragraph.text) != lines) {
-                faults.push_back("the paragraph " + Shown(paragraph.text) +
-                                 " is not where the RTF should hold it");
-                return faults;
-            }
-            const RtfParagraph& written = parts[next++].paragraph;
             const std::string what = "the paragraph " + Shown(paragraph.text);
-            if (wanted.keepWithNext.contains(index))
-                need(written, "keepn", what);
-            if (wanted.keepTogether.contains(index))
-                need(written, "keep", what);
-            if (wanted.twoLinesAtABreak.contains(index))
-                need(written, "widctlpar", what);
-            // Its closing line breaks, as a paragraph of their own.
-            if (next < parts.size() && blank(parts[next]) && !parts[next].paragraph.words.contains("fs2") &&
-                paragraph.text.size() > 1 &&
-                (paragraph.text.back() == '\n' || paragraph.text.back() == '\r')) {
+            if (found.part != kNotWritten) {
+                const RtfParagraph& text = parts[found.part].paragraph;
                 if (wanted.keepWithNext.contains(index))
-                    need(parts[next].paragraph, "keepn", "the closing lines of " + what);
-                ++next;
+                    need(text, "keepn", what);
+                if (wanted.keepTogether.contains(index))
+                    need(text, "keep", what);
+                if (wanted.twoLinesAtABreak.contains(index))
+                    need(text, "widctlpar", what);
             }
+            if (found.blank != kNotWritten && wanted.keepWithNext.contains(index))
+                need(parts[found.blank].paragraph, "keepn",
+                     found.part == kNotWritten ? "the empty paragraph " + std::to_string(index)
+                                               : "the closing lines of " + what);
             continue;
         }
-        const LaidOutTable& table = doc.tables[static_cast<std::size_t>(index)];
-        for (int r = 1; r <= table.rows; ++r) {
-            if (next >= parts.size() || !parts[next].row || RowTexts(parts[next]) != RowTexts(table, r))
-                break; // rows without text left out before a break
-            const RtfPart& row = parts[next++];
-            const std::string what = "row " + std::to_string(r) + " of table " + std::to_string(index);
+        for (std::size_t k = 0; k < found.rows; ++k) {
+            const RtfPart& row = parts[found.part + k];
+            const int at = found.rowNumbers[k];
+            const std::string what = "row " + std::to_string(at) + " of table " + std::to_string(index);
             if (!row.rowWords.contains("trkeep"))
                 faults.push_back(what + " has no \\trkeep");
-            if (wanted.headingRows.contains({index, r}) && !row.rowWords.contains("trhdr"))
+            if (wanted.headingRows.contains({index, at}) && !row.rowWords.contains("trhdr"))
                 faults.push_back(what + " has no \\trhdr");
-            if (wanted.rowWithNext.contains({index, r}))
+            if (wanted.rowWithNext.contains({index, at}))
                 for (const RtfParagraph& cell : row.cells)
                     need(cell, "keepn", "a cell of " + what);
         }
     }
+    if (!written.fault.empty())
+        faults.push_back(written.fault);
+    return faults;
+}
+
+// The pages the layout began itself that the RTF does not begin, and the
+// breaks the RTF makes where the layout's pages do not break: a page the
+// report asked for, or the page rules began for a block or a table with
+// rules (any page but one that text ran onto), begins in the RTF with a
+// page break (\pagebb on its first paragraph, or on a paragraph of one
+// point before its table) or a section break, where its first line or row
+// that prints begins its paragraph or table; and no other paragraph or
+// table of the RTF begins with one.
+inline std::vector<std::string> RtfPageStartFaults(const LaidOutDocument& doc, std::string_view rtf)
+{
+    using namespace rtf_keeps;
+    const std::vector<RtfPart> parts = ReadParts(rtf);
+    const WrittenParts written = FindWrittenParts(doc, parts);
+    // The paragraph or table that begins each page the layout began itself,
+    // by its first line or row that prints.
+    std::set<std::pair<bool, int>> begun;
+    std::set<int> firstLines; // paragraphs with a line with text placed before
+    std::set<int> firstRows;  // tables with rows placed before
+    for (std::size_t p = 0; p < doc.pages.size(); ++p) {
+        bool first = true;
+        for (const PageItem& item : doc.pages[p].items) {
+            std::pair<bool, int> what{false, -1};
+            bool begins = false;
+            if (const auto* line = std::get_if<PlacedLine>(&item)) {
+                if (IsBlankText(line->text))
+                    continue; // the RTF writes a paragraph at its first line with text
+                begins = firstLines.insert(line->paragraph).second;
+                what = {false, line->paragraph};
+            } else {
+                const auto& slice = std::get<PlacedTableSlice>(item);
+                begins = firstRows.insert(slice.table).second;
+                what = {true, slice.table};
+            }
+            if (first && p > 0 && doc.pages[p].begunOnPurpose() && begins)
+                begun.insert(what);
+            first = false;
+        }
+    }
+    std::vector<std::string> faults;
+    for (const WrittenPart& found : written.parts) {
+        if (found.part == kNotWritten)
+            continue;
+        const bool breaks = parts[found.part].breakBefore;
+        const bool wanted = begun.contains({found.table, found.index});
+        const std::string what = found.table ? "table " + std::to_string(found.index)
+                                             : "the paragraph " + Shown(doc.paragraphs[static_cast<std::size_t>(found.index)].text);
+        if (wanted && !breaks)
+            faults.push_back(what + " begins a page the layout began, without a page break in the RTF");
+        else if (breaks && !wanted)
+            faults.push_back(what + " begins a page in the RTF, though not in the layout");
+    }
+    if (!written.fault.empty())
+        faults.push_back(written.fault);
+    return faults;
+}
+
+// The breaks of an RTF report (RtfBreakFaults) and where it begins its pages
+// (RtfPageStartFaults).
+inline std::vector<std::string> RtfBreakFaults(const LaidOutDocument& doc, std::string_view rtf)
+{
+    std::vector<std::string> faults = RtfBreakFaults(rtf);
+    for (std::string& fault : RtfPageStartFaults(doc, rtf))
+        faults.push_back(std::move(fault));
     return faults;
 }
 

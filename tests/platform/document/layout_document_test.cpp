@@ -83,7 +83,7 @@ TEST(LayoutDocument, WrapsAtBlanksAndFlowsOntoNewPages)
     for (int i = 0; i < 61; ++i)
         doc.paragraph("line " + std::to_string(i + 1));
     ASSERT_EQ(doc.pageCount(), 3);
-    EXPECT_FALSE(doc.laidOut().pages[2].startedByCommand());
+    EXPECT_FALSE(doc.laidOut().pages[2].begunOnPurpose());
     EXPECT_EQ(std::get<PlacedLine>(doc.laidOut().pages[2].items[0]).text, "line 59");
     EXPECT_EQ(doc.currentY(), 720 + 3 * 240);
 }
@@ -285,7 +285,7 @@ TEST(LayoutDocument, LongTableSplitsAcrossPagesKeepingRowSpansTogether)
     EXPECT_EQ(second.firstRow, 7);
     EXPECT_EQ(second.lastRow, 20);
     EXPECT_EQ(second.top(), 720);
-    EXPECT_FALSE(pages[1].startedByCommand());
+    EXPECT_FALSE(pages[1].begunOnPurpose());
     EXPECT_EQ(doc.currentY(), 720 + 14 * 300);
     TextDumpOptions options;
     options.headers = false;

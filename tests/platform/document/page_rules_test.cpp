@@ -247,6 +247,78 @@ TEST(PageRules, HeadingRowsEndAtTheFirstRowOfFigures)
     }
 }
 
+// A table without rules heads its columns where rows of figures, two or
+// more a row, stand under rows of texts that hold neither a figure nor a
+// label: the requirements of a Summary Report. Label-and-value rows, rows of
+// one figure and rows of figures from the first have none.
+TEST(PageRules, ATableWithoutRulesHasColumnHeadingsOverRowsOfFigures)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::vector<std::string>> rows;
+        int headingRows;
+    };
+    const std::vector<Case> cases{
+        {"requirements", {{"", "ME", "MP"}, {"Requirements", "(Mcal/d)", "(g/d)"}, {"", "", ""},
+                          {"Maintenance", "12.5", "950"}}, 3},
+        {"one row of names", {{"Mix Name", "DM (kg/d)", "As-Fed (kg/d)"}, {"Mix 1", "3.2", "6.4"}}, 1},
+        {"labels", {{"Breed :", "Holstein", ""}, {"Age :", "24", "36"}}, 0},
+        {"label values", {{"Days Pregnant :  120", "", ""}, {"Milk :  30.0 (kg/d)", "", ""}}, 0},
+        {"one figure a row", {{"Amino Acid", "Balance", ""}, {"acid 1", "10", ""}}, 0},
+        {"figures first", {{"Maintenance", "12.5", "950"}, {"Pregnancy", "1.5", "120"}}, 0},
+    };
+    for (const Case& c : cases) {
+        FixedPitchDocument doc;
+        doc.startDoc();
+        doc.startTable();
+        doc.setTableBorder(TableBorder::None);
+        doc.setColumns(3);
+        doc.setRows(static_cast<int>(c.rows.size()));
+        for (std::size_t r = 0; r < c.rows.size(); ++r)
+            for (std::size_t k = 0; k < 3; ++k)
+                doc.setCellText(static_cast<int>(r) + 1, static_cast<int>(k) + 1, c.rows[r][k]);
+        doc.endTable();
+        EXPECT_EQ(doc.laidOut().tables.at(0).headingRows, c.headingRows) << c.name;
+    }
+}
+
+// A table without rules with column headings (two rows, then ten rows of
+// figures, each row 240 twips high) keeps them with its first row and shows
+// them again on the page it goes on to, as a table with rules does: under
+// 55 lines of a page of 60 its headings and three rows fit, the rest go on
+// under them; under 58 only the headings would, and they go on with it.
+TEST(PageRules, ATableWithoutRulesKeepsItsColumnHeadingsWithItsRows)
+{
+    struct Case {
+        int linesAbove;
+        std::vector<std::string> slices;
+    };
+    for (const Case& c : {Case{55, {"1:1-5", "2:1-2", "2:6-12"}}, Case{58, {"2:1-12"}}}) {
+        FixedPitchDocument doc;
+        doc.startDoc();
+        Lines(doc, c.linesAbove);
+        doc.startTable();
+        doc.setTableBorder(TableBorder::None);
+        doc.setColumns(3);
+        doc.setRows(12);
+        doc.setCellText(1, 2, "ME");
+        doc.setCellText(1, 3, "MP");
+        doc.setCellText(2, 1, "Requirements");
+        doc.setCellText(2, 2, "(Mcal/d)");
+        doc.setCellText(2, 3, "(g/d)");
+        for (int r = 3; r <= 12; ++r) {
+            doc.setCellText(r, 1, "function " + std::to_string(r - 2));
+            doc.setCellText(r, 2, std::to_string(r * 3) + ".5");
+            doc.setCellText(r, 3, std::to_string(r * 70));
+        }
+        for (int r = 1; r <= 12; ++r)
+            doc.setRowHeight(r, 240);
+        doc.endTable();
+        doc.endDoc();
+        EXPECT_EQ(Slices(doc, 0), c.slices) << c.linesAbove;
+    }
+}
+
 // A heading at the foot of a page goes on with the lines it heads: 58
 // lines, a heading in bold or underlined and a paragraph of three lines, of
 // which one fits. Whether the text runs over the page or a block goes on a

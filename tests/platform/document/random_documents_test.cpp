@@ -258,7 +258,10 @@ std::vector<std::string> Faults(const Plan& plan)
     std::vector<std::string> faults = testing::PageBreakFaults(doc.laidOut(), measurer);
     for (std::string& fault : testing::LostOrDoubledFaults(doc.laidOut()))
         faults.push_back(std::move(fault));
-    for (std::string& fault : testing::RtfKeepFaults(doc.laidOut(), RtfWriter::toRtf(doc.laidOut())))
+    const std::string rtf = RtfWriter::toRtf(doc.laidOut());
+    for (std::string& fault : testing::RtfBreakFaults(doc.laidOut(), rtf))
+        faults.push_back("RTF: " + std::move(fault));
+    for (std::string& fault : testing::RtfKeepFaults(doc.laidOut(), rtf))
         faults.push_back("RTF: " + std::move(fault));
     return faults;
 }
@@ -650,7 +653,7 @@ std::vector<std::string> SizedFaults(const SizedPlan& plan)
         faults.push_back(std::move(fault));
     for (std::string& fault : testing::CellRuleFaults(laidOut, measurer))
         faults.push_back(std::move(fault));
-    for (std::string& fault : testing::RtfBreakFaults(rtf))
+    for (std::string& fault : testing::RtfBreakFaults(laidOut, rtf))
         faults.push_back("RTF: " + std::move(fault));
     if (!everyRule)
         return faults;
@@ -1058,6 +1061,33 @@ const std::vector<FoundSizedCase>& FoundSizedCases()
         {"ParagraphOfEightLinesUnderATitleOnItsOwnPage",
          {66, false,
           {{SizedKind::WideTable, 1, 6, 20}, {SizedKind::Title, 1, 2, 0}, {SizedKind::Comments, 1, 2, 111}}}},
+        // Three titles fill page 1 with nothing under them: wherever it
+        // breaks, a title ends it alone (the last, over the headings that
+        // begin page 2); Heading 4 stands alone on page 2, as Heading 5 with
+        // its paragraph of eight lines fills page 3 (seed 424245).
+        {"TitlesThatFillTheirPageEndItWithOneAlone",
+         {50, true,
+          {{SizedKind::Title, 1, 2, 0},
+           {SizedKind::Title, 1, 2, 0},
+           {SizedKind::Title, 1, 2, 0},
+           {SizedKind::Heading, 1, 2, 0},
+           {SizedKind::Heading, 1, 2, 0},
+           {SizedKind::Comments, 1, 2, 204}}}},
+        // The same with two titles at 64 points (seed 424246).
+        {"TwoTitlesThatFillTheirPageEndItWithOneAlone",
+         {64, true,
+          {{SizedKind::Title, 1, 2, 0},
+           {SizedKind::Title, 1, 2, 0},
+           {SizedKind::Heading, 1, 2, 0},
+           {SizedKind::Heading, 1, 2, 0},
+           {SizedKind::Note, 1, 2, 101}}}},
+        // A table fits on its page with the note that closes it once the
+        // three empty lines between them give way, and stays whole there:
+        // its RTF keeps each row with the next (it counted the empty lines
+        // that gave way, and kept only its first and last rows; seed
+        // 8675310).
+        {"TableKeptWholeWhereTheEmptyLinesAboveItsNoteGiveWay",
+         {26, true, {{SizedKind::WideTable, 5, 3, 21}, {SizedKind::Note, 3, 2, 103}, {SizedKind::Note, 2, 2, 1}}}},
         // A table that fits on its page with its title and the label lines
         // that close it, but not with the two rows without text under them
         // (the second of which gives way at the top of the next page), was
@@ -1069,6 +1099,32 @@ const std::vector<FoundSizedCase>& FoundSizedCases()
            {SizedKind::WideTable, 10, 5, 1},
            {SizedKind::LabelRows, 6, 2, 0},
            {SizedKind::WideTable, 9, 6, 35}}}},
+        // The row without text that begins the second label rows is left
+        // out under the first, with the first's rows without text, so that
+        // its label line ends the page with them: the RTF wrote it all the
+        // same, where a word processor gives it its room (seed 424243; the
+        // same over a heading, and under a table on a page of its own).
+        {"RowWithoutTextLeftOutAtTheTopOfLabelRowsIsNotWritten",
+         {68, true,
+          {{SizedKind::FreshPage, 1, 2, 0},
+           {SizedKind::Comments, 1, 2, 1},
+           {SizedKind::LabelRows, 1, 2, 0},
+           {SizedKind::LabelRows, 2, 2, 0},
+           {SizedKind::Title, 1, 2, 0}}}},
+        {"RowWithoutTextLeftOutAtTheTopOfLabelRowsOverAHeading",
+         {64, false,
+          {{SizedKind::Comments, 1, 2, 1},
+           {SizedKind::Title, 1, 2, 0},
+           {SizedKind::LabelRows, 1, 2, 0},
+           {SizedKind::LabelRows, 2, 2, 0},
+           {SizedKind::Heading, 1, 2, 0}}}},
+        {"RowWithoutTextLeftOutAtTheTopOfLabelRowsUnderATable",
+         {58, false,
+          {{SizedKind::NewPage, 1, 2, 0},
+           {SizedKind::WideTable, 1, 6, 1},
+           {SizedKind::LabelRows, 1, 2, 0},
+           {SizedKind::LabelRows, 2, 2, 0},
+           {SizedKind::Note, 1, 2, 69}}}},
     };
     return cases;
 }
@@ -1199,6 +1255,13 @@ const std::vector<FoundCase>& FoundCases()
         // it (the table's heading row counted no line under the heading).
         {"HeadingOverAWholeTableBeforeAPageForABlock",
          {{Kind::Unruled, 20}, {Kind::Heading, 1}, {Kind::Ruled, 2}, {Kind::CheckSpace, 30}, {Kind::Lines, 1}}},
+        // A landscape page the report asks a new page after, then turns
+        // back to portrait: it is left blank, and its RTF is a section
+        // holding nothing, which prints as that page (seed 424243).
+        {"BlankLandscapePageBetweenTwoTurnsOverAParagraph",
+         {{Kind::Section, 1}, {Kind::Orientation, 1}, {Kind::NewPage, 1}, {Kind::Orientation, 0}, {Kind::Paragraph, 1}}},
+        {"BlankLandscapePageBetweenTwoTurnsOverATitle",
+         {{Kind::Lines, 1}, {Kind::Orientation, 1}, {Kind::NewPage, 1}, {Kind::Orientation, 0}, {Kind::Title, 1}}},
     };
     return cases;
 }

@@ -159,6 +159,17 @@ TEST(RtfWriter, TheBreakCheckFindsPaddingAndCellsWithoutASize)
         // follows; as room above it they are not.
         {"{\\rtf1 \\pard\\fs20 label\\par\\pard\\fs20 \\line \\par\\pard\\keep\\keepn\\fs20 Heading\\par}", 1},
         {"{\\rtf1 \\pard\\fs20 label\\par\\pard\\keep\\keepn\\sb480\\fs20 Heading\\par}", 0},
+        // The room above a table under a heading kept with it, as a
+        // paragraph one twip high: without \keepn the chain breaks there.
+        {"{\\rtf1 \\pard\\keepn\\fs20 Heading\\par\\pard\\plain\\sb480\\fs2\\par"
+         "\\trowd\\cellx100\\pard\\plain\\intbl\\fs20 a\\cell\\row}",
+         1},
+        {"{\\rtf1 \\pard\\keepn\\fs20 Heading\\par\\pard\\plain\\keepn\\sb480\\fs2\\par"
+         "\\trowd\\cellx100\\pard\\plain\\intbl\\fs20 a\\cell\\row}",
+         0},
+        {"{\\rtf1 \\pard\\fs20 Label\\par\\pard\\plain\\sb480\\fs2\\par"
+         "\\trowd\\cellx100\\pard\\plain\\intbl\\fs20 a\\cell\\row}",
+         0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(testing::RtfBreakFaults(c.rtf).size(), c.faults) << c.rtf;
@@ -202,13 +213,13 @@ TEST(RtfWriter, NothingEmptyStandsBeforeABreak)
     EXPECT_TRUE(GroupsBalance(rtf)) << rtf;
     EXPECT_TRUE(RowsAreWhole(rtf)) << rtf;
     // The empty rows and the paragraph of line breaks are left out; the
-    // table on the new page follows a paragraph of one point that breaks the
+    // table on the new page follows a paragraph one twip high that breaks the
     // page (a word processor keeps no break before a row: rows that follow
     // each other make one table); the line break that ended the landscape
     // page is dropped.
     EXPECT_EQ(Count(rtf, "\\row"), 2 + 2);
     EXPECT_EQ(rtf.find("\\line \\line"), std::string::npos) << rtf;
-    EXPECT_NE(rtf.find("\\row\n\\pard\\plain\\pagebb\\fs2\\par\n\\trowd"), std::string::npos) << rtf;
+    EXPECT_NE(rtf.find("\\row\n\\pard\\plain\\pagebb\\sl-1\\slmult0\\fs2\\par\n\\trowd"), std::string::npos) << rtf;
     EXPECT_EQ(rtf.find("\\intbl\\pagebb"), std::string::npos) << rtf;
     EXPECT_NE(rtf.find("Ration :  3.6 (MJ/kg)\\sect"), std::string::npos) << rtf;
 }
@@ -286,6 +297,36 @@ TEST(RtfWriter, RowsWithoutTextGoWhereTheLayoutPutsThem)
         EXPECT_EQ(testing::RtfBreakFaults(rtf), std::vector<std::string>{}) << c.next;
         EXPECT_EQ(testing::RtfKeepFaults(doc.laidOut(), rtf), std::vector<std::string>{}) << c.next;
     }
+}
+
+// The room above a table (the empty lines between it and the heading
+// kept with it) is a paragraph as high as the room: its own line one twip
+// high, the rest space above it, so a word processor begins the table where
+// the page does (a paragraph of one point made each table under empty lines
+// a point lower, and pushed a table that filled its page to the next).
+// Here a heading, two empty lines of 240 twips and a table.
+TEST(RtfWriter, TheRoomAboveATableIsAsHighAsTheEmptyLines)
+{
+    FixedPitchDocument doc;
+    doc.startDoc();
+    doc.setBold(true);
+    doc.paragraph("Energy and Protein Values\r\n\r\n");
+    doc.setBold(false);
+    doc.startTable();
+    doc.setTableBorder(TableBorder::Grid);
+    doc.setColumns(2);
+    doc.setRows(2);
+    doc.setCellText(1, 1, "Feed Name");
+    doc.setCellText(2, 1, "Hay");
+    doc.setCellText(2, 2, "7.71");
+    doc.endTable();
+    doc.endDoc();
+    const std::string rtf = RtfWriter::toRtf(doc.laidOut());
+    // 2 × 240 = 480 twips: 479 above a line of 1, kept with the table.
+    EXPECT_NE(rtf.find("Energy and Protein Values\\par\n\\pard\\plain\\keepn\\sb479\\sl-1\\slmult0\\fs2\\par\n\\trowd"),
+              std::string::npos)
+        << rtf;
+    EXPECT_EQ(testing::RtfBreakFaults(doc.laidOut(), rtf), std::vector<std::string>{}) << rtf;
 }
 
 // The RTF marks what the layout keeps together, so a word processor breaks

@@ -4,13 +4,15 @@
 // table) ended page 1 with nothing under them at 54 points and over the
 // column headings alone at 52; "Diet Nutrient Balances" with the two heading
 // rows of its table at 70, the rows of values opening page 2 without them.
-// Each table's headings begin the page of its first row of values.
+// Each table's headings begin the page of its first row of values (a table
+// that goes on to another page shows them again there over its rows).
 #include "herd_report_layout.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
 #include <variant>
 
@@ -54,10 +56,11 @@ TEST_P(OnePageSummaryPages, TableHeadingsBeginThePageOfTheirFirstValues)
     const std::optional<LaidOutDocument> doc = testing::LayOutHerdReport(sim, ReportPaper::A4);
     ASSERT_TRUE(doc.has_value());
     int seen = 0;
+    std::set<int> begun; // tables whose first slice is past: a slice of their headings shows them again
     for (std::size_t p = 0; p < doc->pages.size(); ++p)
         for (const PageItem& item : doc->pages[p].items) {
             const auto* slice = std::get_if<PlacedTableSlice>(&item);
-            if (slice == nullptr || slice->firstRow != 1)
+            if (slice == nullptr || slice->firstRow != 1 || !begun.insert(slice->table).second)
                 continue;
             for (const SummaryTable& summary : kTables)
                 if (summary.is(doc->tables.at(static_cast<std::size_t>(slice->table)))) {

@@ -65,6 +65,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <ostream>
 #include <set>
@@ -133,9 +134,27 @@ bool IsDairyHerdSample(const std::string& herd)
 constexpr const char* kFonts[] = {"Times New Roman", "Arial"};
 constexpr ReportPaper kPapers[] = {ReportPaper::A4, ReportPaper::Letter};
 
+// Every herd at every size the Options screen offers and the odd sizes
+// between (8 to 72 points) in both fonts on both papers: 2,600 reports, too
+// many for the suite. Run by hand with ZORV_REPORT_EVERY_SIZE set (judged
+// as the suite judges its sizes).
+std::vector<PageCase> EverySize(const std::vector<std::string>& herds)
+{
+    std::vector<PageCase> cases;
+    for (const std::string& herd : herds)
+        for (int size = 8; size <= 72; ++size)
+            for (const ReportPaper paper : kPapers)
+                for (const char* font : kFonts)
+                    cases.push_back({herd, paper, BodyFont{font, static_cast<float>(size)},
+                                     size <= kEveryRuleUpTo ? Judged::EveryRule : Judged::LargeType});
+    return cases;
+}
+
 std::vector<PageCase> Cases()
 {
     const std::vector<std::string> herds = Herds();
+    if (std::getenv("ZORV_REPORT_EVERY_SIZE") != nullptr)
+        return EverySize(herds);
     std::vector<PageCase> cases;
     for (int size = 8; size <= 16; ++size)
         for (std::size_t h = 0; h < herds.size(); ++h)
@@ -205,6 +224,29 @@ std::vector<PageCase> Cases()
         // below its lines.
         {"herd_with_mix.zsim", ReportPaper::A4, kFonts[1], 20},
     };
+    // The Summary Report's requirements table and the One Page Summary's
+    // "Diet Nutrient Balances", tables without rules under two rows of
+    // column headings: their rows opened a page without them (the Feedlot,
+    // Letter, Times New Roman 68, page 8; Letter, Arial 72, pages 7 and 8),
+    // in the samples at 68 and 72 points, the herd of long names from 54
+    // (Letter, Arial) and the Dairy Herd from 62 (Letter, Arial).
+    for (const char* sample : {"Dairy Herd.zsim", "Feedlot.zsim"})
+        for (const ReportPaper paper : kPapers)
+            for (const char* font : kFonts)
+                for (const int size : {68, 72})
+                    found.push_back({sample, paper, font, size});
+    found.push_back({"long_names.zsim", ReportPaper::Letter, kFonts[1], 54});
+    found.push_back({"Dairy Herd.zsim", ReportPaper::Letter, kFonts[1], 62});
+    // Found by every size of every herd: the last empty lines after a table
+    // ran onto a page of their own before the page the report asked for the
+    // next block (its check had found the table and its heading on that page
+    // while the section was being written; its page took them back once the
+    // break stood after them). And a heading whose table of one row ends its
+    // page before the closing lines, a block of eight lines kept whole on
+    // the next (54 points).
+    found.push_back({"golden_herd.zsim", ReportPaper::Letter, kFonts[1], 68});
+    found.push_back({"golden_herd.zsim", ReportPaper::Letter, kFonts[0], 72});
+    found.push_back({"golden_herd.zsim", ReportPaper::Letter, kFonts[0], 54});
     // The label over its table at these sizes too.
     for (const int size : {32, 34, 36, 52, 54, 56, 58, 60, 62, 64, 66, 68, 70, 72})
         found.push_back({"Dairy Herd.zsim", ReportPaper::A4, kFonts[0], size});
@@ -267,9 +309,16 @@ std::string CaseName(const ::testing::TestParamInfo<PageCase>& info)
     return name;
 }
 
+// Below this size a heading keeps two lines after it at a page's foot in
+// any report, judged without the order in which the rules give way: where a
+// page has room for the heading with them on the next page, the block of up
+// to eight lines they begin kept whole with them (a rule that gives way after
+// it), it goes on there.
+constexpr int kHeadingCompanyBelow = 60;
+
 // The faults of the pages, their breaks, their cells' rules and the RTF's
 // breaks, and (judged by every rule) the RTF's keeps.
-std::vector<std::string> Faults(const LaidOutDocument& doc, const TextMeasurer& measurer, Judged judged)
+std::vector<std::string> Faults(const LaidOutDocument& doc, const TextMeasurer& measurer, Judged judged, float size)
 {
     if (judged == Judged::Margins)
         return testing::MarginFaults(doc, measurer);
@@ -280,10 +329,14 @@ std::vector<std::string> Faults(const LaidOutDocument& doc, const TextMeasurer& 
         judged == Judged::EveryRule ? testing::PageRules{} : testing::LargeTypeRules();
     for (std::string& fault : testing::PageBreakFaults(doc, measurer, rules))
         faults.push_back(std::move(fault));
+    if (judged == Judged::LargeType && size < kHeadingCompanyBelow)
+        for (std::string& fault :
+             testing::HeadingAtFootFaults(doc, testing::ReadFlow(doc), testing::kLinesAfterAHeading, true))
+            faults.push_back(std::move(fault));
     for (std::string& fault : testing::CellRuleFaults(doc, measurer))
         faults.push_back(std::move(fault));
     const std::string rtf = RtfWriter::toRtf(doc);
-    for (const std::string& fault : testing::RtfBreakFaults(rtf))
+    for (const std::string& fault : testing::RtfBreakFaults(doc, rtf))
         faults.push_back("RTF: " + fault);
     if (judged != Judged::EveryRule)
         return faults;
@@ -330,7 +383,7 @@ TEST_P(ReportPages, EveryPageOfTheWholeReportPrintsCleanly)
     EXPECT_TRUE(headers.count(kWholeHerdHeader));
 
     const TextMeasurer& measurer = *QtReportDocument::sharedMeasurer();
-    const std::vector<std::string> faults = Faults(*doc, measurer, c.judged);
+    const std::vector<std::string> faults = Faults(*doc, measurer, c.judged, c.font.size);
     std::string listed;
     for (std::size_t i = 0; i < faults.size() && i < 40; ++i)
         listed += faults[i] + "\n";

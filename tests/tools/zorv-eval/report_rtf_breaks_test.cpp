@@ -61,7 +61,7 @@ TEST_P(WholeReportRtf, PutsNothingWithoutTextBeforeABreak)
     const std::optional<LaidOutDocument> doc = testing::LayOutHerdReport(sim, c.paper);
     ASSERT_TRUE(doc.has_value());
     const std::string rtf = RtfWriter::toRtf(*doc);
-    EXPECT_EQ(testing::RtfBreakFaults(rtf), std::vector<std::string>{});
+    EXPECT_EQ(testing::RtfBreakFaults(*doc, rtf), std::vector<std::string>{});
     EXPECT_EQ(testing::RtfKeepFaults(*doc, rtf), std::vector<std::string>{});
 }
 

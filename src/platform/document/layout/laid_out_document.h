@@ -46,11 +46,13 @@ struct LaidOutTable {
     std::vector<int> rowHeights;   // twips, one per row
     std::vector<LaidOutCell> cells; // in row order, then column order
     TableBorder border = TableBorder::None;
-    // The rows at the top of a table with rules that head its columns: those
-    // above its first row (from the second) that holds a figure, at least the
-    // first, with the rows a span joins to them; none in a table without
-    // rules. A table longer than a page shows them again on each page it goes
-    // on on.
+    // The rows at the top of a table that head its columns: in a table with
+    // rules those above its first row (from the second) that holds a figure,
+    // at least the first; in a table without rules those above its first row
+    // of figures (two or more in the row) where they hold neither a figure
+    // nor a label (a text with a colon), none otherwise; either with the rows
+    // a span joins to them. They keep with the first row below them, and a
+    // table longer than a page shows them again on each page it goes on on.
     int headingRows = 0;
     // The block of the flow a table without rules belongs to (FlowBlock);
     // none for a table with rules, which stands apart from the blocks.
@@ -99,6 +101,10 @@ enum class PageStart {
     Command,  // the start of the document, or a new or fresh page the report asked for
     Block,    // a fresh page for a block that would not fit below the position: the section goes on
     Table,    // a fresh page for a table with rules that would not fit below the position: the same
+    // The page rules carried a block (from its headings or its first line),
+    // or a table with rules, over whole from the page before, which had room
+    // for some of it: the section goes on.
+    Carried,
     Overflow, // text or a table ran over the end of the page before
 };
 
@@ -118,8 +124,9 @@ struct LaidOutPage {
     PageStart start = PageStart::Command;
     std::vector<PageItem> items; // in the order they were written
 
-    // Started by the report rather than by text running over the page before.
-    bool startedByCommand() const { return start != PageStart::Overflow; }
+    // Begun on purpose, by the report or by the page rules, rather than by
+    // text running over the page before: a word processor breaks there too.
+    bool begunOnPurpose() const { return start != PageStart::Overflow; }
     // The section of the page before goes on here: the page rules may carry
     // lines over the break to keep a block's lines in company.
     bool continuesFlow() const { return start != PageStart::Command; }

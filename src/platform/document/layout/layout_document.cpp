@@ -52,10 +52,9 @@ void LayoutDocument::discardDoc()
     doc_.paragraphs.clear();
     doc_.blocks.clear();
     tableRows_.clear();
-    paragraphLines_.clear();
-    held_.clear();
     heldLines_.clear();
     heldFrom_ = {};
+    run_.restart(runFrame());
     shown_ = false;
     table_.reset();
     closeBlock();
@@ -117,7 +116,7 @@ void LayoutDocument::newPage()
     // Empty lines of the held run that would run onto a page of their own
     // before it are left out: no page prints nothing.
     show(true);
-    if (!held_.empty() && heldPages_.back() > 0)
+    if (!run_.empty() && heldPages_[run_.size() - 1] > 0)
         dropHeldOnBlankPage(true);
     startPage(PageStart::Command);
 }
@@ -143,17 +142,14 @@ void LayoutDocument::freshPageForBlock()
         return;
     // The report starts a block of its own: a table's closing lines end
     // here, unless the table goes on with the headings above it.
-    if (headings >= held_.size() &&
+    if (headings >= run_.size() &&
         (lastRuledTable_ >= 0 || (block_ >= 0 && doc_.blocks[static_cast<std::size_t>(block_)].closes >= 0)))
         closeBlock();
     dropHeldOnBlankPage(false);
     if (!pageIsBlank()) {
-        hide();
-        FlowPiece fresh;
-        fresh.kind = FlowPiece::Kind::Break;
-        const auto at = static_cast<std::ptrdiff_t>(std::min(headings, held_.size()));
-        held_.insert(held_.begin() + at, fresh);
-        heldLines_.insert(heldLines_.begin() + at, PlacedLine{});
+        const std::size_t at = std::min(headings, run_.size());
+        run_.insertBreak(at);
+        heldLines_.insert(heldLines_.begin() + static_cast<std::ptrdiff_t>(at), PlacedLine{});
         return;
     }
     // A blank page starts over as a fresh one; one the report started
@@ -208,7 +204,6 @@ void LayoutDocument::paragraph(std::string_view text)
     // A heading that begins a block may begin where the run held before it
     // ends.
     const bool startsApart = heading && (block_ < 0 || doc_.blocks[static_cast<std::size_t>(block_)].lines > 0);
-    hide();
     if (startsApart && !heldKeepsWithNext(true))
         closeHeld(true);
     const int block = blockFor(heading);
@@ -242,7 +237,8 @@ void LayoutDocument::paragraph(std::string_view text)
             piece->keptWithNext = true;
             break;
         }
-    paragraphLines_.push_back(printed);
+    for (FlowPiece& piece : pieces)
+        piece.paragraphLines = printed;
     if (!heading)
         doc_.blocks[static_cast<std::size_t>(block)].lines += printed;
     hold(std::move(pieces), std::move(lines));

@@ -199,7 +199,7 @@ private:
     // they place (rows: none). A heading that begins a block, or a table
     // with rules, first closes the run before it unless it must keep with
     // them (heldKeepsWithNext).
-    void hold(std::vector<FlowPiece> pieces, std::vector<PlacedLine> lines);
+    void hold(std::vector<FlowPiece> pieces, std::vector<PlacedLine> lines, const TableShape* shape = nullptr);
     // Whether what follows the run (a heading, or a table with rules) must
     // keep with it: a heading or a paragraph kept with what follows it has
     // fewer than kLinesAfterHeading lines after it (a heading with a line
@@ -210,25 +210,28 @@ private:
     // end, which stay held with what comes next.
     void closeHeld(bool keepEmptyLines = false);
     // The run placed in the document where it would stand (a cache of the
-    // document's state: the answers of the const queries), and taken out
-    // again before it changes; `closed`: as it stands where nothing more
-    // of its block follows it (RunFrame::closed).
+    // document's state: the answers of the const queries); `closed`: as it
+    // stands where nothing more of its block follows it
+    // (BreakChooser::choose). Only the pages whose breaks were chosen again
+    // since it was last shown are placed again.
     void show(bool closed = false) const;
-    void hide();
+    // Where the run begins, the frame of its pages.
+    RunFrame runFrame() const;
+    // Adds a page of the run after the first (with a table's heading rows
+    // shown again at its top).
+    void pushRunPage(const BreakChooser::NewPage& next) const;
     // The held pieces that stand on the page being written where it prints
     // nothing (it is given up for a fresh one) taken out of the run, shown
     // closed or not.
     void dropHeldOnBlankPage(bool closed);
     // Of the held run, the first of the headings at its end that go on with
-    // what follows them to a fresh page for a block; held_.size() where none
+    // what follows them to a fresh page for a block; its size where none
     // do, and kAlone where they are all their page prints (with the lines
     // under them, fewer than kLinesAfterHeading). A table's heading rows
     // count as lines here: a heading over a whole table ends its section
     // with it.
     static constexpr std::size_t kAlone = static_cast<std::size_t>(-1);
     std::size_t headingsGoingOn() const;
-    // The rules' view of the run's pieces and tables with rules.
-    std::vector<RunTable> runTables();
     // Room below the position before the bottom margin.
     int pageBottom() const { return pageHeight() - marginBottom_; }
     LaidOutTable layOutTable(const TableDraft& draft, const FontSpec& font) const;
@@ -281,10 +284,10 @@ private:
     int block_ = -1;
     int lastRuledTable_ = -1;
     bool keepWithNext_ = false;
-    // The held run: its pieces, the lines they place, and where it begins
-    // (the pages before it, the items of its first page before it, the
-    // position and whether something prints above it there).
-    std::vector<FlowPiece> held_;
+    // The held run: its pieces and their breaks, the lines they place, and
+    // where it begins (the pages before it, the items of its first page
+    // before it, the position and whether something prints above it there).
+    mutable BreakChooser run_{doc_.blocks};
     std::vector<PlacedLine> heldLines_;
     struct RunStart {
         std::size_t pages = 0;
@@ -296,13 +299,10 @@ private:
     // The document cut back to where a run begins.
     void cutBackTo(const RunStart& end);
     mutable bool shown_ = false;
-    mutable bool shownClosed_ = false;
     // Where shown: the page of each held piece (0: heldFrom_'s), and where
     // the run would begin after it.
     mutable std::vector<int> heldPages_;
     mutable std::vector<RunStart> heldSpots_;
-    // The printed lines of each paragraph (PlacedLine::paragraph indexes it).
-    std::vector<int> paragraphLines_;
     std::string decimalSeparator_ = ".";
 };
 

@@ -79,17 +79,40 @@ int LaidOutTable::repeatedRows(std::int64_t room) const
 
 namespace {
 
+// Whether a text is a label: it names the value beside or after it.
+bool IsLabelText(const std::string& text)
+{
+    return text.find(':') != std::string::npos;
+}
+
 // See LaidOutTable::headingRows.
 int HeadingRows(const LaidOutTable& table)
 {
-    if (table.border == TableBorder::None)
-        return 0;
-    int heading = 1;
+    // The first row (from the second) that holds a figure.
     const auto figures = std::find_if(table.cells.begin(), table.cells.end(), [](const LaidOutCell& cell) {
         return cell.row >= 2 && IsFigureText(cell.text);
     });
-    if (figures != table.cells.end())
+    int heading = 1;
+    if (table.border == TableBorder::None) {
+        // A table without rules has column headings where its rows of
+        // figures, two or more in a row, stand under rows of texts that hold
+        // neither a figure nor a label.
+        if (figures == table.cells.end())
+            return 0;
+        const int first = figures->row;
+        const auto inRow = [&table](int row, auto&& is) {
+            return std::count_if(table.cells.begin(), table.cells.end(),
+                                 [&](const LaidOutCell& cell) { return cell.row == row && is(cell.text); });
+        };
+        if (inRow(first, [](const std::string& text) { return IsFigureText(text); }) < 2 ||
+            std::any_of(table.cells.begin(), table.cells.end(), [first](const LaidOutCell& cell) {
+                return cell.row < first && (IsFigureText(cell.text) || IsLabelText(cell.text));
+            }))
+            return 0;
+        heading = first - 1;
+    } else if (figures != table.cells.end()) {
         heading = figures->row - 1;
+    }
     // Cells are in row order: a span from a heading row makes the rows it
     // reaches heading rows too.
     for (const LaidOutCell& cell : table.cells)
@@ -345,7 +368,6 @@ void LayoutDocument::placeTable(LaidOutTable table)
     // open block with its rows.
     TableRowBlocks rows{table.blockEnds(), table.rowsWithText()};
     if (ruled) {
-        hide();
         if (!heldKeepsWithNext(false))
             closeHeld(true);
         closeBlock();
@@ -355,6 +377,19 @@ void LayoutDocument::placeTable(LaidOutTable table)
             static_cast<int>(std::count(rows.withText.begin(), rows.withText.end(), 1));
     }
     const int index = static_cast<int>(doc_.tables.size());
+    // A table with heading rows keeps them with its first rows and shows
+    // them again on each page it goes on on.
+    TableShape shape;
+    const bool headed = table.headingRows > 0;
+    if (headed) {
+        shape.table = index;
+        shape.rules = ruled;
+        shape.rows = table.rows;
+        shape.headingRows = table.headingRows;
+        shape.repeatedRows = table.repeatedRows(pageBottom() - marginTop_);
+        shape.repeatedHeight = static_cast<int>(table.rowsHeight(1, shape.repeatedRows));
+        shape.height = table.rowsHeight(1, table.rows);
+    }
     // Each block of rows a piece that moves as a whole.
     std::vector<FlowPiece> pieces;
     for (int row = 1; row <= table.rows; row = rows.blockEnds[static_cast<std::size_t>(row)] + 1) {
@@ -367,13 +402,13 @@ void LayoutDocument::placeTable(LaidOutTable table)
         piece.height = static_cast<int>(std::min<std::int64_t>(table.rowsHeight(row, piece.lastRow), kLargestMeasure));
         for (int r = row; r <= piece.lastRow; ++r)
             piece.lines += ruled ? 1 : rows.withText[static_cast<std::size_t>(r)];
-        piece.headsRows = ruled && piece.lastRow <= table.headingRows && table.headingRows < table.rows;
+        piece.headsRows = piece.lastRow <= table.headingRows && table.headingRows < table.rows;
         pieces.push_back(piece);
     }
     doc_.tables.push_back(std::move(table));
     tableRows_.push_back(std::move(rows));
     std::vector<PlacedLine> lines(pieces.size());
-    hold(std::move(pieces), std::move(lines));
+    hold(std::move(pieces), std::move(lines), headed ? &shape : nullptr);
     if (ruled)
         closeBlock(index);
 }

@@ -47,32 +47,6 @@ void PlaceRows(std::vector<PageItem>& items, const LaidOutTable& table, const Fl
     last->lastRow = piece.lastRow;
 }
 
-// Of pieces [from, to), the first of the headings at their end that must go
-// on with what follows `to`: the last heading with fewer than `least` lines
-// after it, with the headings stacked above it (not one whose lines end
-// before the next heading: its section ends there), from the first line of
-// its paragraph; `to` where none must. A table's heading rows with rows
-// under them are lines where `headingRowsCount`; else they head those rows
-// and count none.
-std::size_t HeadingsAtEnd(const std::vector<FlowPiece>& pieces, std::size_t from, std::size_t to, int least,
-                          bool headingRowsCount)
-{
-    std::size_t cut = to;
-    int after = 0;
-    for (std::size_t k = to; k-- > from && after < least;) {
-        // A heading with its line ending before another heading has its
-        // section with it.
-        if (pieces[k].heading && after > 0 && cut < to)
-            break;
-        if (pieces[k].heading)
-            cut = k;
-        after = pieces[k].heading ? 0 : after + (pieces[k].headsRows && !headingRowsCount ? 0 : pieces[k].lines);
-    }
-    while (cut > from && cut < to && pieces[cut].paragraph >= 0 && pieces[cut - 1].paragraph == pieces[cut].paragraph)
-        --cut;
-    return cut;
-}
-
 } // namespace
 
 bool LayoutDocument::pagePrints(const LaidOutPage& page) const
@@ -119,153 +93,74 @@ void LayoutDocument::closeBlock(int afterTable)
 
 bool LayoutDocument::heldKeepsWithNext(bool heading) const
 {
-    int after = 0;
-    for (std::size_t k = held_.size(); k-- > 0 && after < kLinesAfterHeading;) {
-        // A heading's section of one line may end a page before a heading;
-        // a label kept with what follows keeps its first line or row.
-        if ((held_[k].keptWithNext && after == 0) || (held_[k].heading && !(heading && after > 0)))
-            return true;
-        if (held_[k].keptWithNext)
-            return false;
-        if (held_[k].heading)
-            return false;
-        after += held_[k].headsRows ? 0 : held_[k].lines;
-    }
-    return false;
+    const CompanyAbove above = CompanyAboveOf(
+        run_.size(), [this](std::size_t k) { return run_.lastPrintingBefore(k); },
+        [this](std::size_t k) { return CompanyOf(run_.pieces()[k]); });
+    return KeepsWithWhatFollows(above, heading);
 }
 
-void LayoutDocument::hold(std::vector<FlowPiece> pieces, std::vector<PlacedLine> lines)
+void LayoutDocument::hold(std::vector<FlowPiece> pieces, std::vector<PlacedLine> lines, const TableShape* shape)
 {
-    hide();
-    held_.insert(held_.end(), std::make_move_iterator(pieces.begin()), std::make_move_iterator(pieces.end()));
+    run_.append(std::move(pieces), shape);
     heldLines_.insert(heldLines_.end(), std::make_move_iterator(lines.begin()), std::make_move_iterator(lines.end()));
 }
 
-std::vector<RunTable> LayoutDocument::runTables()
+RunFrame LayoutDocument::runFrame() const
 {
-    // The counts of each piece's block and paragraph, and each table with
-    // rules as the rules see it.
-    std::vector<RunTable> tables;
-    const int room = pageBottom() - marginTop_;
-    std::vector<int> heldLines(doc_.blocks.size(), 0); // by block: its lines in the run
-    for (const FlowPiece& piece : held_)
-        if (piece.block >= 0 && !piece.heading)
-            heldLines[static_cast<std::size_t>(piece.block)] += piece.lines;
-    std::vector<int> seen(doc_.blocks.size(), 0);
-    int paragraph = -1;
-    int paragraphBefore = 0;
-    for (std::size_t k = 0; k < held_.size(); ++k) {
-        FlowPiece& piece = held_[k];
-        if (piece.block >= 0) {
-            const auto b = static_cast<std::size_t>(piece.block);
-            piece.blockLines = doc_.blocks[b].lines;
-            piece.blockBefore = piece.blockLines - heldLines[b] + seen[b];
-            if (!piece.heading)
-                seen[b] += piece.lines;
-        }
-        if (piece.paragraph != paragraph)
-            paragraphBefore = 0;
-        paragraph = piece.paragraph;
-        if (piece.paragraph >= 0) {
-            piece.paragraphLines = paragraphLines_[static_cast<std::size_t>(piece.paragraph)];
-            piece.paragraphBefore = paragraphBefore;
-            paragraphBefore += piece.prints() ? 1 : 0;
-        }
-        if (piece.kind != FlowPiece::Kind::Rows ||
-            doc_.tables[static_cast<std::size_t>(piece.table)].border == TableBorder::None)
-            continue;
-        // A table with rules: its first piece opens it.
-        const LaidOutTable& table = doc_.tables[static_cast<std::size_t>(piece.table)];
-        if (piece.firstRow == 1) {
-            RunTable t;
-            t.rows = table.rows;
-            t.headingRows = table.headingRows;
-            t.repeatedRows = table.repeatedRows(room);
-            t.repeatedHeight = static_cast<int>(table.rowsHeight(1, t.repeatedRows));
-            tables.push_back(t);
-        }
-        RunTable& t = tables.back();
-        piece.ruled = static_cast<int>(tables.size()) - 1;
-        piece.bodyBefore = t.bodyBlocks;
-        if (piece.firstRow > table.headingRows)
-            ++t.bodyBlocks;
-        if (piece.lastRow != table.rows)
-            continue;
-        // Its last piece: the headings that go with it, its closing lines and
-        // its last blocks of rows.
-        t.first = k;
-        while (t.first > 0 && held_[t.first - 1].ruled == piece.ruled)
-            --t.first;
-        t.headings = HeadingsAtEnd(held_, 0, t.first, kLinesAfterHeading, false);
-        t.height = table.rowsHeight(1, table.rows);
-        std::size_t closing = k + 1;
-        while (closing < held_.size() && !held_[closing].prints() && held_[closing].kind != FlowPiece::Kind::Break)
-            ++closing;
-        if (closing < held_.size() && held_[closing].block >= 0 &&
-            doc_.blocks[static_cast<std::size_t>(held_[closing].block)].closes == piece.table &&
-            doc_.blocks[static_cast<std::size_t>(held_[closing].block)].lines <= kLongestKeptBlock) {
-            // Down to their last line, with the empty lines among them (not
-            // the empty lines and rows without text after them: they give
-            // way at a break, and go where they fit).
-            t.closing = held_[closing].block;
-            std::size_t last = closing;
-            for (std::size_t m = closing; m < held_.size() && held_[m].kind != FlowPiece::Kind::Break &&
-                                        (held_[m].block == t.closing || !held_[m].prints());
-                 ++m)
-                if (held_[m].prints())
-                    last = m;
-            for (std::size_t m = k + 1; m <= last; ++m)
-                t.closingHeight += held_[m].height;
-        }
-        t.tooShortToSplit = t.bodyBlocks < kLeastLinesBeforeBreak + kLeastLinesAfterBreak;
-        std::int64_t lastRows = t.repeatedHeight;
-        for (std::size_t m = k + 1, rows = 0; m-- > t.first && rows < kLeastLinesAfterBreak;)
-            if (held_[m].firstRow > table.headingRows) {
-                lastRows += held_[m].height;
-                ++rows;
-            }
-        t.lastRowsFit = lastRows <= room;
-        t.lastRowsFitWithClosing = lastRows + t.closingHeight <= room;
-    }
-    return tables;
+    return RunFrame{heldFrom_.y, marginTop_, pageBottom(), heldFrom_.printsAbove};
+}
+
+void LayoutDocument::pushRunPage(const BreakChooser::NewPage& next) const
+{
+    auto& self = const_cast<LayoutDocument&>(*this);
+    self.pushPage(next.start);
+    if (next.repeatedTable >= 0)
+        doc_.pages.back().items.emplace_back(HeadingRowsAt(doc_.tables[static_cast<std::size_t>(next.repeatedTable)],
+                                                           next.repeatedTable, marginLeft_, marginTop_,
+                                                           next.repeatedRows));
 }
 
 void LayoutDocument::show(bool closed) const
 {
-    if (shown_ && shownClosed_ != closed)
-        const_cast<LayoutDocument&>(*this).hide();
-    if (shown_ || held_.empty())
+    auto& self = const_cast<LayoutDocument&>(*this); // the run is chosen where it is shown
+    if (const RunFrame frame = runFrame(); !(frame == run_.frame())) {
+        self.run_.setFrame(frame);
+        shown_ = false;
+    }
+    if (run_.empty()) {
+        if (shown_)
+            self.cutBackTo(heldFrom_);
+        shown_ = false;
         return;
-    shownClosed_ = closed;
-    auto& self = const_cast<LayoutDocument&>(*this); // the run's counts are worked out where it is shown
-    const std::vector<RunTable> tables = self.runTables();
-    const RunPlacement placement = ChooseBreaks(
-        held_, tables, RunFrame{heldFrom_.y, marginTop_, pageBottom(), heldFrom_.printsAbove, closed});
-    std::vector<int> firstOfRun(tables.size(), -1); // each run table's index in the document
-    std::size_t page = 0;
-    auto nextPage = [&] {
-        const RunPlacement::NewPage& next = placement.pages[page++];
-        self.pushPage(next.start);
-        if (next.repeatedTable >= 0) {
-            const int index = firstOfRun[static_cast<std::size_t>(next.repeatedTable)];
-            const LaidOutTable& table = doc_.tables[static_cast<std::size_t>(index)];
-            doc_.pages.back().items.emplace_back(HeadingRowsAt(
-                table, index, marginLeft_, marginTop_, tables[static_cast<std::size_t>(next.repeatedTable)].repeatedRows));
-        }
-    };
-    heldPages_.resize(held_.size());
-    heldSpots_.resize(held_.size());
-    int y = heldFrom_.y;
-    for (std::size_t k = 0; k < held_.size(); ++k) {
-        const FlowPiece& piece = held_[k];
-        const RunPlacement::Placed& placed = placement.pieces[k];
+    }
+    // Only the pages chosen again are placed again: the document is cut
+    // back to where the first of them begins.
+    const BreakChooser::Changed changed = self.run_.choose(closed);
+    if (shown_ && changed.piece >= run_.size())
+        return;
+    const std::size_t from = shown_ ? changed.piece : 0;
+    const std::vector<BreakChooser::NewPage>& pages = run_.newPages();
+    std::size_t page = shown_ ? changed.page : 0;
+    if (page == 0) {
+        self.cutBackTo(heldFrom_);
+    } else {
+        doc_.pages.resize(heldFrom_.pages - 1 + page);
+        pushRunPage(pages[page - 1]);
+    }
+    heldPages_.resize(run_.size());
+    heldSpots_.resize(run_.size());
+    const std::vector<FlowPiece>& held = run_.pieces();
+    int y = run_.placed(from).y;
+    for (std::size_t k = from; k < held.size(); ++k) {
+        const FlowPiece& piece = held[k];
+        const BreakChooser::Placed& placed = run_.placed(k);
         heldPages_[k] = placed.page;
         while (static_cast<int>(page) < placed.page) {
-            nextPage();
+            pushRunPage(pages[page++]);
             y = marginTop_;
         }
-        if (piece.ruled >= 0)
-            firstOfRun[static_cast<std::size_t>(piece.ruled)] = piece.table;
+        if (piece.ruled >= 0 && (k == 0 || held[k - 1].ruled != piece.ruled))
+            doc_.tables[static_cast<std::size_t>(piece.table)].keptWhole = run_.keptWholeFrom(k);
         std::vector<PageItem>& items = doc_.pages.back().items;
         if (placed.dropped || piece.kind == FlowPiece::Kind::Break) {
         } else if (piece.kind == FlowPiece::Kind::Line) {
@@ -279,21 +174,10 @@ void LayoutDocument::show(bool closed) const
             y = placed.y + piece.height;
         heldSpots_[k] = RunStart{doc_.pages.size(), items.size(), y, false};
     }
-    while (page < placement.pages.size())
-        nextPage();
-    for (std::size_t t = 0; t < tables.size(); ++t)
-        if (firstOfRun[t] >= 0)
-            doc_.tables[static_cast<std::size_t>(firstOfRun[t])].keptWhole = placement.keptWhole[t] != 0;
-    y_ = placement.endY;
+    while (page < pages.size())
+        pushRunPage(pages[page++]);
+    y_ = run_.endY();
     shown_ = true;
-}
-
-void LayoutDocument::hide()
-{
-    if (!shown_)
-        return;
-    cutBackTo(heldFrom_);
-    shown_ = false;
 }
 
 void LayoutDocument::cutBackTo(const RunStart& end)
@@ -312,9 +196,10 @@ void LayoutDocument::cutBackTo(const RunStart& end)
 
 void LayoutDocument::closeHeld(bool keepEmptyLines)
 {
-    std::size_t placed = held_.size();
-    while (keepEmptyLines && placed > 0 && held_[placed - 1].kind != FlowPiece::Kind::Break &&
-           !held_[placed - 1].prints())
+    const std::vector<FlowPiece>& held = run_.pieces();
+    std::size_t placed = held.size();
+    while (keepEmptyLines && placed > 0 && held[placed - 1].kind != FlowPiece::Kind::Break &&
+           !held[placed - 1].prints())
         --placed;
     if (placed == 0)
         return;
@@ -324,41 +209,52 @@ void LayoutDocument::closeHeld(bool keepEmptyLines)
     const RunStart end = heldSpots_[placed - 1];
     const bool samePage = heldFrom_.pages == end.pages;
     cutBackTo(end);
-    held_.erase(held_.begin(), held_.begin() + static_cast<std::ptrdiff_t>(placed));
     heldLines_.erase(heldLines_.begin(), heldLines_.begin() + static_cast<std::ptrdiff_t>(placed));
     heldFrom_ = RunStart{end.pages, end.items, end.y, (samePage && heldFrom_.printsAbove) || pagePrints(page())};
+    run_.dropFront(placed, runFrame());
     shown_ = false;
 }
 
 void LayoutDocument::dropHeldOnBlankPage(bool closed)
 {
     show(closed);
-    if (held_.empty() || pagePrints(page()))
+    if (run_.empty() || pagePrints(page()))
         return;
     // The held pieces on the page being written print nothing: they go, and
     // the page with them where the run brought it.
-    const int last = heldPages_.back();
-    while (!held_.empty() && heldPages_[held_.size() - 1] == last) {
-        held_.pop_back();
-        heldLines_.pop_back();
-    }
-    hide();
+    const int last = heldPages_[run_.size() - 1];
+    std::size_t kept = run_.size();
+    while (kept > 0 && heldPages_[kept - 1] == last)
+        --kept;
+    run_.truncate(kept);
+    heldLines_.resize(kept);
+    show(closed);
 }
 
 std::size_t LayoutDocument::headingsGoingOn() const
 {
     show();
-    if (held_.empty())
+    const std::vector<FlowPiece>& held = run_.pieces();
+    if (held.empty())
         return 0;
     // The held pieces on the page being written, and whether something
     // prints above them there.
-    std::size_t from = held_.size();
-    while (from > 0 && heldPages_[from - 1] == heldPages_.back())
+    std::size_t from = held.size();
+    while (from > 0 && heldPages_[from - 1] == heldPages_[held.size() - 1])
         --from;
-    const bool above = heldPages_.back() == 0 && heldFrom_.printsAbove;
+    const bool above = heldPages_[held.size() - 1] == 0 && heldFrom_.printsAbove;
+    // A table's heading rows count as lines here: a heading over a whole
+    // table ends its section with it.
+    const auto previous = [this, from](std::size_t k) {
+        const std::size_t p = run_.lastPrintingBefore(k);
+        return p != BreakChooser::kNone && p >= from ? p : kNoPiece;
+    };
+    const auto company = [&held](std::size_t k) { return CompanyOf(held[k]); };
+    const auto first = [this, from](std::size_t k) { return std::max(run_.firstOfParagraph(k), from); };
     for (const int least : {kLinesAfterHeading, 1}) {
-        const std::size_t cut = HeadingsAtEnd(held_, from, held_.size(), least, true);
-        if (cut == held_.size() || above || AnyPrints(held_, from, cut))
+        const std::size_t cut =
+            HeadingsGoingOn(held.size(), previous, company, first, CompanyReading{least, true, false});
+        if (cut == held.size() || above || AnyPrints(held, from, cut))
             return cut;
     }
     return kAlone;
@@ -369,6 +265,7 @@ void LayoutDocument::startPage(PageStart start)
     closeHeld();
     pushPage(start);
     heldFrom_ = RunStart{doc_.pages.size(), 0, y_, false};
+    run_.restart(runFrame());
     // A page the report starts ends the flow and its block.
     if (start == PageStart::Command)
         closeBlock();

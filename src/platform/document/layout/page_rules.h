@@ -31,7 +31,10 @@ inline constexpr int kLeastLinesAfterBreak = 3;
 // a page keeps them all (a page too small for them, at the largest sizes):
 // the first gives way first. The chooser takes the last break that breaks
 // none; where every break breaks one, the one whose most important broken
-// rule comes earliest in this list, the last of those.
+// rule comes earliest in this list; of breaks whose most important broken
+// rule is the same, the one whose next broken rule comes earliest (one that
+// breaks none besides it before one that does), and so on down the rules
+// they break; the last of breaks that break the same rules.
 enum class PageRule : std::uint8_t {
     // Not a rule: a block or paragraph more than a page holds split over
     // the break (or a block that begins its page, by a page the report

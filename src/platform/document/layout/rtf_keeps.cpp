@@ -1,5 +1,6 @@
 #include "platform/document/layout/rtf_keeps.h"
 
+#include "platform/document/layout/heading_company.h"
 #include "platform/document/layout/page_rules.h"
 #include "platform/document/layout/text_lines.h"
 
@@ -23,6 +24,7 @@ struct Part {
     bool heading = false;
     bool prints = false;
     int paragraphLines = 0; // of a paragraph: its printed lines, headings among them
+    CompanyPiece company;   // as the heading rule reads it
 };
 
 std::vector<Part> PartsInOrder(const LaidOutDocument& doc)
@@ -50,7 +52,8 @@ std::vector<Part> PartsInOrder(const LaidOutDocument& doc)
                 paragraphSeen[k] = 1;
                 const bool isHeading = heading[k] != 0;
                 parts.push_back({line->paragraph, -1, 0, p, doc.paragraphs[k].block, lines[k], isHeading,
-                                 lines[k] > 0 || isHeading, isHeading ? heading[k] : lines[k]});
+                                 lines[k] > 0 || isHeading, isHeading ? heading[k] : lines[k],
+                                 CompanyPiece{isHeading, doc.paragraphs[k].keptWithNext, false, lines[k]}});
                 continue;
             }
             const auto& slice = std::get<PlacedTableSlice>(item);
@@ -63,7 +66,9 @@ std::vector<Part> PartsInOrder(const LaidOutDocument& doc)
             const std::vector<char> withText = table.rowsWithText();
             for (int r = 1; r <= table.rows; ++r) {
                 const int rowLines = ruled ? 0 : withText[static_cast<std::size_t>(r)];
-                parts.push_back({-1, slice.table, r, p, table.block, rowLines, false, ruled || rowLines > 0});
+                const bool headsRows = r <= table.headingRows && table.headingRows < table.rows;
+                parts.push_back({-1, slice.table, r, p, table.block, rowLines, false, ruled || rowLines > 0, 0,
+                                 CompanyPiece{false, false, headsRows, ruled ? 1 : rowLines}});
             }
         }
     }
@@ -103,10 +108,21 @@ RtfKeeps KeepsOf(const LaidOutDocument& doc)
         return k;
     };
 
-    // Headings, through the empty lines below them.
+    // What the heading rule keeps with what follows it (a heading with its
+    // lines, a label with its table), through the empty lines below it.
+    std::vector<std::size_t> previousPrinting(parts.size() + 1, kNoPiece);
     for (std::size_t k = 0; k < parts.size(); ++k)
-        if (parts[k].heading)
-            withNext(k, nextPrinting(k));
+        previousPrinting[k + 1] = parts[k].prints ? k : previousPrinting[k];
+    for (std::size_t k = 0; k < parts.size(); ++k) {
+        if (!parts[k].prints)
+            continue;
+        const std::size_t next = nextPrinting(k);
+        const CompanyAbove above = CompanyAboveOf(
+            k + 1, [&previousPrinting](std::size_t j) { return previousPrinting[j]; },
+            [&parts](std::size_t j) { return parts[j].company; });
+        if (KeepsWithWhatFollows(above, next < parts.size() && parts[next].heading))
+            withNext(k, next);
+    }
 
     // Paragraphs: their lines together up to kLongestKeptBlock, a longer
     // one at least two on either side of a break.
@@ -190,6 +206,10 @@ RtfKeeps KeepsOf(const LaidOutDocument& doc)
                 if (closing.closes == t && closing.lines <= kLongestKeptBlock)
                     withNext(last, next);
             }
+        } else if (table.headingRows > 0) {
+            // A table without rules keeps its column headings with its first
+            // rows below them.
+            withNext(first, first + static_cast<std::size_t>(table.openingRows(1)) - 1);
         }
         first = last + 1;
     }

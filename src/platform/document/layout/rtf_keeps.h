@@ -1,6 +1,9 @@
 // What the RTF of a report marks so that a word processor keeps together
 // what the layout keeps together, as its page rules say (LayoutDocument):
-// - a heading keeps with what follows it, through the empty lines below it;
+// - a heading keeps with what follows it up to kLinesAfterHeading lines
+//   after it, and a paragraph the report keeps with what follows it (a label
+//   over its table) with its first line or row, as the heading rule says
+//   (heading_company.h), through the empty lines below them;
 // - a paragraph of up to kLongestKeptBlock lines keeps its
 //   lines together, a longer one two of them on either side of a break
 //   (the most a word processor keeps of a paragraph it splits);
@@ -12,7 +15,8 @@
 // - every row of a table is kept whole; a table with rules kept whole
 //   (LaidOutTable::keptWhole) keeps each row with the next, any other its
 //   heading rows with the two rows after them and its last three rows
-//   together;
+//   together; a table without rules keeps its heading rows (its column
+//   headings) with the row after them;
 // - a table with rules keeps its last row with its closing lines, as far as
 //   they are kept together.
 #pragma once

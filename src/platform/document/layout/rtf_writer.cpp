@@ -225,6 +225,10 @@ std::string CellBorders(const LaidOutTable& table, const LaidOutCell& cell, int 
     return {};
 }
 
+// The line of a paragraph that holds only the room above a table (or the
+// break before it), in twips.
+constexpr int kSpacerLine = 1;
+
 // Whether a paragraph split over pages keeps two lines on either side: not
 // beyond what the layout keeps.
 const char* WidowWord(const PartKeep& keep)
@@ -246,24 +250,32 @@ std::string LineSpacing(double lineHeight)
     return "\\sl-" + std::to_string(std::lround(lineHeight)) + "\\slmult0";
 }
 
-// Writes rows 1 to `lastRow` of a table, each row kept whole. Each cell's
+// Writes the rows of a table marked in `written` (from 1; element 0
+// unused), each row kept whole. Each cell's
 // paragraph carries its font, size and colour itself, so the cell's end mark
 // takes them too and never sets the row to the default size's height.
-void WriteTable(std::string& out, const LaidOutTable& table, int left, int lastRow, const Tables& tables,
-                const std::vector<PartKeep>& keeps)
+void WriteTable(std::string& out, const LaidOutTable& table, int left, const std::vector<char>& written,
+                const Tables& tables, const std::vector<PartKeep>& keeps)
 {
+    const int lastRow = static_cast<int>(written.size()) - 1;
+    // The cells of each row: those anchored in it and those a row span from
+    // above covers, in column order; and where each column ends.
+    struct RowCell {
+        const LaidOutCell* cell;
+        bool continued;
+    };
+    std::vector<std::vector<RowCell>> rows(static_cast<std::size_t>(lastRow) + 1);
+    for (const LaidOutCell& cell : table.cells)
+        for (int r = cell.row; r < cell.row + cell.rowSpan && r <= lastRow; ++r)
+            rows[static_cast<std::size_t>(r)].push_back({&cell, cell.row != r});
+    std::vector<std::int64_t> columnEnds(static_cast<std::size_t>(table.columns) + 1, 0);
+    for (int c = 1; c <= table.columns; ++c)
+        columnEnds[static_cast<std::size_t>(c)] =
+            columnEnds[static_cast<std::size_t>(c - 1)] + table.columnWidths[static_cast<std::size_t>(c - 1)];
     for (int r = 1; r <= lastRow; ++r) {
-        // The cells of the row: those anchored in it and those a row span from
-        // above covers, in column order.
-        struct RowCell {
-            const LaidOutCell* cell;
-            bool continued;
-        };
-        std::vector<RowCell> cells;
-        for (const LaidOutCell& cell : table.cells) {
-            if (r >= cell.row && r < cell.row + cell.rowSpan)
-                cells.push_back({&cell, cell.row != r});
-        }
+        if (!written[static_cast<std::size_t>(r)])
+            continue;
+        std::vector<RowCell>& cells = rows[static_cast<std::size_t>(r)];
         std::sort(cells.begin(), cells.end(),
                   [](const RowCell& a, const RowCell& b) { return a.cell->column < b.cell->column; });
 
@@ -278,7 +290,9 @@ void WriteTable(std::string& out, const LaidOutTable& table, int left, int lastR
             if (cell.rowSpan > 1)
                 out += rc.continued ? "\\clvmrg" : "\\clvmgf";
             out += "\\clvertalc" + CellBorders(table, cell, r);
-            out += "\\cellx" + std::to_string(left + table.columnOffset(cell.column + cell.columnSpan)) + '\n';
+            out += "\\cellx" +
+                   std::to_string(left + columnEnds[static_cast<std::size_t>(cell.column + cell.columnSpan - 1)]) +
+                   '\n';
         }
         for (const RowCell& rc : cells) {
             const LaidOutCell& cell = *rc.cell;
@@ -295,23 +309,33 @@ void WriteTable(std::string& out, const LaidOutTable& table, int left, int lastR
     }
 }
 
-// The rows of each table written: those the layout places, but the rows
-// without text that end a table without rules before a page or section
-// break (in a word processor they would run onto a page of their own).
+// The rows of each table written: those the layout places (the rows
+// without text it leaves out, where they give way, are not written, or a
+// word processor would take their room), but the rows without text that end
+// a table without rules before a page or section break (in a word processor
+// they would run onto a page of their own).
 struct BreakPadding {
-    std::vector<int> lastRows; // by table: the last row written
+    std::vector<int> lastRows;              // by table: the last row written
+    std::vector<std::vector<char>> written; // by table, then by row from 1: written
 };
 
-// The last row of each table the layout places on a page.
-std::vector<int> LastPlacedRows(const LaidOutDocument& doc)
+// The rows of each table the layout places on a page, and the last of them.
+BreakPadding PlacedRows(const LaidOutDocument& doc)
 {
-    std::vector<int> last(doc.tables.size(), 0);
+    BreakPadding placed;
+    placed.lastRows.assign(doc.tables.size(), 0);
+    placed.written.resize(doc.tables.size());
+    for (std::size_t t = 0; t < doc.tables.size(); ++t)
+        placed.written[t].assign(static_cast<std::size_t>(doc.tables[t].rows) + 1, 0);
     for (const LaidOutPage& page : doc.pages)
         for (const PageItem& item : page.items)
-            if (const auto* slice = std::get_if<PlacedTableSlice>(&item))
-                last[static_cast<std::size_t>(slice->table)] =
-                    std::max(last[static_cast<std::size_t>(slice->table)], slice->lastRow);
-    return last;
+            if (const auto* slice = std::get_if<PlacedTableSlice>(&item)) {
+                const auto t = static_cast<std::size_t>(slice->table);
+                placed.lastRows[t] = std::max(placed.lastRows[t], slice->lastRow);
+                for (int r = slice->firstRow; r <= slice->lastRow; ++r)
+                    placed.written[t][static_cast<std::size_t>(r)] = 1;
+            }
+    return placed;
 }
 
 // Notes the padding at the foot of a page: true where the page holds
@@ -345,7 +369,7 @@ bool BreakAfter(const LaidOutDocument& doc, std::size_t page)
     if (page + 1 >= doc.pages.size())
         return true;
     const LaidOutPage& next = doc.pages[page + 1];
-    return next.startedByCommand() || NeedsNewSection(doc.pages[page], next);
+    return next.begunOnPurpose() || NeedsNewSection(doc.pages[page], next);
 }
 
 std::string WithoutClosingBreaks(std::string text)
@@ -399,8 +423,7 @@ std::string RtfWriter::toRtf(const LaidOutDocument& doc)
     }
 
     const RtfKeeps keeps = KeepsOf(doc);
-    BreakPadding padding;
-    padding.lastRows = LastPlacedRows(doc);
+    BreakPadding padding = PlacedRows(doc);
     for (std::size_t p = 0; p < doc.pages.size(); ++p) {
         if (!BreakAfter(doc, p))
             continue;
@@ -408,7 +431,7 @@ std::string RtfWriter::toRtf(const LaidOutDocument& doc)
         // the RTF: where it holds nothing but padding, the padding at the
         // foot of the page before stands before the break too.
         for (std::size_t q = p; AddPaddingAtFoot(doc, doc.pages[q], padding) && q > 0; --q)
-            if (doc.pages[q].startedByCommand() || NeedsNewSection(doc.pages[q - 1], doc.pages[q]))
+            if (doc.pages[q].begunOnPurpose() || NeedsNewSection(doc.pages[q - 1], doc.pages[q]))
                 break;
     }
 
@@ -417,10 +440,11 @@ std::string RtfWriter::toRtf(const LaidOutDocument& doc)
     // The empty lines the layout places (each paragraph's own above its text
     // aside) are written as room above what follows them, not as paragraphs
     // of their own: above the next paragraph (\sbN), and before a table as a
-    // paragraph of one point with the room above it. At a break a word
-    // processor makes there, the room gives way as the layout's empty lines
-    // do at its own; it never fills a page of its own. Those before a page
-    // or section break, and those the layout leaves out, are not written.
+    // paragraph one twip high with the rest of the room above it. At a break
+    // a word processor makes there, the room gives way as the layout's empty
+    // lines do at its own; it never fills a page of its own. Those before a
+    // page or section break, and those the layout leaves out, are not
+    // written.
     std::set<int> writtenParagraphs;
     std::set<int> writtenTables;
     bool paragraphOpen = false;
@@ -448,7 +472,7 @@ std::string RtfWriter::toRtf(const LaidOutDocument& doc)
             out += SectionFormat(page, tables);
             breakBefore = false;
             roomAbove();
-        } else if (page.startedByCommand()) {
+        } else if (page.begunOnPurpose()) {
             breakBefore = true;
             roomAbove();
         }
@@ -465,8 +489,13 @@ std::string RtfWriter::toRtf(const LaidOutDocument& doc)
                     }
                     continue;
                 }
-                if (written)
+                // A page that begins inside a paragraph or a table begins
+                // where the word processor's lines run over: the break has no
+                // place of its own before what follows.
+                if (written) {
+                    breakBefore = false;
                     continue;
+                }
                 writtenParagraphs.insert(line->paragraph);
                 endParagraph();
                 out += std::string("\\pard\\plain") + WidowWord(keep) + "\\ql";
@@ -478,22 +507,31 @@ std::string RtfWriter::toRtf(const LaidOutDocument& doc)
                 paragraphOpen = true;
             } else {
                 const auto& slice = std::get<PlacedTableSlice>(item);
-                if (!writtenTables.insert(slice.table).second)
+                if (!writtenTables.insert(slice.table).second) {
+                    breakBefore = false;
                     continue;
+                }
                 endParagraph();
                 const LaidOutTable& table = doc.tables[static_cast<std::size_t>(slice.table)];
-                const int lastRow = padding.lastRows[static_cast<std::size_t>(slice.table)];
-                if (lastRow == 0)
+                std::vector<char> written = padding.written[static_cast<std::size_t>(slice.table)];
+                written.resize(static_cast<std::size_t>(padding.lastRows[static_cast<std::size_t>(slice.table)]) + 1);
+                if (std::find(written.begin(), written.end(), 1) == written.end())
                     continue; // no row with text before a break
                 // A word processor takes rows that follow each other as one
                 // table and keeps no break before a row: the break, and the
                 // room above the table, stand before a paragraph of their
-                // own, one point high.
-                if (breakBefore)
-                    out += "\\pard\\plain\\pagebb\\fs2\\par\n";
-                else if (room > 0)
-                    out += std::string("\\pard\\plain") + (roomKeeps ? "\\keepn" : "") + roomAbove() + "\\fs2\\par\n";
-                WriteTable(out, table, slice.x - page.marginLeft, lastRow, tables,
+                // own, as high as that room (its own line one twip high), so
+                // the table begins where the page shows it.
+                if (breakBefore || room > 0) {
+                    // Between a paragraph kept with what follows and the table
+                    // it keeps with, the room keeps with the table too.
+                    const char* words = breakBefore ? "\\pagebb" : roomKeeps ? "\\keepn" : "";
+                    room = std::max(0, room - kSpacerLine);
+                    const std::string above = roomAbove();
+                    out += std::string("\\pard\\plain") + words + above + "\\sl-" + std::to_string(kSpacerLine) +
+                           "\\slmult0\\fs2\\par\n";
+                }
+                WriteTable(out, table, slice.x - page.marginLeft, written, tables,
                            keeps.rows[static_cast<std::size_t>(slice.table)]);
                 breakBefore = false;
             }

@@ -73,8 +73,31 @@ std::string AlignmentName(CellAlignment a)
     return "";
 }
 
-void DumpTableSlice(std::ostringstream& out, const LaidOutTable& table, const PlacedTableSlice& slice, int tableNumber,
-                    const TextDumpOptions& options)
+// Which cell anchors each position of a table (its index in the cells),
+// or covers it with a span (kCovered); kNoCell where none does.
+constexpr int kNoCell = -1;
+constexpr int kCovered = -2;
+
+std::vector<int> CellPositions(const LaidOutTable& table)
+{
+    const auto columns = static_cast<std::size_t>(table.columns);
+    std::vector<int> positions(static_cast<std::size_t>(table.rows) * columns, kNoCell);
+    for (std::size_t i = 0; i < table.cells.size(); ++i) {
+        const LaidOutCell& cell = table.cells[i];
+        for (int r = cell.row; r < cell.row + cell.rowSpan && r <= table.rows; ++r)
+            for (int c = cell.column; c < cell.column + cell.columnSpan && c <= table.columns; ++c) {
+                int& at = positions[static_cast<std::size_t>(r - 1) * columns + static_cast<std::size_t>(c - 1)];
+                if (r == cell.row && c == cell.column)
+                    at = static_cast<int>(i);
+                else if (at == kNoCell)
+                    at = kCovered;
+            }
+    }
+    return positions;
+}
+
+void DumpTableSlice(std::ostringstream& out, const LaidOutTable& table, const std::vector<int>& positions,
+                    const PlacedTableSlice& slice, int tableNumber, const TextDumpOptions& options)
 {
     out << "  ";
     if (options.positions)
@@ -84,29 +107,20 @@ void DumpTableSlice(std::ostringstream& out, const LaidOutTable& table, const Pl
         out << (c == 0 ? "" : ",") << table.columnWidths[c];
     out << '\n';
 
-    // Which cell anchors or covers each position of the slice.
     for (int r = slice.firstRow; r <= slice.lastRow; ++r) {
         out << "    ";
         if (options.positions)
             out << '@' << slice.rowTops[r - slice.firstRow] << ' ';
         out << "row " << r << ':';
         for (int c = 1; c <= table.columns; ++c) {
-            const LaidOutCell* anchor = nullptr;
-            bool isCovered = false;
-            for (const LaidOutCell& cell : table.cells) {
-                if (cell.row == r && cell.column == c) {
-                    anchor = &cell;
-                    break;
-                }
-                if (r >= cell.row && r < cell.row + cell.rowSpan && c >= cell.column &&
-                    c < cell.column + cell.columnSpan)
-                    isCovered = true;
-            }
+            const int at = positions[static_cast<std::size_t>(r - 1) * static_cast<std::size_t>(table.columns) +
+                                     static_cast<std::size_t>(c - 1)];
             out << (c == 1 ? " " : " | ");
-            if (anchor == nullptr) {
-                out << (isCovered ? "-" : "?");
+            if (at < 0) {
+                out << (at == kCovered ? "-" : "?");
                 continue;
             }
+            const LaidOutCell* anchor = &table.cells[static_cast<std::size_t>(at)];
             out << QuoteForDump(anchor->text);
             if (anchor->columnSpan > 1)
                 out << " {span " << anchor->columnSpan << '}';
@@ -156,6 +170,8 @@ std::string QuoteForDump(const std::string& text)
 std::string TextDump(const LaidOutDocument& doc, const TextDumpOptions& options)
 {
     std::ostringstream out;
+    // Each table's cells by position, worked out where its first slice is.
+    std::vector<std::vector<int>> positions(doc.tables.size());
     for (std::size_t p = 0; p < doc.pages.size(); ++p) {
         const LaidOutPage& page = doc.pages[p];
         const int number = static_cast<int>(p) + 1;
@@ -178,7 +194,11 @@ std::string TextDump(const LaidOutDocument& doc, const TextDumpOptions& options)
                 out << '\n';
             } else {
                 const auto& slice = std::get<PlacedTableSlice>(item);
-                DumpTableSlice(out, doc.tables[slice.table], slice, slice.table + 1, options);
+                const LaidOutTable& table = doc.tables[slice.table];
+                std::vector<int>& cells = positions[slice.table];
+                if (cells.empty())
+                    cells = CellPositions(table);
+                DumpTableSlice(out, table, cells, slice, slice.table + 1, options);
             }
         }
     }

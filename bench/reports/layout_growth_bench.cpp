@@ -1,0 +1,151 @@
+// How the layout's cost grows with what a section writes, at 1,000 and
+// 16,000 pieces of each shape, laid out with fixed-pitch metrics (the
+// printer's metrics only change the widths): N empty lines between two
+// lines, as a comment with a long gap in it; N headings each followed by a
+// reading of the position, as a section asks before each block; N one-line
+// paragraphs each followed by the same; a table of N rows written as RTF,
+// and as zorv-eval's page lines. Each costs about as much per piece at
+// either size: sixteen times the pieces, about sixteen times the work.
+//
+// --zorv_growth_limit=R makes the program fail ("ERROR OCCURRED") where a
+// benchmark's fastest repetition at 16,000 takes more than R times its
+// fastest at 1,000: the smoke test of the build, which a chooser whose
+// cost grows with the square of its pieces fails by far.
+#include "platform/document/layout/layout_document.h"
+#include "platform/document/layout/rtf_writer.h"
+#include "platform/document/layout/text_dump.h"
+#include "smoke_limit.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+using namespace zorv;
+
+constexpr int kFewer = 1000;
+constexpr int kMore = 16000;
+
+std::unique_ptr<LayoutDocument> StartedDocument()
+{
+    auto doc = std::make_unique<LayoutDocument>(std::make_shared<FixedPitchMeasurer>());
+    doc->setFontName("Arial");
+    doc->setFontSize(10);
+    doc->setMarginLeft(720);
+    doc->setMarginRight(720);
+    doc->setMarginTop(720);
+    doc->setMarginBottom(720);
+    doc->startDoc();
+    return doc;
+}
+
+void BM_EmptyLinesBetweenTwoLines(benchmark::State& state)
+{
+    const auto count = static_cast<int>(state.range(0));
+    int pages = 0;
+    for (auto _ : state) {
+        auto doc = StartedDocument();
+        doc->paragraph("The first line of the comment");
+        for (int i = 0; i < count; ++i)
+            doc->paragraph("");
+        doc->paragraph("The last line of the comment");
+        doc->endDoc();
+        pages = doc->pageCount();
+        benchmark::DoNotOptimize(pages);
+    }
+    state.counters["pages"] = pages;
+}
+BENCHMARK(BM_EmptyLinesBetweenTwoLines)->Arg(kFewer)->Arg(kMore)->Unit(benchmark::kMillisecond);
+
+// `count` paragraphs of one line, headings in bold or lines of a block, each
+// followed by a reading of the position.
+void WriteEachFollowedByThePosition(benchmark::State& state, bool headings)
+{
+    const auto count = static_cast<int>(state.range(0));
+    int pages = 0;
+    for (auto _ : state) {
+        auto doc = StartedDocument();
+        doc->setBold(headings);
+        for (int i = 0; i < count; ++i) {
+            doc->paragraph(headings ? "Heading " + std::to_string(i + 1)
+                                    : "Line " + std::to_string(i + 1) + " :  12.5 (kg/d)");
+            benchmark::DoNotOptimize(doc->currentY());
+        }
+        doc->endDoc();
+        pages = doc->pageCount();
+    }
+    state.counters["pages"] = pages;
+}
+
+void BM_HeadingsEachFollowedByThePosition(benchmark::State& state)
+{
+    WriteEachFollowedByThePosition(state, true);
+}
+BENCHMARK(BM_HeadingsEachFollowedByThePosition)->Arg(kFewer)->Arg(kMore)->Unit(benchmark::kMillisecond);
+
+void BM_LinesEachFollowedByThePosition(benchmark::State& state)
+{
+    WriteEachFollowedByThePosition(state, false);
+}
+BENCHMARK(BM_LinesEachFollowedByThePosition)->Arg(kFewer)->Arg(kMore)->Unit(benchmark::kMillisecond);
+
+// A table with rules of a heading row and `rows` rows of a name and four
+// figures, laid out.
+std::unique_ptr<LayoutDocument> TableOf(int rows)
+{
+    auto doc = StartedDocument();
+    doc->startTable();
+    doc->setTableBorder(TableBorder::Grid);
+    doc->setColumns(5);
+    doc->setRows(rows + 1);
+    doc->setCellText(1, 1, "Feed Name");
+    for (int c = 2; c <= 5; ++c)
+        doc->setCellText(1, c, "Amount " + std::to_string(c));
+    for (int r = 2; r <= rows + 1; ++r) {
+        doc->setCellText(r, 1, "Feed " + std::to_string(r - 1));
+        for (int c = 2; c <= 5; ++c)
+            doc->setCellText(r, c, std::to_string(r * c) + ".5");
+    }
+    for (int c = 1; c <= 5; ++c)
+        doc->setColumnWidth(c, 1600);
+    doc->endTable();
+    doc->endDoc();
+    return doc;
+}
+
+void BM_TableWrittenAsRtf(benchmark::State& state)
+{
+    const auto doc = TableOf(static_cast<int>(state.range(0)));
+    std::size_t size = 0;
+    for (auto _ : state) {
+        const std::string rtf = RtfWriter::toRtf(doc->laidOut());
+        size = rtf.size();
+        benchmark::DoNotOptimize(size);
+    }
+    state.counters["bytes"] = static_cast<double>(size);
+}
+BENCHMARK(BM_TableWrittenAsRtf)->Arg(kFewer)->Arg(kMore)->Unit(benchmark::kMillisecond);
+
+void BM_TableWrittenAsPageLines(benchmark::State& state)
+{
+    const auto doc = TableOf(static_cast<int>(state.range(0)));
+    TextDumpOptions lines;
+    lines.headers = false;
+    std::size_t size = 0;
+    for (auto _ : state) {
+        const std::string text = TextDump(doc->laidOut(), lines);
+        size = text.size();
+        benchmark::DoNotOptimize(size);
+    }
+    state.counters["bytes"] = static_cast<double>(size);
+}
+BENCHMARK(BM_TableWrittenAsPageLines)->Arg(kFewer)->Arg(kMore)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return zorv::bench::RunWithinGrowthLimit(argc, argv, "--zorv_growth_limit=", kFewer, kMore);
+}
