@@ -98,6 +98,7 @@ public:
         int page = 0; // 0: the page being written, 1 the next, ...
         int y = 0;
         bool dropped = false; // an empty line or row without text that gives way
+        bool operator==(const Placed&) const = default;
     };
     // A page after the first.
     struct NewPage {
@@ -105,6 +106,7 @@ public:
         int repeatedTable = -1; // the table (in the document) whose heading rows it shows again at its top
         int repeatedRows = 0;
         int repeatedHeight = 0;
+        bool operator==(const NewPage&) const = default;
     };
 
     // The blocks of the document, whose lines the rules count.

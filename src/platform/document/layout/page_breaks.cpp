@@ -99,10 +99,11 @@ bool LayoutDocument::heldKeepsWithNext(bool heading) const
     return KeepsWithWhatFollows(above, heading);
 }
 
-void LayoutDocument::hold(std::vector<FlowPiece> pieces, std::vector<PlacedLine> lines, const TableShape* shape)
+void LayoutDocument::hold(std::vector<FlowPiece> pieces, const TableShape* shape)
 {
     run_.append(std::move(pieces), shape);
-    heldLines_.insert(heldLines_.end(), std::make_move_iterator(lines.begin()), std::make_move_iterator(lines.end()));
+    // Pieces that place no line (rows) hold an empty one.
+    heldLines_.resize(run_.size());
 }
 
 RunFrame LayoutDocument::runFrame() const
@@ -133,34 +134,34 @@ void LayoutDocument::show(bool closed) const
         shown_ = false;
         return;
     }
-    // Only the pages chosen again are placed again: the document is cut
-    // back to where the first of them begins.
     const BreakChooser::Changed changed = self.run_.choose(closed);
     if (shown_ && changed.piece >= run_.size())
         return;
-    const std::size_t from = shown_ ? changed.piece : 0;
-    const std::vector<BreakChooser::NewPage>& pages = run_.newPages();
-    std::size_t page = shown_ ? changed.page : 0;
-    if (page == 0) {
+    const std::size_t chosen = shown_ ? changed.piece : 0;
+    const std::vector<FlowPiece>& held = run_.pieces();
+    for (std::size_t k = chosen; k < held.size(); ++k)
+        if (held[k].ruled >= 0 && (k == 0 || held[k - 1].ruled != held[k].ruled))
+            doc_.tables[static_cast<std::size_t>(held[k].table)].keptWhole = run_.keptWholeFrom(k);
+    // Only the pieces that move are placed again: the document is cut back
+    // to where the first of them begins.
+    const std::size_t from = shown_ ? firstMoved(chosen) : 0;
+    std::size_t page = 0;
+    if (from == 0) {
         self.cutBackTo(heldFrom_);
     } else {
-        doc_.pages.resize(heldFrom_.pages - 1 + page);
-        pushRunPage(pages[page - 1]);
+        self.cutBackTo(heldShown_[from - 1].after);
+        page = static_cast<std::size_t>(heldShown_[from - 1].placed.page);
     }
-    heldPages_.resize(run_.size());
-    heldSpots_.resize(run_.size());
-    const std::vector<FlowPiece>& held = run_.pieces();
-    int y = run_.placed(from).y;
+    const std::vector<BreakChooser::NewPage>& pages = run_.newPages();
+    heldShown_.resize(run_.size());
+    int y = from < held.size() ? run_.placed(from).y : y_;
     for (std::size_t k = from; k < held.size(); ++k) {
         const FlowPiece& piece = held[k];
         const BreakChooser::Placed& placed = run_.placed(k);
-        heldPages_[k] = placed.page;
         while (static_cast<int>(page) < placed.page) {
             pushRunPage(pages[page++]);
             y = marginTop_;
         }
-        if (piece.ruled >= 0 && (k == 0 || held[k - 1].ruled != piece.ruled))
-            doc_.tables[static_cast<std::size_t>(piece.table)].keptWhole = run_.keptWholeFrom(k);
         std::vector<PageItem>& items = doc_.pages.back().items;
         if (placed.dropped || piece.kind == FlowPiece::Kind::Break) {
         } else if (piece.kind == FlowPiece::Kind::Line) {
@@ -172,12 +173,31 @@ void LayoutDocument::show(bool closed) const
         }
         if (!placed.dropped && piece.kind != FlowPiece::Kind::Break)
             y = placed.y + piece.height;
-        heldSpots_[k] = RunStart{doc_.pages.size(), items.size(), y, false};
+        heldShown_[k] = {placed, RunStart{doc_.pages.size(), items.size(), y, false}};
     }
     while (page < pages.size())
         pushRunPage(pages[page++]);
+    shownPages_ = pages;
     y_ = run_.endY();
     shown_ = true;
+}
+
+std::size_t LayoutDocument::firstMoved(std::size_t from) const
+{
+    // Pieces shown before keep their items where they stand as shown, on a
+    // page begun as before.
+    const std::vector<BreakChooser::NewPage>& pages = run_.newPages();
+    std::size_t k = from;
+    for (; k < heldShown_.size() && k < run_.size(); ++k) {
+        const BreakChooser::Placed& placed = run_.placed(k);
+        if (!(placed == heldShown_[k].placed))
+            break;
+        const int previousPage = k == 0 ? 0 : heldShown_[k - 1].placed.page;
+        if (placed.page > previousPage && !(pages[static_cast<std::size_t>(placed.page) - 1] ==
+                                            shownPages_[static_cast<std::size_t>(placed.page) - 1]))
+            break;
+    }
+    return k;
 }
 
 void LayoutDocument::cutBackTo(const RunStart& end)
@@ -206,7 +226,7 @@ void LayoutDocument::closeHeld(bool keepEmptyLines)
     // The run placed as it stands, for good up to the empty lines and rows
     // kept held.
     show(true);
-    const RunStart end = heldSpots_[placed - 1];
+    const RunStart end = heldShown_[placed - 1].after;
     const bool samePage = heldFrom_.pages == end.pages;
     cutBackTo(end);
     heldLines_.erase(heldLines_.begin(), heldLines_.begin() + static_cast<std::ptrdiff_t>(placed));
@@ -222,12 +242,13 @@ void LayoutDocument::dropHeldOnBlankPage(bool closed)
         return;
     // The held pieces on the page being written print nothing: they go, and
     // the page with them where the run brought it.
-    const int last = heldPages_[run_.size() - 1];
+    const int last = heldShown_[run_.size() - 1].placed.page;
     std::size_t kept = run_.size();
-    while (kept > 0 && heldPages_[kept - 1] == last)
+    while (kept > 0 && heldShown_[kept - 1].placed.page == last)
         --kept;
     run_.truncate(kept);
     heldLines_.resize(kept);
+    heldShown_.resize(kept);
     show(closed);
 }
 
@@ -240,9 +261,10 @@ std::size_t LayoutDocument::headingsGoingOn() const
     // The held pieces on the page being written, and whether something
     // prints above them there.
     std::size_t from = held.size();
-    while (from > 0 && heldPages_[from - 1] == heldPages_[held.size() - 1])
+    const int last = heldShown_[held.size() - 1].placed.page;
+    while (from > 0 && heldShown_[from - 1].placed.page == last)
         --from;
-    const bool above = heldPages_[held.size() - 1] == 0 && heldFrom_.printsAbove;
+    const bool above = last == 0 && heldFrom_.printsAbove;
     // A table's heading rows count as lines here: a heading over a whole
     // table ends its section with it.
     const auto previous = [this, from](std::size_t k) {
