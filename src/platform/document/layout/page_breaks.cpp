@@ -309,6 +309,10 @@ void LayoutDocument::pushPage(PageStart start)
     p.footer = footer_;
     p.headerFont = headerFont_;
     p.start = start;
+    // Room for a page of lines in the type in force, so that its items are
+    // not moved as it fills (they grow past it where they need).
+    const int room = std::max(0, p.height - p.marginTop - p.marginBottom);
+    p.items.reserve(static_cast<std::size_t>(room / std::max(1.0, widths_.lineHeight(font_))));
     doc_.pages.push_back(std::move(p));
     y_ = marginTop_;
 }
