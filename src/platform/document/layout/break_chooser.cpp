@@ -141,26 +141,20 @@ void BreakChooser::indexParagraphEnds(std::size_t from)
 void BreakChooser::append(std::vector<FlowPiece> pieces, const TableShape* shape)
 {
     const std::size_t from = pieces_.size();
-    // The lines of each block these pieces bring, and those each brings
-    // before it: the blocks count them all already.
-    std::vector<std::pair<int, int>> brought; // (block, lines)
+    // The lines of their block these pieces bring from each on: the block
+    // counts them all already.
+    int brought = 0;
     for (const FlowPiece& piece : pieces)
-        if (piece.block >= 0 && !piece.heading) {
-            if (brought.empty() || brought.back().first != piece.block)
-                brought.emplace_back(piece.block, 0);
-            brought.back().second += piece.lines;
-        }
+        if (piece.block >= 0 && !piece.heading)
+            brought += piece.lines;
     int paragraph = -1;
     int paragraphBefore = 0;
     int body = 0;
     for (FlowPiece& piece : pieces) {
         if (piece.block >= 0) {
-            const auto it = std::find_if(brought.begin(), brought.end(),
-                                         [&piece](const auto& b) { return b.first == piece.block; });
-            piece.blockBefore =
-                (*blocks_)[static_cast<std::size_t>(piece.block)].lines - (it == brought.end() ? 0 : it->second);
-            if (!piece.heading && it != brought.end())
-                it->second -= piece.lines;
+            piece.blockBefore = (*blocks_)[static_cast<std::size_t>(piece.block)].lines - brought;
+            if (!piece.heading)
+                brought -= piece.lines;
         }
         if (piece.paragraph != paragraph)
             paragraphBefore = 0;

@@ -126,8 +126,8 @@ public:
     void setFrame(const RunFrame& frame);
     const RunFrame& frame() const { return frame_; }
     // Pieces joining the run at its end: the lines of a paragraph, or the
-    // blocks of rows of a table (with its shape where it has heading rows).
-    // Their blocks' lines count them already.
+    // blocks of rows of a table (with its shape where it has heading rows),
+    // all of one block (or of none). Their block's lines count them already.
     void append(std::vector<FlowPiece> pieces, const TableShape* shape = nullptr);
     // A break the report asked for, before piece `at`.
     void insertBreak(std::size_t at);

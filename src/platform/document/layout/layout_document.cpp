@@ -53,6 +53,7 @@ void LayoutDocument::discardDoc()
     doc_.blocks.clear();
     tableRows_.clear();
     heldLines_.clear();
+    heldShown_.clear();
     heldFrom_ = {};
     run_.restart(runFrame());
     shown_ = false;
@@ -148,9 +149,9 @@ void LayoutDocument::freshPageForBlock()
     dropHeldOnBlankPage(false);
     if (!pageIsBlank()) {
         const std::size_t at = std::min(headings, run_.size());
+        takeBack(at);
         run_.insertBreak(at);
         heldLines_.insert(heldLines_.begin() + static_cast<std::ptrdiff_t>(at), PlacedLine{});
-        heldShown_.resize(std::min(heldShown_.size(), at)); // the pieces after it are others now
         return;
     }
     // A blank page starts over as a fresh one; one the report started

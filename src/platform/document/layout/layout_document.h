@@ -218,6 +218,11 @@ private:
     // The first held piece from `from` on that does not stand where it was
     // last shown, on a page begun as it was then.
     std::size_t firstMoved(std::size_t from) const;
+    // The lines the held pieces from `from` on placed in the document (moved
+    // there where shown) taken back into heldLines_: those pieces are no
+    // longer shown, and their items are cut from the document before any is
+    // placed again.
+    void takeBack(std::size_t from);
     // Where the run begins, the frame of its pages.
     RunFrame runFrame() const;
     // Adds a page of the run after the first (with a table's heading rows
@@ -287,8 +292,8 @@ private:
     int block_ = -1;
     int lastRuledTable_ = -1;
     bool keepWithNext_ = false;
-    // The held run: its pieces and their breaks, the lines they place, and
-    // where it begins (the pages before it, the items of its first page
+    // The held run: its pieces and their breaks, the lines they place (in
+    // the document while shown), and where it begins (the pages before it, the items of its first page
     // before it, the position and whether something prints above it there).
     mutable BreakChooser run_{doc_.blocks};
     std::vector<PlacedLine> heldLines_;
@@ -302,11 +307,13 @@ private:
     // The document cut back to where a run begins.
     void cutBackTo(const RunStart& end);
     mutable bool shown_ = false;
-    // Where shown: each held piece's place (page 0: heldFrom_'s) and where
-    // the run would begin after it; the run's pages after the first.
+    // Where shown: each held piece's place (page 0: heldFrom_'s), where the
+    // run would begin after it, and whether it placed its line there (the
+    // last item then); the run's pages after the first.
     struct Shown {
         BreakChooser::Placed placed;
         RunStart after;
+        bool line = false;
     };
     mutable std::vector<Shown> heldShown_;
     mutable std::vector<BreakChooser::NewPage> shownPages_;

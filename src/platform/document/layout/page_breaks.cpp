@@ -126,6 +126,7 @@ void LayoutDocument::show(bool closed) const
     auto& self = const_cast<LayoutDocument&>(*this); // the run is chosen where it is shown
     if (const RunFrame frame = runFrame(); !(frame == run_.frame())) {
         self.run_.setFrame(frame);
+        self.takeBack(0);
         shown_ = false;
     }
     if (run_.empty()) {
@@ -135,9 +136,9 @@ void LayoutDocument::show(bool closed) const
         return;
     }
     const BreakChooser::Changed changed = self.run_.choose(closed);
-    if (shown_ && changed.piece >= run_.size())
+    if (shown_ && changed.piece >= run_.size() && heldShown_.size() == run_.size())
         return;
-    const std::size_t chosen = shown_ ? changed.piece : 0;
+    const std::size_t chosen = shown_ ? std::min(changed.piece, heldShown_.size()) : 0;
     const std::vector<FlowPiece>& held = run_.pieces();
     for (std::size_t k = chosen; k < held.size(); ++k)
         if (held[k].ruled >= 0 && (k == 0 || held[k - 1].ruled != held[k].ruled))
@@ -145,6 +146,7 @@ void LayoutDocument::show(bool closed) const
     // Only the pieces that move are placed again: the document is cut back
     // to where the first of them begins.
     const std::size_t from = shown_ ? firstMoved(chosen) : 0;
+    self.takeBack(from);
     std::size_t page = 0;
     if (from == 0) {
         self.cutBackTo(heldFrom_);
@@ -153,7 +155,6 @@ void LayoutDocument::show(bool closed) const
         page = static_cast<std::size_t>(heldShown_[from - 1].placed.page);
     }
     const std::vector<BreakChooser::NewPage>& pages = run_.newPages();
-    heldShown_.resize(run_.size());
     int y = from < held.size() ? run_.placed(from).y : y_;
     for (std::size_t k = from; k < held.size(); ++k) {
         const FlowPiece& piece = held[k];
@@ -163,17 +164,17 @@ void LayoutDocument::show(bool closed) const
             y = marginTop_;
         }
         std::vector<PageItem>& items = doc_.pages.back().items;
+        const bool line = !placed.dropped && piece.kind == FlowPiece::Kind::Line;
         if (placed.dropped || piece.kind == FlowPiece::Kind::Break) {
-        } else if (piece.kind == FlowPiece::Kind::Line) {
-            PlacedLine line = heldLines_[k];
-            line.y = placed.y;
-            items.emplace_back(std::move(line));
+        } else if (line) {
+            self.heldLines_[k].y = placed.y;
+            items.emplace_back(std::move(self.heldLines_[k]));
         } else {
             PlaceRows(items, doc_.tables[static_cast<std::size_t>(piece.table)], piece, marginLeft_, placed.y);
         }
         if (!placed.dropped && piece.kind != FlowPiece::Kind::Break)
             y = placed.y + piece.height;
-        heldShown_[k] = {placed, RunStart{doc_.pages.size(), items.size(), y, false}};
+        heldShown_.push_back({placed, RunStart{doc_.pages.size(), items.size(), y, false}, line});
     }
     while (page < pages.size())
         pushRunPage(pages[page++]);
@@ -198,6 +199,16 @@ std::size_t LayoutDocument::firstMoved(std::size_t from) const
             break;
     }
     return k;
+}
+
+void LayoutDocument::takeBack(std::size_t from)
+{
+    for (std::size_t k = from; k < heldShown_.size(); ++k)
+        if (heldShown_[k].line) {
+            const RunStart& after = heldShown_[k].after;
+            heldLines_[k] = std::move(std::get<PlacedLine>(doc_.pages[after.pages - 1].items[after.items - 1]));
+        }
+    heldShown_.resize(std::min(heldShown_.size(), from));
 }
 
 void LayoutDocument::cutBackTo(const RunStart& end)
@@ -228,8 +239,10 @@ void LayoutDocument::closeHeld(bool keepEmptyLines)
     show(true);
     const RunStart end = heldShown_[placed - 1].after;
     const bool samePage = heldFrom_.pages == end.pages;
+    takeBack(placed);
     cutBackTo(end);
     heldLines_.erase(heldLines_.begin(), heldLines_.begin() + static_cast<std::ptrdiff_t>(placed));
+    heldShown_.clear();
     heldFrom_ = RunStart{end.pages, end.items, end.y, (samePage && heldFrom_.printsAbove) || pagePrints(page())};
     run_.dropFront(placed, runFrame());
     shown_ = false;
@@ -246,9 +259,9 @@ void LayoutDocument::dropHeldOnBlankPage(bool closed)
     std::size_t kept = run_.size();
     while (kept > 0 && heldShown_[kept - 1].placed.page == last)
         --kept;
+    takeBack(kept);
     run_.truncate(kept);
     heldLines_.resize(kept);
-    heldShown_.resize(kept);
     show(closed);
 }
 
