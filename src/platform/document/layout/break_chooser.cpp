@@ -269,11 +269,12 @@ std::size_t BreakChooser::pagesBefore(std::size_t at)
     return page;
 }
 
-void BreakChooser::reindexKeeping(std::size_t page)
+void BreakChooser::reindexKeeping(std::size_t page, std::size_t same)
 {
     // The pages before `page` stand, with what they left out, the breaks
     // they took and where they placed their pieces; page `page` is chosen
-    // again from where it begins.
+    // again from where it begins. The first `same` pieces keep where they
+    // were placed, to tell whether they move.
     std::vector<Page> kept(pages_.begin(),
                            pages_.begin() + static_cast<std::ptrdiff_t>(std::min(page + 1, pages_.size())));
     const std::vector<State> state = state_;
@@ -300,8 +301,7 @@ void BreakChooser::reindexKeeping(std::size_t page)
         again.dropsToTheEnd = false;
         again.reads = Reads{};
     }
-    const std::size_t top = pages_.back().top;
-    for (std::size_t k = 0; k < top; ++k)
+    for (std::size_t k = 0; k < std::min(same, state.size()); ++k)
         state_[k].placed = state[k].placed;
     newPages_.assign(newPages.begin(), newPages.begin() + static_cast<std::ptrdiff_t>(pages_.size() - 1));
     changing_ = std::move(changing);
@@ -317,7 +317,7 @@ void BreakChooser::insertBreak(std::size_t at)
         t.first += t.first >= at ? 1 : 0;
         t.headings += t.headings >= at ? 1 : 0;
     }
-    reindexKeeping(page);
+    reindexKeeping(page, at);
 }
 
 void BreakChooser::truncate(std::size_t count)
@@ -328,7 +328,7 @@ void BreakChooser::truncate(std::size_t count)
     pieces_.resize(count);
     while (!tables_.empty() && tables_.back().first >= count)
         tables_.pop_back();
-    reindexKeeping(page);
+    reindexKeeping(page, count);
 }
 
 void BreakChooser::dropFront(std::size_t count, const RunFrame& frame)
@@ -1042,14 +1042,16 @@ std::size_t BreakChooser::firstChanged() const
     return last;
 }
 
-BreakChooser::Changed BreakChooser::choose(bool closed)
+std::size_t BreakChooser::choose(bool closed)
 {
     if (closed != closed_) {
         closed_ = closed;
         dirty_ = true;
     }
     if (!dirty_)
-        return {pieces_.size(), pages_.size()};
+        return pieces_.size();
+    moved_ = pieces_.size();
+    previousPages_ = newPages_;
     for (Table& t : tables_)
         t.closing = closingOf(t);
     std::size_t from = 0;
@@ -1073,7 +1075,7 @@ BreakChooser::Changed BreakChooser::choose(bool closed)
             break;
     }
     dirty_ = false;
-    return {pages_[from].top, from};
+    return moved_;
 }
 
 void BreakChooser::choosePage(std::size_t p)
@@ -1103,6 +1105,8 @@ void BreakChooser::choosePage(std::size_t p)
             newPages_[p - 1].start = PageStart::Block;
             end = fill(top, y0).end;
         }
+        if (p > previousPages_.size() || !(newPages_[p - 1] == previousPages_[p - 1]))
+            moved_ = std::min(moved_, top);
     }
     Choice choice{end, 0};
     NewPage next;
@@ -1118,17 +1122,23 @@ void BreakChooser::choosePage(std::size_t p)
         }
     }
     // The pieces of this page, and whether the tables with rules that begin
-    // on it are kept whole there.
+    // on it are kept whole there; the first that stands otherwise than before.
     const std::size_t gap = std::min(choice.gap, pieces_.size());
     int y = y0;
     for (std::size_t k = top; k < gap; ++k) {
-        state_[k].placed = {static_cast<int>(p), y, state_[k].dropped};
+        const Placed placed{static_cast<int>(p), y, state_[k].dropped};
+        bool moved = !(state_[k].placed == placed);
+        state_[k].placed = placed;
         if (!state_[k].dropped)
             y += pieces_[k].height;
         if (pieces_[k].ruled >= 0 && k == tables_[static_cast<std::size_t>(pieces_[k].ruled)].first) {
             Table& t = tables_[static_cast<std::size_t>(pieces_[k].ruled)];
-            t.keptWholePlaced = keptWhole(pieces_[k].ruled) && links_[k].lastOfTable < gap;
+            const bool whole = keptWhole(pieces_[k].ruled) && links_[k].lastOfTable < gap;
+            moved = moved || whole != t.keptWholePlaced;
+            t.keptWholePlaced = whole;
         }
+        if (moved)
+            moved_ = std::min(moved_, k);
     }
     reads_ = nullptr;
     if (page.reads.changing() || page.dropsToTheEnd)

@@ -141,14 +141,11 @@ public:
     // Chooses again what has changed, for the run as it stands, `closed`
     // where nothing of its block follows it (a new block, a page the report
     // starts or the end follow), so that a heading at its end has all its
-    // lines; an open run may go on. Answers the first piece whose place may
-    // have changed: the first of a page chosen again (size() where none is),
-    // and that page.
-    struct Changed {
-        std::size_t piece = 0;
-        std::size_t page = 0;
-    };
-    Changed choose(bool closed);
+    // lines; an open run may go on. Answers the first piece that stands
+    // otherwise than at the last choice: placed elsewhere, on a page begun
+    // otherwise, or beginning a table with rules now kept whole or not
+    // (size() where none does).
+    std::size_t choose(bool closed);
     const Placed& placed(std::size_t k) const { return state_[k].placed; }
     // The pages after the first, in order.
     const std::vector<NewPage>& newPages() const { return newPages_; }
@@ -222,7 +219,7 @@ private:
     void indexParagraphEnds(std::size_t from);
     void reindex();
     std::size_t pagesBefore(std::size_t at);
-    void reindexKeeping(std::size_t page);
+    void reindexKeeping(std::size_t page, std::size_t same);
     void addTable(const TableShape& shape, std::size_t first);
     Table::Closing closingOf(const Table& table) const;
     // The pages from `page` on given up (their left-out pieces back).
@@ -335,6 +332,8 @@ private:
     std::vector<Page> pages_;
     std::vector<std::size_t> changing_; // the pages whose choice read something that may change
     std::vector<NewPage> newPages_;
+    std::vector<NewPage> previousPages_; // as the last choice began them
+    std::size_t moved_ = 0;              // the first piece that stands otherwise than at the last choice
     int endY_ = 0;
     bool dirty_ = true;
     mutable Reads* reads_ = nullptr; // the page being chosen

@@ -212,12 +212,9 @@ private:
     // The run placed in the document where it would stand (a cache of the
     // document's state: the answers of the const queries); `closed`: as it
     // stands where nothing more of its block follows it
-    // (BreakChooser::choose). Only the pieces of the pages chosen again since
-    // it was last shown that stand elsewhere now are placed again.
+    // (BreakChooser::choose). Only the pieces that stand otherwise than
+    // where it was last shown are placed again.
     void show(bool closed = false) const;
-    // The first held piece from `from` on that does not stand where it was
-    // last shown, on a page begun as it was then.
-    std::size_t firstMoved(std::size_t from) const;
     // The lines the held pieces from `from` on placed in the document (moved
     // there where shown) taken back into heldLines_: those pieces are no
     // longer shown, and their items are cut from the document before any is
@@ -309,14 +306,13 @@ private:
     mutable bool shown_ = false;
     // Where shown: each held piece's place (page 0: heldFrom_'s), where the
     // run would begin after it, and whether it placed its line there (the
-    // last item then); the run's pages after the first.
+    // last item then).
     struct Shown {
         BreakChooser::Placed placed;
         RunStart after;
         bool line = false;
     };
     mutable std::vector<Shown> heldShown_;
-    mutable std::vector<BreakChooser::NewPage> shownPages_;
     std::string decimalSeparator_ = ".";
 };
 

@@ -135,17 +135,13 @@ void LayoutDocument::show(bool closed) const
         shown_ = false;
         return;
     }
-    const BreakChooser::Changed changed = self.run_.choose(closed);
-    if (shown_ && changed.piece >= run_.size() && heldShown_.size() == run_.size())
+    // Only the pieces that stand otherwise than where they were shown are
+    // placed again: the document is cut back to where the first of them
+    // begins.
+    const std::size_t moved = self.run_.choose(closed);
+    const std::size_t from = shown_ ? std::min(moved, heldShown_.size()) : 0;
+    if (shown_ && from == run_.size())
         return;
-    const std::size_t chosen = shown_ ? std::min(changed.piece, heldShown_.size()) : 0;
-    const std::vector<FlowPiece>& held = run_.pieces();
-    for (std::size_t k = chosen; k < held.size(); ++k)
-        if (held[k].ruled >= 0 && (k == 0 || held[k - 1].ruled != held[k].ruled))
-            doc_.tables[static_cast<std::size_t>(held[k].table)].keptWhole = run_.keptWholeFrom(k);
-    // Only the pieces that move are placed again: the document is cut back
-    // to where the first of them begins.
-    const std::size_t from = shown_ ? firstMoved(chosen) : 0;
     self.takeBack(from);
     std::size_t page = 0;
     if (from == 0) {
@@ -155,10 +151,13 @@ void LayoutDocument::show(bool closed) const
         page = static_cast<std::size_t>(heldShown_[from - 1].placed.page);
     }
     const std::vector<BreakChooser::NewPage>& pages = run_.newPages();
-    int y = from < held.size() ? run_.placed(from).y : y_;
+    const std::vector<FlowPiece>& held = run_.pieces();
+    int y = run_.placed(from).y;
     for (std::size_t k = from; k < held.size(); ++k) {
         const FlowPiece& piece = held[k];
         const BreakChooser::Placed& placed = run_.placed(k);
+        if (piece.ruled >= 0 && (k == 0 || held[k - 1].ruled != piece.ruled))
+            doc_.tables[static_cast<std::size_t>(piece.table)].keptWhole = run_.keptWholeFrom(k);
         while (static_cast<int>(page) < placed.page) {
             pushRunPage(pages[page++]);
             y = marginTop_;
@@ -178,27 +177,8 @@ void LayoutDocument::show(bool closed) const
     }
     while (page < pages.size())
         pushRunPage(pages[page++]);
-    shownPages_ = pages;
     y_ = run_.endY();
     shown_ = true;
-}
-
-std::size_t LayoutDocument::firstMoved(std::size_t from) const
-{
-    // Pieces shown before keep their items where they stand as shown, on a
-    // page begun as before.
-    const std::vector<BreakChooser::NewPage>& pages = run_.newPages();
-    std::size_t k = from;
-    for (; k < heldShown_.size() && k < run_.size(); ++k) {
-        const BreakChooser::Placed& placed = run_.placed(k);
-        if (!(placed == heldShown_[k].placed))
-            break;
-        const int previousPage = k == 0 ? 0 : heldShown_[k - 1].placed.page;
-        if (placed.page > previousPage && !(pages[static_cast<std::size_t>(placed.page) - 1] ==
-                                            shownPages_[static_cast<std::size_t>(placed.page) - 1]))
-            break;
-    }
-    return k;
 }
 
 void LayoutDocument::takeBack(std::size_t from)
