@@ -290,8 +290,9 @@ private:
     int lastRuledTable_ = -1;
     bool keepWithNext_ = false;
     // The held run: its pieces and their breaks, the lines they place (in
-    // the document while shown), and where it begins (the pages before it, the items of its first page
-    // before it, the position and whether something prints above it there).
+    // the document while shown), and where it begins (the pages before it,
+    // the items of its first page before it, the position and whether
+    // something prints above it there).
     mutable BreakChooser run_{doc_.blocks};
     std::vector<PlacedLine> heldLines_;
     struct RunStart {

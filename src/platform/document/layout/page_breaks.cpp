@@ -164,11 +164,10 @@ void LayoutDocument::show(bool closed) const
         }
         std::vector<PageItem>& items = doc_.pages.back().items;
         const bool line = !placed.dropped && piece.kind == FlowPiece::Kind::Line;
-        if (placed.dropped || piece.kind == FlowPiece::Kind::Break) {
-        } else if (line) {
+        if (line) {
             self.heldLines_[k].y = placed.y;
             items.emplace_back(std::move(self.heldLines_[k]));
-        } else {
+        } else if (!placed.dropped && piece.kind == FlowPiece::Kind::Rows) {
             PlaceRows(items, doc_.tables[static_cast<std::size_t>(piece.table)], piece, marginLeft_, placed.y);
         }
         if (!placed.dropped && piece.kind != FlowPiece::Kind::Break)
