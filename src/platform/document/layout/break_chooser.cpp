@@ -43,33 +43,21 @@ void BreakChooser::setFrame(const RunFrame& frame)
 
 void BreakChooser::reindex()
 {
-    prevPrinting_.assign(1, kNone);
-    nextPrinting_.clear();
-    nextPrintedLine_.clear();
-    nextBreak_.clear();
-    heightBefore_.assign(1, 0);
-    printedBefore_.assign(1, 0);
-    headingsBefore_.assign(1, 0);
-    linesBefore_.assign(1, 0);
-    printingBefore_.assign(1, 0);
-    headingsAbove_.clear();
-    firstOfParagraph_.clear();
-    lastOfParagraph_.clear();
-    firstOfBlock_.clear();
-    lastOfStretch_.clear();
-    firstOfTable_.clear();
-    lastOfTable_.clear();
+    before_.assign(1, Before{});
+    links_.clear();
     firstBlock_ = -1;
     blockPrinting_.clear();
     lastPrintingOrBreak_ = kNone;
-    dropped_.clear();
+    state_.clear();
     droppedTree_.clear();
-    consumed_.clear();
-    placed_.clear();
     pages_.clear();
     changing_.clear();
     newPages_.clear();
     dirty_ = true;
+    before_.reserve(pieces_.size() + 1);
+    links_.reserve(pieces_.size());
+    state_.reserve(pieces_.size());
+    droppedTree_.reserve(pieces_.size());
     for (std::size_t k = 0; k < pieces_.size(); ++k)
         index(k);
     indexParagraphEnds(0);
@@ -82,42 +70,44 @@ void BreakChooser::index(std::size_t k)
     const FlowPiece& piece = pieces_[k];
     const bool prints = piece.prints();
     const bool previous = k > 0;
-    heightBefore_.push_back(heightBefore_.back() + piece.height);
-    printedBefore_.push_back(printedBefore_.back() + (prints ? piece.height : 0));
-    headingsBefore_.push_back(headingsBefore_.back() + (prints && piece.heading ? piece.height : 0));
-    linesBefore_.push_back(linesBefore_.back() + (prints && !piece.heading ? 1 : 0));
-    printingBefore_.push_back(printingBefore_.back() + (prints ? 1 : 0));
-    prevPrinting_.push_back(prints ? k : prevPrinting_.back());
-    // The pieces since the last of each kind point at this one.
-    const auto pointHere = [k](std::vector<std::size_t>& next, bool is) {
-        next.push_back(kNone);
-        for (std::size_t j = k + 1; is && j-- > 0 && next[j] == kNone;)
-            next[j] = k;
-    };
-    pointHere(nextPrinting_, prints);
-    pointHere(nextPrintedLine_, prints && !piece.heading);
-    pointHere(nextBreak_, piece.kind == Kind::Break);
+    const Before& sums = before_.back();
+    before_.push_back(Before{
+        sums.height + piece.height,
+        sums.printed + (prints ? piece.height : 0),
+        sums.headings + (prints && piece.heading ? piece.height : 0),
+        sums.lines + (prints && !piece.heading ? 1 : 0),
+        sums.printing + (prints ? 1 : 0),
+        prints ? k : sums.lastPrinting,
+    });
+    Links links;
     // The headings stacked right above it.
-    std::int64_t above = 0;
     if (previous) {
         const FlowPiece& before = pieces_[k - 1];
         if (!before.prints() || before.heading)
-            above = headingsAbove_[k - 1] + (before.prints() ? before.height : 0);
+            links.headingsAbove = links_[k - 1].headingsAbove + (before.prints() ? before.height : 0);
     }
-    headingsAbove_.push_back(above);
-    firstOfParagraph_.push_back(
-        previous && SameMember(pieces_[k - 1], piece, &FlowPiece::paragraph) ? firstOfParagraph_[k - 1] : k);
-    lastOfParagraph_.push_back(k);
+    links.firstOfParagraph =
+        previous && SameMember(pieces_[k - 1], piece, &FlowPiece::paragraph) ? links_[k - 1].firstOfParagraph : k;
+    links.lastOfParagraph = k;
     const bool sameBlock = previous && SameMember(pieces_[k - 1], piece, &FlowPiece::block);
-    firstOfBlock_.push_back(sameBlock ? firstOfBlock_[k - 1] : k);
-    lastOfStretch_.push_back(k);
-    lastOfStretch_[firstOfBlock_[k]] = k;
+    links.firstOfBlock = sameBlock ? links_[k - 1].firstOfBlock : k;
+    links.lastOfStretch = k;
     const bool sameTable = previous && piece.kind == Kind::Rows && pieces_[k - 1].kind == Kind::Rows &&
                            SameMember(pieces_[k - 1], piece, &FlowPiece::table);
-    firstOfTable_.push_back(sameTable ? firstOfTable_[k - 1] : k);
-    lastOfTable_.push_back(k);
+    links.firstOfTable = sameTable ? links_[k - 1].firstOfTable : k;
+    links.lastOfTable = k;
+    links_.push_back(links);
+    links_[links.firstOfBlock].lastOfStretch = k;
     if (piece.kind == Kind::Rows)
-        lastOfTable_[firstOfTable_[k]] = k;
+        links_[links.firstOfTable].lastOfTable = k;
+    // The pieces since the last of each kind point at this one.
+    const auto pointHere = [this, k](std::size_t Links::*next, bool is) {
+        for (std::size_t j = k + 1; is && j-- > 0 && links_[j].*next == kNone;)
+            links_[j].*next = k;
+    };
+    pointHere(&Links::nextPrinting, prints);
+    pointHere(&Links::nextPrintedLine, prints && !piece.heading);
+    pointHere(&Links::nextBreak, piece.kind == Kind::Break);
     if (piece.block >= 0 && prints) {
         if (firstBlock_ < 0)
             firstBlock_ = piece.block;
@@ -130,9 +120,7 @@ void BreakChooser::index(std::size_t k)
     }
     if (prints || piece.kind == Kind::Break)
         lastPrintingOrBreak_ = k;
-    dropped_.push_back(0);
-    consumed_.push_back(0);
-    placed_.emplace_back();
+    state_.emplace_back();
     // A Fenwick tree's new node sums its own (nothing left out yet) and the
     // nodes it covers.
     const std::size_t node = k + 1;
@@ -147,32 +135,26 @@ void BreakChooser::indexParagraphEnds(std::size_t from)
 {
     for (std::size_t k = pieces_.size(); k-- > from;)
         if (k + 1 < pieces_.size() && SameMember(pieces_[k], pieces_[k + 1], &FlowPiece::paragraph))
-            lastOfParagraph_[k] = lastOfParagraph_[k + 1];
+            links_[k].lastOfParagraph = links_[k + 1].lastOfParagraph;
 }
 
 void BreakChooser::append(std::vector<FlowPiece> pieces, const TableShape* shape)
 {
     const std::size_t from = pieces_.size();
-    // The lines of each block these pieces bring, and those each brings
-    // before it: the blocks count them all already.
-    std::vector<std::pair<int, int>> brought; // (block, lines)
+    // The lines of their block these pieces bring from each on: the block
+    // counts them all already.
+    int brought = 0;
     for (const FlowPiece& piece : pieces)
-        if (piece.block >= 0 && !piece.heading) {
-            if (brought.empty() || brought.back().first != piece.block)
-                brought.emplace_back(piece.block, 0);
-            brought.back().second += piece.lines;
-        }
+        if (piece.block >= 0 && !piece.heading)
+            brought += piece.lines;
     int paragraph = -1;
     int paragraphBefore = 0;
     int body = 0;
     for (FlowPiece& piece : pieces) {
         if (piece.block >= 0) {
-            const auto it = std::find_if(brought.begin(), brought.end(),
-                                         [&piece](const auto& b) { return b.first == piece.block; });
-            piece.blockBefore =
-                (*blocks_)[static_cast<std::size_t>(piece.block)].lines - (it == brought.end() ? 0 : it->second);
-            if (!piece.heading && it != brought.end())
-                it->second -= piece.lines;
+            piece.blockBefore = (*blocks_)[static_cast<std::size_t>(piece.block)].lines - brought;
+            if (!piece.heading)
+                brought -= piece.lines;
         }
         if (piece.paragraph != paragraph)
             paragraphBefore = 0;
@@ -224,9 +206,9 @@ void BreakChooser::addTable(const TableShape& shape, std::size_t first)
         if (pieces_[k].firstRow > shape.headingRows)
             ++t.bodyBlocks;
     t.headings = HeadingsGoingOn(
-        first, [this](std::size_t k) { return prevPrinting_[k]; },
+        first, [this](std::size_t k) { return before_[k].lastPrinting; },
         [this](std::size_t k) { return CompanyOf(pieces_[k]); },
-        [this](std::size_t k) { return firstOfParagraph_[k]; }, CompanyReading{});
+        [this](std::size_t k) { return links_[k].firstOfParagraph; }, CompanyReading{});
     t.tooShortToSplit = t.bodyBlocks < kLeastLinesBeforeBreak + kLeastLinesAfterBreak;
     t.lastRows = shape.repeatedHeight;
     int rows = 0;
@@ -247,9 +229,9 @@ BreakChooser::Table::Closing BreakChooser::closingOf(const Table& t) const
     Table::Closing closing;
     if (!t.shape.rules)
         return closing; // closing lines go with a table with rules
-    const std::size_t last = lastOfTable_[t.first];
-    const std::size_t next = last + 1 < pieces_.size() ? nextPrinting_[last + 1] : kNone;
-    const std::size_t asked = last + 1 < pieces_.size() ? nextBreak_[last + 1] : kNone;
+    const std::size_t last = links_[t.first].lastOfTable;
+    const std::size_t next = last + 1 < pieces_.size() ? links_[last + 1].nextPrinting : kNone;
+    const std::size_t asked = last + 1 < pieces_.size() ? links_[last + 1].nextBreak : kNone;
     if (next == kNone || (asked != kNone && asked < next) || pieces_[next].block < 0)
         return closing;
     const FlowBlock& block = (*blocks_)[static_cast<std::size_t>(pieces_[next].block)];
@@ -262,14 +244,14 @@ BreakChooser::Table::Closing BreakChooser::closingOf(const Table& t) const
     std::size_t end = next;
     for (std::size_t k = next;;) {
         end = k;
-        const std::size_t after = k + 1 < pieces_.size() ? nextPrinting_[k + 1] : kNone;
-        const std::size_t askedAfter = k + 1 < pieces_.size() ? nextBreak_[k + 1] : kNone;
+        const std::size_t after = k + 1 < pieces_.size() ? links_[k + 1].nextPrinting : kNone;
+        const std::size_t askedAfter = k + 1 < pieces_.size() ? links_[k + 1].nextBreak : kNone;
         if (after == kNone || (askedAfter != kNone && askedAfter < after) || pieces_[after].block != closing.block)
             break;
         k = after;
     }
     closing.last = end;
-    closing.height = heightBefore_[end + 1] - heightBefore_[last + 1];
+    closing.height = before_[end + 1].height - before_[last + 1].height;
     closing.lastRowsFitWithThem = t.lastRows + closing.height <= frame_.bottom - frame_.top;
     return closing;
 }
@@ -287,14 +269,15 @@ std::size_t BreakChooser::pagesBefore(std::size_t at)
     return page;
 }
 
-void BreakChooser::reindexKeeping(std::size_t page)
+void BreakChooser::reindexKeeping(std::size_t page, std::size_t same)
 {
     // The pages before `page` stand, with what they left out, the breaks
     // they took and where they placed their pieces; page `page` is chosen
-    // again from where it begins.
+    // again from where it begins. The first `same` pieces keep where they
+    // were placed, to tell whether they move.
     std::vector<Page> kept(pages_.begin(),
                            pages_.begin() + static_cast<std::ptrdiff_t>(std::min(page + 1, pages_.size())));
-    const std::vector<Placed> placed = placed_;
+    const std::vector<State> state = state_;
     const std::vector<NewPage> newPages = newPages_;
     std::vector<std::size_t> changing;
     for (const std::size_t p : changing_)
@@ -308,7 +291,7 @@ void BreakChooser::reindexKeeping(std::size_t page)
         for (const std::size_t k : pages_[p].drops)
             markDropped(k);
         for (const std::size_t k : pages_[p].consumed)
-            consumed_[k] = 1;
+            state_[k].consumed = true;
     }
     if (page < pages_.size()) {
         Page& again = pages_[page];
@@ -318,8 +301,8 @@ void BreakChooser::reindexKeeping(std::size_t page)
         again.dropsToTheEnd = false;
         again.reads = Reads{};
     }
-    const std::size_t top = pages_.back().top;
-    std::copy(placed.begin(), placed.begin() + static_cast<std::ptrdiff_t>(top), placed_.begin());
+    for (std::size_t k = 0; k < std::min(same, state.size()); ++k)
+        state_[k].placed = state[k].placed;
     newPages_.assign(newPages.begin(), newPages.begin() + static_cast<std::ptrdiff_t>(pages_.size() - 1));
     changing_ = std::move(changing);
 }
@@ -334,7 +317,7 @@ void BreakChooser::insertBreak(std::size_t at)
         t.first += t.first >= at ? 1 : 0;
         t.headings += t.headings >= at ? 1 : 0;
     }
-    reindexKeeping(page);
+    reindexKeeping(page, at);
 }
 
 void BreakChooser::truncate(std::size_t count)
@@ -345,7 +328,7 @@ void BreakChooser::truncate(std::size_t count)
     pieces_.resize(count);
     while (!tables_.empty() && tables_.back().first >= count)
         tables_.pop_back();
-    reindexKeeping(page);
+    reindexKeeping(page, count);
 }
 
 void BreakChooser::dropFront(std::size_t count, const RunFrame& frame)
@@ -393,13 +376,13 @@ const BreakChooser::Table& BreakChooser::table(int ruled, bool closing) const
 
 std::size_t BreakChooser::printedBefore(std::size_t gap) const
 {
-    const std::size_t k = prevPrinting_[gap];
+    const std::size_t k = before_[gap].lastPrinting;
     return k != kNone && k >= top_ ? k : kNone;
 }
 
 std::size_t BreakChooser::printedFrom(std::size_t gap) const
 {
-    const std::size_t k = gap < pieces_.size() ? nextPrinting_[gap] : kNone;
+    const std::size_t k = gap < pieces_.size() ? links_[gap].nextPrinting : kNone;
     if (k == kNone)
         readNothingPrintsAfter();
     else
@@ -409,7 +392,7 @@ std::size_t BreakChooser::printedFrom(std::size_t gap) const
 
 std::size_t BreakChooser::nextBreak(std::size_t gap) const
 {
-    const std::size_t k = gap < pieces_.size() ? nextBreak_[gap] : kNone;
+    const std::size_t k = gap < pieces_.size() ? links_[gap].nextBreak : kNone;
     if (k != kNone)
         reach(k + 1);
     return k;
@@ -417,21 +400,21 @@ std::size_t BreakChooser::nextBreak(std::size_t gap) const
 
 std::size_t BreakChooser::lastOfBlock(std::size_t k) const
 {
-    const std::size_t last = lastOfStretch_[firstOfBlock_[k]];
+    const std::size_t last = links_[links_[k].firstOfBlock].lastOfStretch;
     reach(last + 1);
     return last;
 }
 
 std::size_t BreakChooser::lastOfParagraph(std::size_t k) const
 {
-    reach(lastOfParagraph_[k] + 1);
-    return lastOfParagraph_[k];
+    reach(links_[k].lastOfParagraph + 1);
+    return links_[k].lastOfParagraph;
 }
 
 std::int64_t BreakChooser::printedHeight(std::size_t first, std::size_t last) const
 {
     reach(last + 1);
-    return printedBefore_[last + 1] - printedBefore_[first];
+    return before_[last + 1].printed - before_[first].printed;
 }
 
 std::int64_t BreakChooser::droppedHeight(std::size_t from, std::size_t to) const
@@ -447,7 +430,7 @@ std::int64_t BreakChooser::droppedHeight(std::size_t from, std::size_t to) const
 
 void BreakChooser::drop(std::size_t k, std::vector<std::size_t>& dropped)
 {
-    if (dropped_[k])
+    if (state_[k].dropped)
         return;
     markDropped(k);
     dropped.push_back(k);
@@ -455,16 +438,16 @@ void BreakChooser::drop(std::size_t k, std::vector<std::size_t>& dropped)
 
 void BreakChooser::markDropped(std::size_t k)
 {
-    dropped_[k] = 1;
+    state_[k].dropped = true;
     for (std::size_t i = k + 1; i <= droppedTree_.size(); i += static_cast<std::size_t>(LowBit(i)))
         droppedTree_[i - 1] += pieces_[k].height;
 }
 
 void BreakChooser::undrop(std::size_t k)
 {
-    if (!dropped_[k])
+    if (!state_[k].dropped)
         return;
-    dropped_[k] = 0;
+    state_[k].dropped = false;
     for (std::size_t i = k + 1; i <= droppedTree_.size(); i += static_cast<std::size_t>(LowBit(i)))
         droppedTree_[i - 1] -= pieces_[k].height;
 }
@@ -483,11 +466,11 @@ void BreakChooser::fillOn(Fill& f, int y) const
     // The first piece from f.end on, placed from y + f.height down, that does
     // not fit on the page (or the break the report asked for).
     for (; f.end < pieces_.size(); ++f.end) {
-        if (dropped_[f.end])
+        if (state_[f.end].dropped)
             continue;
         const FlowPiece& piece = pieces_[f.end];
         if (piece.kind == Kind::Break) {
-            if (!consumed_[f.end])
+            if (!state_[f.end].consumed)
                 break;
             continue;
         }
@@ -508,7 +491,7 @@ bool BreakChooser::beginsPage(std::size_t k) const
 
 bool BreakChooser::moreThanAPage(std::size_t first, std::size_t last, bool headings) const
 {
-    const std::int64_t height = printedHeight(first, last) + (headings ? headingsAbove_[first] : 0);
+    const std::int64_t height = printedHeight(first, last) + (headings ? links_[first].headingsAbove : 0);
     return height > frame_.bottom - frame_.top;
 }
 
@@ -526,9 +509,9 @@ bool BreakChooser::keptWhole(int ruled) const
         from = top_;
     // The empty lines that gave way among its headings or above its
     // closing lines take no room.
-    std::int64_t height = t.shape.height + (heightBefore_[t.first] - heightBefore_[from]) - droppedHeight(from, t.first);
+    std::int64_t height = t.shape.height + (before_[t.first].height - before_[from].height) - droppedHeight(from, t.first);
     if (t.closing.block >= 0)
-        height += t.closing.height - droppedHeight(lastOfTable_[t.first] + 1, t.closing.last + 1);
+        height += t.closing.height - droppedHeight(links_[t.first].lastOfTable + 1, t.closing.last + 1);
     return height <= frame_.bottom - frame_.top;
 }
 
@@ -539,24 +522,25 @@ std::int64_t BreakChooser::keptUnder(std::size_t heading) const
     // whole, or a table's heading rows with the first block of rows below
     // them. Where the last of several headings keeps that on no page, it
     // ends a page alone, and those above it keep only it.
-    const std::size_t line = nextPrintedLine_[heading];
+    const std::size_t line = links_[heading].nextPrintedLine;
     const std::int64_t room = frame_.bottom - frame_.top;
     if (line == kNone) {
         // Headings down to the end of the run: more than a page holds
         // already, whatever follows them, or as many as there are so far.
-        const std::int64_t headings = headingsBefore_.back() - headingsBefore_[heading];
+        const std::int64_t headings = before_.back().headings - before_[heading].headings;
         if (headings <= room) {
             readNothingPrintsAfter();
             return headings;
         }
-        const auto past = std::upper_bound(headingsBefore_.begin() + static_cast<std::ptrdiff_t>(heading),
-                                           headingsBefore_.end(), headingsBefore_[heading] + room);
-        reach(static_cast<std::size_t>(past - headingsBefore_.begin()));
+        const auto past = std::ranges::upper_bound(before_.begin() + static_cast<std::ptrdiff_t>(heading),
+                                                   before_.end(), before_[heading].headings + room, {},
+                                                   &Before::headings);
+        reach(static_cast<std::size_t>(past - before_.begin()));
         return headings;
     }
     reach(line);
-    const std::int64_t headings = headingsBefore_[line] - headingsBefore_[heading];
-    const std::int64_t lastHeading = at(prevPrinting_[line]).height;
+    const std::int64_t headings = before_[line].headings - before_[heading].headings;
+    const std::int64_t lastHeading = at(before_[line].lastPrinting).height;
     std::size_t last = line;
     if (at(line).paragraph >= 0 && at(line).paragraphLines <= kLongestKeptBlock)
         last = lastOfParagraph(line);
@@ -630,7 +614,7 @@ BreakCost BreakChooser::cost(std::size_t gap, bool forced) const
     if (b.paragraph >= 0 && a.paragraph == b.paragraph) {
         const int after = b.paragraphLines - b.paragraphBefore;
         if (b.paragraphLines <= kLongestKeptBlock)
-            cost |= CostOf(moreThanAPage(firstOfParagraph_[next], lastOfParagraph(next), false)
+            cost |= CostOf(moreThanAPage(links_[next].firstOfParagraph, lastOfParagraph(next), false)
                                ? PageRule::SplitOverAPage
                                : PageRule::ParagraphWhole);
         else if (b.paragraphBefore < kLeastLinesBeforeBreak || after < kLeastLinesAfterBreak)
@@ -650,7 +634,7 @@ BreakCost BreakChooser::cost(std::size_t gap, bool forced) const
             std::max(blockPrinting_[static_cast<std::size_t>(b.block - firstBlock_)].first, printedFrom(top_));
         const bool begins = beginsPage(first);
         if (lines <= kLongestKeptBlock)
-            cost |= CostOf((forced && begins) || moreThanAPage(firstOfBlock_[next], lastOfBlock(next), true)
+            cost |= CostOf((forced && begins) || moreThanAPage(links_[next].firstOfBlock, lastOfBlock(next), true)
                                ? PageRule::SplitOverAPage
                                : PageRule::ShortBlock);
         else if ((b.blockBefore < kLeastLinesBeforeBreak || after < kLeastLinesAfterBreak) && !(forced && begins))
@@ -660,7 +644,7 @@ BreakCost BreakChooser::cost(std::size_t gap, bool forced) const
     // rules, where it fits on a page or with too few rows on either side.
     if (b.headed >= 0 && a.headed == b.headed) {
         const Table& t = table(b.headed, false);
-        const std::size_t first = std::max(firstOfTable_[next], top_);
+        const std::size_t first = std::max(links_[next].firstOfTable, top_);
         const int here = b.bodyBefore - at(first).bodyBefore; // below its heading rows on this page
         const int after = t.bodyBlocks - b.bodyBefore;
         // (A table without rules splits otherwise as the lines of its block.)
@@ -668,7 +652,7 @@ BreakCost BreakChooser::cost(std::size_t gap, bool forced) const
             cost |= CostOf(PageRule::HeadingRows);
         else if (b.ruled >= 0 && keptWhole(b.ruled))
             cost |= CostOf(PageRule::TableWhole);
-        else if (b.ruled >= 0 && (here < (firstOfTable_[next] >= top_ ? kLeastLinesBeforeBreak : 1) ||
+        else if (b.ruled >= 0 && (here < (links_[next].firstOfTable >= top_ ? kLeastLinesBeforeBreak : 1) ||
                                   (after < kLeastLinesAfterBreak && t.lastRowsFit)))
             cost |= CostOf(PageRule::TableRows);
     }
@@ -701,7 +685,7 @@ BreakChooser::Choice BreakChooser::cheapest(std::size_t top, std::size_t end) co
 bool BreakChooser::onlyHeadings(std::size_t top, std::size_t gap) const
 {
     // Whether nothing prints above `gap` on this page but headings.
-    return printingBefore_[gap] > printingBefore_[top] && linesBefore_[gap] == linesBefore_[top];
+    return before_[gap].printing > before_[top].printing && before_[gap].lines == before_[top].lines;
 }
 
 BreakChooser::Choice BreakChooser::best(std::size_t top, int y, std::size_t end, Page& page)
@@ -769,14 +753,14 @@ BreakChooser::Choice BreakChooser::emptyLinesGiveWay(std::size_t top, int y, Cho
         Pass& pass = passes[p];
         const auto givesWay = [&](std::size_t k) {
             const FlowPiece& piece = pieces_[k];
-            return !dropped_[k] && !piece.prints() && piece.kind != Kind::Break &&
+            return !state_[k].dropped && !piece.prints() && piece.kind != Kind::Break &&
                    (rows || piece.kind == Kind::Line || k < first);
         };
         // What the page reaches with all of them given way.
         std::int64_t height = 0;
         std::size_t reachAll = top;
         for (; reachAll < pieces_.size(); ++reachAll) {
-            if (dropped_[reachAll])
+            if (state_[reachAll].dropped)
                 continue;
             if (givesWay(reachAll)) {
                 pass.pieces.push_back(reachAll);
@@ -785,7 +769,7 @@ BreakChooser::Choice BreakChooser::emptyLinesGiveWay(std::size_t top, int y, Cho
             }
             const FlowPiece& piece = pieces_[reachAll];
             if (piece.kind == Kind::Break) {
-                if (!consumed_[reachAll])
+                if (!state_[reachAll].consumed)
                     break;
                 continue;
             }
@@ -906,17 +890,17 @@ BreakChooser::Choice BreakChooser::emptyLinesGiveWayToATable(std::size_t top, in
     if (table == kNone || at(table).ruled < 0 || at(table).firstRow != 1 || !keptWhole(at(table).ruled) ||
         headingCost(table) != 0)
         return choice;
-    const std::size_t last = lastOfTable_[table];
+    const std::size_t last = links_[table].lastOfTable;
     reach(last + 1);
     Fill f = fill(top, y);
     std::vector<std::size_t> given;
     for (std::size_t k = table; k > top && at(k - 1).kind == Kind::Line && !at(k - 1).prints();) {
         std::size_t first = k - 1;
-        const bool wholeParagraph = at(firstOfParagraph_[first]).lines == 0 &&
+        const bool wholeParagraph = at(links_[first].firstOfParagraph).lines == 0 &&
                                     at(lastOfParagraph(first)).lines == 0 && at(first).paragraphLines == 0;
         while (wholeParagraph && first > top && at(first - 1).paragraph == at(k - 1).paragraph)
             --first;
-        if ((wholeParagraph && firstOfParagraph_[first] < first) || (first == top && !printsAbove_))
+        if ((wholeParagraph && links_[first].firstOfParagraph < first) || (first == top && !printsAbove_))
             break;
         for (std::size_t m = first; m < k; ++m)
             giveWay(m, f, given);
@@ -942,7 +926,7 @@ BreakChooser::Choice BreakChooser::emptyLinesGiveWayToClosingLines(std::size_t t
     if (at(rows).lastRow != t.shape.rows || at(closing).block < 0 || at(closing).block != t.closing.block)
         return choice;
     // Their last line.
-    const std::size_t last = prevPrinting_[lastOfBlock(closing) + 1];
+    const std::size_t last = before_[lastOfBlock(closing) + 1].lastPrinting;
     Fill f = fill(top, y);
     std::vector<std::size_t> given;
     for (std::size_t k = rows + 1; k < closing; ++k)
@@ -957,7 +941,7 @@ BreakChooser::Choice BreakChooser::emptyLinesGiveWayToClosingLines(std::size_t t
 
 void BreakChooser::giveWay(std::size_t k, Fill& f, std::vector<std::size_t>& given)
 {
-    if (!dropped_[k] && k < f.end)
+    if (!state_[k].dropped && k < f.end)
         f.height -= pieces_[k].height;
     drop(k, given);
 }
@@ -978,7 +962,7 @@ BreakChooser::NewPage BreakChooser::newPage(std::size_t gap, std::size_t end, Pa
     // being `end`.
     NewPage next;
     if (end < pieces_.size() && at(end).kind == Kind::Break) {
-        consumed_[end] = 1;
+        state_[end].consumed = true;
         page.consumed.push_back(end);
         next.start = PageStart::Block;
     }
@@ -1023,7 +1007,7 @@ void BreakChooser::undoFrom(std::size_t page)
             undrop(k);
         pages_[p].drops.clear();
         for (const std::size_t k : pages_[p].consumed)
-            consumed_[k] = 0;
+            state_[k].consumed = false;
         pages_[p].consumed.clear();
     }
 }
@@ -1058,14 +1042,16 @@ std::size_t BreakChooser::firstChanged() const
     return last;
 }
 
-BreakChooser::Changed BreakChooser::choose(bool closed)
+std::size_t BreakChooser::choose(bool closed)
 {
     if (closed != closed_) {
         closed_ = closed;
         dirty_ = true;
     }
     if (!dirty_)
-        return {pieces_.size(), pages_.size()};
+        return pieces_.size();
+    moved_ = pieces_.size();
+    previousPages_ = newPages_;
     for (Table& t : tables_)
         t.closing = closingOf(t);
     std::size_t from = 0;
@@ -1089,7 +1075,7 @@ BreakChooser::Changed BreakChooser::choose(bool closed)
             break;
     }
     dirty_ = false;
-    return {pages_[from].top, from};
+    return moved_;
 }
 
 void BreakChooser::choosePage(std::size_t p)
@@ -1110,15 +1096,17 @@ void BreakChooser::choosePage(std::size_t p)
     // on a blank page).
     if (p > 0) {
         newPages_[p - 1] = pages_[p - 1].next;
-        if (end < pieces_.size() && at(end).kind == Kind::Break && printingBefore_[end] == printingBefore_[top]) {
+        if (end < pieces_.size() && at(end).kind == Kind::Break && before_[end].printing == before_[top].printing) {
             for (std::size_t k = top; k < end; ++k)
                 if (pieces_[k].kind != Kind::Break)
                     drop(k, page.drops);
-            consumed_[end] = 1;
+            state_[end].consumed = true;
             page.consumed.push_back(end);
             newPages_[p - 1].start = PageStart::Block;
             end = fill(top, y0).end;
         }
+        if (p > previousPages_.size() || !(newPages_[p - 1] == previousPages_[p - 1]))
+            moved_ = std::min(moved_, top);
     }
     Choice choice{end, 0};
     NewPage next;
@@ -1134,17 +1122,23 @@ void BreakChooser::choosePage(std::size_t p)
         }
     }
     // The pieces of this page, and whether the tables with rules that begin
-    // on it are kept whole there.
+    // on it are kept whole there; the first that stands otherwise than before.
     const std::size_t gap = std::min(choice.gap, pieces_.size());
     int y = y0;
     for (std::size_t k = top; k < gap; ++k) {
-        placed_[k] = {static_cast<int>(p), y, dropped_[k] != 0};
-        if (!dropped_[k])
+        const Placed placed{static_cast<int>(p), y, state_[k].dropped};
+        bool moved = !(state_[k].placed == placed);
+        state_[k].placed = placed;
+        if (!state_[k].dropped)
             y += pieces_[k].height;
         if (pieces_[k].ruled >= 0 && k == tables_[static_cast<std::size_t>(pieces_[k].ruled)].first) {
             Table& t = tables_[static_cast<std::size_t>(pieces_[k].ruled)];
-            t.keptWholePlaced = keptWhole(pieces_[k].ruled) && lastOfTable_[k] < gap;
+            const bool whole = keptWhole(pieces_[k].ruled) && links_[k].lastOfTable < gap;
+            moved = moved || whole != t.keptWholePlaced;
+            t.keptWholePlaced = whole;
         }
+        if (moved)
+            moved_ = std::min(moved_, k);
     }
     reads_ = nullptr;
     if (page.reads.changing() || page.dropsToTheEnd)

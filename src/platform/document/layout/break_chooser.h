@@ -98,6 +98,7 @@ public:
         int page = 0; // 0: the page being written, 1 the next, ...
         int y = 0;
         bool dropped = false; // an empty line or row without text that gives way
+        bool operator==(const Placed&) const = default;
     };
     // A page after the first.
     struct NewPage {
@@ -105,6 +106,7 @@ public:
         int repeatedTable = -1; // the table (in the document) whose heading rows it shows again at its top
         int repeatedRows = 0;
         int repeatedHeight = 0;
+        bool operator==(const NewPage&) const = default;
     };
 
     // The blocks of the document, whose lines the rules count.
@@ -113,9 +115,9 @@ public:
     // --- The run ---
     const std::vector<FlowPiece>& pieces() const { return pieces_; }
     // The last piece before piece `k` (or the end) that prints (kNone: none).
-    std::size_t lastPrintingBefore(std::size_t k) const { return prevPrinting_[k]; }
+    std::size_t lastPrintingBefore(std::size_t k) const { return before_[k].lastPrinting; }
     // The first piece of piece `k`'s paragraph.
-    std::size_t firstOfParagraph(std::size_t k) const { return firstOfParagraph_[k]; }
+    std::size_t firstOfParagraph(std::size_t k) const { return links_[k].firstOfParagraph; }
     std::size_t size() const { return pieces_.size(); }
     bool empty() const { return pieces_.empty(); }
     // A run of no pieces from `frame`.
@@ -124,8 +126,8 @@ public:
     void setFrame(const RunFrame& frame);
     const RunFrame& frame() const { return frame_; }
     // Pieces joining the run at its end: the lines of a paragraph, or the
-    // blocks of rows of a table (with its shape where it has heading rows).
-    // Their blocks' lines count them already.
+    // blocks of rows of a table (with its shape where it has heading rows),
+    // all of one block (or of none). Their block's lines count them already.
     void append(std::vector<FlowPiece> pieces, const TableShape* shape = nullptr);
     // A break the report asked for, before piece `at`.
     void insertBreak(std::size_t at);
@@ -139,15 +141,12 @@ public:
     // Chooses again what has changed, for the run as it stands, `closed`
     // where nothing of its block follows it (a new block, a page the report
     // starts or the end follow), so that a heading at its end has all its
-    // lines; an open run may go on. Answers the first piece whose place may
-    // have changed: the first of a page chosen again (size() where none is),
-    // and that page.
-    struct Changed {
-        std::size_t piece = 0;
-        std::size_t page = 0;
-    };
-    Changed choose(bool closed);
-    const Placed& placed(std::size_t k) const { return placed_[k]; }
+    // lines; an open run may go on. Answers the first piece that stands
+    // otherwise than at the last choice: placed elsewhere, on a page begun
+    // otherwise, or beginning a table with rules now kept whole or not
+    // (size() where none does).
+    std::size_t choose(bool closed);
+    const Placed& placed(std::size_t k) const { return state_[k].placed; }
     // The pages after the first, in order.
     const std::vector<NewPage>& newPages() const { return newPages_; }
     // A table with rules that begins at piece `k` (its first): kept whole on one page.
@@ -220,7 +219,7 @@ private:
     void indexParagraphEnds(std::size_t from);
     void reindex();
     std::size_t pagesBefore(std::size_t at);
-    void reindexKeeping(std::size_t page);
+    void reindexKeeping(std::size_t page, std::size_t same);
     void addTable(const TableShape& shape, std::size_t first);
     Table::Closing closingOf(const Table& table) const;
     // The pages from `page` on given up (their left-out pieces back).
@@ -292,36 +291,49 @@ private:
     std::vector<FlowPiece> pieces_;
     std::vector<Table> tables_;
 
-    // By piece (and by gap: one more, for a break after the last piece).
-    std::vector<std::size_t> prevPrinting_;    // by gap: the last piece before it that prints
-    std::vector<std::size_t> nextPrinting_;    // the first from it on that prints (kNone: none has joined yet)
-    std::vector<std::size_t> nextPrintedLine_; // ... that prints and is no heading
-    std::vector<std::size_t> nextBreak_;       // ... that is a break the report asked for
-    std::vector<std::int64_t> heightBefore_;   // by gap: the heights of the pieces before it
-    std::vector<std::int64_t> printedBefore_;  // ... of those that print
-    std::vector<std::int64_t> headingsBefore_; // ... of the headings that print
-    std::vector<int> linesBefore_;             // by gap: the pieces before it that print and are no heading
-    std::vector<int> printingBefore_;          // ... that print
-    std::vector<std::int64_t> headingsAbove_;  // the heights of the headings stacked right above it
-    std::vector<std::size_t> firstOfParagraph_;
-    std::vector<std::size_t> lastOfParagraph_;
-    std::vector<std::size_t> firstOfBlock_;  // of its stretch of pieces of one block
-    std::vector<std::size_t> lastOfStretch_; // at the first piece of a block's stretch: its last
-    std::vector<std::size_t> firstOfTable_;
-    std::vector<std::size_t> lastOfTable_;
+    // By gap (a break before piece k; one more, for a break after the last
+    // piece): what stands before it.
+    struct Before {
+        std::int64_t height = 0;   // the heights of the pieces before it
+        std::int64_t printed = 0;  // ... of those that print
+        std::int64_t headings = 0; // ... of the headings that print
+        int lines = 0;             // the pieces before it that print and are no heading
+        int printing = 0;          // ... that print
+        std::size_t lastPrinting = kNone; // the last piece before it that prints
+    };
+    std::vector<Before> before_;
+    // By piece: the pieces it goes with and the next of each kind.
+    struct Links {
+        std::size_t nextPrinting = kNone;    // the first from it on that prints (kNone: none has joined yet)
+        std::size_t nextPrintedLine = kNone; // ... that prints and is no heading
+        std::size_t nextBreak = kNone;       // ... that is a break the report asked for
+        std::int64_t headingsAbove = 0;      // the heights of the headings stacked right above it
+        std::size_t firstOfParagraph = 0;
+        std::size_t lastOfParagraph = 0;
+        std::size_t firstOfBlock = 0;  // of its stretch of pieces of one block
+        std::size_t lastOfStretch = 0; // at the first piece of a block's stretch: its last
+        std::size_t firstOfTable = 0;
+        std::size_t lastOfTable = 0;
+    };
+    std::vector<Links> links_;
     int firstBlock_ = -1; // the first block of the run
     std::vector<std::pair<std::size_t, std::size_t>>
         blockPrinting_; // by block from firstBlock_: its first and last piece that prints
     std::size_t lastPrintingOrBreak_ = kNone;
 
-    // The choice.
-    std::vector<char> dropped_;
+    // The choice, by piece.
+    struct State {
+        Placed placed;
+        bool dropped = false;  // left out
+        bool consumed = false; // a break the report asked for, made
+    };
+    std::vector<State> state_;
     std::vector<std::int64_t> droppedTree_; // the heights left out, summed as a Fenwick tree
-    std::vector<char> consumed_;            // breaks the report asked for, made
-    std::vector<Placed> placed_;
     std::vector<Page> pages_;
     std::vector<std::size_t> changing_; // the pages whose choice read something that may change
     std::vector<NewPage> newPages_;
+    std::vector<NewPage> previousPages_; // as the last choice began them
+    std::size_t moved_ = 0;              // the first piece that stands otherwise than at the last choice
     int endY_ = 0;
     bool dirty_ = true;
     mutable Reads* reads_ = nullptr; // the page being chosen

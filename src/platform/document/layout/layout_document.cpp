@@ -53,6 +53,7 @@ void LayoutDocument::discardDoc()
     doc_.blocks.clear();
     tableRows_.clear();
     heldLines_.clear();
+    heldShown_.clear();
     heldFrom_ = {};
     run_.restart(runFrame());
     shown_ = false;
@@ -116,7 +117,7 @@ void LayoutDocument::newPage()
     // Empty lines of the held run that would run onto a page of their own
     // before it are left out: no page prints nothing.
     show(true);
-    if (!run_.empty() && heldPages_[run_.size() - 1] > 0)
+    if (!run_.empty() && heldShown_[run_.size() - 1].placed.page > 0)
         dropHeldOnBlankPage(true);
     startPage(PageStart::Command);
 }
@@ -148,6 +149,7 @@ void LayoutDocument::freshPageForBlock()
     dropHeldOnBlankPage(false);
     if (!pageIsBlank()) {
         const std::size_t at = std::min(headings, run_.size());
+        takeBack(at);
         run_.insertBreak(at);
         heldLines_.insert(heldLines_.begin() + static_cast<std::ptrdiff_t>(at), PlacedLine{});
         return;
@@ -210,10 +212,11 @@ void LayoutDocument::paragraph(std::string_view text)
     doc_.paragraphs.push_back(WrittenParagraph{std::string(text), font_, block, keepWithNext_});
     const double room = std::max(1, pageWidth() - marginLeft_ - marginRight_);
     const int height = static_cast<int>(std::lround(widths_.lineHeight(font_)));
+    std::vector<std::string> wrapped = WrapText(widths_, font_, text, room);
     std::vector<FlowPiece> pieces;
-    std::vector<PlacedLine> lines;
+    pieces.reserve(wrapped.size());
     int printed = 0;
-    for (std::string& text : WrapText(widths_, font_, text, room)) {
+    for (std::string& text : wrapped) {
         FlowPiece piece;
         piece.height = height;
         piece.lines = IsBlankText(text) ? 0 : 1;
@@ -222,14 +225,14 @@ void LayoutDocument::paragraph(std::string_view text)
         piece.block = block;
         printed += piece.lines;
         pieces.push_back(piece);
-        PlacedLine line;
+        // The line it places, held with it.
+        PlacedLine& line = heldLines_.emplace_back();
         line.x = marginLeft_;
         line.width = static_cast<int>(std::lround(widths_.width(font_, text)));
         line.height = height;
         line.text = std::move(text);
         line.font = font_;
         line.paragraph = paragraph;
-        lines.push_back(std::move(line));
     }
     // The last line that prints of a paragraph kept with what follows it.
     for (auto piece = pieces.rbegin(); keepWithNext_ && piece != pieces.rend(); ++piece)
@@ -241,7 +244,7 @@ void LayoutDocument::paragraph(std::string_view text)
         piece.paragraphLines = printed;
     if (!heading)
         doc_.blocks[static_cast<std::size_t>(block)].lines += printed;
-    hold(std::move(pieces), std::move(lines));
+    hold(std::move(pieces));
 }
 
 // --- Header and footer: a change applies to the pages begun from now on,

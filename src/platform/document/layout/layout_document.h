@@ -195,11 +195,11 @@ private:
     int blockFor(bool heading);
     void closeBlock(int afterTable = -1);
 
-    // The held run (page_breaks.cpp): pieces added to it, with the lines
-    // they place (rows: none). A heading that begins a block, or a table
-    // with rules, first closes the run before it unless it must keep with
-    // them (heldKeepsWithNext).
-    void hold(std::vector<FlowPiece> pieces, std::vector<PlacedLine> lines, const TableShape* shape = nullptr);
+    // The held run (page_breaks.cpp): pieces added to it, the lines they
+    // place already held in heldLines_ (rows: none). A heading that begins a
+    // block, or a table with rules, first closes the run before it unless it
+    // must keep with them (heldKeepsWithNext).
+    void hold(std::vector<FlowPiece> pieces, const TableShape* shape = nullptr);
     // Whether what follows the run (a heading, or a table with rules) must
     // keep with it: a heading or a paragraph kept with what follows it has
     // fewer than kLinesAfterHeading lines after it (a heading with a line
@@ -212,9 +212,14 @@ private:
     // The run placed in the document where it would stand (a cache of the
     // document's state: the answers of the const queries); `closed`: as it
     // stands where nothing more of its block follows it
-    // (BreakChooser::choose). Only the pages whose breaks were chosen again
-    // since it was last shown are placed again.
+    // (BreakChooser::choose). Only the pieces that stand otherwise than
+    // where it was last shown are placed again.
     void show(bool closed = false) const;
+    // The lines the held pieces from `from` on placed in the document (moved
+    // there where shown) taken back into heldLines_: those pieces are no
+    // longer shown, and their items are cut from the document before any is
+    // placed again.
+    void takeBack(std::size_t from);
     // Where the run begins, the frame of its pages.
     RunFrame runFrame() const;
     // Adds a page of the run after the first (with a table's heading rows
@@ -284,9 +289,10 @@ private:
     int block_ = -1;
     int lastRuledTable_ = -1;
     bool keepWithNext_ = false;
-    // The held run: its pieces and their breaks, the lines they place, and
-    // where it begins (the pages before it, the items of its first page
-    // before it, the position and whether something prints above it there).
+    // The held run: its pieces and their breaks, the lines they place (in
+    // the document while shown), and where it begins (the pages before it,
+    // the items of its first page before it, the position and whether
+    // something prints above it there).
     mutable BreakChooser run_{doc_.blocks};
     std::vector<PlacedLine> heldLines_;
     struct RunStart {
@@ -299,10 +305,15 @@ private:
     // The document cut back to where a run begins.
     void cutBackTo(const RunStart& end);
     mutable bool shown_ = false;
-    // Where shown: the page of each held piece (0: heldFrom_'s), and where
-    // the run would begin after it.
-    mutable std::vector<int> heldPages_;
-    mutable std::vector<RunStart> heldSpots_;
+    // Where shown: each held piece's place (page 0: heldFrom_'s), where the
+    // run would begin after it, and whether it placed its line there (the
+    // last item then).
+    struct Shown {
+        BreakChooser::Placed placed;
+        RunStart after;
+        bool line = false;
+    };
+    mutable std::vector<Shown> heldShown_;
     std::string decimalSeparator_ = ".";
 };
 

@@ -392,6 +392,7 @@ void LayoutDocument::placeTable(LaidOutTable table)
     }
     // Each block of rows a piece that moves as a whole.
     std::vector<FlowPiece> pieces;
+    pieces.reserve(static_cast<std::size_t>(table.rows)); // at most one a row
     for (int row = 1; row <= table.rows; row = rows.blockEnds[static_cast<std::size_t>(row)] + 1) {
         FlowPiece piece;
         piece.kind = FlowPiece::Kind::Rows;
@@ -407,8 +408,7 @@ void LayoutDocument::placeTable(LaidOutTable table)
     }
     doc_.tables.push_back(std::move(table));
     tableRows_.push_back(std::move(rows));
-    std::vector<PlacedLine> lines(pieces.size());
-    hold(std::move(pieces), std::move(lines), headed ? &shape : nullptr);
+    hold(std::move(pieces), headed ? &shape : nullptr);
     if (ruled)
         closeBlock(index);
 }

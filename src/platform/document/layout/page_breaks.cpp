@@ -99,10 +99,11 @@ bool LayoutDocument::heldKeepsWithNext(bool heading) const
     return KeepsWithWhatFollows(above, heading);
 }
 
-void LayoutDocument::hold(std::vector<FlowPiece> pieces, std::vector<PlacedLine> lines, const TableShape* shape)
+void LayoutDocument::hold(std::vector<FlowPiece> pieces, const TableShape* shape)
 {
     run_.append(std::move(pieces), shape);
-    heldLines_.insert(heldLines_.end(), std::make_move_iterator(lines.begin()), std::make_move_iterator(lines.end()));
+    // Pieces that place no line (rows) hold an empty one.
+    heldLines_.resize(run_.size());
 }
 
 RunFrame LayoutDocument::runFrame() const
@@ -125,6 +126,7 @@ void LayoutDocument::show(bool closed) const
     auto& self = const_cast<LayoutDocument&>(*this); // the run is chosen where it is shown
     if (const RunFrame frame = runFrame(); !(frame == run_.frame())) {
         self.run_.setFrame(frame);
+        self.takeBack(0);
         shown_ = false;
     }
     if (run_.empty()) {
@@ -133,51 +135,59 @@ void LayoutDocument::show(bool closed) const
         shown_ = false;
         return;
     }
-    // Only the pages chosen again are placed again: the document is cut
-    // back to where the first of them begins.
-    const BreakChooser::Changed changed = self.run_.choose(closed);
-    if (shown_ && changed.piece >= run_.size())
+    // Only the pieces that stand otherwise than where they were shown are
+    // placed again: the document is cut back to where the first of them
+    // begins.
+    const std::size_t moved = self.run_.choose(closed);
+    const std::size_t from = shown_ ? std::min(moved, heldShown_.size()) : 0;
+    if (shown_ && from == run_.size())
         return;
-    const std::size_t from = shown_ ? changed.piece : 0;
-    const std::vector<BreakChooser::NewPage>& pages = run_.newPages();
-    std::size_t page = shown_ ? changed.page : 0;
-    if (page == 0) {
+    self.takeBack(from);
+    std::size_t page = 0;
+    if (from == 0) {
         self.cutBackTo(heldFrom_);
     } else {
-        doc_.pages.resize(heldFrom_.pages - 1 + page);
-        pushRunPage(pages[page - 1]);
+        self.cutBackTo(heldShown_[from - 1].after);
+        page = static_cast<std::size_t>(heldShown_[from - 1].placed.page);
     }
-    heldPages_.resize(run_.size());
-    heldSpots_.resize(run_.size());
+    const std::vector<BreakChooser::NewPage>& pages = run_.newPages();
     const std::vector<FlowPiece>& held = run_.pieces();
     int y = run_.placed(from).y;
     for (std::size_t k = from; k < held.size(); ++k) {
         const FlowPiece& piece = held[k];
         const BreakChooser::Placed& placed = run_.placed(k);
-        heldPages_[k] = placed.page;
+        if (piece.ruled >= 0 && (k == 0 || held[k - 1].ruled != piece.ruled))
+            doc_.tables[static_cast<std::size_t>(piece.table)].keptWhole = run_.keptWholeFrom(k);
         while (static_cast<int>(page) < placed.page) {
             pushRunPage(pages[page++]);
             y = marginTop_;
         }
-        if (piece.ruled >= 0 && (k == 0 || held[k - 1].ruled != piece.ruled))
-            doc_.tables[static_cast<std::size_t>(piece.table)].keptWhole = run_.keptWholeFrom(k);
         std::vector<PageItem>& items = doc_.pages.back().items;
-        if (placed.dropped || piece.kind == FlowPiece::Kind::Break) {
-        } else if (piece.kind == FlowPiece::Kind::Line) {
-            PlacedLine line = heldLines_[k];
-            line.y = placed.y;
-            items.emplace_back(std::move(line));
-        } else {
+        const bool line = !placed.dropped && piece.kind == FlowPiece::Kind::Line;
+        if (line) {
+            self.heldLines_[k].y = placed.y;
+            items.emplace_back(std::move(self.heldLines_[k]));
+        } else if (!placed.dropped && piece.kind == FlowPiece::Kind::Rows) {
             PlaceRows(items, doc_.tables[static_cast<std::size_t>(piece.table)], piece, marginLeft_, placed.y);
         }
         if (!placed.dropped && piece.kind != FlowPiece::Kind::Break)
             y = placed.y + piece.height;
-        heldSpots_[k] = RunStart{doc_.pages.size(), items.size(), y, false};
+        heldShown_.push_back({placed, RunStart{doc_.pages.size(), items.size(), y, false}, line});
     }
     while (page < pages.size())
         pushRunPage(pages[page++]);
     y_ = run_.endY();
     shown_ = true;
+}
+
+void LayoutDocument::takeBack(std::size_t from)
+{
+    for (std::size_t k = from; k < heldShown_.size(); ++k)
+        if (heldShown_[k].line) {
+            const RunStart& after = heldShown_[k].after;
+            heldLines_[k] = std::move(std::get<PlacedLine>(doc_.pages[after.pages - 1].items[after.items - 1]));
+        }
+    heldShown_.resize(std::min(heldShown_.size(), from));
 }
 
 void LayoutDocument::cutBackTo(const RunStart& end)
@@ -206,10 +216,12 @@ void LayoutDocument::closeHeld(bool keepEmptyLines)
     // The run placed as it stands, for good up to the empty lines and rows
     // kept held.
     show(true);
-    const RunStart end = heldSpots_[placed - 1];
+    const RunStart end = heldShown_[placed - 1].after;
     const bool samePage = heldFrom_.pages == end.pages;
+    takeBack(placed);
     cutBackTo(end);
     heldLines_.erase(heldLines_.begin(), heldLines_.begin() + static_cast<std::ptrdiff_t>(placed));
+    heldShown_.clear();
     heldFrom_ = RunStart{end.pages, end.items, end.y, (samePage && heldFrom_.printsAbove) || pagePrints(page())};
     run_.dropFront(placed, runFrame());
     shown_ = false;
@@ -222,10 +234,11 @@ void LayoutDocument::dropHeldOnBlankPage(bool closed)
         return;
     // The held pieces on the page being written print nothing: they go, and
     // the page with them where the run brought it.
-    const int last = heldPages_[run_.size() - 1];
+    const int last = heldShown_[run_.size() - 1].placed.page;
     std::size_t kept = run_.size();
-    while (kept > 0 && heldPages_[kept - 1] == last)
+    while (kept > 0 && heldShown_[kept - 1].placed.page == last)
         --kept;
+    takeBack(kept);
     run_.truncate(kept);
     heldLines_.resize(kept);
     show(closed);
@@ -240,9 +253,10 @@ std::size_t LayoutDocument::headingsGoingOn() const
     // The held pieces on the page being written, and whether something
     // prints above them there.
     std::size_t from = held.size();
-    while (from > 0 && heldPages_[from - 1] == heldPages_[held.size() - 1])
+    const int last = heldShown_[held.size() - 1].placed.page;
+    while (from > 0 && heldShown_[from - 1].placed.page == last)
         --from;
-    const bool above = heldPages_[held.size() - 1] == 0 && heldFrom_.printsAbove;
+    const bool above = last == 0 && heldFrom_.printsAbove;
     // A table's heading rows count as lines here: a heading over a whole
     // table ends its section with it.
     const auto previous = [this, from](std::size_t k) {
@@ -287,6 +301,10 @@ void LayoutDocument::pushPage(PageStart start)
     p.footer = footer_;
     p.headerFont = headerFont_;
     p.start = start;
+    // Room for a page of lines in the type in force, so that its items are
+    // not moved as it fills (they grow past it where they need).
+    const int room = std::max(0, p.height - p.marginTop - p.marginBottom);
+    p.items.reserve(static_cast<std::size_t>(room / std::max(1.0, widths_.lineHeight(font_))));
     doc_.pages.push_back(std::move(p));
     y_ = marginTop_;
 }
