@@ -67,6 +67,19 @@ bool RowsAreWhole(const std::string& rtf)
     return rows > 0;
 }
 
+// A ruled table of one feed under its heading row.
+void HayTable(FixedPitchDocument& doc, const std::string& amount)
+{
+    doc.startTable();
+    doc.setTableBorder(TableBorder::Grid);
+    doc.setColumns(2);
+    doc.setRows(2);
+    doc.setCellText(1, 1, "Feed Name");
+    doc.setCellText(2, 1, "Hay");
+    doc.setCellText(2, 2, amount);
+    doc.endTable();
+}
+
 LaidOutDocument TwoOrientationReport()
 {
     FixedPitchDocument doc;
@@ -195,14 +208,7 @@ TEST(RtfWriter, NothingEmptyStandsBeforeABreak)
     doc.paragraph("\r\n\r\n\r\n");
     doc.newPage();
     doc.setFontSize(8);
-    doc.startTable();
-    doc.setTableBorder(TableBorder::Grid);
-    doc.setColumns(2);
-    doc.setRows(2);
-    doc.setCellText(1, 1, "Feed Name");
-    doc.setCellText(2, 1, "Hay");
-    doc.setCellText(2, 2, "1.5");
-    doc.endTable();
+    HayTable(doc, "1.5");
     doc.useOrientation(Orientation::Landscape);
     doc.paragraph("Total NEg Concentration in Ration :  3.6 (MJ/kg)\r\n");
     doc.useOrientation(Orientation::Portrait);
@@ -312,14 +318,7 @@ TEST(RtfWriter, TheRoomAboveATableIsAsHighAsTheEmptyLines)
     doc.setBold(true);
     doc.paragraph("Energy and Protein Values\r\n\r\n");
     doc.setBold(false);
-    doc.startTable();
-    doc.setTableBorder(TableBorder::Grid);
-    doc.setColumns(2);
-    doc.setRows(2);
-    doc.setCellText(1, 1, "Feed Name");
-    doc.setCellText(2, 1, "Hay");
-    doc.setCellText(2, 2, "7.71");
-    doc.endTable();
+    HayTable(doc, "7.71");
     doc.endDoc();
     const std::string rtf = RtfWriter::toRtf(doc.laidOut());
     // 2 × 240 = 480 twips: 479 above a line of 1, kept with the table.
