@@ -528,8 +528,7 @@ std::string RtfWriter::toRtf(const LaidOutDocument& doc)
                     const char* words = breakBefore ? "\\pagebb" : roomKeeps ? "\\keepn" : "";
                     room = std::max(0, room - kSpacerLine);
                     const std::string above = roomAbove();
-                    out += std::string("\\pard\\plain") + words + above + "\\sl-" + std::to_string(kSpacerLine) +
-                           "\\slmult0\\fs2\\par\n";
+                    out += std::string("\\pard\\plain") + words + above + LineSpacing(kSpacerLine) + "\\fs2\\par\n";
                 }
                 WriteTable(out, table, slice.x - page.marginLeft, written, tables,
                            keeps.rows[static_cast<std::size_t>(slice.table)]);
