@@ -1,5 +1,7 @@
 #include "core/simulation_copy.h"
 
+#include <map>
+
 namespace zorv {
 namespace {
 
@@ -14,14 +16,19 @@ KeyedCollection<std::shared_ptr<Record>> CopiedRecords(const KeyedCollection<std
 
 } // namespace
 
-void UseCopiedFeeds(MixClass& mix, const CopiedFeeds& copies)
+void ShareCopiedFeeds(MixCollection& mixes, const FeedCollection& feeds, const FeedCollection& copied)
 {
-    FeedCollection feeds;
-    for (const auto& entry : mix.MixFeeds.entries()) {
-        const auto copy = copies.find(entry.value.get());
-        feeds.add(entry.key, copy != copies.end() ? copy->second : std::make_shared<FeedClass>(*entry.value));
+    std::map<const FeedClass*, FeedPtr> copies;
+    for (int i = 1; i <= feeds.size(); ++i)
+        copies.emplace(feeds.at(i).get(), copied.at(i));
+    for (const MixPtr& mix : mixes) {
+        FeedCollection shared;
+        for (const auto& entry : mix->MixFeeds.entries()) {
+            const auto copy = copies.find(entry.value.get());
+            shared.add(entry.key, copy != copies.end() ? copy->second : std::make_shared<FeedClass>(*entry.value));
+        }
+        mix->MixFeeds = std::move(shared);
     }
-    mix.MixFeeds = std::move(feeds);
 }
 
 std::unique_ptr<Simulation> CopyOfSimulation(const Simulation& sim)
@@ -29,12 +36,8 @@ std::unique_ptr<Simulation> CopyOfSimulation(const Simulation& sim)
     std::unique_ptr<Simulation> copy(new Simulation(sim));
     copy->AnimalGroupsCollection = CopiedRecords(sim.AnimalGroupsCollection);
     copy->FeedsCollection = CopiedRecords(sim.FeedsCollection);
-    CopiedFeeds copies;
-    for (int i = 1; i <= sim.FeedsCollection.size(); ++i)
-        copies.emplace(sim.FeedsCollection.at(i).get(), copy->FeedsCollection.at(i));
     copy->MixesCollection = CopiedRecords(sim.MixesCollection);
-    for (const MixPtr& mix : copy->MixesCollection)
-        UseCopiedFeeds(*mix, copies);
+    ShareCopiedFeeds(copy->MixesCollection, sim.FeedsCollection, copy->FeedsCollection);
     return copy;
 }
 

@@ -6,7 +6,6 @@
 
 #include "core/simulation.h"
 
-#include <map>
 #include <memory>
 
 namespace zorv {
@@ -16,11 +15,10 @@ namespace zorv {
 // the copy's records of the feeds collection, as in sim they are sim's.
 std::unique_ptr<Simulation> CopyOfSimulation(const Simulation& sim);
 
-// The copies of feed records, by the record each was copied from.
-using CopiedFeeds = std::map<const FeedClass*, FeedPtr>;
-// The mix's feeds become the copies of its records (a record no copy was
-// made of gets a copy of its own), so that the mix shares them with the
-// copied feeds collection as the original shares its own.
-void UseCopiedFeeds(MixClass& mix, const CopiedFeeds& copies);
+// The mixes' feeds become the records of `copied` (a copy, record for
+// record, of `feeds`) that stand where theirs stand in `feeds`; a feed not in
+// `feeds` gets a copy of its own. So the mixes share the copied feeds
+// collection's records as the originals share theirs.
+void ShareCopiedFeeds(MixCollection& mixes, const FeedCollection& feeds, const FeedCollection& copied);
 
 } // namespace zorv

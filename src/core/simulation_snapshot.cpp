@@ -43,30 +43,26 @@ void SimulationSnapshot::PutBack(Simulation& sim) const
     groups_.putBack(sim.AnimalGroupsCollection);
     feeds_.putBack(sim.FeedsCollection);
     mixes_.putBack(sim.MixesCollection);
-    sim.SimulationName = name_;
-    sim.SimulationComments = comments_;
-    sim.Metric = metric_;
-    sim.DryMatterBasis = dryMatterBasis_;
-    sim.CalorieUnits = calorieUnits_;
-    sim.LevelOne = levelOne_;
+    putBackSettings(sim);
 }
 
 void SimulationSnapshot::PutBackInto(Simulation& copy) const
 {
     copy.AnimalGroupsCollection = groups_.copies();
     copy.FeedsCollection = feeds_.copies();
-    CopiedFeeds copiedFeeds;
-    for (int i = 1; i <= feeds_.records.size(); ++i)
-        copiedFeeds.emplace(feeds_.records.at(i).get(), copy.FeedsCollection.at(i));
     copy.MixesCollection = mixes_.copies();
-    for (const MixPtr& mix : copy.MixesCollection)
-        UseCopiedFeeds(*mix, copiedFeeds);
-    copy.SimulationName = name_;
-    copy.SimulationComments = comments_;
-    copy.Metric = metric_;
-    copy.DryMatterBasis = dryMatterBasis_;
-    copy.CalorieUnits = calorieUnits_;
-    copy.LevelOne = levelOne_;
+    ShareCopiedFeeds(copy.MixesCollection, feeds_.records, copy.FeedsCollection);
+    putBackSettings(copy);
+}
+
+void SimulationSnapshot::putBackSettings(Simulation& sim) const
+{
+    sim.SimulationName = name_;
+    sim.SimulationComments = comments_;
+    sim.Metric = metric_;
+    sim.DryMatterBasis = dryMatterBasis_;
+    sim.CalorieUnits = calorieUnits_;
+    sim.LevelOne = levelOne_;
 }
 
 } // namespace zorv

@@ -25,6 +25,9 @@ class SimulationSnapshot {
     void PutBackInto(Simulation& copy) const;
 
   private:
+    // The name, comments and switches.
+    void putBackSettings(Simulation& sim) const;
+
     template <class Record> struct KeptCollection {
         explicit KeptCollection(const KeyedCollection<std::shared_ptr<Record>>& records);
         void putBack(KeyedCollection<std::shared_ptr<Record>>& records) const;
