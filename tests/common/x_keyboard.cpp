@@ -88,6 +88,14 @@ KeySym SymbolOf(char c)
     return XStringToKeysym(name);
 }
 
+// Windows come and go while the tree is walked (a splash or a dialog
+// closing): a request about one gone meanwhile fails, and the walk takes
+// it for no window, where Xlib's own handler would end the test.
+int IgnoreGoneWindows(Display* /*display*/, XErrorEvent* /*error*/)
+{
+    return 0;
+}
+
 } // namespace
 
 XKeyboard::XKeyboard(const std::map<std::string, std::string>& clientEnvironment) : state_(std::make_unique<State>())
@@ -98,6 +106,7 @@ XKeyboard::XKeyboard(const std::map<std::string, std::string>& clientEnvironment
         return;
     if (authority != clientEnvironment.end())
         ::setenv("XAUTHORITY", authority->second.c_str(), 1);
+    XSetErrorHandler(IgnoreGoneWindows);
     state_->display = XOpenDisplay(display->second.c_str());
 }
 
