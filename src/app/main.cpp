@@ -2,6 +2,7 @@
 // regional settings, the special folders, the settings store), sets up the
 // error routine, makes sure only one instance runs unless the user wants
 // another, and opens the main window.
+#include "app/file_size_limit.h"
 #include "app/program_screens.h"
 #include "app/session_connection.h"
 #include "core/error_routine.h"
@@ -61,6 +62,8 @@ int main(int argc, char** argv)
     zorv::SystemEnd systemEnd;
     // A session manager that goes away ends nothing.
     zorv::InstallSessionConnectionHandlers();
+    // A file that would grow past the system's limit is a write that fails.
+    zorv::LetWritesFailPastTheFileSizeLimit();
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("PEXO"));
     QApplication::setApplicationName(QString::fromLatin1(zorv::kProgramTitle));

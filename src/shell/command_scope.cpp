@@ -7,26 +7,13 @@
 
 namespace zorv {
 
-CommandScopes::CommandScopes(const Simulation& sim, std::function<void(std::function<void()>)> later)
-    : sim_(sim), later_(std::move(later))
+CommandScopes::CommandScopes(std::function<void(std::function<void()>)> later) : later_(std::move(later))
 {
 }
 
-EndMayWrite CommandScopes::strictest() const
+bool CommandScopes::leavingUsersFiles() const
 {
-    EndMayWrite strictest = EndMayWrite::Memory;
-    for (const CommandScope* scope : open_)
-        strictest = std::max(strictest, scope->state());
-    return strictest;
-}
-
-const SimulationSnapshot* CommandScopes::simulationAtStart() const
-{
-    for (const CommandScope* scope : open_) {
-        if (scope->state() == EndMayWrite::SimulationAtStart)
-            return &*scope->snapshot();
-    }
-    return nullptr;
+    return std::ranges::any_of(open_, [](const CommandScope* scope) { return scope->leavesUsersFiles(); });
 }
 
 void CommandScopes::afterCommands(std::function<void()> step)
@@ -39,13 +26,19 @@ void CommandScopes::afterCommands(std::function<void()> step)
 
 void CommandScopes::opened(CommandScope& scope)
 {
+    if (open_.empty() && watch_ != nullptr)
+        watch_->firstCommandOpens();
     open_.push_back(&scope);
 }
 
 void CommandScopes::closed(CommandScope& scope)
 {
     std::erase(open_, &scope);
-    if (!anyOpen() && !held_.empty())
+    if (anyOpen())
+        return;
+    if (watch_ != nullptr)
+        watch_->lastCommandClosed();
+    if (!held_.empty())
         later_([this] { runHeldSteps(); });
 }
 
@@ -71,18 +64,6 @@ CommandScope::CommandScope(ShellServices& shell, CommandKind command) : CommandS
 CommandScope::~CommandScope()
 {
     scopes_.closed(*this);
-}
-
-void CommandScope::keepSimulationAsItIs()
-{
-    snapshot_.emplace(scopes_.sim_);
-    state_ = EndMayWrite::SimulationAtStart;
-}
-
-void CommandScope::writeMemory()
-{
-    state_ = EndMayWrite::Memory;
-    snapshot_.reset();
 }
 
 } // namespace zorv

@@ -12,32 +12,34 @@
 //             return;
 //         ...
 //     }
-// While it is open, the scope says what the system's end may write (a
-// signal, a session manager's logout): the simulation in memory as it is;
-// or, while the command changes the current file, the settings and the
-// default simulation but not the user's files; or, while the command
-// changes the simulation before it is done, the simulation as it was when
-// that change began. Commands nest, and the end follows the strictest of
-// the open scopes. What something else has to tell meanwhile waits until
-// the last scope has closed (afterCommands).
+// While a command is open, what is kept of the work (KeptWork) is the
+// simulation as it was when the outermost command began: a command may
+// change the simulation half-way and then wait for the user (a message, an
+// input box, a dialog, a browser, its long work). The scopes tell their
+// watch when the first one opens and when the last one has closed. While a
+// command changes the current file (leaveUsersFiles), the user's files are
+// left alone. Commands nest. What something else has to tell meanwhile
+// waits until the last scope has closed (afterCommands).
 #pragma once
 
-#include "core/simulation_snapshot.h"
 #include "shell/command_kind.h"
 
 #include <functional>
-#include <optional>
 #include <vector>
 
 namespace zorv {
 
 class ShellServices;
 
-// What the end may write while a command is open, from the least strict.
-enum class EndMayWrite {
-    Memory,            // the simulation in memory as it is (the user's file with auto-save on)
-    NotTheUsersFiles,  // the settings and the default simulation; the user's files left alone
-    SimulationAtStart, // the simulation as it was when the command began to change it
+// Told of the commands' coming and going.
+class CommandWatch {
+  public:
+    virtual ~CommandWatch() = default;
+    // The first command opens, before it has done anything, what is being
+    // typed not yet taken.
+    virtual void firstCommandOpens() = 0;
+    // The last open command has closed.
+    virtual void lastCommandClosed() = 0;
 };
 
 class CommandScope;
@@ -46,14 +48,12 @@ class CommandScope;
 class CommandScopes {
   public:
     // later runs a step once the events in hand have been handled.
-    CommandScopes(const Simulation& sim, std::function<void(std::function<void()>)> later);
+    explicit CommandScopes(std::function<void(std::function<void()>)> later);
 
+    void setWatch(CommandWatch* watch) { watch_ = watch; }
     bool anyOpen() const { return !open_.empty(); }
-    // The strictest of the open scopes (Memory when none is open).
-    EndMayWrite strictest() const;
-    // With SimulationAtStart: the simulation as it was when the first of the
-    // open commands that change it began.
-    const SimulationSnapshot* simulationAtStart() const;
+    // Whether an open command is changing the current file.
+    bool leavingUsersFiles() const;
     // Runs step at once when no command is open; otherwise once the last
     // open one has closed and its events have been handled.
     void afterCommands(std::function<void()> step);
@@ -64,8 +64,8 @@ class CommandScopes {
     void closed(CommandScope& scope);
     void runHeldSteps();
 
-    const Simulation& sim_;
     std::function<void(std::function<void()>)> later_;
+    CommandWatch* watch_ = nullptr;
     std::vector<CommandScope*> open_; // the outermost first
     std::vector<std::function<void()>> held_;
 };
@@ -85,23 +85,18 @@ class CommandScope {
     bool confirmed() const { return confirmed_; }
     explicit operator bool() const { return confirmed_; }
 
-    // From here on the end leaves the user's files alone: the command has
-    // saved the simulation into another file than the current one, or has
-    // given up the simulation for another.
-    void leaveUsersFiles() { state_ = EndMayWrite::NotTheUsersFiles; }
-    // From here on the end writes the simulation as it is now: the command
-    // is about to change it, and its change is not done until writeMemory.
-    void keepSimulationAsItIs();
-    // Back to the default: the end writes memory as it is.
-    void writeMemory();
-
-    EndMayWrite state() const { return state_; }
-    const std::optional<SimulationSnapshot>& snapshot() const { return snapshot_; }
+    // From here on the user's files are left alone: the command has saved
+    // the simulation into another file than the current one, or has given
+    // it up for another.
+    void leaveUsersFiles() { leavesUsersFiles_ = true; }
+    // Back to the user's files: the save failed, or the file chosen cannot
+    // be read, and the simulation is the user's as before.
+    void keepUsersFiles() { leavesUsersFiles_ = false; }
+    bool leavesUsersFiles() const { return leavesUsersFiles_; }
 
   private:
     CommandScopes& scopes_;
-    EndMayWrite state_ = EndMayWrite::Memory;
-    std::optional<SimulationSnapshot> snapshot_;
+    bool leavesUsersFiles_ = false;
     bool confirmed_ = true;
 };
 

@@ -185,7 +185,7 @@ KeptWhere EndedSessions::Keep(const Simulation& sim, const std::string& fileStat
     record(kept);
     note(kNotKeptKey, QByteArray::fromStdString(reason));
     step("record");
-    return {KeptWhere::Place::Nowhere, {}, reason};
+    return {KeptWhere::Place::Nowhere, {}, reason, store_.status() == QSettings::NoError};
 }
 
 // The copy becomes this instance's own under its own name: copied first, so
@@ -443,9 +443,10 @@ std::string KeptElsewhereText(const std::filesystem::path& copy, const std::stri
            "\r\n\r\nThey are kept as " + copy.string() + ", which stays there when you save them.";
 }
 
-std::string CannotKeepText(const std::string& reason)
+std::string CannotKeepText(const std::string& reason, bool recorded)
 {
     return "ZORV cannot keep your unsaved changes for its next start" + (reason.empty() ? "" : ": " + reason) +
+           (recorded ? "" : "\r\n\r\nIts next start will not know of them either: it cannot write even its record.") +
            "\r\n\r\nSave them to keep them.";
 }
 

@@ -62,6 +62,7 @@ struct KeptWhere {
     enum class Place { EndedSessions, SimulationsFolder, Nowhere } place = Place::Nowhere;
     std::filesystem::path copy; // its copy
     std::string reason;         // why not in "Ended Sessions" (or nowhere)
+    bool recorded = true;       // the record says where, or what could not be kept
 };
 
 class EndedSessions {
@@ -155,6 +156,7 @@ std::string NotKeptText(const std::vector<std::pair<std::string, std::string>>& 
 // While the program runs: the changes are kept in the Simulations folder,
 // or could not be kept at all.
 std::string KeptElsewhereText(const std::filesystem::path& copy, const std::string& reason);
-std::string CannotKeepText(const std::string& reason);
+// Where not even the record could be written, the next start will not know.
+std::string CannotKeepText(const std::string& reason, bool recorded = true);
 
 } // namespace zorv

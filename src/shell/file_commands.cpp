@@ -263,7 +263,7 @@ void FileCommands::load(OnUnreadable onUnreadable, CommandScope& command)
             // that cannot be read: the user may have unsaved work in it.
             read = ReadSimulationFile(path, sim.Regional);
             if (!read->ok()) {
-                command.writeMemory();
+                command.keepUsersFiles();
                 context_.dialogs.inform(read->message() + "\r\n\r\n" + kCurrentSimulationKeptText,
                                         kSimulationLoadErrorTitle, MessageIcon::Critical);
                 return;
@@ -395,7 +395,9 @@ void FileCommands::SaveAs()
         return;
     // The file written is the user's from here on, before its message: the
     // caption and the tree name it, the recent files list it, and the
-    // settings an end writes meanwhile name it.
+    // settings an end writes meanwhile name it; the end leaves it, and the
+    // file saved away from, as they are.
+    command.leaveUsersFiles();
     takeFileOf(chosen);
     showCaption();
     recent_.UpdateFileMenu(path);

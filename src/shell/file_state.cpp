@@ -25,3 +25,20 @@ std::string FileStateOf(const std::filesystem::path& file)
 }
 
 } // namespace zorv
+
+namespace zorv {
+
+bool ChangedSince(const std::filesystem::path& file, const std::string& state)
+{
+    const std::string now = FileStateOf(file);
+    if (now != state)
+        return true;
+    if (!now.empty())
+        return false;
+    // Absent then: still absent, or there now and unreadable.
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::symlink_status(file, error);
+    return status.type() != std::filesystem::file_type::not_found;
+}
+
+} // namespace zorv

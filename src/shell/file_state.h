@@ -11,4 +11,8 @@ namespace zorv {
 
 std::string FileStateOf(const std::filesystem::path& file);
 
+// Whether the file is other now than in the state given: its bytes differ,
+// it is gone, or it cannot be read. A file absent then and now is unchanged.
+bool ChangedSince(const std::filesystem::path& file, const std::string& state);
+
 } // namespace zorv

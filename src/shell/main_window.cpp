@@ -4,6 +4,7 @@
 #include "shell/command_binder.h"
 #include "shell/event_handler.h"
 #include "shell/file_commands.h"
+#include "shell/kept_work.h"
 #include "shell/work_keeper.h"
 #include "shell/parameters_screen.h"
 #include "shell/pending_edits.h"
@@ -14,11 +15,15 @@
 #include "shell/update_check.h"
 #include "shell/work_area.h"
 
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QStackedWidget>
+#include <QTextEdit>
 #include <QTimer>
 #include <QToolBar>
 
@@ -36,11 +41,9 @@ MainWindow::MainWindow(ShellContext& context, const ScreenFactories& screens, QW
     setWindowIcon(ProgramEmblem());
 
     ended_ = std::make_unique<EndedSessions>(context_.store, context_.sim);
-    keeper_ = new WorkKeeper([this] { keepCurrentWork(); }, this);
-    connect(this, &MainWindow::started, keeper_, &WorkKeeper::start);
-    connect(this, &MainWindow::programEnding, keeper_, &WorkKeeper::stop);
+    keeper_ = new WorkKeeper([this] { kept_->keep(KeptWork::Moment::AsItChanges); }, this);
     commands_ = std::make_unique<CommandScopes>(
-        context_.sim, [this](std::function<void()> step) { QTimer::singleShot(0, this, std::move(step)); });
+        [this](std::function<void()> step) { QTimer::singleShot(0, this, std::move(step)); });
     workArea_ = new WorkArea(this);
     setCentralWidget(workArea_);
     tree_ = new ProgramTree(
@@ -62,6 +65,17 @@ MainWindow::MainWindow(ShellContext& context, const ScreenFactories& screens, QW
                                    }};
     ConnectSignal(treeControls, *tree_, &ProgramTree::nodeClicked, "Tree_NodeClick",
                   [this](const TreeNode& node) { dispatcher_->TreeNodeClicked(node); });
+
+    kept_ = std::make_unique<KeptWork>(
+        context_, *this, *files_, *ended_, *commands_, *keeper_,
+        KeptWork::Typing{[this](Simulation& sim) { dispatcher_->WriteTypedWork(sim); },
+                         [this](Simulation& sim) {
+                             if (const auto* window = dynamic_cast<const PendingEdits*>(editInputs_.data()))
+                                 window->writePendingEdits(sim);
+                         },
+                         [this] { return typingUnderway(); }});
+    connect(this, &MainWindow::started, this, [this] { kept_->start(); });
+    connect(this, &MainWindow::programEnding, this, [this] { kept_->stop(); });
 }
 
 // A control that loses the keyboard as a shown window goes may still run
@@ -116,7 +130,7 @@ Screen& MainWindow::createScreen(ScreenKind kind)
 void MainWindow::SetStatusBar(const std::string& location, const std::string& status)
 {
     // What is kept without the user's asking shows nowhere.
-    if (keepingQuietly_ > 0)
+    if (kept_ != nullptr && kept_->keepingQuietly())
         return;
     const std::string shownLocation =
         location.empty() ? CurrentLocation(context_.sim, groupsTab())
@@ -387,7 +401,6 @@ void MainWindow::BeginWork(QWidget* liveControl, QWidget* progress, std::functio
     if (workDepth_++ > 0)
         return;
     work_.emplace(*this);
-    work_->keepSimulationAsItIs();
     workCancel_ = std::move(cancel);
     applyCommandState();
     const std::array<QWidget*, 2> kept = {liveControl, progress};
@@ -420,6 +433,20 @@ void MainWindow::AfterWork(std::function<void()> step)
 bool MainWindow::IsWorking() const
 {
     return workDepth_ > 0;
+}
+
+// A cell of a grid of any window being edited, or the keyboard in a text
+// box: the user may type on at any moment.
+bool MainWindow::typingUnderway() const
+{
+    for (const QWidget* window : QApplication::topLevelWidgets()) {
+        const QList<Grid*> grids = window->findChildren<Grid*>();
+        if (std::ranges::any_of(grids, [](const Grid* grid) { return grid->isEditing(); }))
+            return true;
+    }
+    const QWidget* focus = QApplication::focusWidget();
+    return qobject_cast<const QLineEdit*>(focus) != nullptr || qobject_cast<const QAbstractSpinBox*>(focus) != nullptr ||
+           qobject_cast<const QPlainTextEdit*>(focus) != nullptr || qobject_cast<const QTextEdit*>(focus) != nullptr;
 }
 
 // --- ScreenHost ------------------------------------------------------------

@@ -32,6 +32,7 @@ class QToolBar;
 namespace zorv {
 
 class FileCommands;
+class KeptWork;
 class ParametersScreen;
 struct ControlSite;
 class ProgramStatusBar;
@@ -70,14 +71,13 @@ class MainWindow : public QMainWindow, public ShellServices, private ScreenHost 
     bool ExitProgram();
     // The system ends the program and no one can answer (SIGTERM, SIGHUP,
     // a session manager's logout): what the exit writes without an answer,
-    // also while a dialog or a message is open, then mustEndNow. The
-    // simulation written is the one the open commands let the end write
-    // (CommandScope): memory as it is, with what is being typed, or as it
-    // was when a command began to change it; while a command changes the
-    // current file the user's files are left alone. During the start-up and
-    // once the exit has run and the window closes nothing is written;
-    // otherwise every end writes what an end writes, whatever a session
-    // save wrote before.
+    // also while a dialog or a message is open, then mustEndNow. What is
+    // written is what KeptWork keeps at an end: the simulation the open
+    // commands let it write, with what is being typed; the user's file only
+    // as this instance last read or wrote it. During the start-up and once
+    // the exit has run and the window closes nothing is written; otherwise
+    // every end writes what an end writes, whatever a session save wrote
+    // before.
     void EndWithoutQuestions();
     // The application's Quit (a session manager's die message after its
     // save, at a logout): the end without questions, before any window is
@@ -86,15 +86,12 @@ class MainWindow : public QMainWindow, public ShellServices, private ScreenHost 
     bool QuitComes();
     // A session manager saves the session (QGuiApplication's
     // commitDataRequest or saveStateRequest, at a checkpoint and at a logout
-    // alike): asks nothing and ends nothing. It writes what an end would
-    // keep, from a copy of the simulation with what is being typed written
-    // into it (an entry open, the Edit Inputs window's edits, the screens'
-    // values, a mix that does not add up kept), changing nothing of memory,
-    // the screens, the window's edits, the status bar or an open dialog:
-    // the settings, the default simulation and, for changes the user's file
-    // lacks, the kept copy and its record; never the user's file. During
-    // long work it writes the simulation as it was before the work, which
-    // goes on. Nothing is written before the start-up is over, nor while
+    // alike): asks nothing and ends nothing. It writes what KeptWork keeps
+    // at a session save, from a copy of the simulation, changing nothing of
+    // memory, the screens, the window's edits, the status bar or an open
+    // dialog: the settings, the default simulation and, for changes the
+    // user's file lacks, the kept copy and its record; never the user's
+    // file. Nothing is written before the start-up is over, nor while
     // nothing has changed since (the user has done nothing and the
     // simulation is as its file).
     void SaveSession();
@@ -104,6 +101,7 @@ class MainWindow : public QMainWindow, public ShellServices, private ScreenHost 
     // which the work is kept. Neither is used by the program.
     void watchSteps(EndedSessions::StepWatch watch) { ended_->watchSteps(std::move(watch)); }
     WorkKeeper& keeper() { return *keeper_; }
+    KeptWork& keptWork() { return *kept_; }
 
     // --- MainWindowServices ---
     void SetStatusBar(const std::string& location, const std::string& status) override;
@@ -201,22 +199,12 @@ class MainWindow : public QMainWindow, public ShellServices, private ScreenHost 
     void showAbout();
     void selectTabAfterMove(const char* destination, ScreenKind kind, int tab, bool passEvents);
     bool saveOnExit();
-    bool writeExitFiles();
-    bool writeSettingsAndDefaultSimulation(Simulation& sim);
     // The kept changes of file resumed in its place; named: the file named
     // on the command line, once the start-up has loaded another.
     bool resumeEndedSession(const std::filesystem::path& file, bool named);
     bool writeWithoutQuestions();
-    // Who keeps the simulation for the next start (keepForTheNextStart).
-    enum class KeptBy { End, SessionSave };
-    void keepForTheNextStart(KeptBy by);
-    std::unique_ptr<Simulation> simulationToKeep();
-    // The copy kept as the work changes (WorkKeeper).
-    void keepCurrentWork();
-    // A copy that could not be kept where it belongs is told of once, until
-    // one is kept there again.
-    void tellWhereKept(const KeptWhere& where);
     void endNow();
+    bool typingUnderway() const;
     // Ends what is being typed on the screen shown and, with editInputsToo,
     // stores the Edit Inputs window's edits (ConfirmTypedWork).
     bool takeTypedWork(bool editInputsToo, RefusedEdit refused);
@@ -261,17 +249,15 @@ class MainWindow : public QMainWindow, public ShellServices, private ScreenHost 
     // The exit has run and the window is closing: the program is on its
     // way out at the user's request.
     bool exiting_ = false;
+    // The exit kept the changes for the next start, as the user answered.
+    bool keptAtExit_ = false;
     // What ended sessions kept for the next start, and what this one
     // resumed.
     std::unique_ptr<EndedSessions> ended_;
     std::optional<KeptSession> resumed_;
-    // Keeps the work as it changes, and what it last kept.
+    // Keeps the work as it changes; what is kept, and when.
     WorkKeeper* keeper_ = nullptr;
-    std::optional<std::string> keptBytes_;
-    bool toldWhereKept_ = false;
-    // The depth of the writes a session save (and the copy kept as the work
-    // changes) makes: they show nothing, not even in the status bar.
-    int keepingQuietly_ = 0;
+    std::unique_ptr<KeptWork> kept_;
     // The commands open now.
     std::unique_ptr<CommandScopes> commands_;
     // The work lock: its depth, the work's Cancel, the controls it disabled
@@ -288,6 +274,11 @@ inline constexpr const char* kConfirmExitTitle = "Confirm Exit";
 inline constexpr const char* kSaveBeforeExitTitle = "Save Simulation Before Exiting?";
 // "Do you wish to save "name" before exiting the program?"
 std::string SaveBeforeExitText(const std::string& simulationFileName);
+// The exit with auto-save on finds the user's file changed since this
+// instance last read or wrote it: replace it (Yes), keep the changes for the
+// next start (No), or stay (Cancel).
+std::string FileChangedSinceText(const std::filesystem::path& file);
+inline constexpr const char* kFileChangedSinceTitle = "File Changed Since";
 inline constexpr const char* kToolbarLockedText = "The Toolbar cannot be accessed from this screen.";
 inline constexpr const char* kCannotAccessToolbarTitle = "Cannot Access Toolbar";
 inline constexpr const char* kCannotOpenDocumentTitle = "Cannot Open Document";

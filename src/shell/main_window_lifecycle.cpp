@@ -12,6 +12,7 @@
 #include "shell/event_handler.h"
 #include "shell/file_commands.h"
 #include "shell/file_state.h"
+#include "shell/kept_work.h"
 #include "shell/main_window.h"
 #include "shell/pending_edits.h"
 #include "shell/program_texts.h"
@@ -50,9 +51,6 @@ constexpr int kStandardLeft = 10;
 constexpr int kStandardTop = 10;
 constexpr int kStandardWidth = 14000;
 constexpr int kStandardHeight = 10500;
-// How long an end waits for another instance's end to have written the
-// settings and the default simulation.
-constexpr int kEndLockMs = 5000;
 
 // The folders the program keeps its files in under the user's documents
 // and application-data folders.
@@ -71,6 +69,15 @@ bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b)
 std::string SaveBeforeExitText(const std::string& simulationFileName)
 {
     return SaveBeforeText(simulationFileName, "exiting the program");
+}
+
+std::string FileChangedSinceText(const std::filesystem::path& file)
+{
+    return "\"" + file.string() +
+           "\" has been changed, moved or deleted since ZORV last opened or saved it.\r\n\r\n"
+           "Do you wish to replace it with your simulation?\r\n\r\n"
+           "Yes replaces it. No leaves it as it is and keeps your changes, which the next start of ZORV puts "
+           "in your Simulations folder. Cancel returns to ZORV.";
 }
 
 void MainWindow::createDataFolders()
@@ -297,8 +304,9 @@ void MainWindow::closeEvent(QCloseEvent* event)
     }
     event->accept();
     exiting_ = true;
-    // The user has decided on what a session save kept for the next start.
-    if (answered)
+    // The user has decided on what a session save kept for the next start,
+    // unless the answer was to keep it.
+    if (answered && !keptAtExit_)
         ended_->ForgetOwn();
     emit programEnding();
 }
@@ -310,18 +318,46 @@ bool MainWindow::ExitProgram()
         const CommandScope command(*this, CommandKind::Close);
         if (!command)
             return false;
-        // Written whatever the user answers below.
-        writeExitFiles();
-        if (sim.SimulationFileName == kDefaultSimulationFileName) {
-            // The current simulation is already in the default simulation file.
+        // Every screen stores all it holds (the Mix Feeds screen its
+        // quantities) first.
+        dispatcher_->StoreInputsBeforeExit();
+        const bool ownFile = sim.SimulationFileName != kDefaultSimulationFileName;
+        // The file the exit writes over, where another instance or another
+        // program has written it since this one last read or wrote it.
+        const bool overChanged =
+            (!ownFile || sim.AutoSaveOnExit) && files_->ChangedSinceSaved() && kept_->usersFileChangedSince();
+        // Written whatever the user answers below: the settings, and the
+        // default simulation file unless it is the user's file changed since.
+        kept_->writeSettingsAndDefaultSimulation(sim, !ownFile && overChanged);
+        const auto mayQuit = [&] {
             return context_.dialogs.message({kConfirmExitText, kConfirmExitTitle, MessageIcon::Question,
                                              MessageButtons::OKCancel, 1}) == Answer::OK;
+        };
+        if (!ownFile && !overChanged) {
+            // The current simulation is already in the default simulation file.
+            return mayQuit();
         }
-        if (sim.AutoSaveOnExit) {
-            if (context_.dialogs.message({kConfirmExitText, kConfirmExitTitle, MessageIcon::Question,
-                                          MessageButtons::OKCancel, 1}) != Answer::OK)
+        if (!ownFile || sim.AutoSaveOnExit) {
+            if (!mayQuit())
                 return false;
-            return saveOnExit();
+            if (!overChanged)
+                return saveOnExit();
+            switch (context_.dialogs.message({FileChangedSinceText(KeptAgainstPath(sim)), kFileChangedSinceTitle,
+                                              MessageIcon::Exclamation, MessageButtons::YesNoCancel, 3})) {
+            case Answer::Yes:
+                if (ownFile)
+                    return saveOnExit();
+                kept_->writeSettingsAndDefaultSimulation(sim);
+                return true;
+            case Answer::No:
+                // Kept for the next start, which sets the changes aside and
+                // says where, as after an end no one could answer.
+                keptAtExit_ = true;
+                kept_->keep(KeptWork::Moment::End);
+                return true;
+            default:
+                return false;
+            }
         }
         const Answer answer =
             context_.dialogs.message({SaveBeforeExitText(sim.SimulationFileName), kSaveBeforeExitTitle,
@@ -332,30 +368,6 @@ bool MainWindow::ExitProgram()
             return true;
         return saveOnExit();
     });
-}
-
-// The exit's writes that need no answer: every screen stores all it holds
-// (the Mix Feeds screen its quantities), then the settings file and the
-// default simulation file, which holds the current simulation. True when
-// the default simulation file was written.
-bool MainWindow::writeExitFiles()
-{
-    dispatcher_->StoreInputsBeforeExit();
-    return writeSettingsAndDefaultSimulation(context_.sim);
-}
-
-// The two are written by one instance at a time, so that two ended together
-// never leave the settings of one beside the default simulation of the
-// other.
-bool MainWindow::writeSettingsAndDefaultSimulation(Simulation& sim)
-{
-    QLockFile oneAtATime(QString::fromStdString(ProgramDataFolder(sim.AppDataFolder) + "/end.lock"));
-    oneAtATime.tryLock(kEndLockMs);
-    SaveDefaultDataFile(sim, context_.dialogs, *this);
-    ended_->step("settings");
-    const bool written = SaveDefaultSimulation(sim, context_.dialogs, *this).written();
-    ended_->step("default simulation");
-    return written;
 }
 
 void MainWindow::EndWithoutQuestions()
@@ -382,68 +394,19 @@ void MainWindow::SaveSession()
         return;
     // Memory, the screens, the window's edits and any open dialog are left as
     // they are; nothing is asked or shown meanwhile.
-    struct Quietly {
-        MainWindow& window;
-        ~Quietly()
-        {
-            --window.keepingQuietly_;
-            window.context_.dialogs.askAgain();
-        }
-    } quietly{*this};
-    ++keepingQuietly_;
+    struct AskAgain {
+        Dialogs& dialogs;
+        ~AskAgain() { dialogs.askAgain(); }
+    } askAgain{context_.dialogs};
     context_.dialogs.stopAsking();
-    RunHandler(context_.errorTrap, "frmZORV", "SaveSession", [&] { keepForTheNextStart(KeptBy::SessionSave); });
-}
-
-void MainWindow::keepCurrentWork()
-{
-    if (!started_ || ending_ || exiting_ || commands_->strictest() == EndMayWrite::NotTheUsersFiles)
-        return;
-    std::optional<KeptWhere> where;
-    {
-        struct Quietly {
-            int& depth;
-            ~Quietly() { --depth; }
-        } quietly{keepingQuietly_};
-        ++keepingQuietly_;
-        Trapped("frmZORV", "KeepCurrentWork", [&] {
-            const std::unique_ptr<Simulation> kept = simulationToKeep();
-            const std::optional<std::string> bytes = SimulationFileBytes(*kept);
-            if (!files_->DiffersFromSaved(bytes)) {
-                if (ended_->KeepsAny())
-                    ended_->ForgetOwn();
-                return;
-            }
-            if (bytes && bytes == keptBytes_ && ended_->KeepsAny())
-                return;
-            where = ended_->Keep(*kept, files_->FileState());
-            keptBytes_ = bytes;
-        });
-    }
-    if (where)
-        tellWhereKept(*where);
-}
-
-void MainWindow::tellWhereKept(const KeptWhere& where)
-{
-    if (where.place == KeptWhere::Place::EndedSessions) {
-        toldWhereKept_ = false;
-        return;
-    }
-    if (toldWhereKept_)
-        return;
-    toldWhereKept_ = true;
-    context_.dialogs.inform(where.place == KeptWhere::Place::SimulationsFolder
-                                ? KeptElsewhereText(where.copy, where.reason)
-                                : CannotKeepText(where.reason),
-                            kKeptChangesTitle, MessageIcon::Exclamation);
+    RunHandler(context_.errorTrap, "frmZORV", "SaveSession", [&] { kept_->keep(KeptWork::Moment::SessionSave); });
 }
 
 // No one can answer: the exit's questions are skipped and every message or
 // dialog that would show answers itself as its closing would (the program's
 // dialogs stop asking), so that nothing waits; the program then ends
-// without waiting for any work either. False when an end is already under
-// way.
+// without waiting for any work either, also where what it writes failed (the
+// failure goes to the log). False when an end is already under way.
 bool MainWindow::writeWithoutQuestions()
 {
     if (ending_)
@@ -454,70 +417,12 @@ bool MainWindow::writeWithoutQuestions()
     if (!started_ || exiting_)
         return true;
     context_.dialogs.stopAsking();
-    Trapped("General", "ExitProgram", [&] { keepForTheNextStart(KeptBy::End); });
+    try {
+        Trapped("General", "ExitProgram", [&] { kept_->keep(KeptWork::Moment::End); });
+    } catch (const ProgramError& error) {
+        context_.errorTrap.WriteTraceLog("The end could not write all it writes: " + error.description());
+    }
     return true;
-}
-
-// The simulation an end or a session save keeps, in a copy of its own: the
-// one in memory with what the screens hold being typed written into it;
-// while a command changes it, the one the command began with
-// (CommandScopes::simulationAtStart) over that, so that nothing a screen
-// shows of a change half done (a trial ration of the grid search) is kept;
-// then the Edit Inputs window's edits over it, as the window's own
-// write-back stores them, a quantity edit of a group whose ration a command
-// replaced giving way: they belong to no command, and the command began
-// without them. The simulation in memory, the screens and the windows stay
-// as they are.
-std::unique_ptr<Simulation> MainWindow::simulationToKeep()
-{
-    std::unique_ptr<Simulation> kept = CopyOfSimulation(context_.sim);
-    dispatcher_->WriteTypedWork(*kept);
-    if (const SimulationSnapshot* atStart = commands_->simulationAtStart())
-        atStart->PutBackInto(*kept);
-    if (const auto* window = dynamic_cast<const PendingEdits*>(editInputs_.data()))
-        window->writePendingEdits(*kept);
-    return kept;
-}
-
-// What an end or a session save keeps, written without a question, of the
-// simulation to keep (simulationToKeep): the user's file with auto-save on
-// (the end only); for changes that file lacks (auto-save off, a failed save,
-// a session save), the kept copy and its record, which otherwise go; then
-// the settings file and the default simulation file. A simulation without
-// a file of its own is in the default simulation file once that is written,
-// and keeps a copy only where that failed. While a command changes the
-// current file (its name may already be the file being opened, or still the
-// one Save As saved away from) the user's files are left alone and the
-// copy goes: the user has given up, or is saving, what the simulation held.
-void MainWindow::keepForTheNextStart(KeptBy by)
-{
-    const EndMayWrite may = commands_->strictest();
-    const std::unique_ptr<Simulation> kept = simulationToKeep();
-    Simulation& sim = *kept;
-    const bool ownFile = sim.SimulationFileName != kDefaultSimulationFileName;
-    if (may == EndMayWrite::NotTheUsersFiles) {
-        ended_->ForgetOwn();
-    } else if (ownFile) {
-        const bool saved =
-            by == KeptBy::End && sim.AutoSaveOnExit &&
-            SaveAsItStands(sim, CurrentSimulationFilePath(sim), context_.dialogs, *this, sim.SimulationName)
-                .written();
-        if (saved)
-            ended_->step("user's file");
-        if (!saved && files_->DiffersFromSaved(SimulationFileBytes(sim)))
-            ended_->Keep(sim, files_->FileState());
-        else
-            ended_->ForgetOwn();
-    }
-    const bool defaultWritten = writeSettingsAndDefaultSimulation(sim);
-    if (ownFile || may == EndMayWrite::NotTheUsersFiles)
-        return;
-    if (defaultWritten) {
-        files_->RememberFileState();
-        ended_->ForgetOwn();
-    } else if (files_->DiffersFromSaved(SimulationFileBytes(sim))) {
-        ended_->Keep(sim, files_->FileState());
-    }
 }
 
 void MainWindow::endNow()

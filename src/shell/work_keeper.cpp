@@ -33,6 +33,12 @@ void WorkKeeper::stop()
     watching_ = false;
 }
 
+void WorkKeeper::arm()
+{
+    if (watching_)
+        timer_.start();
+}
+
 bool WorkKeeper::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {

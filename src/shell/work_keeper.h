@@ -1,8 +1,9 @@
 // Keeps the work as it changes, as a word processor keeps its recovery copy:
 // a short time after the user last did something (a key, a click, the
-// wheel, a drop), once the user pauses, it asks the program to bring what
-// it keeps for the next start up to date. While the user does nothing,
-// nothing runs: a program left alone takes no time.
+// wheel, a drop), once the user pauses, or after the last command has closed
+// (work that ended by itself, with no input after it), it asks the program
+// to bring what it keeps for the next start up to date. While the user does
+// nothing, nothing runs: a program left alone takes no time.
 #pragma once
 
 #include <QObject>
@@ -27,6 +28,8 @@ class WorkKeeper : public QObject {
     void start();
     // Nothing more is kept (the program ends).
     void stop();
+    // The work is kept after the pause, as after a key.
+    void arm();
     // Whether the user has done anything since start().
     bool userActed() const { return acted_; }
     // The pause, shortened by the tests.

@@ -11,13 +11,13 @@
 // Whatever the moment, the program ends while the dialog is open and asks
 // nothing from the moment the end comes. What the files then hold is named
 // for each moment, never read from memory at the end:
-// - "before": the simulation as it was right before the command, where the
-//   command has not finished its change (a question before it, a failed
-//   save, a file that cannot be read, a run that found nothing, a search
-//   cancelled, long work);
-// - "result": what the command made of it, where it has finished its change
-//   (the ration found, while its messages are open), as memory held it when
-//   the end came;
+// - "before": the simulation as it was right before the command, while the
+//   command is open (a question before it, a failed save, a file that cannot
+//   be read, a run that found nothing, a search cancelled, long work, and
+//   the messages that tell what it made: the ration found is kept once they
+//   are answered);
+// - "result": what the command made of it, once it is over, as memory held
+//   it when the end came;
 // - a count of lactating cows: the herd's file as it was on disk (120), or
 //   another simulation (the file being loaded, the new simulation).
 // What the user typed before the command and the command has not stored
@@ -972,9 +972,8 @@ const Moment kMoments[] = {
     // The least-cost optimizer on the lactating cows.
     {"LeastCostBefore", RunLeastCost},
     {"LeastCostDuringItsWork", RunLeastCost, nullptr, 1, true},
-    {"LeastCostInOptimizerSuccessful", RunLeastCost, kOptimizerSuccessfulTitle, 1, false, "result", "result"},
-    {"LeastCostInTheNFCWarning", RunLeastCostHighInNFC, "Warning - Total NFC Too High", 1, false, "result",
-     "result"},
+    {"LeastCostInOptimizerSuccessful", RunLeastCost, kOptimizerSuccessfulTitle},
+    {"LeastCostInTheNFCWarning", RunLeastCostHighInNFC, "Warning - Total NFC Too High"},
     {"LeastCostInNoFeasibleSolution", RunLeastCostInfeasible, "No Feasible Solution"},
     {"LeastCostInNoFeasibleSolutionAfterTrials", RunLeastCostWithCornSilageAtLeast45, "No Feasible Solution"},
     {"LeastCostInTheErrorRoutine", RunLeastCostFailing, kUnrecoverableErrorTitle},
@@ -1006,12 +1005,10 @@ const Moment kMoments[] = {
      .at = "Begin Optimizer?",
      .during = true,
      .typed = HeifersTyped},
-    // The ration found is the group's from the moment the search is over.
+    // The ration found is kept once the search's last message is answered.
     {.name = "GridSearchInTheModelsMessageAfterItFound",
      .command = ShortSearchFailingOnTheHay,
-     .at = kUnrecoverableErrorTitle,
-     .herd = "result",
-     .defaultSimulation = "result"},
+     .at = kUnrecoverableErrorTitle},
     {.name = "GridSearchResetThenSaved",
      .command = ShortSearchResetAndSaved,
      .herd = "result",

@@ -3,15 +3,13 @@
 // shutdown without a session manager ends it: the next start is not a first
 // start and finds what the program held.
 //
-// The program is given the dairy sample with 133 lactating cows on its
-// command line. Once it has loaded it (its quiet version check, which
-// follows the start-up, reaches a server of the test's), the file on disk
-// is put back to the sample's 120 cows: the program then holds a value
-// that nowhere else is written. The start is a first start, so auto-save
-// is on. The second start is given no file and runs with the version
-// check's message box open (a newer version is listed) when the signal
-// comes; the default simulation file has been removed before it, so what
-// it writes on the way out is what it loaded.
+// The program holds changes its herd's file lacks: the 133 lactating cows
+// an earlier end kept for the herd (the default simulation file, with the
+// record of earlier versions), which the start resumes over the herd's 120.
+// The second start is given no file and runs with the version check's
+// message box open (a newer version is listed) when the signal comes; the
+// default simulation file has been removed before it, so what it writes on
+// the way out is what it loaded.
 #include "app/program_user.h"
 #include "common/loopback_http_server.h"
 #include "common/recording_main_window.h"
@@ -97,6 +95,49 @@ class ProgramEndedBySignalTest : public ::testing::Test {
     }
 
 
+    std::string documents() const { return root.filePath(QStringLiteral("home/Documents")).toStdString(); }
+    // The counts of the herd's changes a start set aside in the Simulations
+    // folder.
+    std::vector<std::string> setAside() const
+    {
+        std::vector<std::string> counts;
+        QDirIterator files(QString::fromStdString(SimulationsFolder(documents())),
+                           {QStringLiteral("Dairy Herd (ended *.zsim")}, QDir::Files);
+        while (files.hasNext())
+            counts.push_back(CountIn(files.next().toStdString()));
+        return counts;
+    }
+
+    // The herd's file holds the sample's 120 lactating cows; an earlier end,
+    // with auto-save as given, kept 133 for it: the settings name the herd,
+    // the default simulation file holds the 133, the record of earlier
+    // versions names the herd.
+    void changesKeptFor(const QString& herd, bool autoSave)
+    {
+        ASSERT_TRUE(QFile::copy(QStringLiteral(ZORV_SOURCE_DIR "/docs/samples/Dairy Herd.zsim"), herd));
+        QFile::setPermissions(herd, QFile::ReadOwner | QFile::WriteOwner);
+        Simulation sim;
+        sim.AppDataFolder = dataFolder;
+        sim.DocumentsFolder = documents();
+        ScriptedDialogs dialogs;
+        RecordingMainWindow window;
+        ASSERT_TRUE(InitializeProgram(sim, dialogs, window));
+        ASSERT_TRUE(QDir().mkpath(QString::fromStdString(ProgramDataFolder(dataFolder))));
+        sim.SimulationFolder = QFileInfo(herd).absolutePath().toStdString() + "/";
+        sim.SimulationFileName = QFileInfo(herd).fileName().toStdString();
+        sim.AutoSaveOnExit = autoSave;
+        ASSERT_TRUE(SaveDefaultDataFile(sim, dialogs, window).written());
+
+        Simulation kept;
+        ASSERT_TRUE(LoadSimulationFile(kept, herd.toStdString()).loaded);
+        kept.AnimalGroupsCollection.at(kLactating)->NumberInGroup = 133;
+        ASSERT_TRUE(SaveSimulationFile(kept, DefaultSimulationFilePath(dataFolder)).written());
+
+        QSettings store(root.filePath(QStringLiteral("config/PEXO/ZORV.conf")), QSettings::IniFormat);
+        store.setValue(kEndedSessionFolderSetting, QByteArray::fromStdString(sim.SimulationFolder));
+        store.setValue(kEndedSessionFileSetting, QByteArray::fromStdString(sim.SimulationFileName));
+    }
+
     QTemporaryDir root;
     QProcessEnvironment environment;
     LoopbackHttpServer server;
@@ -106,21 +147,10 @@ class ProgramEndedBySignalTest : public ::testing::Test {
 TEST_F(ProgramEndedBySignalTest, TheNextStartFindsWhatTheProgramHeld)
 {
     const QString herd = root.filePath(QStringLiteral("herd/Dairy Herd.zsim"));
-    const QByteArray sample = FileContents(ZORV_SOURCE_DIR "/docs/samples/Dairy Herd.zsim");
-    Simulation changed;
-    ASSERT_TRUE(LoadSimulationFile(changed, ZORV_SOURCE_DIR "/docs/samples/Dairy Herd.zsim").loaded);
-    changed.AnimalGroupsCollection.at(kLactating)->NumberInGroup = 133;
-    QFile file(herd);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(QByteArray::fromStdString(SimulationFileBytes(changed).value_or(std::string())));
-    file.close();
+    ASSERT_NO_FATAL_FAILURE(changesKeptFor(herd, true));
 
     QProcess first;
-    start(first, {herd});
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(sample);
-    file.close();
-    ASSERT_EQ(CountIn(herd.toStdString()), "120");
+    start(first, {});
     terminate(first);
 
     EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(SettingsFilePath(dataFolder).string())));
@@ -137,6 +167,36 @@ TEST_F(ProgramEndedBySignalTest, TheNextStartFindsWhatTheProgramHeld)
     terminate(second);
     EXPECT_EQ(CountIn(DefaultSimulationFilePath(dataFolder).string()), "133") << "the second start loaded "
                                                                               "something else";
+}
+
+// The same, but another program writes the herd's file (the feedlot
+// sample over it) while the program holds the 133: the end leaves the file as it is, the other program's, and keeps the
+// changes; the next start opens the file as it is, sets the 133 aside in the
+// Simulations folder and says where.
+TEST_F(ProgramEndedBySignalTest, AnEndLeavesAFileWrittenSinceAsItIs)
+{
+    const QString herd = root.filePath(QStringLiteral("herd/Dairy Herd.zsim"));
+    const QByteArray feedlot = FileContents(ZORV_SOURCE_DIR "/docs/samples/Feedlot.zsim");
+    ASSERT_NO_FATAL_FAILURE(changesKeptFor(herd, true));
+
+    QProcess first;
+    start(first, {});
+    QFile file(herd);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(feedlot);
+    file.close();
+    terminate(first);
+    EXPECT_TRUE(FileContents(herd.toStdString()) == feedlot) << "the end wrote over the other program's file";
+
+    QProcess second;
+    second.setProcessEnvironment(environment);
+    second.setProcessChannelMode(QProcess::MergedChannels);
+    second.start(QStringLiteral(ZORV_PROGRAM), QStringList{});
+    ASSERT_TRUE(second.waitForStarted(10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !setAside().empty(); }, kStartMs)) << "nothing set aside";
+    terminate(second);
+    EXPECT_EQ(setAside(), std::vector<std::string>{"133"});
+    EXPECT_TRUE(FileContents(herd.toStdString()) == feedlot);
 }
 
 // Auto-save off, the system's end has kept the herd's changes: the herd's
@@ -158,33 +218,9 @@ TEST_F(ProgramEndedBySignalTest, TheNextStartFindsWhatTheProgramHeld)
 TEST_F(ProgramEndedBySignalTest, TheNextStartResumesWhatTheEndKept)
 {
     const QString herd = root.filePath(QStringLiteral("herd/Dairy Herd.zsim"));
-    ASSERT_TRUE(QFile::copy(QStringLiteral(ZORV_SOURCE_DIR "/docs/samples/Dairy Herd.zsim"), herd));
-    QFile::setPermissions(herd, QFile::ReadOwner | QFile::WriteOwner);
     const QString feedlot = root.filePath(QStringLiteral("herd/Feedlot.zsim"));
     ASSERT_TRUE(QFile::copy(QStringLiteral(ZORV_SOURCE_DIR "/docs/samples/Feedlot.zsim"), feedlot));
-    const std::string documents = root.filePath(QStringLiteral("home/Documents")).toStdString();
-    {
-        Simulation sim;
-        sim.AppDataFolder = dataFolder;
-        sim.DocumentsFolder = documents;
-        ScriptedDialogs dialogs;
-        RecordingMainWindow window;
-        ASSERT_TRUE(InitializeProgram(sim, dialogs, window));
-        ASSERT_TRUE(QDir().mkpath(QString::fromStdString(ProgramDataFolder(dataFolder))));
-        sim.SimulationFolder = root.filePath(QStringLiteral("herd/")).toStdString();
-        sim.SimulationFileName = "Dairy Herd.zsim";
-        sim.AutoSaveOnExit = false;
-        ASSERT_TRUE(SaveDefaultDataFile(sim, dialogs, window).written());
-
-        Simulation kept;
-        ASSERT_TRUE(LoadSimulationFile(kept, herd.toStdString()).loaded);
-        kept.AnimalGroupsCollection.at(kLactating)->NumberInGroup = 133;
-        ASSERT_TRUE(SaveSimulationFile(kept, DefaultSimulationFilePath(dataFolder)).written());
-
-        QSettings store(root.filePath(QStringLiteral("config/PEXO/ZORV.conf")), QSettings::IniFormat);
-        store.setValue(kEndedSessionFolderSetting, QByteArray::fromStdString(sim.SimulationFolder));
-        store.setValue(kEndedSessionFileSetting, QByteArray("Dairy Herd.zsim"));
-    }
+    ASSERT_NO_FATAL_FAILURE(changesKeptFor(herd, false));
     // A record for the herd: of an earlier version, or one of an instance.
     const auto recordKept = [this] {
         QSettings store(root.filePath(QStringLiteral("config/PEXO/ZORV.conf")), QSettings::IniFormat);
@@ -207,14 +243,6 @@ TEST_F(ProgramEndedBySignalTest, TheNextStartResumesWhatTheEndKept)
 
     // The start's message about the herd's changes waits; the splash before
     // it takes 20 s.
-    const QString simulations = QString::fromStdString(SimulationsFolder(documents));
-    const auto setAside = [&] {
-        std::vector<std::string> counts;
-        QDirIterator files(simulations, {QStringLiteral("Dairy Herd (ended *.zsim")}, QDir::Files);
-        while (files.hasNext())
-            counts.push_back(CountIn(files.next().toStdString()));
-        return counts;
-    };
     QProcess second;
     second.setProcessEnvironment(environment);
     second.setProcessChannelMode(QProcess::MergedChannels);

@@ -96,10 +96,12 @@ TEST_F(ExitTest, ASaveGivenUpKeepsTheProgramOpen)
     startWithUserFile(true);
     sim.SimulationFolder = path(QStringLiteral("gone")) + "/";
     dialogs.answerMessage(Answer::OK);     // "Are you sure you wish to quit?"
+    dialogs.answerMessage(Answer::Yes);    // the file is gone since: write it all the same
     dialogs.answerMessage(Answer::Cancel); // "Path Not Found": give up
     EXPECT_FALSE(closes());
     EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(messageTitles(), (std::vector<std::string>{kConfirmExitTitle, kSavePathNotFoundTitle}));
+    EXPECT_EQ(messageTitles(),
+              (std::vector<std::string>{kConfirmExitTitle, kFileChangedSinceTitle, kSavePathNotFoundTitle}));
 }
 
 } // namespace

@@ -1,0 +1,131 @@
+// What the program keeps of the user's work for the next start, decided by
+// one rule for the three moments that keep it: the copy kept as the work
+// changes (WorkKeeper: a short time after the user pauses, or after the last
+// command has closed), a session manager's save of the session, and the
+// system's end (a signal, a logout), which no one can answer.
+//
+// The simulation kept is a copy of the one in memory, with what the screens
+// hold being typed written into it; while a command is open, the simulation
+// as it was when the outermost command began (its typed work included): a
+// command may change the simulation half-way and then wait for the user (a
+// message, an input box, a dialog, a browser, its long work), and a half
+// state is never kept, so it never replaces or removes a kept copy either.
+// The Edit Inputs window's edits are written over it, as the window's own
+// write-back stores them. The simulation in memory, the screens and the
+// windows stay as they are.
+//
+// What is written of it:
+// - the user's file, by an end only, with auto-save on, when the simulation
+//   differs from what this instance last read or wrote, and only over the
+//   file as this instance last read or wrote it (FileCommands::FileState):
+//   a file changed since (another instance's save, another program, gone or
+//   unreadable) is left as it is;
+// - for changes the user's file lacks, the kept copy and its record
+//   (EndedSessions), which otherwise go; a file changed since finds them set
+//   aside at the next start, which tells;
+// - by a session save and an end, the settings and the default simulation
+//   file, which is the user's file while the simulation has none of its
+//   own, and then is checked the same way.
+// While a command changes the current file (CommandScope::leaveUsersFiles)
+// the user's files are left alone and the copy goes: the user has given up,
+// or is saving, what the simulation held; the keeper waits.
+#pragma once
+
+#include "core/simulation.h"
+#include "core/simulation_snapshot.h"
+#include "shell/command_scope.h"
+#include "shell/ended_sessions.h"
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace zorv {
+
+class FileCommands;
+class MainWindowServices;
+class WorkKeeper;
+struct ShellContext;
+
+class KeptWork : public CommandWatch {
+  public:
+    // Where what is being typed comes from: the screens (the dispatcher's
+    // WriteTypedWork) and the Edit Inputs window, each written into a copy
+    // of the simulation; and whether anything is being typed now (a cell or
+    // a text box being edited).
+    struct Typing {
+        std::function<void(Simulation&)> screens;
+        std::function<void(Simulation&)> editInputs;
+        std::function<bool()> underway;
+    };
+
+    KeptWork(ShellContext& context, MainWindowServices& window, FileCommands& files, EndedSessions& ended,
+             CommandScopes& commands, WorkKeeper& keeper, Typing typing);
+
+    // The start-up is over: from now on the work is kept as it changes, and
+    // a command's start is remembered.
+    void start();
+    // The program ends: nothing more is kept as it changes.
+    void stop();
+    bool started() const { return started_; }
+
+    enum class Moment {
+        AsItChanges, // the keeper: the copy, and nothing else
+        SessionSave, // the copy, the settings and the default simulation
+        End,         // the same, and the user's file with auto-save on
+    };
+    // Keeps what the moment keeps, by the rule above. A keep as the work
+    // changes that cannot be written is told (once, where the user looks
+    // with nothing else open), never thrown.
+    void keep(Moment moment);
+
+    // The simulation to keep, in a copy of its own (the rule above).
+    std::unique_ptr<Simulation> simulationToKeep() const;
+    // Whether the user's file (the default simulation file for a
+    // simulation without one) is other on disk than this instance last read
+    // or wrote it.
+    bool usersFileChangedSince() const;
+
+    // The settings file and, unless withoutDefault, the default simulation
+    // file, written by one instance at a time, so that two ended together
+    // never leave the settings of one beside the default simulation of the
+    // other. True when the default simulation file was written.
+    bool writeSettingsAndDefaultSimulation(Simulation& sim, bool withoutDefault = false);
+
+    // What is being kept shows nowhere, not even in the status bar.
+    bool keepingQuietly() const { return quietly_ > 0; }
+
+    // --- CommandWatch ---
+    void firstCommandOpens() override;
+    void lastCommandClosed() override;
+
+  private:
+    void keepInto(Moment moment, Simulation& sim);
+    void keepCopy(Moment moment, const Simulation& sim, const std::optional<std::string>& bytes);
+    void forgetCopy();
+    // A copy kept elsewhere than "Ended Sessions", or not at all, is told
+    // once, until one is kept there again; never over a command's dialog or
+    // what is being typed: it waits until nothing is.
+    void tellWhereKept(const KeptWhere& where);
+    void tellWhenFree();
+
+    ShellContext& context_;
+    MainWindowServices& window_;
+    FileCommands& files_;
+    EndedSessions& ended_;
+    CommandScopes& commands_;
+    WorkKeeper& keeper_;
+    Typing typing_;
+    bool started_ = false;
+    int quietly_ = 0;
+    // The simulation as the outermost open command began, typed work in it.
+    std::optional<SimulationSnapshot> atStart_;
+    // What the keeper last kept.
+    std::optional<std::string> keptBytes_;
+    bool toldWhereKept_ = false;
+    std::string untold_;
+};
+
+} // namespace zorv
