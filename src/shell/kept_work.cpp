@@ -65,8 +65,11 @@ void KeptWork::firstCommandOpens()
 {
     if (!started_)
         return;
+    // The command may take the Edit Inputs window's edits into the
+    // simulation (a save stores them first): they are in it from the start.
     std::unique_ptr<Simulation> now = CopyOfSimulation(context_.sim);
     typing_.screens(*now);
+    typing_.editInputs(*now);
     atStart_.emplace(*now);
 }
 

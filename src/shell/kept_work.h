@@ -120,7 +120,8 @@ class KeptWork : public CommandWatch {
     Typing typing_;
     bool started_ = false;
     int quietly_ = 0;
-    // The simulation as the outermost open command began, typed work in it.
+    // The simulation as the outermost open command began, what was being
+    // typed and the Edit Inputs window's edits in it.
     std::optional<SimulationSnapshot> atStart_;
     // What the keeper last kept.
     std::optional<std::string> keptBytes_;

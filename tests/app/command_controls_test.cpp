@@ -13,6 +13,7 @@
 // the binder did not bind, except the few named below with why. The parts
 // of Qt's own controls (a combo's list, a tab bar's arrows, a scroll bar)
 // are the controls they belong to.
+#include "app/command_control_walk.h"
 #include "app/dairy_herd_fixture.h"
 #include "platform/grid/grid.h"
 #include "screens/feeds/create_feed_dialog.h"
@@ -50,6 +51,8 @@
 namespace zorv::testing::command_controls {
 namespace {
 
+using namespace command_walk;
+
 // The controls that start no command of their own, by their window and name.
 struct Exemption {
     const char* window;
@@ -85,92 +88,6 @@ bool Exempt(const QWidget& window, const QObject& control)
             return true;
     }
     return false;
-}
-
-// A part of one of Qt's own controls, or of a grid (its editor, its
-// viewport): the control it belongs to stands for it.
-bool PartOfAControl(const QWidget& widget, const QWidget& window)
-{
-    if (widget.objectName().startsWith(QLatin1String("qt_")))
-        return true;
-    for (const QWidget* up = widget.parentWidget(); up != nullptr && up != &window; up = up->parentWidget()) {
-        if (qobject_cast<const QComboBox*>(up) || qobject_cast<const QAbstractSpinBox*>(up) ||
-            qobject_cast<const QTabBar*>(up) || qobject_cast<const QScrollBar*>(up) ||
-            qobject_cast<const QAbstractItemView*>(up) || qobject_cast<const Grid*>(up))
-            return true;
-    }
-    return false;
-}
-
-// QObject tells whether a signal has a receiver only to the object itself.
-struct Receivers : QObject {
-    static bool Connected(const QObject& object, const QMetaMethod& signal)
-    {
-        return (object.*(&Receivers::isSignalConnected))(signal);
-    }
-};
-
-// Whether any signal the control declares below QWidget, or that its own
-// list class declares, reaches a handler. An item view connects its own
-// QAbstractItemView signals to tell of its items: only the item signals of
-// the list or tree count there.
-bool HasAHandler(const QWidget& control)
-{
-    const QMetaObject* meta = control.metaObject();
-    int first = QWidget::staticMetaObject.methodCount();
-    if (qobject_cast<const QListWidget*>(&control))
-        first = QListView::staticMetaObject.methodCount();
-    else if (qobject_cast<const QTreeWidget*>(&control))
-        first = QTreeView::staticMetaObject.methodCount();
-    for (int i = first; i < meta->methodCount(); ++i) {
-        const QMetaMethod method = meta->method(i);
-        if (method.methodType() == QMetaMethod::Signal && Receivers::Connected(control, method))
-            return true;
-    }
-    return false;
-}
-
-// What the walk takes for a command's control. A text box takes a text
-// dropped on it as typing.
-bool StartsACommand(const QWidget& widget)
-{
-    if (qobject_cast<const Grid*>(&widget))
-        return true;
-    const bool textBox = qobject_cast<const QLineEdit*>(&widget) || qobject_cast<const QPlainTextEdit*>(&widget) ||
-                         qobject_cast<const QTextEdit*>(&widget);
-    if (widget.acceptDrops() && !textBox)
-        return true;
-    if (const auto* tool = qobject_cast<const QToolButton*>(&widget); tool && tool->defaultAction())
-        return false; // its action is walked
-    if (qobject_cast<const QAbstractButton*>(&widget) || qobject_cast<const QComboBox*>(&widget) ||
-        qobject_cast<const QAbstractItemView*>(&widget))
-        return HasAHandler(widget);
-    return false;
-}
-
-std::string NameOf(const QObject& control)
-{
-    std::string name = control.metaObject()->className();
-    if (!control.objectName().isEmpty())
-        name += " " + control.objectName().toStdString();
-    if (const auto* action = qobject_cast<const QAction*>(&control))
-        name += " \"" + action->text().toStdString() + "\"";
-    if (const auto* button = qobject_cast<const QAbstractButton*>(&control))
-        name += " \"" + button->text().toStdString() + "\"";
-    return name;
-}
-
-// The window an object belongs to: the main window or a dialog, whose
-// menus and popup lists are its own.
-const QObject* WindowOf(const QObject* object)
-{
-    for (const QObject* up = object; up != nullptr; up = up->parent()) {
-        const auto* widget = qobject_cast<const QWidget*>(up);
-        if (widget != nullptr && widget->isWindow() && widget->windowType() != Qt::Popup &&
-            qobject_cast<const QMenu*>(widget) == nullptr)
-            return widget;
-    }
-    return nullptr;
 }
 
 // The controls of a window that start a command without the binder;

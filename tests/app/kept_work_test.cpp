@@ -27,6 +27,8 @@
 #include "platform/grid/grid.h"
 #include "screens/inputs/edit_inputs_window.h"
 #include "screens/inputs/group_columns_view.h"
+#include "screens/optimizer/iterative_tab.h"
+#include "screens/optimizer/optimizer_screen.h"
 #include "shell/ended_sessions.h"
 #include "shell/file_commands.h"
 #include "shell/file_state.h"
@@ -38,7 +40,9 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QListWidget>
 #include <QProcess>
+#include <QPushButton>
 
 #include <algorithm>
 #include <chrono>
@@ -164,6 +168,17 @@ class KeptWorkTest : public DairyHerdTest {
         }
         std::sort(counts.begin(), counts.end());
         return counts;
+    }
+    // This instance's kept copy, else the herd's file.
+    std::string keptCopyOrHerd()
+    {
+        store.sync();
+        store.beginGroup(QString::fromLatin1(kEndedSessionSettings));
+        std::string copy = herdFile.toStdString();
+        for (const QString& key : store.childGroups())
+            copy = store.value(key + QStringLiteral("/KeptFile")).toByteArray().toStdString();
+        store.endGroup();
+        return copy;
     }
     bool keeps()
     {
@@ -298,6 +313,54 @@ TEST_F(KeptWorkTest, ASessionSaveBeforeAnythingChangedWritesNothing)
     EXPECT_TRUE(std::filesystem::exists(settings));
     EXPECT_EQ(CountIn(defaultFile.string()), "133");
     EXPECT_TRUE(keeps());
+}
+
+// A grid search that ends by itself: the lactating cows' corn silage
+// searched from 15 to 17 kg under their milk yield, begun with a click and
+// no input after it (the question "Begin Optimizer?" answered Yes, no
+// message after the search). The ration found is kept once the search is
+// over: the last command's close is a pause of the user's.
+TEST_F(KeptWorkTest, WorkThatEndsByItselfIsKept)
+{
+    start(false);
+    sim.CurrentGroupName = kLactating;
+    window->MoveTo("Optimizer");
+    auto& optimizer = static_cast<OptimizerScreen&>(window->ScreenOf(ScreenKind::Optimizer));
+    optimizer.selectTab(1);
+    QTest::qWait(0);
+    IterativeTab& tab = optimizer.iterative();
+    const auto items = tab.constraintsList().findItems(QStringLiteral("Milk Yield"), Qt::MatchExactly);
+    ASSERT_EQ(items.size(), 1);
+    tab.constraintsList().setCurrentItem(items.front());
+    tab.DropOnConstraintsGrid(DragLabel{QString::fromLatin1(kFromConstraintsList), QStringLiteral("Milk Yield")});
+    Grid& ranges = tab.feedsGrid();
+    for (const auto& [col, text] : {std::pair{3, "17"}, std::pair{2, "15"}, std::pair{4, "1"}}) {
+        ranges.setFocus();
+        ranges.setCurrentCell(1, col);
+        Type(QString::fromLatin1(text));
+        Press(Qt::Key_Return);
+    }
+    ASSERT_EQ(ranges.text(1, 4), QStringLiteral("1"));
+    // What the typing kept is the start; from here on no input comes.
+    pauses();
+    dialogs.answerMessage(Answer::OK); // "Begin Optimizer?"
+    tab.findChild<QPushButton*>(QStringLiteral("cmdOptimize"))->click();
+    const AnimalGroupClass& cows = *sim.AnimalGroupsCollection.at(kLactating);
+    ASSERT_GE(cows.QtyFed.at("Corn silage, typical"), 15) << "the search found nothing";
+    EXPECT_TRUE(dialogs.allAnswersUsed());
+    const auto keptCornSilage = [this] {
+        store.sync();
+        Simulation kept;
+        return LoadSimulationFile(kept, keptCopyOrHerd()).loaded
+                   ? kept.AnimalGroupsCollection.at(kLactating)->QtyFed.at("Corn silage, typical")
+                   : -1.0f;
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return keptCornSilage() == cows.QtyFed.at("Corn silage, typical"); }, 60000))
+        << "kept: " << keptCornSilage() << " kg of corn silage, found: " << cows.QtyFed.at("Corn silage, typical");
+    killed();
+    EXPECT_EQ(startAgain(onTheHerd()).count, "120");
+    EXPECT_EQ(next->sim.AnimalGroupsCollection.at(kLactating)->QtyFed.at("Corn silage, typical"),
+              cows.QtyFed.at("Corn silage, typical"));
 }
 
 // --- An end cut short ---

@@ -37,7 +37,7 @@ public:
         asked.push_back({Asked::Kind::Message, request, {}, {}});
         showing(asked.back());
         if (messages_.empty())
-            return FirstButton(request.buttons);
+            return answerAsClosing ? ClosingAnswer(request.buttons) : FirstButton(request.buttons);
         const Answer a = messages_.front();
         messages_.pop_front();
         return a;
@@ -97,6 +97,9 @@ public:
     // Runs while a question asked stands open, before it is answered: what
     // happens meanwhile in the program (a real dialog turns the event loop).
     std::function<void(const Asked&)> whileOpen;
+    // A message without a scripted answer is answered as closing it would
+    // (Esc), rather than by its first button.
+    bool answerAsClosing = false;
 
 private:
     void showing(Asked question) // a copy: the hook may ask more

@@ -47,6 +47,8 @@ class ScriptedPrintDialogs final : public PrintDialogs {
     bool print(QPrinter& printer, QWidget* parent) override
     {
         ++printAsked;
+        if (whileOpen)
+            whileOpen("Print");
         if (systemDialogs)
             return QtPrintDialogs().print(printer, parent);
         if (prints_.empty())
@@ -71,6 +73,8 @@ class ScriptedPrintDialogs final : public PrintDialogs {
     bool pageSetup(QPrinter& printer, QWidget* parent) override
     {
         ++pageSetupAsked;
+        if (whileOpen)
+            whileOpen("Page Setup");
         if (systemDialogs)
             return QtPrintDialogs().pageSetup(printer, parent);
         if (pageSetups_.empty())
@@ -94,6 +98,8 @@ class ScriptedPrintDialogs final : public PrintDialogs {
     QString outputFolder; // empty: an accepted print leaves the printer as it is
     int printAsked = 0;
     int pageSetupAsked = 0;
+    // Runs while a dialog stands open, before it is answered, with its title.
+    std::function<void(const char* title)> whileOpen;
     int printsAccepted = 0;
 
   private:

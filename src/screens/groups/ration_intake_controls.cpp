@@ -6,6 +6,7 @@
 #include "shell/event_handler.h"
 #include "shell/model_call.h"
 #include "shell/command_binder.h"
+#include "shell/command_scope.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -53,7 +54,7 @@ std::optional<char> ScalarKeyCharacter(const QKeyEvent& key)
 
 RationIntakeControls::RationIntakeControls(RationTab& tab, ShellContext& context, ShellServices& shell,
                                            NumberBox& totalIntake, QComboBox& scalar, QGridLayout& layout)
-    : QObject(&tab), tab_(tab), context_(context), totalIntake_(totalIntake), scalar_(scalar)
+    : QObject(&tab), tab_(tab), context_(context), shell_(shell), totalIntake_(totalIntake), scalar_(scalar)
 {
     estimate_ = Button(&tab, "cmdEstIntake", tr("Estimate"));
     setTo100_ = Button(&tab, "cmdResetIntake", tr("Set to 100%"));
@@ -87,8 +88,15 @@ RationIntakeControls::RationIntakeControls(RationTab& tab, ShellContext& context
     QWidget::setTabOrder(setTo100_, &scalar_);
     QWidget::setTabOrder(&scalar_, resetScalar_);
 
+    // Entering and leaving Total Intake change the ration: each is a command
+    // of its own, as the buttons' are.
     const auto handled = [this](const char* procedure, auto body) {
-        return [this, procedure, body] { RunHandler(context_.errorTrap, kModule, procedure, body); };
+        return [this, procedure, body] {
+            RunHandler(context_.errorTrap, kModule, procedure, [this, &body] {
+                const CommandScope command(shell_);
+                body();
+            });
+        };
     };
     connect(&totalIntake_, &NumberBox::gotFocus, this,
             handled("txtPredIntake_GotFocus", [this] { enterTotalIntake(); }));
@@ -263,7 +271,12 @@ bool RationIntakeControls::scalarKey(const QKeyEvent& key)
     switch (judged.action) {
     case ScalarKeyAction::Insert: return false;
     case ScalarKeyAction::Replace: return true;
-    case ScalarKeyAction::Apply: getScalar(judged.text); return true;
+    case ScalarKeyAction::Apply: {
+        // Return in the box applies the scalar, a command of its own.
+        const CommandScope command(shell_);
+        getScalar(judged.text);
+        return true;
+    }
     case ScalarKeyAction::Beep: QApplication::beep(); return true;
     }
     return true;

@@ -69,6 +69,7 @@ class RationIntakeControls : public QObject {
 
     RationTab& tab_;
     ShellContext& context_;
+    ShellServices& shell_;
     NumberBox& totalIntake_;
     QComboBox& scalar_;
     QLineEdit* scalarEdit_ = nullptr; // the scalar list's text box
