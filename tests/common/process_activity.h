@@ -10,9 +10,11 @@
 #include <charconv>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace zorv::testing {
 
