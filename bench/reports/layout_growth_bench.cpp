@@ -7,10 +7,10 @@
 // and as zorv-eval's page lines. Each costs about as much per piece at
 // either size: sixteen times the pieces, about sixteen times the work.
 //
-// Each benchmark counts the work it did besides timing it: the layouts the
-// pieces their pages' choices went over and the pieces they placed (each
-// chosen or placed again counted again), the writers the rows they wrote
-// and the bytes they allocated. --zorv_growth_limit=R makes the program fail
+// Each benchmark counts the work it did, besides timing it: a layout the
+// pieces its choices of pages went over and the pieces it placed (each
+// chosen or placed again counted again), a writer the rows it wrote and the
+// bytes it allocated. --zorv_growth_limit=R makes the program fail
 // ("ERROR OCCURRED") where a count at 16,000 is more than R times the same
 // count at 1,000: the smoke test of the build, which a layout that places
 // or chooses its pieces again and again, or a writer that copies what it
