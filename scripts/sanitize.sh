@@ -2,7 +2,8 @@
 # Builds every target under AddressSanitizer and UndefinedBehaviorSanitizer
 # in a folder of its own (./build-sanitize, or $ZORV_SANITIZE_BUILD_DIR) and
 # runs every test there. Any sanitizer report ends its program, so its test
-# fails. The benchmarks' smoke runs keep no time limits in this build.
+# fails. The benchmarks' smoke runs keep no time limits in this build (their
+# limits on counts of work hold).
 #
 # scripts/sanitize.supp lists the only reports let through: each names frames
 # of a system library (fontconfig, Qt's platform plugins, libcups), never our

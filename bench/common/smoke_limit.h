@@ -6,8 +6,11 @@
 // holds the fastest repetition to the limit: on a busy machine the other
 // work, and in a virtual machine the time stolen from it, count against the
 // repetitions they meet, and it takes a real slowdown to make every
-// repetition slow. A floor on a counter (evaluations a second, say) holds
-// the best repetition to it the same way.
+// repetition slow. The smoke runs limit processor time, which a machine
+// busy with other work does not add to as it adds to the real time. A floor on a counter (evaluations a second, say) holds
+// the best repetition to it the same way. A limit on growth holds counts of
+// the work done at two sizes to each other instead (GrowthLimitCheck), and
+// reads no clock.
 //
 // The limit reads the repetitions' own runs: a limited run takes no
 // --benchmark_*_aggregates_only flag.
@@ -22,6 +25,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zorv::bench {
@@ -145,18 +149,19 @@ class SmokeLimitCheck {
     std::map<std::string, Best> best_;
 };
 
-// How a benchmark's cost grows with its size: each benchmark run at a
-// smaller and a larger size (its argument) holds the fastest repetition at
-// the larger size to at most `limit` times its fastest at the smaller. A
-// busy machine slows some repetitions at either size; it takes a cost that
-// grows faster than the size to make every repetition at the larger one
-// slow.
+// How the work a benchmark does grows with its size: each benchmark run at
+// a smaller and a larger size (its argument) counts its work in counters
+// (pieces placed, rows written, bytes allocated, ...), and each count at
+// the larger size may be at most `limit` times the same count at the
+// smaller. A count is what the code did, not how long the machine took to
+// do it: the busiest machine counts what an idle one does, and a cost that
+// grows faster than the size shows in it at once.
 class GrowthLimitCheck {
   public:
     using Run = benchmark::BenchmarkReporter::Run;
 
-    GrowthLimitCheck(double limit, std::string smaller, std::string larger)
-        : limit_(limit), smaller_(std::move(smaller)), larger_(std::move(larger))
+    GrowthLimitCheck(double limit, std::string smaller, std::string larger, std::vector<std::string> work)
+        : limit_(limit), smaller_(std::move(smaller)), larger_(std::move(larger)), work_(std::move(work))
     {
     }
 
@@ -167,25 +172,29 @@ class GrowthLimitCheck {
         const std::string& size = run.run_name.args;
         if (size != smaller_ && size != larger_)
             return;
-        const double time = run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
-        auto [best, first] = best_.try_emplace(run.run_name.function_name, Sizes{});
-        double& at = size == smaller_ ? best->second.smaller : best->second.larger;
-        at = at > 0 ? std::min(at, time) : time;
+        for (const std::string& work : work_) {
+            const auto counter = run.counters.find(work);
+            if (counter == run.counters.end())
+                continue;
+            Sizes& sizes = counts_[{run.run_name.function_name, work}];
+            (size == smaller_ ? sizes.smaller : sizes.larger) = counter->second.value;
+        }
     }
 
-    // One line for each benchmark run at both sizes, "ERROR OCCURRED: "
-    // before those past the limit.
+    // One line for each count of a benchmark run at both sizes, "ERROR
+    // OCCURRED: " before those past the limit.
     std::vector<std::string> lines() const
     {
         std::vector<std::string> lines;
-        for (const auto& [name, sizes] : best_) {
-            if (sizes.smaller <= 0 || sizes.larger <= 0)
+        for (const auto& [name, sizes] : counts_) {
+            if (!sizes.both())
                 continue;
             std::ostringstream line;
             if (!within(sizes))
                 line << "ERROR OCCURRED: ";
-            line << name << ": " << larger_ << " take " << sizes.larger / sizes.smaller << " times the time of "
-                 << smaller_ << " at best, at most " << limit_;
+            line << name.first << ": " << name.second << " at " << larger_ << " are " << sizes.larger / sizes.smaller
+                 << " times those at " << smaller_ << " (" << sizes.larger << " and " << sizes.smaller
+                 << "), at most " << limit_;
             lines.push_back(line.str());
         }
         return lines;
@@ -193,24 +202,23 @@ class GrowthLimitCheck {
 
     bool withinLimit() const
     {
-        return std::all_of(best_.begin(), best_.end(), [this](const auto& b) { return within(b.second); });
+        return std::all_of(counts_.begin(), counts_.end(), [this](const auto& c) { return within(c.second); });
     }
 
   private:
     struct Sizes {
-        double smaller = 0; // seconds
-        double larger = 0;
+        double smaller = -1; // none yet
+        double larger = -1;
+        bool both() const { return smaller > 0 && larger >= 0; }
     };
 
-    bool within(const Sizes& sizes) const
-    {
-        return sizes.smaller <= 0 || sizes.larger <= 0 || sizes.larger <= limit_ * sizes.smaller;
-    }
+    bool within(const Sizes& sizes) const { return !sizes.both() || sizes.larger <= limit_ * sizes.smaller; }
 
     double limit_;
     std::string smaller_;
     std::string larger_;
-    std::map<std::string, Sizes> best_;
+    std::vector<std::string> work_;
+    std::map<std::pair<std::string, std::string>, Sizes> counts_; // by benchmark and count
 };
 
 // Prints as the console reporter does and hands every run to a check.
@@ -266,15 +274,16 @@ inline int RunWithinLimit(int argc, char** argv, const SmokeLimit& limit)
     return RunChecked(argc, argv, limit.limit > 0, check);
 }
 
-// The same with a limit on growth: `flag` (such as
-// "--zorv_growth_limit=") gives how many times the time at `smaller` the
-// time at `larger` may take.
-inline int RunWithinGrowthLimit(int argc, char** argv, const char* flag, long smaller, long larger)
+// The same with a limit on the growth of the counts named in `work`:
+// `flag` (such as "--zorv_growth_limit=") gives how many times a count at
+// `smaller` the same count at `larger` may be. Counts need no repetitions.
+inline int RunWithinGrowthLimit(int argc, char** argv, const char* flag, long smaller, long larger,
+                                std::vector<std::string> work)
 {
     SmokeLimit growth = SmokeLimit::Floor(flag, "");
     growth.takeFrom(argc, argv);
-    GrowthLimitCheck check(growth.limit, std::to_string(smaller), std::to_string(larger));
-    return RunChecked(argc, argv, growth.limit > 0, check);
+    GrowthLimitCheck check(growth.limit, std::to_string(smaller), std::to_string(larger), std::move(work));
+    return RunChecked(argc, argv, false, check);
 }
 
 } // namespace zorv::bench

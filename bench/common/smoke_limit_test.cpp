@@ -116,37 +116,44 @@ TEST(SmokeLimit, ABenchmarkSpinningPastItsLimitFails)
     EXPECT_NE(printed.find("at best of 5 repetitions, at most 500 us"), std::string::npos) << printed;
 }
 
-// A benchmark at 1000 and at 16000 pieces: a busy machine slowed some
-// repetitions at either size; at best the larger took 18 times the time of
-// the smaller (linear with some cost per piece more), and another took 250
-// times (as the square of the size). The repetitions of a third, at one
-// size only, are not judged.
-TEST(SmokeLimit, EachBenchmarksGrowthIsHeldToTheLimitAtItsBest)
+// Benchmarks at 1000 and at 16000 pieces, each counting its work: a linear
+// one places 16 times the pieces at 16000, with 18 times the bytes
+// allocated (its own buffers grow by doubling); another places them again
+// and again, 256 times the pieces (as the square of the size); a third runs
+// at one size only and is not judged, nor is a count no benchmark is held
+// to, nor a failed run. The time the runs took is not read.
+TEST(SmokeLimit, EachBenchmarksWorkIsHeldToTheGrowthLimit)
 {
-    const auto run = [](const std::string& name, const std::string& size, double microseconds) {
-        BenchRun r = Repetition(name, microseconds, 0);
+    const auto run = [](const std::string& name, const std::string& size, double placed, double bytes) {
+        BenchRun r = Repetition(name, 10, 0);
         r.run_name.args = size;
+        r.counters = {{"pieces placed", benchmark::Counter(placed)},
+                      {"bytes allocated", benchmark::Counter(bytes)},
+                      {"pages", benchmark::Counter(placed * placed)}};
         return r;
     };
-    GrowthLimitCheck check(40, "1000", "16000");
-    for (const double busy : {1.0, 3.0, 1.2}) {
-        check.take(run("Linear", "1000", 10 * busy));
-        check.take(run("Linear", "16000", 180 * (4 - busy)));
-        check.take(run("Square", "1000", 10 * busy));
-        check.take(run("Square", "16000", 2500 * busy));
-        check.take(run("OneSize", "1000", 10 * busy));
-    }
-    BenchRun failed = run("Linear", "16000", 1);
+    GrowthLimitCheck check(20, "1000", "16000", {"pieces placed", "bytes allocated"});
+    check.take(run("Linear", "1000", 1000, 5000));
+    check.take(run("Linear", "16000", 16000, 90000));
+    check.take(run("Square", "1000", 1000, 5000));
+    check.take(run("Square", "16000", 256000, 80000));
+    check.take(run("OneSize", "1000", 1000, 5000));
+    BenchRun failed = run("Linear", "16000", 1e9, 1e9);
     failed.error_occurred = true;
     check.take(failed);
     EXPECT_FALSE(check.withinLimit());
     EXPECT_EQ(check.lines(),
-              (std::vector<std::string>{"Linear: 16000 take 18 times the time of 1000 at best, at most 40",
-                                        "ERROR OCCURRED: Square: 16000 take 250 times the time of 1000 at best, at most 40"}));
-    GrowthLimitCheck none(0, "1000", "16000");
-    none.take(run("Square", "1000", 10));
-    none.take(run("Square", "16000", 2500));
+              (std::vector<std::string>{
+                  "Linear: bytes allocated at 16000 are 18 times those at 1000 (90000 and 5000), at most 20",
+                  "Linear: pieces placed at 16000 are 16 times those at 1000 (16000 and 1000), at most 20",
+                  "Square: bytes allocated at 16000 are 16 times those at 1000 (80000 and 5000), at most 20",
+                  "ERROR OCCURRED: Square: pieces placed at 16000 are 256 times those at 1000 (256000 and 1000), "
+                  "at most 20"}));
+    GrowthLimitCheck none(0, "1000", "16000", {"pieces placed"});
+    none.take(run("Square", "1000", 1000, 5000));
+    none.take(run("Square", "16000", 256000, 80000));
     EXPECT_TRUE(none.withinLimit()); // no limit
+    EXPECT_TRUE(none.lines().empty());
 }
 
 } // namespace

@@ -91,7 +91,7 @@ BENCHMARK(IterativeLeastCostTwentyFeeds)->ArgName("record")->Arg(0)->Arg(1)->Uni
 
 int main(int argc, char** argv)
 {
-    auto limit = zorv::bench::SmokeLimit::Time("--zorv_limit_ms=", zorv::bench::Limited::RealTime,
+    auto limit = zorv::bench::SmokeLimit::Time("--zorv_limit_ms=", zorv::bench::Limited::CpuTime,
                                                benchmark::kMillisecond);
     limit.takeFrom(argc, argv);
     return zorv::bench::RunWithinLimit(argc, argv, limit);

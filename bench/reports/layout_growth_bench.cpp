@@ -7,10 +7,14 @@
 // and as zorv-eval's page lines. Each costs about as much per piece at
 // either size: sixteen times the pieces, about sixteen times the work.
 //
-// --zorv_growth_limit=R makes the program fail ("ERROR OCCURRED") where a
-// benchmark's fastest repetition at 16,000 takes more than R times its
-// fastest at 1,000: the smoke test of the build, which a chooser whose
-// cost grows with the square of its pieces fails by far.
+// Each benchmark counts the work it did, besides timing it: a layout the
+// pieces its choices of pages went over and the pieces it placed (each
+// chosen or placed again counted again), a writer the rows it wrote and the
+// bytes it allocated. --zorv_growth_limit=R makes the program fail
+// ("ERROR OCCURRED") where a count at 16,000 is more than R times the same
+// count at 1,000: the smoke test of the build, which a layout that places
+// or chooses its pieces again and again, or a writer that copies what it
+// has written, fails by far, however fast or busy the machine.
 #include "platform/document/layout/layout_document.h"
 #include "platform/document/layout/rtf_writer.h"
 #include "platform/document/layout/text_dump.h"
@@ -18,12 +22,62 @@
 
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+#include <cstdint>
+#include <cstdlib>
 #include <memory>
+#include <new>
 #include <string>
+#include <string_view>
+
+// The bytes the program has allocated so far: what writing a document
+// allocates is work it does, and a writer that copies what it has written
+// again and again allocates with the square of its length.
+namespace {
+std::atomic<std::uint64_t> allocatedBytes{0};
+} // namespace
+
+void* operator new(std::size_t size)
+{
+    allocatedBytes.fetch_add(size, std::memory_order_relaxed);
+    if (void* memory = std::malloc(size == 0 ? 1 : size))
+        return memory;
+    throw std::bad_alloc();
+}
+void operator delete(void* memory) noexcept
+{
+    std::free(memory);
+}
+void operator delete(void* memory, std::size_t) noexcept
+{
+    std::free(memory);
+}
 
 namespace {
 
 using namespace zorv;
+
+// The names of the counts the smoke test holds to the growth limit.
+constexpr const char* kPiecesChosen = "pieces chosen";
+constexpr const char* kPiecesPlaced = "pieces placed";
+constexpr const char* kRowsWritten = "rows written";
+constexpr const char* kBytesAllocated = "bytes allocated";
+
+// The layout's work on the document, as its counters.
+void CountLayout(benchmark::State& state, const LayoutDocument& doc)
+{
+    state.counters[kPiecesChosen] = static_cast<double>(doc.piecesChosen());
+    state.counters[kPiecesPlaced] = static_cast<double>(doc.piecesPlaced());
+}
+
+// How many times `mark` stands in `text`.
+std::size_t Occurrences(std::string_view text, std::string_view mark)
+{
+    std::size_t count = 0;
+    for (std::size_t at = text.find(mark); at != std::string_view::npos; at = text.find(mark, at + mark.size()))
+        ++count;
+    return count;
+}
 
 constexpr int kFewer = 1000;
 constexpr int kMore = 16000;
@@ -54,6 +108,7 @@ void BM_EmptyLinesBetweenTwoLines(benchmark::State& state)
         doc->endDoc();
         pages = doc->pageCount();
         benchmark::DoNotOptimize(pages);
+        CountLayout(state, *doc);
     }
     state.counters["pages"] = pages;
 }
@@ -75,6 +130,7 @@ void WriteEachFollowedByThePosition(benchmark::State& state, bool headings)
         }
         doc->endDoc();
         pages = doc->pageCount();
+        CountLayout(state, *doc);
     }
     state.counters["pages"] = pages;
 }
@@ -120,7 +176,10 @@ void BM_TableWrittenAsRtf(benchmark::State& state)
     const auto doc = TableOf(static_cast<int>(state.range(0)));
     std::size_t size = 0;
     for (auto _ : state) {
+        const std::uint64_t allocatedBefore = allocatedBytes.load();
         const std::string rtf = RtfWriter::toRtf(doc->laidOut());
+        state.counters[kBytesAllocated] = static_cast<double>(allocatedBytes.load() - allocatedBefore);
+        state.counters[kRowsWritten] = static_cast<double>(Occurrences(rtf, "\\row\n"));
         size = rtf.size();
         benchmark::DoNotOptimize(size);
     }
@@ -135,7 +194,10 @@ void BM_TableWrittenAsPageLines(benchmark::State& state)
     lines.headers = false;
     std::size_t size = 0;
     for (auto _ : state) {
+        const std::uint64_t allocatedBefore = allocatedBytes.load();
         const std::string text = TextDump(doc->laidOut(), lines);
+        state.counters[kBytesAllocated] = static_cast<double>(allocatedBytes.load() - allocatedBefore);
+        state.counters[kRowsWritten] = static_cast<double>(Occurrences(text, " row "));
         size = text.size();
         benchmark::DoNotOptimize(size);
     }
@@ -147,5 +209,6 @@ BENCHMARK(BM_TableWrittenAsPageLines)->Arg(kFewer)->Arg(kMore)->Unit(benchmark::
 
 int main(int argc, char** argv)
 {
-    return zorv::bench::RunWithinGrowthLimit(argc, argv, "--zorv_growth_limit=", kFewer, kMore);
+    return zorv::bench::RunWithinGrowthLimit(argc, argv, "--zorv_growth_limit=", kFewer, kMore,
+                                             {kPiecesChosen, kPiecesPlaced, kRowsWritten, kBytesAllocated});
 }

@@ -189,7 +189,7 @@ class InputsWindowCommandsTest : public ShellTest {
     void backToTheMainWindow() const
     {
         window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get(), kLastGuardMs));
         QTest::qWait(5);
     }
 
@@ -384,7 +384,7 @@ TEST_P(RefusedEntryTest, AnEntryTheWindowRefusesStopsTheCommand)
     EXPECT_EQ(sim.AnimalGroupsCollection.at(kLactating)->BreedType, "Dairy");
     ASSERT_EQ(window->editInputsWindow(), edit);
     Grid& grid = edit->groupGrid();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(edit));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(edit, kLastGuardMs));
     QTest::qWait(10);
     ASSERT_TRUE(grid.isEditing());
     EXPECT_EQ(grid.editText(), "9000");
@@ -559,7 +559,7 @@ TEST_P(FeedsScreenSaveTest, AnEntryTheWindowRefusesStopsTheSave)
     EXPECT_TRUE(dialogs.asked.empty()) << dialogs.asked.size() << " questions or dialogs";
     EXPECT_EQ(window->statusText().toStdString(), StoppedText(CommandKind::Save));
     EXPECT_FALSE(QFile::exists(QString::fromStdString(collectionFile())));
-    EXPECT_TRUE(QTest::qWaitForWindowActive(edit));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(edit, kLastGuardMs));
     EXPECT_TRUE(grid.isEditing());
     EXPECT_EQ(grid.editText(), QStringLiteral("-5"));
 }

@@ -75,7 +75,7 @@ class InputsWindowTest : public DairyHerdTest {
     void backToTheMainWindow() const
     {
         window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get(), kLastGuardMs));
         QTest::qWait(5);
     }
 

@@ -65,7 +65,7 @@ class RenamesTest : public InputsWindowTest,
         dialogs.answerInput(name);
         QTest::keyClick(window.get(), Qt::Key_R, Qt::AltModifier);
         // The button's mnemonic clicks it as a mouse would, a moment later.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return sim.AnimalGroupsCollection.contains(name); }, 2000))
+        ASSERT_TRUE(QTest::qWaitFor([&] { return sim.AnimalGroupsCollection.contains(name); }, kLastGuardMs))
             << group << " was not renamed " << name;
     }
     // A new name typed in the name row of the Feeds screen's grid.

@@ -42,7 +42,7 @@ std::vector<std::unique_ptr<User>> UsersOfTheHerd(std::size_t count)
 
 bool Ended(QProcess& program)
 {
-    return QTest::qWaitFor([&] { return program.state() == QProcess::NotRunning; }, 30000);
+    return QTest::qWaitFor([&] { return program.state() == QProcess::NotRunning; }, kLastGuardMs);
 }
 
 // Two instances of one user on the herd (the second started as if "ZORV

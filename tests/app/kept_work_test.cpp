@@ -108,7 +108,7 @@ class KeptWorkTest : public DairyHerdTest {
         Press(Qt::Key_Return);
         // Return stores the window's edits.
         edit->returnButton().click();
-        ASSERT_TRUE(QTest::qWaitFor([this] { return window->editInputsWindow() == nullptr; }, 1000));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return window->editInputsWindow() == nullptr; }, kLastGuardMs));
         // The offscreen platform leaves no window active once the window has
         // closed; a desktop gives the main window back its activation.
         window->hide();
@@ -459,8 +459,8 @@ TEST_F(KeptWorkTest, ARecordOfALiveProcessThatIsNoInstanceIsResumed)
 {
     settingsNamingTheHerd();
     QProcess sleeper;
-    sleeper.start(QStringLiteral("sleep"), {QStringLiteral("30")});
-    ASSERT_TRUE(sleeper.waitForStarted());
+    sleeper.start(QStringLiteral("sleep"), {QStringLiteral("3600")});
+    ASSERT_TRUE(sleeper.waitForStarted(kLastGuardMs));
     const QString key = QStringLiteral("20260101000000000-%1").arg(sleeper.processId());
     recordFor(key, copyIn(keptFolder(), key), 133, FileStateOf(herdFile.toStdString()));
     const Holds holds = startAgain();

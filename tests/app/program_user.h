@@ -6,6 +6,7 @@
 // count of each simulation file.
 #pragma once
 
+#include "common/last_guard.h"
 #include "common/loopback_http_server.h"
 #include "common/recording_main_window.h"
 #include "common/scripted_dialogs.h"

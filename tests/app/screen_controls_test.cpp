@@ -178,7 +178,7 @@ class ScreenControls : public DairyHerdTest {
                 const QWidget* focus = QApplication::focusWidget();
                 return focus != nullptr && grid.isAncestorOf(focus);
             },
-            500);
+            kLastGuardMs);
     }
 
     // Everything a command shows or asks: the screen, the object it shows,

@@ -110,8 +110,8 @@ namespace {
 const char* const kLactating = "Lactating Cows";
 const char* const kHeifers = "Heifers";
 constexpr int kLactatingRow = 1;
-// How long a dialog stands open waiting for the end.
-constexpr int kOpenMs = 3000;
+// A dialog stands open until the end comes (this long at most, a last guard).
+constexpr int kOpenMs = kLastGuardMs;
 
 enum class End { Term, HangUp, Logout, Checkpoint };
 
@@ -195,7 +195,7 @@ class CommandEndTest : public DairyHerdTest, public ::testing::WithParamInterfac
         Press(Qt::Key_Return);
         // Return stores the window's edits and closes it.
         click(*edit, "cmdReturn");
-        ASSERT_TRUE(QTest::qWaitFor([this] { return window->editInputsWindow() == nullptr; }, 1000));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return window->editInputsWindow() == nullptr; }, kLastGuardMs));
         // The offscreen platform leaves no window active once the window has
         // closed; a desktop gives the main window back its activation.
         window->hide();
@@ -221,7 +221,7 @@ class CommandEndTest : public DairyHerdTest, public ::testing::WithParamInterfac
         ASSERT_EQ(groups.text(heifers, inputs::kNumberInGroup), QStringLiteral("150"));
         ASSERT_NE(sim.AnimalGroupsCollection.at(kHeifers)->NumberInGroup, 150);
         window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get(), kLastGuardMs));
         QTest::qWait(5);
     }
     // The command is about to begin: the simulation as it stands, with what
@@ -1434,7 +1434,7 @@ class EndAfterASave : public DairyHerdTest {
     void terminate()
     {
         std::raise(SIGTERM);
-        ASSERT_TRUE(ended->wait(5000)) << "the program did not end";
+        ASSERT_TRUE(ended->wait(kLastGuardMs)) << "the program did not end";
     }
     void logout()
     {

@@ -80,7 +80,7 @@ class ProgramEndedBySignalTest : public ::testing::Test {
         program.setProcessEnvironment(environment);
         program.setProcessChannelMode(QProcess::MergedChannels);
         program.start(QStringLiteral(ZORV_PROGRAM), arguments);
-        ASSERT_TRUE(program.waitForStarted(10000));
+        ASSERT_TRUE(program.waitForStarted(kLastGuardMs));
         ASSERT_TRUE(QTest::qWaitFor([&] { return server.requests().size() > checksBefore; }, kStartMs))
             << "the program's start-up did not end: " << program.readAll().toStdString();
     }
@@ -88,7 +88,7 @@ class ProgramEndedBySignalTest : public ::testing::Test {
     static void terminate(QProcess& program)
     {
         ::kill(static_cast<pid_t>(program.processId()), SIGTERM);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return program.state() == QProcess::NotRunning; }, 30000))
+        ASSERT_TRUE(QTest::qWaitFor([&] { return program.state() == QProcess::NotRunning; }, kLastGuardMs))
             << "the program did not end";
         EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << "killed by the signal";
         EXPECT_EQ(program.exitCode(), 0);
@@ -248,7 +248,7 @@ TEST_F(ProgramEndedBySignalTest, TheNextStartResumesWhatTheEndKept)
     second.setProcessChannelMode(QProcess::MergedChannels);
     const qsizetype checksBefore = server.requests().size();
     second.start(QStringLiteral(ZORV_PROGRAM), {feedlot});
-    ASSERT_TRUE(second.waitForStarted(10000));
+    ASSERT_TRUE(second.waitForStarted(kLastGuardMs));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !setAside().empty(); }, kStartMs)) << "nothing set aside";
     EXPECT_FALSE(QTest::qWaitFor([&] { return server.requests().size() > checksBefore; }, 1000))
         << "the start-up did not wait at its message";
@@ -302,7 +302,7 @@ TEST_F(ProgramEndedBySignalTest, ASignalInTheFirstMomentsEndsTheStartWithStatusZ
             ::kill(pid, number);
             int status = 0;
             pid_t ended = 0;
-            for (int waited = 0; waited < 5000 && ended == 0; waited += 10) {
+            for (int waited = 0; waited < kLastGuardMs && ended == 0; waited += 10) {
                 ended = ::waitpid(pid, &status, WNOHANG);
                 if (ended == 0)
                     std::this_thread::sleep_for(std::chrono::milliseconds(10));

@@ -14,17 +14,20 @@
 // on disk for the next start.
 #include "app/program_user.h"
 #include "common/private_x_server.h"
+#include "common/process_activity.h"
 #include "common/x_keyboard.h"
 #include "common/xsmp_manager.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTest>
 
 #include <array>
 #include <csignal>
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -37,7 +40,7 @@ namespace {
 
 using namespace program_user;
 
-constexpr int kWaitMs = 30000;
+constexpr int kWaitMs = kLastGuardMs;
 
 class ProgramUnderSessionManagerTest : public ::testing::Test {
   protected:
@@ -407,8 +410,13 @@ TEST_F(TypedUnderASessionManagerTest, AnEndAfterACheckpointNamesTheFileSavedAs)
 }
 
 // The session manager goes away as a killed one does. The program goes on,
-// idle (under 1 % of a core over 10 s) and answering: the 140 typed after it
-// are written by its later end, with status 0.
+// and once it has kept the work typed before (a pause after the last key)
+// it does nothing while nothing happens: over 10 s its threads wake only a
+// few times for each tick of its status bar's clock (once a second), and
+// none of them is found running or ready to run at most looks (a thread
+// spinning on the lost connection would be at every one). It still
+// answers: the 140 typed after it are written by its later end, with
+// status 0.
 TEST_F(TypedUnderASessionManagerTest, TheProgramOutlivesItsSessionManager)
 {
     ASSERT_NO_FATAL_FAILURE(start());
@@ -418,18 +426,27 @@ TEST_F(TypedUnderASessionManagerTest, TheProgramOutlivesItsSessionManager)
     pump(500);
     manager.reset();
     ASSERT_EQ(program->state(), QProcess::Running) << program->readAll().toStdString();
-    const auto cpuTicks = [&] {
-        QFile stat(QStringLiteral("/proc/%1/stat").arg(program->processId()));
-        if (!stat.open(QIODevice::ReadOnly))
-            return -1L;
-        const QList<QByteArray> fields = stat.readAll().split(')').last().trimmed().split(' ');
-        // utime and stime: the 14th and 15th fields, the 12th and 13th after the name.
-        return fields.value(11).toLong() + fields.value(12).toLong();
-    };
-    const long ticksBefore = cpuTicks();
-    QTest::qWait(10000);
-    const long ticks = cpuTicks() - ticksBefore;
-    EXPECT_LT(ticks, ::sysconf(_SC_CLK_TCK) * 10 / 100) << ticks << " ticks in 10 s";
+    ASSERT_TRUE(waitFor([&] { return user.recordedCounts() == std::vector<std::string>{"133"}; }))
+        << "no copy kept";
+    const qint64 pid = program->processId();
+    const std::map<std::string, long> before = ThreadWakeups(pid);
+    QElapsedTimer window;
+    window.start();
+    constexpr int kLooks = 100; // one every 100 ms
+    int running = 0;
+    for (int look = 0; look < kLooks; ++look) {
+        pump(100);
+        running += AnyThreadRuns(pid) ? 1 : 0;
+    }
+    const long wakeups = WakeupsSince(pid, before);
+    // The clock's ticks in the window, with the one before it and the one
+    // after it. Left alone the program wakes some three or four times a
+    // tick (its own thread twice, its thread reading the X server's events
+    // once or twice); six a tick is a timer several times a second or a
+    // poll of the lost connection.
+    const long ticks = window.elapsed() / 1000 + 2;
+    EXPECT_LE(wakeups, 6 * ticks) << wakeups << " wake-ups in " << window.elapsed() << " ms";
+    EXPECT_LT(running, kLooks / 4) << "running or ready to run at " << running << " looks of " << kLooks;
     ASSERT_EQ(program->state(), QProcess::Running);
     ASSERT_NO_FATAL_FAILURE(typeCount("140", true));
     terminate();
@@ -445,7 +462,7 @@ TEST_F(TypedUnderASessionManagerTest, TheWorkTypedIsFoundAfterTheDisplayWentAway
     ASSERT_NO_FATAL_FAILURE(start());
     ASSERT_NO_FATAL_FAILURE(openEditInputs());
     ASSERT_NO_FATAL_FAILURE(typeCount("133", true));
-    ASSERT_TRUE(waitFor([&] { return user.recordedCounts() == std::vector<std::string>{"133"}; }, 15000))
+    ASSERT_TRUE(waitFor([&] { return user.recordedCounts() == std::vector<std::string>{"133"}; }))
         << "no copy kept";
     keyboard.reset();
     display.stop();
@@ -463,7 +480,7 @@ TEST_F(TypedUnderASessionManagerTest, TheWorkTypedIsFoundAfterAKill)
     ASSERT_NO_FATAL_FAILURE(start());
     ASSERT_NO_FATAL_FAILURE(openEditInputs());
     ASSERT_NO_FATAL_FAILURE(typeCount("133", true));
-    ASSERT_TRUE(waitFor([&] { return user.recordedCounts() == std::vector<std::string>{"133"}; }, 15000))
+    ASSERT_TRUE(waitFor([&] { return user.recordedCounts() == std::vector<std::string>{"133"}; }))
         << "no copy kept";
     ::kill(static_cast<pid_t>(program->processId()), SIGKILL);
     ASSERT_TRUE(waitFor([&] { return program->state() == QProcess::NotRunning; }));

@@ -1,10 +1,13 @@
 // A named pipe for the tests of readers that must refuse one: opening a
 // pipe for reading waits until something opens it for writing, so a reader
 // that does not refuse it would hang the test run. OpenedWithoutWaiting
-// lets such a reader go again and tells the test it waited.
+// lets such a reader go again, after the last guard (a reader that refuses
+// answers long before), and tells the test it waited.
 #pragma once
 
 #ifndef _WIN32
+
+#include "common/last_guard.h"
 
 #include <chrono>
 #include <filesystem>
@@ -29,7 +32,7 @@ template <class Open>
 std::optional<std::invoke_result_t<Open>> OpenedWithoutWaiting(const std::filesystem::path& pipe, Open open)
 {
     auto opening = std::async(std::launch::async, open);
-    if (opening.wait_for(std::chrono::seconds(2)) == std::future_status::ready)
+    if (opening.wait_for(std::chrono::milliseconds(kLastGuardMs)) == std::future_status::ready)
         return opening.get();
     const int fd = ::open(pipe.c_str(), O_WRONLY | O_NONBLOCK);
     if (fd >= 0)

@@ -5,6 +5,7 @@
 // or with the test program's main thread, however that ends.
 #pragma once
 
+#include "common/last_guard.h"
 #include "common/scratch_folder.h"
 
 #include <filesystem>
@@ -23,7 +24,7 @@ class PrivateXServer {
 
     // Starts the server and waits until it takes connections. False, with
     // error() telling why, when it did not start within the time.
-    bool start(int timeoutMs = 30000);
+    bool start(int timeoutMs = kLastGuardMs);
     // Ends the server (SIGTERM, then SIGKILL if it lingers).
     void stop();
 

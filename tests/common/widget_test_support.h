@@ -2,6 +2,8 @@
 // has the focus, and answers to the modal windows the code under test opens.
 #pragma once
 
+#include "common/last_guard.h"
+
 #include <QApplication>
 #include <QPointer>
 #include <QTest>
@@ -18,14 +20,14 @@ inline bool ShowActive(QWidget& window)
 {
     window.show();
     QApplication::setActiveWindow(&window);
-    return QTest::qWaitForWindowActive(&window);
+    return QTest::qWaitForWindowActive(&window, kLastGuardMs);
 }
 
 // The widget with the focus, once there is one again (a closed modal window
 // hands the focus back a moment later).
 inline QWidget* Focused()
 {
-    (void)QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }, 1000);
+    (void)QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }, kLastGuardMs);
     return QApplication::focusWidget();
 }
 

@@ -2,6 +2,7 @@
 // when it never reaches its end: an assertion or a sanitizer that aborts it,
 // a time-out that kills it.
 #include "common/isolated_user_folders.h"
+#include "common/last_guard.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool EmptyWithin(const fs::path& folder, std::chrono::seconds wait)
+bool EmptyWithin(const fs::path& folder, std::chrono::milliseconds wait)
 {
     const auto until = std::chrono::steady_clock::now() + wait;
     while (!fs::is_empty(folder)) {
@@ -54,7 +55,7 @@ TEST(ScratchFolders, GoWhenTheProgramIsAbortedOrKilled)
         ASSERT_EQ(::waitpid(program, &status, 0), program);
         ASSERT_TRUE(WIFSIGNALED(status)) << "exit status " << WEXITSTATUS(status);
         EXPECT_EQ(WTERMSIG(status), ending.signal);
-        EXPECT_TRUE(EmptyWithin(parent, std::chrono::seconds(20)));
+        EXPECT_TRUE(EmptyWithin(parent, std::chrono::milliseconds(kLastGuardMs)));
         fs::remove_all(parent);
     }
 }

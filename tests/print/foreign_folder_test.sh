@@ -30,9 +30,11 @@ expect_refusal() {
   before=$(ls -la "$planted/" 2>&1)
   for command in start stop; do
     status=0
-    timeout 20 bash "$script" "$command" "$planted" >"$scratch/out" 2>&1 || status=$?
+    # A last guard of a minute: a refusal comes at once, and a script that
+    # waits for the folder waits five minutes.
+    timeout 60 bash "$script" "$command" "$planted" >"$scratch/out" 2>&1 || status=$?
     if [ "$status" -ne 1 ] || ! grep -qF "print scheduler: $planted $text" "$scratch/out"; then
-      echo "FAILED: $command with $planted (status $status, 124 = still waiting after 20 s):"
+      echo "FAILED: $command with $planted (status $status, 124 = still waiting after 60 s):"
       sed 's/^/  /' "$scratch/out"
       failures=$((failures + 1))
     fi

@@ -1,5 +1,7 @@
 #include "print/print_queue.h"
 
+#include "common/last_guard.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -28,7 +30,7 @@ bool Run(const QString& program, const QStringList& arguments, QString& out, QSt
 {
     QProcess process;
     process.start(program, arguments);
-    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit ||
+    if (!process.waitForFinished(kLastGuardMs) || process.exitStatus() != QProcess::NormalExit ||
         process.exitCode() != 0) {
         why = program + QStringLiteral(" ") + arguments.join(QLatin1Char(' ')) + QStringLiteral(": ") +
               process.errorString() + QStringLiteral(" ") + QString::fromLocal8Bit(process.readAllStandardError());

@@ -34,6 +34,9 @@ set -euo pipefail
 queues=(zorv-test-a zorv-test-b)
 max_life=1800 # seconds a scheduler may run
 wait_for_folder=300
+# Tenths of a second to wait for the scheduler to come up or go: a last guard
+# only (one minute), each wait ending as soon as what it waits for is so.
+last_guard_tenths=600
 
 fail() {
   echo "print scheduler: $*" >&2
@@ -66,7 +69,7 @@ stop_scheduler() {
     sleep 0.1
   done
   kill -KILL "$pid" 2>/dev/null || true
-  for _ in $(seq 1 50); do
+  for _ in $(seq 1 "$last_guard_tenths"); do
     alive "$pid" || return 0
     sleep 0.1
   done
@@ -182,7 +185,7 @@ EOF
   # after max_life.
   setsid sh -c 'echo $$ >"$1/guard.pid"; exec timeout "$2" cupsd -f -c "$1/cupsd.conf" -s "$1/cups-files.conf"' \
     sh "$folder" "$max_life" </dev/null >"$folder/log/cupsd.out" 2>&1 9>&- &
-  for _ in $(seq 1 50); do
+  for _ in $(seq 1 "$last_guard_tenths"); do
     [ -s "$folder/guard.pid" ] && break
     sleep 0.1
   done
@@ -190,7 +193,7 @@ EOF
   scheduler=$(cat "$folder/guard.pid" 2>/dev/null || true)
   echo "$PPID $scheduler" >"$owner_file"
 
-  for _ in $(seq 1 100); do
+  for _ in $(seq 1 "$last_guard_tenths"); do
     if [ -S "$socket" ] && lpstat -r >/dev/null 2>&1; then
       break
     fi

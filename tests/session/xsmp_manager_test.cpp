@@ -8,6 +8,7 @@
 // its id back; a program without the manager's cookie is turned away
 // and runs on without a session manager, and a second program registered
 // beside the client is left alone.
+#include "common/last_guard.h"
 #include "common/private_x_server.h"
 #include "common/xsmp_manager.h"
 
@@ -24,7 +25,7 @@ namespace zorv::testing::session {
 namespace {
 
 // Generous: a loaded machine starts Qt programs slowly.
-constexpr int kWaitMs = 30000;
+constexpr int kWaitMs = kLastGuardMs;
 
 using Lines = std::vector<std::string>;
 

@@ -1,4 +1,5 @@
 // The splash screen, the about box and the single-instance guard.
+#include "common/last_guard.h"
 #include "shell/about_box.h"
 #include "shell/program_texts.h"
 #include "shell/shell_fixture.h"
@@ -120,7 +121,7 @@ TEST(SingleInstance, ALaterStartFindsTheRunningOneAndBringsItForward)
     EXPECT_FALSE(second.listen());
     QSignalSpy activated(&first, &SingleInstance::activationRequested);
     EXPECT_TRUE(second.activateOther());
-    EXPECT_TRUE(activated.wait(5000));
+    EXPECT_TRUE(activated.wait(kLastGuardMs));
 }
 
 // Sets an environment variable, or removes it (nullptr), while it lives.

@@ -1,5 +1,6 @@
 // The update check against a server on this computer: the version list, the
 // messages, and the download window with its checksum.
+#include "common/last_guard.h"
 #include "common/loopback_http_server.h"
 #include "core/program_version.h"
 #include "platform/download/downloader.h"
@@ -34,7 +35,7 @@ class UpdateCheckTest : public ShellTest {
         server.setFile(QString::fromLatin1(kSetupArchivePath), archive);
         store.setValue(kUpdateServerSetting, server.url().toString());
         start();
-        window->updates().setWaitMilliseconds(10000);
+        window->updates().setWaitMilliseconds(kLastGuardMs);
     }
     // The list names the program in another letter case, as servers may.
     void listVersion(const QByteArray& version, const QByteArray& digest)
@@ -49,7 +50,7 @@ class UpdateCheckTest : public ShellTest {
     QString savedArchive() const { return updateFolder() + QStringLiteral("/zorv_setup.zip"); }
     bool waitForTransfer(WebUpdateWindow* updateWindow)
     {
-        return QTest::qWaitFor([updateWindow] { return updateWindow->downloader().isFinished(); }, 10000);
+        return QTest::qWaitFor([updateWindow] { return updateWindow->downloader().isFinished(); }, kLastGuardMs);
     }
 
     QByteArray archive;
@@ -105,7 +106,7 @@ TEST_F(UpdateCheckTest, AListWithoutAChecksumDownloadsNothing)
     ASSERT_NE(updateWindow, nullptr);
     EXPECT_FALSE(server.requests().contains(QStringLiteral("GET /download/zorv_setup.zip")));
     // The window's message waits until the menu's command is over.
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !dialogs.messages().empty(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !dialogs.messages().empty(); }, kLastGuardMs));
     ASSERT_EQ(dialogs.messages().size(), 1u);
     EXPECT_EQ(
         dialogs.messages().front().text.rfind("ERROR: " + std::to_string(Downloader::kChecksumMissing), 0),
@@ -135,12 +136,12 @@ TEST_F(UpdateCheckTest, TheQuietCheckSpeaksOnlyOfANewerVersion)
     listVersion(QByteArray::fromStdString(ProgramVersionText()), "");
     QSignalSpy finished(&window->updates(), &UpdateCheck::quietCheckFinished);
     window->updates().StartQuietCheck();
-    ASSERT_TRUE(finished.wait(10000));
+    ASSERT_TRUE(finished.wait(kLastGuardMs));
     EXPECT_TRUE(dialogs.messages().empty());
 
     listVersion("1.99.3", "");
     window->updates().StartQuietCheck();
-    ASSERT_TRUE(finished.wait(10000));
+    ASSERT_TRUE(finished.wait(kLastGuardMs));
     ASSERT_EQ(dialogs.messages().size(), 1u);
     EXPECT_EQ(dialogs.messages().front().text, NewerVersionText("1.99.3"));
     EXPECT_EQ(dialogs.messages().front().title, kShortProgramName);
@@ -155,7 +156,7 @@ TEST_F(UpdateCheckTest, TheQuietCheckSpeaksAfterLongWork)
     QSignalSpy finished(&window->updates(), &UpdateCheck::quietCheckFinished);
     window->BeginWork(nullptr, nullptr, {});
     window->updates().StartQuietCheck();
-    ASSERT_TRUE(finished.wait(10000));
+    ASSERT_TRUE(finished.wait(kLastGuardMs));
     QTest::qWait(10);
     EXPECT_TRUE(dialogs.messages().empty()) << "told during the work";
 

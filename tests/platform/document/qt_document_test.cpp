@@ -1,5 +1,6 @@
 // The Qt side: printer metrics, PDF export read back with pdftotext, and the
 // preview widget.
+#include "common/last_guard.h"
 #include "platform/document/qt/pdf_export.h"
 #include "platform/document/qt/qt_report_document.h"
 #include "platform/document/qt/report_preview.h"
@@ -71,7 +72,7 @@ TEST(PdfExport, TwoOrientationReportReadsBackAsText)
 
     QProcess text;
     text.start(Tool("pdftotext"), {"-layout", pdf, "-"});
-    ASSERT_TRUE(text.waitForFinished(20000));
+    ASSERT_TRUE(text.waitForFinished(testing::kLastGuardMs));
     const QString out = QString::fromUtf8(text.readAllStandardOutput());
     const QStringList pages = out.split(QChar('\f'), Qt::SkipEmptyParts);
     ASSERT_GE(pages.size(), 2);
@@ -85,7 +86,7 @@ TEST(PdfExport, TwoOrientationReportReadsBackAsText)
 
     QProcess info;
     info.start(Tool("pdfinfo"), {"-f", "1", "-l", "2", pdf});
-    ASSERT_TRUE(info.waitForFinished(20000));
+    ASSERT_TRUE(info.waitForFinished(testing::kLastGuardMs));
     const QString details = QString::fromUtf8(info.readAllStandardOutput());
     EXPECT_TRUE(details.contains(QRegularExpression("Page\\s+1 size:\\s+612 x 792"))) << details.toStdString();
     EXPECT_TRUE(details.contains(QRegularExpression("Page\\s+2 size:\\s+792 x 612"))) << details.toStdString();

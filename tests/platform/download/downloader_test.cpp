@@ -1,5 +1,6 @@
 #include "platform/download/downloader.h"
 
+#include "common/last_guard.h"
 #include "common/loopback_http_server.h"
 
 #include <QCryptographicHash>
@@ -50,7 +51,7 @@ class DownloaderTest : public ::testing::Test {
         download.setRemoteFile(QStringLiteral("/download/zorv_setup.zip"));
         download.setLocalFolder(folder.path());
     }
-    bool waitForEnd(Events& events) { return events.finished.count() > 0 || events.finished.wait(10000); }
+    bool waitForEnd(Events& events) { return events.finished.count() > 0 || events.finished.wait(testing::kLastGuardMs); }
     QStringList folderEntries() const { return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden); }
 
     QByteArray archive = Archive();
@@ -118,7 +119,7 @@ TEST_F(DownloaderTest, FileInformationGivesTheSize)
 {
     Events events(download);
     download.requestFileInfo();
-    ASSERT_TRUE(events.info.wait(10000));
+    ASSERT_TRUE(events.info.wait(testing::kLastGuardMs));
     EXPECT_EQ(download.fileSize(), archive.size());
     EXPECT_EQ(server.requests(), QStringList{QStringLiteral("HEAD /download/zorv_setup.zip")});
 }

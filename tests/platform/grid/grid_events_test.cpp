@@ -190,7 +190,7 @@ TEST_F(GridEvents, LeavingTheGridDuringAnEditCommitsItOnceEvenWithAMessage)
     };
     Type("7");
     QTest::mouseClick(other, Qt::LeftButton);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return count("after") == 1; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return count("after") == 1; }, testing::kLastGuardMs));
     QTest::qWait(50);
     EXPECT_EQ(count("validate"), 1);
     EXPECT_EQ(grid->text(1, 1), "7");
@@ -206,7 +206,7 @@ TEST_F(GridEvents, LeavingTheGridCommitsInAModalWindowToo)
     grid->setFocus();
     Type("7");
     QTest::mouseClick(other, Qt::LeftButton);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return count("after") == 1; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return count("after") == 1; }, testing::kLastGuardMs));
     EXPECT_EQ(grid->text(1, 1), "7");
 }
 
@@ -223,7 +223,7 @@ TEST_F(GridEvents, ARefusalWithAMessageGivesTheKeyboardBackToTheOpenCell)
     };
     Type("x");
     QTest::mouseClick(other, Qt::LeftButton);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return count("validate") == 1 && window->isActiveWindow(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return count("validate") == 1 && window->isActiveWindow(); }, testing::kLastGuardMs));
     QTest::qWait(50);
     EXPECT_TRUE(grid->isEditing());
     EXPECT_EQ(grid->editText(), "x");
@@ -292,7 +292,7 @@ TEST_F(GridEvents, ChoosingFromTheOpenListEndsTheEdit)
     ASSERT_TRUE(grid->isEditing());
     QPointer<QComboBox> combo = grid->findChild<QComboBox*>();
     ASSERT_NE(combo, nullptr);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return combo->view()->isVisible(); }, 1000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return combo->view()->isVisible(); }, testing::kLastGuardMs));
     QTest::qWait(QApplication::doubleClickInterval() + 50); // the list ignores the click that opened it
     ASSERT_NE(combo, nullptr);
     EXPECT_EQ(log, (Log{"before 1,2 cell=Steer"})) << "the open list ends nothing by itself";
@@ -300,7 +300,7 @@ TEST_F(GridEvents, ChoosingFromTheOpenListEndsTheEdit)
     const QRect item = list->visualRect(combo->model()->index(0, 0));
     const QPoint onFirstItem(4, item.center().y()); // near the left: the offscreen list is narrow
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, onFirstItem);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !grid->isEditing(); }, 1000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !grid->isEditing(); }, testing::kLastGuardMs));
     EXPECT_EQ(grid->text(1, 2), "Bull");
     EXPECT_EQ(count("validate 1,2 edit=Bull"), 1);
     EXPECT_EQ(count("after 1,2 cell=Bull"), 1);

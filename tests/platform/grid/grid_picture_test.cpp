@@ -81,7 +81,7 @@ TEST(GridPicture, FixedRowsBoldHeadingMarkedCellAndAnOpenDropDown)
     testing::Press(Qt::Key_F4);
     auto* combo = grid->findChild<QComboBox*>();
     ASSERT_NE(combo, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return combo->view()->isVisible(); }, 1000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return combo->view()->isVisible(); }, testing::kLastGuardMs));
     QTest::qWait(50);
 
     const QImage image = Picture(window, combo->view()->window());

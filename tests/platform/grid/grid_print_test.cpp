@@ -4,6 +4,7 @@
 #include "platform/grid/grid_print.h"
 
 #include "common/failing_writes.h"
+#include "common/last_guard.h"
 #include "common/scripted_print_dialogs.h"
 #include "common/widget_test_support.h"
 #include "platform/document/qt/report_printer.h"
@@ -87,7 +88,7 @@ QString PdfText(const QString& pdf)
         return {};
     QProcess text;
     text.start(tool, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    text.waitForFinished(20000);
+    text.waitForFinished(testing::kLastGuardMs);
     return QString::fromUtf8(text.readAllStandardOutput());
 }
 

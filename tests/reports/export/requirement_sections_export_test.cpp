@@ -1,5 +1,6 @@
 // A report of portrait and landscape requirement sections laid out with the
 // printer's metrics, exported to PDF (read back with pdftotext) and to RTF.
+#include "common/last_guard.h"
 #include "platform/document/layout/rtf_writer.h"
 #include "platform/document/qt/pdf_export.h"
 #include "platform/document/qt/qt_report_document.h"
@@ -58,7 +59,7 @@ QString ToolOutput(const QString& program, const QStringList& arguments)
 {
     QProcess process;
     process.start(program, arguments);
-    if (!process.waitForFinished(20000))
+    if (!process.waitForFinished(testing::kLastGuardMs))
         return {};
     return QString::fromUtf8(process.readAllStandardOutput());
 }

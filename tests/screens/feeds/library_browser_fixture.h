@@ -6,6 +6,7 @@
 
 #include "fixture_libraries.h"
 
+#include "common/last_guard.h"
 #include "common/simulation_builders.h"
 #include "screens/feeds/feed_library_browser.h"
 #include "shell/shell_fixture.h"
@@ -83,7 +84,7 @@ class LibraryBrowserTest : public ShellTest {
         browser->Load();
         browser->setModal(false);
         browser->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(browser.get()));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(browser.get(), kLastGuardMs));
         return browser;
     }
 

@@ -125,7 +125,7 @@ protected:
     static void activate(QWidget& w)
     {
         w.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&w, kLastGuardMs));
         QTest::qWait(5);
         EXPECT_EQ(QApplication::activeWindow(), &w);
     }
@@ -605,7 +605,7 @@ TEST_F(EditInputsTest, AnEntryTheFeedGridRefusesStopsASaveWithItsMessageOnce)
     EXPECT_EQ(dialogs.messages()[0].text, kTextDoesNotFitMessage);
     EXPECT_FALSE(std::filesystem::exists(saved)) << "the save went on";
     EXPECT_EQ(group("Cows").SBW, 500.0f);
-    EXPECT_TRUE(QTest::qWaitForWindowActive(edit));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(edit, kLastGuardMs));
     QTest::qWait(5);
     ASSERT_TRUE(feeds.isEditing());
     EXPECT_EQ(Focused(), editor);

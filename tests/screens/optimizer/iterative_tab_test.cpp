@@ -6,8 +6,9 @@
 #include "optimizer/grid_search.h"
 
 #include <QAction>
-#include <QElapsedTimer>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace zorv::testing {
 namespace {
@@ -272,6 +273,11 @@ TEST_F(IterativeTabTest, NoRationWithinTypedBoundsLeavesTheRation)
     EXPECT_EQ(cell(chosen(), 1, 2), "1000");
 }
 
+// Cancel stops the search within the pass of the second feed it is in:
+// after the click the bar moves on by one such pass at most, 601 of the
+// 602 602 amounts it counts (the first feed's 1001, each followed by the
+// second's 601), 601 x 32 000 / 602 602 = 31.9 of its 32 000 steps, where a
+// search that went on would fill it.
 TEST_F(IterativeTabTest, CancelStopsALongSearchWhileNothingElseTakesACommand)
 {
     openIterative();
@@ -279,30 +285,41 @@ TEST_F(IterativeTabTest, CancelStopsALongSearchWhileNothingElseTakesACommand)
     stepForLong();
     const std::vector<float> before = rationOf();
     bool locked = false, menuIdle = false, progressed = false, barLive = false;
-    QElapsedTimer sinceCancel;
+    const auto* bar = findOnTab<QProgressBar>("OptimizationProgress");
+    // The bar at the click, and the furthest it shows at the turns of the
+    // events while the search still runs after it.
+    int atCancel = -1, afterCancel = -1;
+    QTimer turns;
+    turns.setInterval(0);
+    QObject::connect(&turns, &QTimer::timeout, [&] {
+        if (it().searching())
+            afterCancel = std::max(afterCancel, bar->value());
+    });
     QTimer::singleShot(300, [&] {
         auto* cancel = findOnTab<QPushButton>("cmdCancel");
         locked = it().searching() && cancel->isVisible() && cancel->isEnabled() &&
                  !findOnTab<QPushButton>("cmdOptimize")->isVisible() && !tabs().tabBar()->isEnabled() &&
                  !findOnTab<QComboBox>("cboAnimalGroup")->isEnabled() && !feeds().isEnabled() &&
                  !chosen().isEnabled();
-        const auto* bar = findOnTab<QProgressBar>("OptimizationProgress");
         progressed = bar->value() > 0;
         barLive = bar->isVisible() && bar->isEnabled(); // drawn live, not greyed
         const std::size_t shown = dialogs.messages().size();
         window->action(QStringLiteral("mnuNewSimulation"))->trigger();
         window->action(QStringLiteral("mnuUnits"))->trigger();
         menuIdle = dialogs.messages().size() == shown && sim.Metric;
-        sinceCancel.start();
+        atCancel = bar->value();
+        afterCancel = atCancel;
         QTest::mouseClick(cancel, Qt::LeftButton);
+        turns.start();
     });
     clickOnTab("cmdOptimize");
-    const qint64 stopping = sinceCancel.elapsed();
+    turns.stop();
     EXPECT_TRUE(locked);
     EXPECT_TRUE(progressed);
     EXPECT_TRUE(barLive);
     EXPECT_TRUE(menuIdle);
-    EXPECT_LT(stopping, 500); // a fraction of a second after the click
+    ASSERT_GE(atCancel, 0) << "never clicked";
+    EXPECT_LE(afterCancel - atCancel, 32) << "the bar went on from " << atCancel << " to " << afterCancel;
     ASSERT_EQ(dialogs.messages().size(), 2u);
     EXPECT_EQ(dialogs.messages()[1].text, "Optimizer Cancelled.");
     EXPECT_EQ(dialogs.messages()[1].title, "ZORV");

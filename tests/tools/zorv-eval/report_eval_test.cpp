@@ -7,6 +7,7 @@
 #include "zorv_eval.h"
 
 #include "common/failing_writes.h"
+#include "common/last_guard.h"
 #include "eval_test_support.h"
 
 #include "core/simulation.h"
@@ -42,7 +43,7 @@ std::string PdfInfo(const fs::path& pdf)
     QProcess info;
     info.start(tool, {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
                       QString::fromStdString(pdf.string())});
-    info.waitForFinished(20000);
+    info.waitForFinished(testing::kLastGuardMs);
     return QString::fromUtf8(info.readAllStandardOutput()).toStdString();
 }
 

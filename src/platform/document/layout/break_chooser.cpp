@@ -1090,6 +1090,7 @@ void BreakChooser::choosePage(std::size_t p)
     const std::size_t top = page.top;
     const int y0 = page.y;
     std::size_t end = fill(top, y0).end;
+    piecesChosen_ += end - top;
     // A page after the first that would print nothing before a page the
     // report asked for: its empty lines give way, and it is that page (a
     // blank page starts over as a fresh one, as where the report asks for it

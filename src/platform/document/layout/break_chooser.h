@@ -153,6 +153,9 @@ public:
     bool keptWholeFrom(std::size_t k) const;
     // The position below the last piece placed.
     int endY() const { return endY_; }
+    // The work of the choices since the chooser was made: the pieces each
+    // page chosen went over, a page chosen again counted again.
+    std::uint64_t piecesChosen() const { return piecesChosen_; }
 
 private:
     struct Choice {
@@ -340,6 +343,7 @@ private:
     std::size_t top_ = 0;            // its first piece
     bool printsAbove_ = false;       // something prints above it on its page
     mutable int consulted_ = -1;     // the table a cost read kept whole or not
+    std::uint64_t piecesChosen_ = 0;
 };
 
 } // namespace zorv

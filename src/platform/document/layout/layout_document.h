@@ -10,6 +10,7 @@
 #include "platform/document/layout/text_width_cache.h"
 #include "platform/document/report_document.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -115,6 +116,12 @@ public:
     void freshPage() override;
     void freshPageForBlock() override;
     Orientation pageOrientation() const override;
+    // The layout's work since the document was made, counted: the pieces
+    // (lines, blocks of rows) the choices of pages went over and those
+    // placed on pages, each chosen or placed again counted again. The
+    // benchmarks hold how it grows with the length of what is written.
+    std::uint64_t piecesChosen() const { return run_.piecesChosen(); }
+    std::uint64_t piecesPlaced() const { return piecesPlaced_; }
 
     const std::string& fontName() const override { return font_.name; }
     void setFontName(std::string name) override { font_.name = std::move(name); }
@@ -314,6 +321,7 @@ private:
         bool line = false;
     };
     mutable std::vector<Shown> heldShown_;
+    mutable std::uint64_t piecesPlaced_ = 0;
     std::string decimalSeparator_ = ".";
 };
 

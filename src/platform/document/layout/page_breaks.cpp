@@ -153,6 +153,7 @@ void LayoutDocument::show(bool closed) const
     const std::vector<BreakChooser::NewPage>& pages = run_.newPages();
     const std::vector<FlowPiece>& held = run_.pieces();
     int y = run_.placed(from).y;
+    piecesPlaced_ += held.size() - from;
     for (std::size_t k = from; k < held.size(); ++k) {
         const FlowPiece& piece = held[k];
         const BreakChooser::Placed& placed = run_.placed(k);
