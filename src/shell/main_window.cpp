@@ -15,7 +15,6 @@
 #include "shell/update_check.h"
 #include "shell/work_area.h"
 
-#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -435,8 +434,9 @@ bool MainWindow::IsWorking() const
     return workDepth_ > 0;
 }
 
-// A cell of a grid of any window being edited, or the keyboard in a text
-// box: the user may type on at any moment.
+// A cell of a grid of any window being edited, a text box with the
+// keyboard whose text the user has changed, or the keyboard in a box of
+// lines (the comments): the user may type on at any moment.
 bool MainWindow::typingUnderway() const
 {
     for (const QWidget* window : QApplication::topLevelWidgets()) {
@@ -445,8 +445,9 @@ bool MainWindow::typingUnderway() const
             return true;
     }
     const QWidget* focus = QApplication::focusWidget();
-    return qobject_cast<const QLineEdit*>(focus) != nullptr || qobject_cast<const QAbstractSpinBox*>(focus) != nullptr ||
-           qobject_cast<const QPlainTextEdit*>(focus) != nullptr || qobject_cast<const QTextEdit*>(focus) != nullptr;
+    if (const auto* line = qobject_cast<const QLineEdit*>(focus))
+        return line->isModified();
+    return qobject_cast<const QPlainTextEdit*>(focus) != nullptr || qobject_cast<const QTextEdit*>(focus) != nullptr;
 }
 
 // --- ScreenHost ------------------------------------------------------------

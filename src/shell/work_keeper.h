@@ -32,6 +32,8 @@ class WorkKeeper : public QObject {
     void arm();
     // Whether the user has done anything since start().
     bool userActed() const { return acted_; }
+    // Whether a keep is waiting for the pause to end.
+    bool armed() const { return timer_.isActive(); }
     // The pause, shortened by the tests.
     void setPause(std::chrono::milliseconds pause) { timer_.setInterval(pause); }
 

@@ -27,6 +27,7 @@
 // window left open beside the main window.
 #include "app/command_control_walk.h"
 #include "app/dairy_herd_fixture.h"
+#include "common/last_guard.h"
 #include "common/widget_test_support.h"
 #include "core/data_file_names.h"
 #include "core/feed_library_entry.h"
@@ -69,8 +70,6 @@ using namespace command_walk;
 const char* const kLactating = "Lactating Cows";
 const char* const kHeifers = "Heifers";
 constexpr int kLactatingRow = 1;
-// The longest a condition is waited for: a last guard only.
-constexpr int kGuardMs = 60000;
 
 // A simulation file's bytes as the simulation they hold, whatever their
 // name line (the third) says: the default simulation file names itself.
@@ -215,7 +214,7 @@ class Program : public DairyHerdTest {
         ASSERT_TRUE(ShowActive(*edit));
         enter(edit->groupGrid(), kLactatingRow, "133");
         edit->returnButton().click();
-        ASSERT_TRUE(QTest::qWaitFor([this] { return window->editInputsWindow() == nullptr; }, kGuardMs));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return window->editInputsWindow() == nullptr; }, kLastGuardMs));
         window->hide();
         ASSERT_TRUE(ShowActive(*window));
         ASSERT_EQ(sim.AnimalGroupsCollection.at(kLactating)->NumberInGroup, 133);
@@ -428,7 +427,7 @@ class Program : public DairyHerdTest {
                     return !copy.has_value();
                 return copy.has_value() && ContentOf(copy->string()) == Content(*now);
             },
-            kGuardMs);
+            kLastGuardMs);
     }
 
     static std::string TitleOf(const ScriptedDialogs::Asked& asked)

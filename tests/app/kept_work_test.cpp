@@ -20,6 +20,7 @@
 // lock with it); one cut short stops at a named write (the test's watch of
 // the program's writes, which no one watches in the program).
 #include "app/dairy_herd_fixture.h"
+#include "common/last_guard.h"
 #include "common/widget_test_support.h"
 #include "core/atomic_file.h"
 #include "core/data_file_names.h"
@@ -33,6 +34,7 @@
 #include "shell/file_commands.h"
 #include "shell/file_state.h"
 #include "shell/instance_lock.h"
+#include "shell/kept_work.h"
 #include "shell/main_window.h"
 #include "shell/simulation_files.h"
 #include "shell/work_keeper.h"
@@ -114,8 +116,22 @@ class KeptWorkTest : public DairyHerdTest {
         window->hide();
         ASSERT_TRUE(ShowActive(*window));
     }
-    // The copy kept as the work changes is up to date.
-    void pauses() { QTest::qWait(200); }
+    // The user pauses: the copy kept as the work changes comes up to date
+    // (the simulation to keep, or none where the herd's file holds it).
+    void pauses()
+    {
+        ASSERT_TRUE(QTest::qWaitFor(
+            [this] {
+                const std::unique_ptr<Simulation> now = window->keptWork().simulationToKeep();
+                if (!window->files().DiffersFromSaved(SimulationFileBytes(*now)))
+                    return !keeps();
+                const std::string copy = keptCopyOrHerd();
+                return copy != herdFile.toStdString() &&
+                       FileContents(copy).toStdString() == SimulationFileBytes(*now).value_or("");
+            },
+            kLastGuardMs))
+            << "the copy was not brought up to date";
+    }
 
     // The program stops at once, as a kill stops it: no end runs, and the
     // lock that says it runs goes with it.
@@ -285,11 +301,15 @@ TEST_F(KeptWorkTest, ASaveRemovesTheCopy)
     EXPECT_EQ(CountsIn(keptFolder()), std::vector<std::string>{});
 }
 
-// A program left alone keeps nothing more: the timer waits for the user.
+// A program left alone keeps nothing: once the keep the start's last
+// command armed is over, the timer waits for the user, and nothing arms it
+// again while the events turn.
 TEST_F(KeptWorkTest, NothingIsKeptWhileTheUserDoesNothing)
 {
     start(false);
-    pauses();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !window->keeper().armed(); }, kLastGuardMs));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(window->keeper().armed());
     EXPECT_FALSE(keeps());
     EXPECT_EQ(CountsIn(keptFolder()), std::vector<std::string>{});
 }
@@ -355,7 +375,8 @@ TEST_F(KeptWorkTest, WorkThatEndsByItselfIsKept)
                    ? kept.AnimalGroupsCollection.at(kLactating)->QtyFed.at("Corn silage, typical")
                    : -1.0f;
     };
-    EXPECT_TRUE(QTest::qWaitFor([&] { return keptCornSilage() == cows.QtyFed.at("Corn silage, typical"); }, 60000))
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return keptCornSilage() == cows.QtyFed.at("Corn silage, typical"); }, kLastGuardMs))
         << "kept: " << keptCornSilage() << " kg of corn silage, found: " << cows.QtyFed.at("Corn silage, typical");
     killed();
     EXPECT_EQ(startAgain(onTheHerd()).count, "120");
@@ -660,11 +681,12 @@ TEST_F(KeptWorkTest, ACopyThatCannotBeKeptWhereItBelongsIsKeptInTheSimulationsFo
     ASSERT_NO_FATAL_FAILURE(startOn(herdFile, false));
     countTyped("133");
     pauses();
-    EXPECT_TRUE(told(simulations())) << "the user was not told";
+    EXPECT_TRUE(QTest::qWaitFor([this] { return told(simulations()); }, kLastGuardMs)) << "the user was not told";
     EXPECT_EQ(CountsIn(simulations()), std::vector<std::string>{"133"});
     const std::size_t toldBefore = dialogs.messages().size();
     countTyped("134");
     pauses();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !window->keeper().armed(); }, kLastGuardMs));
     EXPECT_EQ(dialogs.messages().size(), toldBefore) << "told again";
     window->EndWithoutQuestions();
     dialogs.asked.clear();
