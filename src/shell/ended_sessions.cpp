@@ -11,6 +11,7 @@
 #include <QDateTime>
 
 #include <algorithm>
+#include <tuple>
 #include <set>
 #include <system_error>
 
@@ -23,6 +24,12 @@ const QString kCopyKey = QStringLiteral("KeptFile");
 const QString kStateKey = QStringLiteral("FileState");
 const QString kAsideKey = QStringLiteral("KeptAside");
 const QString kNotKeptKey = QStringLiteral("NotKept");
+const QString kAutoSaveKey = QStringLiteral("AutoSave");
+const QString kKeptAtKey = QStringLiteral("KeptAt");
+const QString kByAnEndKey = QStringLiteral("KeptByAnEnd");
+const QString kLockedKey = QStringLiteral("Locked");
+const QString kProcessStartKey = QStringLiteral("ProcessStart");
+const QString kTimeFormat = QStringLiteral("yyyyMMddHHmmsszzz");
 const char* const kCopyMark = " (ended ";
 // The longest file name the systems the program runs on take, in bytes.
 constexpr std::size_t kLongestFileName = 255;
@@ -41,6 +48,19 @@ std::filesystem::path FreeName(const std::filesystem::path& folder, const std::f
     for (int n = 2; std::filesystem::exists(path, unknown); ++n)
         path = folder / (name.stem().string() + " " + std::to_string(n) + name.extension().string());
     return path;
+}
+
+// Whether path is a regular file itself, not a link to one.
+bool RegularFile(const std::filesystem::path& path)
+{
+    std::error_code unknown;
+    return std::filesystem::symlink_status(path, unknown).type() == std::filesystem::file_type::regular;
+}
+
+// The process id in an instance's key.
+long ProcessIdOf(const QString& key)
+{
+    return key.section(QLatin1Char('-'), 1).toLong();
 }
 
 // Moves a file, across file systems too; false when it stays where it is.
@@ -67,12 +87,16 @@ bool SameFolder(const std::filesystem::path& a, const std::filesystem::path& b)
     return !unknown && x == y;
 }
 
-// A copy the instance of key wrote into the folder in.
+// A copy the instance of key wrote into the folder in: its name there,
+// and, where there is anything of that name, a regular file.
 bool CopyOfIn(const std::filesystem::path& copy, const QString& key, const std::filesystem::path& in)
 {
     const std::string name = copy.filename().string();
+    std::error_code unknown;
+    const auto type = std::filesystem::symlink_status(copy, unknown).type();
     return copy.extension() == kSimulationExtension &&
-           name.find(kCopyMark + key.toStdString() + ")") != std::string::npos && SameFolder(copy.parent_path(), in);
+           name.find(kCopyMark + key.toStdString() + ")") != std::string::npos && SameFolder(copy.parent_path(), in) &&
+           (type == std::filesystem::file_type::regular || type == std::filesystem::file_type::not_found);
 }
 
 } // namespace
@@ -87,7 +111,21 @@ struct EndedSessions::Record {
     KeptSession kept;
     Kind kind = Kind::Copy;
     std::string notKept;
+    bool running = false; // its instance runs still
+    bool unlocked = false; // its instance could not hold its lock
 };
+
+bool IsInstanceKey(const std::string& name)
+{
+    constexpr std::size_t kTimeDigits = 17;
+    if (name.size() < kTimeDigits + 2 || name[kTimeDigits] != '-')
+        return false;
+    const auto digits = [](std::string_view text) {
+        return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+    };
+    const std::string_view all(name);
+    return digits(all.substr(0, kTimeDigits)) && digits(all.substr(kTimeDigits + 1));
+}
 
 std::string KeptCopyName(const std::string& title, const std::string& key)
 {
@@ -100,10 +138,25 @@ std::string KeptCopyName(const std::string& title, const std::string& key)
 
 EndedSessions::EndedSessions(QSettings& store, const Simulation& sim)
     : store_(store), sim_(sim),
-      key_(QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddHHmmsszzz")) + QLatin1Char('-') +
+      key_(QDateTime::currentDateTimeUtc().toString(kTimeFormat) + QLatin1Char('-') +
            QString::number(QCoreApplication::applicationPid())),
-      lock_(std::make_unique<InstanceLock>(lockFile(key_)))
+      processStart_(InstanceLock::ProcessStart(static_cast<long>(QCoreApplication::applicationPid())))
 {
+    if (OwnFolder())
+        lock_ = std::make_unique<InstanceLock>(lockFile(key_));
+}
+
+std::optional<std::filesystem::path> EndedSessions::OwnFolder() const
+{
+    const std::filesystem::path own = folder();
+    std::error_code unknown;
+    if (std::filesystem::symlink_status(own, unknown).type() == std::filesystem::file_type::not_found) {
+        std::filesystem::create_directories(own.parent_path(), unknown);
+        std::filesystem::create_directory(own, unknown);
+    }
+    if (std::filesystem::symlink_status(own, unknown).type() == std::filesystem::file_type::directory)
+        return own;
+    return std::nullopt;
 }
 
 void EndedSessions::Release()
@@ -127,16 +180,22 @@ std::filesystem::path EndedSessions::lockFile(const QString& key) const
     return folder() / (key.toStdString() + ".lock");
 }
 
-// Whether the instance that wrote under key runs still (this one excepted).
 bool EndedSessions::stillRunning(const QString& key) const
 {
-    return !key.isEmpty() && key != key_ && InstanceLock::HeldByAnother(lockFile(key));
+    if (key.isEmpty() || key == key_)
+        return false;
+    if (OwnFolder() && InstanceLock::HeldByAnother(lockFile(key)))
+        return true;
+    const QString record = Group(key) + QLatin1Char('/');
+    return store_.contains(record + kLockedKey) && !store_.value(record + kLockedKey).toBool() &&
+           InstanceLock::Runs(ProcessIdOf(key), store_.value(record + kProcessStartKey).toByteArray().toStdString());
 }
 
 // A copy of the instance of key in "Ended Sessions" itself.
 bool EndedSessions::inFolder(const std::filesystem::path& copy, const QString& key) const
 {
-    return CopyOfIn(copy, key, folder());
+    const std::optional<std::filesystem::path> own = OwnFolder();
+    return own && CopyOfIn(copy, key, *own);
 }
 
 // A copy of the instance of key written into the Simulations folder instead.
@@ -150,27 +209,37 @@ std::filesystem::path EndedSessions::ownCopy(const Simulation& sim, const std::f
     return in / KeptCopyName(WithoutSimulationExtension(sim.SimulationFileName), key_.toStdString());
 }
 
-KeptWhere EndedSessions::Keep(const Simulation& sim, const std::string& fileState)
+KeptWhere EndedSessions::Keep(const Simulation& sim, const std::string& fileState, bool byAnEnd)
 {
-    std::error_code unknown;
-    std::filesystem::create_directories(folder(), unknown);
     const std::filesystem::path before = store_.value(Group(key_) + QLatin1Char('/') + kCopyKey).toByteArray().toStdString();
-    const KeptSession kept{key_, sim.SimulationFolder, sim.SimulationFileName, {}, fileState};
-    const std::filesystem::path copy = ownCopy(sim, folder());
-    const SaveResult written = SaveSimulationFile(sim, copy);
-    if (written.written()) {
-        step("kept copy");
-        KeptSession in = kept;
-        in.copy = copy;
-        record(in);
-        step("record");
-        if (!before.empty() && before != copy) {
-            removeCopy(before, key_);
-            step("older copy removed");
+    const KeptSession kept{key_,
+                           sim.SimulationFolder,
+                           sim.SimulationFileName,
+                           {},
+                           fileState,
+                           sim.AutoSaveOnExit,
+                           QDateTime::currentDateTimeUtc().toString(kTimeFormat).toStdString(),
+                           byAnEnd};
+    std::string reason;
+    if (const std::optional<std::filesystem::path> own = OwnFolder()) {
+        const std::filesystem::path copy = ownCopy(sim, *own);
+        const SaveResult written = SaveSimulationFile(sim, copy);
+        if (written.written()) {
+            step("kept copy");
+            KeptSession in = kept;
+            in.copy = copy;
+            record(in);
+            step("record");
+            if (!before.empty() && before != copy) {
+                removeCopy(before, key_);
+                step("older copy removed");
+            }
+            return {KeptWhere::Place::EndedSessions, copy, {}};
         }
-        return {KeptWhere::Place::EndedSessions, copy, {}};
+        reason = written.description;
+    } else {
+        reason = NotAFolderText(folder());
     }
-    const std::string reason = written.description;
     const std::filesystem::path aside = ownCopy(sim, SimulationsFolder(sim.DocumentsFolder));
     if (SaveSimulationFile(sim, aside).written()) {
         step("kept copy");
@@ -194,12 +263,19 @@ KeptWhere EndedSessions::Keep(const Simulation& sim, const std::string& fileStat
 // leaves the record as it was.
 void EndedSessions::Adopt(const KeptSession& kept)
 {
-    const std::filesystem::path own = folder() / KeptCopyName(WithoutSimulationExtension(kept.file), key_.toStdString());
+    const std::optional<std::filesystem::path> folder = OwnFolder();
+    if (!folder)
+        return;
+    const std::filesystem::path own = *folder / KeptCopyName(WithoutSimulationExtension(kept.file), key_.toStdString());
     std::error_code error;
-    std::filesystem::create_directories(folder(), error);
     if (!std::filesystem::copy_file(kept.copy, own, std::filesystem::copy_options::overwrite_existing, error) || error)
         return;
-    record({key_, kept.folder, kept.file, own, kept.fileState});
+    // Kept when it was kept; no end has kept it since.
+    KeptSession adopted = kept;
+    adopted.key = key_;
+    adopted.copy = own;
+    adopted.byAnEnd = false;
+    record(adopted);
     if (store_.status() != QSettings::NoError) {
         std::filesystem::remove(own, error);
         return;
@@ -231,6 +307,13 @@ void EndedSessions::record(const KeptSession& kept)
         store_.setValue(kCopyKey, QByteArray::fromStdString(kept.copy.string()));
     if (kept.fileState)
         store_.setValue(kStateKey, QByteArray::fromStdString(*kept.fileState));
+    if (kept.autoSave)
+        store_.setValue(kAutoSaveKey, *kept.autoSave);
+    store_.setValue(kKeptAtKey, QByteArray::fromStdString(kept.keptAt));
+    store_.setValue(kByAnEndKey, kept.byAnEnd);
+    // How another start tells whether this instance runs.
+    store_.setValue(kLockedKey, lock_ != nullptr && lock_->held());
+    store_.setValue(kProcessStartKey, QByteArray::fromStdString(processStart_));
     store_.endGroup();
     store_.sync();
 }
@@ -244,7 +327,7 @@ void EndedSessions::note(const QString& name, const QByteArray& value)
 void EndedSessions::removeCopy(const std::filesystem::path& copy, const QString& key) const
 {
     std::error_code unknown;
-    if (!copy.empty() && inFolder(copy, key))
+    if (!copy.empty() && inFolder(copy, key) && RegularFile(copy))
         std::filesystem::remove(copy, unknown);
 }
 
@@ -265,9 +348,11 @@ void EndedSessions::ForgetOwn()
     removeCopy(copy, key_);
     // A copy whose record could not be written.
     std::error_code unknown;
-    for (const auto& entry : std::filesystem::directory_iterator(folder(), unknown)) {
-        if (inFolder(entry.path(), key_))
-            std::filesystem::remove(entry.path(), unknown);
+    if (const std::optional<std::filesystem::path> own = OwnFolder()) {
+        for (const auto& entry : std::filesystem::directory_iterator(*own, unknown)) {
+            if (inFolder(entry.path(), key_) && RegularFile(entry.path()))
+                std::filesystem::remove(entry.path(), unknown);
+        }
     }
     if (recorded)
         step("copy removed");
@@ -277,16 +362,21 @@ std::vector<EndedSessions::Record> EndedSessions::records() const
 {
     std::vector<Record> all;
     store_.beginGroup(QString::fromLatin1(kEndedSessionSettings));
-    QStringList keys = store_.childGroups();
-    std::sort(keys.begin(), keys.end(), std::greater<>());
-    for (const QString& key : keys) {
+    for (const QString& key : store_.childGroups()) {
         store_.beginGroup(key);
         Record r;
-        r.kept = {key, store_.value(kFolderKey).toByteArray().toStdString(),
+        r.kept = {key,
+                  store_.value(kFolderKey).toByteArray().toStdString(),
                   store_.value(kFileKey).toByteArray().toStdString(),
-                  store_.value(kCopyKey).toByteArray().toStdString(), std::nullopt};
+                  store_.value(kCopyKey).toByteArray().toStdString(),
+                  std::nullopt,
+                  std::nullopt,
+                  store_.value(kKeptAtKey, key.left(17)).toString().toStdString(),
+                  store_.value(kByAnEndKey, true).toBool()};
         if (store_.contains(kStateKey))
             r.kept.fileState = store_.value(kStateKey).toByteArray().toStdString();
+        if (store_.contains(kAutoSaveKey))
+            r.kept.autoSave = store_.value(kAutoSaveKey).toBool();
         if (store_.contains(kNotKeptKey)) {
             r.kind = Record::Kind::NotKept;
             r.notKept = store_.value(kNotKeptKey).toByteArray().toStdString();
@@ -298,16 +388,25 @@ std::vector<EndedSessions::Record> EndedSessions::records() const
         store_.endGroup();
         all.push_back(std::move(r));
     }
+    // The newest kept first; of one moment, the later instance.
+    std::ranges::sort(all, [](const Record& a, const Record& b) {
+        return std::tie(a.kept.keptAt, a.kept.key) > std::tie(b.kept.keptAt, b.kept.key);
+    });
     // The one record of earlier versions, the oldest: the default simulation
     // file holds its changes.
     if (store_.contains(kFileKey))
         all.push_back({{QString(), store_.value(kFolderKey).toByteArray().toStdString(),
                         store_.value(kFileKey).toByteArray().toStdString(),
-                        DefaultSimulationFilePath(sim_.AppDataFolder), std::nullopt},
+                        DefaultSimulationFilePath(sim_.AppDataFolder), std::nullopt, std::nullopt, {}, true},
                        Record::Kind::Copy,
                        {}});
     store_.endGroup();
-    std::erase_if(all, [this](const Record& r) { return r.kept.key == key_ || stillRunning(r.kept.key); });
+    std::erase_if(all, [this](const Record& r) { return r.kept.key == key_; });
+    for (Record& r : all) {
+        r.running = stillRunning(r.kept.key);
+        const QString locked = Group(r.kept.key) + QLatin1Char('/') + kLockedKey;
+        r.unlocked = store_.contains(locked) && !store_.value(locked).toBool();
+    }
     return all;
 }
 
@@ -315,7 +414,7 @@ std::vector<KeptSession> EndedSessions::Recorded() const
 {
     std::vector<KeptSession> kept;
     for (const Record& r : records()) {
-        if (r.kind == Record::Kind::Copy)
+        if (r.kind == Record::Kind::Copy && !r.running)
             kept.push_back(r.kept);
     }
     return kept;
@@ -341,10 +440,19 @@ std::string EndedSessions::SetAside(const KeptSession* resumed)
     std::vector<std::pair<std::filesystem::path, bool>> copies;
     std::vector<std::filesystem::path> kept;
     std::vector<std::filesystem::path> foreign;
+    std::vector<std::filesystem::path> leftToThem;
     std::vector<std::pair<std::string, std::string>> notKept;
     for (const Record& r : records()) {
         if (resumed != nullptr && (r.kept.key == resumed->key || r.kept.copy == resumed->copy))
             continue;
+        if (r.running) {
+            // Where only its process tells that it runs, the user learns
+            // where its changes wait, should that instance never end.
+            recorded.insert(r.kept.copy);
+            if (r.unlocked && r.kind != Record::Kind::NotKept)
+                leftToThem.push_back(r.kept.copy);
+            continue;
+        }
         switch (r.kind) {
         case Record::Kind::Copy:
             recorded.insert(r.kept.copy);
@@ -364,10 +472,15 @@ std::string EndedSessions::SetAside(const KeptSession* resumed)
     }
     store_.sync();
     std::error_code unknown;
-    for (const auto& entry : std::filesystem::directory_iterator(folder(), unknown)) {
+    const std::optional<std::filesystem::path> own = OwnFolder();
+    for (const auto& entry : std::filesystem::directory_iterator(own.value_or(std::filesystem::path()), unknown)) {
+        // Only the program's own files: regular files of its names.
+        if (!RegularFile(entry.path()))
+            continue;
         const std::string name = entry.path().filename().string();
         if (entry.path().extension() == ".lock") {
-            if (QString::fromStdString(entry.path().stem().string()) != key_)
+            const std::string key = entry.path().stem().string();
+            if (IsInstanceKey(key) && QString::fromStdString(key) != key_)
                 InstanceLock::RemoveIfLeft(entry.path());
             continue;
         }
@@ -378,14 +491,16 @@ std::string EndedSessions::SetAside(const KeptSession* resumed)
             recorded.contains(entry.path()))
             continue;
         const std::size_t keyStart = ended + std::string(kCopyMark).size();
-        const QString key = QString::fromStdString(name.substr(keyStart, name.size() - keyStart - 6));
-        if (key == key_ || stillRunning(key))
+        const std::string key = name.substr(keyStart, name.size() - keyStart - 6);
+        if (!IsInstanceKey(key) || QString::fromStdString(key) == key_)
+            continue;
+        if (stillRunning(QString::fromStdString(key)))
             continue;
         copies.emplace_back(entry.path(), false);
     }
     const std::filesystem::path simulations = SimulationsFolder(sim_.DocumentsFolder);
     for (const auto& [copy, copyOnly] : copies) {
-        if (!std::filesystem::is_regular_file(copy, unknown))
+        if (!RegularFile(copy))
             continue;
         const std::filesystem::path to =
             FreeName(simulations, copyOnly ? "Kept changes.zsim" : copy.filename());
@@ -403,6 +518,8 @@ std::string EndedSessions::SetAside(const KeptSession* resumed)
         add(NotKeptText(notKept));
     if (!foreign.empty())
         add(ForeignRecordsText(foreign));
+    if (!leftToThem.empty())
+        add(LeftToRunningText(leftToThem));
     return text;
 }
 
@@ -435,6 +552,19 @@ std::string NotKeptText(const std::vector<std::pair<std::string, std::string>>& 
     for (const auto& [file, reason] : files)
         text += "\r\n" + file + (reason.empty() ? "" : ": " + reason);
     return text;
+}
+
+std::string LeftToRunningText(const std::vector<std::filesystem::path>& files)
+{
+    std::string text = "Changes kept by another ZORV that is still running are left to it:\r\n";
+    for (const std::filesystem::path& file : files)
+        text += "\r\n" + file.string();
+    return text;
+}
+
+std::string NotAFolderText(const std::filesystem::path& folder)
+{
+    return "\"" + folder.string() + "\" is not a folder";
 }
 
 std::string KeptElsewhereText(const std::filesystem::path& copy, const std::string& reason)

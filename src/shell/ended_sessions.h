@@ -20,14 +20,26 @@
 // nor set aside stays where it is. Copies and records of an instance still
 // running are left to it.
 //
-// Only files inside "Ended Sessions" are ever renamed, moved or removed: a
+// Only regular files the program made inside "Ended Sessions" (its copies,
+// named for their instance's key, and the instances' locks) are ever
+// opened, renamed, moved or removed: nothing else there is touched (a link,
+// a named pipe, a folder), no link is followed, and nothing waits on one. A
 // record naming anything else (a settings store copied from elsewhere,
-// damaged or edited) is dropped, and the start says so.
+// damaged or edited) is dropped, and the start says so. "Ended Sessions"
+// itself is used only where it is a folder of its own: a link there, or a
+// file, is taken as a folder that cannot be written, its target untouched.
 //
 // A copy that cannot be written there (the data folder cannot be written,
-// "Ended Sessions" is a file, the disk is full) is written into the
+// "Ended Sessions" is no folder, the disk is full) is written into the
 // Simulations folder, where a start sets copies aside anyway; failing that,
 // the record says what could not be kept. The next start tells of both.
+//
+// Each record says when its copy was kept, so that of two copies of one
+// file the newest is resumed (the others are set aside); whether it was
+// kept by an end (else by the instance as it ran, which then ended without
+// one); the auto-save switch as it was; and how the start can tell whether
+// its instance runs: by its lock, or, where the lock could not be held, by
+// the start of its process.
 #pragma once
 
 #include "core/simulation.h"
@@ -55,6 +67,15 @@ struct KeptSession {
     // The user's file's state (FileStateOf) when the copy was made against
     // it; none where the record does not say (one of earlier versions).
     std::optional<std::string> fileState;
+    // Auto-Save Simulation on Exit as it was when the copy was kept; none
+    // where the record does not say.
+    std::optional<bool> autoSave;
+    // When the copy was kept (UTC, "yyyyMMddHHmmsszzz"); the key's time
+    // where the record does not say.
+    std::string keptAt;
+    // The copy was kept by the instance's end; else as it ran, and the
+    // instance ended without its end (killed, its display or power gone).
+    bool byAnEnd = true;
 };
 
 // Where Keep kept the simulation.
@@ -81,8 +102,8 @@ class EndedSessions {
 
     // Writes this instance's copy of the simulation, made against the user's
     // file in the state fileState, then its record (in place of the one it
-    // had, whose copy then goes).
-    KeptWhere Keep(const Simulation& sim, const std::string& fileState);
+    // had, whose copy then goes); byAnEnd: the instance's end keeps it.
+    KeptWhere Keep(const Simulation& sim, const std::string& fileState, bool byAnEnd);
     // The start resumed kept: the record becomes this instance's own, so
     // that it stays until this instance keeps the changes anew or the user
     // has decided on them (an end cut short before then finds them at the
@@ -97,7 +118,7 @@ class EndedSessions {
     void Release();
 
     // The records of other instances no longer running whose copies lie in
-    // "Ended Sessions", the newest first.
+    // "Ended Sessions", the newest kept first.
     std::vector<KeptSession> Recorded() const;
     // Removes a record, then its copy unless the copy was kept aside.
     void Forget(const KeptSession& kept);
@@ -109,14 +130,21 @@ class EndedSessions {
     // names them) into the user's simulations folder and removes their
     // records; drops the records that name files outside "Ended Sessions",
     // and those that say where changes were kept instead, or that they could
-    // not be kept: the text telling of all of it, empty when there is none.
+    // not be kept; names the copies of instances that still run, left to
+    // them: the text telling of all of it, empty when there is none.
     std::string SetAside(const KeptSession* resumed);
+    // "Ended Sessions", where it is a folder of its own (made where it is
+    // missing); none where it is anything else.
+    std::optional<std::filesystem::path> OwnFolder() const;
 
   private:
     struct Record;
     std::vector<Record> records() const;
     std::filesystem::path folder() const;
     std::filesystem::path lockFile(const QString& key) const;
+    // Whether the instance of key runs still (this one excepted): it holds
+    // its lock; or, where its record says it could hold none, its process
+    // runs, started as the record says.
     bool stillRunning(const QString& key) const;
     bool inFolder(const std::filesystem::path& copy, const QString& key) const;
     bool inSimulationsFolder(const std::filesystem::path& copy, const QString& key) const;
@@ -132,8 +160,12 @@ class EndedSessions {
     const Simulation& sim_;
     QString key_; // this instance's: when it started, and its process id
     std::unique_ptr<InstanceLock> lock_;
+    std::string processStart_; // this instance's process's (InstanceLock::ProcessStart)
     StepWatch watch_;
 };
+
+// Whether a name is an instance's key: "yyyyMMddHHmmsszzz-<process id>".
+bool IsInstanceKey(const std::string& name);
 
 // "<title> (ended <key>).zsim", the title shortened where the whole, with
 // the temporary name its save writes first, would not fit a file name of the
@@ -158,5 +190,9 @@ std::string NotKeptText(const std::vector<std::pair<std::string, std::string>>& 
 std::string KeptElsewhereText(const std::filesystem::path& copy, const std::string& reason);
 // Where not even the record could be written, the next start will not know.
 std::string CannotKeepText(const std::string& reason, bool recorded = true);
+// The copies of instances that still run, left to them.
+std::string LeftToRunningText(const std::vector<std::filesystem::path>& files);
+// Why nothing is kept in "Ended Sessions": it is no folder.
+std::string NotAFolderText(const std::filesystem::path& folder);
 
 } // namespace zorv

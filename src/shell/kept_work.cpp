@@ -173,7 +173,7 @@ void KeptWork::keepCopy(Moment moment, const Simulation& sim, const std::optiona
 {
     if (moment == Moment::AsItChanges && bytes && bytes == keptBytes_ && ended_.KeepsAny())
         return;
-    const KeptWhere where = ended_.Keep(sim, files_.FileState());
+    const KeptWhere where = ended_.Keep(sim, files_.FileState(), moment == Moment::End);
     keptBytes_ = bytes;
     if (moment == Moment::AsItChanges)
         tellWhereKept(where);

@@ -515,7 +515,7 @@ TEST_F(KeptWorkTest, ARecordWhoseCopyIsGoneIsDroppedWithoutAWord)
     writeHerd(140);
     dialogs.asked.clear();
     EXPECT_EQ(startAgain().count, "140");
-    EXPECT_TRUE(dialogs.asked.empty()) << dialogs.asked.front().message.text;
+    EXPECT_TRUE(dialogs.asked.empty()) << (dialogs.asked.empty() ? "" : dialogs.asked.front().message.text);
     EXPECT_FALSE(keeps());
 }
 
