@@ -1,10 +1,13 @@
 #include "core/settings_file.h"
 
+#include "core/atomic_file.h"
 #include "core/data_file_names.h"
 #include "core/program_version.h"
 #include "core/unreadable_copies.h"
 #include "core/utf8.h"
 
+#include <fstream>
+#include <iterator>
 #include <string_view>
 
 namespace zorv {
@@ -157,15 +160,14 @@ bool LoadDefaultDataFile(Simulation& sim, Dialogs& dialogs, MainWindowServices& 
     return true;
 }
 
-void WriteSettings(LineWriter& out, Simulation& sim, const WindowPlacement& placement)
+void WriteSettings(LineWriter& out, const Simulation& sim, const WindowPlacement& placement)
 {
     out.text(kSettingsHeaderPrefix + ProgramVersionText());
     SettingText(out, sim.SimulationFolder);
     SettingText(out, sim.SimulationFileName);
     out.booleanText(sim.AutoSaveOnExit);
     out.booleanText(sim.ShowTree);
-    sim.CurrentScreenName = StartScreenName(sim);
-    out.text(sim.CurrentScreenName);
+    out.text(StartScreenName(sim));
     out.integerText(sim.GroupInputTab);
     out.printedInteger(0);
     out.printedInteger(0);
@@ -227,12 +229,88 @@ void WriteSettings(LineWriter& out, Simulation& sim, const WindowPlacement& plac
 SaveResult SaveDefaultDataFile(Simulation& sim, Dialogs& dialogs, MainWindowServices& window)
 {
     window.SetStatusBar("", "Saving Program Settings...");
+    sim.CurrentScreenName = StartScreenName(sim);
     const WindowPlacement placement = window.Placement();
     SaveResult result = SaveDataFile(
         SettingsFilePath(sim.AppDataFolder), [&](LineWriter& out) { WriteSettings(out, sim, placement); },
         sim.Regional, dialogs, SaveRetry::DoNotOffer);
     window.SetStatusBar("", "");
     return result;
+}
+
+namespace {
+
+// The placement's five lines and the trailer close the file.
+constexpr std::size_t kLinesAfterTheSettings = 6;
+
+std::vector<std::string> LinesOf(const std::string& bytes)
+{
+    std::vector<std::string> lines;
+    std::size_t at = 0;
+    while (at < bytes.size()) {
+        const std::size_t end = bytes.find("\r\n", at);
+        if (end == std::string::npos) {
+            lines.push_back(bytes.substr(at));
+            break;
+        }
+        lines.push_back(bytes.substr(at, end - at));
+        at = end + 2;
+    }
+    return lines;
+}
+
+} // namespace
+
+std::vector<std::string> SettingsLines(const Simulation& sim, const WindowPlacement& placement)
+{
+    LineWriter out(sim.Regional);
+    WriteSettings(out, sim, placement);
+    return LinesOf(out.bytes());
+}
+
+bool HoldsAUserSetting(std::size_t line, std::size_t lineCount)
+{
+    // 0 the header, 1 and 2 the simulation's folder and file, 5 and 6 the
+    // start screen and tab; then the placement and the trailer.
+    return line != 0 && line != 1 && line != 2 && line != 5 && line != 6 &&
+           line + kLinesAfterTheSettings < lineCount;
+}
+
+bool WriteChangedSettings(const std::filesystem::path& file, const std::vector<std::string>& before,
+                          const std::vector<std::string>& now)
+{
+    std::vector<std::size_t> changed;
+    if (before.size() == now.size()) {
+        for (std::size_t line = 0; line < now.size(); ++line) {
+            if (HoldsAUserSetting(line, now.size()) && before[line] != now[line])
+                changed.push_back(line);
+        }
+        if (changed.empty())
+            return true;
+    }
+    std::string onDisk;
+    {
+        std::ifstream in(file, std::ios::binary);
+        onDisk.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    std::vector<std::string> lines = LinesOf(onDisk);
+    if (lines.size() == now.size() && before.size() == now.size()) {
+        for (const std::size_t line : changed)
+            lines[line] = now[line];
+    } else {
+        lines = now;
+    }
+    std::string bytes;
+    for (const std::string& line : lines)
+        bytes += line + "\r\n";
+    try {
+        AtomicFile out(file);
+        out.write(bytes);
+        out.commit();
+    } catch (const ProgramError&) {
+        return false;
+    }
+    return true;
 }
 
 } // namespace zorv

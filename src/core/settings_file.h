@@ -11,6 +11,10 @@
 #include "core/main_window_services.h"
 #include "core/simulation.h"
 
+#include <filesystem>
+#include <string>
+#include <vector>
+
 namespace zorv {
 
 inline constexpr const char* kSettingsHeaderPrefix = "ZORV Default Settings File - Version ";
@@ -30,7 +34,25 @@ void ReadSettings(LineReader& in, Simulation& sim);
 // Windows-1252 cannot hold is written as an empty line, so the file is always
 // written.
 SaveResult SaveDefaultDataFile(Simulation& sim, Dialogs& dialogs, MainWindowServices& window);
-void WriteSettings(LineWriter& out, Simulation& sim, const WindowPlacement& placement);
+void WriteSettings(LineWriter& out, const Simulation& sim, const WindowPlacement& placement);
+
+// The settings file's lines as WriteSettings writes them for sim, each
+// without its line end (Windows-1252 bytes).
+std::vector<std::string> SettingsLines(const Simulation& sim, const WindowPlacement& placement);
+// Whether a line of the settings file holds a setting the user chose,
+// rather than where the program was when it was written: the current
+// simulation file and folder, the start screen and tab, the window's
+// placement (and the header, the blank lines, the trailer).
+bool HoldsAUserSetting(std::size_t line, std::size_t lineCount);
+// A setting the user changed is written at once, that line only: the lines
+// of the user's settings that differ between before and now (the settings
+// file as this instance last read or wrote it, and as it would write it
+// now, of one shape) are put into the file as it stands on disk, every
+// other line of it left as it is. A file that is missing, or of another
+// shape, is written whole as now. True when nothing was to be written or
+// the file was written.
+bool WriteChangedSettings(const std::filesystem::path& file, const std::vector<std::string>& before,
+                          const std::vector<std::string>& now);
 
 inline constexpr const char* kCannotLoadSettingsTitle = "Cannot Load Default Settings Data File";
 inline constexpr const char* kCannotLoadSettingsText =

@@ -55,9 +55,11 @@ void LoadSettingsAndSimulation(Simulation& sim, Dialogs& dialogs, MainWindowServ
     if (sim.NumberOfFeedLibraries() < 5)
         sim.FeedLibraries.assign(4, FeedLibraryEntry{});
     RestoreBuiltInFeedLibraries(sim);
+    if (resume && resume(sim))
+        return;
     if (!HasLastSimulation(sim))
         CreateDefaultSimulation(sim, window);
-    else if (!resume || !resume(sim))
+    else
         LoadDefaultSimulation(sim, dialogs, window);
 }
 

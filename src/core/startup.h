@@ -17,9 +17,10 @@ namespace zorv {
 // end.
 //
 // resume, when given, is asked once the settings are read, before the
-// simulation they name is loaded: when it has put a simulation in place
-// itself (the changes the system's end kept for that file), it answers true
-// and nothing is loaded.
+// simulation they name is loaded (also where they name none): when it has
+// put a simulation in place itself (the changes kept for that file, or for
+// the simulation an instance killed had open), it answers true and nothing
+// is loaded.
 using ResumeInstead = std::function<bool(Simulation&)>;
 bool InitializeProgram(Simulation& sim, Dialogs& dialogs, MainWindowServices& window,
                        const ResumeInstead& resume = {});

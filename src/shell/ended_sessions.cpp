@@ -420,6 +420,15 @@ std::vector<KeptSession> EndedSessions::Recorded() const
     return kept;
 }
 
+std::optional<KeptSession> EndedSessions::NewestWithoutAnEnd() const
+{
+    for (const KeptSession& kept : Recorded()) {
+        if (!kept.byAnEnd)
+            return kept;
+    }
+    return std::nullopt;
+}
+
 void EndedSessions::Forget(const KeptSession& kept)
 {
     ForgetRecord(kept);

@@ -120,6 +120,11 @@ class EndedSessions {
     // The records of other instances no longer running whose copies lie in
     // "Ended Sessions", the newest kept first.
     std::vector<KeptSession> Recorded() const;
+    // The newest of those kept by an instance as it ran, which then ended
+    // without its end (killed, its display or power gone): the next start
+    // opens its file, rather than the one the settings name, which are the
+    // last end's.
+    std::optional<KeptSession> NewestWithoutAnEnd() const;
     // Removes a record, then its copy unless the copy was kept aside.
     void Forget(const KeptSession& kept);
     // Removes a record and leaves its copy where it is (one that can be

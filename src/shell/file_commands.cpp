@@ -226,7 +226,9 @@ bool FileCommands::ResumeKeptSimulation(const std::filesystem::path& kept)
         saved.SimulationFileName = sim.SimulationFileName;
         InstallSimulation(saved, std::move(onDisk.contents));
         savedBytes_ = SimulationFileBytes(saved);
-    } else {
+    } else if (sim.SimulationFileName != kDefaultSimulationFileName || std::filesystem::exists(own)) {
+        // (A first session's default simulation, never written, is no file
+        // the user lost.)
         context_.dialogs.inform(ResumedInsteadText(own, onDisk.message()), kSimulationLoadErrorTitle,
                                 MessageIcon::Exclamation);
     }

@@ -52,6 +52,7 @@ KeptWork::KeptWork(ShellContext& context, MainWindowServices& window, FileComman
 void KeptWork::start()
 {
     started_ = true;
+    settings_ = settingsNow();
     keeper_.start();
 }
 
@@ -74,12 +75,26 @@ void KeptWork::firstCommandOpens()
 }
 
 // The command's change is done, or given up: it is kept once the user has
-// paused, whether or not anything comes after it.
+// paused, whether or not anything comes after it. A setting it changed is
+// written now.
 void KeptWork::lastCommandClosed()
 {
     atStart_.reset();
-    if (started_)
-        keeper_.arm();
+    if (!started_)
+        return;
+    keeper_.arm();
+    std::vector<std::string> now = settingsNow();
+    if (WriteChangedSettings(SettingsFilePath(context_.sim.AppDataFolder), settings_, now))
+        settings_ = std::move(now);
+}
+
+std::vector<std::string> KeptWork::settingsNow() const
+{
+    try {
+        return SettingsLines(context_.sim, window_.Placement());
+    } catch (const std::exception&) {
+        return settings_; // a setting no file can hold: as before
+    }
 }
 
 std::unique_ptr<Simulation> KeptWork::simulationToKeep() const
@@ -190,7 +205,8 @@ bool KeptWork::writeSettingsAndDefaultSimulation(Simulation& sim, bool withoutDe
 {
     QLockFile oneAtATime(QString::fromStdString(ProgramDataFolder(sim.AppDataFolder) + "/end.lock"));
     oneAtATime.tryLock(kEndLockMs);
-    SaveDefaultDataFile(sim, context_.dialogs, window_);
+    if (SaveDefaultDataFile(sim, context_.dialogs, window_).written())
+        settings_ = settingsNow();
     ended_.step("settings");
     if (withoutDefault)
         return false;

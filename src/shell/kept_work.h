@@ -29,6 +29,10 @@
 // While a command changes the current file (CommandScope::leaveUsersFiles)
 // the user's files are left alone and the copy goes: the user has given up,
 // or is saving, what the simulation held; the keeper waits.
+//
+// A setting the user changes is written into the settings file at once,
+// when the command that changed it is over, that line only, so that a
+// program killed keeps it too (WriteChangedSettings).
 #pragma once
 
 #include "core/simulation.h"
@@ -41,6 +45,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace zorv {
 
@@ -64,8 +69,9 @@ class KeptWork : public CommandWatch {
     KeptWork(ShellContext& context, MainWindowServices& window, FileCommands& files, EndedSessions& ended,
              CommandScopes& commands, WorkKeeper& keeper, Typing typing);
 
-    // The start-up is over: from now on the work is kept as it changes, and
-    // a command's start is remembered.
+    // The start-up is over (the settings read, the simulation in place):
+    // from now on the work is kept as it changes, a command's start is
+    // remembered, and a setting changed is written.
     void start();
     // The program ends: nothing more is kept as it changes.
     void stop();
@@ -110,6 +116,7 @@ class KeptWork : public CommandWatch {
     // what is being typed: it waits until nothing is.
     void tellWhereKept(const KeptWhere& where);
     void tellWhenFree();
+    std::vector<std::string> settingsNow() const;
 
     ShellContext& context_;
     MainWindowServices& window_;
@@ -127,6 +134,8 @@ class KeptWork : public CommandWatch {
     std::optional<std::string> keptBytes_;
     bool toldWhereKept_ = false;
     std::string untold_;
+    // The settings file's lines as this instance last read or wrote it.
+    std::vector<std::string> settings_;
 };
 
 } // namespace zorv

@@ -129,11 +129,24 @@ bool MainWindow::Load(const StartOptions& options)
             std::error_code ignored;
             commandLine = std::filesystem::absolute(options.commandLineFile, ignored).lexically_normal();
         }
+        // An instance killed as it ran (no end of its own wrote the
+        // settings since) had its own simulation open: a start naming no
+        // file opens that one, with its changes, as a start naming it would;
+        // a simulation without a file of its own in place of the settings'.
+        const std::optional<KeptSession> unended =
+            commandLine.empty() ? ended_->NewestWithoutAnEnd() : std::nullopt;
+        const bool unendedDefault = unended && unended->file == kDefaultSimulationFileName;
+        if (unended && !unendedDefault)
+            commandLine = std::filesystem::path(unended->folder) / WithSimulationExtension(unended->file);
         // A start that names a file opens that file, with its own kept
         // changes; the file the settings name is then loaded as it is, and
         // its kept changes are set aside with every other file's below.
         if (!InitializeProgram(sim, context_.dialogs, *this, [&](Simulation& started) {
-                return commandLine.empty() && resumeEndedSession(KeptAgainstPath(started), false);
+                if (!commandLine.empty())
+                    return false;
+                if (unendedDefault)
+                    started.SimulationFileName = kDefaultSimulationFileName;
+                return resumeEndedSession(KeptAgainstPath(started), false);
             })) {
             goOn = false;
             return;
@@ -200,6 +213,12 @@ bool MainWindow::resumeEndedSession(const std::filesystem::path& file, bool name
             continue;
         if (named ? files_->ResumeCommandLineFile(file, kept.copy) : files_->ResumeKeptSimulation(kept.copy)) {
             resumed_ = kept;
+            // Auto-save as it was when the changes were kept: a file the
+            // user had asked to leave alone stays so.
+            if (kept.autoSave) {
+                context_.sim.AutoSaveOnExit = *kept.autoSave;
+                SetAutoSaveChecked(*kept.autoSave);
+            }
             // Its own from here on, until the user decides on it: a save,
             // a load or a new simulation gives it up.
             ended_->Adopt(kept);

@@ -200,7 +200,8 @@ INSTANTIATE_TEST_SUITE_P(Answers, ExitOverChangedTest,
 
 // The keep as the work changes fails part-way: the copy's write meets an
 // error nobody expected, or memory runs out. The failure is told as changes
-// that could not be kept, the program goes on, and the next keep keeps.
+// that could not be kept, the program goes on, and once the failure is
+// over the next keep keeps.
 struct Failure {
     const char* name;
     std::function<void()> fails;
@@ -217,16 +218,16 @@ class KeepFailureTest : public KeptWorkTest, public ::testing::WithParamInterfac
 TEST_P(KeepFailureTest, IsToldAndTheProgramGoesOn)
 {
     start(false);
-    bool failed = false;
-    window->watchSteps([&failed](std::string_view step) {
-        if (step == "kept copy" && !failed) {
-            failed = true;
+    // Each keep fails until the user has been told.
+    bool failing = true;
+    window->watchSteps([&failing](std::string_view step) {
+        if (step == "kept copy" && failing)
             GetParam().fails();
-        }
     });
     countTyped("133");
     ASSERT_TRUE(QTest::qWaitFor([this] { return told(GetParam().told); }, kLastGuardMs))
         << "the failure was not told";
+    failing = false;
     EXPECT_TRUE(told(CannotKeepText(GetParam().told)));
     EXPECT_TRUE(window->isVisible());
     countTyped("134");

@@ -50,7 +50,7 @@ bool Ended(QProcess& program)
 // folder of its own), the first holding 133 cows and the second 140, ended
 // by SIGTERM a few milliseconds apart as a logout ends them: each one's kept
 // count is on disk under a record of its own, and the herd's file is as it
-// was. The next start resumes the later instance's 140 and moves the 133
+// was. The next start resumes the count kept last and moves the other
 // into the simulations folder, where Load finds it. Three users side by
 // side, 0, 10 and 20 ms apart.
 TEST(KeptWorkProcessTest, TwoInstancesEndedTogetherEachKeepTheirWork)
@@ -91,19 +91,22 @@ TEST(KeptWorkProcessTest, TwoInstancesEndedTogetherEachKeepTheirWork)
         EXPECT_TRUE(written == "133" || written == "140") << written;
     }
 
-    // The next start of the first user. Its end keeps the resumed count
-    // again.
+    // The next start of the first user resumes the count kept last, as the
+    // records say (the two ends raced), and sets the other aside. Its end
+    // keeps the resumed count again.
     User& user = *users.front();
+    const std::string newest = user.newestKeptCount();
+    const std::string older = newest == "133" ? "140" : "133";
     auto next = user.start({});
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return User::CountsUnder(user.simulationsFolder()).size() == 1; }, kStartMs))
         << "nothing set aside";
-    EXPECT_EQ(User::CountsUnder(user.simulationsFolder()), std::vector<std::string>{"133"});
+    EXPECT_EQ(User::CountsUnder(user.simulationsFolder()), std::vector<std::string>{older});
     ::kill(static_cast<pid_t>(next->processId()), SIGTERM);
     ASSERT_TRUE(Ended(*next));
     EXPECT_EQ(next->exitCode(), 0);
-    EXPECT_EQ(user.recordedCounts(), std::vector<std::string>{"140"});
-    EXPECT_EQ(User::CountsUnder(user.keptFolder()), std::vector<std::string>{"140"});
+    EXPECT_EQ(user.recordedCounts(), std::vector<std::string>{newest});
+    EXPECT_EQ(User::CountsUnder(user.keptFolder()), std::vector<std::string>{newest});
 }
 
 // An end cut short by SIGKILL at one moment after another of its writes

@@ -162,6 +162,24 @@ class ProgramUser {
         std::sort(counts.begin(), counts.end());
         return counts;
     }
+    // The lactating cows' count of the record kept last (by the time each
+    // record says it was kept; of one moment, the later instance's).
+    std::string newestKeptCount() const
+    {
+        QSettings store(storePath(), QSettings::IniFormat);
+        store.beginGroup(QString::fromLatin1(kEndedSessionSettings));
+        std::pair<QString, QString> newest;
+        std::string count = "(none)";
+        for (const QString& instance : store.childGroups()) {
+            const std::pair<QString, QString> at{store.value(instance + QStringLiteral("/KeptAt")).toString(),
+                                                 instance};
+            if (at > newest) {
+                newest = at;
+                count = CountIn(store.value(instance + QStringLiteral("/KeptFile")).toByteArray().toStdString());
+            }
+        }
+        return count;
+    }
     std::string defaultSimulationCount() const
     {
         return CountIn(DefaultSimulationFilePath(dataFolder).string());

@@ -394,3 +394,76 @@ TEST_F(SettingsTest, RunningOutOfMemoryAtStartShowsItsMessageAndEndsTheProgram)
 
 } // namespace
 } // namespace zorv
+
+namespace zorv {
+namespace {
+
+// A setting changed is written at once, that line only: the file on disk,
+// written meanwhile by another instance (the tree switched off, another
+// simulation named), keeps what that instance wrote; only the auto-save
+// line, changed here, changes. A missing file, or one of another shape (a
+// feed library more), is written whole.
+class ChangedSettingsTest : public SettingsTest {
+protected:
+    ChangedSettingsTest()
+    {
+        SetStandardSettings(sim);
+        sim.SimulationFolder = "/farm/herds";
+        sim.SimulationFileName = "Spring.zsim";
+        sim.AutoSaveOnExit = true;
+        sim.ShowTree = true;
+    }
+    std::filesystem::path file() const { return SettingsFilePath(sim.AppDataFolder); }
+};
+
+TEST_F(ChangedSettingsTest, OnlyTheLinesOfTheSettingsChangedAreWritten)
+{
+    const std::vector<std::string> before = SettingsLines(sim, {});
+    Simulation other;
+    prepare(other);
+    SetStandardSettings(other);
+    other.SimulationFolder = "/farm/other";
+    other.SimulationFileName = "Autumn.zsim";
+    other.AutoSaveOnExit = true;
+    other.ShowTree = false;
+    ASSERT_TRUE(SaveDefaultDataFile(other, dialogs, window).written());
+    const std::vector<std::string> theirs = settingsLines();
+
+    sim.AutoSaveOnExit = false;
+    const std::vector<std::string> now = SettingsLines(sim, {});
+    ASSERT_TRUE(WriteChangedSettings(file(), before, now));
+    std::vector<std::string> expected = theirs;
+    expected[3] = "False"; // AutoSaveOnExit, the fourth line
+    EXPECT_EQ(settingsLines(), expected);
+
+    Simulation read;
+    prepare(read);
+    ASSERT_TRUE(LoadDefaultDataFile(read, dialogs, window));
+    EXPECT_FALSE(read.AutoSaveOnExit);
+    EXPECT_FALSE(read.ShowTree) << "the other instance's setting";
+    EXPECT_EQ(read.SimulationFileName, "Autumn.zsim") << "the other instance's simulation";
+}
+
+TEST_F(ChangedSettingsTest, NothingChangedWritesNothing)
+{
+    const std::vector<std::string> lines = SettingsLines(sim, {});
+    sim.SimulationFileName = "Summer.zsim"; // no setting of the user's
+    ASSERT_TRUE(WriteChangedSettings(file(), lines, SettingsLines(sim, {})));
+    EXPECT_FALSE(std::filesystem::exists(file()));
+}
+
+TEST_F(ChangedSettingsTest, AFileMissingOrOfAnotherShapeIsWrittenWhole)
+{
+    const std::vector<std::string> before = SettingsLines(sim, {});
+    sim.AutoSaveOnExit = false;
+    ASSERT_TRUE(WriteChangedSettings(file(), before, SettingsLines(sim, {})));
+    EXPECT_EQ(settingsLines(), SettingsLines(sim, {}));
+
+    const std::vector<std::string> shorter = SettingsLines(sim, {});
+    sim.FeedLibraries.push_back({"Farm", "farm.mdb", "/farm/libs", ""});
+    ASSERT_TRUE(WriteChangedSettings(file(), shorter, SettingsLines(sim, {})));
+    EXPECT_EQ(settingsLines(), SettingsLines(sim, {}));
+}
+
+} // namespace
+} // namespace zorv
