@@ -261,7 +261,7 @@ KeptWhere EndedSessions::Keep(const Simulation& sim, const std::string& fileStat
 // that a record names a copy at every moment, then recorded, and only then
 // is the other record, and its copy, removed. A copy that cannot be made
 // leaves the record as it was.
-void EndedSessions::Adopt(const KeptSession& kept)
+void EndedSessions::Adopt(const KeptSession& kept, const std::string& fileState)
 {
     const std::optional<std::filesystem::path> folder = OwnFolder();
     if (!folder)
@@ -270,10 +270,14 @@ void EndedSessions::Adopt(const KeptSession& kept)
     std::error_code error;
     if (!std::filesystem::copy_file(kept.copy, own, std::filesystem::copy_options::overwrite_existing, error) || error)
         return;
-    // Kept when it was kept; no end has kept it since.
+    // Kept when it was kept (a record of earlier versions says not when:
+    // now); no end has kept it since.
     KeptSession adopted = kept;
     adopted.key = key_;
     adopted.copy = own;
+    adopted.fileState = fileState;
+    if (adopted.keptAt.empty())
+        adopted.keptAt = QDateTime::currentDateTimeUtc().toString(kTimeFormat).toStdString();
     adopted.byAnEnd = false;
     record(adopted);
     if (store_.status() != QSettings::NoError) {

@@ -104,11 +104,13 @@ class EndedSessions {
     // file in the state fileState, then its record (in place of the one it
     // had, whose copy then goes); byAnEnd: the instance's end keeps it.
     KeptWhere Keep(const Simulation& sim, const std::string& fileState, bool byAnEnd);
-    // The start resumed kept: the record becomes this instance's own, so
-    // that it stays until this instance keeps the changes anew or the user
-    // has decided on them (an end cut short before then finds them at the
-    // next start again), and no other instance takes it meanwhile.
-    void Adopt(const KeptSession& kept);
+    // The start resumed kept over the user's file in the state fileState
+    // (as it read it now): the record becomes this instance's own, made
+    // against that state, so that it stays until this instance keeps the
+    // changes anew or the user has decided on them (an end cut short before
+    // then finds them at the next start again), and no other instance takes
+    // it meanwhile.
+    void Adopt(const KeptSession& kept, const std::string& fileState);
     // Removes this instance's record, then its copy.
     void ForgetOwn();
     // Whether this instance has a record.

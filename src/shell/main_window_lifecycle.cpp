@@ -221,7 +221,7 @@ bool MainWindow::resumeEndedSession(const std::filesystem::path& file, bool name
             }
             // Its own from here on, until the user decides on it: a save,
             // a load or a new simulation gives it up.
-            ended_->Adopt(kept);
+            ended_->Adopt(kept, files_->FileState());
             return true;
         }
         const std::optional<std::filesystem::path> aside = KeepUnreadableFile(kept.copy);

@@ -277,6 +277,27 @@ TEST_F(KeptWorkTest, ACopyOlderThanTheFileIsSetAside)
     EXPECT_FALSE(keeps());
 }
 
+// A record of earlier versions, which says no state of the file: resumed,
+// the copy becomes this instance's, made against the file as the start read
+// it. Killed, then the herd's file saved by another: the next start opens
+// the file as it is and sets the 133 aside, never resuming them over it.
+TEST_F(KeptWorkTest, ACopyOfEarlierVersionsResumedIsMadeAgainstTheFileAsRead)
+{
+    settingsNamingTheHerd();
+    Simulation kept;
+    ASSERT_TRUE(LoadSimulationFile(kept, herdFile.toStdString()).loaded);
+    kept.AnimalGroupsCollection.at(kLactating)->NumberInGroup = 133;
+    ASSERT_TRUE(SaveSimulationFile(kept, DefaultSimulationFilePath(sim.AppDataFolder)).written());
+    store.setValue(QString::fromLatin1(kEndedSessionFolderSetting),
+                   QByteArray::fromStdString(std::filesystem::path(herdFile.toStdString()).parent_path().string() + "/"));
+    store.setValue(QString::fromLatin1(kEndedSessionFileSetting), QByteArray("Dairy Herd.zsim"));
+    ASSERT_EQ(startAgain().count, "133");
+    next.reset();
+    writeHerd(140);
+    EXPECT_EQ(startAgain().count, "140");
+    EXPECT_EQ(CountsIn(simulations()), std::vector<std::string>{"133"});
+}
+
 // A record whose copy is gone, the file saved since: dropped without a word.
 TEST_F(KeptWorkTest, ARecordWhoseCopyIsGoneIsDroppedWithoutAWord)
 {

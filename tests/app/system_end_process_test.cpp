@@ -11,6 +11,7 @@
 // default simulation file has been removed before it, so what it writes on
 // the way out is what it loaded.
 #include "app/program_user.h"
+#include "common/last_guard.h"
 #include "common/loopback_http_server.h"
 #include "common/recording_main_window.h"
 #include "common/scripted_dialogs.h"
@@ -37,6 +38,7 @@
 #include <csignal>
 #include <spawn.h>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
 #include <vector>
@@ -170,10 +172,13 @@ TEST_F(ProgramEndedBySignalTest, TheNextStartFindsWhatTheProgramHeld)
 }
 
 // The same, but another program writes the herd's file (the feedlot
-// sample over it) while the program holds the 133: the end leaves the file as it is, the other program's, and keeps the
-// changes; the next start opens the file as it is, sets the 133 aside in the
-// Simulations folder and says where.
-TEST_F(ProgramEndedBySignalTest, AnEndLeavesAFileWrittenSinceAsItIs)
+// sample over it) while the program holds the 133, and the program is then
+// ended by SIGTERM, or killed (SIGKILL): either way the herd's file is left
+// as the other program wrote it; the next start opens it as it is, sets the
+// 133 aside in the Simulations folder and says where.
+class FileWrittenSinceTest : public ProgramEndedBySignalTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(FileWrittenSinceTest, TheEndLeavesItAsItIs)
 {
     const QString herd = root.filePath(QStringLiteral("herd/Dairy Herd.zsim"));
     const QByteArray feedlot = FileContents(ZORV_SOURCE_DIR "/docs/samples/Feedlot.zsim");
@@ -185,18 +190,55 @@ TEST_F(ProgramEndedBySignalTest, AnEndLeavesAFileWrittenSinceAsItIs)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(feedlot);
     file.close();
-    terminate(first);
+    if (GetParam() == SIGTERM) {
+        terminate(first);
+    } else {
+        ::kill(static_cast<pid_t>(first.processId()), SIGKILL);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return first.state() == QProcess::NotRunning; }, kLastGuardMs));
+    }
     EXPECT_TRUE(FileContents(herd.toStdString()) == feedlot) << "the end wrote over the other program's file";
 
     QProcess second;
     second.setProcessEnvironment(environment);
     second.setProcessChannelMode(QProcess::MergedChannels);
     second.start(QStringLiteral(ZORV_PROGRAM), QStringList{});
-    ASSERT_TRUE(second.waitForStarted(10000));
+    ASSERT_TRUE(second.waitForStarted(kLastGuardMs));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !setAside().empty(); }, kStartMs)) << "nothing set aside";
     terminate(second);
     EXPECT_EQ(setAside(), std::vector<std::string>{"133"});
     EXPECT_TRUE(FileContents(herd.toStdString()) == feedlot);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, FileWrittenSinceTest, ::testing::Values(SIGTERM, SIGKILL),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return std::string(info.param == SIGTERM ? "Term" : "Kill");
+                         });
+
+// A limit on the size of the files the program may write (ulimit -f),
+// set while it runs, below what its end writes (the herd's 120 KB): the
+// writes past it fail, as on a full disk, where the system's signal for
+// them (SIGXFSZ) would end the program with nothing written. The end goes
+// on: it writes what fits, records that the changes could not be kept, and
+// ends with status 0; the herd's file is as it was.
+TEST_F(ProgramEndedBySignalTest, AWritePastTheFileSizeLimitFailsAndTheEndGoesOn)
+{
+    const QString herd = root.filePath(QStringLiteral("herd/Dairy Herd.zsim"));
+    ASSERT_NO_FATAL_FAILURE(changesKeptFor(herd, true));
+    const QByteArray before = FileContents(herd.toStdString());
+    QProcess first;
+    start(first, {});
+    rlimit limit{};
+    limit.rlim_cur = 8 * 1024;
+    limit.rlim_max = RLIM_INFINITY;
+    ASSERT_EQ(::prlimit(static_cast<pid_t>(first.processId()), RLIMIT_FSIZE, &limit, nullptr), 0);
+    terminate(first);
+    EXPECT_TRUE(FileContents(herd.toStdString()) == before);
+    QSettings store(root.filePath(QStringLiteral("config/PEXO/ZORV.conf")), QSettings::IniFormat);
+    store.beginGroup(QString::fromLatin1(kEndedSessionSettings));
+    bool notKept = false;
+    for (const QString& instance : store.childGroups())
+        notKept = notKept || store.contains(instance + QStringLiteral("/NotKept"));
+    EXPECT_TRUE(notKept) << "the record does not say what could not be kept";
 }
 
 // Auto-save off, the system's end has kept the herd's changes: the herd's
