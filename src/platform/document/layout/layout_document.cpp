@@ -412,6 +412,11 @@ void LayoutDocument::setRowHeight(int row, int twips)
     draft().setRowHeight(row, twips);
 }
 
+void LayoutDocument::setHeadingRows(int rows)
+{
+    draft().setHeadingRows(rows);
+}
+
 void LayoutDocument::addTable(std::string_view format, std::string_view headers,
                               const std::vector<std::vector<std::string>>& body)
 {
