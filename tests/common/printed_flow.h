@@ -107,10 +107,10 @@ inline std::string FirstText(const LaidOutTable& table, int first, int last)
 // rules, the rows above its first row of figures (two or more figures in
 // that row) where none of them holds a figure or a label (a text with a
 // colon), as a reader sees column headings over rows of figures; else,
-// where its first row holds captions (texts in bold, none a figure or a
-// label) over more rows, the rows above its first row that holds a figure
-// or a label, as a reader sees captions over the columns they name; none
-// otherwise. A row a span from them reaches heads too.
+// where its first row begins with a caption (its first text in bold) and
+// holds no figure or label, over more rows, the rows above its first row
+// that holds a figure or a label, as a reader sees captions over the blocks
+// they name; none otherwise. A row a span from them reaches heads too.
 inline int ColumnHeadingRows(const LaidOutTable& table)
 {
     if (table.border != TableBorder::None)
@@ -139,14 +139,16 @@ inline int ColumnHeadingRows(const LaidOutTable& table)
     if (figureRow >= 2 && valueRow == figureRow) {
         heading = figureRow - 1;
     } else {
-        bool captions = false;
+        bool caption = false;
+        bool first = true;
         for (const LaidOutCell& cell : table.cells)
             if (cell.row == 1 && !IsBlankText(cell.text)) {
-                if (!cell.font.bold || IsFigureText(cell.text) || isLabel(cell.text))
+                if (IsFigureText(cell.text) || isLabel(cell.text))
                     return 0;
-                captions = true;
+                caption = caption || (first && cell.font.bold);
+                first = false;
             }
-        if (!captions || table.rows < 2)
+        if (!caption || table.rows < 2)
             return 0;
         heading = valueRow > 1 ? valueRow - 1 : 1;
     }

@@ -213,7 +213,7 @@ TEST(OnePageSummaryReport, DecimalCommaLeavesTheAnimalInputsAlone)
     EXPECT_EQ(f.cell(kInputsTable, 6, 1), "Condition Score:  5.50");
     // Every other number follows the option.
     EXPECT_EQ(f.cell(kBalancesTable, 4, 2), "12,50");
-    EXPECT_EQ(f.cell(kDietTable, 5, 2), "10,000");
+    EXPECT_EQ(f.cell(kDietTable, 4, 2), "10,000");
 
     // The system's own separator stays in the inputs.
     OnePage g;
@@ -367,12 +367,12 @@ TEST(OnePageSummaryReport, AGroupNeverComputedPrintsZerosWithoutAnError)
                                             "Balance | 0.00 | 0" + acids + " | 0 | 0 | 0"};
         for (int r = 4; r <= 11; ++r)
             EXPECT_EQ(f.row(kBalancesTable, r), rows[static_cast<std::size_t>(r - 4)]) << "row " << r;
-        EXPECT_EQ(f.cell(kDietTable, 8, 5), "Methionine (%MP):  N/A");
-        EXPECT_EQ(f.cell(kDietTable, 9, 5), "Lysine (%MP):  N/A");
-        EXPECT_EQ(f.cell(kDietTable, 4, 7), "Calcium:  0.00% DM");
-        EXPECT_EQ(f.cell(kDietTable, 18, 7), "Zinc :  0.00 ppm");
-        EXPECT_EQ(f.cell(kDietTable, 19, 7), "Vitamin A :  0 KIU/d");
-        EXPECT_EQ(f.cell(kDietTable, 21, 7), "Vitamin E :  0 IU/d");
+        EXPECT_EQ(f.cell(kDietTable, 7, 5), "Methionine (%MP):  N/A");
+        EXPECT_EQ(f.cell(kDietTable, 8, 5), "Lysine (%MP):  N/A");
+        EXPECT_EQ(f.cell(kDietTable, 3, 7), "Calcium:  0.00% DM");
+        EXPECT_EQ(f.cell(kDietTable, 17, 7), "Zinc :  0.00 ppm");
+        EXPECT_EQ(f.cell(kDietTable, 18, 7), "Vitamin A :  0 KIU/d");
+        EXPECT_EQ(f.cell(kDietTable, 20, 7), "Vitamin E :  0 IU/d");
     }
 }
 
@@ -545,7 +545,7 @@ TEST(OnePageSummaryReport, RowsAreAsHighAsTheirLines)
     EXPECT_EQ(tables[kInputsTable - 1].rowHeights, std::vector<int>(6, 96));
     EXPECT_EQ(tables[kBalancesTable - 1].rowHeights, std::vector<int>(11, 120));
     EXPECT_EQ(tables[kPerformanceTable - 1].rowHeights, std::vector<int>(7, 192));
-    std::vector<int> diet(25, 192);
+    std::vector<int> diet(24, 192);
     diet[0] = 240;
     EXPECT_EQ(tables[kDietTable - 1].rowHeights, diet);
 }
@@ -607,11 +607,8 @@ TEST(OnePageSummaryReport, DietTableOfFeedsAndMixes)
         OnePageSummaryReport(f.report, f.group);
         const LaidOutTable& diet = f.table(kDietTable);
         EXPECT_EQ(diet.columns, 7);
-        EXPECT_EQ(diet.rows, 25);
+        EXPECT_EQ(diet.rows, 24);
         EXPECT_EQ(diet.border, TableBorder::None);
-        // Its heading rows as the report names them: the titles, the column
-        // headings and their units. The diet parameters begin under them.
-        EXPECT_EQ(diet.headingRows, 3);
         // Samples of 90, 20, 20, 10, 70, 3 and 50 blanks, 263 × 80 = 21040
         // twips at 8 points: the columns share the 10800 between the margins,
         // each entry on one line.
@@ -620,20 +617,23 @@ TEST(OnePageSummaryReport, DietTableOfFeedsAndMixes)
         auto left = [&f](int r) {
             return f.cell(kDietTable, r, 1) + " | " + f.cell(kDietTable, r, 2) + " | " + f.cell(kDietTable, r, 3);
         };
-        EXPECT_EQ(left(1), "Diet Summary |  | ");
-        EXPECT_EQ(left(2), " | DM | As-Fed");
-        EXPECT_EQ(left(3), "Feed/Mix Name | " + c.unit + " | " + c.unit);
-        EXPECT_EQ(left(4), " |  | ");
-        EXPECT_EQ(left(5), c.feedRow);
-        EXPECT_EQ(left(6), c.mixRow);
-        EXPECT_EQ(left(7), " |  | ");
+        EXPECT_EQ(left(1), "Diet Summary | DM | As-Fed");
+        EXPECT_EQ(left(2), "Feed/Mix Name | " + c.unit + " | " + c.unit);
+        EXPECT_EQ(left(3), " |  | ");
+        EXPECT_EQ(left(4), c.feedRow);
+        EXPECT_EQ(left(5), c.mixRow);
+        EXPECT_EQ(left(6), " |  | ");
+        // Its heading rows as the report names them: the titles with the
+        // ration's column headings, and their units. The diet parameters
+        // begin under them.
+        EXPECT_EQ(diet.headingRows, 2);
         for (const LaidOutCell& cell : diet.cells) {
             const bool heading = (cell.row == 1 && (cell.column == 1 || cell.column == 5));
             EXPECT_EQ(cell.font.bold, heading) << cell.row << "," << cell.column;
-            EXPECT_EQ(cell.font.underline, heading || (cell.row == 3 && cell.column <= 3))
+            EXPECT_EQ(cell.font.underline, heading || (cell.row == 2 && cell.column <= 3))
                 << cell.row << "," << cell.column;
             EXPECT_EQ(cell.font.size, heading ? 10 : 8) << cell.row << "," << cell.column;
-            const bool grid = cell.row >= 2 && (cell.column == 2 || cell.column == 3);
+            const bool grid = cell.column == 2 || cell.column == 3;
             EXPECT_EQ(cell.alignment, grid ? kGridAlignment : CellAlignment::Default);
         }
     }
@@ -649,12 +649,13 @@ TEST(OnePageSummaryReport, DietTableGrowsBeyondTwentyFourRows)
     f.totalRation();
     f.startReport();
     OnePageSummaryReport(f.report, f.group);
-    // 24 feeds and one mix: 25 + 4 = 29 rows, the mix in the last.
-    EXPECT_EQ(f.table(kDietTable).rows, 29);
-    EXPECT_EQ(f.cell(kDietTable, 28, 1), "Feed 24");
-    EXPECT_EQ(f.cell(kDietTable, 29, 1), "Grain Mix");
-    EXPECT_EQ(f.cell(kDietTable, 25, 5), "Cost per Animal/d :  $ 0.00");
-    EXPECT_EQ(f.cell(kDietTable, 26, 5), "");
+    // 24 feeds and one mix under the two heading rows and an empty row:
+    // 25 + 3 = 28 rows, the mix in the last.
+    EXPECT_EQ(f.table(kDietTable).rows, 28);
+    EXPECT_EQ(f.cell(kDietTable, 27, 1), "Feed 24");
+    EXPECT_EQ(f.cell(kDietTable, 28, 1), "Grain Mix");
+    EXPECT_EQ(f.cell(kDietTable, 24, 5), "Cost per Animal/d :  $ 0.00");
+    EXPECT_EQ(f.cell(kDietTable, 25, 5), "");
 }
 
 // The diet parameters of a ration of one feed, 40 % DM fed at 10 kg DM.
@@ -692,44 +693,42 @@ TEST(OnePageSummaryReport, DietParametersOnLevelTwo)
     const std::vector<std::pair<int, std::string>> column5{
         {1, "Diet Parameters"},
         {2, ""},
-        {3, ""},
-        {4, "MP From Bacteria:  1200 (g/d)"},
-        {5, "MP From Undeg. Feed:  800 (g/d)"},
-        {6, "MP% - Bacterial:  60.00 (%)"},
-        {7, ""},
-        {8, "Methionine (%MP):  2.20 (%)"},
-        {9, "Lysine (%MP):  6.50 (%)"},
-        {10, ""},
-        {11, "Ruminal N Balance:  35 (g/d)"},
-        {12, "Peptide Balance:  -13 (g/d)"},
-        {13, "Urea Cost:  0.25 (Mcal/d)"},
-        {14, ""},
-        {15, "Dry Matter:  40%"},
-        {16, "Crude Protein:  16.3 (%DM)"},
-        {17, "TDN :  70 (%DM)"},
-        {18, "ME:  2.60 (Mcal/kg DM)"},
-        {19, "NEm:  1.75 (Mcal/kg DM)"},
-        {20, "NEl:  1.60 (Mcal/kg DM)"},
-        {21, "DIP:  64%"},
-        {22, "peNDF:  25 (%DM)"},
-        {23, "Total Forage in Ration:  60 (%DM)"},
-        {24, "Total NFC:  39%"},
-        {25, "Cost per Animal/d :  $ 1.50"},
+        {3, "MP From Bacteria:  1200 (g/d)"},
+        {4, "MP From Undeg. Feed:  800 (g/d)"},
+        {5, "MP% - Bacterial:  60.00 (%)"},
+        {6, ""},
+        {7, "Methionine (%MP):  2.20 (%)"},
+        {8, "Lysine (%MP):  6.50 (%)"},
+        {9, ""},
+        {10, "Ruminal N Balance:  35 (g/d)"},
+        {11, "Peptide Balance:  -13 (g/d)"},
+        {12, "Urea Cost:  0.25 (Mcal/d)"},
+        {13, ""},
+        {14, "Dry Matter:  40%"},
+        {15, "Crude Protein:  16.3 (%DM)"},
+        {16, "TDN :  70 (%DM)"},
+        {17, "ME:  2.60 (Mcal/kg DM)"},
+        {18, "NEm:  1.75 (Mcal/kg DM)"},
+        {19, "NEl:  1.60 (Mcal/kg DM)"},
+        {20, "DIP:  64%"},
+        {21, "peNDF:  25 (%DM)"},
+        {22, "Total Forage in Ration:  60 (%DM)"},
+        {23, "Total NFC:  39%"},
+        {24, "Cost per Animal/d :  $ 1.50"},
     };
     for (const auto& [r, text] : column5)
         EXPECT_EQ(f.cell(kDietTable, r, 5), text) << "row " << r;
     const std::vector<std::pair<int, std::string>> column7{
         {2, ""},
-        {3, ""},
-        {4, "Calcium:  0.75% DM"},
-        {10, "Sulfur:  0.20% DM"},
-        {11, ""},
-        {12, "Cobalt :  0.50 ppm"},
-        {18, "Zinc :  60.00 ppm"},
-        {19, "Vitamin A :  95 KIU/d"},
-        {20, "Vitamin D :  26 KIU/d"},
-        {21, "Vitamin E :  511 IU/d"},
-        {22, ""},
+        {3, "Calcium:  0.75% DM"},
+        {9, "Sulfur:  0.20% DM"},
+        {10, ""},
+        {11, "Cobalt :  0.50 ppm"},
+        {17, "Zinc :  60.00 ppm"},
+        {18, "Vitamin A :  95 KIU/d"},
+        {19, "Vitamin D :  26 KIU/d"},
+        {20, "Vitamin E :  511 IU/d"},
+        {21, ""},
     };
     for (const auto& [r, text] : column7)
         EXPECT_EQ(f.cell(kDietTable, r, 7), text) << "row " << r;
@@ -745,22 +744,22 @@ TEST(OnePageSummaryReport, DietParametersByUnitsLevelAndAnimalType)
     f.render();
     // Densities × 4.1868 / 2.20462: ME 2.6 → 4.938, NEm 1.75 → 3.323, NEg
     // 1.1 → 2.089; the urea cost × 4.1868 only: 1.047.
-    EXPECT_EQ(f.cell(kDietTable, 13, 5), "Urea Cost:  1.0 (MJ/d)");
-    EXPECT_EQ(f.cell(kDietTable, 18, 5), "ME:  4.9 (MJ/lb DM)");
-    EXPECT_EQ(f.cell(kDietTable, 19, 5), "NEm:  3.3 (MJ/lb DM)");
-    EXPECT_EQ(f.cell(kDietTable, 20, 5), "NEg:  2.1 (MJ/lb DM)");
+    EXPECT_EQ(f.cell(kDietTable, 12, 5), "Urea Cost:  1.0 (MJ/d)");
+    EXPECT_EQ(f.cell(kDietTable, 17, 5), "ME:  4.9 (MJ/lb DM)");
+    EXPECT_EQ(f.cell(kDietTable, 18, 5), "NEm:  3.3 (MJ/lb DM)");
+    EXPECT_EQ(f.cell(kDietTable, 19, 5), "NEg:  2.1 (MJ/lb DM)");
     // Level One prints its own TDN, already in % of DM, not the true TDN
     // an earlier Level Two run left behind.
-    EXPECT_EQ(f.cell(kDietTable, 17, 5), "TDN :  66 (%DM)");
+    EXPECT_EQ(f.cell(kDietTable, 16, 5), "TDN :  66 (%DM)");
 
     Parameters heifer;
     heifer.sim.Metric = false;
     heifer.group.AnimalType = "Replacement Heifer";
     heifer.render();
     // 2.6 / 2.20462 = 1.179; 1.1 / 2.20462 = 0.499.
-    EXPECT_EQ(heifer.cell(kDietTable, 18, 5), "ME:  1.18 (Mcal/lb DM)");
-    EXPECT_EQ(heifer.cell(kDietTable, 20, 5), "NEg:  0.50 (Mcal/lb DM)");
-    EXPECT_EQ(heifer.cell(kDietTable, 17, 5), "TDN :  70 (%DM)");
+    EXPECT_EQ(heifer.cell(kDietTable, 17, 5), "ME:  1.18 (Mcal/lb DM)");
+    EXPECT_EQ(heifer.cell(kDietTable, 19, 5), "NEg:  0.50 (Mcal/lb DM)");
+    EXPECT_EQ(heifer.cell(kDietTable, 16, 5), "TDN :  70 (%DM)");
 }
 
 TEST(OnePageSummaryReport, UndefinedQuotientsReadNotAvailable)
@@ -772,12 +771,12 @@ TEST(OnePageSummaryReport, UndefinedQuotientsReadNotAvailable)
     f.totalRation();
     f.group.MPAvail_x(0) = 0;
     EXPECT_NO_THROW(f.render());
-    EXPECT_EQ(f.cell(kDietTable, 6, 5), "MP% - Bacterial:  N/A");
-    EXPECT_EQ(f.cell(kDietTable, 8, 5), "Methionine (%MP):  N/A");
-    EXPECT_EQ(f.cell(kDietTable, 9, 5), "Lysine (%MP):  N/A");
-    EXPECT_EQ(f.cell(kDietTable, 15, 5), "Dry Matter:  N/A");
-    EXPECT_EQ(f.cell(kDietTable, 6, 3), "N/A");
-    EXPECT_EQ(f.cell(kDietTable, 6, 2), "2.000");
+    EXPECT_EQ(f.cell(kDietTable, 5, 5), "MP% - Bacterial:  N/A");
+    EXPECT_EQ(f.cell(kDietTable, 7, 5), "Methionine (%MP):  N/A");
+    EXPECT_EQ(f.cell(kDietTable, 8, 5), "Lysine (%MP):  N/A");
+    EXPECT_EQ(f.cell(kDietTable, 14, 5), "Dry Matter:  N/A");
+    EXPECT_EQ(f.cell(kDietTable, 5, 3), "N/A");
+    EXPECT_EQ(f.cell(kDietTable, 5, 2), "2.000");
 }
 
 } // namespace

@@ -24,15 +24,16 @@ using diet_sheets::Scaled;
 
 namespace {
 
-// The headings of both halves: the titles, the ration's column headings
-// over its figures and their units. The diet parameters begin under them,
-// so that they head those too where the table goes on to another page.
-constexpr int kHeadingRows = 3;
+// The headings of both halves: the titles, with the ration's column
+// headings beside its title, and their units. The diet parameters begin
+// under them, so that they head those too where the table goes on to
+// another page.
+constexpr int kHeadingRows = 2;
 constexpr int kFirstParameterRow = kHeadingRows + 1;
-// The table has room for the diet parameters, rows 4 to 25, whatever the
-// length of the ration.
-constexpr int kLeastRows = 25;
-constexpr int kFirstRationRow = 5;
+// The table has room for the diet parameters, rows 3 to 24, whatever the
+// length of the ration; the ration begins under an empty row.
+constexpr int kLeastRows = 24;
+constexpr int kFirstRationRow = kHeadingRows + 2;
 
 constexpr std::array<const char*, 7> kMacroMinerals{"Calcium:  ", "Phosphorus:  ", "Magnesium:  ", "Potassium:  ",
                                                     "Sodium:  ",  "Chlorine:  ",   "Sulfur:  "};
@@ -118,7 +119,7 @@ void WriteDietTable(ReportContext& report, const AnimalGroupClass& group, const 
     const SampleRow samples{Blanks(90), Blanks(20), Blanks(20), Blanks(10), Blanks(70), Blanks(3), Blanks(50)};
 
     const std::vector<RationRow> ration = diet_sheets::RationRows(sim, group);
-    const int rows = std::max(kLeastRows, static_cast<int>(ration.size()) + 4);
+    const int rows = std::max(kLeastRows, kFirstRationRow - 1 + static_cast<int>(ration.size()));
     // Its headings ("Diet Summary", "Diet Parameters" and the column
     // headings above the first ration row) begin a page with the first
     // three rows under them rather than end one alone; on a page the table
@@ -129,18 +130,18 @@ void WriteDietTable(ReportContext& report, const AnimalGroupClass& group, const 
     doc.setColumns(7);
     doc.setRows(rows);
 
-    // Left half: title, headers and one row per fed feed, then per fed mix.
+    // Left half: title beside the column headings, their units, and one row
+    // per fed feed, then per fed mix.
     doc.setCellText(1, 1, "Diet Summary");
     doc.setCellBold({1, 1, 1, 1}, true);
     SetCellHeadingEmphasis(doc, {1, 1, 1, 1}, true);
     doc.setCellFontSize({1, 1, 1, 1}, kHeadingSize);
-    doc.setCellText(2, 1, "");
-    doc.setCellText(2, 2, "DM");
-    doc.setCellText(2, 3, "As-Fed");
-    doc.setCellText(3, 1, "Feed/Mix Name");
-    doc.setCellText(3, 2, weightUnit);
-    doc.setCellText(3, 3, weightUnit);
-    SetCellHeadingEmphasis(doc, {3, 1, 3, 3}, true);
+    doc.setCellText(1, 2, "DM");
+    doc.setCellText(1, 3, "As-Fed");
+    doc.setCellText(2, 1, "Feed/Mix Name");
+    doc.setCellText(2, 2, weightUnit);
+    doc.setCellText(2, 3, weightUnit);
+    SetCellHeadingEmphasis(doc, {2, 1, 2, 3}, true);
     int row = kFirstRationRow;
     for (const RationRow& r : ration) {
         doc.setCellText(row, 1, r.name);
@@ -158,7 +159,7 @@ void WriteDietTable(ReportContext& report, const AnimalGroupClass& group, const 
     doc.setCellFontSize({1, 5, 1, 5}, kHeadingSize);
     diet_sheets::SetCellTexts(doc, DietParameterCells(report, group, values));
 
-    doc.setAlignment({2, 2, rows, 3}, kGridAlignment);
+    doc.setAlignment({1, 2, rows, 3}, kGridAlignment);
     doc.setHeadingRows(kHeadingRows);
     SetColumnWidthsWithinPage(doc, samples);
     SetRowsToLineHeight(doc);

@@ -332,24 +332,23 @@ TEST(PageRules, TheHeadingRowsTheReportNamesGoOnWithTheTable)
 {
     struct Case {
         const char* name;
-        TableBorder border;
         int named;
         int spanFromRow2;
         int headingRows;
         std::vector<std::string> slices;
     };
     const std::vector<Case> cases{
-        {"captions over blocks", TableBorder::None, 2, 1, 2, {"1:1-5", "2:1-2", "2:6-12"}},
-        {"named none", TableBorder::None, 0, 1, 0, {"1:1-5", "2:6-12"}},
-        {"a row a span reaches", TableBorder::None, 2, 2, 3, {"1:1-5", "2:1-3", "2:6-12"}},
-        {"more than its rows", TableBorder::None, 20, 1, 12, {"2:1-12"}},
+        {"captions over blocks", 2, 1, 2, {"1:1-5", "2:1-2", "2:6-12"}},
+        {"named none", 0, 1, 0, {"1:1-5", "2:6-12"}},
+        {"a row a span reaches", 2, 2, 3, {"1:1-5", "2:1-3", "2:6-12"}},
+        {"more than its rows", 20, 1, 12, {"2:1-12"}},
     };
     for (const Case& c : cases) {
         FixedPitchDocument doc;
         doc.startDoc();
         Lines(doc, 55);
         doc.startTable();
-        doc.setTableBorder(c.border);
+        doc.setTableBorder(TableBorder::None);
         doc.setColumns(2);
         doc.setRows(12);
         doc.setCellText(1, 1, "Feed Costs");
