@@ -23,6 +23,7 @@
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -204,6 +205,72 @@ void BM_TableWrittenAsPageLines(benchmark::State& state)
     state.counters["bytes"] = static_cast<double>(size);
 }
 BENCHMARK(BM_TableWrittenAsPageLines)->Arg(kFewer)->Arg(kMore)->Unit(benchmark::kMillisecond);
+
+// One paragraph of `lines` lines' worth of words (of 99 characters and a
+// blank, a line each at the width between the margins), wrapped with
+// fixed-pitch widths that count the characters measured: wrapping measures
+// about as much for each line, however long the paragraph. Its count at
+// kMoreParagraphLines must stay within kParagraphGrowth times its count at
+// kParagraphLines times the ratio of the sizes, or the benchmark fails
+// ("ERROR OCCURRED"): wrapping that measures the rest of the paragraph for
+// each line counts about the square of the size.
+constexpr int kParagraphLines = 1000;
+constexpr int kMoreParagraphLines = 4000;
+constexpr double kParagraphGrowth = 1.5;
+
+class CountingMeasurer final : public TextMeasurer {
+  public:
+    double width(const FontSpec& font, std::string_view text) const override
+    {
+        characters += text.size();
+        return fixed.width(font, text);
+    }
+    double lineHeight(const FontSpec& font) const override { return fixed.lineHeight(font); }
+
+    FixedPitchMeasurer fixed;
+    mutable std::size_t characters = 0;
+};
+
+// The characters measured in laying out the paragraph of `lines` lines.
+std::size_t CharactersMeasuredWrapping(int lines, const std::string& word)
+{
+    auto counting = std::make_shared<CountingMeasurer>();
+    LayoutDocument doc(counting);
+    doc.setFontName("Arial");
+    doc.setFontSize(10);
+    doc.setMarginLeft(720);
+    doc.setMarginRight(720);
+    doc.startDoc();
+    std::string text;
+    text.reserve(static_cast<std::size_t>(lines) * (word.size() + 1));
+    for (int i = 0; i < lines; ++i)
+        text.append(word).push_back(' ');
+    doc.paragraph(text);
+    doc.endDoc();
+    benchmark::DoNotOptimize(doc.pageCount());
+    return counting->characters;
+}
+
+void BM_OneLongParagraph(benchmark::State& state)
+{
+    const auto lines = static_cast<int>(state.range(0));
+    const std::string word(99, 'w');
+    std::size_t measured = 0;
+    for (auto _ : state)
+        measured = CharactersMeasuredWrapping(lines, word);
+    state.counters["measured"] = static_cast<double>(measured);
+    if (lines != kMoreParagraphLines)
+        return;
+    const std::size_t fewer = CharactersMeasuredWrapping(kParagraphLines, word);
+    const double growth = static_cast<double>(measured) / static_cast<double>(fewer);
+    state.counters["growth"] = growth;
+    const double bound = kParagraphGrowth * kMoreParagraphLines / kParagraphLines;
+    if (growth > bound)
+        state.SkipWithError(("characters measured grow " + std::to_string(growth) + " times from " +
+                             std::to_string(kParagraphLines) + " lines, at most " + std::to_string(bound))
+                                .c_str());
+}
+BENCHMARK(BM_OneLongParagraph)->Arg(kParagraphLines)->Arg(kMoreParagraphLines)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

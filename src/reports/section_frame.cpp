@@ -262,6 +262,12 @@ std::string Blanks(int count)
     return std::string(static_cast<std::size_t>(std::max(0, count)), ' ');
 }
 
+void SetCaptionRows(ReportDocument& doc)
+{
+    doc.setCellBold(CellRange{1, 1, 1, doc.columns()}, true);
+    doc.setHeadingRows(2);
+}
+
 void SetRowsToLineHeight(ReportDocument& doc)
 {
     const int lineHeight = static_cast<int>(std::lround(doc.textHeight("A")));

@@ -134,6 +134,12 @@ inline constexpr long kTwoColumnEntryWidth = 5040;
 // The text of `count` blanks.
 std::string Blanks(int count);
 
+// Row 1 of the table being defined holds the captions of blocks side by
+// side, over an empty row: the captions in bold, and the two rows named the
+// table's heading rows, which keep with the first row of the blocks and
+// show again over their rows on a page the table goes on to.
+void SetCaptionRows(ReportDocument& doc);
+
 // Every row of the table being defined as high as one line of the current
 // font (a cell's lines still get the room they need). Tables without rules
 // need no room above and below the text; kept to their lines, a block takes

@@ -902,12 +902,14 @@ inline std::vector<std::string> LabelOverTableFaults(const LaidOutDocument& doc,
 }
 
 // A table with column headings (a table with rules, or one without rules
-// whose rows of figures stand under them: ColumnHeadingRows) split inside
-// or right after them (no row below them on the page it begins on, where
-// they fit on a page with the first), and a page it goes on on that does
-// not begin with them shown again (at every size where they take at most
-// half a page, as the layout shows them; by every rule, `always`, wherever
-// it goes on).
+// whose rows of figures stand under them, or whose captions head its
+// blocks: ColumnHeadingRows) split inside or right after them (no row below
+// them on the page it begins on, where they fit on a page with the first),
+// and a page it goes on on that does not begin with them shown again where
+// its rows there print (at every size where they take at most half a page,
+// as the layout shows them; by every rule, `always`, wherever it goes on):
+// rows without text at the end of a table without rules that ran onto the
+// next page head nothing.
 inline std::vector<std::string> HeadingRowFaults(const LaidOutDocument& doc, int index, std::size_t firstPage,
                                                  bool always)
 {
@@ -915,10 +917,12 @@ inline std::vector<std::string> HeadingRowFaults(const LaidOutDocument& doc, int
     LaidOutTable table = doc.tables.at(static_cast<std::size_t>(index));
     table.headingRows = ColumnHeadingRows(table);
     const std::vector<int> ends = table.blockEnds();
+    const std::vector<char> withText = table.rowsWithText();
     std::vector<std::string> faults;
     for (std::size_t p = firstPage; p < doc.pages.size(); ++p) {
         const PlacedTableSlice* first = nullptr;
         bool body = false;
+        bool prints = false;
         for (const PageItem& item : doc.pages[p].items) {
             const auto* slice = std::get_if<PlacedTableSlice>(&item);
             if (slice == nullptr || slice->table != index)
@@ -926,6 +930,8 @@ inline std::vector<std::string> HeadingRowFaults(const LaidOutDocument& doc, int
             if (first == nullptr)
                 first = slice;
             body = body || slice->lastRow > table.headingRows;
+            for (int r = slice->firstRow; r <= slice->lastRow; ++r)
+                prints = prints || table.border != TableBorder::None || withText[static_cast<std::size_t>(r)];
         }
         if (first == nullptr)
             break;
@@ -942,7 +948,7 @@ inline std::vector<std::string> HeadingRowFaults(const LaidOutDocument& doc, int
             if (goesOn && !body && table.headingRows > 0 && table.rowsHeight(1, opening) <= room)
                 faults.push_back(
                     OnPage(p, TableName(doc, index) + " is split inside or right after its heading rows"));
-        } else if ((always || table.repeatedRows(room) > 0) &&
+        } else if (prints && (always || table.repeatedRows(room) > 0) &&
                    (table.headingRows == 0 || first->firstRow != 1 || first->lastRow != table.headingRows)) {
             faults.push_back(OnPage(p, TableName(doc, index) + " goes on without its heading rows"));
         }

@@ -106,32 +106,55 @@ inline std::string FirstText(const LaidOutTable& table, int first, int last)
 // as the layout found them (LaidOutTable::headingRows); in a table without
 // rules, the rows above its first row of figures (two or more figures in
 // that row) where none of them holds a figure or a label (a text with a
-// colon), as a reader sees column headings over rows of figures; none
-// otherwise. A row a span from them reaches heads too.
+// colon), as a reader sees column headings over rows of figures; else,
+// where its first row begins with a caption (its first text in bold) and
+// holds no figure or label, over more rows, the rows above its first row
+// that holds a figure or a label, as a reader sees captions over the blocks
+// they name; none otherwise. A row a span from them reaches heads too.
 inline int ColumnHeadingRows(const LaidOutTable& table)
 {
     if (table.border != TableBorder::None)
         return table.headingRows;
-    int first = 0; // the first row of figures
-    for (int row = 1; row <= table.rows && first == 0; ++row) {
+    const auto isLabel = [](const std::string& text) { return text.find(':') != std::string::npos; };
+    // The first row of figures, and the first row that holds a figure or a
+    // label.
+    int figureRow = 0;
+    int valueRow = 0;
+    for (int row = 1; row <= table.rows && figureRow == 0; ++row) {
         int figures = 0;
+        bool labels = false;
         for (const LaidOutCell& cell : table.cells)
-            if (cell.row == row && IsFigureText(cell.text))
-                ++figures;
+            if (cell.row == row) {
+                figures += IsFigureText(cell.text) ? 1 : 0;
+                labels = labels || isLabel(cell.text);
+            }
+        if (valueRow == 0 && (figures > 0 || labels))
+            valueRow = row;
         if (figures >= 2)
-            first = row;
+            figureRow = row;
         else if (figures > 0)
-            return 0;
+            break;
     }
-    if (first < 2)
-        return 0;
-    int heading = first - 1;
-    for (const LaidOutCell& cell : table.cells) {
-        if (cell.row < first && cell.text.find(':') != std::string::npos)
+    int heading = 0;
+    if (figureRow >= 2 && valueRow == figureRow) {
+        heading = figureRow - 1;
+    } else {
+        bool caption = false;
+        bool first = true;
+        for (const LaidOutCell& cell : table.cells)
+            if (cell.row == 1 && !IsBlankText(cell.text)) {
+                if (IsFigureText(cell.text) || isLabel(cell.text))
+                    return 0;
+                caption = caption || (first && cell.font.bold);
+                first = false;
+            }
+        if (!caption || table.rows < 2)
             return 0;
+        heading = valueRow > 1 ? valueRow - 1 : 1;
+    }
+    for (const LaidOutCell& cell : table.cells)
         if (cell.row <= heading)
             heading = std::max(heading, cell.row + cell.rowSpan - 1);
-    }
     return heading;
 }
 

@@ -142,6 +142,8 @@ TEST(SummaryFeedCosts, TableHoldsCostsBesidePerformance)
     EXPECT_TRUE(table.cells[0].font.bold);
     EXPECT_TRUE(table.cells[1].font.bold);
     EXPECT_FALSE(table.cells[2].font.bold);
+    // The captions and the empty row under them head both columns.
+    EXPECT_EQ(table.headingRows, 2);
     // Two line breaks follow the table.
     EXPECT_TRUE(dump.ends_with("\"\"\n  \"\"\n  \"\"\n")) << dump;
 }

@@ -213,7 +213,7 @@ TEST(OnePageSummaryReport, DecimalCommaLeavesTheAnimalInputsAlone)
     EXPECT_EQ(f.cell(kInputsTable, 6, 1), "Condition Score:  5.50");
     // Every other number follows the option.
     EXPECT_EQ(f.cell(kBalancesTable, 4, 2), "12,50");
-    EXPECT_EQ(f.cell(kDietTable, 5, 2), "10,000");
+    EXPECT_EQ(f.cell(kDietTable, 4, 2), "10,000");
 
     // The system's own separator stays in the inputs.
     OnePage g;
@@ -617,20 +617,23 @@ TEST(OnePageSummaryReport, DietTableOfFeedsAndMixes)
         auto left = [&f](int r) {
             return f.cell(kDietTable, r, 1) + " | " + f.cell(kDietTable, r, 2) + " | " + f.cell(kDietTable, r, 3);
         };
-        EXPECT_EQ(left(1), "Diet Summary |  | ");
-        EXPECT_EQ(left(2), " | DM | As-Fed");
-        EXPECT_EQ(left(3), "Feed/Mix Name | " + c.unit + " | " + c.unit);
-        EXPECT_EQ(left(4), " |  | ");
-        EXPECT_EQ(left(5), c.feedRow);
-        EXPECT_EQ(left(6), c.mixRow);
-        EXPECT_EQ(left(7), " |  | ");
+        EXPECT_EQ(left(1), "Diet Summary | DM | As-Fed");
+        EXPECT_EQ(left(2), "Feed/Mix Name | " + c.unit + " | " + c.unit);
+        EXPECT_EQ(left(3), " |  | ");
+        EXPECT_EQ(left(4), c.feedRow);
+        EXPECT_EQ(left(5), c.mixRow);
+        EXPECT_EQ(left(6), " |  | ");
+        // Its heading rows as the report names them: the titles with the
+        // ration's column headings, and their units. The diet parameters
+        // begin under them.
+        EXPECT_EQ(diet.headingRows, 2);
         for (const LaidOutCell& cell : diet.cells) {
             const bool heading = (cell.row == 1 && (cell.column == 1 || cell.column == 5));
             EXPECT_EQ(cell.font.bold, heading) << cell.row << "," << cell.column;
-            EXPECT_EQ(cell.font.underline, heading || (cell.row == 3 && cell.column <= 3))
+            EXPECT_EQ(cell.font.underline, heading || (cell.row == 2 && cell.column <= 3))
                 << cell.row << "," << cell.column;
             EXPECT_EQ(cell.font.size, heading ? 10 : 8) << cell.row << "," << cell.column;
-            const bool grid = cell.row >= 2 && (cell.column == 2 || cell.column == 3);
+            const bool grid = cell.column == 2 || cell.column == 3;
             EXPECT_EQ(cell.alignment, grid ? kGridAlignment : CellAlignment::Default);
         }
     }
@@ -646,10 +649,11 @@ TEST(OnePageSummaryReport, DietTableGrowsBeyondTwentyFourRows)
     f.totalRation();
     f.startReport();
     OnePageSummaryReport(f.report, f.group);
-    // 24 feeds and one mix: 25 + 4 = 29 rows, the mix in the last.
-    EXPECT_EQ(f.table(kDietTable).rows, 29);
-    EXPECT_EQ(f.cell(kDietTable, 28, 1), "Feed 24");
-    EXPECT_EQ(f.cell(kDietTable, 29, 1), "Grain Mix");
+    // 24 feeds and one mix under the two heading rows and an empty row:
+    // 25 + 3 = 28 rows, the mix in the last.
+    EXPECT_EQ(f.table(kDietTable).rows, 28);
+    EXPECT_EQ(f.cell(kDietTable, 27, 1), "Feed 24");
+    EXPECT_EQ(f.cell(kDietTable, 28, 1), "Grain Mix");
     EXPECT_EQ(f.cell(kDietTable, 24, 5), "Cost per Animal/d :  $ 0.00");
     EXPECT_EQ(f.cell(kDietTable, 25, 5), "");
 }
@@ -771,8 +775,8 @@ TEST(OnePageSummaryReport, UndefinedQuotientsReadNotAvailable)
     EXPECT_EQ(f.cell(kDietTable, 7, 5), "Methionine (%MP):  N/A");
     EXPECT_EQ(f.cell(kDietTable, 8, 5), "Lysine (%MP):  N/A");
     EXPECT_EQ(f.cell(kDietTable, 14, 5), "Dry Matter:  N/A");
-    EXPECT_EQ(f.cell(kDietTable, 6, 3), "N/A");
-    EXPECT_EQ(f.cell(kDietTable, 6, 2), "2.000");
+    EXPECT_EQ(f.cell(kDietTable, 5, 3), "N/A");
+    EXPECT_EQ(f.cell(kDietTable, 5, 2), "2.000");
 }
 
 } // namespace

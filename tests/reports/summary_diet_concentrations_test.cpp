@@ -173,6 +173,8 @@ TEST(SummaryDietConcentrations, TableIsNarrowedToThePageAndEndsThePage)
     EXPECT_EQ(f.doc.pageCount(), 2);
     EXPECT_EQ(f.doc.currentY(), f.doc.marginTop());
     const auto& table = f.doc.laidOut().tables[0];
+    // The captions and the empty row under them head the three blocks.
+    EXPECT_EQ(table.headingRows, 2);
     for (const LaidOutCell& cell : table.cells) {
         EXPECT_EQ(cell.font.bold, cell.row == 1) << cell.row << "," << cell.column;
         EXPECT_EQ(cell.font.size, 9) << cell.row << "," << cell.column;

@@ -137,6 +137,8 @@ TEST(SummaryInputs, ColumnsNarrowToThePrintableWidth)
         const auto& table = f.doc.laidOut().tables[0];
         for (const LaidOutCell& cell : table.cells)
             EXPECT_EQ(cell.font.bold, cell.row == 1);
+        // The captions and the empty row under them head both blocks.
+        EXPECT_EQ(table.headingRows, 2);
     }
 }
 

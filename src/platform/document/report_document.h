@@ -252,6 +252,12 @@ public:
     // of its cells need more. A row without a height of its own is as high
     // as its tallest cell with a little room above and below the lines.
     virtual void setRowHeight(int row, int twips) = 0;
+    // The rows from the first that head the table's columns (at most its
+    // rows; 0: none), as the report knows them: they hold no figure and no
+    // label. They keep with the first row below them and show again at the
+    // top of each page the table goes on to. A table that names none has
+    // them found by the layout from its texts.
+    virtual void setHeadingRows(int rows) = 0;
 
     // Defines the whole table at once. `format` holds one code per column,
     // separated by "|": an optional alignment ("<" left, "^" centre, ">"

@@ -142,7 +142,7 @@ void SummaryCostsAndPerformanceTable(ReportContext& report, const AnimalGroupCla
         if (!performance[i].empty())
             doc.setCellText(r, 2, performance[i]);
     }
-    doc.setCellBold(CellRange{1, 1, 1, 2}, true);
+    SetCaptionRows(doc);
     SetColumnWidthsWithinPage(doc, samples);
     doc.endTable();
     WriteLineBreaks(doc, 2);

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <vector>
 
 namespace zorv::sections::one_page_summary {
 
@@ -23,10 +24,16 @@ using diet_sheets::Scaled;
 
 namespace {
 
-// The table has room for the diet parameters, rows 1 to 24, whatever the
-// length of the ration.
+// The headings of both halves: the titles, with the ration's column
+// headings beside its title, and their units. The diet parameters begin
+// under them, so that they head those too where the table goes on to
+// another page.
+constexpr int kHeadingRows = 2;
+constexpr int kFirstParameterRow = kHeadingRows + 1;
+// The table has room for the diet parameters, rows 3 to 24, whatever the
+// length of the ration; the ration begins under an empty row.
 constexpr int kLeastRows = 24;
-constexpr int kFirstRationRow = 5;
+constexpr int kFirstRationRow = kHeadingRows + 2;
 
 constexpr std::array<const char*, 7> kMacroMinerals{"Calcium:  ", "Phosphorus:  ", "Magnesium:  ", "Potassium:  ",
                                                     "Sodium:  ",  "Chlorine:  ",   "Sulfur:  "};
@@ -55,40 +62,50 @@ CellTexts DietParameterCells(const ReportContext& report, const AnimalGroupClass
                                          : Percent(group.TotalTrueTDN, static_cast<double>(group.TotalDMFed) * 1000.0);
     const bool gains = group.AnimalType == kReplacementHeifer || group.AnimalType == kGrowingFinishing;
 
-    CellTexts cells{
-        {3, 5, "MP From Bacteria:  " + text(group.MPFromBact, "0", " (g/d)")},
-        {4, 5, "MP From Undeg. Feed:  " + text(group.MPFromUndigFeed, "0", " (g/d)")},
-        {5, 5, "MP% - Bacterial:  " + text(Percent(group.MPFromBact, mpSupplied), "0.00", " (%)")},
-        {6, 5, ""},
-        {7, 5, "Methionine (%MP):  " + text(Percent(StoredResultOrZero(group.AAA_x, 0), mpSupplied), "0.00", " (%)")},
-        {8, 5, "Lysine (%MP):  " + text(Percent(StoredResultOrZero(group.AAA_x, 1), mpSupplied), "0.00", " (%)")},
-        {9, 5, ""},
-        {10, 5, "Ruminal N Balance:  " + text(group.RuminalNBal, "0", " (g/d)")},
-        {11, 5, "Peptide Balance:  " + text(group.PeptideBal, "0", " (g/d)")},
-        {12, 5, "Urea Cost:  " + text(Scaled(group.UreaCost, values.energyFactor), energy,
-                                      sim.CalorieUnits ? " (Mcal/d)" : " (MJ/d)")},
-        {13, 5, ""},
-        {14, 5, "Dry Matter:  " + text(asFedTotal ? Percent(group.TotalDMFed, *asFedTotal) : std::nullopt, "0", "%")},
-        {15, 5, "Crude Protein:  " + text(group.DietCP, "0.0", " (%DM)")},
-        {16, 5, "TDN :  " + text(tdn, "0", " (%DM)")},
-        {17, 5, "ME:  " + text(Scaled(group.DietME, densityFactor), energy, densityUnit)},
-        {18, 5, "NEm:  " + text(Scaled(group.DietNEm, densityFactor), energy, densityUnit)},
-        {19, 5, gains ? "NEg:  " + text(Scaled(group.DietNEg, densityFactor), energy, densityUnit)
-                      : "NEl:  " + text(Scaled(group.DietNEl, densityFactor), energy, densityUnit)},
-        {20, 5, "DIP:  " + text(Scaled(group.TotalDIP, 100), "0", "%")},
-        {21, 5, "peNDF:  " + text(Percent(group.TotaleNDF, group.TotalDMFed), "0", " (%DM)")},
-        {22, 5, "Total Forage in Ration:  " + text(Scaled(group.perForageinRation, 100), "0", " (%DM)")},
-        {23, 5, "Total NFC:  " + text(Scaled(group.TotalNFCinRation, 100), "0", "%")},
-        {24, 5, "Cost per Animal/d :  $ " + text(group.TotalIndFeedCost, "0.00", "")},
+    // Column 5 from kFirstParameterRow down, an empty text between groups.
+    const std::vector<std::string> parameters{
+        "MP From Bacteria:  " + text(group.MPFromBact, "0", " (g/d)"),
+        "MP From Undeg. Feed:  " + text(group.MPFromUndigFeed, "0", " (g/d)"),
+        "MP% - Bacterial:  " + text(Percent(group.MPFromBact, mpSupplied), "0.00", " (%)"),
+        "",
+        "Methionine (%MP):  " + text(Percent(StoredResultOrZero(group.AAA_x, 0), mpSupplied), "0.00", " (%)"),
+        "Lysine (%MP):  " + text(Percent(StoredResultOrZero(group.AAA_x, 1), mpSupplied), "0.00", " (%)"),
+        "",
+        "Ruminal N Balance:  " + text(group.RuminalNBal, "0", " (g/d)"),
+        "Peptide Balance:  " + text(group.PeptideBal, "0", " (g/d)"),
+        "Urea Cost:  " + text(Scaled(group.UreaCost, values.energyFactor), energy,
+                              sim.CalorieUnits ? " (Mcal/d)" : " (MJ/d)"),
+        "",
+        "Dry Matter:  " + text(asFedTotal ? Percent(group.TotalDMFed, *asFedTotal) : std::nullopt, "0", "%"),
+        "Crude Protein:  " + text(group.DietCP, "0.0", " (%DM)"),
+        "TDN :  " + text(tdn, "0", " (%DM)"),
+        "ME:  " + text(Scaled(group.DietME, densityFactor), energy, densityUnit),
+        "NEm:  " + text(Scaled(group.DietNEm, densityFactor), energy, densityUnit),
+        gains ? "NEg:  " + text(Scaled(group.DietNEg, densityFactor), energy, densityUnit)
+              : "NEl:  " + text(Scaled(group.DietNEl, densityFactor), energy, densityUnit),
+        "DIP:  " + text(Scaled(group.TotalDIP, 100), "0", "%"),
+        "peNDF:  " + text(Percent(group.TotaleNDF, group.TotalDMFed), "0", " (%DM)"),
+        "Total Forage in Ration:  " + text(Scaled(group.perForageinRation, 100), "0", " (%DM)"),
+        "Total NFC:  " + text(Scaled(group.TotalNFCinRation, 100), "0", "%"),
+        "Cost per Animal/d :  $ " + text(group.TotalIndFeedCost, "0.00", ""),
     };
+    // Column 7 the same way: the macro minerals, the trace minerals, the
+    // vitamins.
+    std::vector<std::string> minerals;
     for (int i = 0; i < 7; ++i)
-        cells.push_back({3 + i, 7, kMacroMinerals[i] + text(StoredResultOrZero(group.MinDietConc_x, i), "0.00", "% DM")});
-    cells.push_back({10, 7, ""});
+        minerals.push_back(kMacroMinerals[i] + text(StoredResultOrZero(group.MinDietConc_x, i), "0.00", "% DM"));
+    minerals.emplace_back();
     for (int i = 0; i < 7; ++i)
-        cells.push_back({11 + i, 7, kTraceMinerals[i] + text(StoredResultOrZero(group.MinDietConc_x, 7 + i), "0.00", " ppm")});
-    cells.push_back({18, 7, "Vitamin A :  " + text(StoredResultOrZero(group.MinIntake_x, 14), "0", " KIU/d")});
-    cells.push_back({19, 7, "Vitamin D :  " + text(StoredResultOrZero(group.MinIntake_x, 15), "0", " KIU/d")});
-    cells.push_back({20, 7, "Vitamin E :  " + text(StoredResultOrZero(group.MinIntake_x, 16), "0", " IU/d")});
+        minerals.push_back(kTraceMinerals[i] + text(StoredResultOrZero(group.MinDietConc_x, 7 + i), "0.00", " ppm"));
+    minerals.push_back("Vitamin A :  " + text(StoredResultOrZero(group.MinIntake_x, 14), "0", " KIU/d"));
+    minerals.push_back("Vitamin D :  " + text(StoredResultOrZero(group.MinIntake_x, 15), "0", " KIU/d"));
+    minerals.push_back("Vitamin E :  " + text(StoredResultOrZero(group.MinIntake_x, 16), "0", " IU/d"));
+
+    CellTexts cells;
+    for (std::size_t i = 0; i < parameters.size(); ++i)
+        cells.push_back({kFirstParameterRow + static_cast<int>(i), 5, parameters[i]});
+    for (std::size_t i = 0; i < minerals.size(); ++i)
+        cells.push_back({kFirstParameterRow + static_cast<int>(i), 7, minerals[i]});
     return cells;
 }
 
@@ -102,28 +119,29 @@ void WriteDietTable(ReportContext& report, const AnimalGroupClass& group, const 
     const SampleRow samples{Blanks(90), Blanks(20), Blanks(20), Blanks(10), Blanks(70), Blanks(3), Blanks(50)};
 
     const std::vector<RationRow> ration = diet_sheets::RationRows(sim, group);
-    const int rows = std::max(kLeastRows, static_cast<int>(ration.size()) + 4);
+    const int rows = std::max(kLeastRows, kFirstRationRow - 1 + static_cast<int>(ration.size()));
     // Its headings ("Diet Summary", "Diet Parameters" and the column
     // headings above the first ration row) begin a page with the first
-    // three rows under them rather than end one alone.
+    // three rows under them rather than end one alone; on a page the table
+    // goes on to, they show again over its rows.
     CheckSpace(doc, kFirstRationRow - 1 + kRowsUnderHeadings, false);
     doc.startTable();
     doc.setTableBorder(TableBorder::None);
     doc.setColumns(7);
     doc.setRows(rows);
 
-    // Left half: title, headers and one row per fed feed, then per fed mix.
+    // Left half: title beside the column headings, their units, and one row
+    // per fed feed, then per fed mix.
     doc.setCellText(1, 1, "Diet Summary");
     doc.setCellBold({1, 1, 1, 1}, true);
     SetCellHeadingEmphasis(doc, {1, 1, 1, 1}, true);
     doc.setCellFontSize({1, 1, 1, 1}, kHeadingSize);
-    doc.setCellText(2, 1, "");
-    doc.setCellText(2, 2, "DM");
-    doc.setCellText(2, 3, "As-Fed");
-    doc.setCellText(3, 1, "Feed/Mix Name");
-    doc.setCellText(3, 2, weightUnit);
-    doc.setCellText(3, 3, weightUnit);
-    SetCellHeadingEmphasis(doc, {3, 1, 3, 3}, true);
+    doc.setCellText(1, 2, "DM");
+    doc.setCellText(1, 3, "As-Fed");
+    doc.setCellText(2, 1, "Feed/Mix Name");
+    doc.setCellText(2, 2, weightUnit);
+    doc.setCellText(2, 3, weightUnit);
+    SetCellHeadingEmphasis(doc, {2, 1, 2, 3}, true);
     int row = kFirstRationRow;
     for (const RationRow& r : ration) {
         doc.setCellText(row, 1, r.name);
@@ -141,7 +159,8 @@ void WriteDietTable(ReportContext& report, const AnimalGroupClass& group, const 
     doc.setCellFontSize({1, 5, 1, 5}, kHeadingSize);
     diet_sheets::SetCellTexts(doc, DietParameterCells(report, group, values));
 
-    doc.setAlignment({2, 2, rows, 3}, kGridAlignment);
+    doc.setAlignment({1, 2, rows, 3}, kGridAlignment);
+    doc.setHeadingRows(kHeadingRows);
     SetColumnWidthsWithinPage(doc, samples);
     SetRowsToLineHeight(doc);
     doc.endTable();

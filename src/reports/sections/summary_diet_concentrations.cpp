@@ -107,7 +107,7 @@ void SummaryDietConcentrationsTable(ReportContext& report, const AnimalGroupClas
         for (int r = 1; r <= kConcentrationRows; ++r)
             if (const std::string& t = (*texts)[static_cast<std::size_t>(r - 1)]; !t.empty())
                 doc.setCellText(r, column, t);
-    doc.setCellBold(CellRange{1, 1, 1, 5}, true);
+    SetCaptionRows(doc);
     SetRowsToLineHeight(doc);
     SetColumnWidthsWithinPage(doc, SampleRow{Blanks(80), Blanks(5), Blanks(60), Blanks(10), Blanks(95)});
     doc.endTable();

@@ -82,7 +82,7 @@ void SummaryInputsTable(ReportContext& report, const AnimalGroupClass& group)
         if (!columns.environment[i].empty())
             doc.setCellText(r, 2, columns.environment[i]);
     }
-    doc.setCellBold(CellRange{1, 1, 1, 2}, true);
+    SetCaptionRows(doc);
     SetColumnWidthsWithinPage(doc, samples);
     doc.endTable();
     WriteLineBreaks(doc, 3);

@@ -4,6 +4,7 @@
 // one line is 240 + 2 × 30 = 300 twips high.
 #include "common/fixed_pitch_document.h"
 #include "platform/document/layout/text_dump.h"
+#include "core/program_error.h"
 #include "platform/document/layout/text_lines.h"
 
 #include <gtest/gtest.h>
@@ -317,6 +318,69 @@ TEST(PageRules, ATableWithoutRulesKeepsItsColumnHeadingsWithItsRows)
         doc.endDoc();
         EXPECT_EQ(Slices(doc, 0), c.slices) << c.linesAbove;
     }
+}
+
+// Blocks side by side under their captions (a bold row over an empty one,
+// then label-and-value rows, as the Summary Report writes them) have no
+// column headings the layout would find; the report names two heading rows,
+// which keep with the first row and show again on the page the table goes
+// on to: under 55 lines of a page of 60, rows 1 to 5 fit, and rows 6 to 12
+// go on under rows 1 and 2 again. A table with rules takes the rows named
+// instead of those above its first figure, with the rows a span from them
+// reaches; a number past the rows names them all.
+TEST(PageRules, TheHeadingRowsTheReportNamesGoOnWithTheTable)
+{
+    struct Case {
+        const char* name;
+        int named;
+        int spanFromRow2;
+        int headingRows;
+        std::vector<std::string> slices;
+    };
+    const std::vector<Case> cases{
+        {"captions over blocks", 2, 1, 2, {"1:1-5", "2:1-2", "2:6-12"}},
+        {"named none", 0, 1, 0, {"1:1-5", "2:6-12"}},
+        {"a row a span reaches", 2, 2, 3, {"1:1-5", "2:1-3", "2:6-12"}},
+        {"more than its rows", 20, 1, 12, {"2:1-12"}},
+    };
+    for (const Case& c : cases) {
+        FixedPitchDocument doc;
+        doc.startDoc();
+        Lines(doc, 55);
+        doc.startTable();
+        doc.setTableBorder(TableBorder::None);
+        doc.setColumns(2);
+        doc.setRows(12);
+        doc.setCellText(1, 1, "Feed Costs");
+        doc.setCellText(1, 2, "Animal Performance");
+        doc.setCellBold({1, 1, 1, 2}, true);
+        for (int r = 3; r <= 12; ++r) {
+            doc.setCellText(r, 1, "Cost " + std::to_string(r) + " :  $ " + std::to_string(r) + ".50");
+            doc.setCellText(r, 2, "Gain " + std::to_string(r) + " :  1." + std::to_string(r) + " (kg/d)");
+        }
+        doc.setRowSpan({2, 1, 2, 1}, c.spanFromRow2);
+        for (int r = 1; r <= 12; ++r)
+            doc.setRowHeight(r, 240);
+        doc.setHeadingRows(c.named);
+        doc.endTable();
+        doc.endDoc();
+        EXPECT_EQ(doc.laidOut().tables.at(0).headingRows, c.headingRows) << c.name;
+        EXPECT_EQ(Slices(doc, 0), c.slices) << c.name;
+    }
+    // A table with rules whose first figure stands in row 2 names three.
+    FixedPitchDocument doc;
+    doc.startDoc();
+    doc.startTable();
+    doc.setColumns(1);
+    doc.setRows(5);
+    for (int r = 1; r <= 5; ++r)
+        doc.setCellText(r, 1, r == 1 ? "Name" : std::to_string(r));
+    doc.setHeadingRows(3);
+    doc.endTable();
+    EXPECT_EQ(doc.laidOut().tables.at(0).headingRows, 3);
+    // No number of rows below none.
+    doc.startTable();
+    EXPECT_THROW(doc.setHeadingRows(-1), ProgramError);
 }
 
 // A heading at the foot of a page goes on with the lines it heads: 58

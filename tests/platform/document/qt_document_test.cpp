@@ -32,6 +32,34 @@ TEST(QtTextMeasurer, MeasuresInTwipsIndependentlyOfTheScreen)
     EXPECT_GT(measurer.width(bold, "Methionine"), measurer.width(arial, "Methionine"));
 }
 
+// A comment line at the simulation file's own limit (65,000 characters) at
+// 72 points is some 40 million twips wide, more than the font engine
+// measures without its sum overflowing: the whole line once measured as
+// fitting and printed as one line far past the right margin. Wrapping
+// measures no more than a line can hold: each of its 6,500 words is a line
+// of its own within the margins.
+TEST(QtReportDocument, AParagraphWiderThanTheFontEngineMeasuresStillWraps)
+{
+    QtReportDocument doc;
+    doc.setFontName("Times New Roman");
+    doc.setFontSize(72);
+    doc.startDoc();
+    std::string text;
+    for (int i = 0; i < 6500; ++i)
+        text += "abcdefghi ";
+    doc.paragraph(text);
+    doc.endDoc();
+    const int right = doc.pageWidth() - doc.marginRight();
+    int lines = 0;
+    for (const LaidOutPage& page : doc.laidOut().pages)
+        for (const PageItem& item : page.items)
+            if (const auto* line = std::get_if<PlacedLine>(&item)) {
+                ++lines;
+                EXPECT_LE(line->x + line->width, right) << line->text.substr(0, 40);
+            }
+    EXPECT_EQ(lines, 6500);
+}
+
 QString Tool(const char* name)
 {
     return QStandardPaths::findExecutable(QString::fromLatin1(name));

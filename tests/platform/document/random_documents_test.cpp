@@ -1262,6 +1262,16 @@ const std::vector<FoundCase>& FoundCases()
          {{Kind::Section, 1}, {Kind::Orientation, 1}, {Kind::NewPage, 1}, {Kind::Orientation, 0}, {Kind::Paragraph, 1}}},
         {"BlankLandscapePageBetweenTwoTurnsOverATitle",
          {{Kind::Lines, 1}, {Kind::Orientation, 1}, {Kind::NewPage, 1}, {Kind::Orientation, 0}, {Kind::Title, 1}}},
+        // Lines 3.1 to 4.5, one block, run over from page 1 to page 2. A
+        // page-fit check after the lines that close the second table starts
+        // a page for the empty line; a second one, for more than that page
+        // has left, finds it blank, and it went with the empty line as the
+        // block began anew: page 2 was then marked as begun for a block,
+        // so the RTF broke the page before line 4.1 and kept lines 4.1 to
+        // 4.5 apart from the block they end, which the page does not.
+        {"PageForABlockGivenUpLeavesThePageBeforeAsItBegan",
+         {{Kind::Paragraph, 8}, {Kind::Ruled, 4}, {Kind::Lines, 47}, {Kind::Lines, 5}, {Kind::Ruled, 33},
+          {Kind::Lines, 8}, {Kind::CheckSpace, 4}, {Kind::Empty, 1}, {Kind::CheckSpace, 57}}},
     };
     return cases;
 }

@@ -48,6 +48,25 @@ TEST(TextWidthCache, MeasuresEachTextInEachFontOnce)
     EXPECT_EQ((counting->calls[{10.0f, "Hay"}]), 2);
 }
 
+// A text tried as a line is kept where it fits the room tried: one wider
+// cannot be a line there, and a long paragraph tries many such once each.
+TEST(TextWidthCache, KeepsNoTriedLineWiderThanItsRoom)
+{
+    auto counting = std::make_shared<CountingMeasurer>();
+    TextWidthCache cache(counting);
+    const FontSpec ten;
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_DOUBLE_EQ(cache.candidateLineWidth(ten, "Corn Silage", 1100), 1100);
+        EXPECT_DOUBLE_EQ(cache.candidateLineWidth(ten, "Soybean Meal 48", 1100), 1500);
+    }
+    EXPECT_EQ((counting->calls[{10.0f, "Corn Silage"}]), 1);
+    EXPECT_EQ((counting->calls[{10.0f, "Soybean Meal 48"}]), 2);
+    // A width asked for as such is kept.
+    EXPECT_DOUBLE_EQ(cache.width(ten, "Soybean Meal 48"), 1500);
+    EXPECT_DOUBLE_EQ(cache.candidateLineWidth(ten, "Soybean Meal 48", 1100), 1500);
+    EXPECT_EQ((counting->calls[{10.0f, "Soybean Meal 48"}]), 3);
+}
+
 // Every width fit of a report asks for the same cells and samples again: a
 // document measures them once, and once more in the next document.
 TEST(TextWidthCache, ADocumentMeasuresItsTextsOncePerDocument)

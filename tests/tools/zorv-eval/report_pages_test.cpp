@@ -247,6 +247,20 @@ std::vector<PageCase> Cases()
     found.push_back({"golden_herd.zsim", ReportPaper::Letter, kFonts[1], 68});
     found.push_back({"golden_herd.zsim", ReportPaper::Letter, kFonts[0], 72});
     found.push_back({"golden_herd.zsim", ReportPaper::Letter, kFonts[0], 54});
+    // The One Page Summary's diet table, whose halves (the ration and the
+    // diet parameters) share its rows, went on to the next page without its
+    // headings, its heading rows holding a label: the feed rows of the
+    // ration (the Dairy Herd, A4, Times New Roman 48, page 2; the herd fed
+    // 45 feeds at every size to 36), the diet parameters beside them. So
+    // did the Summary Report's tables of captions over blocks side by side
+    // ("Feed Costs" and "Animal Performance" at 48).
+    found.push_back({"Dairy Herd.zsim", ReportPaper::A4, kFonts[0], 48});
+    for (const int size : {8, 12, 36})
+        for (const char* font : kFonts)
+            found.push_back({"forty_five_feeds.zsim", ReportPaper::Letter, font, size});
+    found.push_back({"twenty_five_feeds.zsim", ReportPaper::A4, kFonts[0], 20});
+    found.push_back({"long_names.zsim", ReportPaper::A4, kFonts[1], 36});
+    found.push_back({"five_types_level2.zsim", ReportPaper::Letter, kFonts[0], 36});
     // The label over its table at these sizes too.
     for (const int size : {32, 34, 36, 52, 54, 56, 58, 60, 62, 64, 66, 68, 70, 72})
         found.push_back({"Dairy Herd.zsim", ReportPaper::A4, kFonts[0], size});

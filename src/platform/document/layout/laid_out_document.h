@@ -46,12 +46,13 @@ struct LaidOutTable {
     std::vector<int> rowHeights;   // twips, one per row
     std::vector<LaidOutCell> cells; // in row order, then column order
     TableBorder border = TableBorder::None;
-    // The rows at the top of a table that head its columns: in a table with
-    // rules those above its first row (from the second) that holds a figure,
-    // at least the first; in a table without rules those above its first row
-    // of figures (two or more in the row) where they hold neither a figure
-    // nor a label (a text with a colon), none otherwise; either with the rows
-    // a span joins to them. They keep with the first row below them, and a
+    // The rows at the top of a table that head its columns: those the report
+    // names (ReportDocument::setHeadingRows); where it names none, in a
+    // table with rules those above its first row (from the second) that
+    // holds a figure, at least the first; in a table without rules those
+    // above its first row of figures (two or more in the row) where they
+    // hold neither a figure nor a label (a text with a colon), none
+    // otherwise; either with the rows a span joins to them. They keep with the first row below them, and a
     // table longer than a page shows them again on each page it goes on on.
     int headingRows = 0;
     // The block of the flow a table without rules belongs to (FlowBlock);

@@ -155,8 +155,14 @@ void LayoutDocument::freshPageForBlock()
         return;
     }
     // A blank page starts over as a fresh one; one the report started
-    // itself stays so.
+    // itself stays so. A blank page the held pieces on it brought went
+    // with them: the page before it, which prints, is not begun anew, and
+    // the block begins a page of its own after it.
     closeHeld();
+    if (pagePrints(page())) {
+        startPage(PageStart::Block);
+        return;
+    }
     if (page().start != PageStart::Command)
         page().start = PageStart::Block;
 }
@@ -404,6 +410,11 @@ void LayoutDocument::setCellTextColor(const CellRange& range, TextColor color)
 void LayoutDocument::setRowHeight(int row, int twips)
 {
     draft().setRowHeight(row, twips);
+}
+
+void LayoutDocument::setHeadingRows(int rows)
+{
+    draft().setHeadingRows(rows);
 }
 
 void LayoutDocument::addTable(std::string_view format, std::string_view headers,

@@ -171,6 +171,7 @@ public:
     void setCellFontSize(const CellRange& range, float points) override;
     void setCellTextColor(const CellRange& range, TextColor color) override;
     void setRowHeight(int row, int twips) override;
+    void setHeadingRows(int rows) override;
     void addTable(std::string_view format, std::string_view headers,
                   const std::vector<std::vector<std::string>>& body) override;
 

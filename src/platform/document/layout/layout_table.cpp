@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <numeric>
+#include <optional>
 
 namespace zorv {
 
@@ -85,9 +86,22 @@ bool IsLabelText(const std::string& text)
     return text.find(':') != std::string::npos;
 }
 
-// See LaidOutTable::headingRows.
-int HeadingRows(const LaidOutTable& table)
+// The heading rows with the rows a span from them reaches (cells are in
+// row order).
+int WithSpannedRows(const LaidOutTable& table, int heading)
 {
+    for (const LaidOutCell& cell : table.cells)
+        if (cell.row <= heading)
+            heading = std::max(heading, cell.row + cell.rowSpan - 1);
+    return heading;
+}
+
+// See LaidOutTable::headingRows: those the report names, else those found
+// from the texts.
+int HeadingRows(const LaidOutTable& table, std::optional<int> named)
+{
+    if (named)
+        return WithSpannedRows(table, *named);
     // The first row (from the second) that holds a figure.
     const auto figures = std::find_if(table.cells.begin(), table.cells.end(), [](const LaidOutCell& cell) {
         return cell.row >= 2 && IsFigureText(cell.text);
@@ -113,12 +127,7 @@ int HeadingRows(const LaidOutTable& table)
     } else if (figures != table.cells.end()) {
         heading = figures->row - 1;
     }
-    // Cells are in row order: a span from a heading row makes the rows it
-    // reaches heading rows too.
-    for (const LaidOutCell& cell : table.cells)
-        if (cell.row <= heading)
-            heading = std::max(heading, cell.row + cell.rowSpan - 1);
-    return heading;
+    return WithSpannedRows(table, heading);
 }
 
 } // namespace
@@ -310,7 +319,7 @@ LaidOutTable LayoutDocument::layOutTable(const TableDraft& draft, const FontSpec
         }
     }
 
-    table.headingRows = HeadingRows(table);
+    table.headingRows = HeadingRows(table, draft.headingRows());
     if (table.border != TableBorder::None) {
         // A table made smaller is fitted again at each size: where its texts
         // fit the room there, its columns are as wide as they need.

@@ -108,6 +108,20 @@ int TableDraft::rowHeight(int row) const
     return rowHeights_[row - 1];
 }
 
+void TableDraft::setHeadingRows(int rows)
+{
+    if (rows < 0)
+        throw ProgramError(ErrorNumber::InvalidProcedureCall, "Invalid number of heading rows");
+    headingRows_ = rows;
+}
+
+std::optional<int> TableDraft::headingRows() const
+{
+    if (!headingRows_)
+        return std::nullopt;
+    return std::min(*headingRows_, rows_);
+}
+
 std::optional<int> ParseMeasure(std::string_view text)
 {
     while (!text.empty() && text.front() == ' ')

@@ -53,6 +53,10 @@ public:
     const std::optional<int>& columnWidth(int column) const;
     void setRowHeight(int row, int twips);
     int rowHeight(int row) const;
+    // The heading rows the report names (ReportDocument::setHeadingRows),
+    // between 0 and the rows; none where it names none.
+    void setHeadingRows(int rows);
+    std::optional<int> headingRows() const;
 
 private:
     void checkAddress(int row, int column) const;
@@ -64,6 +68,7 @@ private:
     std::vector<DraftCell> cells_; // row-major
     std::vector<std::optional<int>> columnWidths_;
     std::vector<int> rowHeights_;
+    std::optional<int> headingRows_;
 };
 
 // The largest measure in twips: 200 inches, a side longer than any page's

@@ -2,6 +2,8 @@
 
 #include "core/utf8.h"
 
+#include <algorithm>
+
 namespace zorv {
 
 namespace {
@@ -43,27 +45,105 @@ bool IsFigureText(std::string_view text)
     return text.find_first_not_of(' ', i) == std::string_view::npos;
 }
 
+namespace {
+
+bool IsContinuationByte(char c)
+{
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+// The first character boundary at or after byte i (the text's end at most).
+std::size_t BoundaryAtOrAfter(std::string_view s, std::size_t i)
+{
+    i = std::min(i, s.size());
+    while (i < s.size() && IsContinuationByte(s[i]))
+        ++i;
+    return i;
+}
+
+// The last character boundary at or before byte i.
+std::size_t BoundaryAtOrBefore(std::string_view s, std::size_t i)
+{
+    i = std::min(i, s.size());
+    while (i > 0 && i < s.size() && IsContinuationByte(s[i]))
+        --i;
+    return i;
+}
+
+// The first try at a line: a text of up to this many bytes is measured
+// whole, which is what a line that fits its room costs; a longer one from
+// its start (a line in the smallest type across a landscape page holds
+// fewer characters).
+constexpr std::size_t kFirstTry = 512;
+// The least step of the search from a try that fits or does not.
+constexpr std::size_t kLeastStep = 8;
+
+// Where the start of `text` stops fitting `room`: the shortest start, at a
+// character boundary, wider than the room; npos where the whole text fits.
+// Widths grow with the text, so the search brackets that point from
+// `guess` (a boundary from 1 on), going up or down in doubling steps, and
+// halves the bracket: however long the text, it measures a few starts, none
+// longer than twice the line's or the guess.
+std::size_t FirstStartTooWide(const TextMeasurer& measurer, const FontSpec& font, std::string_view text,
+                              double room, std::size_t guess)
+{
+    const auto fits = [&](std::size_t end) { return measurer.candidateLineWidth(font, text.substr(0, end), room) <= room; };
+    std::size_t fitting = 0;                          // a start that fits (the empty one does)
+    std::size_t tooWide = std::string_view::npos;     // one that does not
+    std::size_t step = kLeastStep;
+    if (fits(guess)) {
+        fitting = guess;
+        while (tooWide == std::string_view::npos) {
+            if (fitting == text.size())
+                return std::string_view::npos;
+            const std::size_t next = BoundaryAtOrAfter(text, fitting + step);
+            step *= 2;
+            (fits(next) ? fitting : tooWide) = next;
+        }
+    } else {
+        tooWide = guess;
+        while (tooWide > step) {
+            const std::size_t next = BoundaryAtOrBefore(text, tooWide - step);
+            step *= 2;
+            if (next == 0)
+                break;
+            if (fits(next)) {
+                fitting = next;
+                break;
+            }
+            tooWide = next;
+        }
+    }
+    // The bracket halved down to two neighbouring characters.
+    while (fitting + CharLength(text, fitting) < tooWide) {
+        std::size_t middle = BoundaryAtOrAfter(text, fitting + (tooWide - fitting) / 2);
+        if (middle <= fitting || middle >= tooWide)
+            middle = fitting + CharLength(text, fitting);
+        (fits(middle) ? fitting : tooWide) = middle;
+    }
+    return tooWide;
+}
+
+} // namespace
+
 std::vector<std::string> WrapLine(const TextMeasurer& measurer, const FontSpec& font, const std::string& line,
                                   double room, LongWords longWords)
 {
-    if (measurer.width(font, line) <= room || line.empty())
+    if (line.empty())
         return {line};
     std::vector<std::string> out;
     std::string_view rest = line;
+    std::size_t guess = std::min(line.size(), kFirstTry);
     while (!rest.empty()) {
-        if (measurer.width(font, rest) <= room) {
+        guess = std::max(BoundaryAtOrAfter(rest, std::min(guess, rest.size())), CharLength(rest, 0));
+        const std::size_t tooWide = FirstStartTooWide(measurer, font, rest, room, guess);
+        if (tooWide == std::string_view::npos) {
             out.emplace_back(rest);
             break;
         }
-        // Longest prefix ending before a blank that fits.
-        std::size_t breakAt = std::string_view::npos;
-        for (std::size_t i = 0; i < rest.size(); i += CharLength(rest, i)) {
-            if (rest[i] != ' ')
-                continue;
-            if (measurer.width(font, rest.substr(0, i)) > room)
-                break;
-            breakAt = i;
-        }
+        // The longest start that fits ends before a blank: the last blank
+        // before the start too wide, with a word before it.
+        const std::size_t breakAt = rest.rfind(' ', tooWide - 1);
         std::size_t take = 0;
         if (breakAt != std::string_view::npos && breakAt > 0 && rest.find_first_not_of(' ') < breakAt) {
             take = breakAt;
@@ -73,15 +153,7 @@ std::vector<std::string> WrapLine(const TextMeasurer& measurer, const FontSpec& 
             take = blank == std::string_view::npos ? rest.size() : blank;
         } else {
             // No blank to break at: as many characters as fit, at least one.
-            std::size_t i = CharLength(rest, 0);
-            take = i;
-            while (i < rest.size()) {
-                const std::size_t next = i + CharLength(rest, i);
-                if (measurer.width(font, rest.substr(0, next)) > room)
-                    break;
-                take = next;
-                i = next;
-            }
+            take = std::max(BoundaryAtOrBefore(rest, tooWide - 1), CharLength(rest, 0));
         }
         std::string piece(rest.substr(0, take));
         while (!piece.empty() && piece.back() == ' ')
@@ -90,6 +162,8 @@ std::vector<std::string> WrapLine(const TextMeasurer& measurer, const FontSpec& 
         rest.remove_prefix(take);
         while (!rest.empty() && rest.front() == ' ')
             rest.remove_prefix(1);
+        // The next line is likely about as long.
+        guess = take;
     }
     if (out.empty())
         out.emplace_back();

@@ -25,6 +25,13 @@ public:
     virtual double width(const FontSpec& font, std::string_view text) const = 0;
     // Height of one line (ascent, descent and leading).
     virtual double lineHeight(const FontSpec& font) const = 0;
+    // The width of a text tried as a line of `room` twips while a text is
+    // wrapped. A measurer that keeps the widths it measured keeps none wider
+    // than the room: no line is.
+    virtual double candidateLineWidth(const FontSpec& font, std::string_view text, double /*room*/) const
+    {
+        return width(font, text);
+    }
 };
 
 // Every character is `charWidthPerPoint` twips wide per point of size and a

@@ -1,5 +1,7 @@
 #include "platform/document/layout/text_width_cache.h"
 
+#include <limits>
+
 namespace zorv {
 
 TextWidthCache::TextWidthCache(std::shared_ptr<const TextMeasurer> measurer) : measurer_(std::move(measurer))
@@ -21,14 +23,25 @@ TextWidthCache::FontWidths& TextWidthCache::widthsOf(const FontSpec& font) const
     return fonts_.back();
 }
 
-double TextWidthCache::width(const FontSpec& font, std::string_view text) const
+double TextWidthCache::widthKeptUpTo(const FontSpec& font, std::string_view text, double keptUpTo) const
 {
     Widths& widths = widthsOf(font).widths;
     if (const auto it = widths.find(text); it != widths.end())
         return it->second;
     const double measured = measurer_->width(font, text);
-    widths.emplace(std::string(text), measured);
+    if (measured <= keptUpTo)
+        widths.emplace(std::string(text), measured);
     return measured;
+}
+
+double TextWidthCache::width(const FontSpec& font, std::string_view text) const
+{
+    return widthKeptUpTo(font, text, std::numeric_limits<double>::infinity());
+}
+
+double TextWidthCache::candidateLineWidth(const FontSpec& font, std::string_view text, double room) const
+{
+    return widthKeptUpTo(font, text, room);
 }
 
 double TextWidthCache::lineHeight(const FontSpec& font) const

@@ -1,0 +1,102 @@
+// Wrapping a line into its room: after the last blank that fits, a word
+// wider than the room broken (paragraphs) or kept whole (cells), and never
+// a measure of more than a line can hold, however long the text. Fixed-pitch
+// widths at 10 points: 100 twips a character.
+#include "platform/document/layout/text_lines.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace zorv {
+namespace {
+
+struct WrapCase {
+    const char* name;
+    std::string text;
+    double room; // twips
+    LongWords longWords;
+    std::vector<std::string> lines;
+};
+
+void PrintTo(const WrapCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class WrapLineCases : public ::testing::TestWithParam<WrapCase> {};
+
+TEST_P(WrapLineCases, BreaksAfterTheLastBlankThatFits)
+{
+    const WrapCase& c = GetParam();
+    const FixedPitchMeasurer measurer;
+    EXPECT_EQ(WrapLine(measurer, FontSpec{}, c.text, c.room, c.longWords), c.lines);
+}
+
+const std::string kE = "\xC3\xA9"; // "é": two bytes, one character
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, WrapLineCases,
+    ::testing::Values(
+        // 4 characters in 400: whole, its trailing blanks kept.
+        WrapCase{"FitsWholeWithItsTrailingBlanks", "ab  ", 400, LongWords::Break, {"ab  "}},
+        // "aaa bbb" is 700 twips, "aaa bbb ccc" 1100.
+        WrapCase{"BreaksAtTheLastBlankThatFits", "aaa bbb ccc", 700, LongWords::Break, {"aaa bbb", "ccc"}},
+        // The blanks at a break are dropped on both sides.
+        WrapCase{"DropsTheBlanksAtABreak", "aaa   bbb", 400, LongWords::Break, {"aaa", "bbb"}},
+        // Leading blanks stay with the first word: "  aaa" is 500.
+        WrapCase{"KeepsLeadingBlanksWithTheFirstWord", "  aaa bbb", 500, LongWords::Break, {"  aaa", "bbb"}},
+        // Three characters a line, the last one alone.
+        WrapCase{"BreaksALongWordBetweenItsCharacters", "abcdefghij", 300, LongWords::Break,
+                 {"abc", "def", "ghi", "j"}},
+        WrapCase{"KeepsALongWordWholeInACell", "abcdefghij kl", 300, LongWords::KeepWhole, {"abcdefghij", "kl"}},
+        // A room narrower than a character still takes one a line.
+        WrapCase{"TakesACharacterALineInARoomTooNarrow", "abc", 50, LongWords::Break, {"a", "b", "c"}},
+        // Characters of two bytes are never split: two a line.
+        WrapCase{"NeverSplitsACharacter", kE + kE + kE + kE + kE, 200, LongWords::Break,
+                 {kE + kE, kE + kE, kE}},
+        // Lines of 9, 9 and 9 characters in rooms of 10, each as long as it
+        // can be whatever the line before it held.
+        WrapCase{"LinesShorterAndLongerThanTheOneBefore", "aaaaaaaaa b c d e f g h i j k", 1000, LongWords::Break,
+                 {"aaaaaaaaa", "b c d e f", "g h i j k"}},
+        WrapCase{"ALongWordAfterAShortLine", "a " + std::string(18, 'b'), 1000, LongWords::Break,
+                 {"a", std::string(10, 'b'), std::string(8, 'b')}}),
+    [](const ::testing::TestParamInfo<WrapCase>& info) { return std::string(info.param.name); });
+
+// Fixed-pitch widths that keep the longest text they were asked to measure.
+class LongestMeasured final : public TextMeasurer {
+  public:
+    double width(const FontSpec& font, std::string_view text) const override
+    {
+        longest = std::max(longest, text.size());
+        return fixed.width(font, text);
+    }
+    double lineHeight(const FontSpec& font) const override { return fixed.lineHeight(font); }
+
+    FixedPitchMeasurer fixed;
+    mutable std::size_t longest = 0;
+};
+
+// A paragraph of 2,000 words of nine characters (20,000 characters with
+// their blanks) in a room of ten characters: a word a line. Wrapping it
+// measures starts of its lines, never the rest of the paragraph (which made
+// a long paragraph cost the square of its length): the longest text it
+// measures is far shorter than the paragraph, whatever its length.
+TEST(WrapLine, MeasuresNoMoreThanALineCanHold)
+{
+    std::string text;
+    for (int i = 0; i < 2000; ++i)
+        text += "wwwwwwwww ";
+    const LongestMeasured measurer;
+    const std::vector<std::string> lines = WrapLine(measurer, FontSpec{}, text, 1000);
+    ASSERT_EQ(lines.size(), 2000u);
+    EXPECT_EQ(lines.front(), "wwwwwwwww");
+    EXPECT_EQ(lines.back(), "wwwwwwwww ");
+    EXPECT_LT(measurer.longest, 1000u);
+}
+
+} // namespace
+} // namespace zorv
