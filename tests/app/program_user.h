@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -83,8 +84,9 @@ class ProgramUser {
     std::string documents() const { return root.filePath(QStringLiteral("home/Documents")).toStdString(); }
 
     // The settings of an earlier run, auto-save off unless said, naming the
-    // herd.
-    void settingsNaming(const QString& herdFile, bool autoSave = false)
+    // herd; more changes what else they say.
+    void settingsNaming(const QString& herdFile, bool autoSave = false,
+                        const std::function<void(Simulation&)>& more = {})
     {
         Simulation sim;
         sim.AppDataFolder = dataFolder;
@@ -97,6 +99,8 @@ class ProgramUser {
         sim.SimulationFolder = QFileInfo(herdFile).absolutePath().toStdString() + "/";
         sim.SimulationFileName = QFileInfo(herdFile).fileName().toStdString();
         sim.AutoSaveOnExit = autoSave;
+        if (more)
+            more(sim);
         ASSERT_TRUE(SaveDefaultDataFile(sim, dialogs, window).written());
     }
 
@@ -161,6 +165,16 @@ class ProgramUser {
                 CountIn(store.value(instance + QStringLiteral("/KeptFile")).toByteArray().toStdString()));
         std::sort(counts.begin(), counts.end());
         return counts;
+    }
+    // The copies the records name.
+    std::vector<std::string> recordedFiles() const
+    {
+        QSettings store(storePath(), QSettings::IniFormat);
+        store.beginGroup(QString::fromLatin1(kEndedSessionSettings));
+        std::vector<std::string> files;
+        for (const QString& instance : store.childGroups())
+            files.push_back(store.value(instance + QStringLiteral("/KeptFile")).toByteArray().toStdString());
+        return files;
     }
     // The lactating cows' count of the record kept last (by the time each
     // record says it was kept; of one moment, the later instance's).

@@ -203,4 +203,62 @@ std::string XKeyboard::pixels(const std::string& prefix) const
     return bytes;
 }
 
+std::optional<std::pair<int, int>> XKeyboard::size(const std::string& prefix) const
+{
+    const std::optional<unsigned long> found = window(prefix);
+    XWindowAttributes attributes{};
+    if (!found || XGetWindowAttributes(state_->display, *found, &attributes) == 0)
+        return std::nullopt;
+    return std::pair{attributes.width, attributes.height};
+}
+
+namespace {
+
+// The pointer to (x, y) of the window, as a user's hand moves it.
+bool MoveTo(Display* display, Window window, int x, int y)
+{
+    int rootX = 0;
+    int rootY = 0;
+    Window child = 0;
+    if (XTranslateCoordinates(display, window, DefaultRootWindow(display), x, y, &rootX, &rootY, &child) == 0)
+        return false;
+    XTestFakeMotionEvent(display, -1, rootX, rootY, CurrentTime);
+    XFlush(display);
+    Pause();
+    return true;
+}
+
+void Button(Display* display, bool down)
+{
+    XTestFakeButtonEvent(display, 1, down ? True : False, CurrentTime);
+    XFlush(display);
+    Pause();
+}
+
+} // namespace
+
+bool XKeyboard::click(const std::string& prefix, int x, int y)
+{
+    const std::optional<unsigned long> found = window(prefix);
+    if (!found || !MoveTo(state_->display, *found, x, y))
+        return false;
+    Button(state_->display, true);
+    Button(state_->display, false);
+    return true;
+}
+
+bool XKeyboard::drag(const std::string& prefix, std::pair<int, int> from, std::pair<int, int> to)
+{
+    const std::optional<unsigned long> found = window(prefix);
+    if (!found || !MoveTo(state_->display, *found, from.first, from.second))
+        return false;
+    Button(state_->display, true);
+    constexpr int kSteps = 20;
+    for (int step = 1; step <= kSteps; ++step)
+        MoveTo(state_->display, *found, from.first + (to.first - from.first) * step / kSteps,
+               from.second + (to.second - from.second) * step / kSteps);
+    Button(state_->display, false);
+    return true;
+}
+
 } // namespace zorv::testing

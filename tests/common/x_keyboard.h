@@ -2,13 +2,15 @@
 // through the XTEST extension: keys go where the server sends them, to the
 // window with the input focus, as a real user's do. The test can give the
 // focus to a window it names by its title, and read back a window's
-// pixels to tell whether anything it shows has changed.
+// pixels to tell whether anything it shows has changed. The user's mouse
+// too: a click, or a drag, at a point of a window named by its title.
 #pragma once
 
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zorv::testing {
@@ -39,6 +41,15 @@ class XKeyboard {
     bool focus(const std::string& prefix);
     // The window's pixels, row by row; empty when there is none.
     std::string pixels(const std::string& prefix) const;
+    // The window's size (width, height); none when there is no such window.
+    std::optional<std::pair<int, int>> size(const std::string& prefix) const;
+
+    // The left button pressed and let go at (x, y) of the window; false
+    // when there is none of that title.
+    bool click(const std::string& prefix, int x, int y);
+    // The left button pressed at `from`, the pointer moved in steps to `to`,
+    // and let go there.
+    bool drag(const std::string& prefix, std::pair<int, int> from, std::pair<int, int> to);
 
   private:
     struct State;
