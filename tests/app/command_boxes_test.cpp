@@ -27,6 +27,7 @@
 // window left open beside the main window.
 #include "app/command_control_walk.h"
 #include "app/dairy_herd_fixture.h"
+#include "app/edit_inputs_typing.h"
 #include "common/last_guard.h"
 #include "common/widget_test_support.h"
 #include "core/data_file_names.h"
@@ -208,11 +209,9 @@ class Program : public DairyHerdTest {
     // stored with its Return.
     void lactatingStored()
     {
-        window->action(QStringLiteral("mnuEditSimulation"))->trigger();
-        auto* edit = qobject_cast<EditInputsWindow*>(window->editInputsWindow());
+        EditInputsWindow* edit = ShownEditInputs(*window);
         ASSERT_NE(edit, nullptr);
-        ASSERT_TRUE(ShowActive(*edit));
-        enter(edit->groupGrid(), kLactatingRow, "133");
+        TypeIntoCell(edit->groupGrid(), kLactatingRow, inputs::kNumberInGroup, "133");
         edit->returnButton().click();
         ASSERT_TRUE(QTest::qWaitFor([this] { return window->editInputsWindow() == nullptr; }, kLastGuardMs));
         window->hide();
@@ -222,28 +221,14 @@ class Program : public DairyHerdTest {
     // The heifers' count typed 150 with Enter, the window left open.
     void heifersTyped()
     {
-        window->action(QStringLiteral("mnuEditSimulation"))->trigger();
-        auto* edit = qobject_cast<EditInputsWindow*>(window->editInputsWindow());
+        EditInputsWindow* edit = ShownEditInputs(*window);
         ASSERT_NE(edit, nullptr);
-        ASSERT_TRUE(ShowActive(*edit));
-        Grid& groups = edit->groupGrid();
-        int heifers = -1;
-        for (int row = 1; row < groups.rows(); ++row) {
-            if (groups.text(row, inputs::kName) == QLatin1String(kHeifers))
-                heifers = row;
-        }
+        const int heifers = GroupRow(edit->groupGrid(), kHeifers);
         ASSERT_GT(heifers, 0);
-        enter(groups, heifers, "150");
+        TypeIntoCell(edit->groupGrid(), heifers, inputs::kNumberInGroup, "150");
         ASSERT_NE(sim.AnimalGroupsCollection.at(kHeifers)->NumberInGroup, 150);
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    }
-    static void enter(Grid& grid, int row, const char* count)
-    {
-        grid.setFocus();
-        grid.setCurrentCell(row, inputs::kNumberInGroup);
-        Type(QString::fromLatin1(count));
-        Press(Qt::Key_Return);
     }
 
     // This instance's kept copy, where its record names one.

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "app/dairy_herd_fixture.h"
+#include "app/edit_inputs_typing.h"
 #include "common/last_guard.h"
 #include "common/widget_test_support.h"
 #include "core/atomic_file.h"
@@ -82,16 +83,9 @@ class KeptWorkTest : public DairyHerdTest {
     // The lactating cows' count typed in the Edit Inputs window with Enter.
     void countTyped(const char* count)
     {
-        if (window->editInputsWindow() == nullptr)
-            window->action(QStringLiteral("mnuEditSimulation"))->trigger();
-        auto* edit = qobject_cast<EditInputsWindow*>(window->editInputsWindow());
+        EditInputsWindow* edit = ShownEditInputs(*window);
         ASSERT_NE(edit, nullptr);
-        ASSERT_TRUE(ShowActive(*edit));
-        Grid& grid = edit->groupGrid();
-        grid.setCurrentCell(kLactatingRow, inputs::kNumberInGroup);
-        grid.setFocus();
-        Type(QString::fromLatin1(count));
-        Press(Qt::Key_Return);
+        TypeIntoCell(edit->groupGrid(), kLactatingRow, inputs::kNumberInGroup, count);
         // Return stores the window's edits.
         edit->returnButton().click();
         ASSERT_TRUE(QTest::qWaitFor([this] { return window->editInputsWindow() == nullptr; }, kLastGuardMs));

@@ -96,19 +96,11 @@ class OnTheScreenTest : public ::testing::Test {
         ASSERT_NO_FATAL_FAILURE(WriteHerd(user.herd(), 120));
         ASSERT_NO_FATAL_FAILURE(
             user.settingsNaming(user.herd(), true, [](Simulation& sim) { sim.ShowIterativeOptimizer = true; }));
-        for (const auto& [name, value] : display.clientEnvironment())
-            user.environment.insert(QString::fromStdString(name), QString::fromStdString(value));
-        user.environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        user.runOn({display.clientEnvironment()}, "xcb");
         keyboard = std::make_unique<XKeyboard>(display.clientEnvironment());
         ASSERT_TRUE(keyboard->connected());
     }
-    void TearDown() override
-    {
-        if (program && program->state() != QProcess::NotRunning) {
-            program->kill();
-            program->waitForFinished(kLastGuardMs);
-        }
-    }
+    void TearDown() override { KillIfRunning(program); }
 
     // Starts the program, a key closing its splash, and shows the Optimizer
     // (View > Optimizer).

@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <functional>
 #include <memory>
 #include <string>
@@ -54,6 +55,38 @@ inline void WriteHerd(const QString& path, int count)
     herd.AnimalGroupsCollection.at(kLactating)->NumberInGroup = static_cast<std::int16_t>(count);
     herd.SimulationName = "Dairy Herd";
     ASSERT_TRUE(SaveSimulationFile(herd, path.toStdString()).written());
+}
+
+// A program the test left running, killed as the test ends.
+inline void KillIfRunning(const std::unique_ptr<QProcess>& program)
+{
+    if (program && program->state() != QProcess::NotRunning) {
+        program->kill();
+        program->waitForFinished(kLastGuardMs);
+    }
+}
+
+// The settings of an earlier run of a user of these folders (made by the
+// program's own writer after a first start's standard settings), naming
+// the herd, auto-save as given; more changes what else they say. The data
+// and simulations folders are made.
+inline void WriteSettingsNaming(const std::string& dataFolder, const std::string& documents, const QString& herdFile,
+                                bool autoSave, const std::function<void(Simulation&)>& more = {})
+{
+    Simulation sim;
+    sim.AppDataFolder = dataFolder;
+    sim.DocumentsFolder = documents;
+    ScriptedDialogs dialogs;
+    RecordingMainWindow window;
+    ASSERT_TRUE(InitializeProgram(sim, dialogs, window));
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(ProgramDataFolder(dataFolder))));
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(SimulationsFolder(sim.DocumentsFolder))));
+    sim.SimulationFolder = QFileInfo(herdFile).absolutePath().toStdString() + "/";
+    sim.SimulationFileName = QFileInfo(herdFile).fileName().toStdString();
+    sim.AutoSaveOnExit = autoSave;
+    if (more)
+        more(sim);
+    ASSERT_TRUE(SaveDefaultDataFile(sim, dialogs, window).written());
 }
 
 // One user: folders, settings and an update server of their own.
@@ -88,20 +121,7 @@ class ProgramUser {
     void settingsNaming(const QString& herdFile, bool autoSave = false,
                         const std::function<void(Simulation&)>& more = {})
     {
-        Simulation sim;
-        sim.AppDataFolder = dataFolder;
-        sim.DocumentsFolder = documents();
-        ScriptedDialogs dialogs;
-        RecordingMainWindow window;
-        ASSERT_TRUE(InitializeProgram(sim, dialogs, window));
-        ASSERT_TRUE(QDir().mkpath(QString::fromStdString(ProgramDataFolder(dataFolder))));
-        ASSERT_TRUE(QDir().mkpath(QString::fromStdString(SimulationsFolder(sim.DocumentsFolder))));
-        sim.SimulationFolder = QFileInfo(herdFile).absolutePath().toStdString() + "/";
-        sim.SimulationFileName = QFileInfo(herdFile).fileName().toStdString();
-        sim.AutoSaveOnExit = autoSave;
-        if (more)
-            more(sim);
-        ASSERT_TRUE(SaveDefaultDataFile(sim, dialogs, window).written());
+        WriteSettingsNaming(dataFolder, documents(), herdFile, autoSave, more);
     }
 
     // An earlier end kept count lactating cows for herdFile: the default
@@ -134,6 +154,15 @@ class ProgramUser {
         return program;
     }
     qsizetype startsOver() const { return server.requests().size(); }
+    // The programs see these variables too (a display's, a session
+    // manager's), on the platform named.
+    void runOn(const std::vector<std::map<std::string, std::string>>& variables, const char* platform)
+    {
+        for (const auto& set : variables)
+            for (const auto& [name, value] : set)
+                environment.insert(QString::fromStdString(name), QString::fromStdString(value));
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QString::fromLatin1(platform));
+    }
 
     // The counts of every simulation file under folder, sorted.
     static std::vector<std::string> CountsUnder(const QString& folder)

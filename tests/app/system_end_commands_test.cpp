@@ -44,6 +44,7 @@
 // cows named "Lactating Cows" too: loading it tells "Duplicate Animal Group
 // Name". Bad.zsim is no simulation.
 #include "app/dairy_herd_fixture.h"
+#include "app/edit_inputs_typing.h"
 #include "common/recording_main_window.h"
 #include "common/shown_state.h"
 #include "common/widget_test_support.h"
@@ -184,15 +185,9 @@ class CommandEndTest : public DairyHerdTest, public ::testing::WithParamInterfac
     }
     void countTyped()
     {
-        window->action(QStringLiteral("mnuEditSimulation"))->trigger();
-        auto* edit = qobject_cast<EditInputsWindow*>(window->editInputsWindow());
+        EditInputsWindow* edit = ShownEditInputs(*window);
         ASSERT_NE(edit, nullptr);
-        ASSERT_TRUE(ShowActive(*edit));
-        Grid& groups = edit->groupGrid();
-        groups.setCurrentCell(kLactatingRow, inputs::kNumberInGroup);
-        groups.setFocus();
-        Type(QStringLiteral("133"));
-        Press(Qt::Key_Return);
+        TypeIntoCell(edit->groupGrid(), kLactatingRow, inputs::kNumberInGroup, "133");
         // Return stores the window's edits and closes it.
         click(*edit, "cmdReturn");
         ASSERT_TRUE(QTest::qWaitFor([this] { return window->editInputsWindow() == nullptr; }, kLastGuardMs));
@@ -206,22 +201,16 @@ class CommandEndTest : public DairyHerdTest, public ::testing::WithParamInterfac
     // the window left open beside the main window, which has the front.
     void heifersTypedInTheWindow()
     {
-        window->action(QStringLiteral("mnuEditSimulation"))->trigger();
-        auto* edit = qobject_cast<EditInputsWindow*>(window->editInputsWindow());
+        EditInputsWindow* edit = ShownEditInputs(*window);
         ASSERT_NE(edit, nullptr);
-        ASSERT_TRUE(ShowActive(*edit));
         Grid& groups = edit->groupGrid();
-        int heifers = -1;
-        for (int row = 1; row < groups.rows(); ++row) {
-            if (groups.text(row, inputs::kName) == QLatin1String(kHeifers))
-                heifers = row;
-        }
+        const int heifers = GroupRow(groups, kHeifers);
         ASSERT_GT(heifers, 0);
         enter(groups, heifers, inputs::kNumberInGroup, "150");
         ASSERT_EQ(groups.text(heifers, inputs::kNumberInGroup), QStringLiteral("150"));
         ASSERT_NE(sim.AnimalGroupsCollection.at(kHeifers)->NumberInGroup, 150);
         window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get(), kLastGuardMs));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
         QTest::qWait(5);
     }
     // The command is about to begin: the simulation as it stands, with what
@@ -246,13 +235,7 @@ class CommandEndTest : public DairyHerdTest, public ::testing::WithParamInterfac
         QTest::qWait(10);
     }
     // Typed into a cell of a grid with Enter.
-    static void enter(Grid& grid, int row, int col, const char* text)
-    {
-        grid.setFocus();
-        grid.setCurrentCell(row, col);
-        Type(QString::fromLatin1(text));
-        Press(Qt::Key_Return);
-    }
+    static void enter(Grid& grid, int row, int col, const char* text) { TypeIntoCell(grid, row, col, text); }
     static void click(QWidget& screen, const char* name)
     {
         auto* button = screen.findChild<QPushButton*>(QString::fromLatin1(name));

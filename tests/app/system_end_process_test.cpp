@@ -118,17 +118,7 @@ class ProgramEndedBySignalTest : public ::testing::Test {
     {
         ASSERT_TRUE(QFile::copy(QStringLiteral(ZORV_SOURCE_DIR "/docs/samples/Dairy Herd.zsim"), herd));
         QFile::setPermissions(herd, QFile::ReadOwner | QFile::WriteOwner);
-        Simulation sim;
-        sim.AppDataFolder = dataFolder;
-        sim.DocumentsFolder = documents();
-        ScriptedDialogs dialogs;
-        RecordingMainWindow window;
-        ASSERT_TRUE(InitializeProgram(sim, dialogs, window));
-        ASSERT_TRUE(QDir().mkpath(QString::fromStdString(ProgramDataFolder(dataFolder))));
-        sim.SimulationFolder = QFileInfo(herd).absolutePath().toStdString() + "/";
-        sim.SimulationFileName = QFileInfo(herd).fileName().toStdString();
-        sim.AutoSaveOnExit = autoSave;
-        ASSERT_TRUE(SaveDefaultDataFile(sim, dialogs, window).written());
+        ASSERT_NO_FATAL_FAILURE(program_user::WriteSettingsNaming(dataFolder, documents(), herd, autoSave));
 
         Simulation kept;
         ASSERT_TRUE(LoadSimulationFile(kept, herd.toStdString()).loaded);
@@ -136,8 +126,8 @@ class ProgramEndedBySignalTest : public ::testing::Test {
         ASSERT_TRUE(SaveSimulationFile(kept, DefaultSimulationFilePath(dataFolder)).written());
 
         QSettings store(root.filePath(QStringLiteral("config/PEXO/ZORV.conf")), QSettings::IniFormat);
-        store.setValue(kEndedSessionFolderSetting, QByteArray::fromStdString(sim.SimulationFolder));
-        store.setValue(kEndedSessionFileSetting, QByteArray::fromStdString(sim.SimulationFileName));
+        store.setValue(kEndedSessionFolderSetting, QFileInfo(herd).absolutePath().toUtf8() + "/");
+        store.setValue(kEndedSessionFileSetting, QFileInfo(herd).fileName().toUtf8());
     }
 
     QTemporaryDir root;

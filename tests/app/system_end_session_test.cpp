@@ -52,18 +52,9 @@ class ProgramUnderSessionManagerTest : public ::testing::Test {
         ASSERT_NO_FATAL_FAILURE(WriteHerd(user.herd(), 120));
         ASSERT_NO_FATAL_FAILURE(user.settingsNaming(user.herd()));
         ASSERT_NO_FATAL_FAILURE(user.keptFor(user.herd(), 133));
-        for (const auto& variables : {display.clientEnvironment(), manager.clientEnvironment()})
-            for (const auto& [name, value] : variables)
-                user.environment.insert(QString::fromStdString(name), QString::fromStdString(value));
-        user.environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        user.runOn({display.clientEnvironment(), manager.clientEnvironment()}, "xcb");
     }
-    void TearDown() override
-    {
-        if (program && program->state() != QProcess::NotRunning) {
-            program->kill();
-            program->waitForFinished(kWaitMs);
-        }
-    }
+    void TearDown() override { KillIfRunning(program); }
 
     // Starts the program as the manager's client, and waits until it has
     // registered and its start-up is over.
@@ -151,20 +142,11 @@ class TypedUnderASessionManagerTest : public ::testing::Test {
         manager->setWhileWaiting([] { QCoreApplication::processEvents(); });
         ASSERT_NO_FATAL_FAILURE(WriteHerd(user.herd(), 120));
         ASSERT_NO_FATAL_FAILURE(user.settingsNaming(user.herd(), true));
-        for (const auto& variables : {display.clientEnvironment(), manager->clientEnvironment()})
-            for (const auto& [name, value] : variables)
-                user.environment.insert(QString::fromStdString(name), QString::fromStdString(value));
-        user.environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        user.runOn({display.clientEnvironment(), manager->clientEnvironment()}, "xcb");
         keyboard = std::make_unique<XKeyboard>(display.clientEnvironment());
         ASSERT_TRUE(keyboard->connected());
     }
-    void TearDown() override
-    {
-        if (program && program->state() != QProcess::NotRunning) {
-            program->kill();
-            program->waitForFinished(kWaitMs);
-        }
-    }
+    void TearDown() override { KillIfRunning(program); }
     void pump(int ms)
     {
         if (manager)
