@@ -358,7 +358,7 @@ class Program : public DairyHerdTest {
             EXPECT_TRUE(ContentOf(herdFile.toStdString()) == herdBefore) << "a session save wrote the herd's file";
             EXPECT_TRUE(keptCopy().has_value()) << "a session save removed the kept copy";
         };
-        dialogs.whileOpen = [&](const ScriptedDialogs::Asked& asked) { atTheBox(TitleOf(asked)); };
+        dialogs.whileOpen = [&](const ScriptedDialogs::Asked& asked) { atTheBox(asked.title()); };
         printDialogs.whileOpen = [&](const char* title) { atTheBox(title); };
         whileErrorShown = [&](const std::string& title) { atTheBox(title); };
         const DialogWatch watch([&](QDialog& dialog) {
@@ -415,19 +415,6 @@ class Program : public DairyHerdTest {
             kLastGuardMs);
     }
 
-    static std::string TitleOf(const ScriptedDialogs::Asked& asked)
-    {
-        switch (asked.kind) {
-        case ScriptedDialogs::Asked::Kind::Message:
-            return asked.message.title;
-        case ScriptedDialogs::Asked::Kind::Input:
-            return asked.input.title;
-        case ScriptedDialogs::Asked::Kind::OpenFile:
-        case ScriptedDialogs::Asked::Kind::SaveFile:
-            return asked.file.title;
-        }
-        return {};
-    }
 
     std::string herdBefore;
 };

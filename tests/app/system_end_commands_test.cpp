@@ -288,7 +288,7 @@ class CommandEndTest : public DairyHerdTest, public ::testing::WithParamInterfac
         ended = std::make_unique<QSignalSpy>(window.get(), &MainWindow::mustEndNow);
         // What the program has written when it ends: main() ends the process there.
         connect = QObject::connect(window.get(), &MainWindow::mustEndNow, [this] { atTheEnd(); });
-        dialogs.whileOpen = [this](const ScriptedDialogs::Asked& asked) { opened(TitleOf(asked)); };
+        dialogs.whileOpen = [this](const ScriptedDialogs::Asked& asked) { opened(asked.title()); };
         whileErrorShown = [this](const std::string& title) { opened(title); };
     }
     void TearDown() override
@@ -299,25 +299,12 @@ class CommandEndTest : public DairyHerdTest, public ::testing::WithParamInterfac
         QObject::disconnect(connect);
     }
 
-    static std::string TitleOf(const ScriptedDialogs::Asked& asked)
-    {
-        switch (asked.kind) {
-        case ScriptedDialogs::Asked::Kind::Message:
-            return asked.message.title;
-        case ScriptedDialogs::Asked::Kind::Input:
-            return asked.input.title;
-        case ScriptedDialogs::Asked::Kind::OpenFile:
-        case ScriptedDialogs::Asked::Kind::SaveFile:
-            return asked.file.title;
-        }
-        return {};
-    }
 
     std::string AskedTitles() const
     {
         std::string titles;
         for (const auto& asked : dialogs.asked)
-            titles += "\"" + TitleOf(asked) + "\" ";
+            titles += "\"" + asked.title() + "\" ";
         return titles;
     }
     bool endsTheProgram() const { return GetParam().end != End::Checkpoint; }
@@ -1069,7 +1056,7 @@ TEST_P(CommandEndTest, TheProgramEndsAtOnceWithoutAQuestion)
                                     << "\" was open";
     }
     EXPECT_EQ(dialogs.asked.size(), askedBefore)
-        << "asked after the end came: " << TitleOf(dialogs.asked.back());
+        << "asked after the end came: " << dialogs.asked.back().title();
     if (m.during && m.at == nullptr) {
         EXPECT_TRUE(workingAtTheEnd);
     }

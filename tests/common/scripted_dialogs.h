@@ -20,6 +20,21 @@ public:
         MessageRequest message;
         InputRequest input;
         FileRequest file;
+
+        // The title of the box asked.
+        const std::string& title() const
+        {
+            switch (kind) {
+            case Kind::Message:
+                return message.title;
+            case Kind::Input:
+                return input.title;
+            case Kind::OpenFile:
+            case Kind::SaveFile:
+                break;
+            }
+            return file.title;
+        }
     };
 
     // Answers are taken in order, each by the kind of question that comes.
