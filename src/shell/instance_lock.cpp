@@ -12,9 +12,13 @@ namespace zorv {
 namespace {
 
 // Opens an existing regular file for reading without following a link and
-// without waiting (a named pipe); -1 for anything else.
+// without waiting (a named pipe); -1 for anything else, which is not even
+// opened where it is seen for what it is first.
 int OpenRegular(const std::filesystem::path& path)
 {
+    struct stat named {};
+    if (::lstat(path.c_str(), &named) != 0 || !S_ISREG(named.st_mode))
+        return -1;
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (fd < 0)
         return -1;
