@@ -36,8 +36,14 @@ int SaveErrorNumber(const std::error_code& error, int fallback)
     if (e == std::errc::permission_denied || e == std::errc::operation_not_permitted ||
         e == std::errc::read_only_file_system)
         return ErrorNumber::PermissionDenied;
-    if (e == std::errc::no_space_on_device)
+    // A file past the system's limit on its size, or past the user's
+    // quota, is told as a full disk, the room being gone for it.
+    if (e == std::errc::no_space_on_device || e == std::errc::file_too_large)
         return ErrorNumber::DiskFull;
+#ifdef EDQUOT
+    if (error.category() == std::system_category() && error.value() == EDQUOT)
+        return ErrorNumber::DiskFull;
+#endif
     if (e == std::errc::io_error)
         return ErrorNumber::DeviceIOError;
     if (e == std::errc::is_a_directory)

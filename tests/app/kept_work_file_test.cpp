@@ -244,8 +244,9 @@ INSTANTIATE_TEST_SUITE_P(
                               "a write failed oddly"}),
     [](const ::testing::TestParamInfo<Failure>& info) { return info.param.name; });
 
-// The disk full, so that not even the record can be written: the message
-// at the time says that the next start will not know of the changes.
+// The disk full (a limit on the size of the files written), so that not
+// even the record can be written: the message at the time says the disk is
+// full, and that the next start will not know of the changes.
 TEST_F(KeptWorkTest, WhereNotEvenTheRecordCanBeWrittenTheMessageSaysSo)
 {
     start(false);
@@ -256,6 +257,7 @@ TEST_F(KeptWorkTest, WhereNotEvenTheRecordCanBeWrittenTheMessageSaysSo)
         window->keptWork().keep(KeptWork::Moment::AsItChanges);
     }
     EXPECT_TRUE(told("Its next start will not know of them either")) << "the message did not say so";
+    EXPECT_TRUE(told("Disk full")) << "a file past the limit on its size is not told as a full disk";
 }
 
 } // namespace
