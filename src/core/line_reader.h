@@ -55,10 +55,11 @@ public:
 
     const RegionalSettings& regional() const { return regional_; }
 
-private:
-    // The bytes of the next line, without its line end; the cursor moves past
-    // the line end.
+    // The bytes of the next line as they are (Windows-1252), without its
+    // line end; the cursor moves past the line end.
     std::string_view nextLineBytes();
+
+private:
 
     std::string bytes_;      // the whole file, Windows-1252
     std::size_t at_ = 0;     // where the next line starts in bytes_

@@ -6,8 +6,6 @@
 #include "core/unreadable_copies.h"
 #include "core/utf8.h"
 
-#include <fstream>
-#include <iterator>
 #include <string_view>
 
 namespace zorv {
@@ -243,20 +241,23 @@ namespace {
 // The placement's five lines and the trailer close the file.
 constexpr std::size_t kLinesAfterTheSettings = 6;
 
-std::vector<std::string> LinesOf(const std::string& bytes)
+std::vector<std::string> LinesOf(LineReader in)
 {
     std::vector<std::string> lines;
-    std::size_t at = 0;
-    while (at < bytes.size()) {
-        const std::size_t end = bytes.find("\r\n", at);
-        if (end == std::string::npos) {
-            lines.push_back(bytes.substr(at));
-            break;
-        }
-        lines.push_back(bytes.substr(at, end - at));
-        at = end + 2;
-    }
+    while (in.linesLeft() > 0)
+        lines.emplace_back(in.nextLineBytes());
     return lines;
+}
+
+// The settings file's lines as they stand on disk; none where it cannot be
+// read as a data file (missing, a pipe or a folder in its place, damaged).
+std::vector<std::string> LinesOnDisk(const std::filesystem::path& file)
+{
+    try {
+        return LinesOf(LineReader::open(file, RegionalSettings{}));
+    } catch (const ProgramError&) {
+        return {};
+    }
 }
 
 } // namespace
@@ -265,7 +266,7 @@ std::vector<std::string> SettingsLines(const Simulation& sim, const WindowPlacem
 {
     LineWriter out(sim.Regional);
     WriteSettings(out, sim, placement);
-    return LinesOf(out.bytes());
+    return LinesOf(LineReader(out.bytes(), sim.Regional));
 }
 
 bool HoldsAUserSetting(std::size_t line, std::size_t lineCount)
@@ -288,12 +289,7 @@ bool WriteChangedSettings(const std::filesystem::path& file, const std::vector<s
         if (changed.empty())
             return true;
     }
-    std::string onDisk;
-    {
-        std::ifstream in(file, std::ios::binary);
-        onDisk.assign(std::istreambuf_iterator<char>(in), {});
-    }
-    std::vector<std::string> lines = LinesOf(onDisk);
+    std::vector<std::string> lines = LinesOnDisk(file);
     if (lines.size() == now.size() && before.size() == now.size()) {
         for (const std::size_t line : changed)
             lines[line] = now[line];

@@ -24,10 +24,6 @@ std::string FileStateOf(const std::filesystem::path& file)
     return digest.result().toHex().toStdString();
 }
 
-} // namespace zorv
-
-namespace zorv {
-
 bool ChangedSince(const std::filesystem::path& file, const std::string& state)
 {
     const std::string now = FileStateOf(file);

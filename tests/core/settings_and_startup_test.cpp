@@ -2,6 +2,7 @@
 #include "core/startup.h"
 
 #include "common/recording_main_window.h"
+#include "common/named_pipe.h"
 #include "common/scripted_dialogs.h"
 #include "core/data_file_names.h"
 #include "core/default_simulation.h"
@@ -464,6 +465,25 @@ TEST_F(ChangedSettingsTest, AFileMissingOrOfAnotherShapeIsWrittenWhole)
     ASSERT_TRUE(WriteChangedSettings(file(), shorter, SettingsLines(sim, {})));
     EXPECT_EQ(settingsLines(), SettingsLines(sim, {}));
 }
+
+#ifndef _WIN32
+// Whatever stands in the settings file's place is read only as a file: a
+// named pipe there would hold the program at the end of every command,
+// waiting for something to write into it. Nor is a pipe replaced by a file:
+// the write fails, and says so.
+TEST_F(ChangedSettingsTest, APipeInTheSettingsFilesPlaceIsNotWaitedFor)
+{
+    const std::vector<std::string> before = SettingsLines(sim, {});
+    ASSERT_TRUE(testing::MakeNamedPipe(file()));
+    sim.AutoSaveOnExit = false;
+    const std::vector<std::string> now = SettingsLines(sim, {});
+    const auto written =
+        testing::OpenedWithoutWaiting(file(), [&] { return WriteChangedSettings(file(), before, now); });
+    ASSERT_TRUE(written.has_value()) << "the settings waited for a writer into the pipe";
+    EXPECT_FALSE(*written);
+    EXPECT_TRUE(std::filesystem::is_fifo(file()));
+}
+#endif
 
 } // namespace
 } // namespace zorv
