@@ -381,6 +381,7 @@ std::vector<EndedSessions::Record> EndedSessions::records() const
             r.kept.fileState = store_.value(kStateKey).toByteArray().toStdString();
         if (store_.contains(kAutoSaveKey))
             r.kept.autoSave = store_.value(kAutoSaveKey).toBool();
+        r.unlocked = store_.contains(kLockedKey) && !store_.value(kLockedKey).toBool();
         if (store_.contains(kNotKeptKey)) {
             r.kind = Record::Kind::NotKept;
             r.notKept = store_.value(kNotKeptKey).toByteArray().toStdString();
@@ -406,11 +407,8 @@ std::vector<EndedSessions::Record> EndedSessions::records() const
                        {}});
     store_.endGroup();
     std::erase_if(all, [this](const Record& r) { return r.kept.key == key_; });
-    for (Record& r : all) {
+    for (Record& r : all)
         r.running = stillRunning(r.kept.key);
-        const QString locked = Group(r.kept.key) + QLatin1Char('/') + kLockedKey;
-        r.unlocked = store_.contains(locked) && !store_.value(locked).toBool();
-    }
     return all;
 }
 

@@ -88,8 +88,10 @@ void InstanceLock::RemoveIfLeft(const std::filesystem::path& file)
     const int fd = OpenRegular(file);
     if (fd < 0)
         return;
-    // Held while it is removed, so that no start takes it meanwhile: one
-    // that opened it before sees it gone (StillThere) and makes another.
+    // Locked while it is removed, so that an instance that still holds it
+    // keeps it; removed only where the name is still the file looked at
+    // (another start may have removed it meanwhile, and something else
+    // taken its name).
     if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && StillThere(fd, file))
         ::unlink(file.c_str());
     ::close(fd);
