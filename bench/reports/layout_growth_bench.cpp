@@ -4,13 +4,15 @@
 // lines, as a comment with a long gap in it; N headings each followed by a
 // reading of the position, as a section asks before each block; N one-line
 // paragraphs each followed by the same; a table of N rows written as RTF,
-// and as zorv-eval's page lines. Each costs about as much per piece at
-// either size: sixteen times the pieces, about sixteen times the work.
+// and as zorv-eval's page lines; one paragraph of N lines. Each costs about
+// as much per piece at either size: sixteen times the pieces, about sixteen
+// times the work.
 //
 // Each benchmark counts the work it did, besides timing it: a layout the
 // pieces its choices of pages went over and the pieces it placed (each
 // chosen or placed again counted again), a writer the rows it wrote and the
-// bytes it allocated. --zorv_growth_limit=R makes the program fail
+// bytes it allocated, the long paragraph the characters its wrapping
+// measured. --zorv_growth_limit=R makes the program fail
 // ("ERROR OCCURRED") where a count at 16,000 is more than R times the same
 // count at 1,000: the smoke test of the build, which a layout that places
 // or chooses its pieces again and again, or a writer that copies what it
@@ -63,6 +65,7 @@ constexpr const char* kPiecesChosen = "pieces chosen";
 constexpr const char* kPiecesPlaced = "pieces placed";
 constexpr const char* kRowsWritten = "rows written";
 constexpr const char* kBytesAllocated = "bytes allocated";
+constexpr const char* kCharactersMeasured = "characters measured";
 
 // The layout's work on the document, as its counters.
 void CountLayout(benchmark::State& state, const LayoutDocument& doc)
@@ -175,16 +178,15 @@ std::unique_ptr<LayoutDocument> TableOf(int rows)
 void BM_TableWrittenAsRtf(benchmark::State& state)
 {
     const auto doc = TableOf(static_cast<int>(state.range(0)));
-    std::size_t size = 0;
+    std::string rtf;
     for (auto _ : state) {
         const std::uint64_t allocatedBefore = allocatedBytes.load();
-        const std::string rtf = RtfWriter::toRtf(doc->laidOut());
+        rtf = RtfWriter::toRtf(doc->laidOut());
         state.counters[kBytesAllocated] = static_cast<double>(allocatedBytes.load() - allocatedBefore);
-        state.counters[kRowsWritten] = static_cast<double>(Occurrences(rtf, "\\row\n"));
-        size = rtf.size();
-        benchmark::DoNotOptimize(size);
+        benchmark::DoNotOptimize(rtf.data());
     }
-    state.counters["bytes"] = static_cast<double>(size);
+    state.counters[kRowsWritten] = static_cast<double>(Occurrences(rtf, "\\row\n"));
+    state.counters["bytes"] = static_cast<double>(rtf.size());
 }
 BENCHMARK(BM_TableWrittenAsRtf)->Arg(kFewer)->Arg(kMore)->Unit(benchmark::kMillisecond);
 
@@ -193,31 +195,24 @@ void BM_TableWrittenAsPageLines(benchmark::State& state)
     const auto doc = TableOf(static_cast<int>(state.range(0)));
     TextDumpOptions lines;
     lines.headers = false;
-    std::size_t size = 0;
+    std::string text;
     for (auto _ : state) {
         const std::uint64_t allocatedBefore = allocatedBytes.load();
-        const std::string text = TextDump(doc->laidOut(), lines);
+        text = TextDump(doc->laidOut(), lines);
         state.counters[kBytesAllocated] = static_cast<double>(allocatedBytes.load() - allocatedBefore);
-        state.counters[kRowsWritten] = static_cast<double>(Occurrences(text, " row "));
-        size = text.size();
-        benchmark::DoNotOptimize(size);
+        benchmark::DoNotOptimize(text.data());
     }
-    state.counters["bytes"] = static_cast<double>(size);
+    state.counters[kRowsWritten] = static_cast<double>(Occurrences(text, " row "));
+    state.counters["bytes"] = static_cast<double>(text.size());
 }
 BENCHMARK(BM_TableWrittenAsPageLines)->Arg(kFewer)->Arg(kMore)->Unit(benchmark::kMillisecond);
 
 // One paragraph of `lines` lines' worth of words (of 99 characters and a
 // blank, a line each at the width between the margins), wrapped with
 // fixed-pitch widths that count the characters measured: wrapping measures
-// about as much for each line, however long the paragraph. Its count at
-// kMoreParagraphLines must stay within kParagraphGrowth times its count at
-// kParagraphLines times the ratio of the sizes, or the benchmark fails
-// ("ERROR OCCURRED"): wrapping that measures the rest of the paragraph for
-// each line counts about the square of the size.
-constexpr int kParagraphLines = 1000;
-constexpr int kMoreParagraphLines = 4000;
-constexpr double kParagraphGrowth = 1.5;
-
+// about as much for each line, however long the paragraph, where wrapping
+// that measures the rest of the paragraph for each line counts about the
+// square of the size.
 class CountingMeasurer final : public TextMeasurer {
   public:
     double width(const FontSpec& font, std::string_view text) const override
@@ -258,24 +253,15 @@ void BM_OneLongParagraph(benchmark::State& state)
     std::size_t measured = 0;
     for (auto _ : state)
         measured = CharactersMeasuredWrapping(lines, word);
-    state.counters["measured"] = static_cast<double>(measured);
-    if (lines != kMoreParagraphLines)
-        return;
-    const std::size_t fewer = CharactersMeasuredWrapping(kParagraphLines, word);
-    const double growth = static_cast<double>(measured) / static_cast<double>(fewer);
-    state.counters["growth"] = growth;
-    const double bound = kParagraphGrowth * kMoreParagraphLines / kParagraphLines;
-    if (growth > bound)
-        state.SkipWithError(("characters measured grow " + std::to_string(growth) + " times from " +
-                             std::to_string(kParagraphLines) + " lines, at most " + std::to_string(bound))
-                                .c_str());
+    state.counters[kCharactersMeasured] = static_cast<double>(measured);
 }
-BENCHMARK(BM_OneLongParagraph)->Arg(kParagraphLines)->Arg(kMoreParagraphLines)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OneLongParagraph)->Arg(kFewer)->Arg(kMore)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
 int main(int argc, char** argv)
 {
     return zorv::bench::RunWithinGrowthLimit(argc, argv, "--zorv_growth_limit=", kFewer, kMore,
-                                             {kPiecesChosen, kPiecesPlaced, kRowsWritten, kBytesAllocated});
+                                             {kPiecesChosen, kPiecesPlaced, kRowsWritten, kBytesAllocated,
+                                              kCharactersMeasured});
 }

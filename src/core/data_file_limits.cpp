@@ -1,6 +1,7 @@
 #include "core/data_file_limits.h"
 
 #include "core/text_encoding.h"
+#include "core/utf8.h"
 
 namespace zorv {
 namespace {
@@ -12,17 +13,12 @@ static_assert(kMaxDataFileBytes == 64u * 1024 * 1024, "the messages name the bou
 constexpr std::size_t kLongestShownName = 60;
 constexpr std::size_t kShownNameStart = 57;
 
-bool IsContinuationByte(char c)
-{
-    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-}
-
 // The first `characters` characters of UTF-8 text, never a character cut.
 std::string_view FirstCharacters(std::string_view text, std::size_t characters)
 {
     std::size_t counted = 0;
     for (std::size_t at = 0; at < text.size(); ++at) {
-        if (!IsContinuationByte(text[at]) && counted++ == characters)
+        if (!IsUtf8ContinuationByte(text[at]) && counted++ == characters)
             return text.substr(0, at);
     }
     return text;

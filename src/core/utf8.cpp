@@ -1,5 +1,6 @@
 #include "core/utf8.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace zorv {
@@ -75,7 +76,7 @@ std::size_t CountCharacters(std::string_view text)
 {
     std::size_t count = 0;
     for (const char c : text)
-        if ((static_cast<std::uint8_t>(c) & 0xC0) != 0x80)
+        if (!IsUtf8ContinuationByte(c))
             ++count;
     return count;
 }
@@ -85,7 +86,7 @@ std::string_view SkipCharacters(std::string_view text, std::size_t characters)
     std::size_t at = 0;
     for (std::size_t skipped = 0; skipped < characters && at < text.size(); ++skipped) {
         ++at;
-        while (at < text.size() && (static_cast<std::uint8_t>(text[at]) & 0xC0) == 0x80)
+        while (at < text.size() && IsUtf8ContinuationByte(text[at]))
             ++at;
     }
     return text.substr(at);
@@ -96,19 +97,32 @@ void DropLastCharacter(std::string& text)
     if (text.empty())
         return;
     std::size_t at = text.size() - 1;
-    while (at > 0 && (static_cast<std::uint8_t>(text[at]) & 0xC0) == 0x80)
+    while (at > 0 && IsUtf8ContinuationByte(text[at]))
         --at;
     text.erase(at);
 }
 
-std::string Utf8Prefix(std::string_view text, std::size_t bytes)
+std::size_t Utf8PrefixLength(std::string_view text, std::size_t bytes)
 {
     if (text.size() <= bytes)
-        return std::string(text);
+        return text.size();
     std::size_t at = bytes;
-    while (at > 0 && (static_cast<std::uint8_t>(text[at]) & 0xC0) == 0x80)
+    while (at > 0 && IsUtf8ContinuationByte(text[at]))
         --at;
-    return std::string(text.substr(0, at));
+    return at;
+}
+
+std::size_t Utf8PrefixLengthAtLeast(std::string_view text, std::size_t bytes)
+{
+    std::size_t at = std::min(bytes, text.size());
+    while (at < text.size() && IsUtf8ContinuationByte(text[at]))
+        ++at;
+    return at;
+}
+
+std::string Utf8Prefix(std::string_view text, std::size_t bytes)
+{
+    return std::string(text.substr(0, Utf8PrefixLength(text, bytes)));
 }
 
 } // namespace zorv

@@ -65,5 +65,43 @@ TEST(Utf8, EveryCodePointEncodesAndDecodesBack)
     }
 }
 
+// Each case: a text, a number of bytes, and the longest and the shortest
+// beginnings that end between two characters, of at most and at least that
+// many bytes. "a", "\xC3\xA9" (e acute), "\xE2\x82\xAC" (euro sign),
+// "\xF0\x9F\x98\x80" (a face): 1, 2, 3 and 4 bytes.
+TEST(Utf8, PrefixLengthsEndBetweenCharacters)
+{
+    struct Case {
+        const char* name;
+        std::string text;
+        std::size_t bytes;
+        std::size_t atMost;
+        std::size_t atLeast;
+    };
+    const std::string text = "a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80" "b"; // starts at 0, 1, 3, 6, 10
+    const Case cases[] = {
+        {"nothing", text, 0, 0, 0},
+        {"after one byte", text, 1, 1, 1},
+        {"inside two bytes", text, 2, 1, 3},
+        {"after two bytes", text, 3, 3, 3},
+        {"one byte into three", text, 4, 3, 6},
+        {"two bytes into three", text, 5, 3, 6},
+        {"one byte into four", text, 7, 6, 10},
+        {"two bytes into four", text, 8, 6, 10},
+        {"three bytes into four", text, 9, 6, 10},
+        {"after four bytes", text, 10, 10, 10},
+        {"the whole text", text, 11, 11, 11},
+        {"past the end", text, 50, 11, 11},
+        {"empty text", "", 3, 0, 0},
+        {"cut inside the last character", "a\xE2\x82\xAC", 3, 1, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Utf8PrefixLength(c.text, c.bytes), c.atMost);
+        EXPECT_EQ(Utf8PrefixLengthAtLeast(c.text, c.bytes), c.atLeast);
+        EXPECT_EQ(Utf8Prefix(c.text, c.bytes), c.text.substr(0, c.atMost));
+    }
+}
+
 } // namespace
 } // namespace zorv

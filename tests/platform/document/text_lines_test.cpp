@@ -4,6 +4,8 @@
 // widths at 10 points: 100 twips a character.
 #include "platform/document/layout/text_lines.h"
 
+#include "core/utf8.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -37,6 +39,25 @@ TEST_P(WrapLineCases, BreaksAfterTheLastBlankThatFits)
 }
 
 const std::string kE = "\xC3\xA9"; // "é": two bytes, one character
+const std::string kEuro = "\xE2\x82\xAC"; // three bytes
+const std::string kFace = "\xF0\x9F\x98\x80"; // four bytes
+
+std::string Repeated(const std::string& piece, int times)
+{
+    std::string text;
+    for (int i = 0; i < times; ++i)
+        text += piece;
+    return text;
+}
+
+// In a room of ten characters, the second line is tried at the first one's
+// 9 bytes, inside the third face, and grown from 12 bytes by 8, inside the
+// third euro sign.
+const std::string kTriesInsideCharactersGoingUp =
+    "aaaaaaaaa " + Repeated(kFace, 3) + Repeated(kEuro, 3) + Repeated(kE, 3) + "b c" + kE + kFace;
+// A word of 200 three-byte characters: the first try, at 512 bytes, and the
+// steps back from it fall inside characters.
+const std::string kTriesInsideCharactersGoingDown = Repeated(kEuro, 200);
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, WrapLineCases,
@@ -63,7 +84,13 @@ INSTANTIATE_TEST_SUITE_P(
         WrapCase{"LinesShorterAndLongerThanTheOneBefore", "aaaaaaaaa b c d e f g h i j k", 1000, LongWords::Break,
                  {"aaaaaaaaa", "b c d e f", "g h i j k"}},
         WrapCase{"ALongWordAfterAShortLine", "a " + std::string(18, 'b'), 1000, LongWords::Break,
-                 {"a", std::string(10, 'b'), std::string(8, 'b')}}),
+                 {"a", std::string(10, 'b'), std::string(8, 'b')}},
+        WrapCase{"TriesEndBetweenCharactersOfTwoThreeAndFourBytes", kTriesInsideCharactersGoingUp, 1000,
+                 LongWords::Break,
+                 {"aaaaaaaaa", Repeated(kFace, 3) + Repeated(kEuro, 3) + Repeated(kE, 3) + "b",
+                  "c" + kE + kFace}},
+        WrapCase{"ALongWordOfThreeByteCharacters", kTriesInsideCharactersGoingDown, 1000, LongWords::Break,
+                 std::vector<std::string>(20, Repeated(kEuro, 10))}),
     [](const ::testing::TestParamInfo<WrapCase>& info) { return std::string(info.param.name); });
 
 // Fixed-pitch widths that keep the longest text they were asked to measure.
@@ -96,6 +123,38 @@ TEST(WrapLine, MeasuresNoMoreThanALineCanHold)
     EXPECT_EQ(lines.front(), "wwwwwwwww");
     EXPECT_EQ(lines.back(), "wwwwwwwww ");
     EXPECT_LT(measurer.longest, 1000u);
+}
+
+// Fixed-pitch widths that keep the texts they were asked to measure that
+// are not whole characters.
+class CutMeasured final : public TextMeasurer {
+  public:
+    double width(const FontSpec& font, std::string_view text) const override
+    {
+        std::size_t at = 0;
+        while (at < text.size())
+            if (!DecodeUtf8(text, at)) {
+                cut.emplace_back(text);
+                break;
+            }
+        return fixed.width(font, text);
+    }
+    double lineHeight(const FontSpec& font) const override { return fixed.lineHeight(font); }
+
+    FixedPitchMeasurer fixed;
+    mutable std::vector<std::string> cut;
+};
+
+// Where a try at a line falls inside a character, the start measured ends
+// before or after it, never inside it.
+TEST(WrapLine, MeasuresOnlyWholeCharacters)
+{
+    for (const std::string& text : {kTriesInsideCharactersGoingUp, kTriesInsideCharactersGoingDown}) {
+        const CutMeasured measurer;
+        WrapLine(measurer, FontSpec{}, text, 1000);
+        EXPECT_TRUE(measurer.cut.empty()) << measurer.cut.size() << " starts cut, the first of "
+                                          << measurer.cut.front().size() << " bytes";
+    }
 }
 
 } // namespace

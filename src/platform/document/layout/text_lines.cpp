@@ -47,29 +47,6 @@ bool IsFigureText(std::string_view text)
 
 namespace {
 
-bool IsContinuationByte(char c)
-{
-    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-}
-
-// The first character boundary at or after byte i (the text's end at most).
-std::size_t BoundaryAtOrAfter(std::string_view s, std::size_t i)
-{
-    i = std::min(i, s.size());
-    while (i < s.size() && IsContinuationByte(s[i]))
-        ++i;
-    return i;
-}
-
-// The last character boundary at or before byte i.
-std::size_t BoundaryAtOrBefore(std::string_view s, std::size_t i)
-{
-    i = std::min(i, s.size());
-    while (i > 0 && i < s.size() && IsContinuationByte(s[i]))
-        --i;
-    return i;
-}
-
 // The first try at a line: a text of up to this many bytes is measured
 // whole, which is what a line that fits its room costs; a longer one from
 // its start (a line in the smallest type across a landscape page holds
@@ -96,14 +73,14 @@ std::size_t FirstStartTooWide(const TextMeasurer& measurer, const FontSpec& font
         while (tooWide == std::string_view::npos) {
             if (fitting == text.size())
                 return std::string_view::npos;
-            const std::size_t next = BoundaryAtOrAfter(text, fitting + step);
+            const std::size_t next = Utf8PrefixLengthAtLeast(text, fitting + step);
             step *= 2;
             (fits(next) ? fitting : tooWide) = next;
         }
     } else {
         tooWide = guess;
         while (tooWide > step) {
-            const std::size_t next = BoundaryAtOrBefore(text, tooWide - step);
+            const std::size_t next = Utf8PrefixLength(text, tooWide - step);
             step *= 2;
             if (next == 0)
                 break;
@@ -116,7 +93,7 @@ std::size_t FirstStartTooWide(const TextMeasurer& measurer, const FontSpec& font
     }
     // The bracket halved down to two neighbouring characters.
     while (fitting + CharLength(text, fitting) < tooWide) {
-        std::size_t middle = BoundaryAtOrAfter(text, fitting + (tooWide - fitting) / 2);
+        std::size_t middle = Utf8PrefixLengthAtLeast(text, fitting + (tooWide - fitting) / 2);
         if (middle <= fitting || middle >= tooWide)
             middle = fitting + CharLength(text, fitting);
         (fits(middle) ? fitting : tooWide) = middle;
@@ -135,7 +112,7 @@ std::vector<std::string> WrapLine(const TextMeasurer& measurer, const FontSpec& 
     std::string_view rest = line;
     std::size_t guess = std::min(line.size(), kFirstTry);
     while (!rest.empty()) {
-        guess = std::max(BoundaryAtOrAfter(rest, std::min(guess, rest.size())), CharLength(rest, 0));
+        guess = std::max(Utf8PrefixLengthAtLeast(rest, guess), CharLength(rest, 0));
         const std::size_t tooWide = FirstStartTooWide(measurer, font, rest, room, guess);
         if (tooWide == std::string_view::npos) {
             out.emplace_back(rest);
@@ -153,7 +130,7 @@ std::vector<std::string> WrapLine(const TextMeasurer& measurer, const FontSpec& 
             take = blank == std::string_view::npos ? rest.size() : blank;
         } else {
             // No blank to break at: as many characters as fit, at least one.
-            take = std::max(BoundaryAtOrBefore(rest, tooWide - 1), CharLength(rest, 0));
+            take = std::max(Utf8PrefixLength(rest, tooWide - 1), CharLength(rest, 0));
         }
         std::string piece(rest.substr(0, take));
         while (!piece.empty() && piece.back() == ' ')
