@@ -765,5 +765,31 @@ TEST(PageRules, TheClosingLinesTakeTheLastRowsOfATableThatCannotGoWithThemWhole)
     EXPECT_FALSE(doc.laidOut().tables.at(0).keptWhole);
 }
 
+// At 60 points a page holds ten lines of 1440 twips, of 18 characters. A
+// title of nine lines that begins a page, with the heading under it and the
+// first line that heading keeps, is more than a page holds: one of the
+// headings ends the page alone wherever it breaks. The title then breaks as
+// low as its own lines allow (three carried over), not after its first line.
+TEST(PageRules, ATitleThatCannotGoOnWithItsHeadingBreaksAsLowAsItsLinesAllow)
+{
+    FixedPitchDocument doc;
+    doc.setFontSize(60);
+    doc.startDoc();
+    std::vector<std::string> words;
+    std::string title;
+    for (int i = 1; i <= 9; ++i) {
+        words.push_back("titleword" + std::to_string(i) + "xxxxx"); // 15 characters: one to a line
+        title += (i > 1 ? " " : "") + words.back();
+    }
+    Heading(doc, title);
+    Heading(doc, "Ration Summary");
+    Lines(doc, 3);
+    doc.endDoc();
+    ASSERT_EQ(doc.pageCount(), 2) << RulesDump(doc);
+    EXPECT_EQ(Texts(doc, 1), std::vector<std::string>(words.begin(), words.begin() + 6));
+    EXPECT_EQ(Texts(doc, 2), (std::vector<std::string>{words[6], words[7], words[8], "Ration Summary", "filler 1",
+                                                       "filler 2", "filler 3"}));
+}
+
 } // namespace
 } // namespace zorv

@@ -579,7 +579,16 @@ BreakCost BreakChooser::headingCost(std::size_t gap) const
         return CostOf(PageRule::HeadingCompany);
     // Alone where it keeps what follows it on no page; a title over a
     // heading gives way before a heading.
-    if (keptUnder(above.piece) > frame_.bottom - frame_.top)
+    const std::int64_t room = frame_.bottom - frame_.top;
+    if (keptUnder(above.piece) > room)
+        return CostOf(PageRule::SplitOverAPage);
+    // So is a heading split over the break where only headings print above
+    // it on its page and they, with what they keep, are more than a page
+    // holds: one of them ends the page alone wherever it breaks, and the
+    // heading breaks as low as its own lines allow.
+    const std::size_t next = printedFrom(gap);
+    if (next != kNone && at(next).heading && at(next).paragraph == at(above.piece).paragraph && !printsAbove_ &&
+        onlyHeadings(top_, gap) && keptUnder(printedFrom(top_)) > room)
         return CostOf(PageRule::SplitOverAPage);
     const std::size_t under = printedFrom(above.piece + 1);
     return CostOf(under != kNone && at(under).heading ? PageRule::TitleAlone : PageRule::HeadingAlone);
