@@ -578,15 +578,27 @@ std::string NotAFolderText(const std::filesystem::path& folder)
     return "\"" + folder.string() + "\" is not a folder";
 }
 
+namespace {
+// The end of a message's first sentence: the reason after a colon, and the
+// full stop the reason, a system's text, may lack.
+std::string BecauseOf(const std::string& reason)
+{
+    if (reason.empty())
+        return ".";
+    const bool ended = reason.back() == '.' || reason.back() == '!' || reason.back() == '?';
+    return ": " + reason + (ended ? "" : ".");
+}
+} // namespace
+
 std::string KeptElsewhereText(const std::filesystem::path& copy, const std::string& reason)
 {
-    return "ZORV cannot keep your unsaved changes in its data folder" + (reason.empty() ? "" : ": " + reason) +
+    return "ZORV cannot keep your unsaved changes in its data folder" + BecauseOf(reason) +
            "\r\n\r\nThey are kept as " + copy.string() + ", which stays there when you save them.";
 }
 
 std::string CannotKeepText(const std::string& reason, bool recorded)
 {
-    return "ZORV cannot keep your unsaved changes for its next start" + (reason.empty() ? "" : ": " + reason) +
+    return "ZORV cannot keep your unsaved changes for its next start" + BecauseOf(reason) +
            (recorded ? "" : "\r\n\r\nIts next start will not know of them either: it cannot write even its record.") +
            "\r\n\r\nSave them to keep them.";
 }

@@ -34,7 +34,8 @@ class KeptMessageTest : public KeptWorkTest {
         // The keeper fires when the test says.
         window->keeper().setPause(std::chrono::hours(1));
     }
-    bool toldWhy() const { return told(NotAFolderText(keptFolder())); }
+    // The reason ends the message's first sentence, with its full stop.
+    bool toldWhy() const { return told(NotAFolderText(keptFolder()) + ".\r\n\r\n"); }
     void keeperFires() { window->keptWork().keep(KeptWork::Moment::AsItChanges); }
 };
 
