@@ -292,17 +292,10 @@ class Program : public DairyHerdTest {
             if (list->count() > 1)
                 list->setCurrentRow((list->currentRow() + 1) % list->count());
         } else if (auto* combo = qobject_cast<QComboBox*>(&control)) {
-            if (combo->count() > 1) {
-                const int other = (combo->currentIndex() + 1) % combo->count();
-                combo->setCurrentIndex(other);
-                emit combo->activated(other);
-            }
+            if (combo->count() > 1)
+                ChooseNextEntry(*combo);
         } else if (auto* tabs = qobject_cast<QTabWidget*>(&control)) {
-            int other = tabs->currentIndex();
-            do
-                other = (other + 1) % tabs->count();
-            while (!tabs->isTabVisible(other) && other != tabs->currentIndex());
-            tabs->setCurrentIndex(other);
+            tabs->setCurrentIndex(NextShownTab(*tabs));
         }
     }
 

@@ -245,14 +245,9 @@ class ScreenControls : public DairyHerdTest {
             QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(other).center());
         } else if (auto* combo = qobject_cast<QComboBox*>(&control)) {
             ASSERT_GE(combo->count(), 2) << control.objectName().toStdString();
-            const int other = (combo->currentIndex() + 1) % combo->count();
-            combo->setCurrentIndex(other);
-            emit combo->activated(other);
+            ChooseNextEntry(*combo);
         } else if (auto* tabs = qobject_cast<QTabWidget*>(&control)) {
-            int other = tabs->currentIndex();
-            do
-                other = (other + 1) % tabs->count();
-            while (!tabs->isTabVisible(other));
+            const int other = NextShownTab(*tabs);
             QTabBar* bar = tabs->tabBar();
             QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(other).center());
         }

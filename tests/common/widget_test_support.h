@@ -1,11 +1,14 @@
 // Helpers for the widget tests: a shown and active window, keys to whatever
-// has the focus, and answers to the modal windows the code under test opens.
+// has the focus, the next entry of a combo box or tab of a tab widget, and
+// answers to the modal windows the code under test opens.
 #pragma once
 
 #include "common/last_guard.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QPointer>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -42,6 +45,26 @@ inline void Type(const QString& text)
 inline void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
     QTest::keyClick(Focused(), key, modifiers);
+}
+
+// The entry after the current one of a combo box (the first after the
+// last) chosen as the user's choice comes, by its activated signal.
+inline void ChooseNextEntry(QComboBox& combo)
+{
+    const int other = (combo.currentIndex() + 1) % combo.count();
+    combo.setCurrentIndex(other);
+    emit combo.activated(other);
+}
+
+// The first tab shown after the current one, going round; the current one
+// where no other is shown.
+inline int NextShownTab(const QTabWidget& tabs)
+{
+    int other = tabs.currentIndex();
+    do
+        other = (other + 1) % tabs.count();
+    while (!tabs.isTabVisible(other) && other != tabs.currentIndex());
+    return other;
 }
 
 // Runs act on the next modal window as soon as it is open. The window that
