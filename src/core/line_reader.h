@@ -60,7 +60,6 @@ public:
     std::string_view nextLineBytes();
 
 private:
-
     std::string bytes_;      // the whole file, Windows-1252
     std::size_t at_ = 0;     // where the next line starts in bytes_
     std::size_t lineCount_ = 0;

@@ -34,6 +34,12 @@ const char* const kCopyMark = " (ended ";
 // The longest file name the systems the program runs on take, in bytes.
 constexpr std::size_t kLongestFileName = 255;
 
+// This moment, as a key and a record say when.
+QString Now()
+{
+    return QDateTime::currentDateTimeUtc().toString(kTimeFormat);
+}
+
 QString Group(const QString& key)
 {
     return QString::fromLatin1(kEndedSessionSettings) + QLatin1Char('/') + key;
@@ -138,7 +144,7 @@ std::string KeptCopyName(const std::string& title, const std::string& key)
 
 EndedSessions::EndedSessions(QSettings& store, const Simulation& sim)
     : store_(store), sim_(sim),
-      key_(QDateTime::currentDateTimeUtc().toString(kTimeFormat) + QLatin1Char('-') +
+      key_(Now() + QLatin1Char('-') +
            QString::number(QCoreApplication::applicationPid())),
       processStart_(InstanceLock::ProcessStart(static_cast<long>(QCoreApplication::applicationPid())))
 {
@@ -218,7 +224,7 @@ KeptWhere EndedSessions::Keep(const Simulation& sim, const std::string& fileStat
                            {},
                            fileState,
                            sim.AutoSaveOnExit,
-                           QDateTime::currentDateTimeUtc().toString(kTimeFormat).toStdString(),
+                           Now().toStdString(),
                            byAnEnd};
     std::string reason;
     if (const std::optional<std::filesystem::path> own = OwnFolder()) {
@@ -277,7 +283,7 @@ void EndedSessions::Adopt(const KeptSession& kept, const std::string& fileState)
     adopted.copy = own;
     adopted.fileState = fileState;
     if (adopted.keptAt.empty())
-        adopted.keptAt = QDateTime::currentDateTimeUtc().toString(kTimeFormat).toStdString();
+        adopted.keptAt = Now().toStdString();
     adopted.byAnEnd = false;
     record(adopted);
     if (store_.status() != QSettings::NoError) {

@@ -52,8 +52,9 @@ struct LaidOutTable {
     // holds a figure, at least the first; in a table without rules those
     // above its first row of figures (two or more in the row) where they
     // hold neither a figure nor a label (a text with a colon), none
-    // otherwise; either with the rows a span joins to them. They keep with the first row below them, and a
-    // table longer than a page shows them again on each page it goes on on.
+    // otherwise; either with the rows a span joins to them. They keep with
+    // the first row below them, and a table longer than a page shows them
+    // again on each page it goes on on.
     int headingRows = 0;
     // The block of the flow a table without rules belongs to (FlowBlock);
     // none for a table with rules, which stands apart from the blocks.
