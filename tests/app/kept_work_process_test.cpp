@@ -40,11 +40,6 @@ std::vector<std::unique_ptr<User>> UsersOfTheHerd(std::size_t count)
     return users;
 }
 
-bool Ended(QProcess& program)
-{
-    return QTest::qWaitFor([&] { return program.state() == QProcess::NotRunning; }, kLastGuardMs);
-}
-
 // Two instances of one user on the herd (the second started as if "ZORV
 // Instance" had been answered Yes: it finds no other, each having a runtime
 // folder of its own), the first holding 133 cows and the second 140, ended

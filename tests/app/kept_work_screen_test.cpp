@@ -128,23 +128,8 @@ class OnTheScreenTest : public ::testing::Test {
     void click(Spot spot) { ASSERT_TRUE(keyboard->click("Zorvan - ", spot.first, spot.second)); }
     bool waitFor(const std::function<bool()>& done, int ms = kLastGuardMs) { return QTest::qWaitFor(done, ms); }
 
-    void terminate()
-    {
-        ::kill(static_cast<pid_t>(program->processId()), SIGTERM);
-        ended();
-        EXPECT_EQ(program->exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(program->exitCode(), 0) << program->readAll().toStdString();
-    }
-    void kill()
-    {
-        ::kill(static_cast<pid_t>(program->processId()), SIGKILL);
-        ended();
-    }
-    void ended()
-    {
-        ASSERT_TRUE(waitFor([&] { return program->state() == QProcess::NotRunning; }))
-            << "the program did not end: " << program->readAll().toStdString();
-    }
+    void terminate() { Terminate(*program); }
+    void kill() { KillNow(*program); }
     // The next start, on no display (its splash takes its 20 s), then its
     // end by SIGTERM: auto-save on, what it resumed goes into the herd.
     void startAgainAndEnd()

@@ -22,11 +22,13 @@
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <map>
+#include <csignal>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -55,6 +57,29 @@ inline void WriteHerd(const QString& path, int count)
     herd.AnimalGroupsCollection.at(kLactating)->NumberInGroup = static_cast<std::int16_t>(count);
     herd.SimulationName = "Dairy Herd";
     ASSERT_TRUE(SaveSimulationFile(herd, path.toStdString()).written());
+}
+
+// Whether the program has ended, waited for until it has (a last guard
+// only).
+inline bool Ended(QProcess& program)
+{
+    return QTest::qWaitFor([&] { return program.state() == QProcess::NotRunning; }, kLastGuardMs);
+}
+
+// SIGTERM: the program ends by its own end, with status 0.
+inline void Terminate(QProcess& program)
+{
+    ::kill(static_cast<pid_t>(program.processId()), SIGTERM);
+    ASSERT_TRUE(Ended(program)) << "the program did not end: " << program.readAll().toStdString();
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << "killed by the signal";
+    EXPECT_EQ(program.exitCode(), 0) << program.readAll().toStdString();
+}
+
+// SIGKILL: the program ends with no end of its own.
+inline void KillNow(QProcess& program)
+{
+    ::kill(static_cast<pid_t>(program.processId()), SIGKILL);
+    ASSERT_TRUE(Ended(program)) << "the program did not end";
 }
 
 // A program the test left running, killed as the test ends.

@@ -48,9 +48,11 @@ namespace {
 
 using program_user::CountIn;
 using program_user::kLactating;
+using program_user::KillNow;
 // The first start copies the feed libraries and samples and shows its
 // splash screen for 20 seconds before it loads the file.
 using program_user::kStartMs;
+using program_user::Terminate;
 
 class ProgramEndedBySignalTest : public ::testing::Test {
   protected:
@@ -85,15 +87,6 @@ class ProgramEndedBySignalTest : public ::testing::Test {
         ASSERT_TRUE(program.waitForStarted(kLastGuardMs));
         ASSERT_TRUE(QTest::qWaitFor([&] { return server.requests().size() > checksBefore; }, kStartMs))
             << "the program's start-up did not end: " << program.readAll().toStdString();
-    }
-    // SIGTERM: the program ends by itself, with status 0.
-    static void terminate(QProcess& program)
-    {
-        ::kill(static_cast<pid_t>(program.processId()), SIGTERM);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return program.state() == QProcess::NotRunning; }, kLastGuardMs))
-            << "the program did not end";
-        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << "killed by the signal";
-        EXPECT_EQ(program.exitCode(), 0);
     }
 
 
@@ -143,7 +136,7 @@ TEST_F(ProgramEndedBySignalTest, TheNextStartFindsWhatTheProgramHeld)
 
     QProcess first;
     start(first, {});
-    terminate(first);
+    Terminate(first);
 
     EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(SettingsFilePath(dataFolder).string())));
     EXPECT_EQ(CountIn(DefaultSimulationFilePath(dataFolder).string()), "133");
@@ -156,7 +149,7 @@ TEST_F(ProgramEndedBySignalTest, TheNextStartFindsWhatTheProgramHeld)
     QProcess second;
     start(second, {});
     QTest::qWait(1000);
-    terminate(second);
+    Terminate(second);
     EXPECT_EQ(CountIn(DefaultSimulationFilePath(dataFolder).string()), "133") << "the second start loaded "
                                                                               "something else";
 }
@@ -181,10 +174,9 @@ TEST_P(FileWrittenSinceTest, TheEndLeavesItAsItIs)
     file.write(feedlot);
     file.close();
     if (GetParam() == SIGTERM) {
-        terminate(first);
+        Terminate(first);
     } else {
-        ::kill(static_cast<pid_t>(first.processId()), SIGKILL);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return first.state() == QProcess::NotRunning; }, kLastGuardMs));
+        KillNow(first);
     }
     EXPECT_TRUE(FileContents(herd.toStdString()) == feedlot) << "the end wrote over the other program's file";
 
@@ -194,7 +186,7 @@ TEST_P(FileWrittenSinceTest, TheEndLeavesItAsItIs)
     second.start(QStringLiteral(ZORV_PROGRAM), QStringList{});
     ASSERT_TRUE(second.waitForStarted(kLastGuardMs));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !setAside().empty(); }, kStartMs)) << "nothing set aside";
-    terminate(second);
+    Terminate(second);
     EXPECT_EQ(setAside(), std::vector<std::string>{"133"});
     EXPECT_TRUE(FileContents(herd.toStdString()) == feedlot);
 }
@@ -221,7 +213,7 @@ TEST_F(ProgramEndedBySignalTest, AWritePastTheFileSizeLimitFailsAndTheEndGoesOn)
     limit.rlim_cur = 8 * 1024;
     limit.rlim_max = RLIM_INFINITY;
     ASSERT_EQ(::prlimit(static_cast<pid_t>(first.processId()), RLIMIT_FSIZE, &limit, nullptr), 0);
-    terminate(first);
+    Terminate(first);
     EXPECT_TRUE(FileContents(herd.toStdString()) == before);
     QSettings store(root.filePath(QStringLiteral("config/PEXO/ZORV.conf")), QSettings::IniFormat);
     store.beginGroup(QString::fromLatin1(kEndedSessionSettings));
@@ -268,7 +260,7 @@ TEST_F(ProgramEndedBySignalTest, TheNextStartResumesWhatTheEndKept)
 
     QProcess first;
     start(first, {});
-    terminate(first);
+    Terminate(first);
     EXPECT_EQ(CountIn(DefaultSimulationFilePath(dataFolder).string()), "133") << "not resumed";
     EXPECT_EQ(CountIn(herd.toStdString()), "120");
     EXPECT_TRUE(recordKept());
@@ -284,7 +276,7 @@ TEST_F(ProgramEndedBySignalTest, TheNextStartResumesWhatTheEndKept)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !setAside().empty(); }, kStartMs)) << "nothing set aside";
     EXPECT_FALSE(QTest::qWaitFor([&] { return server.requests().size() > checksBefore; }, 1000))
         << "the start-up did not wait at its message";
-    terminate(second);
+    Terminate(second);
     EXPECT_EQ(setAside(), std::vector<std::string>{"133"});
     EXPECT_FALSE(recordKept());
     EXPECT_EQ(CountIn(herd.toStdString()), "120");

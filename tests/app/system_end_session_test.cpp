@@ -241,15 +241,10 @@ class TypedUnderASessionManagerTest : public ::testing::Test {
         ASSERT_TRUE(manager->die());
         ended();
     }
-    void terminate()
-    {
-        ::kill(static_cast<pid_t>(program->processId()), SIGTERM);
-        ended();
-    }
+    void terminate() { Terminate(*program); }
     void ended()
     {
-        ASSERT_TRUE(waitFor([&] { return program->state() == QProcess::NotRunning; }))
-            << "the program did not end: " << program->readAll().toStdString();
+        ASSERT_TRUE(Ended(*program)) << "the program did not end: " << program->readAll().toStdString();
         EXPECT_EQ(program->exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(program->exitCode(), 0) << program->readAll().toStdString();
     }
@@ -448,7 +443,7 @@ TEST_F(TypedUnderASessionManagerTest, TheWorkTypedIsFoundAfterTheDisplayWentAway
         << "no copy kept";
     keyboard.reset();
     display.stop();
-    ASSERT_TRUE(waitFor([&] { return program->state() == QProcess::NotRunning; }));
+    ASSERT_TRUE(Ended(*program));
     EXPECT_NE(program->exitCode(), 0) << "the program ended as if by its own end";
     EXPECT_EQ(herd(), "120");
     ASSERT_NO_FATAL_FAILURE(startAgainAndEnd());
@@ -464,8 +459,7 @@ TEST_F(TypedUnderASessionManagerTest, TheWorkTypedIsFoundAfterAKill)
     ASSERT_NO_FATAL_FAILURE(typeCount("133", true));
     ASSERT_TRUE(waitFor([&] { return user.recordedCounts() == std::vector<std::string>{"133"}; }))
         << "no copy kept";
-    ::kill(static_cast<pid_t>(program->processId()), SIGKILL);
-    ASSERT_TRUE(waitFor([&] { return program->state() == QProcess::NotRunning; }));
+    KillNow(*program);
     EXPECT_EQ(herd(), "120");
     ASSERT_NO_FATAL_FAILURE(startAgainAndEnd());
     EXPECT_EQ(herd(), "133") << "the next start did not find the work";
