@@ -33,7 +33,7 @@ std::string FailureMessage(const std::filesystem::path& path, int number, const 
 } // namespace
 
 SaveResult WriteDataFile(const std::filesystem::path& path, const LineProducer& produce,
-                         const RegionalSettings& regional)
+                         const RegionalSettings& regional, const SaveGuard& guard)
 {
     LineWriter writer(regional);
     try {
@@ -53,19 +53,22 @@ SaveResult WriteDataFile(const std::filesystem::path& path, const LineProducer& 
         return {SaveStatus::Failed, e.number(), e.description(),
                 FailureMessage(path, e.number(), e.description())};
     }
-    if (const auto error = WriteFileAtomically(path, writer.bytes()))
-        return {SaveStatus::Failed, error->number, error->description,
-                FailureMessage(path, error->number, error->description, error->replaced)};
-    return {SaveStatus::Written, 0, {}, {}};
+    const auto write = [&]() -> SaveResult {
+        if (const auto error = WriteFileAtomically(path, writer.bytes()))
+            return {SaveStatus::Failed, error->number, error->description,
+                    FailureMessage(path, error->number, error->description, error->replaced)};
+        return {SaveStatus::Written, 0, {}, {}};
+    };
+    return guard ? guard(writer.bytes(), write) : write();
 }
 
 SaveResult SaveDataFile(const std::filesystem::path& path, const LineProducer& produce,
                         const RegionalSettings& regional, Dialogs& dialogs, SaveRetry retry,
-                        SaveFailureNotice notice)
+                        SaveFailureNotice notice, const SaveGuard& guard)
 {
     for (;;) {
-        SaveResult result = WriteDataFile(path, produce, regional);
-        if (result.written())
+        SaveResult result = WriteDataFile(path, produce, regional, guard);
+        if (result.written() || result.status == SaveStatus::Refused)
             return result;
         const bool missingFolder = result.errorNumber == ErrorNumber::PathNotFound;
         const bool notReady = result.errorNumber == ErrorNumber::DiskNotReady;

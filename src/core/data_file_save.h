@@ -15,10 +15,16 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace zorv {
 
-enum class SaveStatus { Written, GivenUp, Failed };
+enum class SaveStatus {
+    Written,
+    GivenUp,
+    Failed,
+    Refused, // the save's guard did not let the write go on (SaveGuard)
+};
 
 struct SaveResult {
     SaveStatus status = SaveStatus::Failed;
@@ -37,9 +43,17 @@ enum class SaveFailureNotice { Shown, LeftToCaller };
 
 using LineProducer = std::function<void(LineWriter&)>;
 
+// Stands around each write of a save, the first and each one the user asks
+// to try again, right before it and after every question: it runs write,
+// which puts bytes in the file, and returns its result, or does not let it
+// go on and returns a result of its own (SaveStatus::Refused, with its
+// description), which the save returns as it is, asking and telling
+// nothing. No guard: the write goes on.
+using SaveGuard = std::function<SaveResult(std::string_view bytes, const std::function<SaveResult()>& write)>;
+
 // Builds the file with produce and writes it, asking nothing.
 SaveResult WriteDataFile(const std::filesystem::path& path, const LineProducer& produce,
-                         const RegionalSettings& regional);
+                         const RegionalSettings& regional, const SaveGuard& guard = {});
 
 // What a save may offer when the folder is missing or the drive is not ready.
 enum class SaveRetry { Offer, DoNotOffer };
@@ -49,7 +63,7 @@ enum class SaveRetry { Offer, DoNotOffer };
 // failure is shown with the critical icon, unless the caller tells it.
 SaveResult SaveDataFile(const std::filesystem::path& path, const LineProducer& produce,
                         const RegionalSettings& regional, Dialogs& dialogs, SaveRetry retry,
-                        SaveFailureNotice notice = SaveFailureNotice::Shown);
+                        SaveFailureNotice notice = SaveFailureNotice::Shown, const SaveGuard& guard = {});
 
 // A save command's own failure message: "Error Number :  " and the number
 // (a blank before a number that is not negative), "Error Description :  "

@@ -92,6 +92,15 @@ void AddPlainFeed(Simulation& sim, FeedPtr feed)
     AlignRations(sim);
 }
 
+void CopyPlainFeeds(const Simulation& from, Simulation& to, const std::vector<std::string>& names)
+{
+    for (const std::string& name : names) {
+        const FeedPtr* feed = from.FeedsCollection.find(name);
+        if (feed != nullptr && !to.FeedsCollection.contains(name))
+            AddPlainFeed(to, std::make_shared<FeedClass>(**feed));
+    }
+}
+
 void AddMixFeed(Simulation& sim, MixClass& mix, FeedPtr feed)
 {
     const std::string name = feed->FeedName;

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace zorv {
 
@@ -37,6 +38,11 @@ int FirstMixFeedPosition(const FeedCollection& feeds);
 // holds already is a ProgramError and changes nothing.
 void AddPlainFeed(Simulation& sim, FeedPtr feed);
 void AddMixFeed(Simulation& sim, MixClass& mix, FeedPtr feed);
+
+// The plain feeds named, as from holds them, added to to as AddPlainFeed
+// adds them (each a record of its own); a name to holds already, or from
+// does not, is passed over.
+void CopyPlainFeeds(const Simulation& from, Simulation& to, const std::vector<std::string>& names);
 
 // The Create Feed dialog's feed: the category's built-in composition under
 // "Default <category>" made unique, added after the last plain feed (at the

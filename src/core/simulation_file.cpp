@@ -541,29 +541,30 @@ SaveResult SaveSimulationDataFile(Simulation& sim, const std::filesystem::path& 
 }
 
 SaveResult SaveAsItStands(const Simulation& sim, const std::filesystem::path& path, Dialogs& dialogs,
-                          MainWindowServices& window, const std::string& name)
+                          MainWindowServices& window, const std::string& name, const SaveGuard& guard)
 {
     window.SetStatusBar("", "Saving Simulation Data File...");
     SaveResult result = SaveDataFile(
         path, [&](LineWriter& out) { WriteSimulationFile(out, sim, name); }, sim.Regional, dialogs,
-        SaveRetry::Offer);
+        SaveRetry::Offer, SaveFailureNotice::Shown, guard);
     window.SetStatusBar("", "");
     return result;
 }
 
 SaveResult SaveSimulationDataFile(Simulation& sim, const std::filesystem::path& path, Dialogs& dialogs,
-                                  MainWindowServices& window, const std::string& name)
+                                  MainWindowServices& window, const std::string& name, const SaveGuard& guard)
 {
     window.SetStatusBar("", "Updating Current Inputs...");
     if (!sim.StartingUp)
         window.RetrieveCurrentInputs();
-    return SaveAsItStands(sim, path, dialogs, window, name);
+    return SaveAsItStands(sim, path, dialogs, window, name, guard);
 }
 
-SaveResult SaveDefaultSimulation(Simulation& sim, Dialogs& dialogs, MainWindowServices& window)
+SaveResult SaveDefaultSimulation(Simulation& sim, Dialogs& dialogs, MainWindowServices& window,
+                                 const SaveGuard& guard)
 {
     return SaveAsItStands(sim, DefaultSimulationFilePath(sim.AppDataFolder), dialogs, window,
-                          kDefaultSimulationName);
+                          kDefaultSimulationName, guard);
 }
 
 } // namespace zorv

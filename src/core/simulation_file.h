@@ -129,19 +129,22 @@ SimulationLoadOutcome LoadDefaultSimulation(Simulation& sim, Dialogs& dialogs, M
 SaveResult SaveSimulationDataFile(Simulation& sim, const std::filesystem::path& path, Dialogs& dialogs,
                                   MainWindowServices& window);
 SaveResult SaveSimulationDataFile(Simulation& sim, const std::filesystem::path& path, Dialogs& dialogs,
-                                  MainWindowServices& window, const std::string& name);
+                                  MainWindowServices& window, const std::string& name,
+                                  const SaveGuard& guard = {});
 
 // Writes the simulation as it stands to path under the name given: the
 // screens' inputs are not taken again (the system's end has taken them, and
 // then put back what a command only had in hand, which a screen may still
 // show).
+// guard stands around each write (SaveGuard).
 SaveResult SaveAsItStands(const Simulation& sim, const std::filesystem::path& path, Dialogs& dialogs,
-                          MainWindowServices& window, const std::string& name);
+                          MainWindowServices& window, const std::string& name, const SaveGuard& guard = {});
 
 // Writes the simulation as it stands to the default simulation file, under
 // the name "ZORV Default Simulation Data": the exit, which calls it, has
 // taken the screens' inputs already (a session save has taken what is typed
 // without the screens showing it stored, and must not take it again).
-SaveResult SaveDefaultSimulation(Simulation& sim, Dialogs& dialogs, MainWindowServices& window);
+SaveResult SaveDefaultSimulation(Simulation& sim, Dialogs& dialogs, MainWindowServices& window,
+                                 const SaveGuard& guard = {});
 
 } // namespace zorv

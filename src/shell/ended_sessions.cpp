@@ -341,6 +341,15 @@ void EndedSessions::removeCopy(const std::filesystem::path& copy, const QString&
         std::filesystem::remove(copy, unknown);
 }
 
+void EndedSessions::NoteAutoSave(bool on)
+{
+    const QString key = Group(key_) + QLatin1Char('/') + kAutoSaveKey;
+    if (!KeepsAny() || (store_.contains(key) && store_.value(key).toBool() == on))
+        return;
+    store_.setValue(key, on);
+    store_.sync();
+}
+
 bool EndedSessions::KeepsAny() const
 {
     return store_.contains(Group(key_) + QLatin1Char('/') + kFileKey);

@@ -111,6 +111,9 @@ class EndedSessions {
     // then finds them at the next start again), and no other instance takes
     // it meanwhile.
     void Adopt(const KeptSession& kept, const std::string& fileState);
+    // The auto-save switch as it is now, into this instance's record where it
+    // has one (the copy stays as it is).
+    void NoteAutoSave(bool on);
     // Removes this instance's record, then its copy.
     void ForgetOwn();
     // Whether this instance has a record.

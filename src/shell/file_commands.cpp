@@ -94,7 +94,8 @@ std::string WithoutSimulationExtension(const std::string& title)
 
 FileCommands::FileCommands(ShellContext& context, ShellServices& shell, RecentFilesMenu& recent,
                            EndedSessions& ended, std::function<void(const std::string&)> toolbarClick)
-    : context_(context), shell_(shell), recent_(recent), ended_(ended), toolbarClick_(std::move(toolbarClick))
+    : context_(context), shell_(shell), recent_(recent), ended_(ended), toolbarClick_(std::move(toolbarClick)),
+      usersFile_([this] { return std::filesystem::path(ProgramDataFolder(context_.sim.AppDataFolder)); })
 {
 }
 
@@ -120,7 +121,44 @@ std::string FileCommands::askSavePath(const std::string& folder, const std::stri
 
 SaveResult FileCommands::saveTo(const std::string& path, const std::string& name)
 {
-    return SaveSimulationDataFile(context_.sim, path, context_.dialogs, shell_, name);
+    const UsersFile::Write written =
+        usersFile_.write(path, UsersFile::Over::Whatever, [&](const SaveGuard& guard) {
+            return SaveSimulationDataFile(context_.sim, path, context_.dialogs, shell_, name, guard);
+        });
+    if (written.outcome == UsersFile::Write::Outcome::Busy)
+        context_.dialogs.inform(FileBusyText(path), kCannotSaveTitle, MessageIcon::Critical);
+    return written.save;
+}
+
+bool FileCommands::saveOverUsersFile()
+{
+    Simulation& sim = context_.sim;
+    const std::filesystem::path path = KeptAgainstPath(sim);
+    const auto save = [&](UsersFile::Over over) {
+        return usersFile_.write(path, over, [&](const SaveGuard& guard) {
+            return SaveSimulationDataFile(sim, path, context_.dialogs, shell_, sim.SimulationName, guard);
+        });
+    };
+    UsersFile::Write written = save(UsersFile::Over::AsLastSeen);
+    if (written.outcome == UsersFile::Write::Outcome::ChangedSince) {
+        if (context_.dialogs.message({SaveOverChangedText(path), kFileChangedSinceTitle, MessageIcon::Exclamation,
+                                      MessageButtons::YesNo, 2}) != Answer::Yes)
+            return false;
+        written = save(UsersFile::Over::Whatever);
+    }
+    if (written.outcome == UsersFile::Write::Outcome::Busy)
+        context_.dialogs.inform(FileBusyText(path), kCannotSaveTitle, MessageIcon::Critical);
+    return written.written();
+}
+
+UsersFile::Write FileCommands::WriteUsersFile(const Simulation& sim, UsersFile::Over over)
+{
+    const bool ownFile = sim.SimulationFileName != kDefaultSimulationFileName;
+    const std::filesystem::path path = KeptAgainstPath(sim);
+    return usersFile_.write(path, over, [&](const SaveGuard& guard) {
+        return SaveAsItStands(sim, path, context_.dialogs, shell_,
+                              ownFile ? sim.SimulationName : std::string(kDefaultSimulationName), guard);
+    });
 }
 
 void FileCommands::forgetEndedSession()
@@ -140,13 +178,18 @@ void FileCommands::takeFileOf(const std::string& path)
 
 void FileCommands::RememberAsSaved()
 {
-    savedBytes_ = SimulationFileBytes(context_.sim);
+    rememberSavedBytes();
     RememberFileState();
+}
+
+void FileCommands::rememberSavedBytes()
+{
+    savedBytes_ = SimulationFileBytes(context_.sim);
 }
 
 void FileCommands::RememberFileState()
 {
-    fileState_ = FileStateOf(KeptAgainstPath(context_.sim));
+    usersFile_.rememberAsOnDisk(KeptAgainstPath(context_.sim));
 }
 
 // The screens' inputs are stored first, as Save stores them. A simulation
@@ -160,6 +203,14 @@ bool FileCommands::ChangedSinceSaved()
 bool FileCommands::DiffersFromSaved(const std::optional<std::string>& bytes) const
 {
     return !bytes || !savedBytes_ || *bytes != *savedBytes_;
+}
+
+bool FileCommands::DefaultSimulationToMake(const Simulation& sim) const
+{
+    std::error_code unknown;
+    return sim.SimulationFileName == kDefaultSimulationFileName && usersFile_.state().empty() &&
+           std::filesystem::symlink_status(DefaultSimulationFilePath(sim.AppDataFolder), unknown).type() ==
+               std::filesystem::file_type::not_found;
 }
 
 bool FileCommands::maySetCurrentAside()
@@ -218,7 +269,7 @@ bool FileCommands::ResumeKeptSimulation(const std::filesystem::path& kept)
     // The file on disk is what Save, Load, New and the exit compare with.
     const std::filesystem::path own = KeptAgainstPath(sim);
     SimulationFileRead onDisk = ReadSimulationFile(own, sim.Regional);
-    fileState_ = onDisk.ok() ? FileStateOf(own) : std::string();
+    usersFile_.remember(onDisk.ok() ? FileStateOf(own) : std::string());
     savedBytes_.reset();
     if (onDisk.ok()) {
         Simulation saved;
@@ -344,7 +395,12 @@ void FileCommands::NewSimulation()
         shell_.SetUpParameters();
     showCaption();
     shell_.SetUpTree();
-    RememberAsSaved();
+    // A file written is remembered as written; without one, the simulation
+    // is kept against the default simulation file as it is on disk.
+    if (saved)
+        rememberSavedBytes();
+    else
+        RememberAsSaved();
 }
 
 bool FileCommands::Save()
@@ -354,20 +410,14 @@ bool FileCommands::Save()
         return false;
     Simulation& sim = context_.sim;
     shell_.RetrieveCurrentInputs();
-    if (sim.SimulationFileName == kDefaultSimulationFileName) {
-        if (!saveTo(DefaultSimulationFilePath(sim.AppDataFolder).string(), sim.SimulationName).written())
-            return false;
-        RememberAsSaved();
-        forgetEndedSession();
-        return true;
-    }
-    const std::string path = CurrentSimulationFilePath(sim).string();
-    if (!saveTo(path, sim.SimulationName).written())
+    if (!saveOverUsersFile())
         return false;
-    RememberAsSaved();
+    rememberSavedBytes();
     forgetEndedSession();
+    if (sim.SimulationFileName == kDefaultSimulationFileName)
+        return true;
     showCaption();
-    recent_.UpdateFileMenu(path);
+    recent_.UpdateFileMenu(CurrentSimulationFilePath(sim).string());
     return true;
 }
 
@@ -404,7 +454,7 @@ void FileCommands::SaveAs()
     showCaption();
     recent_.UpdateFileMenu(path);
     shell_.SetUpTree();
-    RememberAsSaved();
+    rememberSavedBytes();
     forgetEndedSession();
     context_.dialogs.inform(kSimulationSavedText, kSimulationSavedTitle, MessageIcon::Information);
 }

@@ -19,6 +19,7 @@
 
 #include "core/data_file_save.h"
 #include "shell/shell_context.h"
+#include "shell/users_file.h"
 
 #include <filesystem>
 #include <functional>
@@ -67,17 +68,28 @@ class FileCommands {
     // The state of the file the simulation's changes are kept against
     // (KeptAgainstPath), as this instance last read or wrote it
     // (FileStateOf).
-    const std::string& FileState() const { return fileState_; }
-    // That file has just been written by this instance (the default
-    // simulation file, by a session save or an end).
+    const std::string& FileState() const { return usersFile_.state(); }
+    // That file as it is on disk now is the one this instance last read.
     void RememberFileState();
+    // Every write of that file goes through this (UsersFile's rule).
+    UsersFile& usersFile() { return usersFile_; }
+    // Writes the simulation as it stands into that file (the default
+    // simulation file under its own name), by UsersFile's rule; nothing is
+    // asked but the save's own questions.
+    UsersFile::Write WriteUsersFile(const Simulation& sim, UsersFile::Over over);
     // Whether Save would write anything other than what the last Load, Save
     // or New left (the screens' inputs are stored first).
     bool ChangedSinceSaved();
     // Whether a simulation file of these bytes (SimulationFileBytes) differs
     // from it; one that no save could write counts as changed.
     bool DiffersFromSaved(const std::optional<std::string>& bytes) const;
-    // True when the file was written.
+    // A simulation without a file of its own whose default simulation file
+    // has not been made (a first session): the exit, an end and a session
+    // save make it, changed or not, so that the next start finds the
+    // simulation the settings name.
+    bool DefaultSimulationToMake(const Simulation& sim) const;
+    // True when the file was written. A file changed since this instance
+    // last read or wrote it is replaced only when the user says so.
     bool Save();
     void SaveAs();
     void SetAutoSave(bool on);
@@ -91,9 +103,16 @@ class FileCommands {
     bool maySetCurrentAside();
     std::string askSavePath(const std::string& folder, const std::string& proposedName);
     // Writes the simulation to path with name as its own name (the file's
-    // third line): the simulation takes the name with the file, once it
-    // has been written (takeFileOf).
+    // third line), whatever is there (the user chose it): the simulation
+    // takes the name with the file, once it has been written (takeFileOf).
     SaveResult saveTo(const std::string& path, const std::string& name);
+    // The user's save of the file the simulation is kept against: over the
+    // file as this instance last read or wrote it, or, when the user says
+    // so, over one changed since. True when it was written.
+    bool saveOverUsersFile();
+    // What Save writes, or would write, counts as saved now (the file's
+    // state was remembered by its write).
+    void rememberSavedBytes();
     // What the system's end kept of an ended session, now saved or given up.
     void forgetEndedSession();
     void takeFileOf(const std::string& path);
@@ -108,7 +127,7 @@ class FileCommands {
     // Save or New: the simulation has changed when Save would write
     // anything else now.
     std::optional<std::string> savedBytes_;
-    std::string fileState_;
+    UsersFile usersFile_;
 };
 
 inline constexpr const char* kCaptionPrefix = "Zorvan - ";

@@ -24,6 +24,14 @@ std::string FileStateOf(const std::filesystem::path& file)
     return digest.result().toHex().toStdString();
 }
 
+std::string StateOfBytes(std::string_view bytes)
+{
+    return QCryptographicHash::hash(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())),
+                                    QCryptographicHash::Sha256)
+        .toHex()
+        .toStdString();
+}
+
 bool ChangedSince(const std::filesystem::path& file, const std::string& state)
 {
     const std::string now = FileStateOf(file);

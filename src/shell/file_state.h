@@ -6,10 +6,13 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace zorv {
 
 std::string FileStateOf(const std::filesystem::path& file);
+// The state of a file holding these bytes: what this instance wrote.
+std::string StateOfBytes(std::string_view bytes);
 
 // Whether the file is other now than in the state given: its bytes differ,
 // it is gone, or it cannot be read. A file absent then and now is unchanged.

@@ -6,12 +6,11 @@
 #include "core/simulation_copy.h"
 #include "core/simulation_file.h"
 #include "shell/file_commands.h"
-#include "shell/file_state.h"
+#include "shell/own_lock.h"
 #include "shell/shell_context.h"
 #include "shell/work_keeper.h"
 
 #include <QApplication>
-#include <QLockFile>
 
 #include <exception>
 #include <new>
@@ -19,9 +18,9 @@
 namespace zorv {
 namespace {
 
-// How long an end waits for another instance's end to have written the
-// settings and the default simulation.
-constexpr int kEndLockMs = 5000;
+// How long a setting changed waits for that: it is written at the next pause
+// where it cannot be now.
+constexpr std::chrono::milliseconds kSettingLockWait{200};
 
 // Why a keep failed, in words for the user.
 std::string FailureText(const std::exception_ptr& failure)
@@ -83,9 +82,38 @@ void KeptWork::lastCommandClosed()
     if (!started_)
         return;
     keeper_.arm();
+    writeChangedSettings();
+}
+
+std::filesystem::path KeptWork::endLock() const
+{
+    return std::filesystem::path(ProgramDataFolder(context_.sim.AppDataFolder)) / "end.lock";
+}
+
+// A lock another instance holds (its end writing the settings) leaves them
+// for the next pause; one that cannot be made at all leaves them unlocked.
+void KeptWork::writeChangedSettings()
+{
     std::vector<std::string> now = settingsNow();
-    if (WriteChangedSettings(SettingsFilePath(context_.sim.AppDataFolder), settings_, now))
+    if (now != settings_) {
+        const OwnLock oneAtATime(endLock(), kSettingLockWait);
+        if (oneAtATime.state() == OwnLock::State::Busy)
+            return;
+        if (!WriteChangedSettings(SettingsFilePath(context_.sim.AppDataFolder), settings_, now))
+            return;
         settings_ = std::move(now);
+    }
+    ended_.NoteAutoSave(context_.sim.AutoSaveOnExit);
+}
+
+void KeptWork::resumeAutoSave(bool on)
+{
+    const std::vector<std::string> before = settingsNow();
+    context_.sim.AutoSaveOnExit = on;
+    window_.SetAutoSaveChecked(on);
+    const OwnLock oneAtATime(endLock(), kSettingLockWait);
+    if (oneAtATime.state() != OwnLock::State::Busy)
+        WriteChangedSettings(SettingsFilePath(context_.sim.AppDataFolder), before, settingsNow());
 }
 
 std::vector<std::string> KeptWork::settingsNow() const
@@ -108,15 +136,25 @@ std::unique_ptr<Simulation> KeptWork::simulationToKeep() const
     return kept;
 }
 
-bool KeptWork::usersFileChangedSince() const
+void KeptWork::storedInsideCommand(const std::function<void(Simulation&)>& store)
 {
-    return ChangedSince(KeptAgainstPath(context_.sim), files_.FileState());
+    if (!atStart_)
+        return;
+    std::unique_ptr<Simulation> start = CopyOfSimulation(context_.sim);
+    atStart_->PutBackInto(*start);
+    store(*start);
+    atStart_.emplace(*start);
 }
 
 void KeptWork::keep(Moment moment)
 {
-    if (moment == Moment::AsItChanges && (!started_ || commands_.leavingUsersFiles()))
-        return;
+    if (moment == Moment::AsItChanges) {
+        if (!started_)
+            return;
+        writeChangedSettings();
+        if (commands_.leavingUsersFiles())
+            return;
+    }
     struct Quietly {
         int& depth;
         ~Quietly() { --depth; }
@@ -145,50 +183,45 @@ void KeptWork::keep(Moment moment)
 
 void KeptWork::keepInto(Moment moment, Simulation& sim)
 {
+    // The settings and the default simulation file one instance at a time,
+    // this lock taken before the file's own.
+    std::optional<OwnLock> oneAtATime;
+    if (moment != Moment::AsItChanges)
+        oneAtATime.emplace(endLock(), files_.usersFile().lockWait());
     if (commands_.leavingUsersFiles()) {
         ended_.ForgetOwn();
-        writeSettingsAndDefaultSimulation(sim);
+        writeSettingsHolding(*oneAtATime, sim);
         return;
     }
     const std::optional<std::string> bytes = SimulationFileBytes(sim);
     const bool changes = files_.DiffersFromSaved(bytes);
     const bool ownFile = sim.SimulationFileName != kDefaultSimulationFileName;
-    // Written over the file only as this instance last read or wrote it.
-    const auto unchangedOnDisk = [&] { return !ChangedSince(KeptAgainstPath(sim), files_.FileState()); };
-    if (ownFile) {
-        const bool saved = moment == Moment::End && sim.AutoSaveOnExit && changes && unchangedOnDisk() &&
-                           SaveAsItStands(sim, CurrentSimulationFilePath(sim), context_.dialogs, window_,
-                                          sim.SimulationName)
-                               .written();
-        if (saved)
-            ended_.step("user's file");
-        if (changes && !saved)
-            keepCopy(moment, sim, bytes);
-        else
-            forgetCopy();
-        if (moment != Moment::AsItChanges)
-            writeSettingsAndDefaultSimulation(sim);
-        return;
-    }
-    // The default simulation file holds a simulation without a file of its
-    // own: the changes are in it once it is written.
-    if (moment != Moment::AsItChanges) {
-        if (writeSettingsAndDefaultSimulation(sim, !unchangedOnDisk())) {
-            forgetCopy();
-            return;
-        }
-    }
-    if (changes)
-        keepCopy(moment, sim, bytes);
-    else
+    // The user's file with auto-save on by an end; the default simulation
+    // file, while it is this instance's, by a session save and an end. The
+    // default simulation file is written only under the settings' lock.
+    const bool writes = ownFile ? changes && moment == Moment::End && sim.AutoSaveOnExit
+                                : (changes || files_.DefaultSimulationToMake(sim)) && oneAtATime &&
+                                      oneAtATime->state() != OwnLock::State::Busy;
+    const bool written = writes && files_.WriteUsersFile(sim, UsersFile::Over::AsLastSeen).written();
+    if (written)
+        ended_.step(ownFile ? "user's file" : "default simulation");
+    const bool inFile = !changes || written;
+    if (inFile)
         forgetCopy();
+    else
+        keepCopy(moment, sim, bytes);
+    if (oneAtATime)
+        writeSettingsHolding(*oneAtATime, sim);
 }
 
 void KeptWork::keepCopy(Moment moment, const Simulation& sim, const std::optional<std::string>& bytes)
 {
-    if (moment == Moment::AsItChanges && bytes && bytes == keptBytes_ && ended_.KeepsAny())
+    // The copy holds these bytes already: kept once (an end writes it
+    // again, as kept by an end).
+    const bool byAnEnd = moment == Moment::End || moment == Moment::EndKeepingChanges;
+    if (!byAnEnd && bytes && bytes == keptBytes_ && ended_.KeepsAny())
         return;
-    const KeptWhere where = ended_.Keep(sim, files_.FileState(), moment == Moment::End);
+    const KeptWhere where = ended_.Keep(sim, files_.FileState(), byAnEnd);
     keptBytes_ = bytes;
     if (moment == Moment::AsItChanges)
         tellWhereKept(where);
@@ -201,21 +234,23 @@ void KeptWork::forgetCopy()
     keptBytes_.reset();
 }
 
-bool KeptWork::writeSettingsAndDefaultSimulation(Simulation& sim, bool withoutDefault)
+void KeptWork::writeSettings(Simulation& sim)
 {
-    QLockFile oneAtATime(QString::fromStdString(ProgramDataFolder(sim.AppDataFolder) + "/end.lock"));
-    oneAtATime.tryLock(kEndLockMs);
+    const OwnLock oneAtATime(endLock(), files_.usersFile().lockWait());
+    writeSettingsHolding(oneAtATime, sim);
+}
+
+// Never through a lock another instance holds; where none can be made at
+// all, unlocked.
+void KeptWork::writeSettingsHolding(const OwnLock& oneAtATime, Simulation& sim)
+{
+    if (oneAtATime.state() == OwnLock::State::Busy) {
+        context_.errorTrap.WriteTraceLog("The settings were not written: " + oneAtATime.why());
+        return;
+    }
     if (SaveDefaultDataFile(sim, context_.dialogs, window_).written())
         settings_ = settingsNow();
     ended_.step("settings");
-    if (withoutDefault)
-        return false;
-    const bool written = SaveDefaultSimulation(sim, context_.dialogs, window_).written();
-    // It is the file a simulation without one of its own is kept against.
-    if (written && sim.SimulationFileName == kDefaultSimulationFileName)
-        files_.RememberFileState();
-    ended_.step("default simulation");
-    return written;
 }
 
 void KeptWork::tellWhereKept(const KeptWhere& where)

@@ -1,8 +1,9 @@
 // What the program keeps of the user's work for the next start, decided by
-// one rule for the three moments that keep it: the copy kept as the work
-// changes (WorkKeeper: a short time after the user pauses, or after the last
+// one rule for the moments that keep it: the copy kept as the work changes
+// (WorkKeeper: a short time after the user pauses, or after the last
 // command has closed), a session manager's save of the session, and the
-// system's end (a signal, a logout), which no one can answer.
+// system's end (a signal, a logout), which no one can answer; the exit, with
+// the user there, asks its questions first and then keeps by the same rule.
 //
 // The simulation kept is a copy of the one in memory, with what the screens
 // hold being typed written into it; while a command is open, the simulation
@@ -10,29 +11,35 @@
 // command may change the simulation half-way and then wait for the user (a
 // message, an input box, a dialog, a browser, its long work), and a half
 // state is never kept, so it never replaces or removes a kept copy either.
-// The Edit Inputs window's edits are written over it, as the window's own
-// write-back stores them. The simulation in memory, the screens and the
-// windows stay as they are.
+// What the user finishes inside a command that stays open (a window held
+// open in it stores its edits) is stored into that simulation as well
+// (storedInsideCommand). The Edit Inputs window's edits are written over
+// it, as the window's own write-back stores them. The simulation in memory,
+// the screens and the windows stay as they are.
 //
 // What is written of it:
-// - the user's file, by an end only, with auto-save on, when the simulation
-//   differs from what this instance last read or wrote, and only over the
-//   file as this instance last read or wrote it (FileCommands::FileState):
-//   a file changed since (another instance's save, another program, gone or
-//   unreadable) is left as it is;
+// - the user's file (the default simulation file for a simulation without
+//   one of its own), only when the simulation differs from what this
+//   instance last read or wrote, and only by UsersFile's rule: over the
+//   file as this instance last read or wrote it, the look and the write one
+//   step under the file's lock. An end writes it with auto-save on; a
+//   session save and an end write the default simulation file while it is
+//   this instance's file. A file changed since is left as it is;
 // - for changes the user's file lacks, the kept copy and its record
 //   (EndedSessions), which otherwise go; a file changed since finds them set
 //   aside at the next start, which tells;
-// - by a session save and an end, the settings and the default simulation
-//   file, which is the user's file while the simulation has none of its
-//   own, and then is checked the same way.
+// - by a session save and an end, the settings.
 // While a command changes the current file (CommandScope::leaveUsersFiles)
 // the user's files are left alone and the copy goes: the user has given up,
 // or is saving, what the simulation held; the keeper waits.
 //
-// A setting the user changes is written into the settings file at once,
-// when the command that changed it is over, that line only, so that a
-// program killed keeps it too (WriteChangedSettings).
+// The settings file and the default simulation file are written by one
+// instance at a time (a lock, "end.lock", taken before any file's lock).
+// A setting the user changes is written into the settings file, that line
+// only, when the command that changed it is over and whenever the user
+// pauses, whatever stored it, so that a program killed keeps it too
+// (WriteChangedSettings); the auto-save switch is written into this
+// instance's record in the same step.
 #pragma once
 
 #include "core/simulation.h"
@@ -51,6 +58,7 @@ namespace zorv {
 
 class FileCommands;
 class MainWindowServices;
+class OwnLock;
 class WorkKeeper;
 struct ShellContext;
 
@@ -78,9 +86,12 @@ class KeptWork : public CommandWatch {
     bool started() const { return started_; }
 
     enum class Moment {
-        AsItChanges, // the keeper: the copy, and nothing else
+        AsItChanges, // the keeper: the copy and the settings changed, nothing else
         SessionSave, // the copy, the settings and the default simulation
         End,         // the same, and the user's file with auto-save on
+        // The exit, the user having answered to keep the changes for the
+        // next start: the same as an end, the user's file left as it is.
+        EndKeepingChanges,
     };
     // Keeps what the moment keeps, by the rule above. A keep as the work
     // changes that cannot be written is told (once, where the user looks
@@ -89,16 +100,17 @@ class KeptWork : public CommandWatch {
 
     // The simulation to keep, in a copy of its own (the rule above).
     std::unique_ptr<Simulation> simulationToKeep() const;
-    // Whether the user's file (the default simulation file for a
-    // simulation without one) is other on disk than this instance last read
-    // or wrote it.
-    bool usersFileChangedSince() const;
+    // A command that stays open has stored work the user finished (a window
+    // held open inside it): store writes the same into the simulation the
+    // command began with, which is what is kept while it is open.
+    void storedInsideCommand(const std::function<void(Simulation&)>& store);
 
-    // The settings file and, unless withoutDefault, the default simulation
-    // file, written by one instance at a time, so that two ended together
-    // never leave the settings of one beside the default simulation of the
-    // other. True when the default simulation file was written.
-    bool writeSettingsAndDefaultSimulation(Simulation& sim, bool withoutDefault = false);
+    // The settings file, by one instance at a time (the exit, its questions
+    // answered).
+    void writeSettings(Simulation& sim);
+    // The start resumed changes kept with the auto-save switch on: the
+    // switch is set so, and the settings file says so at once.
+    void resumeAutoSave(bool on);
 
     // What is being kept shows nowhere, not even in the status bar.
     bool keepingQuietly() const { return quietly_ > 0; }
@@ -109,6 +121,11 @@ class KeptWork : public CommandWatch {
 
   private:
     void keepInto(Moment moment, Simulation& sim);
+    // The settings changed since this instance last read or wrote them, and
+    // the record's auto-save switch with them.
+    void writeChangedSettings();
+    void writeSettingsHolding(const OwnLock& oneAtATime, Simulation& sim);
+    std::filesystem::path endLock() const;
     void keepCopy(Moment moment, const Simulation& sim, const std::optional<std::string>& bytes);
     void forgetCopy();
     // A copy kept elsewhere than "Ended Sessions", or not at all, is told

@@ -318,6 +318,11 @@ CommandScopes& MainWindow::Commands()
     return *commands_;
 }
 
+void MainWindow::StoredInsideCommand(const std::function<void(Simulation&)>& store)
+{
+    kept_->storedInsideCommand(store);
+}
+
 void MainWindow::ShowReplacedData()
 {
     if (auto* window = dynamic_cast<PendingEdits*>(editInputs_.data()))

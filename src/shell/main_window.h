@@ -12,6 +12,7 @@
 #include "shell/screen_factories.h"
 #include "shell/shell_context.h"
 #include "shell/shell_services.h"
+#include "shell/users_file.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -129,6 +130,7 @@ class MainWindow : public QMainWindow, public ShellServices, private ScreenHost 
     Screen& ScreenOf(ScreenKind kind) override;
     bool ConfirmTypedWork(CommandKind command) override;
     CommandScopes& Commands() override;
+    void StoredInsideCommand(const std::function<void(Simulation&)>& store) override;
     void ShowReplacedData() override;
     void RationReplaced(const std::string& groupName) override;
     void ShowMixFeedsScreen(bool shown) override;
@@ -198,7 +200,9 @@ class MainWindow : public QMainWindow, public ShellServices, private ScreenHost 
     void copySampleSimulations(const std::filesystem::path& simulationsFolder);
     void showAbout();
     void selectTabAfterMove(const char* destination, ScreenKind kind, int tab, bool passEvents);
-    bool saveOnExit();
+    // The exit's questions, and what the answers write of the simulation:
+    // false where the user stays.
+    bool exitAnswered();
     // The kept changes of file resumed in its place; named: the file named
     // on the command line, once the start-up has loaded another.
     bool resumeEndedSession(const std::filesystem::path& file, bool named);
@@ -274,11 +278,6 @@ inline constexpr const char* kConfirmExitTitle = "Confirm Exit";
 inline constexpr const char* kSaveBeforeExitTitle = "Save Simulation Before Exiting?";
 // "Do you wish to save "name" before exiting the program?"
 std::string SaveBeforeExitText(const std::string& simulationFileName);
-// The exit with auto-save on finds the user's file changed since this
-// instance last read or wrote it: replace it (Yes), keep the changes for the
-// next start (No), or stay (Cancel).
-std::string FileChangedSinceText(const std::filesystem::path& file);
-inline constexpr const char* kFileChangedSinceTitle = "File Changed Since";
 inline constexpr const char* kToolbarLockedText = "The Toolbar cannot be accessed from this screen.";
 inline constexpr const char* kCannotAccessToolbarTitle = "Cannot Access Toolbar";
 inline constexpr const char* kCannotOpenDocumentTitle = "Cannot Open Document";

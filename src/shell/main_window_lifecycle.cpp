@@ -71,15 +71,6 @@ std::string SaveBeforeExitText(const std::string& simulationFileName)
     return SaveBeforeText(simulationFileName, "exiting the program");
 }
 
-std::string FileChangedSinceText(const std::filesystem::path& file)
-{
-    return "\"" + file.string() +
-           "\" has been changed, moved or deleted since ZORV last opened or saved it.\r\n\r\n"
-           "Do you wish to replace it with your simulation?\r\n\r\n"
-           "Yes replaces it. No leaves it as it is and keeps your changes, which the next start of ZORV puts "
-           "in your Simulations folder. Cancel returns to ZORV.";
-}
-
 void MainWindow::createDataFolders()
 {
     const Simulation& sim = context_.sim;
@@ -215,10 +206,8 @@ bool MainWindow::resumeEndedSession(const std::filesystem::path& file, bool name
             resumed_ = kept;
             // Auto-save as it was when the changes were kept: a file the
             // user had asked to leave alone stays so.
-            if (kept.autoSave) {
-                context_.sim.AutoSaveOnExit = *kept.autoSave;
-                SetAutoSaveChecked(*kept.autoSave);
-            }
+            if (kept.autoSave)
+                kept_->resumeAutoSave(*kept.autoSave);
             // Its own from here on, until the user decides on it: a save,
             // a load or a new simulation gives it up.
             ended_->Adopt(kept, files_->FileState());
@@ -333,60 +322,65 @@ void MainWindow::closeEvent(QCloseEvent* event)
 bool MainWindow::ExitProgram()
 {
     return Trapped("General", "ExitProgram", [&] {
-        Simulation& sim = context_.sim;
         const CommandScope command(*this, CommandKind::Close);
         if (!command)
             return false;
         // Every screen stores all it holds (the Mix Feeds screen its
         // quantities) first.
         dispatcher_->StoreInputsBeforeExit();
-        const bool ownFile = sim.SimulationFileName != kDefaultSimulationFileName;
-        // The file the exit writes over, where another instance or another
-        // program has written it since this one last read or wrote it.
-        const bool overChanged =
-            (!ownFile || sim.AutoSaveOnExit) && files_->ChangedSinceSaved() && kept_->usersFileChangedSince();
-        // Written whatever the user answers below: the settings, and the
-        // default simulation file unless it is the user's file changed since.
-        kept_->writeSettingsAndDefaultSimulation(sim, !ownFile && overChanged);
-        const auto mayQuit = [&] {
-            return context_.dialogs.message({kConfirmExitText, kConfirmExitTitle, MessageIcon::Question,
-                                             MessageButtons::OKCancel, 1}) == Answer::OK;
-        };
-        if (!ownFile && !overChanged) {
-            // The current simulation is already in the default simulation file.
-            return mayQuit();
-        }
-        if (!ownFile || sim.AutoSaveOnExit) {
-            if (!mayQuit())
-                return false;
-            if (!overChanged)
-                return saveOnExit();
-            switch (context_.dialogs.message({FileChangedSinceText(KeptAgainstPath(sim)), kFileChangedSinceTitle,
-                                              MessageIcon::Exclamation, MessageButtons::YesNoCancel, 3})) {
-            case Answer::Yes:
-                if (ownFile)
-                    return saveOnExit();
-                kept_->writeSettingsAndDefaultSimulation(sim);
-                return true;
-            case Answer::No:
-                // Kept for the next start, which sets the changes aside and
-                // says where, as after an end no one could answer.
-                keptAtExit_ = true;
-                kept_->keep(KeptWork::Moment::End);
-                return true;
-            default:
-                return false;
-            }
-        }
+        // Nothing is written before the last question has been answered:
+        // Cancel leaves every file as it was.
+        if (!exitAnswered())
+            return false;
+        if (!keptAtExit_)
+            kept_->writeSettings(context_.sim);
+        return true;
+    });
+}
+
+// The user's file (the default simulation file for a simulation without
+// one of its own) is written only where the simulation differs from what
+// this instance last read or wrote, and by UsersFile's rule: a file changed
+// since is replaced only when the user says so.
+bool MainWindow::exitAnswered()
+{
+    Simulation& sim = context_.sim;
+    const bool changes = files_->ChangedSinceSaved();
+    if (sim.SimulationFileName != kDefaultSimulationFileName && !sim.AutoSaveOnExit) {
         const Answer answer =
             context_.dialogs.message({SaveBeforeExitText(sim.SimulationFileName), kSaveBeforeExitTitle,
                                       MessageIcon::Question, MessageButtons::YesNoCancel, 1});
         if (answer == Answer::Cancel)
             return false;
-        if (answer == Answer::No)
+        return answer == Answer::No || !changes || files_->Save();
+    }
+    if (context_.dialogs.message({kConfirmExitText, kConfirmExitTitle, MessageIcon::Question,
+                                  MessageButtons::OKCancel, 1}) != Answer::OK)
+        return false;
+    if (!changes && !files_->DefaultSimulationToMake(sim))
+        return true;
+    UsersFile::Write written = files_->WriteUsersFile(sim, UsersFile::Over::AsLastSeen);
+    if (written.outcome == UsersFile::Write::Outcome::ChangedSince) {
+        switch (context_.dialogs.message({FileChangedSinceText(KeptAgainstPath(sim)), kFileChangedSinceTitle,
+                                          MessageIcon::Exclamation, MessageButtons::YesNoCancel, 3})) {
+        case Answer::Yes:
+            written = files_->WriteUsersFile(sim, UsersFile::Over::Whatever);
+            break;
+        case Answer::No:
+            // Kept for the next start, which sets the changes aside and
+            // says where, as after an end no one could answer.
+            keptAtExit_ = true;
+            kept_->keep(KeptWork::Moment::EndKeepingChanges);
             return true;
-        return saveOnExit();
-    });
+        default:
+            return false;
+        }
+    }
+    if (written.outcome == UsersFile::Write::Outcome::Busy)
+        context_.dialogs.inform(FileBusyText(KeptAgainstPath(sim)), kCannotSaveTitle, MessageIcon::Critical);
+    // A save the user gave up, or one that failed, keeps the program open,
+    // so nothing is lost.
+    return written.written();
 }
 
 void MainWindow::EndWithoutQuestions()
@@ -450,13 +444,6 @@ void MainWindow::endNow()
         emit programEnding();
     ended_->Release();
     emit mustEndNow();
-}
-
-// Saves the user's simulation on the way out; a save the user gave up or
-// that failed keeps the program open, so nothing is lost.
-bool MainWindow::saveOnExit()
-{
-    return SaveSimulationDataFile(context_.sim, CurrentSimulationFilePath(context_.sim), context_.dialogs, *this).written();
 }
 
 } // namespace zorv

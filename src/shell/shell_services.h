@@ -51,6 +51,12 @@ class ShellServices : public MainWindowServices {
     virtual bool ConfirmTypedWork(CommandKind command) = 0;
     // The commands open now (CommandScope).
     virtual CommandScopes& Commands() = 0;
+    // A window held open inside a command has stored work the user finished
+    // in it (its edits, feeds imported): store writes the same into the
+    // simulation the outermost command began with, which is what is kept
+    // for the next start while the command stays open (KeptWork). Called
+    // before the window stores into the simulation in memory.
+    virtual void StoredInsideCommand(const std::function<void(Simulation&)>& store) = 0;
     // After Load, New or Load Collection: the Edit Inputs window, while it is
     // open, shows the simulation now in memory.
     virtual void ShowReplacedData() = 0;

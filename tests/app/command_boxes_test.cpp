@@ -32,6 +32,7 @@
 #include "common/widget_test_support.h"
 #include "core/data_file_names.h"
 #include "core/feed_library_entry.h"
+#include "core/simulation_copy.h"
 #include "core/simulation_file.h"
 #include "screens/groups/groups_screen.h"
 #include "screens/groups/ration_tab.h"
@@ -41,6 +42,7 @@
 #include "shell/file_commands.h"
 #include "shell/kept_work.h"
 #include "shell/main_window.h"
+#include "shell/pending_edits.h"
 #include "shell/simulation_files.h"
 #include "shell/work_keeper.h"
 
@@ -149,10 +151,12 @@ class DialogWatch : public QObject {
 class Program;
 
 // Where the controls are walked: a screen, one of its tabs, the menus and
-// toolbar, the Edit Inputs window.
+// toolbar, the Edit Inputs window; intoDialog is what the user does in the
+// first dialog a control opens, before its controls are used there.
 struct Place {
     const char* name;
     std::function<void(Program&)> show;
+    std::function<void(Program&, QDialog&)> intoDialog = nullptr;
 };
 
 void PrintTo(const Place* place, std::ostream* out)
@@ -163,6 +167,7 @@ void PrintTo(const Place* place, std::ostream* out)
 // One program of the user's, prepared as said above.
 class Program : public DairyHerdTest {
   public:
+    using ShellTest::dialogs;
     using ShellTest::sim;
     using ShellTest::window;
 
@@ -187,6 +192,7 @@ class Program : public DairyHerdTest {
         ASSERT_TRUE(keptCopy().has_value());
         ASSERT_NO_FATAL_FAILURE(heifersTyped());
         herdBefore = ContentOf(herdFile.toStdString());
+        defaultBefore = defaultSimulation();
     }
 
     // The lactating cows' supplement made on their Ration tab: 0.25 kg of
@@ -231,17 +237,6 @@ class Program : public DairyHerdTest {
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     }
 
-    // This instance's kept copy, where its record names one.
-    std::optional<std::filesystem::path> keptCopy()
-    {
-        store.sync();
-        store.beginGroup(QString::fromLatin1(kEndedSessionSettings));
-        std::optional<std::filesystem::path> copy;
-        for (const QString& key : store.childGroups())
-            copy = store.value(key + QStringLiteral("/KeptFile")).toByteArray().toStdString();
-        store.endGroup();
-        return copy;
-    }
     std::string defaultSimulation() const
     {
         return ContentOf(DefaultSimulationFilePath(sim.AppDataFolder).string());
@@ -253,6 +248,8 @@ class Program : public DairyHerdTest {
     std::vector<QObject*> controls(const Place& place)
     {
         std::vector<QObject*> found;
+        if (std::string(place.name) == "ToolbarInputs")
+            return {window->action(QStringLiteral("tbrInputs"))};
         if (std::string(place.name) == "Menus") {
             for (QAction* action : window->findChildren<QAction*>()) {
                 if (WindowOf(action) == window.get() && !action->isSeparator() && action->menu() == nullptr &&
@@ -319,15 +316,29 @@ class Program : public DairyHerdTest {
         std::optional<std::size_t> inDialog;
     };
 
+    // The simulation as it would be kept with no command open: memory, with
+    // the Edit Inputs window's edits not yet stored.
+    std::string withNoCommandOpen() const
+    {
+        std::unique_ptr<Simulation> now = CopyOfSimulation(sim);
+        if (const auto* window = dynamic_cast<const PendingEdits*>(this->window->editInputsWindow()))
+            window->writePendingEdits(*now);
+        return Content(*now);
+    }
+
     // Uses the control; at each box it opens, with the box still open,
     // fires the keeper and a session save (or the end), and checks what
-    // they keep against the simulation as it was before the click.
+    // they keep against the simulation as it was before the click (with
+    // what the user typed in the dialog since). Once a control used in a
+    // dialog has done its work, the dialog still open, what the dialog
+    // stored is finished work and kept too, unless the command had changed
+    // the simulation half-way before it opened the dialog.
     Outcome click(const std::function<void()>& use, const Use& how)
     {
         Outcome outcome;
-        const std::string before = Content(*window->keptWork().simulationToKeep());
+        std::string before = Content(*window->keptWork().simulationToKeep());
         bool inDialog = false;
-        const auto atTheBox = [&](const std::string& title) {
+        const auto atTheBox = [&](const std::string& title, const std::string& expected) {
             outcome.boxes.push_back(title);
             if (inDialog)
                 ++outcome.inDialogBoxes;
@@ -337,29 +348,37 @@ class Program : public DairyHerdTest {
             if (how.end && (inDialog || !how.inDialog)) {
                 window->EndWithoutQuestions();
                 outcome.ended = true;
-                EXPECT_TRUE(SameSimulation(ContentOf(herdFile.toStdString()), before))
+                EXPECT_TRUE(SameSimulation(ContentOf(herdFile.toStdString()), expected))
                     << "the herd's file, auto-save on";
-                EXPECT_TRUE(SameSimulation(defaultSimulation(), before)) << "the default simulation";
+                EXPECT_TRUE(SameSimulation(defaultSimulation(), defaultBefore))
+                    << "the default simulation, no file of this instance's";
                 return;
             }
             window->keptWork().keep(KeptWork::Moment::AsItChanges);
             const std::optional<std::filesystem::path> copy = keptCopy();
             ASSERT_TRUE(copy.has_value()) << "the kept copy went";
-            EXPECT_TRUE(SameSimulation(ContentOf(copy->string()), before)) << "the keeper";
+            EXPECT_TRUE(SameSimulation(ContentOf(copy->string()), expected)) << "the keeper";
             window->SaveSession();
-            EXPECT_TRUE(SameSimulation(defaultSimulation(), before)) << "a session save";
+            EXPECT_TRUE(SameSimulation(ContentOf(keptCopy().value_or("").string()), expected)) << "a session save";
+            EXPECT_TRUE(SameSimulation(defaultSimulation(), defaultBefore))
+                << "a session save wrote the default simulation, no file of this instance's";
             EXPECT_TRUE(ContentOf(herdFile.toStdString()) == herdBefore) << "a session save wrote the herd's file";
             EXPECT_TRUE(keptCopy().has_value()) << "a session save removed the kept copy";
         };
-        dialogs.whileOpen = [&](const ScriptedDialogs::Asked& asked) { atTheBox(asked.title()); };
-        printDialogs.whileOpen = [&](const char* title) { atTheBox(title); };
-        whileErrorShown = [&](const std::string& title) { atTheBox(title); };
+        dialogs.whileOpen = [&](const ScriptedDialogs::Asked& asked) { atTheBox(asked.title(), before); };
+        printDialogs.whileOpen = [&](const char* title) { atTheBox(title, before); };
+        whileErrorShown = [&](const std::string& title) { atTheBox(title, before); };
         const DialogWatch watch([&](QDialog& dialog) {
             const QPointer<QDialog> open = &dialog;
             const bool first = outcome.dialog.empty() && !inDialog;
             if (first)
                 outcome.dialog = dialog.windowTitle().toStdString();
-            atTheBox(dialog.windowTitle().toStdString());
+            atTheBox(dialog.windowTitle().toStdString(), before);
+            const bool halfWay = withNoCommandOpen() != before;
+            if (first && open != nullptr && !outcome.ended && intoDialog) {
+                intoDialog(dialog);
+                before = Content(*window->keptWork().simulationToKeep());
+            }
             if (first && open != nullptr && !outcome.ended) {
                 // A first choice in each of its lists, as the user makes
                 // before its buttons serve (the browser's Add).
@@ -375,14 +394,19 @@ class Program : public DairyHerdTest {
                     Program::use(*controls[*how.inDialog]);
                     QTest::qWait(0);
                     // The dialog still open, after what its control did
-                    // (the browser's Add has imported its feeds).
+                    // (the browser's Add has imported its feeds, the Edit
+                    // Inputs window has stored its edits).
                     if (open != nullptr && open->isVisible())
-                        atTheBox(dialog.windowTitle().toStdString() + ", after " + outcome.inDialog);
+                        atTheBox(dialog.windowTitle().toStdString() + ", after " + outcome.inDialog,
+                                 halfWay ? before : withNoCommandOpen());
                     inDialog = false;
                 }
             }
+            // Closed without the question its close may ask (the Edit
+            // Inputs window asks whether to drop its edits), which no one
+            // answers once the program has ended.
             if (open != nullptr && open->isVisible())
-                open->reject();
+                open->done(QDialog::Rejected);
         });
         use();
         QTest::qWait(0);
@@ -410,6 +434,8 @@ class Program : public DairyHerdTest {
 
 
     std::string herdBefore;
+    std::string defaultBefore;
+    std::function<void(QDialog&)> intoDialog;
 };
 
 void ShowScreen(Program& p, const char* screen, int tab = -1)
@@ -448,6 +474,23 @@ const Place kPlaces[] = {
     {"OptionsFeedLibraries", [](Program& p) { ShowScreen(p, "Options", 2); }},
     {"OptionsMiscellaneous", [](Program& p) { ShowScreen(p, "Options", 3); }},
     {"EditInputs", [](Program& p) { ShowScreen(p, "Parameters"); }},
+    // The toolbar's Edit Inputs, a modal window inside the toolbar's
+    // command: the window open beside the main window closed first (its
+    // Return stores the heifers' 150), 160 lactating cows typed in the
+    // modal window, and its size list's "Update Data" answered OK, so that
+    // the window stores them while it stays open.
+    {"ToolbarInputs",
+     [](Program& p) {
+         ShowScreen(p, "Parameters");
+         p.window->editInputsWindow()->findChild<QPushButton*>(QStringLiteral("cmdReturn"))->click();
+         ASSERT_TRUE(QTest::qWaitFor([&p] { return p.window->editInputsWindow() == nullptr; }, kLastGuardMs));
+         p.dialogs.answerMessage(Answer::OK);
+     },
+     [](Program&, QDialog& dialog) {
+         auto& edit = dynamic_cast<EditInputsWindow&>(dialog);
+         ASSERT_TRUE(ShowActive(edit));
+         TypeIntoCell(edit.groupGrid(), kLactatingRow, inputs::kNumberInGroup, "160");
+     }},
 };
 
 class CommandBoxesTest : public ::testing::TestWithParam<const Place*> {};
@@ -467,6 +510,8 @@ Program::Outcome UseOnce(const Place& place, std::size_t i, std::size_t& count, 
         ASSERT_LT(i, count);
         QObject& control = *controls[i];
         const std::string name = NameOf(control);
+        if (place.intoDialog)
+            program->intoDialog = [&place, &program](QDialog& dialog) { place.intoDialog(*program, dialog); };
         SCOPED_TRACE(std::string(place.name) + ": " + name + (how.end ? ", the end" : "") +
                      (how.inDialog ? ", the dialog's control " + std::to_string(*how.inDialog) : ""));
         outcome = program->click([&control] { Program::use(control); }, how);

@@ -12,6 +12,9 @@
 #include <QAction>
 #include <QFile>
 
+#include <filesystem>
+#include <optional>
+
 namespace zorv::testing {
 
 class DairyHerdTest : public ShellTest {
@@ -37,6 +40,19 @@ class DairyHerdTest : public ShellTest {
             window->action(QStringLiteral("mnuTree"))->trigger();
         window->SetUpCurrentScreen();
         QTest::qWait(10);
+    }
+
+    // This instance's kept copy, where its record in the settings store
+    // names one.
+    std::optional<std::filesystem::path> keptCopy()
+    {
+        store.sync();
+        store.beginGroup(QString::fromLatin1(kEndedSessionSettings));
+        std::optional<std::filesystem::path> copy;
+        for (const QString& key : store.childGroups())
+            copy = store.value(key + QStringLiteral("/KeptFile")).toByteArray().toStdString();
+        store.endGroup();
+        return copy;
     }
 
     // The copy the program started on.

@@ -164,16 +164,7 @@ class KeptWorkTest : public DairyHerdTest {
         return counts;
     }
     // This instance's kept copy, else the herd's file.
-    std::string keptCopyOrHerd()
-    {
-        store.sync();
-        store.beginGroup(QString::fromLatin1(kEndedSessionSettings));
-        std::string copy = herdFile.toStdString();
-        for (const QString& key : store.childGroups())
-            copy = store.value(key + QStringLiteral("/KeptFile")).toByteArray().toStdString();
-        store.endGroup();
-        return copy;
-    }
+    std::string keptCopyOrHerd() { return keptCopy().value_or(herdFile.toStdString()).string(); }
     bool keeps()
     {
         store.sync();

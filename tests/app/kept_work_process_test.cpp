@@ -16,6 +16,7 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <csignal>
 #include <memory>
 #include <string>
@@ -28,16 +29,37 @@ using namespace program_user;
 using User = ProgramUser;
 
 // Users side by side, each with the herd of 120 cows that the settings
-// name.
-std::vector<std::unique_ptr<User>> UsersOfTheHerd(std::size_t count)
+// name, auto-save as said.
+std::vector<std::unique_ptr<User>> UsersOfTheHerd(std::size_t count, bool autoSave = false)
 {
     std::vector<std::unique_ptr<User>> users;
     for (std::size_t u = 0; u < count; ++u) {
         users.push_back(std::make_unique<User>());
         WriteHerd(users.back()->herd(), 120);
-        users.back()->settingsNaming(users.back()->herd());
+        users.back()->settingsNaming(users.back()->herd(), autoSave);
     }
     return users;
+}
+
+// Two instances of one user on the herd, the first holding 133 cows and the
+// second 140, started as the test above starts them.
+std::vector<std::unique_ptr<QProcess>> TwoInstancesEach(const std::vector<std::unique_ptr<User>>& users)
+{
+    std::vector<std::unique_ptr<QProcess>> programs;
+    for (const auto& user : users) {
+        user->keptFor(user->herd(), 133);
+        programs.push_back(user->start({}));
+    }
+    // The first instances have resumed the 133: the second ones resume 140.
+    for (const auto& user : users) {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return user->startsOver() >= 1; }, kStartMs)) << "not started";
+        user->keptFor(user->herd(), 140);
+    }
+    for (std::size_t u = 0; u < users.size(); ++u)
+        programs.insert(programs.begin() + static_cast<std::ptrdiff_t>(2 * u + 1), users[u]->start({}));
+    for (const auto& user : users)
+        EXPECT_TRUE(QTest::qWaitFor([&] { return user->startsOver() >= 2; }, kStartMs)) << "not started";
+    return programs;
 }
 
 // Two instances of one user on the herd (the second started as if "ZORV
@@ -52,20 +74,8 @@ TEST(KeptWorkProcessTest, TwoInstancesEndedTogetherEachKeepTheirWork)
 {
     const int gaps[] = {0, 10, 20};
     const std::vector<std::unique_ptr<User>> users = UsersOfTheHerd(std::size(gaps));
-    std::vector<std::unique_ptr<QProcess>> programs;
-    for (const auto& user : users) {
-        user->keptFor(user->herd(), 133);
-        programs.push_back(user->start({}));
-    }
-    // The first instances have resumed the 133: the second ones resume 140.
-    for (const auto& user : users) {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return user->startsOver() >= 1; }, kStartMs)) << "not started";
-        user->keptFor(user->herd(), 140);
-    }
-    for (std::size_t u = 0; u < users.size(); ++u)
-        programs.insert(programs.begin() + static_cast<std::ptrdiff_t>(2 * u + 1), users[u]->start({}));
-    for (const auto& user : users)
-        ASSERT_TRUE(QTest::qWaitFor([&] { return user->startsOver() >= 2; }, kStartMs)) << "not started";
+    const std::vector<std::unique_ptr<QProcess>> programs = TwoInstancesEach(users);
+    ASSERT_FALSE(HasFailure());
     for (std::size_t u = 0; u < users.size(); ++u) {
         ::kill(static_cast<pid_t>(programs[2 * u]->processId()), SIGTERM);
         QTest::qWait(gaps[u]);
@@ -102,6 +112,39 @@ TEST(KeptWorkProcessTest, TwoInstancesEndedTogetherEachKeepTheirWork)
     EXPECT_EQ(next->exitCode(), 0);
     EXPECT_EQ(user.recordedCounts(), std::vector<std::string>{newest});
     EXPECT_EQ(User::CountsUnder(user.keptFolder()), std::vector<std::string>{newest});
+}
+
+// The same two instances with auto-save on, ended by SIGTERM a few
+// milliseconds apart: each end looks at the herd's file and writes it in one
+// step, one instance at a time. The first writes its count into the file;
+// the second finds the file changed since it read it and keeps its own
+// count for the next start. Whichever comes first, the file and the kept
+// copy hold the two counts between them. Three users, 0, 10 and 20 ms
+// apart.
+TEST(KeptWorkProcessTest, TwoInstancesWithAutoSaveOnEndedTogetherEachKeepTheirWork)
+{
+    const int gaps[] = {0, 10, 20};
+    const std::vector<std::unique_ptr<User>> users = UsersOfTheHerd(std::size(gaps), true);
+    const std::vector<std::unique_ptr<QProcess>> programs = TwoInstancesEach(users);
+    ASSERT_FALSE(HasFailure());
+    for (std::size_t u = 0; u < users.size(); ++u) {
+        ::kill(static_cast<pid_t>(programs[2 * u]->processId()), SIGTERM);
+        QTest::qWait(gaps[u]);
+        ::kill(static_cast<pid_t>(programs[2 * u + 1]->processId()), SIGTERM);
+    }
+    for (std::size_t u = 0; u < users.size(); ++u) {
+        SCOPED_TRACE(std::to_string(gaps[u]) + " ms apart");
+        User& user = *users[u];
+        for (QProcess* program : {programs[2 * u].get(), programs[2 * u + 1].get()}) {
+            ASSERT_TRUE(Ended(*program));
+            EXPECT_EQ(program->exitCode(), 0);
+        }
+        const std::string inTheFile = CountIn(user.herd().toStdString());
+        std::vector<std::string> both = user.recordedCounts();
+        both.push_back(inTheFile);
+        std::ranges::sort(both);
+        EXPECT_EQ(both, (std::vector<std::string>{"133", "140"})) << "the herd's file holds " << inTheFile;
+    }
 }
 
 // An end cut short by SIGKILL at one moment after another of its writes

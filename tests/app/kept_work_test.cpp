@@ -102,8 +102,10 @@ TEST_F(KeptWorkTest, ASessionSaveBeforeAnythingChangedWritesNothing)
     countTyped("133");
     window->SaveSession();
     EXPECT_TRUE(std::filesystem::exists(settings));
-    EXPECT_EQ(CountIn(defaultFile.string()), "133");
+    // The default simulation file is no file of a simulation with its own.
+    EXPECT_FALSE(std::filesystem::exists(defaultFile));
     EXPECT_TRUE(keeps());
+    EXPECT_EQ(CountIn(keptCopyOrHerd()), "133");
 }
 
 // A grid search that ends by itself: the lactating cows' corn silage

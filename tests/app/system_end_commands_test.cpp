@@ -30,10 +30,11 @@
 // The herd's file gets the simulation only with auto-save on (it is) and
 // never while a command changes the current file (the file Save As has
 // saved away from, the file New saved the simulation into, the file being
-// opened). A session manager's request writes the settings, the default
-// simulation and, for changes the herd's file lacks, the kept copy with its
-// record, never the herd's file; at a logout the die then writes what any
-// end writes, the herd's file included. What a file holds is the whole
+// opened). A session manager's request writes the settings and, for
+// changes the herd's file lacks, the kept copy with its record, never the
+// herd's file; at a logout the die then writes what any end writes, the
+// herd's file included. The default simulation file belongs to a simulation
+// without a file of its own: no end of this program, on the herd, makes it. What a file holds is the whole
 // simulation (every group, feed and mix), and the settings written say that
 // auto-save is on.
 //
@@ -129,10 +130,9 @@ struct Moment {
     // The end comes during the command's work: at its first turn of events
     // after `at` has opened (and been answered at once), or after it began.
     bool during = false;
-    // What the herd's file and the default simulation file hold after the
-    // end: "before", "result" or a count of lactating cows (see above).
+    // What the herd's file holds after the end: "before", "result" or a
+    // count of lactating cows (see above).
     const char* herd = "before";
-    const char* defaultSimulation = "before";
     // The command's other file and what it holds at the end: "absent", a
     // count, "unchanged", "(unreadable)".
     const char* otherFile = nullptr;
@@ -510,7 +510,6 @@ class CommandEndTest : public DairyHerdTest, public ::testing::WithParamInterfac
     {
         const std::string defaultFile = DefaultSimulationFilePath(sim.AppDataFolder).string();
         defaultSimulationAtTheRequest = HeldIn(defaultFile);
-        defaultCountAtTheRequest = CountIn(defaultFile);
         herdAtTheRequest = FileContents(herdFile.toStdString());
         recordAtTheRequest = recordKept();
         askedAtTheRequest = dialogs.asked.size() - askedBefore;
@@ -529,7 +528,6 @@ class CommandEndTest : public DairyHerdTest, public ::testing::WithParamInterfac
         herdCount = CountIn(herdFile.toStdString());
         herdUnchanged = FileContents(herdFile.toStdString()) == herdBefore;
         defaultSimulation = HeldIn(DefaultSimulationFilePath(sim.AppDataFolder).string());
-        defaultCount = CountIn(DefaultSimulationFilePath(sim.AppDataFolder).string());
         settingsWritten = QFile::exists(QString::fromStdString(SettingsFilePath(sim.AppDataFolder).string()));
         recordAtTheEnd = recordKept();
         autoSaveInTheSettings = AutoSaveIn(sim.AppDataFolder);
@@ -577,13 +575,13 @@ class CommandEndTest : public DairyHerdTest, public ::testing::WithParamInterfac
     bool memoryKept = false;
 
     std::string before, result;
-    std::string herd, herdCount, defaultSimulation, defaultCount, other;
+    std::string herd, herdCount, defaultSimulation, other;
     std::string herdTotals, defaultTotals, settingsName, newestRecent;
     bool herdUnchanged = false;
     bool settingsWritten = false;
     bool recordAtTheEnd = false;
     std::string autoSaveInTheSettings;
-    std::string defaultSimulationAtTheRequest, defaultCountAtTheRequest;
+    std::string defaultSimulationAtTheRequest;
     QByteArray herdAtTheRequest;
     bool recordAtTheRequest = false;
     std::size_t askedAtTheRequest = 0;
@@ -896,7 +894,7 @@ const Moment kMoments[] = {
      .other = "absent",
      .settings = "Dairy Herd.zsim",
      .recent = "Dairy Herd.zsim"},
-    {"SaveAsInItsDialog", SaveAsVariant, "Save Simulation", 1, false, "before", "before", "Variant.zsim",
+    {"SaveAsInItsDialog", SaveAsVariant, "Save Simulation", 1, false, "before", "Variant.zsim",
      "absent"},
     {.name = "SaveAsInSaved",
      .command = SaveAsVariant,
@@ -906,14 +904,14 @@ const Moment kMoments[] = {
      .other = "133",
      .settings = "Variant.zsim",
      .recent = "Variant.zsim"},
-    {"SaveAsInCannotSaveFile", SaveAsOntoAFolder, kCannotSaveTitle, 1, false, "before", "before",
+    {"SaveAsInCannotSaveFile", SaveAsOntoAFolder, kCannotSaveTitle, 1, false, "before",
      "Variant.zsim", "(unreadable)"},
-    {"SaveAsInPathNotFound", SaveAsIntoAMissingFolder, kSavePathNotFoundTitle, 1, false, "before", "before"},
+    {"SaveAsInPathNotFound", SaveAsIntoAMissingFolder, kSavePathNotFoundTitle, 1, false, "before"},
     // New, Yes: the question, the dialog for the simulation, "Simulation
     // Saved", the dialog for the new one; or the save's failure.
-    {"NewInTheQuestion", NewSavingFirst, kNewSimulationTitle, 1, false, "before", "before", "Kept.zsim",
+    {"NewInTheQuestion", NewSavingFirst, kNewSimulationTitle, 1, false, "before", "Kept.zsim",
      "absent"},
-    {"NewInTheFirstDialog", NewSavingFirst, "Save Simulation", 1, false, "before", "before", "Kept.zsim",
+    {"NewInTheFirstDialog", NewSavingFirst, "Save Simulation", 1, false, "before", "Kept.zsim",
      "absent"},
     {.name = "NewInSimulationSaved",
      .command = NewSavingFirst,
@@ -922,22 +920,22 @@ const Moment kMoments[] = {
      .otherFile = "Kept.zsim",
      .other = "133",
      .settings = "Kept.zsim"},
-    {"NewInTheSecondDialog", NewSavingFirst, "Save Simulation", 2, false, "120", kNewSimulation, "Kept.zsim",
+    {"NewInTheSecondDialog", NewSavingFirst, "Save Simulation", 2, false, "120", "Kept.zsim",
      "133"},
-    {"NewInCannotSaveFile", NewFailingToSave, kCannotSaveTitle, 1, false, "before", "before", "Kept.zsim",
+    {"NewInCannotSaveFile", NewFailingToSave, kCannotSaveTitle, 1, false, "before", "Kept.zsim",
      "(unreadable)"},
     // Load, not saving first: the question, the Open dialog, the reading,
     // "Duplicate Animal Group Name"; or a file that cannot be read.
-    {"LoadInTheQuestion", LoadTwins, kSaveBeforeLoadingTitle, 1, false, "before", "before", "Twins.zsim",
+    {"LoadInTheQuestion", LoadTwins, kSaveBeforeLoadingTitle, 1, false, "before", "Twins.zsim",
      "unchanged"},
-    {"LoadInItsDialog", LoadTwins, "Load Simulation", 1, false, "120", "before", "Twins.zsim", "unchanged"},
-    {"LoadDuringItsWork", LoadTwins, "Load Simulation", 1, true, "120", "before", "Twins.zsim", "unchanged"},
-    {"LoadInDuplicateName", LoadTwins, kDuplicateGroupNameTitle, 1, false, "120", "before", "Twins.zsim",
+    {"LoadInItsDialog", LoadTwins, "Load Simulation", 1, false, "120", "Twins.zsim", "unchanged"},
+    {"LoadDuringItsWork", LoadTwins, "Load Simulation", 1, true, "120", "Twins.zsim", "unchanged"},
+    {"LoadInDuplicateName", LoadTwins, kDuplicateGroupNameTitle, 1, false, "120", "Twins.zsim",
      "unchanged"},
-    {"LoadInSimulationLoadError", LoadBad, kSimulationLoadErrorTitle, 1, false, "before", "before"},
-    {"RecentInTheQuestion", RecentTwins, kSaveBeforeLoadingTitle, 1, false, "before", "before", "Twins.zsim",
+    {"LoadInSimulationLoadError", LoadBad, kSimulationLoadErrorTitle, 1, false, "before"},
+    {"RecentInTheQuestion", RecentTwins, kSaveBeforeLoadingTitle, 1, false, "before", "Twins.zsim",
      "unchanged"},
-    {"RecentInDuplicateName", RecentTwins, kDuplicateGroupNameTitle, 1, false, "120", "before", "Twins.zsim",
+    {"RecentInDuplicateName", RecentTwins, kDuplicateGroupNameTitle, 1, false, "120", "Twins.zsim",
      "unchanged"},
     // The least-cost optimizer on the lactating cows.
     {"LeastCostBefore", RunLeastCost},
@@ -963,7 +961,7 @@ const Moment kMoments[] = {
     // The grid search.
     {"GridSearchInBeginOptimizer", ShortSearch, "Begin Optimizer?"},
     {"GridSearchDuringItsWork", LongSearch, "Begin Optimizer?", 1, true},
-    {"GridSearchWellIntoItsWork", LongSearch, "Begin Optimizer?", 1, true, "before", "before", nullptr,
+    {"GridSearchWellIntoItsWork", LongSearch, "Begin Optimizer?", 1, true, "before", nullptr,
      nullptr, 3},
     {"GridSearchInOptimizerCancelled", CancelledSearch, kProgramTitle},
     {.name = "GridSearchInBeginOptimizerWithTheWindowsEdit",
@@ -982,7 +980,6 @@ const Moment kMoments[] = {
     {.name = "GridSearchResetThenSaved",
      .command = ShortSearchResetAndSaved,
      .herd = "result",
-     .defaultSimulation = "result",
      .after = true},
     // Reports.
     {"QuickReportDuringItsWork", QuickReport, nullptr, 1, true},
@@ -1044,8 +1041,7 @@ TEST_P(CommandEndTest, TheProgramEndsAtOnceWithoutAQuestion)
         EXPECT_TRUE(dialogs.unanswered.empty()) << "the program stopped asking";
         EXPECT_TRUE(commandDone || (m.at == nullptr && !m.during));
         EXPECT_TRUE(settingsWritten);
-        EXPECT_EQ(actual(m.defaultSimulation, defaultSimulationAtTheRequest, defaultCountAtTheRequest),
-                  expected(m.defaultSimulation));
+        EXPECT_EQ(defaultSimulationAtTheRequest, "absent") << "the request wrote the default simulation";
         EXPECT_TRUE(herdAtTheRequest == herdBefore) << "the request wrote the herd's file";
         EXPECT_EQ(recordAtTheRequest, std::string(m.herd) != "120") << "the resume record";
         return;
@@ -1061,12 +1057,11 @@ TEST_P(CommandEndTest, TheProgramEndsAtOnceWithoutAQuestion)
         EXPECT_TRUE(workingAtTheEnd);
     }
     EXPECT_TRUE(settingsWritten);
-    EXPECT_EQ(actual(m.defaultSimulation, defaultSimulation, defaultCount), expected(m.defaultSimulation));
+    EXPECT_EQ(defaultSimulation, "absent") << "the end wrote the default simulation";
     if (end == End::Logout) {
         // The request kept the work as a checkpoint does; the die then
         // writes what any end writes.
-        EXPECT_EQ(actual(m.defaultSimulation, defaultSimulationAtTheRequest, defaultCountAtTheRequest),
-                  expected(m.defaultSimulation));
+        EXPECT_EQ(defaultSimulationAtTheRequest, "absent") << "the request wrote the default simulation";
         EXPECT_TRUE(herdAtTheRequest == herdBefore) << "the request wrote the herd's file";
         EXPECT_EQ(recordAtTheRequest, std::string(m.herd) != "120") << "the kept copy's record";
     }
@@ -1355,8 +1350,7 @@ INSTANTIATE_TEST_SUITE_P(Places, TypedAtACheckpoint, ::testing::ValuesIn(TypedCa
 // --- Ends after a session save ---
 //
 // Whatever a session save wrote before, every end writes what an end
-// writes: the settings, the default simulation, the herd's file with
-// auto-save on (it is, as a first start sets it), the kept copy where the
+// writes: the settings, the herd's file with auto-save on (it is, as a first start sets it), the kept copy where the
 // herd's file lacks the changes. The ends are SIGTERM and a logout (the
 // request, then the die's Quit).
 namespace ends_after_a_session_save {

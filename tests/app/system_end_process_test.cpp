@@ -39,6 +39,7 @@
 #include <spawn.h>
 #include <string>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <vector>
@@ -139,19 +140,31 @@ TEST_F(ProgramEndedBySignalTest, TheNextStartFindsWhatTheProgramHeld)
     Terminate(first);
 
     EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(SettingsFilePath(dataFolder).string())));
-    EXPECT_EQ(CountIn(DefaultSimulationFilePath(dataFolder).string()), "133");
     EXPECT_EQ(CountIn(herd.toStdString()), "133") << "auto-save";
 
     // The next start, with the version check's message open when the
-    // signal comes.
-    ASSERT_TRUE(QFile::remove(QString::fromStdString(DefaultSimulationFilePath(dataFolder).string())));
+    // signal comes: it opened the herd, as the settings its end writes say,
+    // and found the 133 there, so that its end has nothing else to write.
+    const std::string settingsFile = SettingsFilePath(dataFolder).string();
+    const auto fileId = [](const std::string& file) {
+        struct stat info {};
+        return ::stat(file.c_str(), &info) == 0 ? info.st_ino : 0;
+    };
+    const auto settingsBefore = fileId(settingsFile);
+    const QByteArray herdBefore = FileContents(herd.toStdString());
     server.setFile(QString::fromLatin1(kVersionListPath), "ZORV,99.0.0,,\r\n");
     QProcess second;
     start(second, {});
     QTest::qWait(1000);
     Terminate(second);
-    EXPECT_EQ(CountIn(DefaultSimulationFilePath(dataFolder).string()), "133") << "the second start loaded "
-                                                                              "something else";
+    EXPECT_NE(fileId(settingsFile), settingsBefore) << "the second end wrote no settings";
+    Simulation settings;
+    settings.AppDataFolder = dataFolder;
+    ScriptedDialogs quiet;
+    RecordingMainWindow window;
+    ASSERT_TRUE(LoadDefaultDataFile(settings, quiet, window));
+    EXPECT_EQ(settings.SimulationFileName, "Dairy Herd.zsim") << "the second start loaded something else";
+    EXPECT_TRUE(FileContents(herd.toStdString()) == herdBefore) << "the second end wrote the herd again";
 }
 
 // The same, but another program writes the herd's file (the feedlot

@@ -84,8 +84,9 @@ class ProgramUnderSessionManagerTest : public ::testing::Test {
 TEST_F(ProgramUnderSessionManagerTest, ACheckpointLeavesItRunningAndAShutdownEndsIt)
 {
     ASSERT_NO_FATAL_FAILURE(start());
-    // The start adopted the earlier end's record: the default simulation
-    // file is written anew below.
+    // The start adopted the earlier end's record, whose copy the default
+    // simulation file was: no save of the session or end of this instance,
+    // on the herd, makes it again.
     ASSERT_TRUE(QFile::remove(QString::fromStdString(defaultFile())));
 
     for (const InteractStyle style : {InteractStyle::None, InteractStyle::Any}) {
@@ -99,7 +100,7 @@ TEST_F(ProgramUnderSessionManagerTest, ACheckpointLeavesItRunningAndAShutdownEnd
         EXPECT_TRUE(manager.saveComplete());
         manager.pump(500);
         EXPECT_EQ(program->state(), QProcess::Running) << program->readAll().toStdString();
-        EXPECT_EQ(defaultSimulation(), "133");
+        EXPECT_EQ(defaultSimulation(), "(no file)");
         EXPECT_EQ(user.recordedCounts(), std::vector<std::string>{"133"});
         EXPECT_EQ(herd(), "120");
     }
@@ -121,7 +122,7 @@ TEST_F(ProgramUnderSessionManagerTest, ACheckpointLeavesItRunningAndAShutdownEnd
     EXPECT_EQ(program->exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program->exitCode(), 0);
     EXPECT_EQ(user.recordedCounts(), std::vector<std::string>{"133"});
-    EXPECT_EQ(defaultSimulation(), "133");
+    EXPECT_EQ(defaultSimulation(), "(no file)");
     EXPECT_EQ(herd(), "120");
 }
 
@@ -272,7 +273,6 @@ class TypedUnderASessionManagerTest : public ::testing::Test {
         terminate();
     }
     std::string herd() const { return CountIn(user.herd().toStdString()); }
-    std::string defaultSimulation() const { return user.defaultSimulationCount(); }
 
     PrivateXServer display;
     std::unique_ptr<XsmpManager> manager;
@@ -294,7 +294,6 @@ TEST_F(TypedUnderASessionManagerTest, ACheckpointWithAnEntryOpenChangesNothingSh
     checkpoint();
     for (const std::string& after : shown("Edit Inputs"))
         EXPECT_TRUE(before.contains(after)) << "the checkpoint changed what the window shows";
-    EXPECT_EQ(defaultSimulation(), "133");
     EXPECT_EQ(user.recordedCounts(), std::vector<std::string>{"133"});
     EXPECT_EQ(herd(), "120");
     keyboard->key("Escape");
@@ -466,14 +465,15 @@ TEST_F(TypedUnderASessionManagerTest, TheWorkTypedIsFoundAfterAKill)
 }
 
 // A save of type Local keeps the work, and so does one of type Both, each
-// once (the default simulation file written once); a save the manager
-// sends while the program is starting writes nothing.
+// once (the kept copy written once); a save the manager sends while the
+// program is starting writes nothing.
 TEST_F(TypedUnderASessionManagerTest, EachSaveOfTheSessionKeepsOnce)
 {
     ASSERT_NO_FATAL_FAILURE(launch());
     const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
     ASSERT_GE(watch, 0);
-    ASSERT_GE(::inotify_add_watch(watch, ProgramDataFolder(user.dataFolder).c_str(), IN_MOVED_TO | IN_CLOSE_WRITE), 0);
+    ASSERT_TRUE(QDir().mkpath(user.keptFolder()));
+    ASSERT_GE(::inotify_add_watch(watch, user.keptFolder().toStdString().c_str(), IN_MOVED_TO | IN_CLOSE_WRITE), 0);
     const auto writes = [&] {
         int count = 0;
         std::array<char, 4096> buffer{};
@@ -482,7 +482,7 @@ TEST_F(TypedUnderASessionManagerTest, EachSaveOfTheSessionKeepsOnce)
             for (ssize_t at = 0; at < got;) {
                 const auto* event = reinterpret_cast<const inotify_event*>(buffer.data() + at);
                 if (event->len > 0 && (event->mask & IN_MOVED_TO) &&
-                    std::string(event->name) == kDefaultSimulationFileName)
+                    std::string(event->name).find(" (ended ") != std::string::npos)
                     ++count;
                 at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
             }
@@ -498,13 +498,12 @@ TEST_F(TypedUnderASessionManagerTest, EachSaveOfTheSessionKeepsOnce)
     (void)writes();
     sessionSave(SaveType::Local);
     EXPECT_EQ(writes(), 1) << "a Local save";
-    EXPECT_EQ(defaultSimulation(), "133");
     EXPECT_EQ(user.recordedCounts(), std::vector<std::string>{"133"});
     ASSERT_NO_FATAL_FAILURE(typeCount("134", true));
     (void)writes();
     sessionSave(SaveType::Both);
     EXPECT_EQ(writes(), 1) << "a Both save";
-    EXPECT_EQ(defaultSimulation(), "134");
+    EXPECT_EQ(user.recordedCounts(), std::vector<std::string>{"134"});
     ::close(watch);
     terminate();
 }

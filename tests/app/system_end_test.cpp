@@ -218,12 +218,13 @@ TEST_P(SignalTest, TheExitsWritesAreMadeWithoutAQuestion)
     EXPECT_TRUE(dialogs.asked.empty()) << dialogs.asked.size() << " questions or messages, the first titled "
                                        << dialogs.asked.front().message.title;
     EXPECT_TRUE(settingsWritten());
-    EXPECT_EQ(held(defaultFile()), s.written);
+    EXPECT_EQ(held(defaultFile()), "(unreadable)") << "the default simulation is no file of the herd's";
     EXPECT_TRUE(dialogs.unanswered.empty()) << "a question was passed over";
     if (s.autoSave) {
         EXPECT_EQ(held(herdFile.toStdString()), s.written);
     } else {
         EXPECT_TRUE(FileContents(herdFile.toStdString()) == herdBefore) << "the herd's file was written";
+        EXPECT_EQ(held(keptCopy().value_or("").string()), s.written) << "the changes kept for the next start";
     }
 }
 
@@ -257,7 +258,7 @@ TEST_F(SystemEndTest, TheSignalIsTakenWhileAModalWindowWaits)
     EXPECT_TRUE(endedWhileModal);
     EXPECT_EQ(ended->count(), 1);
     EXPECT_TRUE(dialogs.asked.empty());
-    EXPECT_EQ(held(defaultFile()), "133 55 Minerals");
+    EXPECT_EQ(held(defaultFile()), "(unreadable)");
     EXPECT_EQ(held(herdFile.toStdString()), "133 55 Minerals");
 }
 
@@ -277,7 +278,7 @@ TEST_F(SystemEndTest, LongWorkIsNotWaitedFor)
     signal(SIGTERM);
     EXPECT_EQ(ended->count(), 1);
     EXPECT_TRUE(window->IsWorking());
-    EXPECT_EQ(held(defaultFile()), "133 55 Minerals");
+    EXPECT_EQ(held(defaultFile()), "(unreadable)");
     EXPECT_EQ(held(herdFile.toStdString()), "133 55 Minerals");
     window->EndWork();
 }
@@ -295,13 +296,13 @@ TEST_F(SystemEndTest, DuringTheStartUpNothingIsWritten)
 }
 
 // A session manager's checkpoint: nothing is asked, the program goes on, the count typed with Enter stays in
-// memory and the one typed in the open cell stays open there. The settings and the default simulation are
-// written with what is typed (a value a grid refuses left out), the herd's file is not (auto-save is for the
-// exit), and the record says the default simulation holds changes the herd's file lacks.
+// memory and the one typed in the open cell stays open there. The settings are written, and the changes the
+// herd's file lacks kept in a copy with what is typed (a value a grid refuses left out); the herd's file is not
+// written (auto-save is for the exit), nor the default simulation file (no file of the herd's).
 struct CheckpointCase {
     const char* name;
     const char* typed;   // in the Edit Inputs window's open cell
-    const char* written; // what the default simulation file holds
+    const char* written; // what the kept copy holds, where there is one
     bool recordWritten;
 };
 
@@ -334,9 +335,12 @@ TEST_P(CheckpointTest, ASessionSaveAsksNothingAndEndsNothing)
     EXPECT_TRUE(edit.groupGrid().isEditing()) << "the typed entry was closed";
     EXPECT_EQ(edit.groupGrid().editText(), QString::fromLatin1(c.typed));
     EXPECT_TRUE(settingsWritten());
-    EXPECT_EQ(held(defaultFile()), c.written);
+    EXPECT_EQ(held(defaultFile()), "(unreadable)");
     EXPECT_TRUE(FileContents(herdFile.toStdString()) == herdBefore) << "the herd's file was written";
     EXPECT_EQ(store.childGroups().contains(QString::fromLatin1(kEndedSessionSettings)), c.recordWritten);
+    if (c.recordWritten) {
+        EXPECT_EQ(held(keptCopy().value_or("").string()), c.written);
+    }
 
     // The user goes on: the entry taken with Enter, the program's exit
     // saves it.
@@ -368,7 +372,7 @@ TEST_F(SystemEndTest, ALogoutEndsWithoutAQuestionAfterTheRequest)
     bool keptAtTheRequest = false;
     bool herdAtTheRequest = false;
     window->watchSteps([&](std::string_view step) {
-        if (step != "default simulation" || keptAtTheRequest)
+        if (step != "settings" || keptAtTheRequest)
             return;
         keptAtTheRequest = store.childGroups().contains(QString::fromLatin1(kEndedSessionSettings));
         herdAtTheRequest = FileContents(herdFile.toStdString()) == herdBefore;
@@ -379,7 +383,7 @@ TEST_F(SystemEndTest, ALogoutEndsWithoutAQuestionAfterTheRequest)
         << "a window was closed first: " << dialogs.unanswered.front().message.title;
     EXPECT_TRUE(keptAtTheRequest) << "the request kept no copy";
     EXPECT_TRUE(herdAtTheRequest) << "the request wrote the herd's file";
-    EXPECT_EQ(held(defaultFile()), "133 55 Minerals");
+    EXPECT_EQ(held(defaultFile()), "(unreadable)");
     EXPECT_EQ(held(herdFile.toStdString()), "133 55 Minerals");
     EXPECT_FALSE(store.childGroups().contains(QString::fromLatin1(kEndedSessionSettings)));
 }
@@ -392,10 +396,10 @@ TEST_F(SystemEndTest, AnEndAfterACheckpointWritesWhatChangedSince)
     const SystemEnd systemEnd(*window);
     countTyped(QStringLiteral("133"), true);
     sessionRequest();
-    ASSERT_EQ(held(defaultFile()), "133 55 Minerals");
+    ASSERT_EQ(held(keptCopy().value_or("").string()), "133 55 Minerals");
     countTyped(QStringLiteral("140"), true);
     signal(SIGTERM);
-    EXPECT_EQ(held(defaultFile()), "140 55 Minerals");
+    EXPECT_EQ(held(defaultFile()), "(unreadable)");
     EXPECT_EQ(held(herdFile.toStdString()), "140 55 Minerals");
     EXPECT_FALSE(store.childGroups().contains(QString::fromLatin1(kEndedSessionSettings)));
 }

@@ -40,30 +40,37 @@ class ExitTest : public ShellTest {
     QByteArray before;
 };
 
+// A first session's simulation, which has no file of its own: Cancel writes
+// nothing; OK writes the settings and makes the default simulation file
+// they name, though nothing was changed.
 TEST_F(ExitTest, TheDefaultSimulationOnlyAsksWhetherToQuit)
 {
     start();
     dialogs.answerMessage(Answer::Cancel);
     EXPECT_FALSE(closes());
     EXPECT_TRUE(window->isVisible());
-    // Written all the same.
-    EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(settingsFile())));
-    EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(defaultFile())));
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(settingsFile())));
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(defaultFile())));
     dialogs.answerMessage(Answer::OK);
     EXPECT_TRUE(closes());
+    EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(settingsFile())));
+    EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(defaultFile())));
     EXPECT_EQ(messageTitles(), std::vector<std::string>(2, kConfirmExitTitle));
 }
 
+// The default simulation file is no file of a simulation that has its own:
+// the exit leaves it, whatever the answer.
 TEST_F(ExitTest, AutoSaveOnConfirmsThenSaves)
 {
     startWithUserFile(true);
     dialogs.answerMessage(Answer::Cancel);
     EXPECT_FALSE(closes());
     EXPECT_EQ(FileContents(file), before);
-    EXPECT_TRUE(defaultFileHasEdits());
+    EXPECT_FALSE(defaultFileHasEdits());
     dialogs.answerMessage(Answer::OK);
     EXPECT_TRUE(closes());
     EXPECT_TRUE(userFileSaved());
+    EXPECT_FALSE(defaultFileHasEdits());
     EXPECT_EQ(messageTitles(), std::vector<std::string>(2, kConfirmExitTitle));
 }
 
@@ -80,13 +87,13 @@ TEST_F(ExitTest, AutoSaveOffAsksYesNoCancel)
     EXPECT_TRUE(userFileSaved());
 }
 
-TEST_F(ExitTest, AnsweredNoLeavesTheUserFileButKeepsTheDefaultFile)
+TEST_F(ExitTest, AnsweredNoLeavesTheUserFileAndTheDefaultFile)
 {
     startWithUserFile(false);
     dialogs.answerMessage(Answer::No);
     EXPECT_TRUE(closes());
     EXPECT_EQ(FileContents(file), before);
-    EXPECT_TRUE(defaultFileHasEdits());
+    EXPECT_FALSE(defaultFileHasEdits());
     // The settings file names the user's file for the next start.
     EXPECT_TRUE(FileContents(settingsFile()).contains("herd.zsim"));
 }

@@ -474,8 +474,8 @@ TEST_F(LoadQuestionTest, YesSavesAsSaveDoesAndASaveGivenUpStopsTheLoad)
                     .contains("kept in the default file"));
     EXPECT_EQ(groupNames(), std::vector<std::string>{"Cows"});
 
-    // The user's folder is gone: Save offers to try again, and the user
-    // gives up.
+    // The user's folder is gone: Save asks before it makes the file again
+    // (Yes), then offers to try again, and the user gives up.
     QDir().mkpath(folder.filePath(QStringLiteral("gone")));
     dialogs.answerSave(path(QStringLiteral("gone/herd.zsim")));
     window->action(QStringLiteral("mnuSaveAs"))->trigger();
@@ -484,9 +484,11 @@ TEST_F(LoadQuestionTest, YesSavesAsSaveDoesAndASaveGivenUpStopsTheLoad)
     typeComments(QStringLiteral("Winter ration"));
     dialogs.asked.clear();
     dialogs.answerMessage(Answer::Yes);    // save first
+    dialogs.answerMessage(Answer::Yes);    // the file is gone since: write it all the same
     dialogs.answerMessage(Answer::Cancel); // "Path Not Found": give up
     load(other);
-    EXPECT_EQ(messageTitles(), (std::vector<std::string>{kSaveBeforeLoadingTitle, kSavePathNotFoundTitle}));
+    EXPECT_EQ(messageTitles(), (std::vector<std::string>{kSaveBeforeLoadingTitle, kFileChangedSinceTitle,
+                                                         kSavePathNotFoundTitle}));
     EXPECT_FALSE(openDialogShown());
     EXPECT_EQ(caption(), QStringLiteral("Zorvan - herd.zsim"));
     window->RetrieveCurrentInputs();

@@ -103,7 +103,11 @@ std::optional<NumberBox::Problem> NumberBox::problemWith(const std::optional<dou
             text += between + QLatin1Char('.');
         return Problem{text, kInvalidEntryTitle};
     }
-    if (*number >= low && *number <= high)
+    // Compared as the box keeps it, in single precision as its bounds are:
+    // a bound without an exact binary form (0.3) is taken when typed.
+    const bool fitsAFloat = std::fabs(*number) <= std::numeric_limits<float>::max();
+    const auto kept = static_cast<float>(fitsAFloat ? *number : 0);
+    if (fitsAFloat && kept >= minValue_ && kept <= maxValue_)
         return std::nullopt;
     QString text;
     if (noMost)

@@ -1,5 +1,6 @@
 #include "screens/feeds/feed_library_browser.h"
 
+#include "core/feeds_collection_edits.h"
 #include "core/twips.h"
 #include "platform/grid/grid.h"
 #include "screens/feeds/feed_library_browser_texts_view.h"
@@ -320,11 +321,18 @@ void FeedLibraryBrowser::libraryChosen(int position)
 void FeedLibraryBrowser::AddFeeds()
 {
     const bool intoCollection = !target_.intoMix();
-    const LibraryBrowsing::AddOutcome outcome =
-        browsing_.addFeeds(context_.sim, target_.mixName, selected_, [this, intoCollection](const std::string& name) {
+    std::vector<std::string> added;
+    const LibraryBrowsing::AddOutcome outcome = browsing_.addFeeds(
+        context_.sim, target_.mixName, selected_, [this, intoCollection, &added](const std::string& name) {
+            added.push_back(name);
             if (intoCollection)
                 shell_.Tree().AddFeedNode(name, {}, {});
         });
+    // The feeds are in the collection, the browser open over the command
+    // that opened it: they are kept for the next start with it. (A mix's
+    // feeds belong to the mix its command is still making.)
+    if (intoCollection && !added.empty())
+        shell_.StoredInsideCommand([this, &added](Simulation& sim) { CopyPlainFeeds(context_.sim, sim, added); });
     if (outcome.refreshFeedsScreen)
         shell_.ScreenOf(ScreenKind::Feeds).refresh();
     if (outcome.closeWindow)

@@ -360,6 +360,9 @@ void EditInputsWindow::showRefusal()
 void EditInputsWindow::writeBack()
 {
     followTheData(false);
+    // A command held open around the window (the toolbar's Inputs) keeps
+    // for the next start what is stored here.
+    shell_.StoredInsideCommand([this](Simulation& sim) { writePendingEdits(sim); });
     storeEditedCells();
 }
 

@@ -205,6 +205,43 @@ TEST_F(NumberBoxTest, TheWholeNumberMessageGivesTheRangeFromTheLeastValue)
     }
 }
 
+// The bounds the message names are taken, also where they have no exact
+// binary form (0.3 and 0.6 as the box keeps them, single precision, lie a
+// hair above and below the typed 0.3 and 0.6); the numbers beyond them are
+// refused.
+TEST_F(NumberBoxTest, TheBoundsItNamesAreTaken)
+{
+    struct Case {
+        const char* typed;
+        bool taken;
+    };
+    const Case cases[] = {{"0.3", true}, {"0.6", true},   {"0.45", true}, {"0.29", false},
+                          {"0.61", false}, {"0.2999", false}, {"0.6001", false}};
+    auto* coefficient = new NumberBox(window.get());
+    coefficient->setDialogs(&dialogs);
+    coefficient->setTextBoxName("Microbial Yield Coefficient for FC");
+    coefficient->setNatural(false);
+    coefficient->setDecFormat("0.00");
+    coefficient->setMinValue(0.3f);
+    coefficient->setMaxValue(0.6f);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        coefficient->setText("0.40");
+        dialogs.asked.clear();
+        coefficient->setFocus();
+        coefficient->selectAll();
+        QTest::keyClicks(coefficient, c.typed);
+        EXPECT_EQ(coefficient->check(), c.taken);
+        if (c.taken) {
+            EXPECT_TRUE(dialogs.messages().empty());
+        } else {
+            ASSERT_EQ(dialogs.messages().size(), 1u);
+            EXPECT_EQ(dialogs.messages()[0].text, "Microbial Yield Coefficient for FC must be between 0.3 and 0.6.");
+        }
+    }
+    delete coefficient;
+}
+
 TEST_F(NumberBoxTest, TextTheProgramWroteIsNotCheckedWhenTheUserChangesNothing)
 {
     box->setText("200.000 kg/d"); // beyond the range, but not the user's entry
