@@ -1202,7 +1202,6 @@ class TypedAtACheckpoint : public DairyHerdTest,
         }
         return text;
     }
-    std::string defaultFile() const { return DefaultSimulationFilePath(sim.AppDataFolder).string(); }
 };
 
 const TypedCase kTypedCases[] = {
@@ -1301,7 +1300,7 @@ TEST_P(TypedAtACheckpoint, TheSaveKeepsTheValueAndChangesNothingShown)
                                     << Differences(memory(), stored);
     EXPECT_EQ(QApplication::focusWidget(), typing) << "the keyboard moved";
     EXPECT_TRUE(dialogs.asked.empty()) << dialogs.asked.front().message.title;
-    const QByteArray kept = Contents(defaultFile());
+    const QByteArray kept = Contents(keptCopy().value_or("").string());
     EXPECT_FALSE(kept == stored) << "the typed value was not kept";
 
     if (then == Then::Escape) {
