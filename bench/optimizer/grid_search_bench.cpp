@@ -15,6 +15,7 @@
 #include "model/group_output_computations.h"
 #include "optimizer/grid_search.h"
 #include "smoke_limit.h"
+#include "work_rate.h"
 
 #include <benchmark/benchmark.h>
 
@@ -123,26 +124,23 @@ void GridSearchTenFeeds(benchmark::State& st)
     const SearchCosts costs = BenchMark(sim, kGroup, host);
     const double estimate = SearchEstimate(costs, EvaluationCount(setUp.ranges), setUp.constraints.size());
 
-    std::int64_t evaluations = 0;
+    bench::WorkRate evaluations;
     std::int64_t found = 0;
-    const auto began = std::chrono::steady_clock::now();
     for (auto _ : st) {
         cow.QtyFed = start.QtyFed;
         const GridSearchResult r =
             RunIterativeOptimizer(sim, {kGroup, setUp.ranges, setUp.constraints, costs}, host);
-        evaluations += r.evaluations;
+        evaluations.add(static_cast<double>(r.evaluations));
         found += r.outcome == GridSearchOutcome::Found ? 1 : 0;
     }
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-    const double perSecond = static_cast<double>(evaluations) / seconds;
     const double searches = static_cast<double>(st.iterations());
 
-    st.counters["evaluations/s"] = perSecond;
-    st.counters["evaluations"] = static_cast<double>(evaluations) / searches;
+    st.counters["evaluations/s"] = evaluations.perSecond();
+    st.counters["evaluations"] = evaluations.done() / searches;
     st.counters["found"] = static_cast<double>(found) / searches;
     // The benchmark's estimate of one search against its measured time.
     st.counters["estimate_ms"] = estimate;
-    st.counters["actual/estimate"] = seconds * 1000 / searches / estimate;
+    st.counters["actual/estimate"] = evaluations.seconds() * 1000 / searches / estimate;
 }
 BENCHMARK(GridSearchTenFeeds)->Unit(benchmark::kMillisecond);
 
