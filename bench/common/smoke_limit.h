@@ -7,10 +7,11 @@
 // work, and in a virtual machine the time stolen from it, count against the
 // repetitions they meet, and it takes a real slowdown to make every
 // repetition slow. The smoke runs limit processor time, which a machine
-// busy with other work does not add to as it adds to the real time. A floor on a counter (evaluations a second, say) holds
-// the best repetition to it the same way. A limit on growth holds counts of
-// the work done at two sizes to each other instead (GrowthLimitCheck), and
-// reads no clock.
+// busy with other work does not add to as it adds to the real time. A floor
+// on a counter (evaluations a second of processor time, say, counted with
+// WorkRate) holds the best repetition to it the same way. A limit on growth
+// holds counts of the work done at two sizes to each other instead
+// (GrowthLimitCheck), and reads no clock.
 //
 // The limit reads the repetitions' own runs: a limited run takes no
 // --benchmark_*_aggregates_only flag.

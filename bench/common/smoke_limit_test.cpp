@@ -1,11 +1,14 @@
 // The smoke runs' limits: the best repetition of a benchmark is held to its
 // limit, and a benchmark spinning past its limit fails the run.
 #include "smoke_limit.h"
+#include "work_rate.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <ctime>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace zorv::bench {
@@ -85,7 +88,7 @@ TEST(SmokeLimit, EachBenchmarksBestRepetitionIsHeldToTheLimit)
 void Spin(double seconds)
 {
     const std::clock_t start = std::clock();
-    while (static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC < seconds) {
+    while (ProcessorSecondsSince(start) < seconds) {
     }
 }
 
@@ -114,6 +117,47 @@ TEST(SmokeLimit, ABenchmarkSpinningPastItsLimitFails)
     EXPECT_EQ(status, 1);
     EXPECT_NE(printed.find("ERROR OCCURRED: SpinPastTheLimit: "), std::string::npos) << printed;
     EXPECT_NE(printed.find("at best of 5 repetitions, at most 500 us"), std::string::npos) << printed;
+}
+
+// A benchmark that counts its work a second, as the grid search counts its
+// evaluations: each iteration works 10 ms of processor time, sleeps 200 ms
+// and counts one piece of work. Per second of processor time that is about
+// 1 / 0.01 = 100 a second; per second of real time at most 1 / 0.21 = 4.8.
+// A floor of 40 a second passes, one of 400 fails, however busy the machine.
+TEST(SmokeLimit, AFloorOnARateHoldsTheWorkToTheProcessorTimeItTook)
+{
+    benchmark::RegisterBenchmark("WorkThenSleep", [](benchmark::State& state) {
+        WorkRate rate;
+        for (auto _ : state) {
+            Spin(0.01);
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            rate.add(1);
+        }
+        state.counters["pieces/s"] = rate.perSecond();
+    })->Iterations(1);
+    struct Case {
+        const char* floor;
+        int status;
+    };
+    for (const Case c : {Case{"40", 0}, Case{"400", 1}}) {
+        SCOPED_TRACE(c.floor);
+        std::string program = "smoke_limit_test";
+        std::string filter = "--benchmark_filter=^WorkThenSleep";
+        std::string repetitions = "--benchmark_repetitions=2";
+        std::string floorFlag = std::string("--zorv_min_pieces_per_second=") + c.floor;
+        std::vector<char*> argv = {program.data(), filter.data(), repetitions.data(), floorFlag.data()};
+        int argc = static_cast<int>(argv.size());
+        SmokeLimit floor = SmokeLimit::Floor("--zorv_min_pieces_per_second=", "pieces/s");
+        floor.takeFrom(argc, argv.data());
+
+        ::testing::internal::CaptureStdout();
+        const int status = RunWithinLimit(argc, argv.data(), floor);
+        const std::string printed = ::testing::internal::GetCapturedStdout();
+        EXPECT_EQ(status, c.status) << printed;
+        EXPECT_NE(printed.find(std::string("at best of 2 repetitions, at least ") + c.floor + " pieces/s"),
+                  std::string::npos)
+            << printed;
+    }
 }
 
 // Benchmarks at 1000 and at 16000 pieces, each counting its work: a linear

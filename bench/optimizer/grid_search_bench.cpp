@@ -1,13 +1,15 @@
 // The grid search with the real model, without a window: a lactating Holstein
 // cow on ten feeds of the built-in library's table, four of them stepped
 // (5 x 5 x 5 x 3 amounts: 5 + 25 + 125 + 375 = 530 evaluations a search),
-// three constraints. Reports model evaluations per second on one core and
-// how the benchmark's estimate compares with the time a search takes;
-// GridSearchLasting/N compares them on one search estimated at N seconds.
+// three constraints. Reports model evaluations per second of processor time
+// and how the benchmark's estimate compares with the processor time a search
+// takes; GridSearchLasting/N compares the estimate with the time on the
+// clock and the processor time of one search estimated at N seconds.
 //
 // --zorv_min_evaluations_per_second=N makes the program fail ("ERROR
 // OCCURRED") when even the best of the repetitions it then makes evaluates
-// fewer than N a second: the smoke test of the build.
+// fewer than N a second of processor time, which the machine's other work
+// does not add to: the smoke test of the build.
 #include "core/default_simulation.h"
 #include "core/simulation.h"
 #include "feedlib-generator/library_feeds.h"
@@ -15,6 +17,7 @@
 #include "model/group_output_computations.h"
 #include "optimizer/grid_search.h"
 #include "smoke_limit.h"
+#include "work_rate.h"
 
 #include <benchmark/benchmark.h>
 
@@ -123,26 +126,23 @@ void GridSearchTenFeeds(benchmark::State& st)
     const SearchCosts costs = BenchMark(sim, kGroup, host);
     const double estimate = SearchEstimate(costs, EvaluationCount(setUp.ranges), setUp.constraints.size());
 
-    std::int64_t evaluations = 0;
+    bench::WorkRate evaluations;
     std::int64_t found = 0;
-    const auto began = std::chrono::steady_clock::now();
     for (auto _ : st) {
         cow.QtyFed = start.QtyFed;
         const GridSearchResult r =
             RunIterativeOptimizer(sim, {kGroup, setUp.ranges, setUp.constraints, costs}, host);
-        evaluations += r.evaluations;
+        evaluations.add(static_cast<double>(r.evaluations));
         found += r.outcome == GridSearchOutcome::Found ? 1 : 0;
     }
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-    const double perSecond = static_cast<double>(evaluations) / seconds;
     const double searches = static_cast<double>(st.iterations());
 
-    st.counters["evaluations/s"] = perSecond;
-    st.counters["evaluations"] = static_cast<double>(evaluations) / searches;
+    st.counters["evaluations/s"] = evaluations.perSecond();
+    st.counters["evaluations"] = evaluations.done() / searches;
     st.counters["found"] = static_cast<double>(found) / searches;
-    // The benchmark's estimate of one search against its measured time.
+    // The benchmark's estimate of one search against its processor time.
     st.counters["estimate_ms"] = estimate;
-    st.counters["actual/estimate"] = seconds * 1000 / searches / estimate;
+    st.counters["processor/estimate"] = evaluations.seconds() * 1000 / searches / estimate;
 }
 BENCHMARK(GridSearchTenFeeds)->Unit(benchmark::kMillisecond);
 
@@ -180,7 +180,7 @@ void GridSearchLasting(benchmark::State& st)
         const auto began = std::chrono::steady_clock::now();
         const std::clock_t processorBegan = std::clock();
         r = RunIterativeOptimizer(sim, {kGroup, setUp.ranges, setUp.constraints, costs}, host);
-        processorSeconds += static_cast<double>(std::clock() - processorBegan) / CLOCKS_PER_SEC;
+        processorSeconds += bench::ProcessorSecondsSince(processorBegan);
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     }
     const double searches = static_cast<double>(st.iterations());

@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCompleter>
 #include <QDir>
 #include <QLineEdit>
 #include <QMenu>
@@ -439,9 +440,42 @@ bool MainWindow::IsWorking() const
     return workDepth_ > 0;
 }
 
-// A cell of a grid of any window being edited, a text box with the
-// keyboard whose text the user has changed, or the keyboard in a box of
-// lines (the comments): the user may type on at any moment.
+namespace {
+
+// The text box of the control with the keyboard: the control itself, or
+// the text box it hands its keys on to (an editable list's, a number spin
+// box's), which gives the control as the one that takes the keyboard.
+const QLineEdit* TextBoxOf(const QWidget* focus)
+{
+    if (const auto* box = qobject_cast<const QLineEdit*>(focus))
+        return box;
+    if (focus == nullptr)
+        return nullptr;
+    const QList<QLineEdit*> boxes = focus->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly);
+    const auto own =
+        std::ranges::find_if(boxes, [focus](const QLineEdit* box) { return box->focusProxy() == focus; });
+    return own != boxes.end() ? *own : nullptr;
+}
+
+// The keys typed and, after them, selected, the rest of an entry the box's
+// completion offers (an editable list's): Qt writes the offer as a program
+// writes a text, so the box does not count as changed by the user.
+bool CompletionOffered(const QLineEdit& box)
+{
+    const QCompleter* completion = box.completer();
+    if (completion == nullptr || !box.hasSelectedText())
+        return false;
+    const QString typed = completion->completionPrefix();
+    return !typed.isEmpty() && box.selectionStart() == typed.size() &&
+           box.selectionEnd() == box.text().size() && box.text().startsWith(typed, Qt::CaseInsensitive);
+}
+
+} // namespace
+
+// A cell of a grid of any window being edited, the keyboard in a control
+// whose text the user is typing (changed, or completed with an entry not
+// yet taken), or in a box of lines (the comments): the user may type on at
+// any moment.
 bool MainWindow::typingUnderway() const
 {
     for (const QWidget* window : QApplication::topLevelWidgets()) {
@@ -450,9 +484,10 @@ bool MainWindow::typingUnderway() const
             return true;
     }
     const QWidget* focus = QApplication::focusWidget();
-    if (const auto* line = qobject_cast<const QLineEdit*>(focus))
-        return line->isModified();
-    return qobject_cast<const QPlainTextEdit*>(focus) != nullptr || qobject_cast<const QTextEdit*>(focus) != nullptr;
+    if (const QLineEdit* box = TextBoxOf(focus))
+        return box->isModified() || CompletionOffered(*box);
+    return qobject_cast<const QPlainTextEdit*>(focus) != nullptr ||
+           qobject_cast<const QTextEdit*>(focus) != nullptr;
 }
 
 // --- ScreenHost ------------------------------------------------------------

@@ -143,7 +143,7 @@ class SystemEndTest : public DairyHerdTest {
     {
         dialogs.asked.clear();
         std::raise(number);
-        EXPECT_TRUE(ended->wait(5000)) << "the program did not end";
+        EXPECT_TRUE(ended->wait(kLastGuardMs)) << "the program did not end";
     }
 
     // The lactating cows' count, the silage's cost and the mixes of a

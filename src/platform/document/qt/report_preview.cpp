@@ -284,6 +284,7 @@ ReportPreview::ReportPreview(QWidget* parent) : QWidget(parent), view_(new Repor
     next_ = NavigationButton(this, "cmdNextPage", Qt::RightArrow, tr("Next page"));
     last_ = NavigationButton(this, "cmdLastPage", Qt::DownArrow, tr("Last page"));
     page_ = new QSpinBox(this);
+    page_->setObjectName(QStringLiteral("spnPreviewPage"));
     page_->setKeyboardTracking(false);
     pageCount_ = new QLabel(this);
     zoom_ = new QComboBox(this);
