@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <csignal>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,17 @@ std::vector<std::unique_ptr<QProcess>> TwoInstancesEach(const std::vector<std::u
     return programs;
 }
 
+// The two instances of each user ended by SIGTERM gaps[u] milliseconds
+// apart, as a logout ends them.
+void EndedTogether(const std::vector<std::unique_ptr<QProcess>>& programs, std::span<const int> gaps)
+{
+    for (std::size_t u = 0; u < gaps.size(); ++u) {
+        ::kill(static_cast<pid_t>(programs[2 * u]->processId()), SIGTERM);
+        QTest::qWait(gaps[u]);
+        ::kill(static_cast<pid_t>(programs[2 * u + 1]->processId()), SIGTERM);
+    }
+}
+
 // Two instances of one user on the herd (the second started as if "ZORV
 // Instance" had been answered Yes: it finds no other, each having a runtime
 // folder of its own), the first holding 133 cows and the second 140, ended
@@ -76,19 +88,12 @@ TEST(KeptWorkProcessTest, TwoInstancesEndedTogetherEachKeepTheirWork)
     const std::vector<std::unique_ptr<User>> users = UsersOfTheHerd(std::size(gaps));
     const std::vector<std::unique_ptr<QProcess>> programs = TwoInstancesEach(users);
     ASSERT_FALSE(HasFailure());
-    for (std::size_t u = 0; u < users.size(); ++u) {
-        ::kill(static_cast<pid_t>(programs[2 * u]->processId()), SIGTERM);
-        QTest::qWait(gaps[u]);
-        ::kill(static_cast<pid_t>(programs[2 * u + 1]->processId()), SIGTERM);
-    }
+    EndedTogether(programs, gaps);
     for (std::size_t u = 0; u < users.size(); ++u) {
         SCOPED_TRACE(std::to_string(gaps[u]) + " ms apart");
         User& user = *users[u];
-        for (QProcess* program : {programs[2 * u].get(), programs[2 * u + 1].get()}) {
-            ASSERT_TRUE(Ended(*program));
-            EXPECT_EQ(program->exitStatus(), QProcess::NormalExit);
-            EXPECT_EQ(program->exitCode(), 0);
-        }
+        for (QProcess* program : {programs[2 * u].get(), programs[2 * u + 1].get()})
+            ASSERT_NO_FATAL_FAILURE(EndedWell(*program));
         EXPECT_EQ(user.recordedCounts(), (std::vector<std::string>{"133", "140"}));
         EXPECT_EQ(CountIn(user.herd().toStdString()), "120");
         EXPECT_EQ(user.settingsName(), "Dairy Herd.zsim");
@@ -127,18 +132,12 @@ TEST(KeptWorkProcessTest, TwoInstancesWithAutoSaveOnEndedTogetherEachKeepTheirWo
     const std::vector<std::unique_ptr<User>> users = UsersOfTheHerd(std::size(gaps), true);
     const std::vector<std::unique_ptr<QProcess>> programs = TwoInstancesEach(users);
     ASSERT_FALSE(HasFailure());
-    for (std::size_t u = 0; u < users.size(); ++u) {
-        ::kill(static_cast<pid_t>(programs[2 * u]->processId()), SIGTERM);
-        QTest::qWait(gaps[u]);
-        ::kill(static_cast<pid_t>(programs[2 * u + 1]->processId()), SIGTERM);
-    }
+    EndedTogether(programs, gaps);
     for (std::size_t u = 0; u < users.size(); ++u) {
         SCOPED_TRACE(std::to_string(gaps[u]) + " ms apart");
         User& user = *users[u];
-        for (QProcess* program : {programs[2 * u].get(), programs[2 * u + 1].get()}) {
-            ASSERT_TRUE(Ended(*program));
-            EXPECT_EQ(program->exitCode(), 0);
-        }
+        for (QProcess* program : {programs[2 * u].get(), programs[2 * u + 1].get()})
+            ASSERT_NO_FATAL_FAILURE(EndedWell(*program));
         const std::string inTheFile = CountIn(user.herd().toStdString());
         std::vector<std::string> both = user.recordedCounts();
         both.push_back(inTheFile);

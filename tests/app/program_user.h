@@ -66,13 +66,19 @@ inline bool Ended(QProcess& program)
     return QTest::qWaitFor([&] { return program.state() == QProcess::NotRunning; }, kLastGuardMs);
 }
 
+// The program, sent SIGTERM, ends by its own end, with status 0.
+inline void EndedWell(QProcess& program)
+{
+    ASSERT_TRUE(Ended(program)) << "the program did not end: " << program.readAll().toStdString();
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << "killed by the signal";
+    EXPECT_EQ(program.exitCode(), 0) << program.readAll().toStdString();
+}
+
 // SIGTERM: the program ends by its own end, with status 0.
 inline void Terminate(QProcess& program)
 {
     ::kill(static_cast<pid_t>(program.processId()), SIGTERM);
-    ASSERT_TRUE(Ended(program)) << "the program did not end: " << program.readAll().toStdString();
-    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << "killed by the signal";
-    EXPECT_EQ(program.exitCode(), 0) << program.readAll().toStdString();
+    EndedWell(program);
 }
 
 // SIGKILL: the program ends with no end of its own.
