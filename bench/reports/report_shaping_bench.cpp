@@ -55,6 +55,7 @@ class CountingMeasurer final : public TextMeasurer {
         return qt.width(font, text);
     }
     double lineHeight(const FontSpec& font) const override { return qt.lineHeight(font); }
+    double averageCharWidth(const FontSpec& font) const override { return qt.averageCharWidth(font); }
 
     QtTextMeasurer qt;
     mutable std::size_t widths = 0;
