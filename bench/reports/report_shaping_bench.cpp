@@ -11,9 +11,10 @@
 //
 // The counts read no clock. --zorv_shaped_per_written=R makes the program
 // fail ("ERROR OCCURRED") where the characters shaped at a size are more
-// than R times the characters the report places on its pages there: the
-// smoke test of the build, which wrapping that measures far more of a line
-// than the line, or measures a paragraph written again, fails.
+// than R times the characters the report writes (its paragraphs and
+// cells): the smoke test of the build, which wrapping that measures far
+// more of a line than the line, or measures a paragraph written again,
+// fails.
 #include "core/simulation.h"
 #include "core/simulation_file.h"
 #include "core/utf8.h"
@@ -34,6 +35,7 @@
 #include <cstddef>
 #include <cstdlib>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -115,11 +117,12 @@ void BM_DairyHerdReportTextsMeasured(benchmark::State& state)
     state.counters[kCharactersShaped] = static_cast<double>(shaped);
     state.counters[kCharactersWritten] = static_cast<double>(written);
     state.counters["pages"] = static_cast<double>(pages);
-    if (shapedPerWrittenLimit > 0 && static_cast<double>(shaped) > shapedPerWrittenLimit * static_cast<double>(written))
-        state.SkipWithError(("ERROR OCCURRED: " + std::to_string(shaped) + " characters shaped for " +
-                             std::to_string(written) + " written, at most " + std::to_string(shapedPerWrittenLimit) +
-                             " times as many")
-                                .c_str());
+    if (shapedPerWrittenLimit > 0 && static_cast<double>(shaped) > shapedPerWrittenLimit * static_cast<double>(written)) {
+        std::ostringstream error;
+        error << shaped << " characters shaped for " << written << " written, more than " << shapedPerWrittenLimit
+              << " times as many";
+        state.SkipWithError(error.str().c_str());
+    }
 }
 BENCHMARK(BM_DairyHerdReportTextsMeasured)->Arg(12)->Arg(24)->Arg(72)->Unit(benchmark::kMillisecond);
 
