@@ -104,7 +104,8 @@ void BM_DairyHerdReportTextsMeasured(benchmark::State& state)
     for (auto _ : state) {
         auto counting = std::make_shared<CountingMeasurer>();
         LayoutDocument doc(counting);
-        doc.setPaperSize(static_cast<int>(std::lround(a4.width() * 20)), static_cast<int>(std::lround(a4.height() * 20)));
+        doc.setPaperSize(static_cast<int>(std::lround(a4.width() * 20)),
+                         static_cast<int>(std::lround(a4.height() * 20)));
         doc.setOrientation(Orientation::Portrait);
         WriteReport(sim, doc, selection, run);
         const LaidOutDocument& laidOut = doc.laidOut();
@@ -117,10 +118,11 @@ void BM_DairyHerdReportTextsMeasured(benchmark::State& state)
     state.counters[kCharactersShaped] = static_cast<double>(shaped);
     state.counters[kCharactersWritten] = static_cast<double>(written);
     state.counters["pages"] = static_cast<double>(pages);
-    if (shapedPerWrittenLimit > 0 && static_cast<double>(shaped) > shapedPerWrittenLimit * static_cast<double>(written)) {
+    if (shapedPerWrittenLimit > 0 &&
+        static_cast<double>(shaped) > shapedPerWrittenLimit * static_cast<double>(written)) {
         std::ostringstream error;
-        error << shaped << " characters shaped for " << written << " written, more than " << shapedPerWrittenLimit
-              << " times as many";
+        error << shaped << " characters shaped for " << written << " written, more than "
+              << shapedPerWrittenLimit << " times as many";
         state.SkipWithError(error.str().c_str());
     }
 }

@@ -118,7 +118,10 @@ class RecordingMeasurer final : public TextMeasurer {
         return fixed.width(font, text);
     }
     double lineHeight(const FontSpec& font) const override { return fixed.lineHeight(font); }
-    double averageCharWidth(const FontSpec& font) const override { return guessFactor_ * fixed.averageCharWidth(font); }
+    double averageCharWidth(const FontSpec& font) const override
+    {
+        return guessFactor_ * fixed.averageCharWidth(font);
+    }
 
     FixedPitchMeasurer fixed;
     mutable std::size_t widths = 0;

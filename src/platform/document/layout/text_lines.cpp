@@ -88,8 +88,8 @@ constexpr double kTriedWholeUpTo = 1.5;
 // the next ends up or down until the one that fits, and the one past it, are
 // found: about two starts about a line long where the guess is near the
 // line's length. None where not even the first word fits.
-std::optional<LineFit> LongestLineThatFits(const TextMeasurer& measurer, const FontSpec& font, std::string_view text,
-                                           double room, std::size_t guess)
+std::optional<LineFit> LongestLineThatFits(const TextMeasurer& measurer, const FontSpec& font,
+                                           std::string_view text, double room, std::size_t guess)
 {
     std::optional<LineFit> fit;   // the longest end found that fits
     std::size_t tooWide = kNoEnd; // the shortest end found that does not
@@ -102,7 +102,8 @@ std::optional<LineFit> LongestLineThatFits(const TextMeasurer& measurer, const F
         fit = LineFit{end, width};
         return true;
     };
-    if (static_cast<double>(text.size()) <= kTriedWholeUpTo * static_cast<double>(guess) && tryEnd(text.size()))
+    const bool triedWhole = static_cast<double>(text.size()) <= kTriedWholeUpTo * static_cast<double>(guess);
+    if (triedWhole && tryEnd(text.size()))
         return fit;
     std::size_t end = PreviousLineEnd(text, guess + 1);
     if (end == kNoEnd)
