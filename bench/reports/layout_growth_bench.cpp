@@ -208,11 +208,12 @@ void BM_TableWrittenAsPageLines(benchmark::State& state)
 BENCHMARK(BM_TableWrittenAsPageLines)->Arg(kFewer)->Arg(kMore)->Unit(benchmark::kMillisecond);
 
 // One paragraph of `lines` lines' worth of words (of 99 characters and a
-// blank, a line each at the width between the margins), wrapped with
-// fixed-pitch widths that count the characters measured: wrapping measures
-// about as much for each line, however long the paragraph, where wrapping
-// that measures the rest of the paragraph for each line counts about the
-// square of the size.
+// blank, a line each at the width between the margins, each word ending in
+// its own number, so that no line is measured as another was), wrapped
+// with fixed-pitch widths that count the characters measured: wrapping
+// measures about as much for each line, however long the paragraph, where
+// wrapping that measures the rest of the paragraph for each line counts
+// about the square of the size.
 class CountingMeasurer final : public TextMeasurer {
   public:
     double width(const FontSpec& font, std::string_view text) const override
@@ -221,14 +222,16 @@ class CountingMeasurer final : public TextMeasurer {
         return fixed.width(font, text);
     }
     double lineHeight(const FontSpec& font) const override { return fixed.lineHeight(font); }
+    double averageCharWidth(const FontSpec& font) const override { return fixed.averageCharWidth(font); }
 
     FixedPitchMeasurer fixed;
     mutable std::size_t characters = 0;
 };
 
 // The characters measured in laying out the paragraph of `lines` lines.
-std::size_t CharactersMeasuredWrapping(int lines, const std::string& word)
+std::size_t CharactersMeasuredWrapping(int lines)
 {
+    const std::size_t wordLength = 99;
     auto counting = std::make_shared<CountingMeasurer>();
     LayoutDocument doc(counting);
     doc.setFontName("Arial");
@@ -237,9 +240,11 @@ std::size_t CharactersMeasuredWrapping(int lines, const std::string& word)
     doc.setMarginRight(720);
     doc.startDoc();
     std::string text;
-    text.reserve(static_cast<std::size_t>(lines) * (word.size() + 1));
-    for (int i = 0; i < lines; ++i)
-        text.append(word).push_back(' ');
+    text.reserve(static_cast<std::size_t>(lines) * (wordLength + 1));
+    for (int i = 0; i < lines; ++i) {
+        const std::string number = std::to_string(i + 1);
+        text.append(wordLength - number.size(), 'w').append(number).push_back(' ');
+    }
     doc.paragraph(text);
     doc.endDoc();
     benchmark::DoNotOptimize(doc.pageCount());
@@ -249,10 +254,9 @@ std::size_t CharactersMeasuredWrapping(int lines, const std::string& word)
 void BM_OneLongParagraph(benchmark::State& state)
 {
     const auto lines = static_cast<int>(state.range(0));
-    const std::string word(99, 'w');
     std::size_t measured = 0;
     for (auto _ : state)
-        measured = CharactersMeasuredWrapping(lines, word);
+        measured = CharactersMeasuredWrapping(lines);
     state.counters[kCharactersMeasured] = static_cast<double>(measured);
 }
 BENCHMARK(BM_OneLongParagraph)->Arg(kFewer)->Arg(kMore)->Unit(benchmark::kMillisecond);

@@ -50,13 +50,15 @@ std::string Repeated(const std::string& piece, int times)
     return text;
 }
 
-// In a room of ten characters, the second line is tried at the first one's
-// 9 bytes, inside the third face, and grown from 12 bytes by 8, inside the
-// third euro sign.
+// In a room of ten characters, the second line begins with a word of ten
+// characters of four, three and two bytes: a guess of ten bytes falls
+// inside the third face, and a try at the word broken, a few bytes longer
+// or shorter, inside the others.
 const std::string kTriesInsideCharactersGoingUp =
     "aaaaaaaaa " + Repeated(kFace, 3) + Repeated(kEuro, 3) + Repeated(kE, 3) + "b c" + kE + kFace;
-// A word of 200 three-byte characters: the first try, at 512 bytes, and the
-// steps back from it fall inside characters.
+// A word of 200 three-byte characters broken into lines of ten: the tries,
+// up or down from a guess in steps of 8 bytes and halved, fall inside
+// characters.
 const std::string kTriesInsideCharactersGoingDown = Repeated(kEuro, 200);
 
 INSTANTIATE_TEST_SUITE_P(
@@ -93,19 +95,57 @@ INSTANTIATE_TEST_SUITE_P(
                  std::vector<std::string>(20, Repeated(kEuro, 10))}),
     [](const ::testing::TestParamInfo<WrapCase>& info) { return std::string(info.param.name); });
 
-// Fixed-pitch widths that keep the longest text they were asked to measure.
-class LongestMeasured final : public TextMeasurer {
+// Fixed-pitch widths that record what they were asked to measure: how many
+// texts and characters, the longest text, and the texts that are not whole
+// characters. Their average character is `guessFactor` times as wide as
+// their characters: the first guess at a line's length is right at 1, far
+// too long below it and far too short above it.
+class RecordingMeasurer final : public TextMeasurer {
   public:
+    explicit RecordingMeasurer(double guessFactor = 1) : guessFactor_(guessFactor) {}
+
     double width(const FontSpec& font, std::string_view text) const override
     {
+        ++widths;
+        characters += CountCharacters(text);
         longest = std::max(longest, text.size());
+        std::size_t at = 0;
+        while (at < text.size())
+            if (!DecodeUtf8(text, at)) {
+                cut.emplace_back(text);
+                break;
+            }
         return fixed.width(font, text);
     }
     double lineHeight(const FontSpec& font) const override { return fixed.lineHeight(font); }
+    double averageCharWidth(const FontSpec& font) const override
+    {
+        return guessFactor_ * fixed.averageCharWidth(font);
+    }
 
     FixedPitchMeasurer fixed;
+    mutable std::size_t widths = 0;
+    mutable std::size_t characters = 0;
     mutable std::size_t longest = 0;
+    mutable std::vector<std::string> cut;
+
+  private:
+    double guessFactor_;
 };
+
+// How far the first guess at a line's length is off: a twentieth, half,
+// twice and twenty times the characters a line holds.
+constexpr double kGuessesOff[] = {20, 2, 0.5, 0.05};
+
+TEST_P(WrapLineCases, TheSameLinesWhateverTheFirstGuess)
+{
+    const WrapCase& c = GetParam();
+    for (const double off : kGuessesOff) {
+        const RecordingMeasurer measurer(off);
+        EXPECT_EQ(WrapLine(measurer, FontSpec{}, c.text, c.room, c.longWords), c.lines)
+            << "average character " << off << " times the characters' width";
+    }
+}
 
 // A paragraph of 2,000 words of nine characters (20,000 characters with
 // their blanks) in a room of ten characters: a word a line. Wrapping it
@@ -117,7 +157,7 @@ TEST(WrapLine, MeasuresNoMoreThanALineCanHold)
     std::string text;
     for (int i = 0; i < 2000; ++i)
         text += "wwwwwwwww ";
-    const LongestMeasured measurer;
+    const RecordingMeasurer measurer;
     const std::vector<std::string> lines = WrapLine(measurer, FontSpec{}, text, 1000);
     ASSERT_EQ(lines.size(), 2000u);
     EXPECT_EQ(lines.front(), "wwwwwwwww");
@@ -125,36 +165,35 @@ TEST(WrapLine, MeasuresNoMoreThanALineCanHold)
     EXPECT_LT(measurer.longest, 1000u);
 }
 
-// Fixed-pitch widths that keep the texts they were asked to measure that
-// are not whole characters.
-class CutMeasured final : public TextMeasurer {
-  public:
-    double width(const FontSpec& font, std::string_view text) const override
-    {
-        std::size_t at = 0;
-        while (at < text.size())
-            if (!DecodeUtf8(text, at)) {
-                cut.emplace_back(text);
-                break;
-            }
-        return fixed.width(font, text);
-    }
-    double lineHeight(const FontSpec& font) const override { return fixed.lineHeight(font); }
-
-    FixedPitchMeasurer fixed;
-    mutable std::vector<std::string> cut;
-};
+// The first try at a line is as long as the room holds characters of the
+// font's average width, and a line then costs two widths: itself, and the
+// start a word longer, which is too wide (the last line, which fits whole,
+// one). 200 words of nine characters in a room of 50 characters: 40 lines
+// of five words, about twice the paragraph's characters measured.
+TEST(WrapLine, MeasuresTwoStartsOfEachLineFromAGuessFromTheRoom)
+{
+    std::string text;
+    for (int i = 0; i < 200; ++i)
+        text += "wwwwwwwww ";
+    const RecordingMeasurer measurer;
+    const std::vector<std::string> lines = WrapLine(measurer, FontSpec{}, text, 5000);
+    ASSERT_EQ(lines.size(), 40u);
+    EXPECT_EQ(measurer.widths, 2 * lines.size() - 1);
+    EXPECT_LE(measurer.characters, 2.2 * static_cast<double>(text.size()));
+}
 
 // Where a try at a line falls inside a character, the start measured ends
-// before or after it, never inside it.
+// before or after it, never inside it, whether the first guess is right,
+// far too long or far too short.
 TEST(WrapLine, MeasuresOnlyWholeCharacters)
 {
-    for (const std::string& text : {kTriesInsideCharactersGoingUp, kTriesInsideCharactersGoingDown}) {
-        const CutMeasured measurer;
-        WrapLine(measurer, FontSpec{}, text, 1000);
-        EXPECT_TRUE(measurer.cut.empty()) << measurer.cut.size() << " starts cut, the first of "
-                                          << measurer.cut.front().size() << " bytes";
-    }
+    for (const std::string& text : {kTriesInsideCharactersGoingUp, kTriesInsideCharactersGoingDown})
+        for (const double off : {1.0, kGuessesOff[0], kGuessesOff[3]}) {
+            const RecordingMeasurer measurer(off);
+            WrapLine(measurer, FontSpec{}, text, 1000);
+            EXPECT_TRUE(measurer.cut.empty()) << measurer.cut.size() << " starts cut, the first of "
+                                              << measurer.cut.front().size() << " bytes, guess " << off;
+        }
 }
 
 } // namespace

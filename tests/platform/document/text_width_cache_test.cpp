@@ -2,6 +2,7 @@
 // measures again after a new start: the widths come from the font engine,
 // whose shaping is the dearest step of laying a report out.
 #include "platform/document/layout/layout_document.h"
+#include "platform/document/layout/text_lines.h"
 #include "platform/document/layout/text_width_cache.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace zorv {
 namespace {
@@ -23,6 +25,7 @@ class CountingMeasurer final : public TextMeasurer {
         return fixed.width(font, text);
     }
     double lineHeight(const FontSpec& font) const override { return fixed.lineHeight(font); }
+    double averageCharWidth(const FontSpec& font) const override { return fixed.averageCharWidth(font); }
 
     FixedPitchMeasurer fixed;
     mutable std::map<std::pair<float, std::string>, int> calls;
@@ -48,23 +51,24 @@ TEST(TextWidthCache, MeasuresEachTextInEachFontOnce)
     EXPECT_EQ((counting->calls[{10.0f, "Hay"}]), 2);
 }
 
-// A text tried as a line is kept where it fits the room tried: one wider
-// cannot be a line there, and a long paragraph tries many such once each.
-TEST(TextWidthCache, KeepsNoTriedLineWiderThanItsRoom)
+// Wrapping a paragraph tries starts of its lines, the line and the start a
+// word longer, wider than the room: every width tried is kept, so that a
+// paragraph the report writes again (for each group, on each page) is
+// wrapped without a width measured again, into the same lines.
+TEST(TextWidthCache, AParagraphWrappedAgainMeasuresNothing)
 {
     auto counting = std::make_shared<CountingMeasurer>();
     TextWidthCache cache(counting);
     const FontSpec ten;
-    for (int i = 0; i < 2; ++i) {
-        EXPECT_DOUBLE_EQ(cache.candidateLineWidth(ten, "Corn Silage", 1100), 1100);
-        EXPECT_DOUBLE_EQ(cache.candidateLineWidth(ten, "Soybean Meal 48", 1100), 1500);
-    }
-    EXPECT_EQ((counting->calls[{10.0f, "Corn Silage"}]), 1);
-    EXPECT_EQ((counting->calls[{10.0f, "Soybean Meal 48"}]), 2);
-    // A width asked for as such is kept.
-    EXPECT_DOUBLE_EQ(cache.width(ten, "Soybean Meal 48"), 1500);
-    EXPECT_DOUBLE_EQ(cache.candidateLineWidth(ten, "Soybean Meal 48", 1100), 1500);
-    EXPECT_EQ((counting->calls[{10.0f, "Soybean Meal 48"}]), 3);
+    const std::string paragraph =
+        "The dry matter intake is predicted from the body weight, the milk and the days in milk of the group";
+    const std::vector<std::string> lines = WrapLine(cache, ten, paragraph, 2000);
+    ASSERT_EQ(lines.size(), 6u);
+    const auto measured = counting->calls;
+    for (const auto& [text, times] : measured)
+        EXPECT_EQ(times, 1) << text.second;
+    EXPECT_EQ(WrapLine(cache, ten, paragraph, 2000), lines);
+    EXPECT_EQ(counting->calls, measured);
 }
 
 // Every width fit of a report asks for the same cells and samples again: a

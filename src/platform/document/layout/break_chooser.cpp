@@ -577,21 +577,28 @@ BreakCost BreakChooser::headingCost(std::size_t gap) const
         return CostOf(PageRule::ParagraphWhole);
     if (above.after > 0)
         return CostOf(PageRule::HeadingCompany);
-    // Alone where it keeps what follows it on no page; a title over a
-    // heading gives way before a heading.
-    const std::int64_t room = frame_.bottom - frame_.top;
-    if (keptUnder(above.piece) > room)
-        return CostOf(PageRule::SplitOverAPage);
-    // So is a heading split over the break where only headings print above
-    // it on its page and they, with what they keep, are more than a page
-    // holds: one of them ends the page alone wherever it breaks, and the
-    // heading breaks as low as its own lines allow.
-    const std::size_t next = printedFrom(gap);
-    if (next != kNone && at(next).heading && at(next).paragraph == at(above.piece).paragraph && !printsAbove_ &&
-        onlyHeadings(top_, gap) && keptUnder(printedFrom(top_)) > room)
+    // Alone where it keeps what follows it on no page, or split (a heading
+    // of more than one line) where only headings print above it; a title
+    // over a heading gives way before a heading.
+    if (keptUnder(above.piece) > frame_.bottom - frame_.top ||
+        (pieces_[above.piece].paragraphLines > 1 && splitUnderHeadingsOnly(gap, above.piece)))
         return CostOf(PageRule::SplitOverAPage);
     const std::size_t under = printedFrom(above.piece + 1);
     return CostOf(under != kNone && at(under).heading ? PageRule::TitleAlone : PageRule::HeadingAlone);
+}
+
+bool BreakChooser::splitUnderHeadingsOnly(std::size_t gap, std::size_t heading) const
+{
+    // Whether a break before `gap` splits `heading`, the last heading above
+    // it, where only headings print above it on its page and they, with what
+    // they keep, are more than a page holds: one of them ends the page alone
+    // wherever it breaks, and the heading breaks as low as its own lines
+    // allow.
+    if (printsAbove_)
+        return false;
+    const std::size_t next = printedFrom(gap);
+    return next != kNone && at(next).heading && at(next).paragraph == at(heading).paragraph &&
+           onlyHeadings(top_, gap) && keptUnder(printedFrom(top_)) > frame_.bottom - frame_.top;
 }
 
 bool BreakChooser::blockBreakFrom(std::size_t gap) const

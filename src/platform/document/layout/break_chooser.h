@@ -271,6 +271,7 @@ private:
     bool keptWhole(int ruled) const;
     std::int64_t keptUnder(std::size_t heading) const;
     BreakCost headingCost(std::size_t gap) const;
+    bool splitUnderHeadingsOnly(std::size_t gap, std::size_t heading) const;
     bool blockBreakFrom(std::size_t gap) const;
     BreakCost cost(std::size_t gap, bool forced) const;
     Choice cheapest(std::size_t top, std::size_t end) const;

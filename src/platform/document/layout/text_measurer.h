@@ -25,13 +25,9 @@ public:
     virtual double width(const FontSpec& font, std::string_view text) const = 0;
     // Height of one line (ascent, descent and leading).
     virtual double lineHeight(const FontSpec& font) const = 0;
-    // The width of a text tried as a line of `room` twips while a text is
-    // wrapped. A measurer that keeps the widths it measured keeps none wider
-    // than the room: no line is.
-    virtual double candidateLineWidth(const FontSpec& font, std::string_view text, double /*room*/) const
-    {
-        return width(font, text);
-    }
+    // The font's average width of a character: how many characters a line
+    // holds, as a first guess where a text is wrapped.
+    virtual double averageCharWidth(const FontSpec& font) const = 0;
 };
 
 // Every character is `charWidthPerPoint` twips wide per point of size and a
@@ -45,6 +41,7 @@ public:
     }
     double width(const FontSpec& font, std::string_view text) const override;
     double lineHeight(const FontSpec& font) const override { return lineHeight_ * font.size; }
+    double averageCharWidth(const FontSpec& font) const override { return charWidth_ * font.size; }
 
 private:
     double charWidth_;

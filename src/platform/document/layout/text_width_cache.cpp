@@ -1,7 +1,5 @@
 #include "platform/document/layout/text_width_cache.h"
 
-#include <limits>
-
 namespace zorv {
 
 TextWidthCache::TextWidthCache(std::shared_ptr<const TextMeasurer> measurer) : measurer_(std::move(measurer))
@@ -18,35 +16,29 @@ TextWidthCache::FontWidths& TextWidthCache::widthsOf(const FontSpec& font) const
             return fonts_[i];
         }
     }
-    fonts_.push_back(FontWidths{font, measurer_->lineHeight(font), {}});
+    fonts_.push_back(FontWidths{font, measurer_->lineHeight(font), measurer_->averageCharWidth(font), {}});
     lastFont_ = fonts_.size() - 1;
     return fonts_.back();
 }
 
-double TextWidthCache::widthKeptUpTo(const FontSpec& font, std::string_view text, double keptUpTo) const
+double TextWidthCache::width(const FontSpec& font, std::string_view text) const
 {
     Widths& widths = widthsOf(font).widths;
     if (const auto it = widths.find(text); it != widths.end())
         return it->second;
     const double measured = measurer_->width(font, text);
-    if (measured <= keptUpTo)
-        widths.emplace(std::string(text), measured);
+    widths.emplace(std::string(text), measured);
     return measured;
-}
-
-double TextWidthCache::width(const FontSpec& font, std::string_view text) const
-{
-    return widthKeptUpTo(font, text, std::numeric_limits<double>::infinity());
-}
-
-double TextWidthCache::candidateLineWidth(const FontSpec& font, std::string_view text, double room) const
-{
-    return widthKeptUpTo(font, text, room);
 }
 
 double TextWidthCache::lineHeight(const FontSpec& font) const
 {
     return widthsOf(font).lineHeight;
+}
+
+double TextWidthCache::averageCharWidth(const FontSpec& font) const
+{
+    return widthsOf(font).averageCharWidth;
 }
 
 void TextWidthCache::clear()

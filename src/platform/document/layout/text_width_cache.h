@@ -23,8 +23,7 @@ class TextWidthCache final : public TextMeasurer {
     // The measurer's width of the text in the font, measured on first use.
     double width(const FontSpec& font, std::string_view text) const override;
     double lineHeight(const FontSpec& font) const override;
-    // The same, kept only where it is at most the room.
-    double candidateLineWidth(const FontSpec& font, std::string_view text, double room) const override;
+    double averageCharWidth(const FontSpec& font) const override;
 
     // Forgets every width (a new document starts).
     void clear();
@@ -38,11 +37,10 @@ class TextWidthCache final : public TextMeasurer {
     struct FontWidths {
         FontSpec font;
         double lineHeight = 0;
+        double averageCharWidth = 0;
         Widths widths;
     };
     FontWidths& widthsOf(const FontSpec& font) const;
-    // The width kept, or measured and kept where it is at most `keptUpTo`.
-    double widthKeptUpTo(const FontSpec& font, std::string_view text, double keptUpTo) const;
 
     std::shared_ptr<const TextMeasurer> measurer_;
     // A document uses a handful of fonts: a list searched from the last one

@@ -36,6 +36,11 @@ double QtTextMeasurer::lineHeight(const FontSpec& font) const
     return metrics(font).lineSpacing();
 }
 
+double QtTextMeasurer::averageCharWidth(const FontSpec& font) const
+{
+    return metrics(font).averageCharWidth();
+}
+
 double QtTextMeasurer::ascent(const FontSpec& font) const
 {
     return metrics(font).ascent();

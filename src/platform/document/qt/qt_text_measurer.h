@@ -22,6 +22,7 @@ class QtTextMeasurer final : public TextMeasurer {
 public:
     double width(const FontSpec& font, std::string_view text) const override;
     double lineHeight(const FontSpec& font) const override;
+    double averageCharWidth(const FontSpec& font) const override;
     double ascent(const FontSpec& font) const;
 
 private:

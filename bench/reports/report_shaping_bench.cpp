@@ -1,0 +1,147 @@
+// Laying out the whole report of the Dairy Herd (docs/samples) on A4 in
+// Times New Roman at 12, 24 and 72 points, as the Reports screen lays it
+// out after Select All (and zorv-eval --report), and counting what the
+// layout asks of the font engine: the widths it measures and the characters
+// it shapes for them. The document keeps every width it has measured, so a
+// text it measures again (a paragraph the report writes for every group or
+// on every page, a cell, a sample of a column) costs nothing more; what is
+// counted is the texts measured for the first time. In large type a line
+// holds a few words and the report has more lines: wrapping a paragraph
+// measures a few starts of each of its lines, about a line long each.
+//
+// The counts read no clock. --zorv_shaped_per_written=R makes the program
+// fail ("ERROR OCCURRED") where the characters shaped at a size are more
+// than R times the characters the report writes (its paragraphs and
+// cells): the smoke test of the build, which wrapping that measures far
+// more of a line than the line, or measures a paragraph written again,
+// fails.
+#include "core/simulation.h"
+#include "core/simulation_file.h"
+#include "core/utf8.h"
+#include "model/group_output_computations.h"
+#include "model/model_state.h"
+#include "platform/document/layout/layout_document.h"
+#include "platform/document/qt/qt_text_measurer.h"
+#include "reports/report_rendering.h"
+#include "screens/reports/reports_view.h"
+#include "smoke_limit.h"
+
+#include <QGuiApplication>
+#include <QPageSize>
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstddef>
+#include <cstdlib>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+namespace {
+
+using namespace zorv;
+
+constexpr const char* kWidthsMeasured = "widths measured";
+constexpr const char* kCharactersShaped = "characters shaped";
+constexpr const char* kCharactersWritten = "characters written";
+
+// The printer's font metrics, counting what they are asked to measure.
+class CountingMeasurer final : public TextMeasurer {
+  public:
+    double width(const FontSpec& font, std::string_view text) const override
+    {
+        ++widths;
+        characters += CountCharacters(text);
+        return qt.width(font, text);
+    }
+    double lineHeight(const FontSpec& font) const override { return qt.lineHeight(font); }
+    double averageCharWidth(const FontSpec& font) const override { return qt.averageCharWidth(font); }
+
+    QtTextMeasurer qt;
+    mutable std::size_t widths = 0;
+    mutable std::size_t characters = 0;
+};
+
+// The characters the report wrote: its paragraphs' and its cells'.
+std::size_t CharactersWritten(const LaidOutDocument& doc)
+{
+    std::size_t count = 0;
+    for (const WrittenParagraph& paragraph : doc.paragraphs)
+        count += CountCharacters(paragraph.text);
+    for (const LaidOutTable& table : doc.tables)
+        for (const LaidOutCell& cell : table.cells)
+            count += CountCharacters(cell.text);
+    return count;
+}
+
+double shapedPerWrittenLimit = 0; // 0: none
+
+void BM_DairyHerdReportTextsMeasured(benchmark::State& state)
+{
+    Simulation sim;
+    SetStandardSettings(sim);
+    sim.BodyFont = "Times New Roman";
+    sim.BodyFontSize = static_cast<float>(state.range(0));
+    const SimulationLoadResult loaded =
+        LoadSimulationFile(sim, std::string(ZORV_BENCH_SAMPLES_DIR) + "/Dairy Herd.zsim");
+    if (!loaded.loaded) {
+        state.SkipWithError(loaded.message.c_str());
+        return;
+    }
+    ModelState model;
+    const ModelErrorReport ignore = [](const ProgramError&, const std::string&) {};
+    const GroupModelRun run = [&](const std::string& name) {
+        return GroupOutputComputations(sim, model, name, "frmReports", ignore) == kModelRunOK;
+    };
+    const ReportSelection selection = WholeReportSelection(sim, run);
+    const QSizeF a4 = QPageSize(QPageSize::A4).size(QPageSize::Point);
+    std::size_t widths = 0;
+    std::size_t shaped = 0;
+    std::size_t written = 0;
+    std::size_t pages = 0;
+    for (auto _ : state) {
+        auto counting = std::make_shared<CountingMeasurer>();
+        LayoutDocument doc(counting);
+        doc.setPaperSize(static_cast<int>(std::lround(a4.width() * 20)),
+                         static_cast<int>(std::lround(a4.height() * 20)));
+        doc.setOrientation(Orientation::Portrait);
+        WriteReport(sim, doc, selection, run);
+        const LaidOutDocument& laidOut = doc.laidOut();
+        widths = counting->widths;
+        shaped = counting->characters;
+        written = CharactersWritten(laidOut);
+        pages = laidOut.pages.size();
+    }
+    state.counters[kWidthsMeasured] = static_cast<double>(widths);
+    state.counters[kCharactersShaped] = static_cast<double>(shaped);
+    state.counters[kCharactersWritten] = static_cast<double>(written);
+    state.counters["pages"] = static_cast<double>(pages);
+    if (shapedPerWrittenLimit > 0 &&
+        static_cast<double>(shaped) > shapedPerWrittenLimit * static_cast<double>(written)) {
+        std::ostringstream error;
+        error << shaped << " characters shaped for " << written << " written, more than "
+              << shapedPerWrittenLimit << " times as many";
+        state.SkipWithError(error.str().c_str());
+    }
+}
+BENCHMARK(BM_DairyHerdReportTextsMeasured)->Arg(12)->Arg(24)->Arg(72)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (std::getenv("QT_QPA_PLATFORM") == nullptr)
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    zorv::bench::SmokeLimit limit = zorv::bench::SmokeLimit::Floor("--zorv_shaped_per_written=", "");
+    limit.takeFrom(argc, argv);
+    shapedPerWrittenLimit = limit.limit;
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
