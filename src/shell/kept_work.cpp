@@ -108,12 +108,10 @@ void KeptWork::writeChangedSettings()
 
 void KeptWork::resumeAutoSave(bool on)
 {
-    const std::vector<std::string> before = settingsNow();
+    settings_ = settingsNow();
     context_.sim.AutoSaveOnExit = on;
     window_.SetAutoSaveChecked(on);
-    const OwnLock oneAtATime(endLock(), kSettingLockWait);
-    if (oneAtATime.state() != OwnLock::State::Busy)
-        WriteChangedSettings(SettingsFilePath(context_.sim.AppDataFolder), before, settingsNow());
+    writeChangedSettings();
 }
 
 std::vector<std::string> KeptWork::settingsNow() const
