@@ -13,8 +13,8 @@ namespace {
 // How often a busy lock is tried again.
 constexpr std::chrono::milliseconds kTryAgain{10};
 
-// Whether the open file is still the one at path (nothing removed it and
-// put something else in its place between the open and the lock).
+} // namespace
+
 bool StillNamed(int fd, const std::filesystem::path& path)
 {
     struct stat opened {};
@@ -22,8 +22,6 @@ bool StillNamed(int fd, const std::filesystem::path& path)
     return ::fstat(fd, &opened) == 0 && ::lstat(path.c_str(), &named) == 0 && opened.st_dev == named.st_dev &&
            opened.st_ino == named.st_ino;
 }
-
-} // namespace
 
 int OpenRegularFile(const std::filesystem::path& path, bool create)
 {

@@ -27,6 +27,10 @@ namespace zorv {
 // where it is seen for what it is first.
 int OpenRegularFile(const std::filesystem::path& path, bool create);
 
+// Whether the open file fd is still the one at path: nothing removed it,
+// or put something else in its place, since it was opened.
+bool StillNamed(int fd, const std::filesystem::path& path);
+
 class OwnLock {
   public:
     enum class State {
