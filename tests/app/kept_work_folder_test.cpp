@@ -20,48 +20,13 @@
 
 #include <QProcess>
 
-#include <atomic>
 #include <functional>
 #include <ostream>
-#include <thread>
 
 namespace zorv::testing::kept_work {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Lets a reader that opened the pipe go at once, and tells whether one did:
-// a program that waited on it would otherwise hang the test.
-class PipeWatch {
-  public:
-    explicit PipeWatch(fs::path pipe)
-        : pipe_(std::move(pipe)), thread_([this] {
-              while (!done_) {
-                  const int fd = ::open(pipe_.c_str(), O_WRONLY | O_NONBLOCK);
-                  if (fd >= 0) {
-                      opened_ = true;
-                      ::close(fd);
-                  }
-                  std::this_thread::sleep_for(std::chrono::milliseconds(5));
-              }
-          })
-    {
-    }
-    ~PipeWatch()
-    {
-        done_ = true;
-        thread_.join();
-    }
-    PipeWatch(const PipeWatch&) = delete;
-    PipeWatch& operator=(const PipeWatch&) = delete;
-    bool opened() const { return opened_; }
-
-  private:
-    fs::path pipe_;
-    std::atomic<bool> done_{false};
-    std::atomic<bool> opened_{false};
-    std::thread thread_;
-};
 
 // A process that runs until the test ends it, as another instance would.
 class Sleeper {
