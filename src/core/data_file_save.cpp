@@ -33,7 +33,7 @@ std::string FailureMessage(const std::filesystem::path& path, int number, const 
 } // namespace
 
 SaveResult WriteDataFile(const std::filesystem::path& path, const LineProducer& produce,
-                         const RegionalSettings& regional)
+                         const RegionalSettings& regional, FileOwner owner)
 {
     LineWriter writer(regional);
     try {
@@ -53,7 +53,7 @@ SaveResult WriteDataFile(const std::filesystem::path& path, const LineProducer& 
         return {SaveStatus::Failed, e.number(), e.description(),
                 FailureMessage(path, e.number(), e.description())};
     }
-    if (const auto error = WriteFileAtomically(path, writer.bytes()))
+    if (const auto error = WriteFileAtomically(path, writer.bytes(), {}, owner))
         return {SaveStatus::Failed, error->number, error->description,
                 FailureMessage(path, error->number, error->description, error->replaced)};
     return {SaveStatus::Written, 0, {}, {}};

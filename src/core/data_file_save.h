@@ -8,6 +8,7 @@
 // failure says so (data_file_limits.h).
 #pragma once
 
+#include "core/atomic_file.h"
 #include "core/dialogs.h"
 #include "core/line_writer.h"
 #include "core/regional_settings.h"
@@ -37,9 +38,10 @@ enum class SaveFailureNotice { Shown, LeftToCaller };
 
 using LineProducer = std::function<void(LineWriter&)>;
 
-// Builds the file with produce and writes it, asking nothing.
+// Builds the file with produce and writes it, asking nothing; owner says
+// whose file it is (atomic_file.h).
 SaveResult WriteDataFile(const std::filesystem::path& path, const LineProducer& produce,
-                         const RegionalSettings& regional);
+                         const RegionalSettings& regional, FileOwner owner = FileOwner::User);
 
 // What a save may offer when the folder is missing or the drive is not ready.
 enum class SaveRetry { Offer, DoNotOffer };
