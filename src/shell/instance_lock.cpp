@@ -1,6 +1,6 @@
 #include "shell/instance_lock.h"
 
-#include "shell/own_lock.h"
+#include "shell/regular_file.h"
 
 #include <cerrno>
 #include <fcntl.h>

@@ -62,16 +62,29 @@ class PipeWatch {
     bool opened() const { return opened_; }
 
   private:
+    // Opens the pipe, while the name is still the pipe's (a program may put
+    // a file in its place): -1 otherwise.
+    int openPipe(int flags) const
+    {
+        const int fd = ::open(pipe_.c_str(), flags | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+        struct stat opened {};
+        if (fd >= 0 && (::fstat(fd, &opened) != 0 || !S_ISFIFO(opened.st_mode))) {
+            ::close(fd);
+            return -1;
+        }
+        return fd;
+    }
+
     void watch()
     {
         while (!done_) {
             // A reader waits for a writer: this one leaves at once.
-            if (const int fd = ::open(pipe_.c_str(), O_WRONLY | O_NONBLOCK); fd >= 0) {
+            if (const int fd = openPipe(O_WRONLY); fd >= 0) {
                 opened_ = true;
                 ::close(fd);
             }
             // A writer waits for a reader: this one reads until it is gone.
-            if (const int fd = ::open(pipe_.c_str(), O_RDONLY | O_NONBLOCK); fd >= 0) {
+            if (const int fd = openPipe(O_RDONLY); fd >= 0) {
                 char bytes[512];
                 for (;;) {
                     const ssize_t got = ::read(fd, bytes, sizeof bytes);

@@ -6,6 +6,9 @@
 #ifndef _WIN32
 
 #include <filesystem>
+#include <string>
+
+#include <fcntl.h>
 
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -13,19 +16,28 @@
 
 namespace zorv::testing {
 
-// False when the path does not fit a socket's address or cannot be bound.
+// False when it cannot be bound. A path longer than a socket's address
+// holds is reached through the folder opened: /proc/self/fd/<folder>/<name>.
 inline bool MakeSocketFile(const std::filesystem::path& path)
 {
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    if (path.string().size() >= sizeof(address.sun_path))
+    const int folder = ::open(path.parent_path().c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0)
         return false;
-    path.string().copy(address.sun_path, sizeof(address.sun_path) - 1);
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    if (fd < 0)
-        return false;
-    const bool bound = ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
-    ::close(fd);
+    const std::string reached =
+        "/proc/self/fd/" + std::to_string(folder) + "/" + path.filename().string();
+    const std::string& name = path.string().size() < sizeof(sockaddr_un::sun_path) ? path.string() : reached;
+    bool bound = false;
+    if (name.size() < sizeof(sockaddr_un::sun_path)) {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        name.copy(address.sun_path, sizeof(address.sun_path) - 1);
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        if (fd >= 0) {
+            bound = ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
+            ::close(fd);
+        }
+    }
+    ::close(folder);
     return bound;
 }
 
