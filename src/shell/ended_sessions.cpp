@@ -6,6 +6,7 @@
 #include "core/unreadable_copies.h"
 #include "core/utf8.h"
 #include "shell/file_commands.h"
+#include "shell/reason_text.h"
 #include "shell/regular_file.h"
 #include "shell/shell_context.h"
 
@@ -153,7 +154,7 @@ std::string KeptCopyName(const std::string& title, const std::string& key)
     return Utf8Prefix(title, room) + tail;
 }
 
-EndedSessions::EndedSessions(QSettings& store, const Simulation& sim)
+EndedSessions::EndedSessions(SettingsStore& store, const Simulation& sim)
     : store_(store), sim_(sim),
       key_(Now() + QLatin1Char('-') +
            QString::number(QCoreApplication::applicationPid())),
@@ -605,18 +606,6 @@ std::string NotAFolderText(const std::filesystem::path& folder)
 {
     return "\"" + folder.string() + "\" is not a folder";
 }
-
-namespace {
-// The end of a message's first sentence: the reason after a colon, and the
-// full stop the reason, a system's text, may lack.
-std::string BecauseOf(const std::string& reason)
-{
-    if (reason.empty())
-        return ".";
-    const bool ended = reason.back() == '.' || reason.back() == '!' || reason.back() == '?';
-    return ": " + reason + (ended ? "" : ".");
-}
-} // namespace
 
 std::string KeptElsewhereText(const std::filesystem::path& copy, const std::string& reason)
 {

@@ -48,8 +48,8 @@
 
 #include "core/simulation.h"
 #include "shell/instance_lock.h"
+#include "shell/settings_store.h"
 
-#include <QSettings>
 #include <QString>
 
 #include <filesystem>
@@ -94,7 +94,7 @@ class EndedSessions {
   public:
     // The folders are the simulation's (AppDataFolder, DocumentsFolder). The
     // instance's lock is taken here and held as long as the object lives.
-    EndedSessions(QSettings& store, const Simulation& sim);
+    EndedSessions(SettingsStore& store, const Simulation& sim);
 
     // Each named write and removal calls watch with its name ("kept copy",
     // "record", "older copy removed", "record removed", "copy removed"), so
@@ -167,7 +167,7 @@ class EndedSessions {
     void removeCopy(const std::filesystem::path& copy, const QString& key) const;
     std::filesystem::path ownCopy(const Simulation& sim, const std::filesystem::path& in) const;
 
-    QSettings& store_;
+    SettingsStore& store_;
     const Simulation& sim_;
     QString key_; // this instance's: when it started, and its process id
     std::unique_ptr<InstanceLock> lock_;
