@@ -30,6 +30,7 @@ constexpr time_t kFirstStamp = 946684800; // 2000-01-01
 // Where no private folder can be made, QSettings works on a file that can
 // be neither read nor made: a name inside a device, not a folder.
 constexpr const char* kNowhere = "/dev/null/ZORV.conf";
+constexpr const char* kNoCopyText = "its copy cannot be written in the temporary folder";
 
 std::filesystem::path LockOf(const std::filesystem::path& store)
 {
@@ -72,11 +73,13 @@ SettingsStore::SettingsStore(const QString& file)
                                : std::string(kNowhere))
 {
     const RegularFileBytes real = ReadRegularFile(path_, LinkAtName::Followed);
-    putCopy(real.bytes.value_or(std::string()));
+    const bool copied = putCopy(real.bytes.value_or(std::string()));
     settings_ = std::make_unique<PrivateCopy>(QFile::decodeName(copy_.c_str()));
     if (!private_.isValid()) {
         failed("no folder of its own can be made in the temporary folder \"" + QDir::tempPath().toStdString() +
                "\"");
+    } else if (!copied) {
+        failed(kNoCopyText);
     } else if (!real.bytes && !real.missing) {
         failed(real.why);
     } else {
@@ -166,12 +169,13 @@ void SettingsStore::scheduleSync()
     });
 }
 
-void SettingsStore::putCopy(const std::string& bytes)
+bool SettingsStore::putCopy(const std::string& bytes)
 {
     const int fd = ::open(copy_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0)
-        return;
-    for (std::size_t written = 0; written < bytes.size();) {
+        return false;
+    std::size_t written = 0;
+    while (written < bytes.size()) {
         const ssize_t put = ::write(fd, bytes.data() + written, bytes.size() - written);
         if (put < 0 && errno == EINTR)
             continue;
@@ -182,8 +186,8 @@ void SettingsStore::putCopy(const std::string& bytes)
     // QSettings reads its file again only where its size or its time of
     // modification changed since it last read or wrote it.
     const timespec times[2] = {{0, UTIME_OMIT}, {kFirstStamp + ++stamp_, 0}};
-    ::futimens(fd, times);
-    ::close(fd);
+    const bool stamped = ::futimens(fd, times) == 0;
+    return ::close(fd) == 0 && stamped && written == bytes.size();
 }
 
 void SettingsStore::replay()
@@ -211,9 +215,12 @@ void SettingsStore::sync()
     const RegularFileBytes real = ReadRegularFile(path_, LinkAtName::Followed);
     // Where the store cannot be read, the copy keeps what was read last.
     // QSettings reads the copy anew, then the changes are made again over
-    // it (a removal removes what is there now), and it writes the copy.
-    if (real.bytes || real.missing)
-        putCopy(real.bytes.value_or(std::string()));
+    // it (a removal removes what is there now), and it writes the copy. A
+    // copy not written whole is never read, nor written over the store.
+    if ((real.bytes || real.missing) && !putCopy(real.bytes.value_or(std::string()))) {
+        failed(kNoCopyText);
+        return;
+    }
     settings_->sync();
     replay();
     settings_->sync();
@@ -230,8 +237,8 @@ void SettingsStore::sync()
         return;
     }
     const RegularFileBytes merged = ReadRegularFile(copy_, LinkAtName::Refused);
-    if (!merged.bytes) {
-        failed("its copy cannot be made in the temporary folder");
+    if (settings_->status() != QSettings::NoError || !merged.bytes) {
+        failed(kNoCopyText);
         return;
     }
     if (const std::optional<FileWriteError> error = WriteFileAtomically(path_, *merged.bytes)) {

@@ -89,8 +89,8 @@ class SettingsStore {
     void change(const QString& key, std::optional<QVariant> value);
     void scheduleSync();
     // Puts bytes into the private copy, marked so that QSettings reads it
-    // again.
-    void putCopy(const std::string& bytes);
+    // again; false when they are not all there.
+    bool putCopy(const std::string& bytes);
     // The changes not yet written, made again on the copy read anew.
     void replay();
     void failed(const std::string& why);

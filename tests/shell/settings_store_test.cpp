@@ -5,6 +5,7 @@
 // is written once it can, and the user is told once; two instances' changes
 // merge as QSettings merges them; a change is written from the event loop
 // soon after it is made.
+#include "common/failing_writes.h"
 #include "common/last_guard.h"
 #include "common/named_pipe.h"
 #include "common/scratch_folder.h"
@@ -251,6 +252,29 @@ TEST_F(StoreTest, AChangeNotWrittenIsWrittenOnceItCanBe)
     EXPECT_EQ(ReadByQt(store(), QStringLiteral("EndedSession/20260101000000000-1/KeptFile")).toByteArray(),
               QByteArray("/copies/a.zsim"));
     EXPECT_EQ(ReadByQt(store(), kKey).toString(), kValue) << "another instance's change was lost";
+}
+
+// Where the private copy cannot be written whole (a limit on the size of
+// the files written), nothing is written over the store, which stays as it
+// was, and the change is written once the limit is gone.
+TEST_F(StoreTest, AStoreIsNeverWrittenFromACopyNotWrittenWhole)
+{
+    ASSERT_NO_FATAL_FAILURE(Write(store(), "[Update]\nServerAddress=https://the.users.example\n"));
+    const std::string before = Bytes(store());
+    SettingsStore s(Q(store()));
+    {
+        const FileSizeLimit full(8);
+        s.setValue(kKey, kValue);
+        s.sync();
+        EXPECT_EQ(s.status(), QSettings::AccessError);
+    }
+    EXPECT_EQ(Bytes(store()), before) << "the store was written from a copy cut short";
+    EXPECT_EQ(s.value(kKey).toString(), kValue) << "the change was lost";
+    s.sync();
+    EXPECT_EQ(s.status(), QSettings::NoError);
+    EXPECT_EQ(ReadByQt(store(), kKey).toString(), kValue);
+    EXPECT_EQ(ReadByQt(store(), QStringLiteral("Update/ServerAddress")).toString(),
+              QStringLiteral("https://the.users.example"));
 }
 
 // Two instances, each with changes of its own, writing one after the other:
