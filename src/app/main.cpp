@@ -120,7 +120,7 @@ int main(int argc, char** argv)
     // a dialog would go on with no one's answer).
     systemEnd.endThrough(window);
     QObject::connect(&window, &zorv::MainWindow::mustEndNow, [&store] {
-        store.sync();
+        store.finish();
         std::fflush(nullptr);
         std::_Exit(EXIT_SUCCESS);
     });

@@ -249,6 +249,14 @@ void SettingsStore::sync()
     status_ = QSettings::NoError;
 }
 
+void SettingsStore::finish()
+{
+    if (!pending_.empty())
+        sync();
+    pending_.clear();
+    private_.remove();
+}
+
 void SettingsStore::failed(const std::string& why)
 {
     status_ = QSettings::AccessError;

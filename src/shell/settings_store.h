@@ -70,6 +70,10 @@ class SettingsStore {
 
     // Reads the store anew and writes this instance's changes over it.
     void sync();
+    // The program ends at once, without its destructors: writes what is
+    // still to write and removes the private copy. Nothing is read or
+    // written after it.
+    void finish();
     // NoError, or AccessError when the last sync could not read the store,
     // or had changes it could not write.
     QSettings::Status status() const { return status_; }

@@ -13,6 +13,7 @@
 #include "shell/settings_store.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QRect>
 #include <QSettings>
@@ -350,6 +351,36 @@ TEST_F(StoreTest, QtsIniFormatIsReadAndWrittenBothWays)
     EXPECT_EQ(Bytes(store()), byQt) << "the store's layout is not QSettings's";
     for (const auto& [key, value] : values)
         EXPECT_EQ(ReadByQt(store(), key), value) << key.toStdString();
+}
+
+// The private copies in the temporary folder, by their folders' names.
+std::vector<std::string> PrivateCopies()
+{
+    std::vector<std::string> folders;
+    std::error_code unknown;
+    for (const auto& entry : fs::directory_iterator(QFile::encodeName(QDir::tempPath()).toStdString(), unknown)) {
+        if (entry.path().filename().string().starts_with("zorv-settings-"))
+            folders.push_back(entry.path().filename().string());
+    }
+    return folders;
+}
+
+// The private copy goes with the store, and when the program ends at once
+// (the end of a system's signal, which runs no destructor), with finish(),
+// which writes what is still to write first.
+TEST_F(StoreTest, ThePrivateCopyGoesWithTheStoreAndAtTheEnd)
+{
+    const std::vector<std::string> before = PrivateCopies();
+    {
+        const SettingsStore s(Q(store()));
+        EXPECT_EQ(PrivateCopies().size(), before.size() + 1);
+    }
+    EXPECT_EQ(PrivateCopies(), before);
+    SettingsStore s(Q(store()));
+    s.setValue(kKey, kValue);
+    s.finish();
+    EXPECT_EQ(PrivateCopies(), before);
+    EXPECT_EQ(ReadByQt(store(), kKey).toString(), kValue);
 }
 
 // The program's store is the file QSettings uses for the organization and
