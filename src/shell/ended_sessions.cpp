@@ -299,6 +299,9 @@ void EndedSessions::Adopt(const KeptSession& kept, const std::string& fileState)
     adopted.byAnEnd = false;
     record(adopted);
     if (store_.status() != QSettings::NoError) {
+        // Neither stays: the record kept in memory would be written once
+        // the store can be, naming a copy that is gone.
+        removeRecord(key_);
         std::error_code unknown;
         std::filesystem::remove(own, unknown);
         return;

@@ -78,5 +78,31 @@ INSTANTIATE_TEST_SUITE_P(
         StoreInPlace{"ItselfAFolder", "", [](const fs::path& at) { fs::create_directory(at); }}),
     [](const ::testing::TestParamInfo<StoreInPlace>& info) { return info.param.name; });
 
+// A start resumes an ended instance's changes while the store's lock is a
+// named pipe: its own copy and record of them cannot be made, and neither
+// stays, in memory either. Once the store can be written again and the
+// program is killed, the next start resumes the ended instance's changes
+// as they were, and tells of no copy gone.
+TEST_F(KeptWorkTest, AnAdoptionTheStoreCannotRecordLeavesNoRecord)
+{
+    settingsNamingTheHerd();
+    const QString ended = QStringLiteral("20260101000000000-1");
+    recordFor(ended, copyIn(keptFolder(), ended), 133, FileStateOf(herdFile.toStdString()));
+    const fs::path lock = QFile::encodeName(store.fileName()).toStdString() + ".lock";
+    std::error_code unknown;
+    fs::remove(lock, unknown);
+    ASSERT_TRUE(MakeNamedPipe(lock));
+    next = std::make_unique<NextStart>(*this);
+    dialogs.askAgain();
+    ASSERT_TRUE(next->window->Load(Quiet()));
+    EXPECT_EQ(next->sim.AnimalGroupsCollection.at(kLactating)->NumberInGroup, 133);
+    fs::remove(lock);
+    store.sync();
+    next.reset(); // killed
+    dialogs.asked.clear();
+    EXPECT_EQ(startAgain().count, "133");
+    EXPECT_FALSE(told(kKeptCopyUnreadableText)) << "a record named a copy that is gone";
+}
+
 } // namespace
 } // namespace zorv::testing::kept_work
