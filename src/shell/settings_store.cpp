@@ -32,6 +32,14 @@ constexpr time_t kFirstStamp = 946684800; // 2000-01-01
 constexpr const char* kNowhere = "/dev/null/ZORV.conf";
 constexpr const char* kNoCopyText = "its copy cannot be written in the temporary folder";
 
+// The store's folder, made where it is missing (at the first start), so
+// that its lock can be taken and the store written.
+void MakeFolderOf(const std::filesystem::path& store)
+{
+    std::error_code unknown;
+    std::filesystem::create_directories(store.parent_path(), unknown);
+}
+
 std::filesystem::path LockOf(const std::filesystem::path& store)
 {
     std::filesystem::path lock = store;
@@ -85,6 +93,7 @@ SettingsStore::SettingsStore(const QString& file)
     } else {
         // Its lock is looked at now, so that the user learns at the start
         // what a write would meet later.
+        MakeFolderOf(path_);
         const OwnLock lock(LockOf(path_), std::chrono::milliseconds(0));
         if (lock.state() == OwnLock::State::Unavailable)
             failed(lock.why());
@@ -208,8 +217,7 @@ void SettingsStore::sync()
 {
     std::optional<OwnLock> lock;
     if (!pending_.empty()) {
-        std::error_code unknown;
-        std::filesystem::create_directories(path_.parent_path(), unknown);
+        MakeFolderOf(path_);
         lock.emplace(LockOf(path_), kLockWait);
     }
     const RegularFileBytes real = ReadRegularFile(path_, LinkAtName::Followed);

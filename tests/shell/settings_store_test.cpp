@@ -398,6 +398,20 @@ TEST(SettingsStoreFile, IsTheOneQSettingsUses)
     EXPECT_EQ(ours.toStdString(), qt.toStdString());
 }
 
+// At the first start the store's folder is not there yet: nothing is
+// told, and the first write makes it.
+TEST_F(StoreTest, TheStoresFolderNotYetMadeIsMadeByItsFirstWrite)
+{
+    const fs::path inFolder = scratch.path() / "PEXO" / "ZORV.conf";
+    SettingsStore s(Q(inFolder));
+    tellInto(s);
+    s.setValue(kKey, kValue);
+    s.sync();
+    EXPECT_EQ(s.status(), QSettings::NoError);
+    EXPECT_EQ(toldByNow(), std::vector<std::string>{});
+    EXPECT_EQ(ReadByQt(inFolder, kKey).toString(), kValue);
+}
+
 // Told once, however often a write fails.
 TEST_F(StoreTest, TheUserIsToldOnce)
 {
