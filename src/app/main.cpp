@@ -14,13 +14,13 @@
 #include "platform/document/qt/print_dialogs.h"
 #include "platform/feedlib/library_install.h"
 #include "shell/main_window.h"
+#include "shell/settings_store.h"
 #include "shell/single_instance.h"
 #include "shell/system_end.h"
 #include "shell/system_regional_settings.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QSettings>
 #include <QStandardPaths>
 
 #include <cstdio>
@@ -82,7 +82,9 @@ int main(int argc, char** argv)
     // The user's application-data root (what Windows calls Roaming): the data
     // folder "PEXO/ZORV Files" is made under it, as on every system.
     sim.AppDataFolder = Folder(QStandardPaths::GenericDataLocation);
-    QSettings store;
+    // The user's store, read and written by the program itself (never
+    // waiting on what stands in its place), through a copy QSettings works on.
+    zorv::SettingsStore store(zorv::SettingsStore::UserStoreFile());
     sim.BuiltInLibraryPassword =
         store.value(zorv::kBuiltInPasswordSetting, QString::fromLatin1(zorv::kStandardBuiltInLibraryPassword))
             .toString()
@@ -118,7 +120,7 @@ int main(int argc, char** argv)
     // a dialog would go on with no one's answer).
     systemEnd.endThrough(window);
     QObject::connect(&window, &zorv::MainWindow::mustEndNow, [&store] {
-        store.sync();
+        store.finish();
         std::fflush(nullptr);
         std::_Exit(EXIT_SUCCESS);
     });
@@ -139,5 +141,10 @@ int main(int argc, char** argv)
     options.secondInstance = another;
     if (!window.Load(options))
         return EXIT_FAILURE;
+    // Once the start has told what it tells, the user learns, once, where
+    // the settings cannot be kept.
+    store.tellThrough([&dialogs](const std::string& text) {
+        dialogs.inform(text, zorv::kSettingsStoreTitle, zorv::MessageIcon::Exclamation);
+    });
     return app.exec();
 }

@@ -68,15 +68,30 @@ bool CheckTarget(const fs::path& target)
     return true;
 }
 
+// Refuses a folder at the name of a file of the program's own, which the
+// save cannot replace; whatever else stands there is looked at, never
+// opened or followed.
+void CheckOwnTarget(const fs::path& target)
+{
+    std::error_code ec;
+    if (fs::is_directory(fs::symlink_status(target, ec)))
+        throw ProgramError(ErrorNumber::PathFileAccessError);
+}
+
 } // namespace
 
-AtomicFile::AtomicFile(fs::path target, DiskFlushes flushes) : target_(FollowLinks(std::move(target))), flushes_(flushes)
+AtomicFile::AtomicFile(fs::path target, DiskFlushes flushes, FileOwner owner)
+    : target_(owner == FileOwner::User ? FollowLinks(std::move(target)) : std::move(target)), flushes_(flushes)
 {
     std::error_code ec;
     const auto folder = target_.parent_path();
     if (!folder.empty() && !fs::is_directory(folder, ec))
         throw ProgramError(ErrorNumber::PathNotFound);
-    const bool replacing = CheckTarget(target_);
+    bool replacing = false;
+    if (owner == FileOwner::User)
+        replacing = CheckTarget(target_);
+    else
+        CheckOwnTarget(target_);
     for (int attempt = 0; attempt < 5 && !file_; ++attempt) {
         temporary_ = TemporaryPathBeside(target_);
         file_ = NewFile::create(temporary_, replacing ? &target_ : nullptr);
@@ -121,11 +136,12 @@ void AtomicFile::removeLeftovers() const
     }
 }
 
-std::optional<FileWriteError> WriteFileAtomically(const fs::path& path, std::string_view bytes, DiskFlushes flushes)
+std::optional<FileWriteError> WriteFileAtomically(const fs::path& path, std::string_view bytes, DiskFlushes flushes,
+                                                  FileOwner owner)
 {
     std::optional<AtomicFile> file;
     try {
-        file.emplace(path, flushes);
+        file.emplace(path, flushes, owner);
         file->write(bytes);
         file->commit();
         return std::nullopt;

@@ -36,12 +36,25 @@ struct DiskFlushes {
     void (*folder)(const std::filesystem::path&) = FlushFolderToDisk;
 };
 
+// Whose file a save writes, which says what it does with what stands at
+// the target's name.
+enum class FileOwner {
+    // The user's: the rules above (a link followed, a file marked read-only
+    // or anything but a file refused).
+    User,
+    // The program's own, in a folder of its own (a kept copy): whatever
+    // stands at the name (a link, a named pipe, a socket, a file) is
+    // replaced by the new file, never opened or followed; only a folder is
+    // refused. The new file takes the user's default permissions.
+    Program,
+};
+
 class AtomicFile {
 public:
     // Creates the temporary file. Throws ProgramError 76 when the target's
     // folder does not exist, 70 when the target or its folder cannot be
     // written, 75 when the target is a folder or not a file at all.
-    explicit AtomicFile(std::filesystem::path target, DiskFlushes flushes = {});
+    explicit AtomicFile(std::filesystem::path target, DiskFlushes flushes = {}, FileOwner owner = FileOwner::User);
     ~AtomicFile();
     AtomicFile(const AtomicFile&) = delete;
     AtomicFile& operator=(const AtomicFile&) = delete;
@@ -61,7 +74,7 @@ public:
 private:
     void removeLeftovers() const;
 
-    std::filesystem::path target_; // the file its symbolic link names, when it is one
+    std::filesystem::path target_; // a user's file: the file its symbolic link names, when it is one
     std::filesystem::path temporary_;
     DiskFlushes flushes_;
     std::optional<NewFile> file_;
@@ -76,6 +89,6 @@ struct FileWriteError {
 
 // Writes bytes to path through an AtomicFile; no value when it was written.
 std::optional<FileWriteError> WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
-                                                  DiskFlushes flushes = {});
+                                                  DiskFlushes flushes = {}, FileOwner owner = FileOwner::User);
 
 } // namespace zorv

@@ -33,7 +33,7 @@ std::string FailureMessage(const std::filesystem::path& path, int number, const 
 } // namespace
 
 SaveResult WriteDataFile(const std::filesystem::path& path, const LineProducer& produce,
-                         const RegionalSettings& regional, const SaveGuard& guard)
+                         const RegionalSettings& regional, FileOwner owner, const SaveGuard& guard)
 {
     LineWriter writer(regional);
     try {
@@ -54,7 +54,7 @@ SaveResult WriteDataFile(const std::filesystem::path& path, const LineProducer& 
                 FailureMessage(path, e.number(), e.description())};
     }
     const auto write = [&]() -> SaveResult {
-        if (const auto error = WriteFileAtomically(path, writer.bytes()))
+        if (const auto error = WriteFileAtomically(path, writer.bytes(), {}, owner))
             return {SaveStatus::Failed, error->number, error->description,
                     FailureMessage(path, error->number, error->description, error->replaced)};
         return {SaveStatus::Written, 0, {}, {}};
@@ -67,7 +67,7 @@ SaveResult SaveDataFile(const std::filesystem::path& path, const LineProducer& p
                         SaveFailureNotice notice, const SaveGuard& guard)
 {
     for (;;) {
-        SaveResult result = WriteDataFile(path, produce, regional, guard);
+        SaveResult result = WriteDataFile(path, produce, regional, FileOwner::User, guard);
         if (result.written() || result.status == SaveStatus::Refused)
             return result;
         const bool missingFolder = result.errorNumber == ErrorNumber::PathNotFound;

@@ -8,6 +8,7 @@
 // failure says so (data_file_limits.h).
 #pragma once
 
+#include "core/atomic_file.h"
 #include "core/dialogs.h"
 #include "core/line_writer.h"
 #include "core/regional_settings.h"
@@ -51,9 +52,11 @@ using LineProducer = std::function<void(LineWriter&)>;
 // nothing. No guard: the write goes on.
 using SaveGuard = std::function<SaveResult(std::string_view bytes, const std::function<SaveResult()>& write)>;
 
-// Builds the file with produce and writes it, asking nothing.
+// Builds the file with produce and writes it, asking nothing; owner says
+// whose file it is (atomic_file.h).
 SaveResult WriteDataFile(const std::filesystem::path& path, const LineProducer& produce,
-                         const RegionalSettings& regional, const SaveGuard& guard = {});
+                         const RegionalSettings& regional, FileOwner owner = FileOwner::User,
+                         const SaveGuard& guard = {});
 
 // What a save may offer when the folder is missing or the drive is not ready.
 enum class SaveRetry { Offer, DoNotOffer };

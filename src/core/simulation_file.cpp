@@ -472,10 +472,10 @@ SimulationLoadResult LoadSimulationFile(Simulation& sim, const std::filesystem::
     return {true, {}};
 }
 
-SaveResult SaveSimulationFile(const Simulation& sim, const std::filesystem::path& path)
+SaveResult SaveSimulationFile(const Simulation& sim, const std::filesystem::path& path, FileOwner owner)
 {
     return WriteDataFile(
-        path, [&](LineWriter& out) { WriteSimulationFile(out, sim, sim.SimulationName); }, sim.Regional);
+        path, [&](LineWriter& out) { WriteSimulationFile(out, sim, sim.SimulationName); }, sim.Regional, owner);
 }
 
 SimulationLoadOutcome LoadSimulationDataFile(Simulation& sim, std::filesystem::path& path, Dialogs& dialogs,

@@ -99,8 +99,10 @@ struct SimulationLoadResult {
 // Reads path; on success installs it with SimulationFolder and
 // SimulationFileName taken from path. On failure the simulation is unchanged.
 SimulationLoadResult LoadSimulationFile(Simulation& sim, const std::filesystem::path& path);
-// Writes the simulation to path (through a temporary file).
-SaveResult SaveSimulationFile(const Simulation& sim, const std::filesystem::path& path);
+// Writes the simulation to path (through a temporary file); owner says
+// whose file it is (atomic_file.h).
+SaveResult SaveSimulationFile(const Simulation& sim, const std::filesystem::path& path,
+                              FileOwner owner = FileOwner::User);
 
 // --- The program's file procedures ---------------------------------------
 enum class SimulationLoadOutcome {

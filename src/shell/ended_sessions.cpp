@@ -3,8 +3,11 @@
 #include "core/atomic_file.h"
 #include "core/data_file_names.h"
 #include "core/simulation_file.h"
+#include "core/unreadable_copies.h"
 #include "core/utf8.h"
 #include "shell/file_commands.h"
+#include "shell/reason_text.h"
+#include "shell/regular_file.h"
 #include "shell/shell_context.h"
 
 #include <QCoreApplication>
@@ -69,6 +72,15 @@ long ProcessIdOf(const QString& key)
     return key.section(QLatin1Char('-'), 1).toLong();
 }
 
+// Copies a regular file of the program's own (never what a link leads to)
+// whole: written under a temporary name and renamed over whatever stands at
+// to, never through it. False when nothing was copied.
+bool CopyWhole(const std::filesystem::path& from, const std::filesystem::path& to)
+{
+    const RegularFileBytes read = ReadRegularFile(from, LinkAtName::Refused);
+    return read.bytes && !WriteFileAtomically(to, *read.bytes, {}, FileOwner::Program);
+}
+
 // Moves a file, across file systems too; false when it stays where it is.
 bool Move(const std::filesystem::path& from, const std::filesystem::path& to)
 {
@@ -76,7 +88,7 @@ bool Move(const std::filesystem::path& from, const std::filesystem::path& to)
     std::filesystem::rename(from, to, error);
     if (!error)
         return true;
-    if (!std::filesystem::copy_file(from, to, error) || error)
+    if (!CopyWhole(from, to))
         return false;
     std::filesystem::remove(from, error);
     return true;
@@ -142,7 +154,7 @@ std::string KeptCopyName(const std::string& title, const std::string& key)
     return Utf8Prefix(title, room) + tail;
 }
 
-EndedSessions::EndedSessions(QSettings& store, const Simulation& sim)
+EndedSessions::EndedSessions(SettingsStore& store, const Simulation& sim)
     : store_(store), sim_(sim),
       key_(Now() + QLatin1Char('-') +
            QString::number(QCoreApplication::applicationPid())),
@@ -229,7 +241,7 @@ KeptWhere EndedSessions::Keep(const Simulation& sim, const std::string& fileStat
     std::string reason;
     if (const std::optional<std::filesystem::path> own = OwnFolder()) {
         const std::filesystem::path copy = ownCopy(sim, *own);
-        const SaveResult written = SaveSimulationFile(sim, copy);
+        const SaveResult written = SaveSimulationFile(sim, copy, FileOwner::Program);
         if (written.written()) {
             step("kept copy");
             KeptSession in = kept;
@@ -247,7 +259,7 @@ KeptWhere EndedSessions::Keep(const Simulation& sim, const std::string& fileStat
         reason = NotAFolderText(folder());
     }
     const std::filesystem::path aside = ownCopy(sim, SimulationsFolder(sim.DocumentsFolder));
-    if (SaveSimulationFile(sim, aside).written()) {
+    if (SaveSimulationFile(sim, aside, FileOwner::Program).written()) {
         step("kept copy");
         KeptSession in = kept;
         in.copy = aside;
@@ -263,8 +275,9 @@ KeptWhere EndedSessions::Keep(const Simulation& sim, const std::string& fileStat
     return {KeptWhere::Place::Nowhere, {}, reason, store_.status() == QSettings::NoError};
 }
 
-// The copy becomes this instance's own under its own name: copied first, so
-// that a record names a copy at every moment, then recorded, and only then
+// The copy becomes this instance's own under its own name: copied first
+// (whole, under a temporary name, then renamed into place), so that a
+// record names a whole copy at every moment, then recorded, and only then
 // is the other record, and its copy, removed. A copy that cannot be made
 // leaves the record as it was.
 void EndedSessions::Adopt(const KeptSession& kept, const std::string& fileState)
@@ -273,8 +286,7 @@ void EndedSessions::Adopt(const KeptSession& kept, const std::string& fileState)
     if (!folder)
         return;
     const std::filesystem::path own = *folder / KeptCopyName(WithoutSimulationExtension(kept.file), key_.toStdString());
-    std::error_code error;
-    if (!std::filesystem::copy_file(kept.copy, own, std::filesystem::copy_options::overwrite_existing, error) || error)
+    if (!CopyWhole(kept.copy, own))
         return;
     // Kept when it was kept (a record of earlier versions says not when:
     // now); no end has kept it since.
@@ -287,7 +299,11 @@ void EndedSessions::Adopt(const KeptSession& kept, const std::string& fileState)
     adopted.byAnEnd = false;
     record(adopted);
     if (store_.status() != QSettings::NoError) {
-        std::filesystem::remove(own, error);
+        // Neither stays: the record kept in memory would be written once
+        // the store can be, naming a copy that is gone.
+        removeRecord(key_);
+        std::error_code unknown;
+        std::filesystem::remove(own, unknown);
         return;
     }
     removeRecord(kept.key);
@@ -525,12 +541,20 @@ std::string EndedSessions::SetAside(const KeptSession* resumed)
         copies.emplace_back(entry.path(), false);
     }
     const std::filesystem::path simulations = SimulationsFolder(sim_.DocumentsFolder);
+    // Copies that cannot be read as simulations are no one's work: each is
+    // kept aside beside itself.
+    std::vector<std::optional<std::filesystem::path>> unreadable;
     for (const auto& [copy, copyOnly] : copies) {
         if (!RegularFile(copy))
             continue;
+        if (!ReadSimulationFile(copy, sim_.Regional).ok()) {
+            if (!copyOnly)
+                unreadable.push_back(KeepUnreadableFile(copy));
+            continue;
+        }
         const std::filesystem::path to =
             FreeName(simulations, copyOnly ? "Kept changes.zsim" : copy.filename());
-        const bool done = copyOnly ? std::filesystem::copy_file(copy, to, unknown) : Move(copy, to);
+        const bool done = copyOnly ? CopyWhole(copy, to) : Move(copy, to);
         kept.push_back(done ? to : copy);
     }
     std::string text;
@@ -540,6 +564,8 @@ std::string EndedSessions::SetAside(const KeptSession* resumed)
     };
     if (!kept.empty())
         add(SetAsideText(kept));
+    for (const std::optional<std::filesystem::path>& aside : unreadable)
+        add(WithKeptFileLine(kKeptCopyUnreadableText, aside));
     if (!notKept.empty())
         add(NotKeptText(notKept));
     if (!foreign.empty())
@@ -592,18 +618,6 @@ std::string NotAFolderText(const std::filesystem::path& folder)
 {
     return "\"" + folder.string() + "\" is not a folder";
 }
-
-namespace {
-// The end of a message's first sentence: the reason after a colon, and the
-// full stop the reason, a system's text, may lack.
-std::string BecauseOf(const std::string& reason)
-{
-    if (reason.empty())
-        return ".";
-    const bool ended = reason.back() == '.' || reason.back() == '!' || reason.back() == '?';
-    return ": " + reason + (ended ? "" : ".");
-}
-} // namespace
 
 std::string KeptElsewhereText(const std::filesystem::path& copy, const std::string& reason)
 {

@@ -16,14 +16,18 @@
 // names: the next start tells the user where it is, as it does for the
 // copies of files other than the one it opens, and moves them into the
 // user's simulations folder, where Load finds them. A copy that cannot be
-// read is kept aside and the start says so; one that can be neither read
-// nor set aside stays where it is. Copies and records of an instance still
-// running are left to it.
+// read (resumed or not) is kept aside beside itself and the start says so,
+// never moved among the user's simulations as kept work; one that can be
+// neither read nor set aside stays where it is. Copies and records of an
+// instance still running are left to it.
 //
 // Only regular files the program made inside "Ended Sessions" (its copies,
 // named for their instance's key, and the instances' locks) are ever
 // opened, renamed, moved or removed: nothing else there is touched (a link,
-// a named pipe, a folder), no link is followed, and nothing waits on one. A
+// a named pipe, a folder), no link is followed, and nothing waits on one.
+// A copy, kept or adopted, is written whole under a temporary name and
+// renamed over whatever stands at its name (a link, a named pipe put
+// there by someone else), never written through it. A
 // record naming anything else (a settings store copied from elsewhere,
 // damaged or edited) is dropped, and the start says so. "Ended Sessions"
 // itself is used only where it is a folder of its own: a link there, or a
@@ -44,8 +48,8 @@
 
 #include "core/simulation.h"
 #include "shell/instance_lock.h"
+#include "shell/settings_store.h"
 
-#include <QSettings>
 #include <QString>
 
 #include <filesystem>
@@ -90,7 +94,7 @@ class EndedSessions {
   public:
     // The folders are the simulation's (AppDataFolder, DocumentsFolder). The
     // instance's lock is taken here and held as long as the object lives.
-    EndedSessions(QSettings& store, const Simulation& sim);
+    EndedSessions(SettingsStore& store, const Simulation& sim);
 
     // Each named write and removal calls watch with its name ("kept copy",
     // "record", "older copy removed", "record removed", "copy removed"), so
@@ -166,7 +170,7 @@ class EndedSessions {
     void removeCopy(const std::filesystem::path& copy, const QString& key) const;
     std::filesystem::path ownCopy(const Simulation& sim, const std::filesystem::path& in) const;
 
-    QSettings& store_;
+    SettingsStore& store_;
     const Simulation& sim_;
     QString key_; // this instance's: when it started, and its process id
     std::unique_ptr<InstanceLock> lock_;

@@ -1,5 +1,7 @@
 #include "shell/instance_lock.h"
 
+#include "shell/regular_file.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <fstream>
@@ -11,34 +13,10 @@
 namespace zorv {
 namespace {
 
-// Opens an existing regular file for reading without following a link and
-// without waiting (a named pipe); -1 for anything else, which is not even
-// opened where it is seen for what it is first.
-int OpenRegular(const std::filesystem::path& path)
-{
-    struct stat named {};
-    if (::lstat(path.c_str(), &named) != 0 || !S_ISREG(named.st_mode))
-        return -1;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-    if (fd < 0)
-        return -1;
-    struct stat opened {};
-    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
-        ::close(fd);
-        return -1;
-    }
-    return fd;
-}
-
-// Whether the open file is still the one at path: another start may have
-// removed the file, left as it looked, between our open and our lock.
-bool StillThere(int fd, const std::filesystem::path& path)
-{
-    struct stat opened {};
-    struct stat named {};
-    return ::fstat(fd, &opened) == 0 && ::lstat(path.c_str(), &named) == 0 && opened.st_dev == named.st_dev &&
-           opened.st_ino == named.st_ino;
-}
+// How often the lock is made again when another start's clean-up removed
+// its file before it was locked: that takes two starts meeting at the same
+// instant, every time.
+constexpr int kMostAttempts = 10;
 
 std::string FirstLineOf(const char* path)
 {
@@ -52,17 +30,33 @@ std::string FirstLineOf(const char* path)
 
 InstanceLock::InstanceLock(std::filesystem::path file) : file_(std::move(file))
 {
-    // The key is the instance's own: the file is new, or the name is taken
-    // by something that is not the instance's.
-    const int fd = ::open(file_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
-    if (fd < 0)
-        return;
-    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
-        fd_ = fd;
-        return;
+    for (int attempt = 0; attempt < kMostAttempts; ++attempt) {
+        // The key is the instance's own: the file is new, or the name is
+        // taken by something that is not the instance's.
+        const int fd =
+            ::open(file_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
+        if (fd < 0)
+            return;
+        // Until it is locked, another start's clean-up may take the file for
+        // an ended instance's (it locks it for a moment, then removes it): a
+        // lock is held only on the file that still bears the name, else the
+        // name is made again.
+        int locked;
+        do {
+            locked = ::flock(fd, LOCK_EX | LOCK_NB);
+        } while (locked != 0 && errno == EINTR);
+        const bool busy = locked != 0 && errno == EWOULDBLOCK;
+        const bool named = StillNamed(fd, file_);
+        if (locked == 0 && named) {
+            fd_ = fd;
+            return;
+        }
+        if (named)
+            ::unlink(file_.c_str());
+        ::close(fd);
+        if (locked != 0 && !busy)
+            return; // a file system without flock
     }
-    ::unlink(file_.c_str());
-    ::close(fd);
 }
 
 InstanceLock::~InstanceLock()
@@ -75,7 +69,7 @@ InstanceLock::~InstanceLock()
 
 bool InstanceLock::HeldByAnother(const std::filesystem::path& file)
 {
-    const int fd = OpenRegular(file);
+    const int fd = OpenRegularFile(file, false);
     if (fd < 0)
         return false;
     const bool held = ::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
@@ -85,14 +79,14 @@ bool InstanceLock::HeldByAnother(const std::filesystem::path& file)
 
 void InstanceLock::RemoveIfLeft(const std::filesystem::path& file)
 {
-    const int fd = OpenRegular(file);
+    const int fd = OpenRegularFile(file, false);
     if (fd < 0)
         return;
     // Locked while it is removed, so that an instance that still holds it
     // keeps it; removed only where the name is still the file looked at
     // (another start may have removed it meanwhile, and something else
     // taken its name).
-    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && StillThere(fd, file))
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && StillNamed(fd, file))
         ::unlink(file.c_str());
     ::close(fd);
 }

@@ -19,7 +19,11 @@ namespace zorv {
 class InstanceLock {
   public:
     // Makes the file and holds its lock; held() says whether it could. A
-    // file made whose lock could not be held is removed at once.
+    // file made whose lock could not be held is removed at once. Another
+    // start's clean-up (RemoveIfLeft) may remove the file made before it is
+    // locked: the lock is held only on the file that bears the name, which
+    // is made again a few times at most, so that a running instance is
+    // never without a lock others can find while held() says it holds one.
     explicit InstanceLock(std::filesystem::path file);
     // Releases the lock and removes the file.
     ~InstanceLock();

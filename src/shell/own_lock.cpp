@@ -1,9 +1,7 @@
 #include "shell/own_lock.h"
 
 #include <cerrno>
-#include <fcntl.h>
 #include <sys/file.h>
-#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
@@ -13,48 +11,7 @@ namespace {
 // How often a busy lock is tried again.
 constexpr std::chrono::milliseconds kTryAgain{10};
 
-// Whether the open file is still the one at path (nothing removed it and
-// put something else in its place between the open and the lock).
-bool StillNamed(int fd, const std::filesystem::path& path)
-{
-    struct stat opened {};
-    struct stat named {};
-    return ::fstat(fd, &opened) == 0 && ::lstat(path.c_str(), &named) == 0 && opened.st_dev == named.st_dev &&
-           opened.st_ino == named.st_ino;
-}
-
 } // namespace
-
-int OpenRegularFile(const std::filesystem::path& path, bool create)
-{
-    constexpr int kFlags = O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY;
-    // Twice at most: the file made by another start between the look and
-    // the make is then opened as it is.
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        struct stat named {};
-        if (::lstat(path.c_str(), &named) != 0) {
-            if (errno != ENOENT || !create)
-                return -1;
-            const int fd = ::open(path.c_str(), kFlags | O_CREAT | O_EXCL, 0600);
-            if (fd >= 0)
-                return fd;
-            if (errno != EEXIST)
-                return -1;
-            continue;
-        }
-        if (!S_ISREG(named.st_mode))
-            return -1;
-        const int fd = ::open(path.c_str(), kFlags);
-        if (fd < 0)
-            return -1;
-        struct stat opened {};
-        if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode))
-            return fd;
-        ::close(fd);
-        return -1;
-    }
-    return -1;
-}
 
 OwnLock::OwnLock(std::filesystem::path file, std::chrono::milliseconds wait) : file_(std::move(file))
 {

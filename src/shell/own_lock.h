@@ -15,17 +15,13 @@
 // is then not done.
 #pragma once
 
+#include "shell/regular_file.h"
+
 #include <chrono>
 #include <filesystem>
 #include <string>
 
 namespace zorv {
-
-// Opens the regular file at path for reading and writing without following
-// a link and without waiting; with create, makes it (mode 0600) where
-// nothing bears its name. -1 for anything else, which is not even opened
-// where it is seen for what it is first.
-int OpenRegularFile(const std::filesystem::path& path, bool create);
 
 class OwnLock {
   public:

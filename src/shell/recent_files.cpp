@@ -16,21 +16,21 @@ QString Key(int number)
     return kSection + QStringLiteral("/RecentFile%1").arg(number);
 }
 
-std::string Value(const QSettings& store, int number)
+std::string Value(const SettingsStore& store, int number)
 {
     return store.value(Key(number)).toString().toStdString();
 }
 
 // A store whose file is marked read-only is kept as it is, as every file
 // the program writes is, even where the system would let its user change it.
-bool Kept(const QSettings& store)
+bool Kept(const SettingsStore& store)
 {
     return IsReadOnlyFile(QFile::encodeName(store.fileName()).toStdString());
 }
 
 } // namespace
 
-std::vector<std::string> StoredRecentFiles(const QSettings& store)
+std::vector<std::string> StoredRecentFiles(const SettingsStore& store)
 {
     std::vector<std::string> paths;
     for (int number = 1; number <= kRecentFileCount; ++number) {
@@ -41,7 +41,7 @@ std::vector<std::string> StoredRecentFiles(const QSettings& store)
     return paths;
 }
 
-void PushRecentFile(QSettings& store, const std::string& path)
+void PushRecentFile(SettingsStore& store, const std::string& path)
 {
     if (Kept(store))
         return;
@@ -54,7 +54,7 @@ void PushRecentFile(QSettings& store, const std::string& path)
     store.sync();
 }
 
-void ClearRecentFiles(QSettings& store)
+void ClearRecentFiles(SettingsStore& store)
 {
     if (Kept(store))
         return;
@@ -62,7 +62,7 @@ void ClearRecentFiles(QSettings& store)
     store.sync();
 }
 
-RecentFilesMenu::RecentFilesMenu(QSettings& store, QMenu* submenu) : QObject(submenu), store_(store)
+RecentFilesMenu::RecentFilesMenu(SettingsStore& store, QMenu* submenu) : QObject(submenu), store_(store)
 {
     for (int index = 0; index < kRecentFileCount; ++index) {
         QAction* action = submenu->addAction(QString());

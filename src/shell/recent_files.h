@@ -3,8 +3,9 @@
 // as the ten items of the File menu's "Recent files" submenu.
 #pragma once
 
+#include "shell/settings_store.h"
+
 #include <QObject>
-#include <QSettings>
 
 #include <array>
 #include <string>
@@ -19,18 +20,18 @@ inline constexpr int kRecentFileCount = 10;
 
 // The store's side: the paths under RecentFile1 to RecentFile10, read by
 // their number, newest first.
-std::vector<std::string> StoredRecentFiles(const QSettings& store);
+std::vector<std::string> StoredRecentFiles(const SettingsStore& store);
 // Pushes path on top: every stored path moves one number down and the one
 // under RecentFile10 is dropped. A store whose file is marked read-only is
 // left as it is, by both.
-void PushRecentFile(QSettings& store, const std::string& path);
-void ClearRecentFiles(QSettings& store);
+void PushRecentFile(SettingsStore& store, const std::string& path);
+void ClearRecentFiles(SettingsStore& store);
 
 class RecentFilesMenu : public QObject {
     Q_OBJECT
 
   public:
-    RecentFilesMenu(QSettings& store, QMenu* submenu);
+    RecentFilesMenu(SettingsStore& store, QMenu* submenu);
 
     // Fills the items from the store; an empty store changes nothing.
     void GetRecentFiles();
@@ -48,7 +49,7 @@ class RecentFilesMenu : public QObject {
   private:
     void setCaption(int index, const std::string& caption);
 
-    QSettings& store_;
+    SettingsStore& store_;
     std::array<QAction*, kRecentFileCount> items_{};
     std::array<std::string, kRecentFileCount> captions_;
 };

@@ -12,7 +12,8 @@
 #include "model/model_state.h"
 #include "platform/document/qt/print_dialogs.h"
 
-#include <QSettings>
+#include "shell/settings_store.h"
+
 #include <QString>
 #include <QUrl>
 
@@ -31,7 +32,7 @@ struct ShellContext {
     ErrorTrap& errorTrap;
     // The per-user settings store: recent files, the update server, the
     // built-in library password.
-    QSettings& store;
+    SettingsStore& store;
     // The model's working state, which keeps its values between runs and
     // between groups. Nothing else makes one: a screen runs the model through
     // GroupOutputComputations(context, ...) (shell/model_call.h), and the
@@ -61,9 +62,9 @@ inline constexpr const char* kEndedSessionFolderSetting = "EndedSession/Simulati
 inline constexpr const char* kEndedSessionFileSetting = "EndedSession/SimulationFileName";
 
 // The update server's address from the store (its standard value when unset).
-QUrl UpdateServer(const QSettings& store);
+QUrl UpdateServer(const SettingsStore& store);
 // The program's web page on the same server.
-QUrl ProgramWebPage(const QSettings& store);
+QUrl ProgramWebPage(const SettingsStore& store);
 
 // The short name every untitled message box carries.
 inline constexpr const char* kShortProgramName = "ZORV";

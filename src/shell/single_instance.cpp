@@ -1,10 +1,13 @@
 #include "shell/single_instance.h"
 
+#include "shell/own_lock.h"
+
 #include <QDir>
 #include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QLockFile>
+
+#include <chrono>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -57,10 +60,13 @@ bool SingleInstance::anotherOrListen()
 {
     if (name_.isEmpty())
         return false;
-    QLockFile oneAtATime(name_ + QStringLiteral(".lock"));
-    // A start that has not listened within this is taken as gone.
-    oneAtATime.setStaleLockTime(kWaitMs * 10);
-    oneAtATime.tryLock(kWaitMs * 10);
+    // Beside the socket, where a name without a folder puts it too. A start
+    // that has not listened within the wait is taken as gone; a lock that
+    // cannot be had (nothing but a regular file is locked) leaves the start
+    // to look and listen without it.
+    const QString socket = QDir::isAbsolutePath(name_) ? name_ : QDir(QDir::tempPath()).filePath(name_);
+    const OwnLock oneAtATime(QFile::encodeName(socket + QStringLiteral(".lock")).toStdString(),
+                             std::chrono::milliseconds(kWaitMs * 10));
     if (anotherIsRunning())
         return true;
     listen();

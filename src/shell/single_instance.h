@@ -34,8 +34,10 @@ class SingleInstance : public QObject {
     bool anotherIsRunning() const;
     // The start's look for another instance: true when one answers;
     // otherwise this one listens. The look and the listening are one step
-    // for every instance of the user's (a lock file beside the socket), so
+    // for every instance of the user's (OwnLock on "<socket>.lock"), so
     // that of two started at the same moment the later finds the first.
+    // Nothing at the lock's name holds the start: where it is no regular
+    // file, the start looks and listens without the lock.
     bool anotherOrListen();
     // Asks the running instance to bring its main window to the front.
     bool activateOther() const;

@@ -1,10 +1,11 @@
 #include "shell/window_geometry.h"
 
+#include "shell/settings_store.h"
+
 #include <QEvent>
 #include <QGuiApplication>
 #include <QObject>
 #include <QScreen>
-#include <QSettings>
 #include <QStyle>
 #include <QWidget>
 
@@ -18,7 +19,7 @@ namespace {
 // (closed, accepted, rejected).
 class PlaceKeeper : public QObject {
   public:
-    PlaceKeeper(QWidget& window, QSettings& store) : QObject(&window), window_(window), store_(store) {}
+    PlaceKeeper(QWidget& window, SettingsStore& store) : QObject(&window), window_(window), store_(store) {}
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -32,7 +33,7 @@ class PlaceKeeper : public QObject {
 
   private:
     QWidget& window_;
-    QSettings& store_;
+    SettingsStore& store_;
 };
 
 QRect AvailableArea(const QWidget& window)
@@ -101,7 +102,7 @@ QString WorkWindowPlaceKey(const QWidget& window)
     return QStringLiteral("Windows/%1/Geometry").arg(window.objectName());
 }
 
-void PlaceWorkWindow(QWidget& window, QSettings& store)
+void PlaceWorkWindow(QWidget& window, SettingsStore& store)
 {
     const QByteArray kept = store.value(WorkWindowPlaceKey(window)).toByteArray();
     std::optional<QRect> place;

@@ -12,10 +12,11 @@
 #include <span>
 #include <vector>
 
-class QSettings;
 class QWidget;
 
 namespace zorv {
+
+class SettingsStore;
 
 // The share of the screen's free area, across and down, such a window
 // opens at the first time.
@@ -51,6 +52,6 @@ QString WorkWindowPlaceKey(const QWidget& window);
 // screen the first time (and whenever the place kept would not be on the
 // screen), and keeps its place each time it is hidden from now on. The
 // store must outlive the window.
-void PlaceWorkWindow(QWidget& window, QSettings& store);
+void PlaceWorkWindow(QWidget& window, SettingsStore& store);
 
 } // namespace zorv

@@ -13,55 +13,32 @@
 //   Sessions" itself, a link or a file, is no folder of the program's: the
 //   copies go into the Simulations folder, the user is told why, and what
 //   the link leads to is left as it is.
+// - The instance's own copy is written whole under a temporary name and
+//   renamed over whatever stands at its name (a link, a named pipe, a
+//   socket), never through it, as the work is kept and as a start adopts
+//   the copy it resumes; a folder there is no copy, and the work is kept in
+//   the Simulations folder instead. A file under a copy's name that cannot
+//   be read (what an adoption killed half-way left in earlier versions) is
+//   kept aside, never moved among the user's simulations as kept work.
 //
 // The herd is kept_work_fixture.h's, the settings naming it.
 #include "app/kept_work_fixture.h"
 #include "common/named_pipe.h"
+#include "common/socket_file.h"
+#include "core/unreadable_copies.h"
 
 #include <QProcess>
 
-#include <atomic>
+#include <unistd.h>
+
 #include <functional>
+#include <optional>
 #include <ostream>
-#include <thread>
 
 namespace zorv::testing::kept_work {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Lets a reader that opened the pipe go at once, and tells whether one did:
-// a program that waited on it would otherwise hang the test.
-class PipeWatch {
-  public:
-    explicit PipeWatch(fs::path pipe)
-        : pipe_(std::move(pipe)), thread_([this] {
-              while (!done_) {
-                  const int fd = ::open(pipe_.c_str(), O_WRONLY | O_NONBLOCK);
-                  if (fd >= 0) {
-                      opened_ = true;
-                      ::close(fd);
-                  }
-                  std::this_thread::sleep_for(std::chrono::milliseconds(5));
-              }
-          })
-    {
-    }
-    ~PipeWatch()
-    {
-        done_ = true;
-        thread_.join();
-    }
-    PipeWatch(const PipeWatch&) = delete;
-    PipeWatch& operator=(const PipeWatch&) = delete;
-    bool opened() const { return opened_; }
-
-  private:
-    fs::path pipe_;
-    std::atomic<bool> done_{false};
-    std::atomic<bool> opened_{false};
-    std::thread thread_;
-};
 
 // A process that runs until the test ends it, as another instance would.
 class Sleeper {
@@ -99,6 +76,18 @@ class KeptFolderTest : public KeptWorkTest {
         store.sync();
     }
     static QString KeyOf(long pid) { return QStringLiteral("20260101000000000-%1").arg(pid); }
+    // The key of the one instance of this test that runs, told by its lock.
+    QString runningKey() const
+    {
+        const std::string ours = "-" + std::to_string(::getpid());
+        std::error_code unknown;
+        for (const auto& entry : fs::directory_iterator(keptFolder(), unknown)) {
+            const std::string key = entry.path().stem().string();
+            if (entry.path().extension() == ".lock" && key.ends_with(ours))
+                return QString::fromStdString(key);
+        }
+        return {};
+    }
 };
 
 // --- Instances that cannot hold their lock ---
@@ -243,6 +232,140 @@ TEST_F(KeptFolderTest, ALinkOfACopysNameIsNotOpened)
     EXPECT_EQ(herd(), "120");
     EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_TRUE(FileContents(target.string()) == targetBefore);
+}
+
+// What stands at the name of the instance's own copy, put there by someone
+// else: replaced by the copy, written whole under a temporary name, never
+// written through; a folder cannot be replaced, and the work is kept in the
+// Simulations folder. What a link leads to is left as it was, and nothing
+// waits on a named pipe.
+struct AtTheCopysName {
+    const char* name;
+    std::function<void(const fs::path& at, const fs::path& outside)> put;
+    bool replaced; // else a folder, which stays
+};
+
+void PrintTo(const AtTheCopysName& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+const AtTheCopysName kAtTheCopysName[] = {
+    {"ALinkToAFile", [](const fs::path& at, const fs::path& outside) { fs::create_symlink(outside, at); }, true},
+    {"ALinkToNothing",
+     [](const fs::path& at, const fs::path& outside) { fs::create_symlink(outside.parent_path() / "nowhere", at); },
+     true},
+    {"ANamedPipe", [](const fs::path& at, const fs::path&) { ASSERT_TRUE(MakeNamedPipe(at)); }, true},
+    {"ASocket", [](const fs::path& at, const fs::path&) { ASSERT_TRUE(MakeSocketFile(at)); }, true},
+    {"AFolder", [](const fs::path& at, const fs::path&) { fs::create_directory(at); }, false},
+};
+
+class OwnCopyTest : public KeptFolderTest, public ::testing::WithParamInterface<AtTheCopysName> {
+  public:
+    // Puts it at the copy's name of the instance of key, with a file of the
+    // user's outside for a link to lead to.
+    void putAtTheCopysName(const QString& key)
+    {
+        outside = folder.filePath(QStringLiteral("outside.zsim")).toStdString();
+        { QFile f(QString::fromStdString(outside.string())); ASSERT_TRUE(f.open(QIODevice::WriteOnly)); f.write("the user's"); }
+        copy = copyIn(keptFolder(), key);
+        GetParam().put(copy, outside);
+        if (fs::is_fifo(fs::symlink_status(copy)))
+            watch.emplace(copy);
+    }
+    // The copy holds count cows, or the folder stays and the copy is in the
+    // Simulations folder; nothing outside was touched.
+    void checkKept(const std::string& count)
+    {
+        EXPECT_FALSE(watch && watch->opened()) << "the named pipe was opened";
+        EXPECT_TRUE(FileContents(outside.string()) == "the user's") << "written through the link";
+        EXPECT_FALSE(fs::exists(outside.parent_path() / "nowhere")) << "written through the link";
+        std::error_code unknown;
+        if (GetParam().replaced) {
+            EXPECT_EQ(fs::symlink_status(copy, unknown).type(), fs::file_type::regular);
+            EXPECT_EQ(CountIn(copy.string()), count);
+        } else {
+            EXPECT_TRUE(fs::is_directory(fs::symlink_status(copy, unknown)));
+            EXPECT_EQ(CountsIn(simulations()), std::vector<std::string>{count});
+        }
+    }
+
+    fs::path outside;
+    fs::path copy;
+    std::optional<PipeWatch> watch;
+};
+
+// The work typed is kept; the next start resumes it.
+TEST_P(OwnCopyTest, IsKeptOverWhateverStandsAtItsName)
+{
+    ASSERT_NO_FATAL_FAILURE(start(false));
+    const QString key = runningKey();
+    ASSERT_FALSE(key.isEmpty());
+    ASSERT_NO_FATAL_FAILURE(putAtTheCopysName(key));
+    countTyped("133");
+    pauses();
+    checkKept("133");
+    window->EndWithoutQuestions();
+    window.reset();
+    checkKept("133");
+    // A copy kept in the Simulations folder stays there, and the start
+    // names it.
+    dialogs.asked.clear();
+    EXPECT_EQ(startAgain().count, GetParam().replaced ? "133" : "120");
+    if (!GetParam().replaced) {
+        EXPECT_TRUE(told(simulations())) << "the start did not say where the changes are";
+    }
+}
+
+// A start resumes the changes an ended instance kept: the copy it makes of
+// them, its own, is written the same way.
+TEST_P(OwnCopyTest, IsAdoptedOverWhateverStandsAtItsName)
+{
+    settingsNamingTheHerd();
+    const QString ended = QStringLiteral("20260101000000000-1");
+    recordFor(ended, copyIn(keptFolder(), ended), 133, FileStateOf(herdFile.toStdString()));
+    next = std::make_unique<NextStart>(*this);
+    const QString key = runningKey();
+    ASSERT_FALSE(key.isEmpty());
+    ASSERT_NO_FATAL_FAILURE(putAtTheCopysName(key));
+    dialogs.askAgain();
+    ASSERT_TRUE(next->window->Load(Quiet()));
+    EXPECT_EQ(CountIn(herdFile.toStdString()), "120");
+    EXPECT_EQ(next->sim.AnimalGroupsCollection.at(kLactating)->NumberInGroup, 133);
+    if (GetParam().replaced) {
+        checkKept("133");
+        EXPECT_FALSE(fs::exists(copyIn(keptFolder(), ended))) << "the ended instance's copy stayed";
+    } else {
+        // Not adopted: the ended instance's record and copy stay as they were.
+        EXPECT_EQ(CountIn(copyIn(keptFolder(), ended).string()), "133");
+    }
+    next->window->EndWithoutQuestions();
+    next.reset();
+    EXPECT_FALSE(watch && watch->opened()) << "the named pipe was opened";
+    EXPECT_TRUE(FileContents(outside.string()) == "the user's") << "written through the link";
+    EXPECT_EQ(startAgain().count, "133");
+}
+
+INSTANTIATE_TEST_SUITE_P(EndedSessions, OwnCopyTest, ::testing::ValuesIn(kAtTheCopysName),
+                         [](const ::testing::TestParamInfo<AtTheCopysName>& info) { return info.param.name; });
+
+// A file under a copy's name that is not a simulation (empty, as a start
+// killed while it adopted a copy left it in earlier versions), of an ended
+// instance that no record names: the start keeps it aside beside itself and
+// says so, and moves nothing among the user's simulations as kept work.
+TEST_F(KeptFolderTest, AFileUnderACopysNameThatCannotBeReadIsNotSetAsideAsWork)
+{
+    settingsNamingTheHerd();
+    const fs::path empty = copyIn(keptFolder(), QStringLiteral("20260101000000000-999999"));
+    fs::create_directories(empty.parent_path());
+    { QFile f(QString::fromStdString(empty.string())); ASSERT_TRUE(f.open(QIODevice::WriteOnly)); }
+    dialogs.asked.clear();
+    EXPECT_EQ(startAgain().count, "120");
+    EXPECT_EQ(CountsIn(simulations()), std::vector<std::string>{}) << "set aside among the user's simulations";
+    EXPECT_FALSE(told(SetAsideText({}).substr(0, 40))) << "told as kept work";
+    const fs::path aside = UnreadableCopyPath(empty, 0);
+    EXPECT_TRUE(fs::exists(aside)) << "not kept aside";
+    EXPECT_TRUE(told(WithKeptFileLine(kKeptCopyUnreadableText, aside))) << "the start did not say where";
 }
 
 // "Ended Sessions" is no folder of the program's: a link to a folder

@@ -1,12 +1,17 @@
 #include "core/atomic_file.h"
 
 #include "core/program_error.h"
+#include "common/named_pipe.h"
+#include "common/socket_file.h"
 #include "data_file_test_support.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
+#include <optional>
+#include <ostream>
 
 #include <string>
 
@@ -163,6 +168,75 @@ TEST(AtomicFile, NeverReplacesSomethingThatIsNotAFile)
     EXPECT_TRUE(fs::is_fifo(pipe));
     EXPECT_EQ(folder.fileNames(), std::vector<std::string>{"pipe.zsim"});
 }
+
+// A file of the program's own (a kept copy) is written whole under a
+// temporary name and renamed over whatever stands at its name: a link is
+// replaced, never followed (what it leads to stays as it was), a named pipe
+// or a socket is replaced without being opened, a file marked read-only is
+// replaced too; only a folder is refused, and stays.
+struct AtTheProgramsName {
+    const char* name;
+    std::function<void(const fs::path& at, const fs::path& outside)> put;
+    bool written;
+};
+
+void PrintTo(const AtTheProgramsName& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class ProgramsOwnFileTest : public ::testing::TestWithParam<AtTheProgramsName> {};
+
+TEST_P(ProgramsOwnFileTest, ReplacesWhateverStandsAtItsName)
+{
+    const AtTheProgramsName& c = GetParam();
+    testing::ScratchFolder folder;
+    fs::create_directories(folder / "own");
+    const auto outside = folder / "outside.zsim";
+    testing::WriteBytes(outside, "the user's");
+    const auto target = folder / "own" / "copy.zsim";
+    c.put(target, outside);
+    const std::optional<std::optional<FileWriteError>> error = testing::OpenedWithoutWaiting(
+        target, [&] { return WriteFileAtomically(target, "new", {}, FileOwner::Program); });
+    ASSERT_TRUE(error.has_value()) << "the save waited on what stands at its name";
+    EXPECT_EQ(testing::ReadBytes(outside), "the user's") << "written through a link";
+    std::error_code unknown;
+    if (c.written) {
+        EXPECT_FALSE(error->has_value());
+        EXPECT_EQ(fs::symlink_status(target, unknown).type(), fs::file_type::regular);
+        EXPECT_EQ(testing::ReadBytes(target), "new");
+    } else {
+        ASSERT_TRUE(error->has_value());
+        EXPECT_EQ((*error)->number, ErrorNumber::PathFileAccessError);
+        EXPECT_TRUE(fs::is_directory(fs::symlink_status(target, unknown)));
+    }
+    EXPECT_EQ(folder.fileNames().size(), 2u) << "a file was made or left beside";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AtItsName, ProgramsOwnFileTest,
+    ::testing::Values(
+        AtTheProgramsName{"Nothing", [](const fs::path&, const fs::path&) {}, true},
+        AtTheProgramsName{"AFile", [](const fs::path& at, const fs::path&) { testing::WriteBytes(at, "old"); }, true},
+        AtTheProgramsName{"AReadOnlyFile",
+                          [](const fs::path& at, const fs::path&) {
+                              testing::WriteBytes(at, "old");
+                              fs::permissions(at, fs::perms::owner_read);
+                          },
+                          true},
+        AtTheProgramsName{"ALinkToAFile",
+                          [](const fs::path& at, const fs::path& outside) { fs::create_symlink(outside, at); }, true},
+        AtTheProgramsName{"ALinkToNothing",
+                          [](const fs::path& at, const fs::path& outside) {
+                              fs::create_symlink(outside.parent_path() / "nowhere.zsim", at);
+                          },
+                          true},
+        AtTheProgramsName{"ANamedPipe", [](const fs::path& at, const fs::path&) { ASSERT_TRUE(testing::MakeNamedPipe(at)); },
+                          true},
+        AtTheProgramsName{"ASocket", [](const fs::path& at, const fs::path&) { ASSERT_TRUE(testing::MakeSocketFile(at)); },
+                          true},
+        AtTheProgramsName{"AFolder", [](const fs::path& at, const fs::path&) { fs::create_directory(at); }, false}),
+    [](const ::testing::TestParamInfo<AtTheProgramsName>& info) { return info.param.name; });
 
 // A flush that fails before the rename fails the save with the old file
 // intact; one of the folder after the rename fails it too (the user learns

@@ -12,7 +12,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPlainTextEdit>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTreeWidgetItem>
 
@@ -624,7 +623,7 @@ TEST(RecentFiles, AStoreMarkedReadOnlyIsKept)
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("settings.ini"));
     {
-        QSettings store(path, QSettings::IniFormat);
+        SettingsStore store(path);
         PushRecentFile(store, "/herds/first.zsim");
     }
     ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
@@ -635,7 +634,7 @@ TEST(RecentFiles, AStoreMarkedReadOnlyIsKept)
     const QByteArray before = bytes();
     ASSERT_FALSE(before.isEmpty());
     {
-        QSettings store(path, QSettings::IniFormat);
+        SettingsStore store(path);
         PushRecentFile(store, "/herds/second.zsim");
         EXPECT_EQ(StoredRecentFiles(store), std::vector<std::string>{"/herds/first.zsim"});
         ClearRecentFiles(store);

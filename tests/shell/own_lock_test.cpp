@@ -5,6 +5,7 @@
 // contend for as two processes do.
 #include "common/named_pipe.h"
 #include "common/scratch_folder.h"
+#include "common/socket_file.h"
 #include "shell/own_lock.h"
 
 #include <gtest/gtest.h>
@@ -12,8 +13,6 @@
 #include <fstream>
 #include <functional>
 #include <optional>
-#include <sys/socket.h>
-#include <sys/un.h>
 
 namespace zorv::testing {
 namespace {
@@ -73,18 +72,7 @@ const InPlace kInPlace[] = {
     {"ALinkToNothing",
      [](const auto& lock, const auto& folder) { std::filesystem::create_symlink(folder / "nowhere.txt", lock); },
      OwnLock::State::Unavailable},
-    {"ASocket",
-     [](const auto& lock, const auto&) {
-         const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-         ASSERT_GE(fd, 0);
-         sockaddr_un address{};
-         address.sun_family = AF_UNIX;
-         ASSERT_LT(lock.string().size(), sizeof(address.sun_path));
-         lock.string().copy(address.sun_path, sizeof(address.sun_path) - 1);
-         ASSERT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
-         ::close(fd);
-     },
-     OwnLock::State::Unavailable},
+    {"ASocket", [](const auto& lock, const auto&) { ASSERT_TRUE(MakeSocketFile(lock)); }, OwnLock::State::Unavailable},
 };
 
 INSTANTIATE_TEST_SUITE_P(AtItsName, OwnLockInPlaceTest, ::testing::ValuesIn(kInPlace),

@@ -1,5 +1,5 @@
 // A main window over a simulation of its own, in a scratch folder: scripted
-// dialogs, a settings store in a file, an error routine that throws instead
+// dialogs, a settings store in a file (SettingsStore), an error routine that throws instead
 // of ending the program, and documents "opened" into a list.
 #pragma once
 
@@ -12,7 +12,6 @@
 #include "shell/shell_context.h"
 
 #include <QDir>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <gtest/gtest.h>
@@ -31,7 +30,7 @@ struct ProgramEnded {
 class ShellTest : public ::testing::Test {
   protected:
     ShellTest()
-        : store(folder.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat),
+        : store(folder.filePath(QStringLiteral("settings.ini"))),
           trap(
               TraceLog((folder.path() + QStringLiteral("/ZORV.LOG")).toStdString(), RegionalSettings{}),
               [this](const std::string& text, const std::string& title) {
@@ -114,7 +113,7 @@ class ShellTest : public ::testing::Test {
     ScriptedDialogs dialogs;
     ModelState model;
     ScriptedPrintDialogs printDialogs;
-    QSettings store;
+    SettingsStore store;
     std::string errorShown;
     // Runs while the error routine's message stands open.
     std::function<void(const std::string& title)> whileErrorShown;

@@ -1,5 +1,8 @@
 // The splash screen, the about box and the single-instance guard.
 #include "common/last_guard.h"
+#include "common/named_pipe.h"
+#include "common/scratch_folder.h"
+#include "common/socket_file.h"
 #include "shell/about_box.h"
 #include "shell/program_texts.h"
 #include "shell/shell_fixture.h"
@@ -20,6 +23,10 @@
 #include <QToolButton>
 #include <QUuid>
 
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <ostream>
 #include <unistd.h>
 
 namespace zorv::testing {
@@ -232,6 +239,62 @@ TEST(SingleInstance, ASocketInTheSharedTemporaryFolderIsNotThisUsersInstance)
     ASSERT_TRUE(instance.listen());
     EXPECT_TRUE(SingleInstance().anotherIsRunning());
 }
+
+// The look for another instance and the listening are one step for every
+// start of the user's, under a lock beside the socket: something other than
+// a regular file at the lock's name (a named pipe, a socket, a link, a
+// folder) holds no start, which looks and listens without the lock; nothing
+// is written through a link, and what stands there stays. (A start that
+// waited on the pipe is let go at once, so that the test tells it.)
+struct AtTheLock {
+    const char* name;
+    std::function<void(const std::filesystem::path& lock, const std::filesystem::path& outside)> put;
+};
+
+void PrintTo(const AtTheLock& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class SingleInstanceLockTest : public ::testing::TestWithParam<AtTheLock> {};
+
+TEST_P(SingleInstanceLockTest, NothingAtTheLocksNameHoldsTheStart)
+{
+    const ScratchFolder scratch;
+    const std::filesystem::path name = scratch.path() / "instance";
+    const std::filesystem::path lock = scratch.path() / "instance.lock";
+    const std::filesystem::path outside = scratch.path() / "outside.txt";
+    {
+        QFile file(QString::fromStdString(outside.string()));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("the user's");
+    }
+    GetParam().put(lock, outside);
+    std::error_code unknown;
+    const auto before = std::filesystem::symlink_status(lock, unknown).type();
+    std::optional<PipeWatch> watch;
+    if (before == std::filesystem::file_type::fifo)
+        watch.emplace(lock);
+    SingleInstance first(QString::fromStdString(name.string()));
+    EXPECT_FALSE(first.anotherOrListen());
+    SingleInstance second(QString::fromStdString(name.string()));
+    EXPECT_TRUE(second.anotherOrListen()) << "a later start did not find the first";
+    EXPECT_FALSE(watch && watch->opened()) << "the start waited on the named pipe at the lock's name";
+    EXPECT_EQ(std::filesystem::symlink_status(lock, unknown).type(), before) << "what stood there was replaced";
+    QFile file(QString::fromStdString(outside.string()));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("the user's")) << "written through a link";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    InPlaceOfTheLock, SingleInstanceLockTest,
+    ::testing::Values(
+        AtTheLock{"ANamedPipe", [](const auto& lock, const auto&) { ASSERT_TRUE(MakeNamedPipe(lock)); }},
+        AtTheLock{"ASocket", [](const auto& lock, const auto&) { ASSERT_TRUE(MakeSocketFile(lock)); }},
+        AtTheLock{"ALinkToAFile",
+                  [](const auto& lock, const auto& outside) { std::filesystem::create_symlink(outside, lock); }},
+        AtTheLock{"AFolder", [](const auto& lock, const auto&) { std::filesystem::create_directory(lock); }}),
+    [](const ::testing::TestParamInfo<AtTheLock>& info) { return info.param.name; });
 
 TEST(SingleInstance, TheQuestionDefaultsToNo)
 {

@@ -245,7 +245,7 @@ namespace {
 TEST(UpdateCheckServer, TheStandardAddressFailsAtOnceAndQuietly)
 {
     QTemporaryDir folder;
-    QSettings store(folder.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat);
+    SettingsStore store(folder.filePath(QStringLiteral("settings.ini")));
     EXPECT_EQ(UpdateServer(store), QUrl(QString::fromLatin1(kStandardUpdateServer)));
     VersionListFetch fetch(UpdateServer(store));
     QSignalSpy done(&fetch, &VersionListFetch::done);

@@ -3,10 +3,10 @@
 #include "shell/window_geometry.h"
 
 #include "common/widget_test_support.h"
+#include "shell/settings_store.h"
 
 #include <QDialog>
 #include <QScreen>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -30,7 +30,7 @@ TEST(WorkWindowPlace, OpensOverMostOfTheFreeArea)
 TEST(WorkWindowPlace, ComesBackWhereItWasLeft)
 {
     QTemporaryDir folder;
-    QSettings store(folder.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat);
+    SettingsStore store(folder.filePath(QStringLiteral("settings.ini")));
     QWidget owner;
     owner.setObjectName(QStringLiteral("owner"));
     const auto make = [&] {
@@ -117,7 +117,7 @@ QByteArray KeptPlace(const QRect& inside)
 TEST(WorkWindowPlace, APlaceOffTheScreenGivesWayToTheOpeningPlace)
 {
     QTemporaryDir folder;
-    QSettings store(folder.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat);
+    SettingsStore store(folder.filePath(QStringLiteral("settings.ini")));
     QWidget owner;
     const QRect area = owner.screen()->availableGeometry();
     const QRect opening = WorkWindowOpeningRect(area);
