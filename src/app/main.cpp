@@ -13,6 +13,7 @@
 #include "platform/dialogs/qt_dialogs.h"
 #include "platform/document/qt/print_dialogs.h"
 #include "platform/feedlib/library_install.h"
+#include "shell/kept_work.h"
 #include "shell/main_window.h"
 #include "shell/settings_store.h"
 #include "shell/single_instance.h"
@@ -142,9 +143,10 @@ int main(int argc, char** argv)
     if (!window.Load(options))
         return EXIT_FAILURE;
     // Once the start has told what it tells, the user learns, once, where
-    // the settings cannot be kept.
-    store.tellThrough([&dialogs](const std::string& text) {
-        dialogs.inform(text, zorv::kSettingsStoreTitle, zorv::MessageIcon::Exclamation);
+    // the settings cannot be kept, as where the work cannot be: never over
+    // a dialog or what is being typed.
+    store.tellThrough([&window](const std::string& text) {
+        window.keptWork().tellWhenFree(text, zorv::kSettingsStoreTitle);
     });
     return app.exec();
 }

@@ -265,16 +265,25 @@ void KeptWork::tellWhereKept(const KeptWhere& where)
                                                                  : CannotKeepText(where.reason, where.recorded);
 }
 
+void KeptWork::tellWhenFree(std::string text, std::string title)
+{
+    others_.push_back({std::move(text), std::move(title)});
+    tellWhenFree();
+}
+
 // Over nothing: no command open (a dialog, a message, a browser, long
 // work), no box of anyone's up, nothing being typed, so that the message
 // takes no key meant for something else.
 void KeptWork::tellWhenFree()
 {
-    if (untold_.empty() || commands_.anyOpen() || QApplication::activeModalWidget() != nullptr ||
-        QApplication::activePopupWidget() != nullptr || typing_.underway())
+    if ((untold_.empty() && others_.empty()) || commands_.anyOpen() ||
+        QApplication::activeModalWidget() != nullptr || QApplication::activePopupWidget() != nullptr ||
+        typing_.underway())
         return;
-    const std::string text = std::exchange(untold_, {});
-    context_.dialogs.inform(text, kKeptChangesTitle, MessageIcon::Exclamation);
+    if (!untold_.empty())
+        context_.dialogs.inform(std::exchange(untold_, {}), kKeptChangesTitle, MessageIcon::Exclamation);
+    for (const auto& [text, title] : std::exchange(others_, {}))
+        context_.dialogs.inform(text, title, MessageIcon::Exclamation);
 }
 
 } // namespace zorv

@@ -52,6 +52,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zorv {
@@ -112,6 +113,11 @@ class KeptWork : public CommandWatch {
     // switch is set so, and the settings file says so at once.
     void resumeAutoSave(bool on);
 
+    // Tells the user text, titled title, as the keeper tells where it could
+    // not keep the work: at once where nothing else is open and nothing is
+    // being typed, else once the user has paused with nothing open.
+    void tellWhenFree(std::string text, std::string title);
+
     // What is being kept shows nowhere, not even in the status bar.
     bool keepingQuietly() const { return quietly_ > 0; }
 
@@ -151,6 +157,8 @@ class KeptWork : public CommandWatch {
     std::optional<std::string> keptBytes_;
     bool toldWhereKept_ = false;
     std::string untold_;
+    // Other messages waiting for such a moment: text and title.
+    std::vector<std::pair<std::string, std::string>> others_;
     // The settings file's lines as this instance last read or wrote it.
     std::vector<std::string> settings_;
 };

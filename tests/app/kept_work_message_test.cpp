@@ -13,6 +13,7 @@
 #include "screens/groups/ration_tab.h"
 #include "screens/reports/reports_screen.h"
 #include "shell/report_output.h"
+#include "shell/settings_store.h"
 
 #include <QAbstractSpinBox>
 #include <QComboBox>
@@ -66,6 +67,31 @@ TEST_F(KeptMessageTest, NotOverACommandsDialog)
     EXPECT_FALSE(toldOverTheDialog) << "told over the dialog";
     EXPECT_TRUE(QTest::qWaitFor([this] { return toldWhy(); }, kLastGuardMs)) << "never told";
     EXPECT_EQ(CountsIn(simulations()), std::vector<std::string>{"7"});
+}
+
+// Another part's message for the user (the settings store's, where the
+// settings cannot be kept) waits as the keeper's own does: given while a
+// command's dialog is open, it is not told over it, and comes once the
+// dialog has closed and the user pauses, once.
+TEST_F(KeptWorkTest, AnotherMessageWaitsAsTheKeepersDoes)
+{
+    start(false);
+    window->keeper().setPause(std::chrono::hours(1));
+    window->MoveTo("Parameters");
+    const std::string text = CannotKeepSettingsText("ZORV.conf", "it is not a file");
+    bool toldOverTheDialog = true;
+    QTimer::singleShot(0, window.get(), [&] {
+        QPointer<QDialog> dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr) << "no dialog";
+        window->keptWork().tellWhenFree(text, kSettingsStoreTitle);
+        toldOverTheDialog = told(text);
+        dialog->reject();
+    });
+    window->shownScreen()->findChild<QPushButton*>(QStringLiteral("cmdCreateAnimalGroup"))->click();
+    EXPECT_FALSE(toldOverTheDialog) << "told over the dialog";
+    window->keptWork().keep(KeptWork::Moment::AsItChanges);
+    window->keptWork().keep(KeptWork::Moment::AsItChanges);
+    EXPECT_EQ(std::ranges::count(messageTexts(), text), 1);
 }
 
 // 2.5 typed into a Ration cell, no Enter; the keeper fires; then 5 and
