@@ -6,13 +6,10 @@
 // --zorv_limit_ms=N makes the program fail ("ERROR OCCURRED") when a run takes
 // more than N milliseconds even in the fastest of the repetitions it then
 // makes: the smoke test of the build.
-#include "core/simulation.h"
-#include "core/simulation_file.h"
-#include "model/group_output_computations.h"
-#include "model/model_state.h"
 #include "platform/document/qt/qt_report_document.h"
 #include "reports/report_components.h"
 #include "reports/report_rendering.h"
+#include "report_herd.h"
 #include "smoke_limit.h"
 
 #include <QGuiApplication>
@@ -44,19 +41,12 @@ ReportSelection EverythingOf(const Simulation& sim)
 
 void BM_ProduceFiveGroupReport(benchmark::State& state)
 {
-    Simulation sim;
+    bench::ReportHerd herd;
+    Simulation& sim = herd.sim;
     SetStandardSettings(sim);
-    const SimulationLoadResult loaded =
-        LoadSimulationFile(sim, std::string(ZORV_BENCH_DATA_DIR) + "/five_types_level2.zsim");
-    if (!loaded.loaded) {
-        state.SkipWithError(loaded.message.c_str());
+    if (!herd.load(state, std::string(ZORV_BENCH_DATA_DIR) + "/five_types_level2.zsim"))
         return;
-    }
-    ModelState model;
-    const ModelErrorReport ignore = [](const ProgramError&, const std::string&) {};
-    const GroupModelRun run = [&](const std::string& name) {
-        return GroupOutputComputations(sim, model, name, "frmReports", ignore) == kModelRunOK;
-    };
+    const GroupModelRun run = herd.run();
     // The screen's set-up has run every group once before a report is asked for.
     for (const auto& entry : sim.AnimalGroupsCollection.entries())
         run(entry.key);

@@ -15,14 +15,11 @@
 // cells): the smoke test of the build, which wrapping that measures far
 // more of a line than the line, or measures a paragraph written again,
 // fails.
-#include "core/simulation.h"
-#include "core/simulation_file.h"
 #include "core/utf8.h"
-#include "model/group_output_computations.h"
-#include "model/model_state.h"
 #include "platform/document/layout/layout_document.h"
 #include "platform/document/qt/qt_text_measurer.h"
 #include "reports/report_rendering.h"
+#include "report_herd.h"
 #include "screens/reports/reports_view.h"
 #include "smoke_limit.h"
 
@@ -80,21 +77,14 @@ double shapedPerWrittenLimit = 0; // 0: none
 
 void BM_DairyHerdReportTextsMeasured(benchmark::State& state)
 {
-    Simulation sim;
+    bench::ReportHerd herd;
+    Simulation& sim = herd.sim;
     SetStandardSettings(sim);
     sim.BodyFont = "Times New Roman";
     sim.BodyFontSize = static_cast<float>(state.range(0));
-    const SimulationLoadResult loaded =
-        LoadSimulationFile(sim, std::string(ZORV_BENCH_SAMPLES_DIR) + "/Dairy Herd.zsim");
-    if (!loaded.loaded) {
-        state.SkipWithError(loaded.message.c_str());
+    if (!herd.load(state, std::string(ZORV_BENCH_SAMPLES_DIR) + "/Dairy Herd.zsim"))
         return;
-    }
-    ModelState model;
-    const ModelErrorReport ignore = [](const ProgramError&, const std::string&) {};
-    const GroupModelRun run = [&](const std::string& name) {
-        return GroupOutputComputations(sim, model, name, "frmReports", ignore) == kModelRunOK;
-    };
+    const GroupModelRun run = herd.run();
     const ReportSelection selection = WholeReportSelection(sim, run);
     const QSizeF a4 = QPageSize(QPageSize::A4).size(QPageSize::Point);
     std::size_t widths = 0;
