@@ -6,12 +6,9 @@
 #include "reports/page_fit.h"
 #include "reports/report_setup.h"
 #include "reports/section_frame.h"
-
-#include <QGuiApplication>
+#include "with_fonts.h"
 
 #include <benchmark/benchmark.h>
-
-#include <cstdlib>
 
 namespace {
 
@@ -85,13 +82,5 @@ BENCHMARK(BM_LayOutThirtyPageReport)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (std::getenv("QT_QPA_PLATFORM") == nullptr)
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return zorv::bench::WithFonts(argc, argv, [&] { return zorv::bench::RunBenchmarks(argc, argv); });
 }

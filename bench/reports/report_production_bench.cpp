@@ -11,12 +11,10 @@
 #include "reports/report_rendering.h"
 #include "report_herd.h"
 #include "smoke_limit.h"
-
-#include <QGuiApplication>
+#include "with_fonts.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -70,11 +68,8 @@ BENCHMARK(BM_ProduceFiveGroupReport)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (std::getenv("QT_QPA_PLATFORM") == nullptr)
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
     auto limit = zorv::bench::SmokeLimit::Time("--zorv_limit_ms=", zorv::bench::Limited::CpuTime,
                                                benchmark::kMillisecond);
     limit.takeFrom(argc, argv);
-    QGuiApplication app(argc, argv);
-    return zorv::bench::RunWithinLimit(argc, argv, limit);
+    return zorv::bench::WithFonts(argc, argv, [&] { return zorv::bench::RunWithinLimit(argc, argv, limit); });
 }

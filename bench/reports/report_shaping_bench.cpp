@@ -22,15 +22,14 @@
 #include "report_herd.h"
 #include "screens/reports/reports_view.h"
 #include "smoke_limit.h"
+#include "with_fonts.h"
 
-#include <QGuiApplication>
 #include <QPageSize>
 
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <cstddef>
-#include <cstdlib>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -122,16 +121,8 @@ BENCHMARK(BM_DairyHerdReportTextsMeasured)->Arg(12)->Arg(24)->Arg(72)->Unit(benc
 
 int main(int argc, char** argv)
 {
-    if (std::getenv("QT_QPA_PLATFORM") == nullptr)
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
     zorv::bench::SmokeLimit limit = zorv::bench::SmokeLimit::Floor("--zorv_shaped_per_written=", "");
     limit.takeFrom(argc, argv);
     shapedPerWrittenLimit = limit.limit;
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return zorv::bench::WithFonts(argc, argv, [&] { return zorv::bench::RunBenchmarks(argc, argv); });
 }

@@ -64,13 +64,17 @@ std::vector<std::unique_ptr<QProcess>> TwoInstancesEach(const std::vector<std::u
 }
 
 // The two instances of each user ended by SIGTERM gaps[u] milliseconds
-// apart, as a logout ends them.
+// apart, as a logout ends them, each by its own end with status 0.
 void EndedTogether(const std::vector<std::unique_ptr<QProcess>>& programs, std::span<const int> gaps)
 {
     for (std::size_t u = 0; u < gaps.size(); ++u) {
         ::kill(static_cast<pid_t>(programs[2 * u]->processId()), SIGTERM);
         QTest::qWait(gaps[u]);
         ::kill(static_cast<pid_t>(programs[2 * u + 1]->processId()), SIGTERM);
+    }
+    for (std::size_t p = 0; p < programs.size(); ++p) {
+        SCOPED_TRACE("instance " + std::to_string(p % 2 + 1) + ", " + std::to_string(gaps[p / 2]) + " ms apart");
+        ASSERT_NO_FATAL_FAILURE(EndedWell(*programs[p]));
     }
 }
 
@@ -88,12 +92,10 @@ TEST(KeptWorkProcessTest, TwoInstancesEndedTogetherEachKeepTheirWork)
     const std::vector<std::unique_ptr<User>> users = UsersOfTheHerd(std::size(gaps));
     const std::vector<std::unique_ptr<QProcess>> programs = TwoInstancesEach(users);
     ASSERT_FALSE(HasFailure());
-    EndedTogether(programs, gaps);
+    ASSERT_NO_FATAL_FAILURE(EndedTogether(programs, gaps));
     for (std::size_t u = 0; u < users.size(); ++u) {
         SCOPED_TRACE(std::to_string(gaps[u]) + " ms apart");
         User& user = *users[u];
-        for (QProcess* program : {programs[2 * u].get(), programs[2 * u + 1].get()})
-            ASSERT_NO_FATAL_FAILURE(EndedWell(*program));
         EXPECT_EQ(user.recordedCounts(), (std::vector<std::string>{"133", "140"}));
         EXPECT_EQ(CountIn(user.herd().toStdString()), "120");
         EXPECT_EQ(user.settingsName(), "Dairy Herd.zsim");
@@ -132,12 +134,10 @@ TEST(KeptWorkProcessTest, TwoInstancesWithAutoSaveOnEndedTogetherEachKeepTheirWo
     const std::vector<std::unique_ptr<User>> users = UsersOfTheHerd(std::size(gaps), true);
     const std::vector<std::unique_ptr<QProcess>> programs = TwoInstancesEach(users);
     ASSERT_FALSE(HasFailure());
-    EndedTogether(programs, gaps);
+    ASSERT_NO_FATAL_FAILURE(EndedTogether(programs, gaps));
     for (std::size_t u = 0; u < users.size(); ++u) {
         SCOPED_TRACE(std::to_string(gaps[u]) + " ms apart");
         User& user = *users[u];
-        for (QProcess* program : {programs[2 * u].get(), programs[2 * u + 1].get()})
-            ASSERT_NO_FATAL_FAILURE(EndedWell(*program));
         const std::string inTheFile = CountIn(user.herd().toStdString());
         std::vector<std::string> both = user.recordedCounts();
         both.push_back(inTheFile);
