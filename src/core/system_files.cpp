@@ -203,17 +203,15 @@ bool Lock(int fd, bool wait)
     return result == 0;
 }
 
-// True when path names the open file fd (the same file, not one that took
-// its name since).
-bool Names(const std::filesystem::path& path, int fd)
+} // namespace
+
+bool StillNamed(int fd, const std::filesystem::path& path)
 {
     struct stat held {};
     struct stat named {};
     return ::fstat(fd, &held) == 0 && ::lstat(path.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
            held.st_ino == named.st_ino;
 }
-
-} // namespace
 
 std::optional<NewFile> NewFile::create(const std::filesystem::path& path, const std::filesystem::path* permissionsOf)
 {
@@ -236,7 +234,7 @@ std::optional<NewFile> NewFile::create(const std::filesystem::path& path, const 
     // the file in the instant before may hold it first, and remove it: once
     // held, the name must still be this file's, or another name is tried.
     (void)Lock(fd, true);
-    if (!Names(path, fd))
+    if (!StillNamed(fd, path))
         return std::nullopt;
     if (copyPermissions) {
         // The owner first (which may clear set-id bits), then the bits. Where
@@ -314,7 +312,7 @@ bool RemoveUnownedFile(const std::filesystem::path& path)
         return false;
     bool removed = false;
     struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && Lock(fd, false) && Names(path, fd))
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && Lock(fd, false) && StillNamed(fd, path))
         removed = ::unlink(path.c_str()) == 0;
     ::close(fd);
     return removed;

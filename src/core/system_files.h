@@ -70,6 +70,12 @@ bool IsReadOnlyFile(const std::filesystem::path& path);
 // file removed is the one found unheld, never one that took its name since.
 bool RemoveUnownedFile(const std::filesystem::path& path);
 
+#ifndef _WIN32
+// Whether the open file fd is still the one at path: nothing removed it,
+// or put something else in its place, since it was opened.
+bool StillNamed(int fd, const std::filesystem::path& path);
+#endif
+
 // Returns once the folder's entries (a rename in it) are on the disk. A
 // system that cannot flush a folder this way is not a failure.
 void FlushFolderToDisk(const std::filesystem::path& folder);

@@ -125,8 +125,7 @@ SaveResult FileCommands::saveTo(const std::string& path, const std::string& name
         usersFile_.write(path, UsersFile::Over::Whatever, [&](const SaveGuard& guard) {
             return SaveSimulationDataFile(context_.sim, path, context_.dialogs, shell_, name, guard);
         });
-    if (written.outcome == UsersFile::Write::Outcome::Busy)
-        context_.dialogs.inform(FileBusyText(path), kCannotSaveTitle, MessageIcon::Critical);
+    TellIfBusy(context_.dialogs, written, path);
     return written.save;
 }
 
@@ -146,8 +145,7 @@ bool FileCommands::saveOverUsersFile()
             return false;
         written = save(UsersFile::Over::Whatever);
     }
-    if (written.outcome == UsersFile::Write::Outcome::Busy)
-        context_.dialogs.inform(FileBusyText(path), kCannotSaveTitle, MessageIcon::Critical);
+    TellIfBusy(context_.dialogs, written, path);
     return written.written();
 }
 

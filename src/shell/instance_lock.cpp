@@ -1,5 +1,6 @@
 #include "shell/instance_lock.h"
 
+#include "core/system_files.h"
 #include "shell/regular_file.h"
 
 #include <cerrno>
@@ -79,16 +80,11 @@ bool InstanceLock::HeldByAnother(const std::filesystem::path& file)
 
 void InstanceLock::RemoveIfLeft(const std::filesystem::path& file)
 {
-    const int fd = OpenRegularFile(file, false);
-    if (fd < 0)
-        return;
     // Locked while it is removed, so that an instance that still holds it
     // keeps it; removed only where the name is still the file looked at
     // (another start may have removed it meanwhile, and something else
-    // taken its name).
-    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && StillNamed(fd, file))
-        ::unlink(file.c_str());
-    ::close(fd);
+    // taken its name), as a save's leftover is.
+    RemoveUnownedFile(file);
 }
 
 std::string InstanceLock::ProcessStart(long pid)

@@ -376,8 +376,7 @@ bool MainWindow::exitAnswered()
             return false;
         }
     }
-    if (written.outcome == UsersFile::Write::Outcome::Busy)
-        context_.dialogs.inform(FileBusyText(KeptAgainstPath(sim)), kCannotSaveTitle, MessageIcon::Critical);
+    TellIfBusy(context_.dialogs, written, KeptAgainstPath(sim));
     // A save the user gave up, or one that failed, keeps the program open,
     // so nothing is lost.
     return written.written();

@@ -1,5 +1,8 @@
 #include "shell/own_lock.h"
 
+#include "core/system_files.h"
+#include "shell/regular_file.h"
+
 #include <cerrno>
 #include <sys/file.h>
 #include <thread>

@@ -15,8 +15,6 @@
 // is then not done.
 #pragma once
 
-#include "shell/regular_file.h"
-
 #include <chrono>
 #include <filesystem>
 #include <string>

@@ -51,14 +51,6 @@ int OpenRegularFile(const std::filesystem::path& path, bool create)
     return -1;
 }
 
-bool StillNamed(int fd, const std::filesystem::path& path)
-{
-    struct stat opened {};
-    struct stat named {};
-    return ::fstat(fd, &opened) == 0 && ::lstat(path.c_str(), &named) == 0 && opened.st_dev == named.st_dev &&
-           opened.st_ino == named.st_ino;
-}
-
 RegularFileBytes ReadRegularFile(const std::filesystem::path& path, LinkAtName link)
 {
     const bool follow = link == LinkAtName::Followed;

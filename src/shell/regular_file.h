@@ -17,10 +17,6 @@ namespace zorv {
 // where it is seen for what it is first.
 int OpenRegularFile(const std::filesystem::path& path, bool create);
 
-// Whether the open file fd is still the one at path: nothing removed it,
-// or put something else in its place, since it was opened.
-bool StillNamed(int fd, const std::filesystem::path& path);
-
 // Whether a link at the name is followed to the file it leads to.
 enum class LinkAtName { Followed, Refused };
 

@@ -55,7 +55,9 @@ class ShellServices : public MainWindowServices {
     // in it (its edits, feeds imported): store writes the same into the
     // simulation the outermost command began with, which is what is kept
     // for the next start while the command stays open (KeptWork). Called
-    // before the window stores into the simulation in memory.
+    // where the window can give the same work to both: the Edit Inputs
+    // window before its store empties its edits, the feed-library browser
+    // once the feeds it added are in memory.
     virtual void StoredInsideCommand(const std::function<void(Simulation&)>& store) = 0;
     // After Load, New or Load Collection: the Edit Inputs window, while it is
     // open, shows the simulation now in memory.

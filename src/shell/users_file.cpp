@@ -82,10 +82,13 @@ std::string SaveOverChangedText(const std::filesystem::path& file)
            "another name.";
 }
 
-std::string FileBusyText(const std::filesystem::path& file)
+void TellIfBusy(Dialogs& dialogs, const UsersFile::Write& written, const std::filesystem::path& file)
 {
-    return "\"" + file.string() +
-           "\" is being written by another ZORV just now.\r\n\r\nNothing was saved: please save again.";
+    if (written.outcome != UsersFile::Write::Outcome::Busy)
+        return;
+    dialogs.inform("\"" + file.string() +
+                       "\" is being written by another ZORV just now.\r\n\r\nNothing was saved: please save again.",
+                   kCannotSaveTitle, MessageIcon::Critical);
 }
 
 } // namespace zorv

@@ -91,7 +91,8 @@ std::string FileChangedSinceText(const std::filesystem::path& file);
 // A save the user asked for finds it so: replace it (Yes), or save nothing
 // and return (No).
 std::string SaveOverChangedText(const std::filesystem::path& file);
-// Another instance is writing the file: nothing was written.
-std::string FileBusyText(const std::filesystem::path& file);
+// Tells the user, where another instance held the file's lock all the
+// wait (Write::Outcome::Busy), that nothing was saved and to save again.
+void TellIfBusy(Dialogs& dialogs, const UsersFile::Write& written, const std::filesystem::path& file);
 
 } // namespace zorv
