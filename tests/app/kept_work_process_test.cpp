@@ -78,6 +78,17 @@ void EndedTogether(const std::vector<std::unique_ptr<QProcess>>& programs, std::
     }
 }
 
+// Users of the herd side by side, auto-save as said, each with the two
+// instances above ended together, gaps[u] milliseconds apart.
+std::vector<std::unique_ptr<User>> EndedTogetherEach(std::span<const int> gaps, bool autoSave)
+{
+    std::vector<std::unique_ptr<User>> users = UsersOfTheHerd(gaps.size(), autoSave);
+    const std::vector<std::unique_ptr<QProcess>> programs = TwoInstancesEach(users);
+    if (!::testing::Test::HasFailure())
+        EndedTogether(programs, gaps);
+    return users;
+}
+
 // Two instances of one user on the herd (the second started as if "ZORV
 // Instance" had been answered Yes: it finds no other, each having a runtime
 // folder of its own), the first holding 133 cows and the second 140, ended
@@ -89,10 +100,8 @@ void EndedTogether(const std::vector<std::unique_ptr<QProcess>>& programs, std::
 TEST(KeptWorkProcessTest, TwoInstancesEndedTogetherEachKeepTheirWork)
 {
     const int gaps[] = {0, 10, 20};
-    const std::vector<std::unique_ptr<User>> users = UsersOfTheHerd(std::size(gaps));
-    const std::vector<std::unique_ptr<QProcess>> programs = TwoInstancesEach(users);
+    const std::vector<std::unique_ptr<User>> users = EndedTogetherEach(gaps, false);
     ASSERT_FALSE(HasFailure());
-    ASSERT_NO_FATAL_FAILURE(EndedTogether(programs, gaps));
     for (std::size_t u = 0; u < users.size(); ++u) {
         SCOPED_TRACE(std::to_string(gaps[u]) + " ms apart");
         User& user = *users[u];
@@ -131,10 +140,8 @@ TEST(KeptWorkProcessTest, TwoInstancesEndedTogetherEachKeepTheirWork)
 TEST(KeptWorkProcessTest, TwoInstancesWithAutoSaveOnEndedTogetherEachKeepTheirWork)
 {
     const int gaps[] = {0, 10, 20};
-    const std::vector<std::unique_ptr<User>> users = UsersOfTheHerd(std::size(gaps), true);
-    const std::vector<std::unique_ptr<QProcess>> programs = TwoInstancesEach(users);
+    const std::vector<std::unique_ptr<User>> users = EndedTogetherEach(gaps, true);
     ASSERT_FALSE(HasFailure());
-    ASSERT_NO_FATAL_FAILURE(EndedTogether(programs, gaps));
     for (std::size_t u = 0; u < users.size(); ++u) {
         SCOPED_TRACE(std::to_string(gaps[u]) + " ms apart");
         User& user = *users[u];
