@@ -16,19 +16,16 @@
 // more of a line than the line, or measures a paragraph written again,
 // fails.
 #include "core/utf8.h"
+#include "counted_layout.h"
 #include "platform/document/layout/layout_document.h"
-#include "platform/document/qt/qt_text_measurer.h"
 #include "reports/report_rendering.h"
 #include "report_herd.h"
 #include "screens/reports/reports_view.h"
 #include "smoke_limit.h"
 #include "with_fonts.h"
 
-#include <QPageSize>
-
 #include <benchmark/benchmark.h>
 
-#include <cmath>
 #include <cstddef>
 #include <memory>
 #include <sstream>
@@ -42,23 +39,6 @@ using namespace zorv;
 constexpr const char* kWidthsMeasured = "widths measured";
 constexpr const char* kCharactersShaped = "characters shaped";
 constexpr const char* kCharactersWritten = "characters written";
-
-// The printer's font metrics, counting what they are asked to measure.
-class CountingMeasurer final : public TextMeasurer {
-  public:
-    double width(const FontSpec& font, std::string_view text) const override
-    {
-        ++widths;
-        characters += CountCharacters(text);
-        return qt.width(font, text);
-    }
-    double lineHeight(const FontSpec& font) const override { return qt.lineHeight(font); }
-    double averageCharWidth(const FontSpec& font) const override { return qt.averageCharWidth(font); }
-
-    QtTextMeasurer qt;
-    mutable std::size_t widths = 0;
-    mutable std::size_t characters = 0;
-};
 
 // The characters the report wrote: its paragraphs' and its cells'.
 std::size_t CharactersWritten(const LaidOutDocument& doc)
@@ -85,19 +65,15 @@ void BM_DairyHerdReportTextsMeasured(benchmark::State& state)
         return;
     const GroupModelRun run = herd.run();
     const ReportSelection selection = WholeReportSelection(sim, run);
-    const QSizeF a4 = QPageSize(QPageSize::A4).size(QPageSize::Point);
     std::size_t widths = 0;
     std::size_t shaped = 0;
     std::size_t written = 0;
     std::size_t pages = 0;
     for (auto _ : state) {
-        auto counting = std::make_shared<CountingMeasurer>();
-        LayoutDocument doc(counting);
-        doc.setPaperSize(static_cast<int>(std::lround(a4.width() * 20)),
-                         static_cast<int>(std::lround(a4.height() * 20)));
-        doc.setOrientation(Orientation::Portrait);
-        WriteReport(sim, doc, selection, run);
-        const LaidOutDocument& laidOut = doc.laidOut();
+        auto counting = std::make_shared<bench::CountingMeasurer>();
+        const std::unique_ptr<LayoutDocument> doc = bench::A4Document(counting);
+        WriteReport(sim, *doc, selection, run);
+        const LaidOutDocument& laidOut = doc->laidOut();
         widths = counting->widths;
         shaped = counting->characters;
         written = CharactersWritten(laidOut);

@@ -14,6 +14,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+#include <vector>
+
 namespace zorv {
 namespace {
 
@@ -32,6 +36,32 @@ TEST(QtTextMeasurer, MeasuresInTwipsIndependentlyOfTheScreen)
     EXPECT_GT(measurer.width(bold, "Methionine"), measurer.width(arial, "Methionine"));
 }
 
+// A paragraph laid out alone at 72 points in Times New Roman: its lines and
+// the room between the margins.
+struct LinesAt72Points {
+    std::vector<PlacedLine> lines;
+    int right = 0;
+    double room = 0;
+};
+
+LinesAt72Points LayOutAt72Points(const std::string& text)
+{
+    QtReportDocument doc;
+    doc.setFontName("Times New Roman");
+    doc.setFontSize(72);
+    doc.startDoc();
+    doc.paragraph(text);
+    doc.endDoc();
+    LinesAt72Points laidOut;
+    laidOut.right = doc.pageWidth() - doc.marginRight();
+    laidOut.room = doc.pageWidth() - doc.marginLeft() - doc.marginRight();
+    for (const LaidOutPage& page : doc.laidOut().pages)
+        for (const PageItem& item : page.items)
+            if (const auto* line = std::get_if<PlacedLine>(&item))
+                laidOut.lines.push_back(*line);
+    return laidOut;
+}
+
 // A comment line at the simulation file's own limit (65,000 characters) at
 // 72 points is some 40 million twips wide, more than the font engine
 // measures without its sum overflowing: the whole line once measured as
@@ -40,24 +70,56 @@ TEST(QtTextMeasurer, MeasuresInTwipsIndependentlyOfTheScreen)
 // of its own within the margins.
 TEST(QtReportDocument, AParagraphWiderThanTheFontEngineMeasuresStillWraps)
 {
-    QtReportDocument doc;
-    doc.setFontName("Times New Roman");
-    doc.setFontSize(72);
-    doc.startDoc();
     std::string text;
     for (int i = 0; i < 6500; ++i)
         text += "abcdefghi ";
-    doc.paragraph(text);
-    doc.endDoc();
-    const int right = doc.pageWidth() - doc.marginRight();
-    int lines = 0;
-    for (const LaidOutPage& page : doc.laidOut().pages)
-        for (const PageItem& item : page.items)
-            if (const auto* line = std::get_if<PlacedLine>(&item)) {
-                ++lines;
-                EXPECT_LE(line->x + line->width, right) << line->text.substr(0, 40);
-            }
-    EXPECT_EQ(lines, 6500);
+    const LinesAt72Points laidOut = LayOutAt72Points(text);
+    for (const PlacedLine& line : laidOut.lines)
+        EXPECT_LE(line.x + line.width, laidOut.right) << line.text.substr(0, 40);
+    EXPECT_EQ(laidOut.lines.size(), 6500u);
+}
+
+// Qt's font engine sums a text's width in 26.6 fixed point, which wraps
+// round past 33,554,431 pixels (twips here): at 72 points a word of 55,000
+// letters measured +33,424,102 and one of 55,500 -33,380,907, a width that
+// fitted any room. Widths of ever longer words never shrink and are never
+// negative: past the engine's range a text is too wide for any page.
+TEST(QtTextMeasurer, AWidthPastTheFontEnginesRangeIsTooWideNeverNegative)
+{
+    QtTextMeasurer measurer;
+    const FontSpec times{"Times New Roman", 72, false, false, false};
+    double before = 0;
+    for (const int characters : {1000, 20000, 55000, 55500, 64000, 120000}) {
+        std::string word;
+        while (static_cast<int>(word.size()) < characters)
+            word += "abcdefghij";
+        word.resize(static_cast<std::size_t>(characters));
+        const double width = measurer.width(times, word);
+        EXPECT_GE(width, before) << characters << " characters";
+        EXPECT_TRUE(std::isfinite(width)) << characters << " characters";
+        before = width;
+    }
+    EXPECT_GE(before, QtTextMeasurer::kTooWide);
+}
+
+// One word of 64,000 characters at 72 points (a pasted link, encoded data)
+// is broken between its characters into lines within the margins, every
+// character once and in order.
+TEST(QtReportDocument, AWordWiderThanTheFontEngineMeasuresIsBrokenWithinTheMargins)
+{
+    std::string word;
+    for (int i = 0; i < 6400; ++i)
+        word += "abcdefghij";
+    const LinesAt72Points laidOut = LayOutAt72Points(word);
+    const QtTextMeasurer measurer;
+    std::string printed;
+    for (const PlacedLine& line : laidOut.lines) {
+        printed += line.text;
+        // A negative width would end left of the margin, not past it.
+        const double width = measurer.width(line.font, line.text);
+        EXPECT_TRUE(width > 0 && width <= laidOut.room) << width << " twips: " << line.text.substr(0, 40);
+    }
+    EXPECT_EQ(printed, word);
 }
 
 QString Tool(const char* name)

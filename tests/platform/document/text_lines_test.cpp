@@ -4,17 +4,21 @@
 // widths at 10 points: 100 twips a character.
 #include "platform/document/layout/text_lines.h"
 
+#include "common/recording_measurer.h"
 #include "core/utf8.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <ostream>
 #include <string>
 #include <vector>
 
 namespace zorv {
 namespace {
+
+using testing::RecordingMeasurer;
 
 struct WrapCase {
     const char* name;
@@ -92,46 +96,40 @@ INSTANTIATE_TEST_SUITE_P(
                  {"aaaaaaaaa", Repeated(kFace, 3) + Repeated(kEuro, 3) + Repeated(kE, 3) + "b",
                   "c" + kE + kFace}},
         WrapCase{"ALongWordOfThreeByteCharacters", kTriesInsideCharactersGoingDown, 1000, LongWords::Break,
-                 std::vector<std::string>(20, Repeated(kEuro, 10))}),
+                 std::vector<std::string>(20, Repeated(kEuro, 10))},
+        // A tab takes the text after it to the next stop, every 720 twips
+        // from the line's start: "a" ends at 100, "b" stands at 720 and ends
+        // at 820.
+        WrapCase{"ATabTakesTheTextToTheNextStop", "a\tb", 1000, LongWords::Break, {"a\tb"}},
+        // "aaaa\tbb" ends at 920; " cc" would end at 1220.
+        WrapCase{"ALineWithATabBreaksAtTheLastBlankThatFits", "aaaa\tbb cc", 1000, LongWords::Break,
+                 {"aaaa\tbb", "cc"}},
+        // "aaaaaaaa" ends at 800: its tab's stop is 1440, past the room of
+        // 1100 (measured as a character, the line was 1100 wide and fitted).
+        // The tab goes on with the text after it, as in a word processor: it
+        // begins the next line and takes "bb" to the first stop there.
+        WrapCase{"BreaksBeforeATabWhoseStopLeavesNoRoom", "aaaaaaaa\tbb", 1100, LongWords::Break,
+                 {"aaaaaaaa", "\tbb"}},
+        // "aaaaaaaa" ends at 800 and its tab's stop is 1440, within the room
+        // of 1600, but "bbb" would end at 1740: the line breaks before the
+        // tab, and "bbb" ends at 1020 on the next.
+        WrapCase{"BreaksBeforeATabWhoseTextDoesNotFitAfterIt", "aaaaaaaa\tbbb", 1600, LongWords::Break,
+                 {"aaaaaaaa", "\tbbb"}},
+        // From 720, "aaa" ends at 1020: the line breaks before the blank.
+        WrapCase{"ALeadingTabIndentsTheFirstLine", "\taaa bb", 1100, LongWords::Break, {"\taaa", "bb"}},
+        // Of two tabs, the first reaches 720 within the room of 1500, the
+        // second's 1440 leaves no room for "bbbbb": the line ends between
+        // them, and the second begins the next line.
+        WrapCase{"BreaksBetweenTwoTabs", "aaa\t\tbbbbb", 1500, LongWords::Break, {"aaa\t", "\tbbbbb"}},
+        // Blanks before a tab at a break are dropped, the tab goes on.
+        WrapCase{"DropsTheBlanksBeforeATabAtABreak", "aaaaaaaa \tbb", 1100, LongWords::Break,
+                 {"aaaaaaaa", "\tbb"}},
+        WrapCase{"ACellBreaksBeforeATab", "aaaaaaaa\tbb", 1000, LongWords::KeepWhole, {"aaaaaaaa", "\tbb"}},
+        // A word of twelve after a tab: the first line takes the tab's stop
+        // and two characters (a third would end at 1020), the rest go on.
+        WrapCase{"BreaksAWordAfterATabBetweenItsCharacters", "\tabcdefghijkl", 1000, LongWords::Break,
+                 {"\tab", "cdefghijkl"}}),
     [](const ::testing::TestParamInfo<WrapCase>& info) { return std::string(info.param.name); });
-
-// Fixed-pitch widths that record what they were asked to measure: how many
-// texts and characters, the longest text, and the texts that are not whole
-// characters. Their average character is `guessFactor` times as wide as
-// their characters: the first guess at a line's length is right at 1, far
-// too long below it and far too short above it.
-class RecordingMeasurer final : public TextMeasurer {
-  public:
-    explicit RecordingMeasurer(double guessFactor = 1) : guessFactor_(guessFactor) {}
-
-    double width(const FontSpec& font, std::string_view text) const override
-    {
-        ++widths;
-        characters += CountCharacters(text);
-        longest = std::max(longest, text.size());
-        std::size_t at = 0;
-        while (at < text.size())
-            if (!DecodeUtf8(text, at)) {
-                cut.emplace_back(text);
-                break;
-            }
-        return fixed.width(font, text);
-    }
-    double lineHeight(const FontSpec& font) const override { return fixed.lineHeight(font); }
-    double averageCharWidth(const FontSpec& font) const override
-    {
-        return guessFactor_ * fixed.averageCharWidth(font);
-    }
-
-    FixedPitchMeasurer fixed;
-    mutable std::size_t widths = 0;
-    mutable std::size_t characters = 0;
-    mutable std::size_t longest = 0;
-    mutable std::vector<std::string> cut;
-
-  private:
-    double guessFactor_;
-};
 
 // How far the first guess at a line's length is off: a twentieth, half,
 // twice and twenty times the characters a line holds.
@@ -180,6 +178,67 @@ TEST(WrapLine, MeasuresTwoStartsOfEachLineFromAGuessFromTheRoom)
     ASSERT_EQ(lines.size(), 40u);
     EXPECT_EQ(measurer.widths, 2 * lines.size() - 1);
     EXPECT_LE(measurer.characters, 2.2 * static_cast<double>(text.size()));
+}
+
+std::string Joined(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const std::string& line : lines)
+        text += line;
+    return text;
+}
+
+// One word of 20,000 characters (a pasted link, encoded data, a row of
+// "=") in a room of ten characters: 2,000 lines of ten, every character
+// once and in order. Wrapping it measures a few starts about a line long
+// for each line, never the rest of the word (which made such a word cost
+// the square of its length): once the first line has shown how wide its
+// characters are, two starts a line, the line and the one a character
+// longer. However wrong the first guess, the longest text measured is that
+// guess or a few lines, and the characters measured about twice the word's.
+TEST(WrapLine, AWordLongerThanALineCostsWhatItsLinesCost)
+{
+    const std::string word(20000, 'w');
+    for (const double off : {1.0, kGuessesOff[0], kGuessesOff[1], kGuessesOff[2], kGuessesOff[3]}) {
+        const RecordingMeasurer measurer(off);
+        const std::vector<std::string> lines = WrapLine(measurer, FontSpec{}, word, 1000);
+        EXPECT_EQ(lines, std::vector<std::string>(2000, std::string(10, 'w'))) << "guess " << off;
+        EXPECT_LE(measurer.longest, 200u) << "guess " << off;
+        EXPECT_LE(measurer.characters, 2.2 * static_cast<double>(word.size())) << "guess " << off;
+    }
+}
+
+// Qt's font engine sums widths in 26.6 fixed point: past its range a width
+// wraps round to a negative one, which fitted any room, and a word wider
+// than the range (55,500 characters at 72 points) was printed on one line
+// far past the margin. Widths here wrap round past 20,000 twips (200
+// characters): a word of 1,000 characters is broken into lines of ten all
+// the same, and no negative width is taken for one that fits.
+class WrappingRoundMeasurer final : public TextMeasurer {
+  public:
+    double width(const FontSpec& font, std::string_view text) const override
+    {
+        const double w = fixed.width(font, text);
+        return std::fmod(w + kRange, 2 * kRange) - kRange;
+    }
+    double lineHeight(const FontSpec& font) const override { return fixed.lineHeight(font); }
+    double averageCharWidth(const FontSpec& font) const override { return fixed.averageCharWidth(font); }
+
+    static constexpr double kRange = 20000;
+    FixedPitchMeasurer fixed;
+};
+
+TEST(WrapLine, AWordWiderThanTheFontEngineSumsIsStillBroken)
+{
+    const WrappingRoundMeasurer measurer;
+    const std::string word(1000, 'w');
+    for (const LongWords longWords : {LongWords::Break, LongWords::KeepWhole}) {
+        const std::vector<std::string> lines = WrapLine(measurer, FontSpec{}, "a " + word + " b", 1000, longWords);
+        ASSERT_EQ(lines.size(), longWords == LongWords::Break ? 102u : 3u);
+        EXPECT_EQ(lines.front(), "a");
+        EXPECT_EQ(lines.back(), "b");
+        EXPECT_EQ(Joined(std::vector<std::string>(lines.begin() + 1, lines.end() - 1)), word);
+    }
 }
 
 // Where a try at a line falls inside a character, the start measured ends

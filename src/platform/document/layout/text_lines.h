@@ -1,5 +1,6 @@
 // Breaking paragraph and cell texts into lines: at each line break, then at
-// blanks where a line is wider than its room.
+// blanks and before tabs where a line is wider than its room, measured as
+// it prints (printed_width.h: each tab to its stop).
 #pragma once
 
 #include "core/text_line_ends.h"
@@ -16,9 +17,11 @@ namespace zorv {
 // cells, where a number must never be split over lines).
 enum class LongWords { Break, KeepWhole };
 
-// One line wrapped into `room` twips: breaks after the last blank that fits.
-// Blanks at a break are dropped; a line that fits comes back whole, trailing
-// blanks included.
+// One line wrapped into `room` twips: breaks after the last word that fits,
+// before the blank or tab that follows it. Blanks at a break are dropped; a
+// tab there begins the next line. A line that fits comes back whole,
+// trailing blanks included. However long a word, no start of the text much
+// longer than the room holds is measured.
 std::vector<std::string> WrapLine(const TextMeasurer& measurer, const FontSpec& font, const std::string& line,
                                   double room, LongWords longWords = LongWords::Break);
 

@@ -21,7 +21,8 @@ struct FontSpec {
 class TextMeasurer {
 public:
     virtual ~TextMeasurer() = default;
-    // Advance width of a one-line text, trailing blanks included.
+    // Advance width of a one-line text, trailing blanks included (a tab as
+    // the font's own character: PrintedWidth takes it to its stop).
     virtual double width(const FontSpec& font, std::string_view text) const = 0;
     // Height of one line (ascent, descent and leading).
     virtual double lineHeight(const FontSpec& font) const = 0;

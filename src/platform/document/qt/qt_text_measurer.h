@@ -20,6 +20,11 @@ QFont ReportFont(const FontSpec& spec);
 
 class QtTextMeasurer final : public TextMeasurer {
 public:
+    // Qt's font engine sums advances in 26.6 fixed point: a width past this
+    // many pixels (twips here) wraps round, to a negative width or, past
+    // twice as far, to a small one. It is the width of a text the engine
+    // cannot measure, wider than any page.
+    static constexpr double kTooWide = 2147483647.0 / 64;
     double width(const FontSpec& font, std::string_view text) const override;
     double lineHeight(const FontSpec& font) const override;
     double averageCharWidth(const FontSpec& font) const override;
