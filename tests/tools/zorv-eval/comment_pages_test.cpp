@@ -23,7 +23,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <map>
 #include <ostream>
 #include <string>
@@ -31,8 +30,6 @@
 
 namespace zorv {
 namespace {
-
-namespace fs = std::filesystem;
 
 const std::vector<std::string>& LongComments()
 {
@@ -235,15 +232,8 @@ TEST_P(SimulationCommentsOnPages, EachCommentLineKeepsTheRulesOfAParagraph)
     const CommentCase& c = GetParam();
     if (!testing::HasFace(c.font))
         GTEST_SKIP() << "no face for " << c.font;
-    Simulation sim;
-    const auto failure = testing::LoadHerd(
-        sim, (fs::path(ZORV_SOURCE_DIR) / "docs" / "samples" / "Feedlot.zsim").string(), c.font, c.size);
-    ASSERT_FALSE(failure) << *failure;
-    std::string comments;
-    for (const std::string& comment : LongComments())
-        comments += (comments.empty() ? "" : "\r\n") + comment;
-    sim.SimulationComments = comments;
-    const std::optional<LaidOutDocument> doc = testing::LayOutHerdReport(sim, c.paper);
+    const std::optional<LaidOutDocument> doc = testing::LayOutHerdReportWithComments(
+        "docs/samples/Feedlot.zsim", LongComments(), c.font, c.size, c.paper);
     ASSERT_TRUE(doc.has_value());
 
     std::vector<std::string> faults = CommentPageFaults(*doc, LongComments());

@@ -14,8 +14,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace zorv::testing {
 
@@ -51,6 +53,28 @@ inline std::optional<LaidOutDocument> LayOutHerdReport(Simulation& sim, ReportPa
                }) == kModelRunOK;
     };
     return LayOutWholeReport(sim, run, paper);
+}
+
+// The whole report of a herd of the source tree (its path there, such as
+// "docs/samples/Feedlot.zsim") with the comment lines given, in the body
+// font and size given, on the paper given; nothing, and a failure of the
+// test, where the herd cannot be loaded.
+inline std::optional<LaidOutDocument> LayOutHerdReportWithComments(const std::string& herd,
+                                                                   const std::vector<std::string>& comments,
+                                                                   const char* font, float size,
+                                                                   ReportPaper paper)
+{
+    Simulation sim;
+    if (const auto failure =
+            LoadHerd(sim, (std::filesystem::path(ZORV_SOURCE_DIR) / herd).string(), font, size)) {
+        ADD_FAILURE() << *failure;
+        return std::nullopt;
+    }
+    std::string joined;
+    for (std::size_t i = 0; i < comments.size(); ++i)
+        joined += (i == 0 ? "" : "\r\n") + comments[i];
+    sim.SimulationComments = joined;
+    return LayOutHerdReport(sim, paper);
 }
 
 } // namespace zorv::testing
