@@ -182,18 +182,24 @@ public:
 
     // Writes a paragraph at the current position in the current font between
     // the margins: each CR LF ends a line (a leading or trailing pair gives an
-    // empty line), long lines wrap at blanks, a full page continues on a new
-    // page. The position moves below it.
+    // empty line), long lines wrap at blanks and before tabs (a word wider
+    // than the line between its characters), a full page continues on a new
+    // page. A tab takes the text after it to the next tab stop, every half
+    // inch from the left margin (a cell's from where its text begins), and
+    // goes on to the next line with that text where it does not fit. The
+    // position moves below it.
     virtual void paragraph(std::string_view text) = 0;
 
-    // Size of a text in the current font. The width counts trailing blanks;
+    // Size of a text in the current font. The width counts trailing blanks
+    // and takes each tab to its stop;
     // the height is one line per CR LF-separated line, and the height of "A"
     // is one line.
     virtual double textWidth(std::string_view text) const = 0;
     virtual double textHeight(std::string_view text) const = 0;
 
     // --- Header and footer, repeated on every page until changed. A change
-    // made while the page being written is blank applies to it as well.
+    // made while the page being written is blank applies to it as well. A
+    // tab in a part prints as a blank.
     virtual void setHeader(HeaderLine header) = 0;
     virtual void setFooter(HeaderLine footer) = 0;
     virtual const HeaderLine& header() const = 0;

@@ -510,6 +510,40 @@ TEST(LayoutDocument, CellsWrapAtBlanksButNeverSplitANumber)
     EXPECT_EQ(std::get<PlacedLine>(pieces[2]).text, std::string(12, 'x'));
 }
 
+// A tab takes the text after it to the next stop, every 720 twips from where
+// the text begins, on the page as in the layout: "Pen" ends at 300, "Head"
+// stands at 720 and ends at 1120, "In weight" at 1440; the line is 2340
+// wide. A cell's tab stops stand from where its text begins (the cell's
+// edge and 60 twips); a tab in a header prints as a blank.
+TEST(LayoutDocument, ATabTakesTheTextAfterItToTheNextStopOnThePage)
+{
+    FixedPitchDocument doc;
+    doc.startDoc();
+    doc.setHeader({HeaderPart::text("Herd\tNotes"), HeaderPart{}, HeaderPart{}});
+    doc.paragraph("Pen\tHead\tIn weight");
+    EXPECT_DOUBLE_EQ(doc.textWidth("Pen\tHead\tIn weight"), 2340);
+    doc.startTable();
+    doc.setTableBorder(TableBorder::Grid);
+    doc.setColumns(1);
+    doc.setRows(1);
+    doc.setColumnWidth(1, 3000);
+    doc.setCellText(1, 1, "a\tb");
+    doc.endTable();
+    doc.endDoc();
+    const LaidOutDocument& laidOut = doc.laidOut();
+    EXPECT_EQ(std::get<PlacedLine>(laidOut.pages[0].items[0]).width, 2340);
+    const FixedPitchMeasurer measurer;
+    std::vector<std::pair<double, std::string>> placed;
+    for (const PlacedText& text : PageTexts(laidOut, 0, measurer))
+        placed.emplace_back(text.x, text.text);
+    EXPECT_EQ(placed, (std::vector<std::pair<double, std::string>>{{720, "Herd Notes"},
+                                                                   {720, "Pen"},
+                                                                   {1440, "Head"},
+                                                                   {2160, "In weight"},
+                                                                   {780, "a"},
+                                                                   {780 + 720, "b"}}));
+}
+
 // The check that the page breaks lose and double nothing sees a line
 // placed twice, a row lost, a row placed twice and paragraphs out of order;
 // a table's heading rows shown again on the page it goes on on do not

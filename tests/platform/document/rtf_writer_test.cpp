@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <set>
 
 namespace zorv {
 namespace {
@@ -461,6 +462,50 @@ TEST(RtfWriter, EscapesEveryControlCharacter)
     EXPECT_EQ(RtfEscape("x\r\ny\tz"), "x\\line y\\tab z");
     EXPECT_EQ(RtfEscape(std::string("bell\x07", 5)), "bell");
     EXPECT_EQ(RtfEscape("\xF0\x9F\x90\x84"), "\\u-10179?\\u-9212?"); // a cow, as a surrogate pair
+}
+
+// A paragraph or cell that holds a tab states the stops the layout puts its
+// tabs at, every 720 twips across its room (a word processor's own are its
+// default, which need not be the same); one without a tab states none, as
+// before. Letter with 720-twip margins: 10800 twips between them, 15 stops;
+// a cell of 2000 twips asked for keeps 2000 for its text: two.
+TEST(RtfWriter, StatesTheTabStopsOfTheTextsThatHoldATab)
+{
+    FixedPitchDocument doc;
+    doc.startDoc();
+    doc.paragraph("No tab here");
+    doc.paragraph("Pen\tHead");
+    doc.startTable();
+    doc.setTableBorder(TableBorder::Grid);
+    doc.setColumns(2);
+    doc.setRows(1);
+    doc.setColumnWidth(1, 2000);
+    doc.setColumnWidth(2, 2000);
+    doc.setCellText(1, 1, "a\tb");
+    doc.setCellText(1, 2, "c");
+    doc.endTable();
+    doc.endDoc();
+    using namespace testing::rtf_keeps;
+    const std::vector<RtfPart> parts = ReadParts(RtfWriter::toRtf(doc.laidOut()));
+    const auto stops = [](const RtfParagraph& paragraph) {
+        std::string found;
+        for (const std::string& word : paragraph.words)
+            if (word.starts_with("tx") && word.size() > 2)
+                found += (found.empty() ? "" : " ") + word;
+        return found;
+    };
+    ASSERT_EQ(parts.size(), 3u);
+    EXPECT_EQ(stops(parts[0].paragraph), "");
+    std::set<std::string> page;
+    for (int stop = 720; stop <= 10800; stop += 720)
+        page.insert("tx" + std::to_string(stop));
+    std::string expected;
+    for (const std::string& word : page)
+        expected += (expected.empty() ? "" : " ") + word;
+    EXPECT_EQ(stops(parts[1].paragraph), expected);
+    ASSERT_EQ(parts[2].cells.size(), 2u);
+    EXPECT_EQ(stops(parts[2].cells[0]), "tx1440 tx720");
+    EXPECT_EQ(stops(parts[2].cells[1]), "");
 }
 
 TEST(RtfWriter, WritesThroughATemporaryFile)

@@ -2,6 +2,7 @@
 
 #include "core/number_text.h"
 #include "core/program_error.h"
+#include "platform/document/layout/printed_width.h"
 #include "platform/document/layout/text_lines.h"
 
 #include <algorithm>
@@ -234,7 +235,7 @@ void LayoutDocument::paragraph(std::string_view text)
         // The line it places, held with it.
         PlacedLine& line = heldLines_.emplace_back();
         line.x = marginLeft_;
-        line.width = static_cast<int>(std::lround(widths_.width(font_, text)));
+        line.width = static_cast<int>(std::lround(PrintedWidth(widths_, font_, text)));
         line.height = height;
         line.text = std::move(text);
         line.font = font_;
@@ -257,11 +258,26 @@ void LayoutDocument::paragraph(std::string_view text)
 // and to the page being written where it prints nothing yet; the held run is
 // placed first. ---
 
+namespace {
+
+// A header or footer line with each tab of its parts a blank: the line
+// places its three parts itself, at its left, centre and right.
+HeaderLine WithTabsAsBlanks(HeaderLine line)
+{
+    for (HeaderPart* part : {&line.left, &line.centre, &line.right}) {
+        std::replace(part->before.begin(), part->before.end(), '\t', ' ');
+        std::replace(part->after.begin(), part->after.end(), '\t', ' ');
+    }
+    return line;
+}
+
+} // namespace
+
 void LayoutDocument::setHeader(HeaderLine header)
 {
     if (open_)
         closeHeld();
-    header_ = std::move(header);
+    header_ = WithTabsAsBlanks(std::move(header));
     if (open_ && pageIsBlank())
         page().header = header_;
 }
@@ -270,7 +286,7 @@ void LayoutDocument::setFooter(HeaderLine footer)
 {
     if (open_)
         closeHeld();
-    footer_ = std::move(footer);
+    footer_ = WithTabsAsBlanks(std::move(footer));
     if (open_ && pageIsBlank())
         page().footer = footer_;
 }

@@ -2,6 +2,7 @@
 // heights, then rows placed down the pages.
 #include "platform/document/layout/layout_document.h"
 #include "platform/document/layout/page_texts.h"
+#include "platform/document/layout/printed_width.h"
 #include "platform/document/layout/text_lines.h"
 
 #include <algorithm>
@@ -134,16 +135,21 @@ int HeadingRows(const LaidOutTable& table, std::optional<int> named)
 
 double LayoutDocument::widestPart(const FontSpec& font, std::string_view text, bool words) const
 {
+    // Nothing is wider than the largest measure: a text wider is measured
+    // only as far as shows that.
+    const auto width = [&](std::string_view part) {
+        return PrintedWidthWithin(widths_, font, part, static_cast<double>(kLargestMeasure));
+    };
     double widest = 0;
     for (const std::string& line : SplitLines(text)) {
         if (!words) {
-            widest = std::max(widest, widths_.width(font, line));
+            widest = std::max(widest, width(line));
             continue;
         }
         std::size_t start = 0;
         while (start < line.size()) {
-            const std::size_t end = std::min(line.find(' ', start), line.size());
-            widest = std::max(widest, widths_.width(font, std::string_view(line).substr(start, end - start)));
+            const std::size_t end = std::min(line.find_first_of(" \t", start), line.size());
+            widest = std::max(widest, width(std::string_view(line).substr(start, end - start)));
             start = end + 1;
         }
     }

@@ -1,5 +1,8 @@
 #include "platform/document/layout/page_texts.h"
 
+#include "platform/document/layout/printed_width.h"
+#include "platform/document/layout/table_draft.h"
+
 #include <algorithm>
 #include <variant>
 
@@ -7,21 +10,32 @@ namespace zorv {
 
 namespace {
 
-void AddText(std::vector<PlacedText>& out, const TextMeasurer& measurer, const FontSpec& font, double x, double y,
-             std::string text, TextPlace place, TextColor color = kBlack)
+// The widest a placed text is measured: none is wider than the largest
+// measure.
+double PlacedWidth(const TextMeasurer& measurer, const FontSpec& font, std::string_view text)
 {
-    if (text.empty())
-        return;
-    PlacedText placed;
-    placed.x = x;
-    placed.y = y;
-    placed.width = measurer.width(font, text);
-    placed.height = measurer.lineHeight(font);
-    placed.text = std::move(text);
-    placed.font = font;
-    placed.color = color;
-    placed.place = place;
-    out.push_back(std::move(placed));
+    return PrintedWidthWithin(measurer, font, text, static_cast<double>(kLargestMeasure));
+}
+
+// A text placed at `x`: each of its runs between tabs where its tab stop
+// takes it, those without a character left out.
+void AddText(std::vector<PlacedText>& out, const TextMeasurer& measurer, const FontSpec& font, double x,
+             double y, const std::string& text, TextPlace place, TextColor color = kBlack)
+{
+    for (const TabbedRun& run : TabbedRuns(measurer, font, text)) {
+        if (run.text.empty())
+            continue;
+        PlacedText placed;
+        placed.x = x + run.offset;
+        placed.y = y;
+        placed.width = PlacedWidth(measurer, font, run.text);
+        placed.height = measurer.lineHeight(font);
+        placed.text = std::string(run.text);
+        placed.font = font;
+        placed.color = color;
+        placed.place = place;
+        out.push_back(std::move(placed));
+    }
 }
 
 // Left part at the left margin, centre part centred between the margins,
@@ -35,8 +49,9 @@ void AddHeaderLine(std::vector<PlacedText>& out, const TextMeasurer& measurer, c
     const std::string centre = line.centre.textOnPage(number);
     const std::string rightText = line.right.textOnPage(number);
     AddText(out, measurer, font, left, top, line.left.textOnPage(number), place);
-    AddText(out, measurer, font, (left + right - measurer.width(font, centre)) / 2, top, centre, place);
-    AddText(out, measurer, font, right - measurer.width(font, rightText), top, rightText, place);
+    const double centreWidth = PlacedWidth(measurer, font, centre);
+    AddText(out, measurer, font, (left + right - centreWidth) / 2, top, centre, place);
+    AddText(out, measurer, font, right - PlacedWidth(measurer, font, rightText), top, rightText, place);
 }
 
 void AddSliceTexts(std::vector<PlacedText>& out, const TextMeasurer& measurer, const LaidOutTable& table,
@@ -56,7 +71,7 @@ void AddSliceTexts(std::vector<PlacedText>& out, const TextMeasurer& measurer, c
         const double textHeight = static_cast<double>(cell.lines.size()) * cell.lineHeight;
         double lineTop = y + (h - textHeight) / 2;
         for (const std::string& line : cell.lines) {
-            const double tw = measurer.width(cell.font, line);
+            const double tw = PlacedWidth(measurer, cell.font, line);
             const double pad = std::min<double>(kCellPaddingH, std::max(0.0, (w - tw) / 2));
             double lx = x + pad;
             if (cell.alignment == CellAlignment::Center)

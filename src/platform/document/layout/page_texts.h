@@ -31,7 +31,9 @@ struct PlacedText {
 // Every non-empty text of page `index` (from 0): the header's, the footer's,
 // then the body's in the order it was written. A cell's lines are centred
 // in its rows as a block; within its width they are aligned as the cell
-// says, kept off its edges by up to kCellPaddingH.
+// says, kept off its edges by up to kCellPaddingH. A line that holds a tab
+// is placed as its runs between tabs, each where its tab stop takes it
+// (printed_width.h).
 std::vector<PlacedText> PageTexts(const LaidOutDocument& doc, int index, const TextMeasurer& measurer);
 
 } // namespace zorv

@@ -1,6 +1,7 @@
 #include "platform/document/layout/rtf_writer.h"
 
 #include "core/atomic_file.h"
+#include "platform/document/layout/printed_width.h"
 #include "platform/document/layout/rtf_keeps.h"
 #include "platform/document/layout/text_lines.h"
 
@@ -250,6 +251,20 @@ std::string LineSpacing(double lineHeight)
     return "\\sl-" + std::to_string(std::lround(lineHeight)) + "\\slmult0";
 }
 
+// The tab stops of a text that holds a tab, in a room `room` twips wide:
+// those the layout places its tabs at (printed_width.h), which a word
+// processor would otherwise set at its own default. Nothing for a text
+// without a tab.
+std::string TabStopWords(std::string_view text, double room)
+{
+    if (text.find('\t') == std::string_view::npos)
+        return {};
+    std::string words;
+    for (const int stop : TabStopsWithin(room))
+        words += "\\tx" + std::to_string(stop);
+    return words;
+}
+
 // Writes the rows of a table marked in `written` (from 1; element 0
 // unused), each row kept whole. Each cell's
 // paragraph carries its font, size and colour itself, so the cell's end mark
@@ -299,7 +314,11 @@ void WriteTable(std::string& out, const LaidOutTable& table, int left, const std
             out += "\\pard\\plain\\intbl";
             if (keeps[static_cast<std::size_t>(r)].withNext)
                 out += "\\keepn";
+            const std::int64_t textWidth =
+                columnEnds[static_cast<std::size_t>(cell.column + cell.columnSpan - 1)] -
+                columnEnds[static_cast<std::size_t>(cell.column - 1)] - 2 * ReportDocument::kCellTextInset;
             out += AlignmentWord(cell.alignment) + LineSpacing(cell.lineHeight);
+            out += TabStopWords(cell.text, static_cast<double>(textWidth));
             out += CharacterFormat(tables, cell.font, cell.color);
             if (!rc.continued)
                 out += RtfEscape(cell.text);
@@ -502,7 +521,9 @@ std::string RtfWriter::toRtf(const LaidOutDocument& doc)
                 if (breakBefore)
                     out += "\\pagebb";
                 breakBefore = false;
-                out += roomAbove() + KeepWords(keep) + LineSpacing(line->height) + CharacterFormat(tables, para.font);
+                out += roomAbove() + KeepWords(keep) + LineSpacing(line->height) +
+                       TabStopWords(para.text, page.width - page.marginLeft - page.marginRight) +
+                       CharacterFormat(tables, para.font);
                 out += RtfEscape(WithoutClosingBreaks(para.text));
                 paragraphOpen = true;
             } else {
