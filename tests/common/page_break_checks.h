@@ -6,6 +6,10 @@
 //   other shows its heading rows again at the top of each page it goes on
 //   on, leaves at least two rows besides them before a break and carries at
 //   least three after the last (where three fit on a page under them);
+// - a table without rules that shows its column headings again on each page
+//   it goes on on carries at least three rows besides them onto the last
+//   (all where it has fewer), as a table with rules does: no table begins
+//   its last page with its last row alone;
 // - a table with rules is never split inside or right after its heading
 //   rows, and shows them again on each page it goes on on where they take
 //   at most half a page;
@@ -316,17 +320,17 @@ inline int PageBottom(const LaidOutPage& page)
     return page.height - page.marginBottom;
 }
 
-// The units of a table with rules (by its index) that are not heading rows,
-// counted per page in page order.
+// The units of a table (by its index) that are not heading rows and print
+// (every one of a table with rules), counted per page in page order.
 inline std::vector<std::pair<std::size_t, int>> BodyRowsPerPage(const PrintedFlow& flow, int table)
 {
     std::vector<std::pair<std::size_t, int>> pages;
     for (const FlowUnit& unit : flow.units) {
-        if (unit.kind != UnitKind::RuledRow || unit.table != table)
+        if (unit.table != table)
             continue;
         if (pages.empty() || pages.back().first != unit.page)
             pages.push_back({unit.page, 0});
-        if (!unit.headingRows)
+        if (!unit.headingRows && Prints(unit))
             ++pages.back().second;
     }
     return pages;
@@ -410,10 +414,10 @@ inline std::size_t LastUnitKeptWith(const LaidOutDocument& doc, const PrintedFlo
     return last;
 }
 
-// Whether the last kLeastLinesAfterABreak blocks of rows of a table with
-// rules, under its heading rows shown again, fit on a page together with its
-// closing lines (if any): where they do not, the table cannot carry them
-// there.
+// Whether the last kLeastLinesAfterABreak blocks of rows of a table that
+// carries rows (CarriesRows), under its heading rows shown again, fit on a
+// page together with its closing lines (if any): where they do not, the
+// table cannot carry them there.
 inline bool LastRowsFitWithClosingLines(const LaidOutDocument& doc, const PrintedFlow& flow, int table,
                                         const FlowBlock* closing)
 {
@@ -426,7 +430,7 @@ inline bool LastRowsFitWithClosingLines(const LaidOutDocument& doc, const Printe
     int rows = 0;
     for (std::size_t u = placed.last + 1; u-- > placed.first && rows < kLeastLinesAfterABreak;) {
         const FlowUnit& unit = flow.units[u];
-        if (unit.kind == UnitKind::RuledRow && unit.table == table && !unit.headingRows) {
+        if (unit.table == table && !unit.headingRows && Prints(unit)) {
             height += unit.bottom - unit.top;
             ++rows;
         }
@@ -602,36 +606,78 @@ inline std::vector<std::string> ParagraphBreakFaults(const LaidOutDocument& doc,
     return faults;
 }
 
-// Tables with rules split with fewer than two rows besides their heading
-// rows before the break or fewer than three after the last (where three fit
-// on a page under the heading rows shown again).
+namespace page_breaks {
+
+// The tables split over pages that carry rows onto their last page
+// (CarriesRows), in the order they begin, each with its rows besides its
+// heading rows that print per page (BodyRowsPerPage; not the pages where
+// none prints: rows without text at the end of a table without rules that
+// ran onto the next page) and in all.
+struct SplitTable {
+    int table = 0;
+    std::vector<std::pair<std::size_t, int>> pages;
+    int rows = 0;
+};
+
+inline std::vector<SplitTable> SplitTables(const PrintedFlow& flow)
+{
+    std::vector<SplitTable> split;
+    std::vector<int> tables;
+    for (const FlowUnit& unit : flow.units)
+        if (unit.rowsAfter >= 0 && (tables.empty() || tables.back() != unit.table))
+            tables.push_back(unit.table);
+    for (const int table : tables) {
+        SplitTable t{table, BodyRowsPerPage(flow, table), 0};
+        std::erase_if(t.pages, [](const auto& page) { return page.second == 0; });
+        if (t.pages.size() < 2)
+            continue;
+        for (const auto& [page, count] : t.pages)
+            t.rows += count;
+        split.push_back(std::move(t));
+    }
+    return split;
+}
+
+} // namespace page_breaks
+
+// Tables with rules of five rows or more split with fewer than two rows
+// besides their heading rows before the break.
 inline std::vector<std::string> TableBreakFaults(const LaidOutDocument& doc, const PrintedFlow& flow)
 {
     using namespace page_breaks;
     std::vector<std::string> faults;
-    std::vector<int> tables;
-    for (const FlowUnit& unit : flow.units)
-        if (unit.kind == UnitKind::RuledRow && (tables.empty() || tables.back() != unit.table))
-            tables.push_back(unit.table);
-    for (const int table : tables) {
-        const auto pages = BodyRowsPerPage(flow, table);
-        if (pages.size() < 2)
-            continue;
-        int rows = 0;
-        for (const auto& [page, count] : pages)
-            rows += count;
-        if (rows < kLeastLinesBeforeABreak + kLeastLinesAfterABreak)
-            continue;
-        if (pages.front().second < kLeastLinesBeforeABreak)
-            faults.push_back(OnPage(pages.front().first, "table " + std::to_string(table) + " leaves " +
-                                                             std::to_string(pages.front().second) +
-                                                             " rows before the break"));
-        if (pages.back().second < kLeastLinesAfterABreak &&
-            LastRowsFitWithClosingLines(doc, flow, table, nullptr))
-            faults.push_back(OnPage(pages.back().first, "table " + std::to_string(table) + " carries " +
-                                                            std::to_string(pages.back().second) +
-                                                            " rows after the break"));
-    }
+    for (const SplitTable& t : SplitTables(flow))
+        if (doc.tables.at(static_cast<std::size_t>(t.table)).border != TableBorder::None &&
+            t.rows >= kLeastLinesBeforeABreak + kLeastLinesAfterABreak &&
+            t.pages.front().second < kLeastLinesBeforeABreak)
+            faults.push_back(OnPage(t.pages.front().first, "table " + std::to_string(t.table) + " leaves " +
+                                                               std::to_string(t.pages.front().second) +
+                                                               " rows before the break"));
+    return faults;
+}
+
+// Tables split over pages that begin the last page they go on to with
+// fewer than three rows besides their heading rows, or fewer than all where
+// they have fewer (where three fit on a page under the heading rows shown
+// again with the table's closing lines): a table with rules, or one without
+// that shows its column headings again (CarriesRows). No table begins its
+// last page with its last row alone. Without `shortTables`, a table too
+// short to keep two rows before a break and carry three after it is not
+// judged: where it splits at all, under headings that keep two of its rows
+// on their page (a rule that comes first), it carries what is left.
+inline std::vector<std::string> CarriedRowFaults(const LaidOutDocument& doc, const PrintedFlow& flow,
+                                                 bool shortTables = true)
+{
+    using namespace page_breaks;
+    std::vector<std::string> faults;
+    for (const SplitTable& t : SplitTables(flow))
+        if ((shortTables || t.rows >= kLeastLinesBeforeABreak + kLeastLinesAfterABreak) &&
+            t.pages.back().second < std::min(t.rows, kLeastLinesAfterABreak) &&
+            LastRowsFitWithClosingLines(doc, flow, t.table, nullptr))
+            faults.push_back(OnPage(t.pages.back().first, TableName(doc, t.table) + " carries " +
+                                                              std::to_string(t.pages.back().second) +
+                                                              " of its " + std::to_string(t.rows) +
+                                                              " rows after the break"));
     return faults;
 }
 
@@ -1012,6 +1058,7 @@ inline std::vector<std::string> PageBreakFaults(const LaidOutDocument& doc, cons
     add(ParagraphBreakFaults(doc, flow, rules));
     if (rules.tables) {
         add(TableBreakFaults(doc, flow));
+        add(CarriedRowFaults(doc, flow));
         add(TableMovedFaults(doc, flow));
     }
     if (rules.movedLines)

@@ -58,6 +58,10 @@ struct FlowUnit {
     int firstRow = 0;
     int lastRow = 0;
     bool headingRows = false; // rows that head the columns of their table (ColumnHeadingRows)
+    // Rows of a table that carries rows onto its last page (CarriesRows):
+    // its blocks of rows below its heading rows that print after these; -1
+    // for the rows of any other table and for lines.
+    int rowsAfter = -1;
     int block = -1;           // none for the rows of a table with rules
 };
 
@@ -158,6 +162,38 @@ inline int ColumnHeadingRows(const LaidOutTable& table)
     return heading;
 }
 
+// Whether a table split over pages carries rows onto the last page it goes
+// on to, as the page rules keep them (three blocks of rows below its
+// heading rows, or all of them where it has fewer): a table with rules, and
+// one without whose column headings show again on each page it goes on on
+// (where they take at most half of the `room` between a page's margins).
+inline bool CarriesRows(const LaidOutTable& table, std::int64_t room)
+{
+    if (table.border != TableBorder::None)
+        return true;
+    const int heading = ColumnHeadingRows(table);
+    return heading > 0 && heading < table.rows && 2 * table.rowsHeight(1, heading) <= room;
+}
+
+// The first row of each block of rows of a table below its column headings
+// that prints (every one of a table with rules, one with text in a table
+// without), in order.
+inline std::vector<int> PrintedBodyBlocks(const LaidOutTable& table)
+{
+    const std::vector<int> ends = table.blockEnds();
+    const std::vector<char> withText = table.rowsWithText();
+    std::vector<int> blocks;
+    for (int row = ColumnHeadingRows(table) + 1; row <= table.rows;
+         row = ends[static_cast<std::size_t>(row)] + 1) {
+        bool prints = table.border != TableBorder::None;
+        for (int r = row; r <= ends[static_cast<std::size_t>(row)]; ++r)
+            prints = prints || withText[static_cast<std::size_t>(r)] != 0;
+        if (prints)
+            blocks.push_back(row);
+    }
+    return blocks;
+}
+
 inline bool Prints(const FlowUnit& unit)
 {
     return unit.kind == UnitKind::RuledRow || unit.kind == UnitKind::Heading || unit.lines > 0;
@@ -200,6 +236,9 @@ inline PrintedFlow ReadFlow(const LaidOutDocument& doc)
             const std::vector<int> ends = table.blockEnds();
             const std::vector<char> withText = table.rowsWithText();
             const int headingRows = ColumnHeadingRows(table);
+            const LaidOutPage& page = doc.pages[p];
+            const bool carries = CarriesRows(table, page.height - page.marginTop - page.marginBottom);
+            const std::vector<int> body = carries ? PrintedBodyBlocks(table) : std::vector<int>{};
             for (int row = slice.firstRow; row <= slice.lastRow;) {
                 const int last = std::min(ends[static_cast<std::size_t>(row)], slice.lastRow);
                 FlowUnit unit;
@@ -215,6 +254,9 @@ inline PrintedFlow ReadFlow(const LaidOutDocument& doc)
                 unit.firstRow = row;
                 unit.lastRow = last;
                 unit.headingRows = last <= headingRows;
+                if (carries)
+                    unit.rowsAfter =
+                        static_cast<int>(body.end() - std::upper_bound(body.begin(), body.end(), last));
                 flow.units.push_back(unit);
                 row = last + 1;
             }
@@ -345,14 +387,15 @@ inline std::size_t HeadingsGoingWith(const PrintedFlow& flow, std::size_t u)
 // A table with rules in the flow with what goes with it: the headings right
 // above it that go on with it to a new page (HeadingsGoingWith), and its
 // closing lines (a block without a heading of up to eight lines right after
-// it).
+// it). A table without rules is read so too where the rows it carries onto
+// its last page are judged: it has no closing lines.
 struct RuledTableInFlow {
     std::size_t first = 0; // its first and last units
     std::size_t last = 0;
     std::size_t top = 0;                  // the first unit of its headings, else its first unit
     int headings = 0;                     // the height of its headings
     const FlowBlock* closing = nullptr;   // its closing lines, if any
-    int bodyRows = 0;                     // its blocks of rows below its heading rows
+    int bodyRows = 0;                     // its blocks of rows below its heading rows that print
 };
 
 inline RuledTableInFlow RuledTableOf(const PrintedFlow& flow, int table)
@@ -360,7 +403,7 @@ inline RuledTableInFlow RuledTableOf(const PrintedFlow& flow, int table)
     RuledTableInFlow placed;
     bool found = false;
     for (std::size_t u = 0; u < flow.units.size(); ++u) {
-        if (flow.units[u].kind != UnitKind::RuledRow || flow.units[u].table != table)
+        if (flow.units[u].table != table)
             continue;
         if (!found)
             placed.first = u;
@@ -369,7 +412,7 @@ inline RuledTableInFlow RuledTableOf(const PrintedFlow& flow, int table)
     }
     // Each block of rows below the heading rows counts once, where it first shows.
     for (std::size_t u = placed.first; u <= placed.last; ++u)
-        if (flow.units[u].table == table && !flow.units[u].headingRows)
+        if (flow.units[u].table == table && !flow.units[u].headingRows && Prints(flow.units[u]))
             ++placed.bodyRows;
     placed.top = HeadingsGoingWith(flow, placed.first);
     // Headings that begin their page stay there under the empty lines above
@@ -440,14 +483,17 @@ inline bool KeptWhole(const LaidOutDocument& doc, const PrintedFlow& flow, int t
 // least kLeastLinesBeforeABreak of its lines stand before the break and
 // kLeastLinesAfterABreak after it, the break splits no paragraph but one
 // longer than kLongestKeptBlock lines that keeps as many of its own lines on
-// either side, and it parts no table's column headings from the rows under
-// them.
+// either side, it parts no table's column headings from the rows under
+// them, and a table that shows them again carries at least
+// kLeastLinesAfterABreak of its rows after it (all where it has fewer).
 inline bool BreakAllowedAfter(const PrintedFlow& flow, const FlowBlock& block, std::size_t u)
 {
     if (block.lines <= kLongestKeptBlock)
         return false;
     // A table's column headings keep with the first row under them.
     if (flow.units[u].headingRows && u + 1 < flow.units.size() && flow.units[u + 1].table == flow.units[u].table)
+        return false;
+    if (flow.units[u].rowsAfter > 0 && flow.units[u].rowsAfter < kLeastLinesAfterABreak)
         return false;
     const int paragraph = flow.units[u].paragraph;
     int before = 0;

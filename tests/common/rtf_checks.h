@@ -26,8 +26,12 @@
 // its first line to its last (\keepn); a longer block keeps its first line
 // with the second and its last three lines together; every row is kept
 // whole (\trkeep); a table with rules kept on one page (KeptWhole) keeps
-// each row with the next, any other repeats its heading rows (\trhdr); a
-// table keeps its last row with closing lines of up to eight lines.
+// each row with the next, any other repeats its heading rows (\trhdr) and
+// keeps together the rows it carries onto its last page (its last three
+// rows below them, all where it has fewer); a table without rules with
+// column headings repeats them, keeps them with its first row and keeps the
+// rows it carries so too; a table keeps its last row with closing lines of
+// up to eight lines.
 // Each fault is one line naming the paragraph or row by its position in the
 // text, or by its text.
 #pragma once
@@ -417,26 +421,40 @@ inline Wanted WantedMarks(const LaidOutDocument& doc)
             withNext(lines[lines.size() - 3], lines.back());
     }
 
+    // The rows a table carries onto the last page it goes on to: its last
+    // three blocks of rows below its heading rows that print (all where it
+    // has fewer), each with the next.
+    auto carried = [&](int t) {
+        const std::vector<int> blocks = PrintedBodyBlocks(doc.tables.at(static_cast<std::size_t>(t)));
+        const std::size_t from = blocks.size() - std::min<std::size_t>(blocks.size(), kLeastLinesAfterABreak);
+        for (int r = blocks.empty() ? 0 : blocks[from]; !blocks.empty() && r < blocks.back(); ++r)
+            wanted.rowWithNext.insert({t, r});
+    };
     // A table without rules keeps its column headings with the first row
-    // below them, and repeats them.
+    // below them, repeats them, and carries its last rows together as a
+    // table with rules does.
     for (std::size_t t = 0; t < doc.tables.size(); ++t)
-        if (doc.tables[t].border == TableBorder::None)
+        if (doc.tables[t].border == TableBorder::None && ColumnHeadingRows(doc.tables[t]) > 0) {
             for (int r = 1; r <= ColumnHeadingRows(doc.tables[t]); ++r) {
                 wanted.headingRows.insert({static_cast<int>(t), r});
                 wanted.rowWithNext.insert({static_cast<int>(t), r});
             }
+            carried(static_cast<int>(t));
+        }
     std::map<int, std::vector<std::size_t>> ruled;
     for (std::size_t u = 0; u < flow.units.size(); ++u)
         if (flow.units[u].kind == UnitKind::RuledRow)
             ruled[flow.units[u].table].push_back(u);
     for (const auto& [t, units] : ruled) {
         const LaidOutTable& table = doc.tables.at(static_cast<std::size_t>(t));
-        if (KeptWhole(doc, flow, t))
+        if (KeptWhole(doc, flow, t)) {
             for (int r = 1; r < table.rows; ++r)
                 wanted.rowWithNext.insert({t, r});
-        else
+        } else {
             for (int r = 1; r <= table.headingRows; ++r)
                 wanted.headingRows.insert({t, r});
+            carried(t);
+        }
         // Its closing lines.
         if (const FlowBlock* closing = RuledTableOf(flow, t).closing)
             withNext(units.back(), FirstPrinted(flow, *closing));

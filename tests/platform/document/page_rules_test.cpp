@@ -709,6 +709,58 @@ TEST(PageRules, ALongTableCarriesThreeRowsOntoItsLastPage)
     EXPECT_EQ(Slices(doc, 0), (std::vector<std::string>{"1:1-46", "2:1-1", "2:47-49"}));
 }
 
+// A table that shows its column headings again on each page it goes on on
+// carries three rows below them onto its last page, with rules or without,
+// by one rule: "Ration" and a table of a heading row and 98 rows of figures
+// (each row 240 twips) under 20 or 21 lines, ten lines of notes after it.
+// Under 20, rows 1 to 39 fill page 1 and rows 40 to 98 page 2 under the
+// heading row shown again, leaving row 99 alone on page 3; under 21, rows 98
+// and 99. Page 2 ends at row 96 instead: rows 97 to 99 go on. A table
+// without rules of two rows of figures under 55 lines, "Ration" and two
+// lines of its own carries both: page 1 would hold its heading row and
+// first row, and the whole table (rows 1 to 3) goes on with the notes.
+TEST(PageRules, ATableThatShowsItsHeadingsAgainCarriesThreeRowsOntoItsLastPage)
+{
+    struct Case {
+        TableBorder border;
+        int linesAbove;
+        int rows; // below the heading row
+        std::vector<std::string> slices;
+    };
+    const std::vector<std::string> long20{"1:1-39", "2:1-1", "2:40-96", "3:1-1", "3:97-99"};
+    const std::vector<std::string> long21{"1:1-38", "2:1-1", "2:39-96", "3:1-1", "3:97-99"};
+    for (const Case& c : {Case{TableBorder::None, 20, 98, long20}, Case{TableBorder::Grid, 20, 98, long20},
+                          Case{TableBorder::None, 21, 98, long21}, Case{TableBorder::Grid, 21, 98, long21},
+                          Case{TableBorder::None, 55, 2, {"2:1-3"}}}) {
+        FixedPitchDocument doc;
+        doc.startDoc();
+        Lines(doc, c.linesAbove);
+        Heading(doc, "Ration");
+        if (c.rows < 3)
+            Lines(doc, 2, "label");
+        doc.startTable();
+        doc.setTableBorder(c.border);
+        doc.setColumns(3);
+        doc.setRows(c.rows + 1);
+        doc.setCellText(1, 1, "Feed Name");
+        doc.setCellText(1, 2, "DM (kg/d)");
+        doc.setCellText(1, 3, "As-Fed (kg/d)");
+        for (int r = 2; r <= c.rows + 1; ++r) {
+            doc.setCellText(r, 1, "feed " + std::to_string(r - 1));
+            doc.setCellText(r, 2, "0.50");
+            doc.setCellText(r, 3, "1.25");
+        }
+        for (int r = 1; r <= c.rows + 1; ++r)
+            doc.setRowHeight(r, 240);
+        doc.endTable();
+        Lines(doc, 10, "note");
+        doc.endDoc();
+        const bool ruled = c.border != TableBorder::None;
+        EXPECT_EQ(Slices(doc, 0), c.slices) << (ruled ? "ruled, " : "without rules, ") << c.linesAbove;
+        EXPECT_EQ(doc.laidOut().tables.at(0).headingRows, 1);
+    }
+}
+
 // A page filled by empty lines holds few lines that print, but no room:
 // nothing is brought onto it, neither when the next page starts nor when
 // that page, left blank, goes again (at the end of the report or for a

@@ -413,6 +413,56 @@ TEST(RtfWriter, MarksWhatTheLayoutKeepsTogether)
     }
 }
 
+// A table longer than a page keeps together the rows it carries onto its
+// last page, with rules or without (where it shows its column headings
+// again), by one rule: its last three rows, each of the two before the last
+// with the next (\keepn); the row above them, and the last, are not kept
+// with the next (ten lines after the table, its block's last three lines
+// without rules, are not its closing lines with rules). An RTF without one
+// of those marks fails the check.
+TEST(RtfWriter, ATableKeepsTheRowsItCarriesOntoItsLastPageTogether)
+{
+    for (const TableBorder border : {TableBorder::Grid, TableBorder::None}) {
+        const bool ruled = border != TableBorder::None;
+        FixedPitchDocument doc;
+        doc.startDoc();
+        doc.startTable();
+        doc.setTableBorder(border);
+        doc.setColumns(3);
+        doc.setRows(71);
+        doc.setCellText(1, 1, "Feed Name");
+        doc.setCellText(1, 2, "DM (kg/d)");
+        doc.setCellText(1, 3, "As-Fed (kg/d)");
+        for (int r = 2; r <= 71; ++r) {
+            doc.setCellText(r, 1, "feed " + std::to_string(r - 1));
+            doc.setCellText(r, 2, "0.50");
+            doc.setCellText(r, 3, "1.25");
+        }
+        doc.endTable();
+        for (int i = 1; i <= 10; ++i)
+            doc.paragraph("note " + std::to_string(i));
+        doc.endDoc();
+        ASSERT_EQ(doc.laidOut().tables.at(0).headingRows, 1) << ruled;
+        ASSERT_EQ(doc.pageCount(), 2) << ruled;
+        const std::string rtf = RtfWriter::toRtf(doc.laidOut());
+        EXPECT_EQ(testing::RtfKeepFaults(doc.laidOut(), rtf), std::vector<std::string>{}) << ruled << rtf;
+        // The words of the cell that holds a text.
+        const auto words = [&rtf](const std::string& text) {
+            const std::size_t at = rtf.find(" " + text + "\\cell");
+            const std::size_t start = rtf.rfind("\\pard", at);
+            return at == std::string::npos ? std::string() : rtf.substr(start, at - start);
+        };
+        EXPECT_EQ(words("feed 67").find("\\keepn"), std::string::npos) << ruled << rtf;
+        EXPECT_NE(words("feed 68").find("\\keepn"), std::string::npos) << ruled << rtf;
+        EXPECT_NE(words("feed 69").find("\\keepn"), std::string::npos) << ruled << rtf;
+        EXPECT_EQ(words("feed 70").find("\\keepn"), std::string::npos) << ruled << rtf;
+
+        std::string without = rtf;
+        without.erase(without.rfind("\\keepn", without.find(" feed 69\\cell")), 6);
+        EXPECT_NE(testing::RtfKeepFaults(doc.laidOut(), without), std::vector<std::string>{}) << ruled;
+    }
+}
+
 // A paragraph's lines are kept together as the layout keeps them: in a
 // block of ten lines whose first two lines are one wrapped paragraph (a
 // label wrapped away from its unit), the paragraph is kept whole (\keep:

@@ -52,11 +52,9 @@ TEST_P(ClosingLinesPages, TheNoteStaysUnderTheTableWhereItFitsWithoutTheEmptyLin
     const ClosingCase& c = GetParam();
     if (!testing::HasFace(c.font))
         GTEST_SKIP() << "no face for " << c.font;
-    Simulation sim;
     const std::string herd = (std::filesystem::path(ZORV_SOURCE_DIR) / "docs/samples" / c.herd).string();
-    const auto failure = testing::LoadHerd(sim, herd, c.font, static_cast<float>(c.size));
-    ASSERT_FALSE(failure) << *failure;
-    const std::optional<LaidOutDocument> doc = testing::LayOutHerdReport(sim, ReportPaper::A4);
+    const std::optional<LaidOutDocument> doc =
+        testing::LayOutHerdFile(herd, c.font, static_cast<float>(c.size), ReportPaper::A4);
     ASSERT_TRUE(doc.has_value());
     int notes = 0;
     for (std::size_t p = 0; p < doc->pages.size(); ++p)

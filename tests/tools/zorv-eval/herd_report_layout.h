@@ -77,4 +77,18 @@ inline std::optional<LaidOutDocument> LayOutHerdReportWithComments(const std::st
     return LayOutHerdReport(sim, paper);
 }
 
+// The whole report of the herd at `path` with the body font and size given,
+// on the paper given; none where the herd cannot be loaded (a failure of the
+// test, with the loader's message) or the report is not laid out.
+inline std::optional<LaidOutDocument> LayOutHerdFile(const std::string& path, const char* font, float size,
+                                                     ReportPaper paper)
+{
+    Simulation sim;
+    if (const auto failure = LoadHerd(sim, path, font, size)) {
+        ADD_FAILURE() << *failure;
+        return std::nullopt;
+    }
+    return LayOutHerdReport(sim, paper);
+}
+
 } // namespace zorv::testing

@@ -11,8 +11,11 @@
 // (tests/common/page_checks.h); and the pages must break as the page rules
 // say: tables with rules whole where they fit with the headings above them
 // and their closing lines, and with their heading rows on each page they go
-// on on, blocks of up to eight lines whole and longer ones with two lines
-// before a break and three after it, a paragraph's lines together, the
+// on on, tables with rules or showing their column headings again with
+// three rows on their last page (all where they have fewer; in larger type
+// too, those of five rows or more), blocks of up to eight lines whole and
+// longer ones with two lines before a break and three after it, a
+// paragraph's lines together, the
 // closing lines of a table with it, no line taken off a page it fits on
 // without a rule that takes it, no heading at the foot of a page without
 // the lines it heads, names of rows of figures on one line where the page
@@ -43,7 +46,8 @@
 // paper and font it was found at (a label over its table parted from it, a
 // short block split where empty lines could give way, headings ending a
 // page over a table's heading rows, a table split right after them, a
-// label parted from its value, a table moved on though it fitted). At 72 points the herd
+// label parted from its value, a table moved on though it fitted, a table
+// without rules beginning its last page with its last row alone). At 72 points the herd
 // of long names is made whole in both fonts on both papers and checked for
 // text past a margin.
 #include "report_eval.h"
@@ -266,6 +270,21 @@ std::vector<PageCase> Cases()
         found.push_back({"Dairy Herd.zsim", ReportPaper::A4, kFonts[0], size});
     for (const int size : {32, 50, 52, 56, 58, 60, 62, 64, 66, 68})
         found.push_back({"Feedlot.zsim", ReportPaper::Letter, kFonts[1], size});
+    // Tables without rules began their last page with one or two rows under
+    // their headings shown again: the Diet Evaluation's Diet Summary of the
+    // herd fed 45 feeds (from 9 to 63 points: "Limestone, lot 2" alone), the
+    // Summary Report's requirements table ("Balance" alone, or "Total
+    // Supplied" and "Balance") and its Feed Costs block ("Gain/Feed" alone,
+    // or "Feed/Gain" and "Gain/Feed").
+    for (const int size : {20, 40, 63})
+        found.push_back({"forty_five_feeds.zsim", ReportPaper::A4, kFonts[1], size});
+    found.push_back({"forty_five_feeds.zsim", ReportPaper::Letter, kFonts[0], 11});
+    found.push_back({"Dairy Herd.zsim", ReportPaper::Letter, kFonts[1], 61});
+    found.push_back({"Dairy Herd.zsim", ReportPaper::Letter, kFonts[1], 62});
+    found.push_back({"five_types_level1.zsim", ReportPaper::Letter, kFonts[0], 59});
+    found.push_back({"Dairy Herd.zsim", ReportPaper::A4, kFonts[0], 51});
+    found.push_back({"Dairy Herd.zsim", ReportPaper::Letter, kFonts[0], 45});
+    found.push_back({"five_types_level2.zsim", ReportPaper::A4, kFonts[1], 47});
     for (const std::string& herd : herds)
         for (const auto& [name, paper, font, size] : found)
             if (fs::path(herd).filename() == name)
@@ -323,6 +342,13 @@ std::string CaseName(const ::testing::TestParamInfo<PageCase>& info)
     return name;
 }
 
+// In larger type too a table of five rows or more below its heading rows
+// carries three onto its last page, wherever they fit on a page under its
+// heading rows shown again: in no report do the rules above it ask for
+// fewer. A shorter table with rules that splits at all (from 64 points,
+// under headings that fill most of a page and keep two of its rows with
+// them, a heading's rule that comes first) carries what is left.
+
 // Below this size a heading keeps two lines after it at a page's foot in
 // any report, judged without the order in which the rules give way: where a
 // page has room for the heading with them on the next page, the block of up
@@ -346,6 +372,9 @@ std::vector<std::string> Faults(const LaidOutDocument& doc, const TextMeasurer& 
     if (judged == Judged::LargeType && size < kHeadingCompanyBelow)
         for (std::string& fault :
              testing::HeadingAtFootFaults(doc, testing::ReadFlow(doc), testing::kLinesAfterAHeading, true))
+            faults.push_back(std::move(fault));
+    if (judged == Judged::LargeType)
+        for (std::string& fault : testing::CarriedRowFaults(doc, testing::ReadFlow(doc), false))
             faults.push_back(std::move(fault));
     for (std::string& fault : testing::CellRuleFaults(doc, measurer))
         faults.push_back(std::move(fault));

@@ -211,12 +211,9 @@ void BreakChooser::addTable(const TableShape& shape, std::size_t first)
         [this](std::size_t k) { return links_[k].firstOfParagraph; }, CompanyReading{});
     t.tooShortToSplit = t.bodyBlocks < kLeastLinesBeforeBreak + kLeastLinesAfterBreak;
     t.lastRows = shape.repeatedHeight;
-    int rows = 0;
-    for (std::size_t m = pieces_.size(); m-- > first && rows < kLeastLinesAfterBreak;)
-        if (pieces_[m].firstRow > shape.headingRows) {
+    for (std::size_t m = first; m < pieces_.size() && shape.carriedFrom > 0; ++m)
+        if (pieces_[m].firstRow >= shape.carriedFrom)
             t.lastRows += pieces_[m].height;
-            ++rows;
-        }
     t.lastRowsFit = t.lastRows <= frame_.bottom - frame_.top;
     tables_.push_back(t);
     tables_.back().closing = closingOf(tables_.back());
@@ -657,19 +654,21 @@ BreakCost BreakChooser::cost(std::size_t gap, bool forced) const
             cost |= CostOf(PageRule::LongBlockLines);
     }
     // A table split: inside or right after its heading rows, or, with
-    // rules, where it fits on a page or with too few rows on either side.
+    // rules, where it fits on a page or with too few rows before the break;
+    // or, with rules or showing its heading rows again, with too few after
+    // it (the rows it carries onto its last page: `b` prints, and from it
+    // on fewer than those print).
     if (b.headed >= 0 && a.headed == b.headed) {
         const Table& t = table(b.headed, false);
         const std::size_t first = std::max(links_[next].firstOfTable, top_);
         const int here = b.bodyBefore - at(first).bodyBefore; // below its heading rows on this page
-        const int after = t.bodyBlocks - b.bodyBefore;
         // (A table without rules splits otherwise as the lines of its block.)
         if (b.firstRow <= t.shape.headingRows || here == 0)
             cost |= CostOf(PageRule::HeadingRows);
         else if (b.ruled >= 0 && keptWhole(b.ruled))
             cost |= CostOf(PageRule::TableWhole);
-        else if (b.ruled >= 0 && (here < (links_[next].firstOfTable >= top_ ? kLeastLinesBeforeBreak : 1) ||
-                                  (after < kLeastLinesAfterBreak && t.lastRowsFit)))
+        else if ((b.ruled >= 0 && here < (links_[next].firstOfTable >= top_ ? kLeastLinesBeforeBreak : 1)) ||
+                 (t.shape.carriedFrom > 0 && b.firstRow > t.shape.carriedFrom && t.lastRowsFit))
             cost |= CostOf(PageRule::TableRows);
     }
     // Closing lines parted from their table.

@@ -66,6 +66,10 @@ struct TableShape {
     int repeatedRows = 0;   // the heading rows shown again on each page it goes on on
     int repeatedHeight = 0; // their height
     std::int64_t height = 0;
+    // The first of the rows it carries onto the last page it goes on to
+    // (LaidOutTable::firstCarriedRow): of a table with rules, or of one
+    // without that shows its heading rows again; 0 for any other.
+    int carriedFrom = 0;
 };
 
 // The pages a run lands on: the page being written from `y` down, then new
@@ -173,7 +177,7 @@ private:
         // where none does.
         std::size_t first = 0;
         std::size_t headings = 0;
-        std::int64_t lastRows = 0; // its last kLeastLinesAfterBreak blocks of rows under the heading rows shown again
+        std::int64_t lastRows = 0; // the rows it carries onto its last page, under its heading rows
         bool lastRowsFit = true;   // ... fit on a page
         // Too short to split: fewer than kLeastLinesBeforeBreak +
         // kLeastLinesAfterBreak blocks of rows below the heading rows.

@@ -84,6 +84,12 @@ struct LaidOutTable {
     // pages of `room` twips between the margins: none unless rows follow
     // them and they take at most half of the room.
     int repeatedRows(std::int64_t room) const;
+    // The first row of what a table split over pages carries onto the last
+    // page it goes on to (PageRule::TableRows): its last
+    // kLeastLinesAfterBreak blocks of rows below the heading rows that print
+    // (every one of a table with rules, one with text in a table without),
+    // all of them where it has fewer; 0 where none prints.
+    int firstCarriedRow() const;
 };
 
 // The rows first to last (from 1) of one table placed on one page.

@@ -1,6 +1,7 @@
 // Laying a finished table out: column widths, spans, wrapped cell lines, row
 // heights, then rows placed down the pages.
 #include "platform/document/layout/layout_document.h"
+#include "platform/document/layout/page_rules.h"
 #include "platform/document/layout/page_texts.h"
 #include "platform/document/layout/printed_width.h"
 #include "platform/document/layout/text_lines.h"
@@ -77,6 +78,22 @@ int LaidOutTable::openingRows(int blocks) const
 int LaidOutTable::repeatedRows(std::int64_t room) const
 {
     return headingRows > 0 && headingRows < rows && 2 * rowsHeight(1, headingRows) <= room ? headingRows : 0;
+}
+
+int LaidOutTable::firstCarriedRow() const
+{
+    const std::vector<int> ends = blockEnds();
+    const std::vector<char> withText = rowsWithText();
+    std::vector<int> printing; // the first row of each block below the heading rows that prints
+    for (int row = headingRows + 1; row <= rows; row = ends[static_cast<std::size_t>(row)] + 1) {
+        bool prints = border != TableBorder::None;
+        for (int r = row; r <= ends[static_cast<std::size_t>(row)]; ++r)
+            prints = prints || withText[static_cast<std::size_t>(r)] != 0;
+        if (prints)
+            printing.push_back(row);
+    }
+    const std::size_t carried = std::min<std::size_t>(printing.size(), kLeastLinesAfterBreak);
+    return printing.empty() ? 0 : printing[printing.size() - carried];
 }
 
 namespace {
@@ -404,6 +421,9 @@ void LayoutDocument::placeTable(LaidOutTable table)
         shape.repeatedRows = table.repeatedRows(pageBottom() - marginTop_);
         shape.repeatedHeight = static_cast<int>(table.rowsHeight(1, shape.repeatedRows));
         shape.height = table.rowsHeight(1, table.rows);
+        // A table without rules that shows its heading rows again carries
+        // rows onto its last page as a table with rules does.
+        shape.carriedFrom = ruled || shape.repeatedRows > 0 ? table.firstCarriedRow() : 0;
     }
     // Each block of rows a piece that moves as a whole.
     std::vector<FlowPiece> pieces;

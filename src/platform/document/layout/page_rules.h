@@ -48,9 +48,11 @@ enum class PageRule : std::uint8_t {
     LongBlockLines,
     // A table with rules split over pages keeps kLeastLinesBeforeBreak rows
     // below its heading rows on the page it begins on (one on a page it goes
-    // on to) and carries kLeastLinesAfterBreak onto the page of its last
-    // rows, where they fit there under the heading rows shown again with its
-    // closing lines.
+    // on to); it, and a table without rules that shows its heading rows
+    // again, carries kLeastLinesAfterBreak rows that print onto the page of
+    // its last rows (all of them where it has fewer:
+    // LaidOutTable::firstCarriedRow), where they fit there under the heading
+    // rows shown again with its closing lines.
     TableRows,
     // The closing lines of a table with rules never begin the page after the
     // one the table ends on, unless the table is too short to split and

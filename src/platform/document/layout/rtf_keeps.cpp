@@ -189,16 +189,25 @@ RtfKeeps KeepsOf(const LaidOutDocument& doc)
             if (ends[static_cast<std::size_t>(r)] > r)
                 withNext(first + static_cast<std::size_t>(r) - 1,
                          first + static_cast<std::size_t>(ends[static_cast<std::size_t>(r)]) - 1);
-        if (table.border != TableBorder::None) {
-            if (table.keptWhole) {
-                withNext(first, last);
-            } else {
-                withNext(first,
-                         first + static_cast<std::size_t>(table.openingRows(kLeastLinesBeforeBreak)) -
-                             1);
-                if (table.rows > kLeastLinesAfterBreak)
-                    withNext(last + 1 - kLeastLinesAfterBreak, last);
+        const bool ruled = table.border != TableBorder::None;
+        if (ruled && table.keptWhole) {
+            withNext(first, last);
+        } else if (ruled || table.headingRows > 0) {
+            // Its heading rows with the first rows after them (two of a
+            // table with rules, one of one without), and the rows it
+            // carries onto its last page together, as the layout carries
+            // them: a table without rules shows its column headings again
+            // on each page too.
+            const int opening = table.openingRows(ruled ? kLeastLinesBeforeBreak : 1);
+            withNext(first, first + static_cast<std::size_t>(opening) - 1);
+            if (const int carried = table.firstCarriedRow(); carried > 0) {
+                std::size_t end = last;
+                while (end > first && !parts[end].prints)
+                    --end;
+                withNext(first + static_cast<std::size_t>(carried) - 1, end);
             }
+        }
+        if (ruled) {
             // Its closing lines.
             const std::size_t next = nextPrinting(last);
             if (next < parts.size() && parts[next].block >= 0) {
@@ -206,10 +215,6 @@ RtfKeeps KeepsOf(const LaidOutDocument& doc)
                 if (closing.closes == t && closing.lines <= kLongestKeptBlock)
                     withNext(last, next);
             }
-        } else if (table.headingRows > 0) {
-            // A table without rules keeps its column headings with its first
-            // rows below them.
-            withNext(first, first + static_cast<std::size_t>(table.openingRows(1)) - 1);
         }
         first = last + 1;
     }

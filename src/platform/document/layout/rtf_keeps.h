@@ -14,9 +14,11 @@
 //   line with its second and its last three lines together;
 // - every row of a table is kept whole; a table with rules kept whole
 //   (LaidOutTable::keptWhole) keeps each row with the next, any other its
-//   heading rows with the two rows after them and its last three rows
-//   together; a table without rules keeps its heading rows (its column
-//   headings) with the row after them;
+//   heading rows with the two rows after them; a table without rules keeps
+//   its heading rows (its column headings) with the row after them; either
+//   keeps the rows it carries onto its last page together (its last three
+//   rows that print, all of them where it has fewer:
+//   LaidOutTable::firstCarriedRow);
 // - a table with rules keeps its last row with its closing lines, as far as
 //   they are kept together.
 #pragma once
