@@ -152,6 +152,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {QStringLiteral("Numbers/Negative"), -7},
                  {QStringLiteral("Numbers/Big"), Q_INT64_C(1234567890123)},
                  {QStringLiteral("Numbers/Half"), 0.5},
+                 {QStringLiteral("Numbers/Quarter"), 0.25f},
+                 {QStringLiteral("Numbers/Unsigned"), 7u},
                  {QStringLiteral("Lists/Names"), QStringList{QStringLiteral("a"), QStringLiteral("b, c")}},
                  {QStringLiteral("Lists/One"), QStringList{QStringLiteral("only")}},
                  {QStringLiteral("Lists/None"), QStringList{}},
