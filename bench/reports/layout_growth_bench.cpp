@@ -17,6 +17,7 @@
 // count at 1,000: the smoke test of the build, which a layout that places
 // or chooses its pieces again and again, or a writer that copies what it
 // has written, fails by far, however fast or busy the machine.
+#include "counted_allocations.h"
 #include "platform/document/layout/layout_document.h"
 #include "platform/document/layout/rtf_writer.h"
 #include "platform/document/layout/text_dump.h"
@@ -24,37 +25,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
-#include <new>
 #include <string>
 #include <string_view>
-
-// The bytes the program has allocated so far: what writing a document
-// allocates is work it does, and a writer that copies what it has written
-// again and again allocates with the square of its length.
-namespace {
-std::atomic<std::uint64_t> allocatedBytes{0};
-} // namespace
-
-void* operator new(std::size_t size)
-{
-    allocatedBytes.fetch_add(size, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size))
-        return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept
-{
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept
-{
-    std::free(memory);
-}
 
 namespace {
 
@@ -180,9 +156,9 @@ void BM_TableWrittenAsRtf(benchmark::State& state)
     const auto doc = TableOf(static_cast<int>(state.range(0)));
     std::string rtf;
     for (auto _ : state) {
-        const std::uint64_t allocatedBefore = allocatedBytes.load();
+        const std::uint64_t allocatedBefore = bench::AllocatedBytes();
         rtf = RtfWriter::toRtf(doc->laidOut());
-        state.counters[kBytesAllocated] = static_cast<double>(allocatedBytes.load() - allocatedBefore);
+        state.counters[kBytesAllocated] = static_cast<double>(bench::AllocatedBytes() - allocatedBefore);
         benchmark::DoNotOptimize(rtf.data());
     }
     state.counters[kRowsWritten] = static_cast<double>(Occurrences(rtf, "\\row\n"));
@@ -197,9 +173,9 @@ void BM_TableWrittenAsPageLines(benchmark::State& state)
     lines.headers = false;
     std::string text;
     for (auto _ : state) {
-        const std::uint64_t allocatedBefore = allocatedBytes.load();
+        const std::uint64_t allocatedBefore = bench::AllocatedBytes();
         text = TextDump(doc->laidOut(), lines);
-        state.counters[kBytesAllocated] = static_cast<double>(allocatedBytes.load() - allocatedBefore);
+        state.counters[kBytesAllocated] = static_cast<double>(bench::AllocatedBytes() - allocatedBefore);
         benchmark::DoNotOptimize(text.data());
     }
     state.counters[kRowsWritten] = static_cast<double>(Occurrences(text, " row "));

@@ -84,7 +84,7 @@ int main(int argc, char** argv)
     // folder "PEXO/ZORV Files" is made under it, as on every system.
     sim.AppDataFolder = Folder(QStandardPaths::GenericDataLocation);
     // The user's store, read and written by the program itself (never
-    // waiting on what stands in its place), through a copy QSettings works on.
+    // waiting on what stands in its place or on another instance's lock).
     zorv::SettingsStore store(zorv::SettingsStore::UserStoreFile());
     sim.BuiltInLibraryPassword =
         store.value(zorv::kBuiltInPasswordSetting, QString::fromLatin1(zorv::kStandardBuiltInLibraryPassword))

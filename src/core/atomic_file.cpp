@@ -14,22 +14,6 @@ constexpr int kMostLinksFollowed = 40;
 
 namespace fs = std::filesystem;
 
-// The file a save replaces: path, or the file its chain of symbolic links
-// ends at (which need not exist yet).
-fs::path FollowLinks(fs::path path)
-{
-    for (int hops = 0; hops < kMostLinksFollowed; ++hops) {
-        std::error_code ec;
-        if (!fs::is_symlink(fs::symlink_status(path, ec)))
-            return path;
-        const fs::path link = fs::read_symlink(path, ec);
-        if (ec)
-            throw ProgramError(SaveErrorNumber(ec, ErrorNumber::PathFileAccessError));
-        path = link.is_absolute() ? link : path.parent_path() / link;
-    }
-    throw ProgramError(ErrorNumber::PathFileAccessError); // a loop of links
-}
-
 // "<name>.saving-<digits>.tmp": the temporary files of saves to name.
 bool IsTemporaryFileOf(const fs::path& candidate, const fs::path& name)
 {
@@ -79,6 +63,20 @@ void CheckOwnTarget(const fs::path& target)
 }
 
 } // namespace
+
+fs::path FollowLinks(fs::path path)
+{
+    for (int hops = 0; hops < kMostLinksFollowed; ++hops) {
+        std::error_code ec;
+        if (!fs::is_symlink(fs::symlink_status(path, ec)))
+            return path;
+        const fs::path link = fs::read_symlink(path, ec);
+        if (ec)
+            throw ProgramError(SaveErrorNumber(ec, ErrorNumber::PathFileAccessError));
+        path = link.is_absolute() ? link : path.parent_path() / link;
+    }
+    throw ProgramError(ErrorNumber::PathFileAccessError); // a loop of links
+}
 
 AtomicFile::AtomicFile(fs::path target, DiskFlushes flushes, FileOwner owner)
     : target_(owner == FileOwner::User ? FollowLinks(std::move(target)) : std::move(target)), flushes_(flushes)

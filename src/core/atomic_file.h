@@ -81,6 +81,11 @@ private:
     bool committed_ = false;
 };
 
+// The file a save of the user's file at path replaces: path, or the file
+// its chain of symbolic links ends at (which need not exist yet). Throws
+// ProgramError where a link cannot be read, or for a loop of links.
+std::filesystem::path FollowLinks(std::filesystem::path path);
+
 struct FileWriteError {
     int number = 0;
     std::string description;

@@ -1,5 +1,6 @@
 #include "core/unreadable_copies.h"
 
+#include "core/atomic_file.h"
 #include "core/paths.h"
 
 #include <system_error>
@@ -56,6 +57,21 @@ std::optional<std::filesystem::path> KeepUnreadableFile(const std::filesystem::p
     std::filesystem::rename(path, copy, ec);
     if (ec)
         return std::nullopt;
+    return copy;
+}
+
+std::optional<std::filesystem::path> KeepUnreadableBytes(const std::filesystem::path& path, std::string_view bytes,
+                                                         std::string& why)
+{
+    const std::filesystem::path copy = UnreadableCopyPath(path, FreeSlot(path));
+    if (NameTaken(copy)) {
+        why = "\"" + copy.string() + "\" cannot be made room for";
+        return std::nullopt;
+    }
+    if (const std::optional<FileWriteError> error = WriteFileAtomically(copy, bytes, {}, FileOwner::Program)) {
+        why = error->description;
+        return std::nullopt;
+    }
     return copy;
 }
 

@@ -26,6 +26,12 @@ std::filesystem::path UnreadableCopyPath(const std::filesystem::path& path, int 
 // when nothing is at path or it cannot be moved; it then stays where it is.
 std::optional<std::filesystem::path> KeepUnreadableFile(const std::filesystem::path& path);
 
+// Writes bytes whole under the next kept name of path, the file at path
+// left as it is (one about to be written over keeps what it held) and
+// gives that name. No value when it could not be written, and why in why.
+std::optional<std::filesystem::path> KeepUnreadableBytes(const std::filesystem::path& path, std::string_view bytes,
+                                                         std::string& why);
+
 // The message that tells of the unreadable file, with one more line that
 // says where it was kept when it was.
 std::string WithKeptFileLine(std::string_view message, const std::optional<std::filesystem::path>& kept);

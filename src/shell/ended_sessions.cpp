@@ -14,6 +14,7 @@
 #include <QDateTime>
 
 #include <algorithm>
+#include <chrono>
 #include <tuple>
 #include <set>
 #include <system_error>
@@ -34,6 +35,10 @@ const QString kLockedKey = QStringLiteral("Locked");
 const QString kProcessStartKey = QStringLiteral("ProcessStart");
 const QString kTimeFormat = QStringLiteral("yyyyMMddHHmmsszzz");
 const char* const kCopyMark = " (ended ";
+// How long a start that takes over an ended instance's record waits for
+// another instance writing the settings store: the record's copy is
+// removed only once the store names this instance's own.
+constexpr std::chrono::milliseconds kAdoptionWait{5000};
 // The longest file name the systems the program runs on take, in bytes.
 constexpr std::size_t kLongestFileName = 255;
 
@@ -298,7 +303,7 @@ void EndedSessions::Adopt(const KeptSession& kept, const std::string& fileState)
         adopted.keptAt = Now().toStdString();
     adopted.byAnEnd = false;
     record(adopted);
-    if (store_.status() != QSettings::NoError) {
+    if (!store_.syncWaiting(kAdoptionWait)) {
         // Neither stays: the record kept in memory would be written once
         // the store can be, naming a copy that is gone.
         removeRecord(key_);

@@ -85,6 +85,19 @@ void KeptWork::lastCommandClosed()
     writeChangedSettings();
 }
 
+KeptWork::OneWait::OneWait(KeptWork& work, bool end)
+    : file(work.files_.usersFile()), until(std::chrono::steady_clock::now() + file.lockWait())
+{
+    file.setLockDeadline(until);
+    if (end)
+        work.context_.store.writeBy(until);
+}
+
+KeptWork::OneWait::~OneWait()
+{
+    file.setLockDeadline(std::nullopt);
+}
+
 std::filesystem::path KeptWork::endLock() const
 {
     return std::filesystem::path(ProgramDataFolder(context_.sim.AppDataFolder)) / "end.lock";
@@ -182,10 +195,14 @@ void KeptWork::keep(Moment moment)
 void KeptWork::keepInto(Moment moment, Simulation& sim)
 {
     // The settings and the default simulation file one instance at a time,
-    // this lock taken before the file's own.
+    // this lock taken before the file's own. Its wait, the user's file's
+    // and, for an end, the settings store's are one wait.
     std::optional<OwnLock> oneAtATime;
-    if (moment != Moment::AsItChanges)
-        oneAtATime.emplace(endLock(), files_.usersFile().lockWait());
+    std::optional<OneWait> oneWait;
+    if (moment != Moment::AsItChanges) {
+        oneWait.emplace(*this, moment != Moment::SessionSave);
+        oneAtATime.emplace(endLock(), oneWait->until);
+    }
     if (commands_.leavingUsersFiles()) {
         ended_.ForgetOwn();
         writeSettingsHolding(*oneAtATime, sim);
@@ -234,7 +251,8 @@ void KeptWork::forgetCopy()
 
 void KeptWork::writeSettings(Simulation& sim)
 {
-    const OwnLock oneAtATime(endLock(), files_.usersFile().lockWait());
+    const OneWait oneWait(*this, true);
+    const OwnLock oneAtATime(endLock(), oneWait.until);
     writeSettingsHolding(oneAtATime, sim);
 }
 

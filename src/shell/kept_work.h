@@ -47,6 +47,7 @@
 #include "shell/command_scope.h"
 #include "shell/ended_sessions.h"
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -60,6 +61,7 @@ namespace zorv {
 class FileCommands;
 class MainWindowServices;
 class OwnLock;
+class UsersFile;
 class WorkKeeper;
 struct ShellContext;
 
@@ -126,6 +128,19 @@ class KeptWork : public CommandWatch {
     void lastCommandClosed() override;
 
   private:
+    // The one wait of a keep that takes locks (an end, a session save) for
+    // all of them: "end.lock", the user's file's and, for an end, the
+    // settings store's last write each wait until the same moment at the
+    // latest, one lock wait after the keep began.
+    struct OneWait {
+        OneWait(KeptWork& work, bool end);
+        ~OneWait();
+        OneWait(const OneWait&) = delete;
+        OneWait& operator=(const OneWait&) = delete;
+        UsersFile& file;
+        std::chrono::steady_clock::time_point until;
+    };
+
     void keepInto(Moment moment, Simulation& sim);
     // The settings changed since this instance last read or wrote them, and
     // the record's auto-save switch with them.

@@ -16,9 +16,13 @@ constexpr std::chrono::milliseconds kTryAgain{10};
 
 } // namespace
 
-OwnLock::OwnLock(std::filesystem::path file, std::chrono::milliseconds wait) : file_(std::move(file))
+OwnLock::OwnLock(std::filesystem::path file, std::chrono::milliseconds wait)
+    : OwnLock(std::move(file), std::chrono::steady_clock::now() + wait)
 {
-    const auto deadline = std::chrono::steady_clock::now() + wait;
+}
+
+OwnLock::OwnLock(std::filesystem::path file, std::chrono::steady_clock::time_point deadline) : file_(std::move(file))
+{
     for (;;) {
         const int fd = OpenRegularFile(file_, true);
         if (fd < 0) {

@@ -31,6 +31,9 @@ class OwnLock {
 
     // Takes the lock on file, waiting at most wait for another to release it.
     OwnLock(std::filesystem::path file, std::chrono::milliseconds wait);
+    // The same, waiting until deadline at the latest (trying once where it
+    // has passed).
+    OwnLock(std::filesystem::path file, std::chrono::steady_clock::time_point deadline);
     ~OwnLock();
     OwnLock(const OwnLock&) = delete;
     OwnLock& operator=(const OwnLock&) = delete;

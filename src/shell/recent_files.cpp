@@ -41,16 +41,20 @@ std::vector<std::string> StoredRecentFiles(const SettingsStore& store)
     return paths;
 }
 
+// Onto the list as it stands in the store at the write, so that the files
+// another instance pushed meanwhile stay on it.
 void PushRecentFile(SettingsStore& store, const std::string& path)
 {
     if (Kept(store))
         return;
-    for (int number = kRecentFileCount - 1; number >= 1; --number) {
-        const std::string value = Value(store, number);
-        if (!value.empty())
-            store.setValue(Key(number + 1), QString::fromStdString(value));
-    }
-    store.setValue(Key(1), QString::fromStdString(path));
+    store.edit([pushed = QString::fromStdString(path)](IniSettings& settings) {
+        for (int number = kRecentFileCount - 1; number >= 1; --number) {
+            const QString value = settings.value(Key(number)).value_or(QVariant()).toString();
+            if (!value.isEmpty())
+                settings.set(Key(number + 1), value);
+        }
+        settings.set(Key(1), pushed);
+    });
     store.sync();
 }
 

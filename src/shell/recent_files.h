@@ -21,9 +21,11 @@ inline constexpr int kRecentFileCount = 10;
 // The store's side: the paths under RecentFile1 to RecentFile10, read by
 // their number, newest first.
 std::vector<std::string> StoredRecentFiles(const SettingsStore& store);
-// Pushes path on top: every stored path moves one number down and the one
-// under RecentFile10 is dropped. A store whose file is marked read-only is
-// left as it is, by both.
+// Pushes path on top of the list as it stands in the store when it is
+// written (another instance's files stay on it): every stored path moves
+// one number down and the one under RecentFile10 is dropped. Clearing
+// removes the whole list as it stands then. A store whose file is marked
+// read-only is left as it is, by both.
 void PushRecentFile(SettingsStore& store, const std::string& path);
 void ClearRecentFiles(SettingsStore& store);
 

@@ -1,36 +1,33 @@
 #include "shell/settings_store.h"
 
 #include "core/atomic_file.h"
+#include "core/program_error.h"
+#include "core/unreadable_copies.h"
+#include "shell/ini_text.h"
 #include "shell/own_lock.h"
 #include "shell/reason_text.h"
 #include "shell/regular_file.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QEvent>
 #include <QFile>
 #include <QStandardPaths>
 #include <QTimer>
 
-#include <algorithm>
-#include <chrono>
-#include <fcntl.h>
+#include <string_view>
 #include <sys/stat.h>
 #include <system_error>
-#include <unistd.h>
+#include <utility>
 
 namespace zorv {
 namespace {
 
-// How long a sync waits for another instance writing the store.
+// The most the store's end waits for another instance writing the store,
+// and how long a lock held by another may stay so before the user is told.
 constexpr std::chrono::milliseconds kLockWait{5000};
-// The private copy's times of modification, one second apart from this on,
-// none of them a time QSettings can have seen the copy written at.
-constexpr time_t kFirstStamp = 946684800; // 2000-01-01
-// Where no private folder can be made, QSettings works on a file that can
-// be neither read nor made: a name inside a device, not a folder.
-constexpr const char* kNowhere = "/dev/null/ZORV.conf";
-constexpr const char* kNoCopyText = "its copy cannot be written in the temporary folder";
+// How often the changes are tried again where another instance holds the
+// lock.
+constexpr std::chrono::milliseconds kTryAgain{100};
 
 // The store's folder, made where it is missing (at the first start), so
 // that its lock can be taken and the store written.
@@ -49,22 +46,6 @@ std::filesystem::path LockOf(const std::filesystem::path& store)
 
 } // namespace
 
-// The settings in memory, on the private copy. QSettings asks itself to
-// write its changes soon after they are made: the store does that instead
-// (SettingsStore::scheduleSync), so that no change reaches the copy alone.
-class SettingsStore::PrivateCopy : public QSettings {
-  public:
-    explicit PrivateCopy(const QString& file) : QSettings(file, QSettings::IniFormat) {}
-
-  protected:
-    bool event(QEvent* event) override
-    {
-        if (event->type() == QEvent::UpdateRequest)
-            return true;
-        return QSettings::event(event);
-    }
-};
-
 QString SettingsStore::UserStoreFile()
 {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
@@ -74,96 +55,116 @@ QString SettingsStore::UserStoreFile()
            QCoreApplication::applicationName() + QStringLiteral(".conf");
 }
 
-SettingsStore::SettingsStore(const QString& file)
-    : file_(file), path_(QFile::encodeName(file).toStdString()),
-      private_(QDir::tempPath() + QStringLiteral("/zorv-settings-XXXXXX")),
-      copy_(private_.isValid() ? QFile::encodeName(private_.filePath(QStringLiteral("ZORV.conf"))).toStdString()
-                               : std::string(kNowhere))
+SettingsStore::SettingsStore(const QString& file) : file_(file), path_(QFile::encodeName(file).toStdString())
 {
+    readStamp_ = StampOf(path_);
     const RegularFileBytes real = ReadRegularFile(path_, LinkAtName::Followed);
-    const bool copied = putCopy(real.bytes.value_or(std::string()));
-    settings_ = std::make_unique<PrivateCopy>(QFile::decodeName(copy_.c_str()));
-    if (!private_.isValid()) {
-        failed("no folder of its own can be made in the temporary folder \"" + QDir::tempPath().toStdString() +
-               "\"");
-    } else if (!copied) {
-        failed(kNoCopyText);
-    } else if (!real.bytes && !real.missing) {
+    if (real.bytes)
+        take(ReadIniSettings(QByteArrayView(*real.bytes)));
+    if (!real.bytes && !real.missing) {
+        readStamp_.reset();
         failed(real.why);
-    } else {
-        // Its lock is looked at now, so that the user learns at the start
-        // what a write would meet later.
-        MakeFolderOf(path_);
-        const OwnLock lock(LockOf(path_), std::chrono::milliseconds(0));
-        if (lock.state() == OwnLock::State::Unavailable)
-            failed(lock.why());
+        return;
     }
+    // Its lock is looked at now, so that the user learns at the start what
+    // a write would meet later.
+    MakeFolderOf(path_);
+    const OwnLock lock(LockOf(path_), std::chrono::milliseconds(0));
+    if (lock.state() == OwnLock::State::Unavailable)
+        failed(lock.why());
 }
 
 SettingsStore::~SettingsStore()
 {
-    if (!pending_.empty())
-        sync();
+    finish();
+}
+
+std::optional<SettingsStore::Stamp> SettingsStore::StampOf(const std::filesystem::path& path)
+{
+    struct stat file {};
+    if (::stat(path.c_str(), &file) != 0 || !S_ISREG(file.st_mode))
+        return std::nullopt;
+    return Stamp{file.st_dev, file.st_ino, file.st_size,
+                 static_cast<long long>(file.st_mtim.tv_sec) * 1000000000LL + file.st_mtim.tv_nsec};
+}
+
+// A key of the group begun, from the top.
+QString SettingsStore::fullKey(const QString& key) const
+{
+    return prefix_ + NormalizedIniKey(key);
 }
 
 QVariant SettingsStore::value(const QString& key, const QVariant& defaultValue) const
 {
-    return settings_->value(key, defaultValue);
+    return current_.value(fullKey(key)).value_or(defaultValue);
 }
 
 void SettingsStore::setValue(const QString& key, const QVariant& value)
 {
-    change(key, value);
-    settings_->setValue(key, value);
+    const QString full = fullKey(key);
+    edit([full, value](IniSettings& settings) { settings.set(full, value); });
 }
 
 void SettingsStore::remove(const QString& key)
 {
-    change(key, std::nullopt);
-    settings_->remove(key);
+    // No key: the group begun, or everything at the top.
+    QString full = NormalizedIniKey(key);
+    full = full.isEmpty() ? prefix_.chopped(prefix_.isEmpty() ? 0 : 1) : prefix_ + full;
+    if (full.isEmpty()) {
+        clear();
+        return;
+    }
+    edit([full](IniSettings& settings) { settings.remove(full); });
 }
 
 bool SettingsStore::contains(const QString& key) const
 {
-    return settings_->contains(key);
+    return current_.contains(fullKey(key));
 }
 
 void SettingsStore::clear()
 {
     // Everything, whatever the group.
-    pending_ = {{QString(), std::nullopt}};
-    scheduleSync();
-    settings_->clear();
+    edit([](IniSettings& settings) { settings.clear(); });
 }
 
 void SettingsStore::beginGroup(const QString& prefix)
 {
-    settings_->beginGroup(prefix);
-    groups_.push_back(prefix);
+    groups_.push_back(NormalizedIniKey(prefix));
+    if (!groups_.back().isEmpty())
+        prefix_ += groups_.back() + QLatin1Char('/');
 }
 
 void SettingsStore::endGroup()
 {
-    settings_->endGroup();
-    if (!groups_.empty())
-        groups_.pop_back();
+    if (groups_.empty())
+        return;
+    if (!groups_.back().isEmpty())
+        prefix_.chop(groups_.back().size() + 1);
+    groups_.pop_back();
 }
 
 QStringList SettingsStore::childGroups() const
 {
-    return settings_->childGroups();
+    return current_.childGroups(prefix_);
 }
 
-// A change of key, in the group begun, remembered from the top in place of
-// the earlier changes it makes void (of the key and of the keys under it).
-void SettingsStore::change(const QString& key, std::optional<QVariant> value)
+QStringList SettingsStore::allKeys() const
 {
-    const QString group = settings_->group();
-    const QString full = group.isEmpty() ? key : key.isEmpty() ? group : group + QLatin1Char('/') + key;
-    std::erase_if(pending_, [&full](const Change& earlier) {
-        return full.isEmpty() || earlier.key == full || earlier.key.startsWith(full + QLatin1Char('/'));
-    });
-    pending_.push_back({full, std::move(value)});
+    QStringList keys;
+    for (const QString& key : current_.keys()) {
+        if (key.startsWith(prefix_))
+            keys.append(key.sliced(prefix_.size()));
+    }
+    return keys;
+}
+
+// A change is made again over the store as it stands at each write, until
+// it is written (or found to change nothing there).
+void SettingsStore::edit(Edit change)
+{
+    change(current_);
+    changes_.push_back(std::move(change));
     scheduleSync();
 }
 
@@ -172,108 +173,152 @@ void SettingsStore::scheduleSync()
     if (syncScheduled_)
         return;
     syncScheduled_ = true;
-    QTimer::singleShot(0, settings_.get(), [this] {
+    QTimer::singleShot(0, &events_, [this] {
         syncScheduled_ = false;
         sync();
     });
 }
 
-bool SettingsStore::putCopy(const std::string& bytes)
+void SettingsStore::tryAgainSoon()
 {
-    const int fd = ::open(copy_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (fd < 0)
-        return false;
-    std::size_t written = 0;
-    while (written < bytes.size()) {
-        const ssize_t put = ::write(fd, bytes.data() + written, bytes.size() - written);
-        if (put < 0 && errno == EINTR)
-            continue;
-        if (put <= 0)
-            break;
-        written += static_cast<std::size_t>(put);
-    }
-    // QSettings reads its file again only where its size or its time of
-    // modification changed since it last read or wrote it.
-    const timespec times[2] = {{0, UTIME_OMIT}, {kFirstStamp + ++stamp_, 0}};
-    const bool stamped = ::futimens(fd, times) == 0;
-    return ::close(fd) == 0 && stamped && written == bytes.size();
+    if (retryScheduled_)
+        return;
+    retryScheduled_ = true;
+    QTimer::singleShot(kTryAgain, &events_, [this] {
+        retryScheduled_ = false;
+        if (!changes_.empty())
+            sync();
+    });
 }
 
-void SettingsStore::replay()
+void SettingsStore::take(const IniReading& read)
 {
-    for (std::size_t i = 0; i < groups_.size(); ++i)
-        settings_->endGroup();
-    for (const Change& c : pending_) {
-        if (c.value)
-            settings_->setValue(c.key, *c.value);
-        else
-            settings_->remove(c.key);
-    }
-    for (const QString& group : groups_)
-        settings_->beginGroup(group);
+    read_ = read.settings;
+    unkept_ = read.unkept;
+    current_ = read_;
+    for (const Edit& change : changes_)
+        change(current_);
 }
 
 void SettingsStore::sync()
 {
+    syncUntil(std::chrono::steady_clock::now());
+}
+
+bool SettingsStore::syncWaiting(std::chrono::milliseconds wait)
+{
+    return syncUntil(std::chrono::steady_clock::now() + wait) && status_ == QSettings::NoError;
+}
+
+// Where the store cannot be read, the settings in memory stay as last read.
+// Where it has not changed since, and there is nothing to write, it is not
+// read again.
+bool SettingsStore::syncUntil(std::chrono::steady_clock::time_point deadline)
+{
+    if (finished_)
+        return changes_.empty();
     std::optional<OwnLock> lock;
-    if (!pending_.empty()) {
+    if (!changes_.empty()) {
         MakeFolderOf(path_);
-        lock.emplace(LockOf(path_), kLockWait);
+        lock.emplace(LockOf(path_), deadline);
+    }
+    const std::optional<Stamp> stamp = StampOf(path_);
+    if (changes_.empty() && stamp && stamp == readStamp_) {
+        status_ = QSettings::NoError;
+        return true;
     }
     const RegularFileBytes real = ReadRegularFile(path_, LinkAtName::Followed);
-    // Where the store cannot be read, the copy keeps what was read last.
-    // QSettings reads the copy anew, then the changes are made again over
-    // it (a removal removes what is there now), and it writes the copy. A
-    // copy not written whole is never read, nor written over the store.
-    if ((real.bytes || real.missing) && !putCopy(real.bytes.value_or(std::string()))) {
-        failed(kNoCopyText);
-        return;
-    }
-    settings_->sync();
-    replay();
-    settings_->sync();
     if (!real.bytes && !real.missing) {
         failed(real.why);
-        return;
+        return false;
     }
-    if (pending_.empty()) {
+    const std::string bytes = real.bytes.value_or(std::string());
+    take(ReadIniSettings(QByteArrayView(bytes)));
+    readStamp_ = stamp;
+    // The changes made over the store as it stands change nothing there:
+    // nothing is written.
+    if (current_ == read_) {
+        changes_.clear();
+        busySince_.reset();
         status_ = QSettings::NoError;
-        return;
+        return true;
     }
+    if (lock->state() == OwnLock::State::Busy) {
+        const auto now = std::chrono::steady_clock::now();
+        if (!busySince_)
+            busySince_ = now;
+        else if (now - *busySince_ >= kLockWait)
+            failed(lock->why());
+        tryAgainSoon();
+        return false;
+    }
+    busySince_.reset();
     if (!lock->held()) {
         failed(lock->why());
-        return;
+        return false;
     }
-    const RegularFileBytes merged = ReadRegularFile(copy_, LinkAtName::Refused);
-    if (settings_->status() != QSettings::NoError || !merged.bytes) {
-        failed(kNoCopyText);
-        return;
-    }
-    if (const std::optional<FileWriteError> error = WriteFileAtomically(path_, *merged.bytes)) {
+    if (!unkept_.empty() && !keepUnreadable(bytes))
+        return false;
+    if (const std::optional<FileWriteError> error = WriteFileAtomically(path_, current_.bytes().toStdString())) {
         failed(error->description);
-        return;
+        return false;
     }
-    pending_.clear();
+    read_ = current_;
+    unkept_.clear();
+    readStamp_ = StampOf(path_);
+    changes_.clear();
     status_ = QSettings::NoError;
+    return true;
+}
+
+// The store's bytes, about to be written over, kept beside the file they
+// are in (where a link of the user's leads), once for the same bytes.
+bool SettingsStore::keepUnreadable(const std::string& bytes)
+{
+    const std::size_t digest = std::hash<std::string_view>{}(bytes);
+    if (keptAside_ == digest)
+        return true;
+    std::string why;
+    std::optional<std::filesystem::path> copy;
+    std::filesystem::path file;
+    try {
+        file = FollowLinks(path_);
+        copy = KeepUnreadableBytes(file, bytes, why);
+    } catch (const ProgramError& error) {
+        why = error.description();
+    }
+    if (!copy) {
+        failed("what it holds that ZORV cannot read cannot be kept beside it" + BecauseOf(why));
+        return false;
+    }
+    keptAside_ = digest;
+    tell(StoreKeptAsideText(file.string(), unkept_, *copy));
+    return true;
 }
 
 void SettingsStore::finish()
 {
-    if (!pending_.empty())
-        sync();
-    pending_.clear();
-    private_.remove();
+    if (finished_)
+        return;
+    if (!changes_.empty())
+        syncUntil(writeBy_.value_or(std::chrono::steady_clock::now() + kLockWait));
+    finished_ = true;
 }
 
 void SettingsStore::failed(const std::string& why)
 {
     status_ = QSettings::AccessError;
-    if (told_)
+    if (toldCannotKeep_)
         return;
-    told_ = true;
-    untold_ = CannotKeepSettingsText(path_.string(), why);
+    toldCannotKeep_ = true;
+    tell(CannotKeepSettingsText(path_.string(), why));
+}
+
+void SettingsStore::tell(std::string text)
+{
+    untold_.push_back(std::move(text));
     if (tell_)
-        QTimer::singleShot(0, settings_.get(), [this] { tellUntold(); });
+        QTimer::singleShot(0, &events_, [this] { tellUntold(); });
 }
 
 void SettingsStore::tellThrough(std::function<void(const std::string& text)> tell)
@@ -284,8 +329,10 @@ void SettingsStore::tellThrough(std::function<void(const std::string& text)> tel
 
 void SettingsStore::tellUntold()
 {
-    if (tell_ && !untold_.empty())
-        tell_(std::exchange(untold_, {}));
+    if (!tell_)
+        return;
+    for (const std::string& text : std::exchange(untold_, {}))
+        tell_(text);
 }
 
 std::string CannotKeepSettingsText(const std::string& file, const std::string& why)
@@ -293,6 +340,15 @@ std::string CannotKeepSettingsText(const std::string& file, const std::string& w
     return "ZORV cannot keep its settings (the recent files, the windows' places, its records of kept changes) "
            "in \"" +
            file + "\"" + BecauseOf(why) + "\r\n\r\nZORV goes on; what it cannot write there lasts only until it ends.";
+}
+
+std::string StoreKeptAsideText(const std::string& file, const std::string& unkept,
+                               const std::filesystem::path& copy)
+{
+    return WithKeptFileLine("ZORV's settings store \"" + file + "\" held what ZORV cannot keep as it was" +
+                                BecauseOf(unkept) + "\r\n\r\nZORV has written the store anew with every setting "
+                                                    "it could read.",
+                            copy);
 }
 
 } // namespace zorv

@@ -3,6 +3,9 @@
 #include "shell/file_state.h"
 #include "shell/own_lock.h"
 
+#include <algorithm>
+#include <chrono>
+
 namespace zorv {
 namespace {
 
@@ -42,7 +45,8 @@ UsersFile::Write UsersFile::write(const std::filesystem::path& file, Over over, 
 {
     Write done;
     const SaveGuard guard = [&](std::string_view bytes, const std::function<SaveResult()>& writeBytes) {
-        const OwnLock lock(lockFor(file), lockWait_);
+        const auto waited = std::chrono::steady_clock::now() + lockWait_;
+        const OwnLock lock(lockFor(file), deadline_ ? std::min(*deadline_, waited) : waited);
         const auto refused = [&](Write::Outcome outcome, std::string why) {
             done.outcome = outcome;
             return SaveResult{SaveStatus::Refused, 0, why, why};

@@ -27,6 +27,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -75,12 +76,16 @@ class UsersFile {
     // lock too).
     void setLockWait(std::chrono::milliseconds wait) { lockWait_ = wait; }
     std::chrono::milliseconds lockWait() const { return lockWait_; }
+    // An end's one wait for its locks: until it is given up (none), a write
+    // waits no later than deadline, however long its own wait.
+    void setLockDeadline(std::optional<std::chrono::steady_clock::time_point> deadline) { deadline_ = deadline; }
 
   private:
     std::function<std::filesystem::path()> dataFolder_;
     std::string state_;
     StepWatch watch_;
     std::chrono::milliseconds lockWait_{5000};
+    std::optional<std::chrono::steady_clock::time_point> deadline_;
 };
 
 inline constexpr const char* kFileChangedSinceTitle = "File Changed Since";

@@ -4,15 +4,28 @@
 // would (its copy in "Ended Sessions"), the record stays in memory, the
 // user is told once, nothing waits and the end ends; once the store can be
 // written again, the record is written and the next start resumes the work.
+// Where the store holds lines it cannot read, the records are kept, resumed
+// and removed as in a sound one; where another instance holds the store's
+// lock, a keep never waits for it and its record is written as soon as the
+// lock is free; a save with nothing else changed leaves the store as it is.
 //
 // The herd is kept_work_fixture.h's, the settings naming it.
 #include "app/kept_work_fixture.h"
+#include "common/degraded_stores.h"
+#include "common/file_stamp.h"
+#include "common/lock_holder.h"
+#include "common/read_by_qt.h"
 #include "common/named_pipe.h"
 #include "common/socket_file.h"
+#include "core/unreadable_copies.h"
+
+#include <QSettings>
+#include <QTimer>
 
 #include <functional>
 #include <optional>
 #include <ostream>
+#include <sys/stat.h>
 
 namespace zorv::testing::kept_work {
 namespace {
@@ -102,6 +115,160 @@ TEST_F(KeptWorkTest, AnAdoptionTheStoreCannotRecordLeavesNoRecord)
     dialogs.asked.clear();
     EXPECT_EQ(startAgain().count, "133");
     EXPECT_FALSE(told(kKeptCopyUnreadableText)) << "a record named a copy that is gone";
+}
+
+
+// --- A store with lines QSettings cannot read ---
+
+class BadStoreTest : public KeptWorkTest, public ::testing::WithParamInterface<DegradedStore> {};
+
+// The start writes the store (its recent file) over the lines it cannot
+// read, with every setting it held, its old bytes kept beside it and the
+// user told once why; the work typed is kept with its record, the program
+// killed, and the next start resumes it; a save removes the record, and
+// nothing more is kept beside the store or told.
+TEST_P(BadStoreTest, TheWorkIsKeptResumedAndForgottenAsInASoundStore)
+{
+    const DegradedStore& bad = GetParam();
+    std::vector<std::string> toldOfStore;
+    store.tellThrough([&toldOfStore](const std::string& text) { toldOfStore.push_back(text); });
+    const fs::path storeFile = QFile::encodeName(store.fileName()).toStdString();
+    {
+        QFile out(store.fileName());
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(bad.bytes);
+    }
+    const fs::path scratch = folder.filePath(QStringLiteral("read")).toStdString();
+    fs::create_directory(scratch);
+    const std::vector<std::pair<QString, QVariant>> held = AllReadByQt(scratch, bad.bytes);
+
+    ASSERT_NO_FATAL_FAILURE(start(false));
+    countTyped("133");
+    pauses();
+    killed();
+    QSettings::Status status = QSettings::FormatError;
+    const std::vector<std::pair<QString, QVariant>> written = AllReadByQt(scratch, FileBytes(storeFile), &status);
+    EXPECT_EQ(status, QSettings::NoError);
+    for (const auto& [key, value] : held) {
+        // The test's own update server (none) stands in the user's place.
+        if (key == kUpdateServerSetting)
+            continue;
+        EXPECT_NE(std::ranges::find(written, std::pair{key, value}), written.end()) << key.toStdString();
+    }
+    EXPECT_EQ(FileBytes(UnreadableCopyPath(storeFile, 0)), bad.bytes);
+    ASSERT_EQ(toldOfStore.size(), 1u);
+    EXPECT_NE(toldOfStore.front().find(": " + bad.reason), std::string::npos) << toldOfStore.front();
+    EXPECT_TRUE(keeps()) << "no record";
+
+    EXPECT_EQ(startAgain().count, "133");
+    next->window->action(QStringLiteral("mnuSave"))->trigger();
+    EXPECT_EQ(CountIn(herdFile.toStdString()), "133");
+    EXPECT_FALSE(keeps()) << "the record was not removed";
+    EXPECT_FALSE(fs::exists(UnreadableCopyPath(storeFile, 1))) << "kept beside it again";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(toldOfStore.size(), 1u) << "told again";
+}
+
+INSTANTIATE_TEST_SUITE_P(Stores, BadStoreTest, ::testing::ValuesIn(DegradedStores()),
+                         [](const ::testing::TestParamInfo<DegradedStore>& info) { return info.param.name; });
+
+// --- Another instance holding the store's lock ---
+
+// The record in the store's file itself, as another start reads it.
+bool RecordOnDisk(const QString& storeFile)
+{
+    static int reads = 0;
+    const QString copy = storeFile + QStringLiteral(".read-%1").arg(++reads);
+    QFile::remove(copy);
+    if (!QFile::copy(storeFile, copy))
+        return false;
+    QSettings qt(copy, QSettings::IniFormat);
+    qt.beginGroup(QString::fromLatin1(kEndedSessionSettings));
+    const bool any = !qt.childGroups().isEmpty();
+    QFile::remove(copy);
+    return any;
+}
+
+// Another instance holds the store's lock (stopped, or writing) while the
+// work is kept: the window answers meanwhile, the copy is kept, and its
+// record is written as soon as the lock is free, with nothing more typed.
+TEST_F(KeptWorkTest, AKeepNeverWaitsForTheStoresLockAndItsRecordIsWrittenOnceItIsFree)
+{
+    ASSERT_NO_FATAL_FAILURE(start(false));
+    const fs::path lock = QFile::encodeName(store.fileName()).toStdString() + ".lock";
+    LockHolder other(lock);
+    ASSERT_TRUE(other.held());
+    countTyped("133");
+    EXPECT_TRUE(QTest::qWaitFor([this] { return keptCopy().has_value(); }, kLastGuardMs)) << "no copy kept";
+    EXPECT_FALSE(RecordOnDisk(store.fileName())) << "written through another's lock";
+    bool answered = false;
+    QTimer::singleShot(0, [&answered] { answered = true; });
+    EXPECT_TRUE(QTest::qWaitFor([&answered] { return answered; }, kLastGuardMs));
+    EXPECT_TRUE(other.running()) << "the lock was not held all along";
+    other.release();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return RecordOnDisk(store.fileName()); }, kLastGuardMs))
+        << "the record was not written once the lock was free";
+}
+
+// The lock held a moment during the keep, the program killed soon after:
+// the next start resumes the work.
+TEST_F(KeptWorkTest, ALockHeldAMomentDuringAKeepLosesNothingToAKill)
+{
+    ASSERT_NO_FATAL_FAILURE(start(false));
+    const fs::path lock = QFile::encodeName(store.fileName()).toStdString() + ".lock";
+    {
+        LockHolder other(lock);
+        ASSERT_TRUE(other.held());
+        countTyped("133");
+        EXPECT_TRUE(QTest::qWaitFor([this] { return keptCopy().has_value(); }, kLastGuardMs));
+    }
+    EXPECT_TRUE(QTest::qWaitFor([this] { return RecordOnDisk(store.fileName()); }, kLastGuardMs));
+    killed();
+    EXPECT_EQ(startAgain().count, "133");
+}
+
+// An end (the system's) finds the store's lock held: the copy it keeps gets
+// its record as soon as the lock comes free within the end's wait.
+TEST_F(KeptWorkTest, AnEndWritesItsRecordWhenTheStoresLockComesFreeWithinItsWait)
+{
+    ASSERT_NO_FATAL_FAILURE(start(false));
+    window->files().usersFile().setLockWait(std::chrono::milliseconds(kLastGuardMs));
+    countTyped("133");
+    pauses();
+    const fs::path lock = QFile::encodeName(store.fileName()).toStdString() + ".lock";
+    LockHolder other(lock, std::chrono::milliseconds(300));
+    ASSERT_TRUE(other.held());
+    countTyped("134");
+    window->EndWithoutQuestions();
+    store.finish();
+    window.reset();
+    EXPECT_TRUE(RecordOnDisk(store.fileName()));
+    EXPECT_EQ(CountIn(keptCopyOrHerd()), "134");
+}
+
+// --- A save with nothing else changed ---
+
+// Ctrl+S with nothing else changed leaves the settings store as it was:
+// there is no record of kept changes to forget, nothing to write.
+TEST_F(KeptWorkTest, ASaveWithNothingElseChangedLeavesTheStoreAsItIs)
+{
+    ASSERT_NO_FATAL_FAILURE(start(false));
+    // The start has written its recent file.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [this] {
+            const QString copy = store.fileName() + QStringLiteral(".read");
+            QFile::remove(copy);
+            QFile::copy(store.fileName(), copy);
+            return QSettings(copy, QSettings::IniFormat).value(QStringLiteral("Recent Files/RecentFile1")) == herdFile;
+        },
+        kLastGuardMs));
+    store.sync();
+    const FileStamp before = StampOf(QFile::encodeName(store.fileName()).toStdString());
+    ASSERT_NE(before, FileStamp{});
+    QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    store.sync();
+    EXPECT_EQ(StampOf(QFile::encodeName(store.fileName()).toStdString()), before) << "the store was written";
 }
 
 } // namespace
