@@ -32,11 +32,13 @@ namespace zorv::testing::kept_work {
 namespace {
 
 // One running instance: a simulation, a window and what it keeps of its
-// own, on the test's folders, settings store and dialogs.
+// own, its own reading of the settings store, on the test's folders, store
+// file and dialogs.
 struct Instance {
     explicit Instance(const ShellContext& shared)
-        : context{sim, shared.dialogs, shared.errorTrap, shared.store, model, shared.printDialogs,
-                  shared.programFolder, shared.openUrl}
+        : store(shared.store.fileName()),
+          context{sim, shared.dialogs, shared.errorTrap, store, model, shared.printDialogs, shared.programFolder,
+                  shared.openUrl}
     {
         sim.DocumentsFolder = shared.sim.DocumentsFolder;
         sim.AppDataFolder = shared.sim.AppDataFolder;
@@ -44,6 +46,7 @@ struct Instance {
     }
     Simulation sim;
     ModelState model;
+    SettingsStore store;
     ShellContext context;
     std::unique_ptr<MainWindow> window;
 };
@@ -68,6 +71,7 @@ class TwoInstancesTest : public KeptWorkTest {
     void startBoth()
     {
         ASSERT_NO_FATAL_FAILURE(settingsNamingTheHerd());
+        store.sync();
         for (auto* instance : {&first, &second}) {
             *instance = std::make_unique<Instance>(context);
             dialogs.askAgain();
