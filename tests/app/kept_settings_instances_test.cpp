@@ -16,8 +16,6 @@
 //
 // The herd is kept_work_fixture.h's.
 #include "app/kept_work_fixture.h"
-#include "common/recording_main_window.h"
-#include "core/settings_file.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -135,15 +133,7 @@ class TwoInstancesTest : public KeptWorkTest {
     }
 
     // The settings as the settings file holds them now.
-    std::unique_ptr<Simulation> onDisk() const
-    {
-        auto read = std::make_unique<Simulation>();
-        read->AppDataFolder = sim.AppDataFolder;
-        ScriptedDialogs quiet;
-        RecordingMainWindow nowhere;
-        EXPECT_TRUE(LoadDefaultDataFile(*read, quiet, nowhere)) << "the settings file cannot be read";
-        return read;
-    }
+    std::unique_ptr<Simulation> onDisk() const { return SettingsOnDisk(sim); }
 
     std::unique_ptr<Instance> first;
     std::unique_ptr<Instance> second;

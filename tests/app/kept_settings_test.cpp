@@ -29,17 +29,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// The settings as the settings file holds them now.
-std::unique_ptr<Simulation> SettingsOnDisk(const Simulation& sim)
-{
-    auto read = std::make_unique<Simulation>();
-    read->AppDataFolder = sim.AppDataFolder;
-    ScriptedDialogs dialogs;
-    RecordingMainWindow window;
-    EXPECT_TRUE(LoadDefaultDataFile(*read, dialogs, window)) << "the settings file cannot be read";
-    return read;
-}
-
 struct TypedSetting {
     const char* name;
     int optionsTab;

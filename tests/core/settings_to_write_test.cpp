@@ -70,6 +70,20 @@ std::vector<std::string> BuiltInAnd(std::vector<std::string> more)
     return names;
 }
 
+// Where the file written says the program was: the simulation, the tab
+// (the one side changed it, the other did not) and the window.
+void HoldsPlace(const Simulation& w, const char* folder, const char* file, const WindowPlacement& place)
+{
+    EXPECT_EQ(w.SimulationFolder, folder);
+    EXPECT_EQ(w.SimulationFileName, file);
+    EXPECT_EQ(w.GroupInputTab, 0);
+    EXPECT_EQ(w.MainWindowState, place.state);
+    EXPECT_EQ(w.MainWindowLeft, place.left);
+    EXPECT_EQ(w.MainWindowTop, place.top);
+    EXPECT_EQ(w.MainWindowWidth, place.width);
+    EXPECT_EQ(w.MainWindowHeight, place.height);
+}
+
 struct MergeCase {
     const char* name;
     Change here;  // what this instance changed since it read the file
@@ -169,14 +183,7 @@ const MergeCase kCases[] = {
          s.SimulationFileName = "Autumn.zsim";
      },
      SettingsFrom::ChangedSettings,
-     [](const Simulation& w) {
-         EXPECT_EQ(w.SimulationFolder, "/farm/other/");
-         EXPECT_EQ(w.SimulationFileName, "Autumn.zsim");
-         EXPECT_EQ(w.GroupInputTab, 0);
-         EXPECT_EQ(w.MainWindowState, kTherePlace.state);
-         EXPECT_EQ(w.MainWindowLeft, kTherePlace.left);
-         EXPECT_EQ(w.MainWindowHeight, kTherePlace.height);
-     }},
+     [](const Simulation& w) { HoldsPlace(w, "/farm/other/", "Autumn.zsim", kTherePlace); }},
     {"WhereItIsAtAnEnd",
      [](Simulation& s) { s.SimulationFileName = "ZORV Default Simulation File"; },
      [](Simulation& s) {
@@ -185,14 +192,7 @@ const MergeCase kCases[] = {
          s.GroupInputTab = 3;
      },
      SettingsFrom::ChangedSettingsAndPlace,
-     [](const Simulation& w) {
-         EXPECT_EQ(w.SimulationFolder, "/farm/herds/");
-         EXPECT_EQ(w.SimulationFileName, "ZORV Default Simulation File");
-         EXPECT_EQ(w.GroupInputTab, 0);
-         EXPECT_EQ(w.MainWindowState, kHerePlace.state);
-         EXPECT_EQ(w.MainWindowTop, kHerePlace.top);
-         EXPECT_EQ(w.MainWindowWidth, kHerePlace.width);
-     }},
+     [](const Simulation& w) { HoldsPlace(w, "/farm/herds/", "ZORV Default Simulation File", kHerePlace); }},
     // The feed-library list, merged by name; the lines after it move with
     // its length.
     {"LibraryAddedOnEachSide",
