@@ -89,6 +89,15 @@ void LineWriter::line(std::string_view utf8)
     append(*bytes);
 }
 
+void LineWriter::bytesLine(std::string_view windows1252)
+{
+    if (windows1252.find('\r') != std::string_view::npos)
+        throw UnwritableText(std::string(windows1252));
+    if (windows1252.size() > kMaxDataFileLineBytes)
+        throw TextTooLong(item_);
+    append(windows1252);
+}
+
 void LineWriter::append(std::string_view windows1252)
 {
     if (bytes_.size() + windows1252.size() + kLineEnd.size() > kMaxDataFileBytes)

@@ -91,6 +91,10 @@ public:
     void printedInteger(std::int64_t value);
     void printedBoolean(bool value) { booleanText(value); }
     void emptyLine() { text({}); }
+    // A line as a data file held it (Windows-1252 bytes, read by LineReader),
+    // written back as it was; one that no reader would give (a CR in it, or
+    // longer than a line) throws UnwritableText or TextTooLong.
+    void bytesLine(std::string_view windows1252);
 
     const std::string& bytes() const { return bytes_; }
     int lineCount() const { return lines_; }

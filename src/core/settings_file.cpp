@@ -2,10 +2,15 @@
 
 #include "core/atomic_file.h"
 #include "core/data_file_names.h"
+#include "core/number_text.h"
+#include "core/program_error.h"
 #include "core/program_version.h"
 #include "core/unreadable_copies.h"
 #include "core/utf8.h"
 
+#include <algorithm>
+#include <array>
+#include <optional>
 #include <string_view>
 
 namespace zorv {
@@ -158,7 +163,10 @@ bool LoadDefaultDataFile(Simulation& sim, Dialogs& dialogs, MainWindowServices& 
     return true;
 }
 
-void WriteSettings(LineWriter& out, const Simulation& sim, const WindowPlacement& placement)
+namespace {
+
+// The lines before the feed-library list's count.
+void WriteSettingsBeforeLibraries(LineWriter& out, const Simulation& sim)
 {
     out.text(kSettingsHeaderPrefix + ProgramVersionText());
     SettingText(out, sim.SimulationFolder);
@@ -187,12 +195,11 @@ void WriteSettings(LineWriter& out, const Simulation& sim, const WindowPlacement
     out.printedInteger(sim.DefaultZoom);
     out.printedInteger(sim.DefaultZoomMode);
     out.printedBoolean(sim.ShowReportOptions);
-    out.integerText(sim.NumberOfFeedLibraries());
-    for (const FeedLibraryEntry& entry : sim.FeedLibraries) {
-        SettingText(out, entry.LibraryName);
-        SettingText(out, entry.FileName);
-        SettingText(out, entry.FilePath);
-    }
+}
+
+// The lines after the feed-library list.
+void WriteSettingsAfterLibraries(LineWriter& out, const Simulation& sim, const WindowPlacement& placement)
+{
     SettingText(out, sim.DefaultLibraryName);
     SettingText(out, sim.DefaultLibraryFileName);
     SettingText(out, sim.DefaultLibraryFilePath);
@@ -224,13 +231,36 @@ void WriteSettings(LineWriter& out, const Simulation& sim, const WindowPlacement
     out.text(kSettingsTrailer);
 }
 
-SaveResult SaveDefaultDataFile(Simulation& sim, Dialogs& dialogs, MainWindowServices& window)
+} // namespace
+
+void WriteSettings(LineWriter& out, const Simulation& sim, const WindowPlacement& placement)
+{
+    WriteSettingsBeforeLibraries(out, sim);
+    out.integerText(sim.NumberOfFeedLibraries());
+    for (const FeedLibraryEntry& entry : sim.FeedLibraries) {
+        SettingText(out, entry.LibraryName);
+        SettingText(out, entry.FileName);
+        SettingText(out, entry.FilePath);
+    }
+    WriteSettingsAfterLibraries(out, sim, placement);
+}
+
+SaveResult SaveDefaultDataFile(Simulation& sim, Dialogs& dialogs, MainWindowServices& window,
+                               const std::vector<std::string>& lastReadOrWritten)
 {
     window.SetStatusBar("", "Saving Program Settings...");
     sim.CurrentScreenName = StartScreenName(sim);
     const WindowPlacement placement = window.Placement();
+    const std::filesystem::path file = SettingsFilePath(sim.AppDataFolder);
     SaveResult result = SaveDataFile(
-        SettingsFilePath(sim.AppDataFolder), [&](LineWriter& out) { WriteSettings(out, sim, placement); },
+        file,
+        [&](LineWriter& out) {
+            const std::vector<std::string> lines = SettingsToWrite(
+                lastReadOrWritten, SettingsLines(sim, placement), SettingsOnDisk(file),
+                SettingsFrom::ChangedSettingsAndPlace);
+            for (const std::string& line : lines)
+                out.bytesLine(line);
+        },
         sim.Regional, dialogs, SaveRetry::DoNotOffer);
     window.SetStatusBar("", "");
     return result;
@@ -240,6 +270,9 @@ namespace {
 
 // The placement's five lines and the trailer close the file.
 constexpr std::size_t kLinesAfterTheSettings = 6;
+// Before the feed-library list: 0 the header (the version), 1 and 2 the
+// simulation's folder and file, 5 and 6 the start screen and tab.
+constexpr std::size_t kPlaceLinesBefore[] = {0, 1, 2, 5, 6};
 
 std::vector<std::string> LinesOf(LineReader in)
 {
@@ -249,15 +282,112 @@ std::vector<std::string> LinesOf(LineReader in)
     return lines;
 }
 
-// The settings file's lines as they stand on disk; none where it cannot be
-// read as a data file (missing, a pipe or a folder in its place, damaged).
-std::vector<std::string> LinesOnDisk(const std::filesystem::path& file)
+// How many lines a part of the file has, whatever the settings.
+template <typename Write>
+std::size_t LineCountOf(Write write)
 {
+    LineWriter out{RegionalSettings{}};
+    write(out, Simulation{});
+    return static_cast<std::size_t>(out.lineCount());
+}
+
+std::size_t LinesBeforeLibraries()
+{
+    static const std::size_t count = LineCountOf(WriteSettingsBeforeLibraries);
+    return count;
+}
+
+std::size_t LinesAfterLibraries()
+{
+    static const std::size_t count =
+        LineCountOf([](LineWriter& out, const Simulation& sim) { WriteSettingsAfterLibraries(out, sim, {}); });
+    return count;
+}
+
+using LibraryLines = std::array<std::string, 3>; // name, file, folder
+
+// A settings file's lines in three parts: before the feed-library list,
+// the list (its count line left out), after it.
+struct SettingsParts {
+    std::vector<std::string> before;
+    std::vector<LibraryLines> libraries;
+    std::vector<std::string> after;
+};
+
+// None where the lines are not a settings file's shape: too few, or not as
+// many libraries as the count says.
+std::optional<SettingsParts> PartsOf(const std::vector<std::string>& lines)
+{
+    const std::size_t head = LinesBeforeLibraries();
+    const std::size_t tail = LinesAfterLibraries();
+    if (lines.size() < head + 1 + tail)
+        return std::nullopt;
+    std::int64_t count = 0;
     try {
-        return LinesOf(LineReader::open(file, RegionalSettings{}));
+        count = TextToInteger(lines[head], RegionalSettings{});
     } catch (const ProgramError&) {
-        return {};
+        return std::nullopt;
     }
+    if (count < 0 || lines.size() != head + 1 + 3 * static_cast<std::size_t>(count) + tail)
+        return std::nullopt;
+    SettingsParts parts;
+    parts.before.assign(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(head));
+    for (std::size_t at = head + 1; at < lines.size() - tail; at += 3)
+        parts.libraries.push_back({lines[at], lines[at + 1], lines[at + 2]});
+    parts.after.assign(lines.end() - static_cast<std::ptrdiff_t>(tail), lines.end());
+    return parts;
+}
+
+std::vector<std::string> LinesOf(const SettingsParts& parts)
+{
+    std::vector<std::string> lines = parts.before;
+    lines.push_back(IntegerText(static_cast<std::int64_t>(parts.libraries.size())));
+    for (const LibraryLines& library : parts.libraries)
+        lines.insert(lines.end(), library.begin(), library.end());
+    lines.insert(lines.end(), parts.after.begin(), parts.after.end());
+    return lines;
+}
+
+bool IsPlaceBefore(std::size_t line)
+{
+    return std::ranges::find(kPlaceLinesBefore, line) != std::end(kPlaceLinesBefore);
+}
+
+bool IsPlaceAfter(std::size_t line, std::size_t lineCount)
+{
+    return line + kLinesAfterTheSettings >= lineCount;
+}
+
+const LibraryLines* Named(const std::vector<LibraryLines>& libraries, const std::string& name)
+{
+    const auto found = std::ranges::find_if(libraries, [&](const LibraryLines& l) { return l[0] == name; });
+    return found == libraries.end() ? nullptr : &*found;
+}
+
+// A library this instance added, or changed, since before: as it has it.
+bool OwnChange(const std::vector<LibraryLines>& before, const LibraryLines& mine)
+{
+    const LibraryLines* was = Named(before, mine[0]);
+    return was == nullptr || *was != mine;
+}
+
+// The feed-library lists merged by name (SettingsToWrite).
+std::vector<LibraryLines> MergedLibraries(const std::vector<LibraryLines>& before,
+                                          const std::vector<LibraryLines>& mine,
+                                          const std::vector<LibraryLines>& onDisk)
+{
+    std::vector<LibraryLines> merged;
+    for (const LibraryLines& theirs : onDisk) {
+        const LibraryLines* own = Named(mine, theirs[0]);
+        if (own == nullptr && Named(before, theirs[0]) != nullptr)
+            continue; // removed here
+        merged.push_back(own != nullptr && OwnChange(before, *own) ? *own : theirs);
+    }
+    for (const LibraryLines& own : mine) {
+        if (Named(merged, own[0]) == nullptr && OwnChange(before, own))
+            merged.push_back(own);
+    }
+    return merged;
 }
 
 } // namespace
@@ -269,35 +399,50 @@ std::vector<std::string> SettingsLines(const Simulation& sim, const WindowPlacem
     return LinesOf(LineReader(out.bytes(), sim.Regional));
 }
 
-bool HoldsAUserSetting(std::size_t line, std::size_t lineCount)
+std::vector<std::string> SettingsToWrite(const std::vector<std::string>& before,
+                                         const std::vector<std::string>& now,
+                                         const std::vector<std::string>& onDisk, SettingsFrom from)
 {
-    // 0 the header, 1 and 2 the simulation's folder and file, 5 and 6 the
-    // start screen and tab; then the placement and the trailer.
-    return line != 0 && line != 1 && line != 2 && line != 5 && line != 6 &&
-           line + kLinesAfterTheSettings < lineCount;
+    const std::optional<SettingsParts> was = PartsOf(before);
+    const std::optional<SettingsParts> mine = PartsOf(now);
+    std::optional<SettingsParts> merged = PartsOf(onDisk);
+    if (!was || !mine || !merged)
+        return now;
+    const bool place = from == SettingsFrom::ChangedSettingsAndPlace;
+    for (std::size_t line = 0; line < mine->before.size(); ++line) {
+        if (IsPlaceBefore(line) ? place : was->before[line] != mine->before[line])
+            merged->before[line] = mine->before[line];
+    }
+    const std::size_t after = mine->after.size();
+    for (std::size_t line = 0; line < after; ++line) {
+        if (IsPlaceAfter(line, after) ? place : was->after[line] != mine->after[line])
+            merged->after[line] = mine->after[line];
+    }
+    merged->libraries = MergedLibraries(was->libraries, mine->libraries, merged->libraries);
+    return LinesOf(*merged);
+}
+
+std::vector<std::string> SettingsOnDisk(const std::filesystem::path& file)
+{
+    try {
+        LineReader in = LineReader::open(file, RegionalSettings{});
+        LineReader trial = in;
+        Simulation scratch;
+        ReadSettingsInto(trial, scratch);
+        return LinesOf(in);
+    } catch (const ProgramError&) {
+        return {};
+    }
 }
 
 bool WriteChangedSettings(const std::filesystem::path& file, const std::vector<std::string>& before,
                           const std::vector<std::string>& now)
 {
-    std::vector<std::size_t> changed;
-    if (before.size() == now.size()) {
-        for (std::size_t line = 0; line < now.size(); ++line) {
-            if (HoldsAUserSetting(line, now.size()) && before[line] != now[line])
-                changed.push_back(line);
-        }
-        if (changed.empty())
-            return true;
-    }
-    std::vector<std::string> lines = LinesOnDisk(file);
-    if (lines.size() == now.size() && before.size() == now.size()) {
-        for (const std::size_t line : changed)
-            lines[line] = now[line];
-    } else {
-        lines = now;
-    }
+    // Merged over the file as it was, nothing changed leaves it as it was.
+    if (SettingsToWrite(before, now, before, SettingsFrom::ChangedSettings) == before)
+        return true;
     std::string bytes;
-    for (const std::string& line : lines)
+    for (const std::string& line : SettingsToWrite(before, now, SettingsOnDisk(file), SettingsFrom::ChangedSettings))
         bytes += line + "\r\n";
     try {
         AtomicFile out(file);

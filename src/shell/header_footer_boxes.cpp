@@ -78,7 +78,9 @@ HeaderFooterBoxes::HeaderFooterBoxes(Qt::Orientation arrangement, ShellServices&
     footer_[1]->setEditText(QString::fromLatin1(kItemDisclaimer));
     const ControlSite controls = PlainSite(*this, shell);
     for (QComboBox* box : {header_[0], header_[1], header_[2], footer_[0], footer_[2]}) {
-        connect(box->lineEdit(), &QLineEdit::textEdited, this, &HeaderFooterBoxes::edited);
+        // A text typed counts once the box is left (or Return ends it), as
+        // the zoom's does: a word half typed is no text to keep.
+        connect(box->lineEdit(), &QLineEdit::editingFinished, this, &HeaderFooterBoxes::edited);
         ConnectSignal(controls, *box, &QComboBox::activated, "cboHeaderFooter_Click", [this] { emit edited(); });
     }
 }

@@ -37,7 +37,7 @@ class HeaderFooterBoxes : public QWidget {
     QGridLayout* grid() const { return grid_; }
 
   signals:
-    // The user typed into or chose in one of the boxes.
+    // The user chose in one of the boxes, or left one typed into.
     void edited();
 
   private:

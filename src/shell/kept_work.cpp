@@ -51,7 +51,7 @@ KeptWork::KeptWork(ShellContext& context, MainWindowServices& window, FileComman
 void KeptWork::start()
 {
     started_ = true;
-    settings_ = settingsNow();
+    settings_ = settingsOf(context_.sim);
     keeper_.start();
 }
 
@@ -107,7 +107,7 @@ std::filesystem::path KeptWork::endLock() const
 // for the next pause; one that cannot be made at all leaves them unlocked.
 void KeptWork::writeChangedSettings()
 {
-    std::vector<std::string> now = settingsNow();
+    std::vector<std::string> now = settingsOf(context_.sim);
     if (now != settings_) {
         const OwnLock oneAtATime(endLock(), kSettingLockWait);
         if (oneAtATime.state() == OwnLock::State::Busy)
@@ -121,16 +121,16 @@ void KeptWork::writeChangedSettings()
 
 void KeptWork::resumeAutoSave(bool on)
 {
-    settings_ = settingsNow();
+    settings_ = settingsOf(context_.sim);
     context_.sim.AutoSaveOnExit = on;
     window_.SetAutoSaveChecked(on);
     writeChangedSettings();
 }
 
-std::vector<std::string> KeptWork::settingsNow() const
+std::vector<std::string> KeptWork::settingsOf(const Simulation& sim) const
 {
     try {
-        return SettingsLines(context_.sim, window_.Placement());
+        return SettingsLines(sim, window_.Placement());
     } catch (const std::exception&) {
         return settings_; // a setting no file can hold: as before
     }
@@ -264,8 +264,8 @@ void KeptWork::writeSettingsHolding(const OwnLock& oneAtATime, Simulation& sim)
         context_.errorTrap.WriteTraceLog("The settings were not written: " + oneAtATime.why());
         return;
     }
-    if (SaveDefaultDataFile(sim, context_.dialogs, window_).written())
-        settings_ = settingsNow();
+    if (SaveDefaultDataFile(sim, context_.dialogs, window_, settings_).written())
+        settings_ = settingsOf(sim);
     ended_.step("settings");
 }
 

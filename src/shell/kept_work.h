@@ -35,11 +35,15 @@
 //
 // The settings file and the default simulation file are written by one
 // instance at a time (a lock, "end.lock", taken before any file's lock).
-// A setting the user changes is written into the settings file, that line
-// only, when the command that changed it is over and whenever the user
-// pauses, whatever stored it, so that a program killed keeps it too
-// (WriteChangedSettings); the auto-save switch is written into this
-// instance's record in the same step.
+// A setting the user changes is written into the settings file when the
+// command that changed it is over and whenever the user pauses, whatever
+// stored it, so that a program killed keeps it too (WriteChangedSettings);
+// the auto-save switch is written into this instance's record in the same
+// step. Every write of the settings file, these and those of a session
+// save, an end and the exit, takes from this instance only the settings it
+// changed since it last read or wrote the file, and the rest from the file
+// as it stands, read again under that lock (SettingsToWrite): an instance
+// never undoes what another changed.
 #pragma once
 
 #include "core/simulation.h"
@@ -154,7 +158,8 @@ class KeptWork : public CommandWatch {
     // what is being typed: it waits until nothing is.
     void tellWhereKept(const KeptWhere& where);
     void tellWhenFree();
-    std::vector<std::string> settingsNow() const;
+    // The settings file's lines for sim, with the window's placement.
+    std::vector<std::string> settingsOf(const Simulation& sim) const;
 
     ShellContext& context_;
     MainWindowServices& window_;

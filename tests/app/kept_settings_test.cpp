@@ -1,10 +1,12 @@
 // Settings the user changes are kept as they change, whatever stores them,
 // so that a program killed (no end of its own) keeps them:
 //
-// - a setting typed into a box whose handler stores it as the user leaves
-//   the box, outside any command (the Options screen's header and footer
-//   texts, its zoom, the yield factors of its Miscellaneous tab): in the
-//   settings file once the user pauses, not at every key;
+// - a setting typed into a text box of the Options screen, outside any
+//   command (the header and footer texts, the zoom, the yield factors of
+//   its Miscellaneous tab): stored as the user leaves the box, and in the
+//   settings file once the user pauses after that; never at a key, nor at
+//   a pause with the cursor still in the box (a word half typed), not even
+//   when the program is killed then;
 // - the auto-save switch, unticked before or after the work was kept: the
 //   record of the kept work says what the settings file says, so that a
 //   start after a kill takes the switch as the user last set it, and its
@@ -26,17 +28,6 @@ namespace zorv::testing::kept_work {
 namespace {
 
 using namespace std::chrono_literals;
-
-// The settings as the settings file holds them now.
-std::unique_ptr<Simulation> SettingsOnDisk(const Simulation& sim)
-{
-    auto read = std::make_unique<Simulation>();
-    read->AppDataFolder = sim.AppDataFolder;
-    ScriptedDialogs dialogs;
-    RecordingMainWindow window;
-    EXPECT_TRUE(LoadDefaultDataFile(*read, dialogs, window)) << "the settings file cannot be read";
-    return read;
-}
 
 struct TypedSetting {
     const char* name;
@@ -75,6 +66,9 @@ TEST_P(TypedSettingTest, IsInTheSettingsFileOnceTheUserPauses)
     line->selectAll();
     Type(QString::fromLatin1(c.typed));
     EXPECT_EQ(c.setting(*SettingsOnDisk(sim)), before) << "written at a key";
+    // The user pauses with the cursor still in the box.
+    window->keptWork().keep(KeptWork::Moment::AsItChanges);
+    EXPECT_EQ(c.setting(*SettingsOnDisk(sim)), before) << "written while the box is still being typed in";
     Press(Qt::Key_Tab);
     ASSERT_EQ(c.setting(sim), c.typed) << "the box did not store the setting"
                                        << (dialogs.asked.empty() ? "" : ": " + dialogs.asked.back().message.text);
@@ -84,8 +78,11 @@ TEST_P(TypedSettingTest, IsInTheSettingsFileOnceTheUserPauses)
 }
 
 const TypedSetting kTypedSettings[] = {
-    {"FooterTextLeft", 1, "cboLeftFooter", "My Farm", [](const Simulation& s) { return s.FooterItems[1]; }},
+    {"HeaderTextLeft", 1, "cboLeftHeader", "Smith Farm", [](const Simulation& s) { return s.HeaderItems[1]; }},
+    {"HeaderTextCenter", 1, "cboCenterHeader", "Pens", [](const Simulation& s) { return s.HeaderItems[2]; }},
     {"HeaderTextRight", 1, "cboRightHeader", "Ration 12", [](const Simulation& s) { return s.HeaderItems[3]; }},
+    {"FooterTextLeft", 1, "cboLeftFooter", "My Farm", [](const Simulation& s) { return s.FooterItems[1]; }},
+    {"FooterTextRight", 1, "cboRightFooter", "Page 1", [](const Simulation& s) { return s.FooterItems[3]; }},
     {"Zoom", 1, "cboZoom", "85", [](const Simulation& s) { return std::to_string(s.DefaultZoom); }},
     {"YieldFactorFC", 3, "txtYG_FC", "0.3", [](const Simulation& s) { return std::to_string(s.YG_FC).substr(0, 3); }},
     {"YieldFactorNFC", 3, "txtYG_NFC", "0.5", [](const Simulation& s) { return std::to_string(s.YG_NFC).substr(0, 3); }},
@@ -93,6 +90,51 @@ const TypedSetting kTypedSettings[] = {
 
 INSTANTIATE_TEST_SUITE_P(Boxes, TypedSettingTest, ::testing::ValuesIn(kTypedSettings),
                          [](const ::testing::TestParamInfo<TypedSetting>& info) { return info.param.name; });
+
+// "Pen" typed in the centre header (meaning "Pens"), the cursor still in
+// the box when the user pauses, and the program killed: the next start has
+// the header as it was. Typed and left (Tab), then the pause and the kill:
+// the next start has "Pen".
+struct HeaderTyping {
+    const char* name;
+    bool left;
+    const char* nextStartShows;
+};
+
+void PrintTo(const HeaderTyping& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class HeaderTypedTest : public KeptWorkTest, public ::testing::WithParamInterface<HeaderTyping> {};
+
+TEST_P(HeaderTypedTest, KeptOnlyOnceTheBoxIsLeft)
+{
+    const HeaderTyping& c = GetParam();
+    start(false);
+    window->keeper().setPause(1h); // the pause comes when the test says
+    window->MoveTo("Options");
+    dynamic_cast<Screen&>(*window->shownScreen()).selectTab(1);
+    QTest::qWait(0);
+    auto* box = window->shownScreen()->findChild<QComboBox*>(QStringLiteral("cboCenterHeader"));
+    ASSERT_NE(box, nullptr);
+    ASSERT_EQ(SettingsOnDisk(sim)->HeaderItems[2], "Group Name");
+    box->lineEdit()->setFocus();
+    box->lineEdit()->selectAll();
+    Type(QStringLiteral("Pen"));
+    if (c.left)
+        Press(Qt::Key_Tab);
+    // Seven seconds: the keeper's pause, the cursor where it is.
+    window->keptWork().keep(KeptWork::Moment::AsItChanges);
+    killed();
+    startAgain(onTheHerd());
+    EXPECT_EQ(next->sim.HeaderItems[2], c.nextStartShows);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, HeaderTypedTest,
+                         ::testing::Values(HeaderTyping{"StillInTheBox", false, "Group Name"},
+                                           HeaderTyping{"LeftByTab", true, "Pen"}),
+                         [](const ::testing::TestParamInfo<HeaderTyping>& info) { return info.param.name; });
 
 // The auto-save switch unticked before or after the 139 typed was kept,
 // then the program killed: the next start keeps the switch unticked, and

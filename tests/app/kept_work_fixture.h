@@ -12,9 +12,12 @@
 #include "app/dairy_herd_fixture.h"
 #include "app/edit_inputs_typing.h"
 #include "common/last_guard.h"
+#include "common/recording_main_window.h"
+#include "common/scripted_dialogs.h"
 #include "common/widget_test_support.h"
 #include "core/atomic_file.h"
 #include "core/data_file_names.h"
+#include "core/settings_file.h"
 #include "core/simulation_file.h"
 #include "platform/grid/grid.h"
 #include "screens/inputs/edit_inputs_window.h"
@@ -45,6 +48,17 @@ namespace zorv::testing::kept_work {
 using namespace std::chrono_literals;
 
 inline const char* const kLactating = "Lactating Cows";
+
+// The settings as the settings file of sim's folders holds them now.
+inline std::unique_ptr<Simulation> SettingsOnDisk(const Simulation& sim)
+{
+    auto read = std::make_unique<Simulation>();
+    read->AppDataFolder = sim.AppDataFolder;
+    ScriptedDialogs quiet;
+    RecordingMainWindow nowhere;
+    EXPECT_TRUE(LoadDefaultDataFile(*read, quiet, nowhere)) << "the settings file cannot be read";
+    return read;
+}
 inline constexpr int kLactatingRow = 1;
 
 class KeptWorkTest : public DairyHerdTest {

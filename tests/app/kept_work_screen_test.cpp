@@ -8,8 +8,9 @@
 //   is the simulation as it was before the click: the ration as it was,
 //   with the 133 lactating cows typed in the Edit Inputs window just before.
 // - Work that ends by itself: a grid search that finds its ration and shows
-//   no message, nothing typed or clicked after it. Its ration is kept a
-//   short time after the search is over, so that a kill loses nothing.
+//   no message, nothing typed or clicked after it, the keeper's pause over
+//   during the search. Its ration is kept a short time after the search is
+//   over, so that a kill loses nothing.
 //
 // The herd is the dairy sample (120 lactating cows, 10 kg of corn silage),
 // auto-save on, the grid search offered. Where a control must be clicked,
@@ -26,6 +27,7 @@
 #include "screens/optimizer/iterative_tab.h"
 #include "screens/optimizer/least_cost_tab.h"
 #include "screens/optimizer/optimizer_screen.h"
+#include "shell/work_keeper.h"
 
 #include <QListWidget>
 #include <QPushButton>
@@ -204,12 +206,15 @@ INSTANTIATE_TEST_SUITE_P(Ends, BoxOpenTest, ::testing::Values(SIGTERM, SIGKILL),
 class EndsByItselfTest : public OnTheScreenTest, public ::testing::WithParamInterface<int> {};
 
 // The grid search on the lactating cows' corn silage, from 1 to 100 kg by
-// 0.01, and their legume hay, from 0 to 10 kg by 0.1, under their milk
-// yield: a million rations, some seconds, far longer than the pause after
-// which the work is kept, so that the keeper, armed by the Return that
-// began it, fires during the search. Its question answered with Return, it
-// finds its ration; then nothing. The ration found is kept; killed, the
-// next start has it; ended by SIGTERM, the herd's file has it.
+// 0.1, and their legume hay, from 0 to 10 kg by 0.1, under their milk
+// yield: a hundred thousand rations. Its question is answered with Space on
+// its OK button, whose release (the last input of the user's that the
+// keeper sees) begins the search. The test holds the search (SIGSTOP) as
+// soon as it runs, for longer than the keeper's pause, then lets it go on:
+// the keeper, armed by that release, fires at the search's next turn of the
+// events, during the search, however fast the machine; then nothing. The
+// ration found is kept; killed, the next start has it; ended by SIGTERM,
+// the herd's file has it.
 TEST_P(EndsByItselfTest, TheRationFoundIsKept)
 {
     ASSERT_NO_FATAL_FAILURE(start());
@@ -238,7 +243,7 @@ TEST_P(EndsByItselfTest, TheRationFoundIsKept)
     ASSERT_TRUE(keyboard->drag("Zorvan - ", constraint, constraints));
     // Each feed's largest amount, then its smallest, then its step.
     for (const auto& [cell, text] :
-         {std::pair{std::pair{1, 3}, "100"}, std::pair{std::pair{1, 2}, "1"}, std::pair{std::pair{1, 4}, "0.01"},
+         {std::pair{std::pair{1, 3}, "100"}, std::pair{std::pair{1, 2}, "1"}, std::pair{std::pair{1, 4}, "0.1"},
           std::pair{std::pair{2, 3}, "10"}, std::pair{std::pair{2, 2}, "0"}, std::pair{std::pair{2, 4}, "0.1"}}) {
         click(ranges[cell]);
         keyboard->type(text);
@@ -246,7 +251,13 @@ TEST_P(EndsByItselfTest, TheRationFoundIsKept)
     }
     click(run);
     ASSERT_TRUE(waitFor([&] { return keyboard->focus("Begin Optimizer?"); })) << "no question";
-    keyboard->key("Return");
+    keyboard->key("space");
+    // The question gone, the search runs: held past the keeper's pause.
+    ASSERT_TRUE(waitFor([&] { return !keyboard->window("Begin Optimizer?").has_value(); })) << "not begun";
+    const auto pid = static_cast<pid_t>(program->processId());
+    ::kill(pid, SIGSTOP);
+    QTest::qWait(static_cast<int>(WorkKeeper::kPause.count()) + 1000);
+    ::kill(pid, SIGCONT);
     // Kept once the search is over, with no input after it.
     ASSERT_TRUE(waitFor([&] {
         const double kept = keptCornSilage();
