@@ -306,7 +306,11 @@ void NewFile::renameOver(const std::filesystem::path& from, const std::filesyste
 
 bool RemoveUnownedFile(const std::filesystem::path& path)
 {
-    // Never a pipe to wait on, nor the file a link points to.
+    // Only a regular file is opened: never a pipe (not even without
+    // waiting), nor the file a link points to.
+    struct stat named {};
+    if (::lstat(path.c_str(), &named) != 0 || !S_ISREG(named.st_mode))
+        return false;
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
     if (fd < 0)
         return false;

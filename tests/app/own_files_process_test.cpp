@@ -106,6 +106,16 @@ struct UserRun {
         at = row.at(user, runtime);
         put();
         before = Type(at);
+    }
+
+    // Watches the named pipe at the row's name, if it is one. Every
+    // program is started first: a process started while a watch holds
+    // the pipe open (as it does for a moment at each look) holds it too,
+    // from its fork to its exec, and would be taken for a program that
+    // opened it. A program that opened it before its watch began still
+    // holds it, or waits on it, and is seen.
+    void watchThePipe()
+    {
         if (before == fs::file_type::fifo)
             watch.emplace(at);
     }
@@ -183,6 +193,8 @@ TEST(OwnFilesProcessTest, NothingInTheirPlaceHoldsTheProgramOrIsWrittenThrough)
         runs.push_back(std::make_unique<UserRun>(row));
         runs.back()->program = runs.back()->user.start({runs.back()->user.herd()}, runs.back()->runtime);
     }
+    for (const auto& run : runs)
+        run->watchThePipe();
     for (const auto& run : runs) {
         SCOPED_TRACE(run->row.name);
         const bool over = QTest::qWaitFor([&] { return run->startOver(); }, kStartMs);

@@ -4,7 +4,9 @@
 // lets such a reader go again, after the last guard (a reader that refuses
 // answers long before), and tells the test it waited. PipeWatch does the
 // same for a whole program's run: it lets every reader and writer go at once
-// and tells whether any opened the pipe.
+// and tells whether any opened the pipe. A process started while a watch
+// runs holds the pipe as the watch held it at its fork, until it execs:
+// start the processes first, then watch.
 #pragma once
 
 #ifndef _WIN32
