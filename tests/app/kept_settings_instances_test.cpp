@@ -11,20 +11,25 @@
 // - a kill (no end at all).
 //
 // Each way in both orders: every change is in the settings file after both
-// have ended. A setting changed in both instances holds the later change,
+// have ended, and the file each saved under a name of its own is among the
+// settings store's recent files. A setting changed in both instances holds the later change,
 // whichever instance ends last.
 //
 // The herd is kept_work_fixture.h's.
 #include "app/kept_work_fixture.h"
+#include "shell/recent_files.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace zorv::testing::kept_work {
 namespace {
@@ -108,6 +113,21 @@ class TwoInstancesTest : public KeptWorkTest {
         ASSERT_NE(box, nullptr) << name;
         QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
     }
+    // File > Save As, the herd saved as name in the test's folder.
+    void savesAs(Instance& instance, const char* name)
+    {
+        ASSERT_TRUE(ShowActive(*instance.window));
+        dialogs.answerSave(folder.filePath(QString::fromLatin1(name)).toStdString());
+        instance.window->action(QStringLiteral("mnuSaveAs"))->trigger();
+    }
+    // Whether the settings store, read afresh, lists the file of that name
+    // in the test's folder among its recent files.
+    std::string recentFile(const char* name) const
+    {
+        const std::vector<std::string> files = StoredRecentFiles(SettingsStore(store.fileName()));
+        const std::string file = folder.filePath(QString::fromLatin1(name)).toStdString();
+        return std::find(files.begin(), files.end(), file) != files.end() ? "listed" : "not listed";
+    }
     // The user pauses: the keeper's pause.
     static void pauses(Instance& instance) { instance.window->keptWork().keep(KeptWork::Moment::AsItChanges); }
 
@@ -155,8 +175,9 @@ class ChangesOfEachTest : public TwoInstancesTest, public ::testing::WithParamIn
     static const std::vector<SettingChange>& Changes();
 };
 
-// Zoom and a tick in the first instance, a footer text in the second (the
-// table has room for any change of the settings an instance writes).
+// Zoom, a tick and a file saved in the first instance, a footer text and a
+// file saved in the second (the table has room for any change of the
+// settings an instance writes).
 const std::vector<SettingChange>& ChangesOfEachTest::Changes()
 {
     static const std::vector<SettingChange> changes = {
@@ -168,6 +189,10 @@ const std::vector<SettingChange>& ChangesOfEachTest::Changes()
         {"FooterTextLeft", false,
          [](TwoInstancesTest& t, Instance& i) { t.typeInto(i, 1, "cboLeftFooter", "Smith Farm"); },
          [](TwoInstancesTest& t) { return t.onDisk()->FooterItems[1]; }, "Smith Farm"},
+        {"RecentFileOfFirst", true, [](TwoInstancesTest& t, Instance& i) { t.savesAs(i, "First Herd.zsim"); },
+         [](TwoInstancesTest& t) { return t.recentFile("First Herd.zsim"); }, "listed"},
+        {"RecentFileOfSecond", false, [](TwoInstancesTest& t, Instance& i) { t.savesAs(i, "Second Herd.zsim"); },
+         [](TwoInstancesTest& t) { return t.recentFile("Second Herd.zsim"); }, "listed"},
     };
     return changes;
 }
