@@ -42,6 +42,16 @@ inline std::optional<std::string> LoadHerd(Simulation& sim, const std::string& p
     return std::nullopt;
 }
 
+// LoadHerd, the loader's message a failure of the test where it cannot.
+inline bool LoadsHerd(Simulation& sim, const std::string& path, const char* font, float size)
+{
+    if (const auto failure = LoadHerd(sim, path, font, size)) {
+        ADD_FAILURE() << *failure;
+        return false;
+    }
+    return true;
+}
+
 // The whole report on the paper given, each group run by the model as the
 // Reports screen runs it; a failed run fails the test.
 inline std::optional<LaidOutDocument> LayOutHerdReport(Simulation& sim, ReportPaper paper)
@@ -65,11 +75,8 @@ inline std::optional<LaidOutDocument> LayOutHerdReportWithComments(const std::st
                                                                    ReportPaper paper)
 {
     Simulation sim;
-    if (const auto failure =
-            LoadHerd(sim, (std::filesystem::path(ZORV_SOURCE_DIR) / herd).string(), font, size)) {
-        ADD_FAILURE() << *failure;
+    if (!LoadsHerd(sim, (std::filesystem::path(ZORV_SOURCE_DIR) / herd).string(), font, size))
         return std::nullopt;
-    }
     std::string joined;
     for (std::size_t i = 0; i < comments.size(); ++i)
         joined += (i == 0 ? "" : "\r\n") + comments[i];
@@ -84,10 +91,8 @@ inline std::optional<LaidOutDocument> LayOutHerdFile(const std::string& path, co
                                                      ReportPaper paper)
 {
     Simulation sim;
-    if (const auto failure = LoadHerd(sim, path, font, size)) {
-        ADD_FAILURE() << *failure;
+    if (!LoadsHerd(sim, path, font, size))
         return std::nullopt;
-    }
     return LayOutHerdReport(sim, paper);
 }
 
