@@ -23,10 +23,17 @@ inline std::uint64_t AllocatedBytes()
 
 } // namespace zorv::bench
 
-void* operator new(std::size_t size)
+// The non-throwing form too (std::stable_sort's buffer, say): every
+// allocation that the replaced delete frees comes from malloc, as the
+// sanitizers' build checks.
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept
 {
     zorv::bench::allocatedBytes.fetch_add(size, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size))
+    return std::malloc(size == 0 ? 1 : size);
+}
+void* operator new(std::size_t size)
+{
+    if (void* memory = ::operator new(size, std::nothrow))
         return memory;
     throw std::bad_alloc();
 }
@@ -35,6 +42,10 @@ void operator delete(void* memory) noexcept
     std::free(memory);
 }
 void operator delete(void* memory, std::size_t) noexcept
+{
+    std::free(memory);
+}
+void operator delete(void* memory, const std::nothrow_t&) noexcept
 {
     std::free(memory);
 }
