@@ -69,11 +69,14 @@ bool IsLineEnd(std::string_view text, std::size_t end)
 }
 
 // The first end of a line from byte `from` on and no further than byte
-// `limit` (kNoEnd: none).
+// `limit` (kNoEnd: none). Nothing past `limit` is looked at: a word far
+// longer than a line costs what its bound does, not its length, at each
+// of its lines.
 std::size_t FirstLineEndFrom(std::string_view text, std::size_t from, std::size_t limit)
 {
+    const std::string_view within = text.substr(0, std::min(limit, text.size()) + 1);
     for (std::size_t at = from; at <= limit; ++at) {
-        at = std::min(text.find_first_of(kSpaces, at), text.size());
+        at = std::min(within.find_first_of(kSpaces, at), text.size());
         if (at > limit)
             return kNoEnd;
         if (IsLineEnd(text, at))
